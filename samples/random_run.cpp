@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/groups.h"
+#include "masters/accounts/head/opening.h"
 #include "masters/items/item_corrections.h"
 #include "notes/note.h"
 #include "posting/adjustment/adjustment.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 
 namespace samples {
@@ -102,6 +104,15 @@ struct BoughtSplit {
 };
 DB_ROW(BoughtSplit, rct_rec_no, v_rec_no, amount)
 
+/// A party's opening as its account window holds it.
+struct PartyOpening {
+    Decimal opbal;
+    char side = 'D';
+    bool by_bills = false;
+    int mr_code = 0;
+};
+DB_ROW(PartyOpening, opbal, side, by_bills, mr_code)
+
 /// A draw and another item's batch that it may be moved onto.
 struct Crossing {
     int auto_id = 0;
@@ -140,7 +151,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       returns_after_goods_dice_(seed + 389631), fraction_case_dice_(seed + 389641),
       party_against_dice_(seed + 389751), customer_debit_dice_(seed + 389761),
       kept_cancel_dice_(seed + 389781), later_credit_dice_(seed + 389791), series_note_dice_(seed + 389801),
-      crossing_dice_(seed + 389811), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      crossing_dice_(seed + 389811), opening_edit_dice_(seed + 389821), crore_dice_(seed + 389831),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -544,6 +556,10 @@ std::string RandomRun::step() {
         return note_against_her_goods();
     if (crossing_draws_ && !documents_.empty() && crossing_dice_.chance(3))
         return draw_on_another_items_batch();
+    if (opening_edits_ && opening_edit_dice_.chance(2))
+        return edit_an_opening();
+    if (crore_figures_ && crore_dice_.chance(2))
+        return write_a_crore();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -1040,6 +1056,152 @@ std::string RandomRun::draw_on_another_items_batch() {
     db_.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?", {crossing.p_rec_no, crossing.auto_id});
     return "moved draw " + std::to_string(crossing.auto_id) + " onto batch " +
            std::to_string(crossing.p_rec_no) + " of another item";
+}
+
+std::string RandomRun::edit_an_opening() {
+    std::vector<int> parties = customers_;
+    parties.insert(parties.end(), suppliers_.begin(), suppliers_.end());
+    const int party = opening_edit_dice_.one_of(parties);
+    const auto opening = db_.first<PartyOpening>(
+        "SELECT opbal, UPPER(opbalnat) AS side, UPPER(balmthd) = 'B' AS by_bills, mr_code FROM led_dbf "
+        "WHERE ledcode = ? AND UPPER(opbalnat) IN ('D', 'C')",
+        {party});
+    if (!opening)
+        return save_new();
+    std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db_, party);
+    std::erase_if(bills, [](const masters::OpeningBill& bill) { return bill.amount.is_zero(); });
+    const auto set_against = [&](char item, int number) {
+        return db_.value<Decimal>(
+            "SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE UPPER(sorc_type) = ? AND sorc_rec = ?",
+            {QString(item), number});
+    };
+    const auto forget = [&](const std::vector<int>& gone) {
+        std::erase_if(openings_, [&](const Kept& kept) {
+            return kept.saved.kind == Kind::OpeningBill && is_among(gone, kept.saved.key);
+        });
+    };
+    const std::string of_party = " of party " + std::to_string(party);
+    // A party kept bill by bill that opens by its balance alone is given bills, as the window's bill detail
+    // takes them: on the opening's side. One saved as "Balance Only" stays so.
+    if (bills.empty()) {
+        if (opening->opbal <= 0 || !opening->by_bills)
+            return save_new();
+        const Decimal on_balance = set_against('L', party);
+        Decimal left = opening->opbal;
+        std::vector<masters::OpeningBill> entered;
+        // The bills make up the whole opening, as the window leads the clerk to Continue once Rest is
+        // nothing.
+        for (int count = opening_edit_dice_.between(1, 2); count > 0 && left > 0; --count) {
+            const Decimal amount =
+                count == 1 ? left : (left * opening_edit_dice_.between(20, 80) / 100).round(2);
+            const QDate billed = year_start_.addDays(-opening_edit_dice_.between(5, 200));
+            entered.push_back({.ref_no = QString("OE%1").arg(opening_edit_dice_.between(1, 999)),
+                               .rdate = billed,
+                               .ddate = billed.addDays(30),
+                               .nature = opening->side,
+                               .amount = amount});
+            left -= amount;
+        }
+        masters::store_opening_bills(db_, party, opening->mr_code, entered);
+        for (const masters::OpeningBill& bill : masters::read_opening_bills(db_, party))
+            openings_.push_back(
+                {{.kind = Kind::OpeningBill, .key = bill.o_rec_no, .total = bill.amount}, party});
+        std::erase_if(openings_, [&](const Kept& kept) {
+            return kept.saved.kind == Kind::OpeningBalance && kept.saved.key == party;
+        });
+        return "entered opening bills" + of_party + " after " + on_balance.std_text() +
+               " was set against its opening balance";
+    }
+    if (!opening->by_bills)
+        return save_new();
+    const int throw_of_dice = opening_edit_dice_.between(1, 100);
+    if (throw_of_dice <= 20) {
+        Decimal paid;
+        for (const masters::OpeningBill& bill : bills)
+            paid += set_against('O', bill.o_rec_no);
+        db_.exec("UPDATE led_dbf SET balmthd = 'O' WHERE ledcode = ?", {party});
+        masters::delete_opening_bills(db_, party);
+        std::vector<int> gone;
+        for (const masters::OpeningBill& bill : bills)
+            gone.push_back(bill.o_rec_no);
+        forget(gone);
+        return "saved party " + std::to_string(party) + " as Balance Only after " + paid.std_text() +
+               " was set against its opening bills";
+    }
+    // Mostly a bill that money was set against.
+    std::vector<std::size_t> paid_bills;
+    for (std::size_t place = 0; place < bills.size(); ++place)
+        if (set_against('O', bills[place].o_rec_no) > 0)
+            paid_bills.push_back(place);
+    const std::size_t place =
+        !paid_bills.empty() && opening_edit_dice_.chance(80)
+            ? opening_edit_dice_.one_of(paid_bills)
+            : static_cast<std::size_t>(opening_edit_dice_.between(0, static_cast<int>(bills.size()) - 1));
+    masters::OpeningBill& bill = bills[place];
+    const int number = bill.o_rec_no;
+    const Decimal paid = set_against('O', number);
+    const bool dropped = throw_of_dice <= 60;
+    if (dropped)
+        bill.amount = 0;
+    else if (paid > 0 && paid < bill.amount && opening_edit_dice_.chance(70))
+        bill.amount = (paid * opening_edit_dice_.between(10, 90) / 100).round(2);
+    else
+        bill.amount = (bill.amount * opening_edit_dice_.between(10, 90) / 100).round(2);
+    if (bill.amount.is_zero() && !dropped)
+        bill.amount = Decimal(1) / 100;
+    // The opening is lowered to what the bills come to, so that they still make it up whole.
+    std::vector<masters::OpeningBill> sided = bills;
+    for (masters::OpeningBill& kept : sided)
+        kept.nature = static_cast<char>(std::toupper(kept.nature));
+    const Decimal left = masters::bills_total(sided, opening->side);
+    if (left < 0 || left > opening->opbal)
+        return save_new();
+    masters::store_opening_bills(db_, party, opening->mr_code, bills);
+    db_.exec("UPDATE led_dbf SET opbal = ? WHERE ledcode = ?", {left, party});
+    if (dropped) {
+        forget({number});
+        return "set opening bill " + std::to_string(number) + of_party + " to nothing after " +
+               paid.std_text() + " was set against it";
+    }
+    return "lowered opening bill " + std::to_string(number) + of_party + " to " + bill.amount.std_text() +
+           (bill.amount < paid ? ", below the " : ", above the ") + paid.std_text() + " set against it";
+}
+
+std::string RandomRun::write_a_crore() {
+    const QDate date = year_start_.addDays(crore_dice_.between(0, 360));
+    const Decimal figure =
+        Decimal(crore_dice_.between(10'000'000, 30'000'000)) + Decimal(crore_dice_.between(0, 99)) / 100;
+    const int branch = two_branches_ ? crore_dice_.between(1, 2) : 0;
+    const int throw_of_dice = crore_dice_.between(1, 100);
+    if (throw_of_dice <= 40 || throw_of_dice > 80) {
+        // Goods of a crore, and the money that pays for them in part or whole.
+        const bool sold = throw_of_dice <= 40;
+        const int party = crore_dice_.one_of(sold ? customers_ : suppliers_);
+        Entry bill = sold ? books_.sale(party, date) : books_.purchase(party, date);
+        // The line moves no stock, so that no return takes goods back at its rate, nor a sale draws on it.
+        taxed_line(bill, crore_dice_.one_of(items_), 1, figure, 12, sold ? Kind::Sale : Kind::Purchase)
+            .no_stock();
+        const Saved saved = bill.cash(0).branch(branch).save();
+        if (!crore_dice_.chance(70))
+            return "saved bill " + std::to_string(saved.key) + " of " + saved.total.std_text();
+        const Decimal paid = crore_dice_.chance(50) ? saved.total : figure;
+        const QDate paid_on =
+            std::min(date.addDays(crore_dice_.between(0, 20)), year_start_.addYears(1).addDays(-1));
+        Entry money = sold ? books_.receipt(party, paid_on, paid) : books_.payment(party, paid_on, paid);
+        money.settles(saved, paid).branch(branch).save();
+        return "saved bill " + std::to_string(saved.key) + " of " + saved.total.std_text() + " and " +
+               paid.std_text() + " set against it";
+    }
+    // A journal between a customer and a head, either way.
+    const int customer = crore_dice_.one_of(customers_);
+    const int head = crore_dice_.one_of(heads_);
+    Entry voucher = books_.voucher(date);
+    if (crore_dice_.chance(50))
+        voucher.debit(customer, figure).credit(head, figure);
+    else
+        voucher.debit(head, figure).credit(customer, figure);
+    const Saved saved = voucher.branch(branch).save();
+    return "saved voucher " + std::to_string(saved.key) + " of " + figure.std_text();
 }
 
 std::string RandomRun::pay_ahead_of_her_credit() {

@@ -387,6 +387,20 @@ public:
     /// into. Its own dice choose which and how far, so that the documents are otherwise those of a run
     /// without it.
     void date_returns_after_their_goods() { returns_after_goods_ = true; }
+    /// From now on, now and then, edits a party's opening as the account window saves it: sets an opening
+    /// bill to nothing or lowers it, often below what the year's money has set against it, now and then
+    /// lowering the opening to the bills left; saves a party that keeps bills as "Balance Only", which drops
+    /// its bills, and keeps it so; or enters opening bills for a party kept bill by bill that opens by its
+    /// balance alone, often after money was set against that balance. The bills always make up the opening.
+    /// Its own dice choose when, whom and what, so that the documents are otherwise those of a run without
+    /// it, but for the steps that this takes.
+    void edit_openings_as_the_account_window_does() { opening_edits_ = true; }
+    /// From now on, now and then, writes a document of a crore or more: a sale bill, with a receipt set
+    /// against it, a purchase, with a payment set against it, or a journal between a customer and a head; the
+    /// goods of such a bill move no stock, so that no return takes goods back at its rate. Its own dice
+    /// choose when, what and how much (one to three crore), so that the documents are otherwise those of a
+    /// run without it, but for the steps that this takes.
+    void write_figures_of_a_crore() { crore_figures_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -508,6 +522,10 @@ private:
     std::string pay_ahead_of_her_credit();
     /// Moves a draw onto another item's batch of the same number and MRP, as `draw_across_items` asks.
     std::string draw_on_another_items_batch();
+    /// One of the edits of `edit_openings_as_the_account_window_does`.
+    std::string edit_an_opening();
+    /// One of the documents of `write_figures_of_a_crore`.
+    std::string write_a_crore();
     /// A day some days before one of the items that the payment window lists for `party`, or `day` if none.
     QDate ahead_of_her_credit(int party, QDate day);
     /// Saves our debit note to a customer whom a purchase of ours still owes, set against such purchases.
@@ -690,6 +708,9 @@ private:
     /// purchases from her, and what they set
     Dice series_note_dice_;
     Dice crossing_dice_; ///< chooses the draws of `draw_across_items` and the batches they move onto
+    /// chooses the edits of `edit_openings_as_the_account_window_does`, their parties and their bills
+    Dice opening_edit_dice_;
+    Dice crore_dice_; ///< chooses the documents of `write_figures_of_a_crore` and their figures
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -794,6 +815,8 @@ private:
     bool crossing_draws_ = false;
     /// The note being composed is one of `note_against_her_goods`.
     bool noting_her_goods_ = false;
+    bool opening_edits_ = false;
+    bool crore_figures_ = false;
 };
 
 } // namespace samples

@@ -3,6 +3,7 @@
 #include "support/test_company.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace samples {
 namespace {
@@ -24,6 +25,8 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
 
     RandomRun run(db, GetParam());
     run.correct_strip_sizes();
+    run.edit_openings_as_the_account_window_does();
+    run.write_figures_of_a_crore();
     for (int step = 1; step <= step_count(); ++step) {
         const std::string done = "step " + std::to_string(step) + ": " + run.step();
         ASSERT_THAT(stock_faults(db), testing::IsEmpty()) << done;
@@ -37,8 +40,11 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
 /// the rows as a reader finds it: a live return kept on a sale bill cancelled by its mark, with goods taken
 /// back into a batch of their own and with goods kept broken; goods sent back inside a cancelled purchase; a
 /// sale's draw on another item's batch of the same number; a payment to a customer and a journal line
-/// debiting her, each set against her credit dated after it; and our debit note of a series to a customer
-/// set against a purchase from her.
+/// debiting her, each set against her credit dated after it; our debit note of a series to a customer set
+/// against a purchase from her; a bill, a purchase and a journal of a crore and more, with money set against
+/// the bills. The edits of openings after money was set against them leave nothing in the rows to tell them
+/// from other work, so the steps that made them are read: an opening bill set to nothing or lowered below
+/// what was set against it, a party saved as "Balance Only", and opening bills entered for a party.
 TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -54,6 +60,8 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     run.keep_bill_series();
     run.cancel_bills_holding_kept_goods();
     run.draw_across_items();
+    run.edit_openings_as_the_account_window_does();
+    run.write_figures_of_a_crore();
     const std::string kept_on_cancelled_sale =
         "SELECT 1 FROM return1 r JOIN c_order o ON o.order_no = r.order_no JOIN return2 l USING (return_no) "
         "WHERE r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X' AND o.bil_status = 'X' AND ";
@@ -83,15 +91,35 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
          "SELECT 1 FROM rct_det s JOIN return1 r ON s.vrec_type = 'R' AND r.return_no = s.v_rec_no JOIN "
          "purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND p.ledcode = r.ledcode JOIN led_dbf a ON "
          "a.ledcode = r.ledcode WHERE a.ledname IN ('Asha', 'Bharat') AND r.salepur = 'X' AND r.credit_nt <> 1 "
-         "AND r.ser_code <> 0"}};
+         "AND r.ser_code <> 0"},
+        {"a sale bill of a crore with a receipt set against it",
+         "SELECT 1 FROM c_order o JOIN rct_det s ON s.sorc_type = 'S' AND s.sorc_rec = o.order_no AND "
+         "s.vrec_type = 'D' WHERE o.total >= 10000000 AND s.amount >= 10000000"},
+        {"a purchase of a crore with a payment set against it",
+         "SELECT 1 FROM purchase p JOIN rct_det s ON s.sorc_type = 'P' AND s.sorc_rec = p.pno AND "
+         "s.vrec_type = 'D' WHERE p.invval >= 10000000 AND s.amount >= 10000000"},
+        {"a journal of a crore", "SELECT 1 FROM vouchar WHERE amount >= 10000000"}};
+    // What a step says it did, where the rows keep nothing of it.
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"an opening bill set to nothing after money was set against it", " to nothing after "},
+        {"an opening bill lowered below what was set against it", ", below the "},
+        {"a party saved as Balance Only after money was set against its bills", " as Balance Only after "},
+        {"opening bills entered after money was set against the opening balance", "entered opening bills"}};
+    std::set<std::string> done;
     std::vector<std::string> missing;
     for (int step = 0; step < 3000; ++step) {
-        run.step();
+        const std::string said = run.step();
+        for (const auto& [kind, words] : steps)
+            if (said.find(words) != std::string::npos && said.find(" after 0 was ") == std::string::npos)
+                done.insert(kind);
         if (step % 50 != 49)
             continue;
         missing.clear();
         for (const auto& [kind, query] : kinds)
             if (!db.exists(query))
+                missing.push_back(kind);
+        for (const auto& [kind, words] : steps)
+            if (!done.contains(kind))
                 missing.push_back(kind);
         if (missing.empty())
             break;

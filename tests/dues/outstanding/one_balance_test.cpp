@@ -2303,6 +2303,8 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     run.sell_to_suppliers_and_buy_from_customers();
     run.raise_notes_against_parties();
     run.vary_company_settings();
+    run.edit_openings_as_the_account_window_does();
+    run.write_figures_of_a_crore();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
