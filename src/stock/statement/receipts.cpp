@@ -173,9 +173,10 @@ Query receipts_query(const Run& run, const Kind& kind) {
     const std::string casesize = options.unit == QuantityUnit::Third ? "p1.casesize3" : "p1.casesize";
     const std::string billed = "EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no)";
     // With a branch the other branches' receipts are read too, kept at nothing received, so that what this
-    // branch's documents drew on them counts against it. With the goods ledger's rules the other side's
-    // receipts are kept so as well.
-    const bool keeps_other_sides = options.as_goods_ledger;
+    // branch's documents drew on them counts against it. Where the statement counts its own side's sales, as
+    // the goods ledger does, the other side's receipts are kept so as well: a billed sale, a return or a move
+    // may have drawn on a batch not billed.
+    const bool keeps_other_sides = run.reads_own_sales();
     // Goods taken back bring their loose units only on a retail return, or on one inside or beside a retail
     // bill, as the stock correction counts them.
     const std::string brings_loose =
