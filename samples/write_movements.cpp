@@ -11,13 +11,17 @@ Saved Writer::transfer() {
         const Allocation allocation = allocate(valued);
         const Batch& source = allocation.first;
         const Decimal value = (line.quantity * source.flat_rate).round(2);
+        // The goods moved stay on the side of the batch that they left, as a billed bill's pick list and the
+        // twins of every other batch keep them.
+        const bool billed = source.p_rec_no != 0 ? store_.is_billed(source.p_rec_no) : document_.billed;
         const int arrived = write_batch(batch_columns(valued, source.pno, 'T')
                                             .set_all(label_of(line, source))
                                             .set_all({{"godown_no", document_.other},
                                                       {"pur_price", value},
                                                       {"flat_rate", source.flat_rate.text(7)},
                                                       {"wh_sl_rate", source.wh_sl_rate},
-                                                      {"gst", source.gst}}));
+                                                      {"gst", source.gst}}),
+                                        0, true, billed);
         Fields row{{"tran_no", saved_.key},     {"tran_date", document_.date}, {"tran_type", 'T'},
                    {"item_code", line.item},    {"batch", source.batch},       {"mrp", source.mrp},
                    {"quantity", line.quantity}, {"sale_price", value},         {"from_cd", source.godown_no},

@@ -167,8 +167,9 @@ TEST_F(Movements, AGstRateCountsWhatMovedFromAnotherRatesBatch) {
 /// On side B a godown move counts only between batches that side B holds, in a godown's statement as in the
 /// whole, so that the godowns make the whole. 10 are bought into the shop on both sides and 5 on side A
 /// alone; 4 of those 5 go to the depot on a move of both sides, and 3 of the 10 on a move of side A alone.
-/// Side B holds 10, all in the shop: the depot's batch was filled from goods that side B never had, and the 3
-/// sent to a batch that side B lacks stay where they were (the depot showed 4 and the shop 7, 11 in all).
+/// Another program gives the first move's batch a twin and the second's none. Side B holds 10, all in the
+/// shop: the depot's batch was filled from goods that side B never had, and the 3 sent to a batch that side B
+/// lacks stay where they were (the depot showed 4 and the shop 7, 11 in all).
 /// Side A: shop 10 - 3 + 5 - 4 = 8, depot 7.
 TEST_F(Movements, OnSideBAGodownCountsOnlyMovesBetweenBatchesOfTheSide) {
     const int shop = books.godown("SHOP");
@@ -185,8 +186,24 @@ TEST_F(Movements, OnSideBAGodownCountsOnlyMovesBetweenBatchesOfTheSide) {
     };
     const int both = bought(10, true);
     const int side_a = bought(5, false);
-    books.transfer(depot, "2025-06-10").line(zinc, 4).from(side_a).save();
-    books.transfer(depot, "2025-06-20").unbilled().line(zinc, 3).from(both).save();
+    const samples::Saved into_side_b = books.transfer(depot, "2025-06-10").line(zinc, 4).from(side_a).save();
+    const samples::Saved off_side_b =
+        books.transfer(depot, "2025-06-20").unbilled().line(zinc, 3).from(both).save();
+    // The moves' batches stay on the side of the goods that they drew; another program's moves may give
+    // them a twin or not whatever those goods were.
+    db::Connection& db = company.db();
+    const auto made = [&](const samples::Saved& move) {
+        return db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE tran_no = ?", {move.key});
+    };
+    const std::string columns =
+        db.value<QString>(
+              "SELECT GROUP_CONCAT(b.column_name) FROM information_schema.columns b JOIN information_schema.columns a "
+              "ON a.table_schema = b.table_schema AND a.table_name = 'purch1' AND a.column_name = b.column_name "
+              "WHERE b.table_schema = DATABASE() AND b.table_name = 'bpurch1'")
+            .toStdString();
+    db.exec("INSERT INTO bpurch1 (" + columns + ") SELECT " + columns + " FROM purch1 WHERE p_rec_no = ?",
+            {made(into_side_b)});
+    db.exec("DELETE FROM bpurch1 WHERE p_rec_no = ?", {made(off_side_b)});
 
     const auto closing = [&](Side side, int godown) {
         options.godown_no = godown;
