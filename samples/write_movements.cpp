@@ -39,15 +39,18 @@ Saved Writer::conversion() {
     saved_.key = old_ ? old_->key : store_.next_number("conv_id", "conv_stk");
     for (const Valued& valued : lines_) {
         const Line& line = valued.line;
-        Fields row{{"conv_id", saved_.key},
-                   {"doc_no", saved_.key},
-                   {"date", document_.date},
-                   {"nature", line.produced ? 'I' : 'O'},
-                   {"item_code", line.item},
-                   {"quantity", line.quantity},
-                   {"amount", valued.value.goods},
-                   {"p_rec_no", line.produced ? write_batch(batch_columns(valued, 0, 'J')) : 0},
-                   {"br_code", document_.branch}};
+        Fields row{
+            {"conv_id", saved_.key},
+            {"doc_no", saved_.key},
+            {"date", document_.date},
+            {"nature", line.produced ? 'I' : 'O'},
+            {"item_code", line.item},
+            {"quantity", line.quantity},
+            {"amount", valued.value.goods},
+            // The goods made have a twin on side B whatever the conversion, as the saving of the
+            // goods made from a return gives them one.
+            {"p_rec_no", line.produced ? write_batch(batch_columns(valued, 0, 'J'), 0, true, true) : 0},
+            {"br_code", document_.branch}};
         saved_.lines.push_back(
             store_.add(tables::conversions, row.set_all(document_.overrides).set_all(line.overrides)));
         if (!line.produced)

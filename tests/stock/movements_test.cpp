@@ -356,19 +356,27 @@ TEST_F(Movements, AMoveBetweenTwoBranchesCountsInTheBranchOfTheMove) {
     }
 }
 
-/// Goods taken back count on both sides, whether they went back into the sold batch or into one of their
-/// own: 10 bought on both sides and 2 taken back in June on side A alone leave side B at 12 as side A.
-TEST_F(Movements, GoodsTakenBackCountOnBothSides) {
+/// Goods taken back on side A alone come back into a batch without a twin: 10 bought on both sides and 2
+/// taken back in June on side A alone leave side A at 12, and side B's batches, its item totals and its
+/// statement read with side A's sales at 10; its statement of its own documents counts the return, whose
+/// table serves both sides, at 12, as its goods ledger does.
+TEST_F(Movements, GoodsTakenBackOnOneSideCountInSideBsBatchesByTheirTwin) {
     buy(zinc, "2025-05-01", 10, 20);
     books.sale_return(party, "2025-06-10").line(zinc, 2, 30).unbilled().save();
 
-    for (const Side side : {Side::A, Side::B}) {
+    const auto closing = [&](Side side) {
         Decimal closing;
         for (const StatementRow& row : statement(side).items)
             if (row.item_code == zinc)
                 closing += row.cl_qnt;
-        EXPECT_EQ(closing, 12) << (side == Side::A ? "side A" : "side B");
-    }
+        return closing;
+    };
+    db::Connection& db = company.db();
+    const Decimal side_b_total =
+        db.value<Decimal>("SELECT bstock_qnt FROM product1 WHERE item_code = ?", {zinc});
+    EXPECT_EQ(std::tuple(closing(Side::A), closing(Side::B), side_b_total), std::tuple(12, 10, 10));
+    db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    EXPECT_EQ(std::tuple(closing(Side::A), closing(Side::B)), std::tuple(12, 12));
 }
 
 /// A cancelled return gives nothing back: 60 bought, 4 sold in June and 2 of them returned on a note that was

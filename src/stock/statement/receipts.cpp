@@ -204,10 +204,10 @@ Query receipts_query(const Run& run, const Kind& kind) {
             (keeps_other_sides && run.year.side != Side::A ? billed : "TRUE") + " AS billed, " +
             in_loose_units + brings_loose + kind.columns + " FROM purch1 p1" + cost.join + kind.joins,
         {kind.tests}};
-    // Goods taken back and goods made by conversion are in stock on both sides, as the returns and
-    // conversions that bring them in are counted on both.
+    // Read with side A's sales, side B's statement holds what its batches hold: those with a twin, as its
+    // item totals count them, goods taken back without one left out.
     if (run.year.side != Side::A && !keeps_other_sides)
-        query.where.add("(" + billed + " OR p1.rec_type IN ('G', 'J'))");
+        query.where.add(billed);
     query.narrow_to(run.items, "p1.item_code");
     return query;
 }
@@ -251,8 +251,9 @@ Decimal cost_per_unit(const Receipt& line, bool with_tax) {
     return (line.flat_rate + divided_or_zero(taxes, units)).round(7);
 }
 
-/// Whether a receipt is of the statement's side. Goods taken back and goods made by conversion count on
-/// both sides, as the returns and conversions that bring them in do.
+/// Whether a receipt is of the statement's side. Where the statement counts its side's own documents, goods
+/// taken back and goods made by conversion count on both sides, as the returns and conversions that bring
+/// them in do.
 bool is_on_this_side(const Receipt& line) {
     return line.billed || line.rec_type == taken_back_batch || line.rec_type == 'J';
 }

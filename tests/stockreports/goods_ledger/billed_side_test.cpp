@@ -107,7 +107,8 @@ struct BilledSide {
 /// - a challan or a bill of 10 that waits for a batch, the company taking such lines off its items: side A
 ///   110, and side B's batches and total, which no waiting line touches, 100;
 /// - 2 of a challan's 10 returned beside it come back into a batch of side B, as they came out of one:
-///   side A 112, the billed batches 92, side B's documents 102;
+///   side A 112, the billed batches 92, side B's documents 102; 2 of the billed sale's 10 from the batch not
+///   billed come back into a batch without a twin: the billed batches 100, side B's documents 92;
 /// - 5 sent back from the billed batch: 95 everywhere on side B; from the batch not billed: side B's
 ///   batches 100, its documents 95 (the return has one table for both sides), its statement on them too;
 /// - 3 broken or 4 made into a kit from the batch not billed: side B's batches 100, its documents and its
@@ -148,6 +149,16 @@ TEST(BilledSide, EachDocumentOfOneSideMovesTheFiguresOfTheBilledBatchesOrOfTheBi
              s.books.return_beside(sold, s.party, "2025-05-12").line(s.zinc, 2, 30).save();
          },
          true, "items 112 92 92; statement 92 | 102; ledger 102..102 of 102; offered 112 92 92"},
+        {"goods returned beside a billed sale from goods not billed",
+         [](BilledSide& s) {
+             const samples::Saved sold =
+                 s.books.sale(s.party, "2025-05-10").line(s.zinc, 10, 30).from(s.unbilled).save();
+             s.books.return_beside(sold, s.party, "2025-05-12")
+                 .line(s.zinc, 2, 30)
+                 .set_line("sp_rec_no", sold.lines[0])
+                 .save();
+         },
+         true, "items 112 100 100; statement 100 | 92; ledger 92..92 of 92; offered 112 100 100"},
         {"goods sent back from the billed batch",
          [](BilledSide& s) {
              s.books.purchase_return(s.supplier, "2025-05-10").line(s.zinc, 5, 20).from(s.billed).save();
