@@ -60,6 +60,8 @@ int BulkStore::add(const Table& table, const Fields& row, bool billed) {
         queue(table.twin, table.key, key, row);
     if (&table == &tables::batches)
         remember_batch(key, row);
+    if (&table == &tables::batches && billed)
+        billed_batches_.insert(key);
     if (&table == &tables::transfers)
         arrivals_[key] = {row.number("n_p_rec_no").to_int(),
                           Decimal(item(row.number("item_code").to_int()).units_per_pack())};
@@ -107,6 +109,8 @@ void BulkStore::raise(const Table& table, int key, const std::string& column, De
 
 void BulkStore::draw(const DrawRow& draw) {
     Store::draw(draw);
+    if (draw.rec_type == 'S')
+        first_drawn_.try_emplace(draw.line, draw.batch);
     const auto batch = batches_.find(draw.batch);
     if (batch == batches_.end())
         return;
@@ -137,6 +141,11 @@ int BulkStore::control_account(const std::string& column) {
 }
 
 Batch BulkStore::batch(int key) { return key == 0 ? Batch{} : batches_.at(key); }
+
+int BulkStore::first_drawn(int sale_line) {
+    const auto found = first_drawn_.find(sale_line);
+    return found == first_drawn_.end() ? 0 : found->second;
+}
 
 std::vector<Batch> BulkStore::batches_in_stock(int item) {
     std::vector<int>& keys = batches_of_item_[item];

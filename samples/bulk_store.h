@@ -4,6 +4,7 @@
 #include "samples/store.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace samples {
 
@@ -25,6 +26,8 @@ public:
     PartyTerms party(int code) override;
     Batch batch(int key) override;
     std::vector<Batch> batches_in_stock(int item) override;
+    bool is_billed(int batch) override { return billed_batches_.contains(batch); }
+    int first_drawn(int sale_line) override;
     int control_account(const std::string& column) override;
 
 private:
@@ -38,6 +41,9 @@ private:
     std::map<std::string, db::BulkInsert> inserts_;
     std::map<std::pair<const Table*, std::string>, std::map<int, Decimal>> raised_;
     std::unordered_map<int, Batch> batches_;
+    std::unordered_set<int> billed_batches_;
+    /// The batch of each sale line's first draw.
+    std::unordered_map<int, int> first_drawn_;
     /// The batch that each transfer line made, and its box size.
     std::unordered_map<int, std::pair<int, Decimal>> arrivals_;
     std::unordered_map<int, std::vector<int>> batches_of_item_;

@@ -89,6 +89,14 @@ std::vector<Batch> Store::batches_in_stock(int item) {
         select_batches + "item_code = ? AND stock > 0 AND not_ef_stk <> 'Y' ORDER BY p_rec_no", {item});
 }
 
+bool Store::is_billed(int batch) { return db_.exists("SELECT 1 FROM bpurch1 WHERE p_rec_no = ?", {batch}); }
+
+int Store::first_drawn(int sale_line) {
+    return db_.value<int>(
+        "SELECT p_rec_no FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ? ORDER BY auto_id LIMIT 1",
+        {sale_line});
+}
+
 int Store::control_account(const std::string& column) {
     return db_.value<int>("SELECT " + db::quoted(column) + " FROM ac_dbf");
 }

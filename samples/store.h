@@ -113,6 +113,10 @@ public:
     virtual Batch batch(int key);
     /// The item's batches that have stock, oldest first.
     virtual std::vector<Batch> batches_in_stock(int item);
+    /// Whether a batch has a side B twin.
+    virtual bool is_billed(int batch);
+    /// The batch that a sale line's first draw took from; 0 when it found none or has no draw.
+    virtual int first_drawn(int sale_line);
     virtual int control_account(const std::string& column);
 
     /// The next number of a series: one above the highest `column` of the rows `from` a table.

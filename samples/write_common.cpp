@@ -347,7 +347,8 @@ Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const
     return row.set_all(line.label);
 }
 
-int Writer::write_batch(Fields row, int key, bool brings_stock) {
+int Writer::write_batch(Fields row, int key, bool brings_stock, std::optional<bool> billed) {
+    const bool twinned = billed.value_or(document_.billed);
     const Decimal box = std::max(row.number("boxsize"), Decimal(1));
     // A line that moves no stock brings none into its batch, on either side, as the entry screens and the
     // stock correction have it. A transfer's batch gets what the transfer's draws find.
@@ -364,11 +365,11 @@ int Writer::write_batch(Fields row, int key, bool brings_stock) {
         if (row.number("stock") == held.packs && row.number("stock1") == held.units) {
             Fields above = row;
             above.set("stock", held.packs + 1).set("stock1", held.units + 1);
-            store_.rewrite(tables::batches, key, above, document_.billed);
+            store_.rewrite(tables::batches, key, above, twinned);
         }
-        store_.rewrite(tables::batches, key, row, document_.billed);
+        store_.rewrite(tables::batches, key, row, twinned);
     } else {
-        key = store_.add(tables::batches, row, document_.billed);
+        key = store_.add(tables::batches, row, twinned);
     }
     // For the same reason one that brings nothing is first written as received and then emptied of what it
     // brought.

@@ -214,14 +214,28 @@ void Writer::write_return_line(const Valued& valued) {
     }
 }
 
+/// Whether goods taken back have a side B twin, as the return savers give one: goods returned on or beside a
+/// bill when the batch that their sale line first drew on has one, or, where they name no line or it drew on
+/// no batch, when the company's purchases are billed by default; those of a return of their own when the
+/// return is billed.
+bool Writer::takes_back_billed(const Valued& valued) {
+    if (document_.kind != Kind::ReturnInSale)
+        return document_.billed;
+    const int sold = valued.line.overrides.number("sp_rec_no").to_int();
+    const int batch = sold != 0 ? store_.first_drawn(sold) : 0;
+    return batch > 0 ? store_.is_billed(batch)
+                     : store_.db().value<QString>("SELECT defa_pur_t FROM compinfo") == "B";
+}
+
 int Writer::take_back(const Valued& valued) {
+    const bool billed = takes_back_billed(valued);
     const int pno = store_.add(tables::purchases,
                                {{"ledcode", document_.party},
                                 {"invsedt", document_.date},
                                 {"invrcvdt", document_.date},
                                 {"inv_type", 'G'},
                                 {"br_code", document_.branch}},
-                               document_.billed);
+                               billed);
     Fields batch = batch_columns(valued, pno, 'G').set("wh_sl_rate", valued.line.rate);
     // The goods come back packed as their line is, which may be as the sale that they left was.
     if (valued.line.overrides.has("casesize"))
@@ -242,7 +256,7 @@ int Writer::take_back(const Valued& valued) {
     if (!document_.retail && bill_type != "R" && valued.line.overrides.text("qnt_unit") == "C")
         batch.set("quantity", valued.line.quantity * units_per_returned('C', batch.text("casesize")));
     // A bill that lends cash took no goods out, so what is returned on or beside it brings none back.
-    return write_batch(std::move(batch), 0, bill_type != "C");
+    return write_batch(std::move(batch), 0, bill_type != "C", billed);
 }
 
 bool Writer::is_credited(bool by_kind) const {

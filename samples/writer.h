@@ -3,6 +3,8 @@
 #include "samples/store.h"
 #include "samples/valuation.h"
 
+#include <optional>
+
 namespace samples {
 
 /// Saves one document, new or in place of an old one. Its steps lie in the `write_*.cpp` files.
@@ -70,8 +72,9 @@ private:
     static Fields label_of(const Line& line, const Batch& batch);
     void write_draws(char rec_type, int line_key, const Valued& valued, const Allocation& allocation);
     Fields batch_columns(const Valued& valued, int pno, char rec_type) const;
-    /// Writes a batch with the stock it brings in, or with none when `brings_stock` is false.
-    int write_batch(Fields row, int key = 0, bool brings_stock = true);
+    /// Writes a batch with the stock it brings in, or with none when `brings_stock` is false; with a side B
+    /// twin where `billed` says so, by default where the document is billed.
+    int write_batch(Fields row, int key = 0, bool brings_stock = true, std::optional<bool> billed = {});
     void write_batch_lines(int pno, char rec_type);
 
     // Sales and returns
@@ -85,6 +88,7 @@ private:
     /// calcode A.
     bool values_without_amount_off() const;
     int take_back(const Valued& valued);
+    bool takes_back_billed(const Valued& valued);
 
     Store& store_;
     Document document_;

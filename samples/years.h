@@ -6,7 +6,7 @@
 namespace samples {
 
 /// Raise it when the generator writes other rows than before: the busy year is then made afresh.
-inline constexpr int generator_version = 5;
+inline constexpr int generator_version = 6;
 
 /// A year of some 150 documents of every kind, saved one by one through the triggers. For tests.
 Catalogue make_small_year(db::Connection& db, unsigned seed = 1);

@@ -551,6 +551,9 @@ std::vector<stock::BatchRow> closing_stock(Carry& carry) {
         carry.progress(caption == captions.end() ? step : caption->second, done, total);
     });
     std::vector<stock::BatchRow> batches = stock::batch_stock(year, options, statement_progress);
+    // A statement of side B that counts its own sales keeps the batches not billed at nothing received, so
+    // that what its documents drew on them counts; the carry opens the batches of the side alone.
+    std::erase_if(batches, [](const stock::BatchRow& batch) { return batch.received_elsewhere; });
     return batches;
 }
 

@@ -167,8 +167,9 @@ TEST_F(Movements, AGstRateCountsWhatMovedFromAnotherRatesBatch) {
 /// On side B a godown move counts only between batches that side B holds, in a godown's statement as in the
 /// whole, so that the godowns make the whole. 10 are bought into the shop on both sides and 5 on side A
 /// alone; 4 of those 5 go to the depot on a move of both sides, and 3 of the 10 on a move of side A alone.
-/// Side B holds 10, all in the shop: the depot's batch was filled from goods that side B never had, and the 3
-/// sent to a batch that side B lacks stay where they were (the depot showed 4 and the shop 7, 11 in all).
+/// Another program gives the first move's batch a twin and the second's none. Side B holds 10, all in the
+/// shop: the depot's batch was filled from goods that side B never had, and the 3 sent to a batch that side B
+/// lacks stay where they were (the depot showed 4 and the shop 7, 11 in all).
 /// Side A: shop 10 - 3 + 5 - 4 = 8, depot 7.
 TEST_F(Movements, OnSideBAGodownCountsOnlyMovesBetweenBatchesOfTheSide) {
     const int shop = books.godown("SHOP");
@@ -185,8 +186,24 @@ TEST_F(Movements, OnSideBAGodownCountsOnlyMovesBetweenBatchesOfTheSide) {
     };
     const int both = bought(10, true);
     const int side_a = bought(5, false);
-    books.transfer(depot, "2025-06-10").line(zinc, 4).from(side_a).save();
-    books.transfer(depot, "2025-06-20").unbilled().line(zinc, 3).from(both).save();
+    const samples::Saved into_side_b = books.transfer(depot, "2025-06-10").line(zinc, 4).from(side_a).save();
+    const samples::Saved off_side_b =
+        books.transfer(depot, "2025-06-20").unbilled().line(zinc, 3).from(both).save();
+    // The moves' batches stay on the side of the goods that they drew; another program's moves may give
+    // them a twin or not whatever those goods were.
+    db::Connection& db = company.db();
+    const auto made = [&](const samples::Saved& move) {
+        return db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE tran_no = ?", {move.key});
+    };
+    const std::string columns =
+        db.value<QString>(
+              "SELECT GROUP_CONCAT(b.column_name) FROM information_schema.columns b JOIN information_schema.columns a "
+              "ON a.table_schema = b.table_schema AND a.table_name = 'purch1' AND a.column_name = b.column_name "
+              "WHERE b.table_schema = DATABASE() AND b.table_name = 'bpurch1'")
+            .toStdString();
+    db.exec("INSERT INTO bpurch1 (" + columns + ") SELECT " + columns + " FROM purch1 WHERE p_rec_no = ?",
+            {made(into_side_b)});
+    db.exec("DELETE FROM bpurch1 WHERE p_rec_no = ?", {made(off_side_b)});
 
     const auto closing = [&](Side side, int godown) {
         options.godown_no = godown;
@@ -339,19 +356,27 @@ TEST_F(Movements, AMoveBetweenTwoBranchesCountsInTheBranchOfTheMove) {
     }
 }
 
-/// Goods taken back count on both sides, whether they went back into the sold batch or into one of their
-/// own: 10 bought on both sides and 2 taken back in June on side A alone leave side B at 12 as side A.
-TEST_F(Movements, GoodsTakenBackCountOnBothSides) {
+/// Goods taken back on side A alone come back into a batch without a twin: 10 bought on both sides and 2
+/// taken back in June on side A alone leave side A at 12, and side B's batches, its item totals and its
+/// statement read with side A's sales at 10; its statement of its own documents counts the return, whose
+/// table serves both sides, at 12, as its goods ledger does.
+TEST_F(Movements, GoodsTakenBackOnOneSideCountInSideBsBatchesByTheirTwin) {
     buy(zinc, "2025-05-01", 10, 20);
     books.sale_return(party, "2025-06-10").line(zinc, 2, 30).unbilled().save();
 
-    for (const Side side : {Side::A, Side::B}) {
+    const auto closing = [&](Side side) {
         Decimal closing;
         for (const StatementRow& row : statement(side).items)
             if (row.item_code == zinc)
                 closing += row.cl_qnt;
-        EXPECT_EQ(closing, 12) << (side == Side::A ? "side A" : "side B");
-    }
+        return closing;
+    };
+    db::Connection& db = company.db();
+    const Decimal side_b_total =
+        db.value<Decimal>("SELECT bstock_qnt FROM product1 WHERE item_code = ?", {zinc});
+    EXPECT_EQ(std::tuple(closing(Side::A), closing(Side::B), side_b_total), std::tuple(12, 10, 10));
+    db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    EXPECT_EQ(std::tuple(closing(Side::A), closing(Side::B)), std::tuple(12, 12));
 }
 
 /// A cancelled return gives nothing back: 60 bought, 4 sold in June and 2 of them returned on a note that was

@@ -128,10 +128,7 @@ void count_sale(const Run& run, const Draw& draw, BatchRow& batch) {
 } // namespace
 
 void chk_sale(const Run& run, Batches& batches) {
-    const Side side =
-        run.options.as_goods_ledger || run.year.settings.oth.tk_sl_from_bsl_in_stkrpt_in_bmode == 'Y'
-            ? run.year.side
-            : Side::A;
+    const Side side = run.reads_own_sales() ? run.year.side : Side::A;
     std::string columns = run.options.quantities_only ? R"(
         c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
         0 AS free, '' AS deal, 0 AS prd_amt, 0 AS disc_per_amt, 0 AS scm_amt, 0 AS disc_amt)"

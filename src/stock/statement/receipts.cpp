@@ -174,9 +174,10 @@ Query receipts_query(const Run& run, const Kind& kind) {
     const std::string casesize = options.unit == QuantityUnit::Third ? "p1.casesize3" : "p1.casesize";
     const std::string billed = "EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no)";
     // With a branch the other branches' receipts are read too, kept at nothing received, so that what this
-    // branch's documents drew on them counts against it. With the goods ledger's rules the other side's
-    // receipts are kept so as well.
-    const bool keeps_other_sides = options.as_goods_ledger;
+    // branch's documents drew on them counts against it. Where the statement counts its own side's sales, as
+    // the goods ledger does, the other side's receipts are kept so as well: a billed sale, a return or a move
+    // may have drawn on a batch not billed.
+    const bool keeps_other_sides = run.reads_own_sales();
     // Goods taken back bring their loose units only on a retail return, or on one inside or beside a retail
     // bill, as the stock correction counts them.
     const std::string brings_loose =
@@ -204,10 +205,10 @@ Query receipts_query(const Run& run, const Kind& kind) {
             (keeps_other_sides && run.year.side != Side::A ? billed : "TRUE") + " AS billed, " +
             in_loose_units + brings_loose + kind.columns + " FROM purch1 p1" + cost.join + kind.joins,
         {kind.tests}};
-    // Goods taken back and goods made by conversion are in stock on both sides, as the returns and
-    // conversions that bring them in are counted on both.
+    // Read with side A's sales, side B's statement holds what its batches hold: those with a twin, as its
+    // item totals count them, goods taken back without one left out.
     if (run.year.side != Side::A && !keeps_other_sides)
-        query.where.add("(" + billed + " OR p1.rec_type IN ('G', 'J'))");
+        query.where.add(billed);
     query.narrow_to(run.items, "p1.item_code");
     return query;
 }
@@ -251,8 +252,9 @@ Decimal cost_per_unit(const Receipt& line, bool with_tax) {
     return (line.flat_rate + divided_or_zero(taxes, units)).round(7);
 }
 
-/// Whether a receipt is of the statement's side. Goods taken back and goods made by conversion count on
-/// both sides, as the returns and conversions that bring them in do.
+/// Whether a receipt is of the statement's side. Where the statement counts its side's own documents, goods
+/// taken back and goods made by conversion count on both sides, as the returns and conversions that bring
+/// them in do.
 bool is_on_this_side(const Receipt& line) {
     return line.billed || line.rec_type == taken_back_batch || line.rec_type == 'J';
 }

@@ -24,6 +24,11 @@ struct Run {
     /// The day on which a batch that has lain too long counts as immovable.
     QDate immovable_day() const { return judges_at_end ? options.period.to : options.period.from; }
     bool is_cumulative() const { return year.settings.inf.cum_stk == 'Y'; }
+    /// Whether the statement counts the documents of its own side, as the goods ledger does: the sales of
+    /// side B where the company says so, which may have drawn on batches that side B does not hold.
+    bool reads_own_sales() const {
+        return options.as_goods_ledger || year.settings.oth.tk_sl_from_bsl_in_stkrpt_in_bmode == 'Y';
+    }
     bool by_second_group() const { return options.group_type == GroupType::SecondGroup; }
     bool barcodes_are_per_line() const { return year.settings.oth.item_barcode_in_purch == 'Y'; }
     /// The bar code that all of an item's batches share, if they share one.

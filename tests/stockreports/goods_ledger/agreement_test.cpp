@@ -643,11 +643,6 @@ private:
                                         .companies = stock::all_companies(year_.db),
                                         .br_code = request.br_code};
         options.date_type = request.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
-        // On side B the statement holds only the batches that side B received (or took back, or made), and
-        // what its documents drew on any other batch, or a return brought back into those that a sale of
-        // side A alone drew on, stays out of it, where the ledger counts it.
-        if (year_.side == Side::B && draws_on_batches_side_b_lacks(request.code))
-            return;
         const stock::Statement statement = stock::item_statement(year_, options);
         Decimal op_qnt, cl_qnt;
         for (const stock::StatementRow& row : statement.items)
@@ -745,12 +740,6 @@ private:
         }
     }
 
-    bool draws_on_batches_side_b_lacks(int item) {
-        if (!apart_on_side_b_)
-            apart_on_side_b_ = drawn_on_batches_side_b_lacks(year_.db);
-        return apart_on_side_b_->contains(item);
-    }
-
     void expect(Decimal got, Decimal wanted, const std::string& what) {
         if (!near(got, wanted))
             faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
@@ -768,7 +757,6 @@ private:
     const Year& year_;
     std::vector<QDate> froms_;
     std::map<std::tuple<int, int, bool, int, int>, std::vector<Movement>> cache_;
-    std::optional<std::set<int>> apart_on_side_b_;
     std::optional<bool> holds_third_sizes_;
 };
 

@@ -102,20 +102,24 @@ struct BilledSide {
 /// - a challan of 10 from the billed batch: side A 110, the billed batch 90, so side B's total, its
 ///   statement on side A's sales and the billed bill's pick list 90; side B's documents leave 100;
 /// - a billed sale of 10 from the batch not billed: the billed batch keeps 100, side B's documents sold 10
-///   of it (90), and its statement on its own sales finds no batch of side B that the sale drew on (100);
+///   of it (90), and its statement on its own sales counts the sale against that batch, which it keeps at
+///   nothing received (90);
 /// - a challan or a bill of 10 that waits for a batch, the company taking such lines off its items: side A
 ///   110, and side B's batches and total, which no waiting line touches, 100;
 /// - 2 of a challan's 10 returned beside it come back into a batch of side B, as they came out of one:
-///   side A 112, the billed batches 92, side B's documents 102;
+///   side A 112, the billed batches 92, side B's documents 102; 2 of the billed sale's 10 from the batch not
+///   billed come back into a batch without a twin: the billed batches 100, side B's documents 92;
 /// - 5 sent back from the billed batch: 95 everywhere on side B; from the batch not billed: side B's
-///   batches 100, its documents 95 (the return has one table for both sides);
+///   batches 100, its documents 95 (the return has one table for both sides), its statement on them too;
+/// - 3 broken or 4 made into a kit from the batch not billed: side B's batches 100, its documents and its
+///   statement on them 97 and 96;
 /// - a cancelled challan moves nothing: 120 and 100.
 TEST(BilledSide, EachDocumentOfOneSideMovesTheFiguresOfTheBilledBatchesOrOfTheBilledBooks) {
     struct Case {
         const char* name;
         std::function<void(BilledSide&)> write;
         /// The corrections keep what the saving left; a correction gives a waiting line a batch where one
-        /// holds stock.
+        /// holds stock, and draws a conversion on the batch received first.
         bool kept;
         const char* figures;
     };
@@ -126,7 +130,7 @@ TEST(BilledSide, EachDocumentOfOneSideMovesTheFiguresOfTheBilledBatchesOrOfTheBi
          [](BilledSide& s) {
              s.books.sale(s.party, "2025-05-10").line(s.zinc, 10, 30).from(s.unbilled).save();
          },
-         true, "items 110 100 100; statement 100 | 100; ledger 90..90 of 90; offered 110 100 100"},
+         true, "items 110 100 100; statement 100 | 90; ledger 90..90 of 90; offered 110 100 100"},
         {"a challan that waits",
          [](BilledSide& s) {
              s.db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
@@ -145,6 +149,16 @@ TEST(BilledSide, EachDocumentOfOneSideMovesTheFiguresOfTheBilledBatchesOrOfTheBi
              s.books.return_beside(sold, s.party, "2025-05-12").line(s.zinc, 2, 30).save();
          },
          true, "items 112 92 92; statement 92 | 102; ledger 102..102 of 102; offered 112 92 92"},
+        {"goods returned beside a billed sale from goods not billed",
+         [](BilledSide& s) {
+             const samples::Saved sold =
+                 s.books.sale(s.party, "2025-05-10").line(s.zinc, 10, 30).from(s.unbilled).save();
+             s.books.return_beside(sold, s.party, "2025-05-12")
+                 .line(s.zinc, 2, 30)
+                 .set_line("sp_rec_no", sold.lines[0])
+                 .save();
+         },
+         true, "items 112 100 100; statement 100 | 92; ledger 92..92 of 92; offered 112 100 100"},
         {"goods sent back from the billed batch",
          [](BilledSide& s) {
              s.books.purchase_return(s.supplier, "2025-05-10").line(s.zinc, 5, 20).from(s.billed).save();
@@ -154,7 +168,23 @@ TEST(BilledSide, EachDocumentOfOneSideMovesTheFiguresOfTheBilledBatchesOrOfTheBi
          [](BilledSide& s) {
              s.books.purchase_return(s.supplier, "2025-05-10").line(s.zinc, 5, 20).from(s.unbilled).save();
          },
-         true, "items 115 100 100; statement 100 | 100; ledger 95..95 of 95; offered 115 100 100"},
+         true, "items 115 100 100; statement 100 | 95; ledger 95..95 of 95; offered 115 100 100"},
+        {"goods broken from the batch not billed",
+         [](BilledSide& s) {
+             s.books.self_breakage("2025-05-10").line(s.zinc, 3, 20).from(s.unbilled).save();
+         },
+         true, "items 117 100 100; statement 100 | 97; ledger 97..97 of 97; offered 117 100 100"},
+        {"goods converted from the batch not billed",
+         [](BilledSide& s) {
+             const int kit = s.books.item("Kit", {{"under", s.books.company("Veda")}});
+             s.books.conversion("2025-05-10")
+                 .line(s.zinc, 4, 20)
+                 .from(s.unbilled)
+                 .line(kit, 1, 80)
+                 .produced()
+                 .save();
+         },
+         false, "items 116 100 100; statement 100 | 96; ledger 96..96 of 96; offered 116 100 100"},
         {"a cancelled challan", [](BilledSide& s) { s.books.cancel(s.challan().from(s.billed).save()); },
          true, "items 120 100 100; statement 100 | 100; ledger 100..100 of 100; offered 120 100 100"},
     };

@@ -80,9 +80,6 @@ int listed_under_one_company(db::Connection& db) {
 struct Books {
     std::vector<int> items;
     std::vector<int> branches;
-    /// On side B the statement holds only the batches that side B received, took back or made, and what its
-    /// documents drew on other batches stays out of it, where the ledger counts it: such items are left out.
-    std::set<int> apart_on_side_b = {};
 };
 
 /// An item's rows, of every branch or of one, in a unit.
@@ -117,14 +114,12 @@ void check_statement(const Year& year, int maker, const Books& books, QDate day,
         Decimal company;
         const std::string at = on + " branch " + std::to_string(branch);
         for (const int item : books.items) {
-            if (books.apart_on_side_b.contains(item))
-                continue;
             const LedgerDay ledger = ledger_to(rows_of(year, ledgers, item, branch), day);
             company += ledger.balance;
             expect_near(faults, at + " item " + std::to_string(item) + " closes in the statement",
                         closing[item], ledger.balance);
         }
-        if (!books.apart_on_side_b.empty() || books.items.size() < closing.size())
+        if (books.items.size() < closing.size())
             continue;
         // An item adds up its batch rows each rounded to the paisa, as the company adds up its items: the
         // total may part from the ledger's rows of three places by half a thousandth a batch row.
@@ -150,8 +145,7 @@ void check_over_stock(const Year& year, const Books& books, QDate day, Ledgers& 
                                                .chosen = stockreports::idle_choices(year.db)});
     const QDate from = std::max(day.addDays(-30), year.settings.inf.finyr);
     for (const stock::StatementRow& row : report.over_stock) {
-        if (std::ranges::find(books.items, row.item_code) == books.items.end() ||
-            books.apart_on_side_b.contains(row.item_code))
+        if (std::ranges::find(books.items, row.item_code) == books.items.end())
             continue;
         const LedgerDay ledger = ledger_to(rows_of(year, ledgers, row.item_code), day, from);
         const std::string what = on + " item " + std::to_string(row.item_code) + " over stock";
@@ -387,8 +381,7 @@ std::vector<std::string> listed_faults(db::Connection& db, std::vector<int> item
         const Year year{db, settings, side};
         const std::string on = side == Side::A ? "side A" : "side B";
         Ledgers ledgers;
-        const Books books{items, branches,
-                          side == Side::B ? drawn_on_batches_side_b_lacks(db) : std::set<int>{}};
+        const Books books{items, branches};
         for (const int offset : days) {
             const QDate day = settings.inf.finyr.addDays(offset);
             const std::string at = on + " on " + day.toString(Qt::ISODate).toStdString();

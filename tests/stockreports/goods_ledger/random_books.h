@@ -184,20 +184,6 @@ inline void expect_near(std::vector<std::string>& faults, const std::string& wha
         faults.push_back(what + ": " + got.std_text() + " where " + wanted.std_text());
 }
 
-/// On side B the statement holds only the batches that side B received, took back or made, and what its
-/// documents drew on other batches, or a return brought back into those that a sale of side A alone drew
-/// on, stays out of it, where the ledger counts it: the items of such draws.
-inline std::set<int> drawn_on_batches_side_b_lacks(db::Connection& db) {
-    const auto codes = db.all<int>(
-        "SELECT DISTINCT p1.item_code FROM c_order3 c3 JOIN purch1 p1 ON p1.p_rec_no = c3.p_rec_no "
-        "WHERE p1.rec_type NOT IN ('G', 'J') AND c3.rec_type IN ('S', 'R', 'J') "
-        "AND NOT EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no) "
-        "AND (c3.rec_type <> 'S' OR EXISTS (SELECT 1 FROM bsales1 b1 WHERE b1.s_rec_no = c3.s_rec_no) "
-        "OR EXISTS (SELECT 1 FROM return2 r2 JOIN return1 r1 ON r1.return_no = r2.return_no "
-        "WHERE r1.salepur = 'S' AND r2.p_rec_no = 0 AND r2.sp_rec_no = c3.s_rec_no))");
-    return {codes.begin(), codes.end()};
-}
-
 /// The goods of the books, by their codes; the first `at_most` of them when it is given.
 inline std::vector<int> goods_items(db::Connection& db, int at_most = 0) {
     return db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1" +

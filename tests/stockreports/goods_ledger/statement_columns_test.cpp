@@ -72,7 +72,6 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
     db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = ?", {reach.estimates_count ? "Y" : "N"});
     const YearSettings settings = YearSettings::read(db);
     std::vector<std::string> faults;
-    const std::set<int> apart_on_side_b = drawn_on_batches_side_b_lacks(db);
     const stock::DateType date_type =
         reach.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
     for (const Side side : {Side::A, Side::B})
@@ -100,8 +99,6 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
                                        std::to_string(branch) + " from " +
                                        period.from.toString(Qt::ISODate).toStdString();
                 for (const int item : reach.items) {
-                    if (side == Side::B && apart_on_side_b.contains(item))
-                        continue;
                     const std::string at = on + " item " + std::to_string(item);
                     const auto found = stated.find(item);
                     const stock::Figures row =
@@ -173,10 +170,9 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
                 for (const stock::BatchRow& batch : stock::batch_stock(year, options(eve)))
                     closing[batch.p_rec_no] += batch.cl_qnt;
                 for (const stock::BatchRow& batch : stock::batch_stock(year, options(period)))
-                    if (!(side == Side::B && apart_on_side_b.contains(batch.item_code)))
-                        expect_near(faults,
-                                    on + " line " + std::to_string(batch.p_rec_no) + " opens where it closed",
-                                    batch.op_qnt, closing[batch.p_rec_no]);
+                    expect_near(faults,
+                                on + " line " + std::to_string(batch.p_rec_no) + " opens where it closed",
+                                batch.op_qnt, closing[batch.p_rec_no]);
             }
         }
     return faults;
@@ -367,8 +363,6 @@ std::vector<std::string> branch_faults(db::Connection& db, const std::vector<int
     std::vector<std::string> faults;
     for (const Side side : {Side::A, Side::B}) {
         const Year year{db, settings, side};
-        const std::set<int> apart_on_side_b =
-            side == Side::B ? drawn_on_batches_side_b_lacks(db) : std::set<int>{};
         for (const auto& [first, last] : periods) {
             const Period period{settings.inf.finyr.addDays(first), settings.inf.finyr.addDays(last)};
             const std::string on = std::string(side == Side::A ? "side A" : "side B") + " from " +
@@ -378,14 +372,12 @@ std::vector<std::string> branch_faults(db::Connection& db, const std::vector<int
             // A branch keeps a batch below nothing that nothing moved in the period, which another branch's
             // documents drew on, where the whole leaves out that batch if it holds nothing, with its columns
             // of goods received and drawn before; and a batch below nothing is worth nothing.
-            std::set<int> left_out = apart_on_side_b, valued_apart;
+            std::set<int> left_out, valued_apart;
             const auto read = [&](int branch, std::map<int, stock::Figures>& by_batch,
                                   std::map<int, stock::Figures>& by_item) {
                 const stock::StatementOptions options{
                     .period = period, .companies = stock::all_companies(db), .br_code = branch};
                 for (const stock::BatchRow& batch : stock::batch_stock(year, options)) {
-                    if (apart_on_side_b.contains(batch.item_code))
-                        continue;
                     by_batch[batch.p_rec_no] += batch;
                     if (batch.op_qnt < 0 || batch.cl_qnt < 0) {
                         valued_apart.insert(batch.item_code);

@@ -75,8 +75,6 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
     db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
     const YearSettings settings = YearSettings::read(db);
     std::vector<std::string> faults;
-    // Such items are left out on side B.
-    const std::set<int> apart_on_side_b = drawn_on_batches_side_b_lacks(db);
     for (const Side side : {Side::A, Side::B})
         for (const int branch : branches) {
             const Year year{db, settings, side};
@@ -87,8 +85,6 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
                 const Period period{settings.inf.finyr.addDays(offset), settings.period().to};
                 const std::map<int, Worth> statement = statement_worth(year, period, branch);
                 for (const int item : items) {
-                    if (side == Side::B && apart_on_side_b.contains(item))
-                        continue;
                     const std::string at = std::string(side == Side::A ? "side A" : "side B") + " branch " +
                                            std::to_string(branch) + " from " +
                                            period.from.toString(Qt::ISODate).toStdString() + " item " +
