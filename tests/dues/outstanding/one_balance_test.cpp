@@ -65,6 +65,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <functional>
@@ -131,8 +132,8 @@ std::string dd_mm(QDate day) { return day.toString("dd/MM").toStdString(); }
 
 /// The days on which the reports are held to one another: the ends of some months through the year, and its
 /// last day, or the days that ONE_BALANCE_AUDIT_DAYS lists as dd/MM (say "16/05,30/09,15/01,28/02,31/03"),
-/// each in the year, in the year's order. Each period of the audit runs from the day after one of them to the
-/// next.
+/// each in the year, in the year's order, and the year's last day after them where the list leaves it out (a
+/// ledger closes on it). Each period of the audit runs from the day after one of them to the next.
 std::vector<QDate> audit_days(const Year& year) {
     const QDate start = year.settings.inf.finyr;
     const char* wanted = std::getenv("ONE_BALANCE_AUDIT_DAYS");
@@ -146,6 +147,9 @@ std::vector<QDate> audit_days(const Year& year) {
         days.push_back(in_start_year >= start ? in_start_year : in_start_year.addYears(1));
     }
     std::ranges::sort(days);
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    if (days.empty() || days.back() < year.settings.inf.finyr1)
+        days.push_back(year.settings.inf.finyr1);
     return days;
 }
 
