@@ -1437,6 +1437,59 @@ TEST_F(StockRebuild, AnItemRedrawnFromADayTakesBackAnotherItemsLaterLineDrawnOnI
     }
 }
 
+/// A redraw from a day also puts back a line dated before the day that stands on another item's batch, as a
+/// rebuild of every item does, whichever of the two items is redrawn, or both. Zinc's A came on 1 April and
+/// iron's A on 2 April; a bill of 6 of zinc and a return of 5 of iron to the supplier, both of 10 April,
+/// stand on their own items' batches (zinc 44, iron 15), and a bill of 4 of zinc of 12 May on zinc's A
+/// (zinc 40). Another program then drew the April bill on iron's A (zinc 46, iron 9) or the April return on
+/// zinc's A (zinc 35, iron 20). Redrawing from 1 May left the April line where it stood; now zinc 40 and
+/// iron 15, the April line back on its own item's A.
+TEST_F(StockRebuild, AnItemRedrawnFromADayTakesBackALineOfAnEarlierDayDrawnAcrossTheItems) {
+    const auto [iron, zinc_a, iron_a] = crossed_batches();
+    const int bill = sale(zinc, "2025-04-10", 6).batch("A", "122027", 50).save().lines[0];
+    const int returned = books.purchase_return(supplier, "2025-04-10")
+                             .line(iron, 5, 20)
+                             .batch("A", "122027", 50)
+                             .save()
+                             .lines[0];
+    const int may = sale(zinc, "2025-05-12", 4).batch("A", "122027", 50).save().lines[0];
+    const auto figures = [&] { return crossed_figures({iron, zinc_a, iron_a}); };
+    const QString rebuilt = "40|40 15|15 40 15 1|A|50|10 0|A|20|5";
+    struct Case {
+        const char* name;
+        char kind;
+        int line;
+        int drawn_on;
+        std::vector<int> redrawn;
+        QString as_left;
+    };
+    const QString bill_across = "46|46 9|9 46 9 1|A|50|4 0|A|20|11";
+    const QString return_across = "35|35 20|20 35 20 1|A|50|15 0|A|20|0";
+    const Case cases[] = {
+        {"the bill on iron's A, iron redrawn", 'S', bill, iron_a, {iron}, bill_across},
+        {"the bill on iron's A, zinc redrawn", 'S', bill, iron_a, {zinc}, bill_across},
+        {"the bill on iron's A, both redrawn", 'S', bill, iron_a, {zinc, iron}, bill_across},
+        {"the return on zinc's A, zinc redrawn", 'R', returned, zinc_a, {zinc}, return_across},
+        {"the return on zinc's A, iron redrawn", 'R', returned, zinc_a, {iron}, return_across},
+        {"the return on zinc's A, both redrawn", 'R', returned, zinc_a, {zinc, iron}, return_across},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        regenerate();
+        ASSERT_EQ(figures(), rebuilt) << "each line on its own item's batch";
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = ? AND s_rec_no = ?",
+                {c.drawn_on, QString(QChar(c.kind)), c.line});
+        check();
+        ASSERT_EQ(figures(), c.as_left) << "the draw as another program left it";
+        db::Transaction transaction(db);
+        stock::regenerate_items_in_place(company.year(), c.redrawn, QDate(2025, 5, 1));
+        transaction.commit();
+        EXPECT_EQ(figures(), rebuilt);
+        EXPECT_EQ(draws(c.line, c.kind), c.kind == 'S' ? "A|6" : "A|5");
+        EXPECT_EQ(draws(may), "A|4");
+    }
+}
+
 /// A writer that reads ahead, on a connection of its own, what its redraw of zinc from 1 May reads holds it
 /// first: another user's change of a sale line of those days, as a move to another godown, and any new draw
 /// wait for its commit, and the lines and draws are read as they stood. Zinc's A holds 50, with 10 sold on

@@ -160,13 +160,16 @@ bool goes_before(const ReplayedLine& a, const ReplayedLine& b) {
 /// batch, or the batch of one of them, or that stands at the place on the bill of one of them. So a line that
 /// the estimate list divided, keeping on a batch what it holds, keeps it there, and its rest, which keeps the
 /// line's place and names the batch that the line named before (any other, or none), takes only what is left,
-/// whichever is the larger and whichever batch comes first; and so does the rest of a rest divided again.
+/// whichever is the larger and whichever batch comes first; and so does the rest of a rest divided again. A
+/// bill that another program wrote without places (0 on every line, the rest's too) gives no line a place of
+/// its own, as one place written on every line gives none: its lines of an item follow in the order in which
+/// the bill saved them.
 bool follows(const ReplayedLine& line, std::span<const ReplayedLine* const> earlier) {
     const QString batch = line.stored_batch.trimmed();
     return batch.isEmpty() || batch.compare(u"ESTIMATE", Qt::CaseInsensitive) == 0 ||
            std::ranges::any_of(earlier, [&](const ReplayedLine* before) {
                return batch.compare(before->stored_batch.trimmed(), Qt::CaseInsensitive) == 0 ||
-                      (line.place != 0 && before->place == line.place);
+                      before->place == line.place;
            });
 }
 

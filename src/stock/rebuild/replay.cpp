@@ -587,14 +587,15 @@ bool takes_later_goods_first(const Allocator& allocator, const WorkingSet& batch
 /// The labels of a kind of line before a day, by kind.
 constexpr std::pair<DrawKind, const char*> labels_before[] = {
     {DrawKind::Sale,
-     "SELECT l.s_rec_no AS rec_no, o.date, l.batch, l.mrp, l.godown_no FROM c_order1 l "
+     "SELECT l.s_rec_no AS rec_no, l.item_code, o.date, l.batch, l.mrp, l.godown_no FROM c_order1 l "
      "JOIN c_order o ON o.order_no = l.order_no WHERE o.sale_type <> 'V' AND o.date < ? AND "},
-    {DrawKind::Return, "SELECT l.rt_rec_no AS rec_no, h.date, l.batch, l.mrp, l.godown_no FROM return2 l "
-                       "JOIN return1 h ON h.return_no = l.return_no WHERE h.date < ? AND "},
-    {DrawKind::Transfer, "SELECT t_rec_no AS rec_no, tran_date AS date, batch, mrp, from_cd AS godown_no "
-                         "FROM gud_tran l WHERE tran_date < ? AND "},
-    {DrawKind::Conversion, "SELECT c_rec_no AS rec_no, date, '' AS batch, 0 AS mrp, 0 AS godown_no "
-                           "FROM conv_stk l WHERE date < ? AND "},
+    {DrawKind::Return, "SELECT l.rt_rec_no AS rec_no, l.item_code, h.date, l.batch, l.mrp, l.godown_no "
+                       "FROM return2 l JOIN return1 h ON h.return_no = l.return_no WHERE h.date < ? AND "},
+    {DrawKind::Transfer, "SELECT t_rec_no AS rec_no, item_code, tran_date AS date, batch, mrp, "
+                         "from_cd AS godown_no FROM gud_tran l WHERE tran_date < ? AND "},
+    {DrawKind::Conversion,
+     "SELECT c_rec_no AS rec_no, item_code, date, '' AS batch, 0 AS mrp, 0 AS godown_no "
+     "FROM conv_stk l WHERE date < ? AND "},
 };
 
 } // namespace
@@ -644,11 +645,12 @@ std::vector<LineKey> lines_that_may_have_drawn_loosely(const Allocator& allocato
 /// The first day from which the items' lines must be drawn afresh: `from`, or the day of an earlier line of
 /// theirs that found no goods, or took goods received on or after `from`, since the last pass of its
 /// allocation may reach the goods of those days, or reached that pass and takes them first now
-/// (`takes_later_goods_first`). `later` are the lines from `from` on; the other lines of those draws are
-/// looked up by their keys. A line so looked up that is of another item and drew on one of these items'
-/// batches received from `from` on sets `crossed`, and so does one of another item dated from `from` on that
-/// drew on one of their earlier batches: those are the lines drawn on such a batch that are neither among
-/// `later` nor among the items' lines before `from`, which `labels` give.
+/// (`takes_later_goods_first`), or that stands on another of the items' batches, which a rebuild of every
+/// item never draws it on. `later` are the lines from `from` on; the other lines of those draws are looked up
+/// by their keys. A line so looked up that is of another item and drew on one of these items' batches sets
+/// `crossed`, whatever its day, and so does one of the items' lines before `from` that drew on a batch of
+/// none of the items: those are the lines drawn on such a batch that are neither among `later` nor among the
+/// items' lines before `from`, which `labels` give.
 QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const Allocator& allocator,
                              const WorkingSet& batches, const QDate from, std::span<const LineKey> later,
                              std::span<const StoredDraw> draws, std::future<Labels>& labels, bool& crossed) {
@@ -657,7 +659,9 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
     std::map<DrawKind, std::set<int>> earlier;
     std::set<LineKey> on_listed_batches;
     std::vector<StoredDraw> on_batches_by_day;
-    std::vector<LineKey> on_earlier_batches;
+    /// The earlier lines drawn on the items' batches, with each batch's item.
+    std::vector<std::pair<LineKey, int>> on_items_batches;
+    std::vector<LineKey> off_the_items;
     const bool seeks_crossings = !items.are_all() && !items.with_crossed;
     for (const StoredDraw& draw : draws) {
         const LineKey key = key_of(draw);
@@ -670,21 +674,33 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
             on_batches_by_day.push_back(draw);
         if (batch && batch->received >= from)
             on_listed_batches.insert(key);
-        else if (batch && seeks_crossings)
-            on_earlier_batches.push_back(key);
+        if (batch && !items.are_all())
+            on_items_batches.emplace_back(key, WorkingSet::item_of(*batch));
+        else if (draw.p_rec_no != 0 && seeks_crossings && !batches.holds(draw.p_rec_no))
+            off_the_items.push_back(key);
     }
     const Labels labels_before_from = labels.get();
+    std::vector<std::pair<LineKey, const LabelOfLine*>> before;
+    before.reserve(labels_before_from.size());
+    for (const auto& [kind, line] : labels_before_from)
+        before.emplace_back(LineKey{kind, line.rec_no}, &line);
+    std::ranges::sort(before, {}, [](const auto& label) { return label.first; });
+    const auto label_of = [&](const LineKey& key) -> const LabelOfLine* {
+        const auto found =
+            std::ranges::lower_bound(before, key, {}, [](const auto& label) { return label.first; });
+        return found != before.end() && found->first == key ? found->second : nullptr;
+    };
     std::map<DrawKind, std::set<int>> across;
-    if (!on_earlier_batches.empty()) {
-        std::vector<LineKey> before;
-        before.reserve(labels_before_from.size());
-        for (const auto& [kind, line] : labels_before_from)
-            before.emplace_back(kind, line.rec_no);
-        std::ranges::sort(before);
-        for (const LineKey& key : on_earlier_batches)
-            if (!std::ranges::binary_search(before, key))
-                across[key.first].insert(key.second);
+    for (const auto& [key, item_code] : on_items_batches) {
+        if (const LabelOfLine* line = label_of(key)) {
+            if (line->item_code != item_code && line->date < first)
+                first = line->date;
+        } else if (seeks_crossings && !on_listed_batches.contains(key)) {
+            across[key.first].insert(key.second);
+        }
     }
+    crossed =
+        crossed || std::ranges::any_of(off_the_items, [&](const LineKey& key) { return label_of(key); });
     std::vector<int> listed = items.codes;
     std::ranges::sort(listed);
     constexpr std::size_t keys_per_query = 10'000;
@@ -708,7 +724,7 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
                         if (!is_listed && on_listed_batches.contains(LineKey{kind, line.rec_no}))
                             crossed = true;
                     }
-                    if (!is_listed && line.date >= from && crossing.contains(line.rec_no))
+                    if (!is_listed && crossing.contains(line.rec_no))
                         crossed = true;
                 });
     }
@@ -787,8 +803,8 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     const Allocator allocator(year.settings, count_godowns_in_use(year.db));
     // The labels of the earlier lines come meanwhile on a connection of their own, as committed: the writer
     // leaves the lines of days before its documents as they stand, and those that the labels pick out are
-    // read again, locked, before any is drawn. Where the items may cross to others, they also tell the
-    // items' own lines from the others' among those drawn on the items' earlier batches.
+    // read again, locked, before any is drawn. They also tell the items' own lines from the others' among
+    // those drawn on the items' batches, and which of the items' earlier lines stand on another item's batch.
     // Those read ahead are of the same day, and of items among these: the others' labels are read here.
     std::vector<int> listed = items.codes;
     std::ranges::sort(listed);
@@ -800,8 +816,7 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
         std::ranges::set_difference(listed, ahead->lines.items, std::back_inserter(unread.codes));
     }
     std::future<Labels> labels =
-        (allocator.may_draw_loosely() && !allocator.closer_steps_weigh_rates()) ||
-                (!items.are_all() && !items.with_crossed)
+        (allocator.may_draw_loosely() && !allocator.closer_steps_weigh_rates()) || !items.are_all()
             ? std::async(std::launch::async,
                          [&, earlier = lines_ahead ? std::move(ahead->labels) : Labels{}]() mutable {
                              if (lines_ahead && unread.codes.empty())

@@ -43,15 +43,17 @@ std::vector<StoredDraw> read_every_draw(db::Connection& db, bool locks);
 /// Locks every stored draw, as `read_every_draw` does, without reading them.
 void hold_every_draw(db::Connection& db);
 
-/// What the choice of an earlier line's batches looks at, read alone for every such line of the items.
+/// What the choice of an earlier line's batches looks at, with its item, read alone for every such line of
+/// the items.
 struct LabelOfLine {
     int rec_no = 0;
+    int item_code = 0;
     QDate date;
     QString batch;
     Decimal mrp;
     int godown_no = 0;
 };
-DB_ROW(LabelOfLine, rec_no, date, batch, mrp, godown_no)
+DB_ROW(LabelOfLine, rec_no, item_code, date, batch, mrp, godown_no)
 
 /// The labels of the items' lines before a day, by kind.
 using Labels = std::vector<std::pair<DrawKind, LabelOfLine>>;

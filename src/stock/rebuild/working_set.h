@@ -19,6 +19,8 @@ public:
     std::span<OpenBatch* const> batches_of(int item_code) const;
     /// Null for a batch that lines cannot draw on.
     OpenBatch* find(int p_rec_no) const;
+    /// The item of a batch that `find` gave.
+    static int item_of(const OpenBatch& batch) { return static_cast<const StoredBatch&>(batch).item_code; }
     /// Whether the batch is one of the items', open or not.
     bool holds(int p_rec_no) const { return listed_.are_all() || held_.contains(p_rec_no); }
 

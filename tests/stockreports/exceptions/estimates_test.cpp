@@ -1,6 +1,7 @@
 #include "stock/rebuild/stock_rebuild.h"
 #include "stockreports/exceptions/estimates.h"
 
+#include "db/transaction.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "stock/batch_figures.h"
@@ -63,9 +64,9 @@ protected:
             {order_no});
     }
 
-    /// What a stock rebuild, a check and then a regenerate, changes of the stored figures, the stock by batch
-    /// number among them, and where the stored batches part from the statement: nothing when the batches
-    /// given left the stock as the rebuild puts it.
+    /// What a redraw of zinc from the first of June, then a stock rebuild, a check and then a regenerate,
+    /// changes of the stored figures, the stock by batch number among them, and where the stored batches part
+    /// from the statement: nothing when the batches given left the stock as the rebuild puts it.
     std::vector<std::string> what_a_rebuild_changes() {
         const auto by_number = [&] {
             return db.value<QString>(
@@ -77,6 +78,13 @@ protected:
         std::vector<std::string> changes = stock::batches_apart_from_statement(company.year());
         const samples::Figures saved = samples::stored_figures(db);
         const QString numbered = by_number();
+        {
+            db::Transaction transaction(db);
+            stock::regenerate_items_in_place(company.year(), {zinc}, QDate(2025, 6, 1));
+            transaction.commit();
+            for (std::string& change : samples::changed_figures(saved, samples::stored_figures(db)))
+                changes.push_back("redraw from the day: " + change);
+        }
         for (const bool lregen : {false, true}) {
             stock::cor_stk(company.year(), {.lregen = lregen});
             for (std::string& change : samples::changed_figures(saved, samples::stored_figures(db)))
@@ -383,6 +391,13 @@ TEST_F(Estimates, ABatchGivenLeavesTheStockAsTheRebuildPutsIt) {
          [&] { divided_and_left(waiting_line().set_line("batch", "A0")); }},
         {"the rest of a line of another batch left waiting, estimates lowering the item", 0, 'Y',
          [&] { divided_and_left(waiting_line().set_line("batch", "A0")); }},
+        // Another program wrote no places on the bill (0 on every line, and so on the rest): the rest still
+        // follows the line kept on B1, in the order that the bill saved them in.
+        {"the rest of a line of another batch left waiting on a bill without places", 0, 'N',
+         [&] { divided_and_left(waiting_line().set_line("batch", "A0").set_line("porder", 0)); }},
+        {"the rest of a line of another batch left waiting on a bill without places, estimates lowering the "
+         "item",
+         0, 'Y', [&] { divided_and_left(waiting_line().set_line("batch", "A0").set_line("porder", 0)); }},
         {"a larger rest left waiting by batch number", -1, 'N', [&] { divided_and_left(waiting_line(), 3); }},
         {"the rest divided again", 0, 'N', divided_twice},
         {"the rest divided again by batch number", -1, 'N', divided_twice},
