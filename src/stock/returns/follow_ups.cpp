@@ -83,7 +83,11 @@ ConversionRow convert(const ReturnEntry& entry, const rows::Return2& line, char 
             "SELECT c_rec_no, p_rec_no FROM conv_stk WHERE etype = 'R' AND conv_id = ? AND s_rec_no = ? "
             "AND nature = ? AND item_code = ?",
             {line.return_no, line.rt_rec_no, nature, item_code})) {
+        // The saver draws the conversion and sizes its parts itself: the update triggers need not mark the
+        // books for a correction.
+        db.exec("SET @parts_kept = @stock_posted, @stock_posted = 1");
         db.update("conv_stk", {{"quantity", quantity}}, "c_rec_no = ?", {stored->c_rec_no});
+        db.exec("SET @stock_posted = @parts_kept, @parts_kept = NULL");
         return *stored;
     }
     const int batch = nature == 'I' ? insert_component_batch(db) : 0;

@@ -157,9 +157,10 @@ BEGIN
 END//
 
 -- A conversion or a godown move changed in place by another program no longer fits the draws and the batch
--- that it made, which only the stock correction can draw again.
+-- that it made, which only the stock correction can draw again; a writer that draws them itself
+-- (@stock_posted) needs no correction.
 CREATE TRIGGER update_conv_stk AFTER UPDATE ON conv_stk FOR EACH ROW
-    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+    IF @stock_posted IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
         -- What a conversion makes is its batch's quantity; what it takes apart, its own.
         IF NOT (NEW.date, NEW.nature, NEW.etype, NEW.item_code, IF(NEW.nature = 'I', 0, NEW.quantity), NEW.p_rec_no,
                 NEW.s_rec_no)
@@ -170,7 +171,7 @@ CREATE TRIGGER update_conv_stk AFTER UPDATE ON conv_stk FOR EACH ROW
     END IF//
 
 CREATE TRIGGER update_gud_tran AFTER UPDATE ON gud_tran FOR EACH ROW
-    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+    IF @stock_posted IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
         IF NOT (NEW.tran_date, NEW.tran_type, NEW.item_code, NEW.batch, NEW.mrp, NEW.quantity, NEW.from_cd,
                 NEW.to_cd, NEW.n_p_rec_no)
                <=> (OLD.tran_date, OLD.tran_type, OLD.item_code, OLD.batch, OLD.mrp, OLD.quantity, OLD.from_cd,
