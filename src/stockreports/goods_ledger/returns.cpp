@@ -517,9 +517,9 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
         if (kind_of_return && line.line_kind != 'B')
             continue;
         // A return's broken goods are listed as the breakage of its kind, a cash party's too: a sale return's
-        // as the customer's, a purchase return's as goods sent on to the maker.
-        const bool from_any_party =
-            line.salepur == 'G' || line.salepur == 'S' || line.salepur == 'P' || line.salepur == 'K';
+        // as the customer's, a purchase return's as goods sent on to the maker, and those brought back on a
+        // cash bill, which names no party, as the broken stock counts them.
+        const bool from_any_party = is_any_of(line.salepur, "GSPKJ");
         if (!from_any_party && !line.ledcode)
             continue;
         Movement row = common_row(line);
@@ -537,6 +537,8 @@ void get_breakage(const Build& build, std::vector<Movement>& rows) {
             // lends cash, as the item's broken stock counts them; not on a cancelled bill.
             row.eff_stock = line.line_not_ef != 'Y' && !kept_on_a_cancelled_document(line);
             row.doc_no = !is_blank(line.bill_no) ? line.bill_no : "S.No." + QString::number(line.s_no);
+            if (!line.ledcode)
+                row.ledname = "CASH";
             row.tran_nat = "C.Brk.";
             row.nature = of_breakage ? nature::receipt : nature::memo;
             row.tran_type = of_breakage ? 4 : 6;

@@ -379,6 +379,35 @@ TEST_F(Movements, GoodsBroughtBackBrokenOnABillLendingCashAreBreakage) {
     EXPECT_EQ(totals.balance, 20);
 }
 
+/// A cash bill names no party, and the goods brought back broken on it are broken stock all the same: 20
+/// bought, a cash bill of 3 that takes 1 back sound and 2 broken. The breakage ledger lists the 2 as the cash
+/// customer's and closes at 2, the item's broken stock (it listed nothing and closed at 0); with breakage the
+/// goods ledger lists them beside the bill's rows, moving nothing: 20 + 1 - 3 = 18.
+TEST_F(Movements, GoodsBroughtBackBrokenOnACashBillAreBreakage) {
+    const int batch = buy(zinc, "2025-05-01", 20, 20);
+    books.sale(0, "2025-05-02")
+        .line(zinc, 3, 30)
+        .from(batch)
+        .line(zinc, 1, 30)
+        .returned()
+        .line(zinc, 2, 30)
+        .returned()
+        .broken()
+        .in_cash()
+        .save();
+
+    const auto broken = shown({.type = ReportType::BreakageLedger, .code = zinc});
+    EXPECT_THAT(outline(broken), ElementsAre("C.Brk. 2 0 2"));
+    ASSERT_EQ(broken.size(), 1U);
+    EXPECT_EQ(broken[0].ledname, "CASH");
+    EXPECT_EQ(totals.balance,
+              company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {zinc}));
+    EXPECT_EQ(totals.balance, 2);
+    EXPECT_THAT(outline(shown({.code = zinc, .with_breakage = true})),
+                ElementsAre("Purchase 20 0 20", "Sl.Ret. 1 0 21", "Sale 0 3 18", "C.Brk. 0 2 0"));
+    EXPECT_EQ(totals.balance, 18);
+}
+
 /// Goods that a sale return brings back broken go to the broken stock, not back on the shelf: 20 bought, 6
 /// sold, 2 back sound and 3 broken leave 16 in stock and 3 broken, as the item holds them after a rebuild. Of
 /// an item boxed by 10, 10 bought: a cash customer's retail return of 1 box and 5 units broken is 1.5, and a
