@@ -8,6 +8,8 @@
 #include "posting/return_postings.h"
 #include "posting/returns.h"
 
+#include <algorithm>
+#include <cctype>
 #include <deque>
 #include <set>
 
@@ -448,9 +450,10 @@ struct FormerBill {
     int o_rec_no = 0;
     int ledcode = 0;
     QString l_y_code;
-    Decimal paid; ///< what the receiving year's splits take from it
+    Decimal paid;      ///< what the receiving year's splits take from it
+    char nature = ' '; ///< the side of the party's account that it stood on
 };
-DB_ROW(FormerBill, o_rec_no, ledcode, l_y_code, paid)
+DB_ROW(FormerBill, o_rec_no, ledcode, l_y_code, paid, nature)
 
 // The closing balance of every account of the balance-carrying groups becomes its opening in the receiving
 // year, and a bill-wise party gets the bills that were open at the end as its opening bills again. A bill
@@ -502,12 +505,8 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
         }
     }
 
-    db::BulkUpdate openings(carry.to, "led_dbf", {"ledcode", "opbal", "opbalnat"});
-    for (const auto& [copy, balance] : written)
-        openings.add({copy->ledcode, balance.amount, balance.nature});
-    openings.finish();
-
-    // The bills that the parties had before this run, whose numbers come back to the same bills.
+    // The bills that the parties had before this run, whose numbers come back to the same bills, each on the
+    // side it stood on, read while the openings still stand as the receiving year's money found them.
     std::vector<int> parties;
     for (const auto& [copy, balance] : written)
         if (copy->org_group == "31" || copy->org_group == "32")
@@ -515,13 +514,20 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
     std::map<std::pair<int, QString>, std::deque<int>> former;
     std::map<int, const FormerBill*> former_by_number;
     const std::vector<FormerBill> former_bills = carry.to.all<FormerBill>(
-        "SELECT o_rec_no, ledcode, l_y_code, splits_taken_from('O', o_rec_no) AS paid FROM op_date"
-        " WHERE ledcode IN (?) ORDER BY o_rec_no",
+        "SELECT o.o_rec_no, o.ledcode, o.l_y_code, splits_taken_from('O', o.o_rec_no) AS paid,"
+        " UPPER(COALESCE(NULLIF(TRIM(o.nature), ''), l.opbalnat)) AS nature"
+        " FROM op_date o JOIN led_dbf l USING (ledcode) WHERE o.ledcode IN (?) ORDER BY o.o_rec_no",
         {db::list(parties)});
     for (const FormerBill& bill : former_bills) {
         former[{bill.ledcode, bill.l_y_code}].push_back(bill.o_rec_no);
         former_by_number[bill.o_rec_no] = &bill;
     }
+
+    db::BulkUpdate openings(carry.to, "led_dbf", {"ledcode", "opbal", "opbalnat"});
+    for (const auto& [copy, balance] : written)
+        openings.add({copy->ledcode, balance.amount, balance.nature});
+    openings.finish();
+
     int counter = carry.to.value<int>("SELECT COALESCE(MAX(o_rec_no), 10000) FROM op_date");
     carry.to.exec("DELETE FROM op_date WHERE ledcode IN (?)", {db::list(parties)});
 
@@ -576,13 +582,19 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
         if (balance.amount.is_zero())
             carry.to.exec("UPDATE led_dbf SET opbalnat = ? WHERE ledcode = ?", {side, copy->ledcode});
         for (const OpenBill& bill : open) {
+            // A bill that comes back on the other side of the account (a note turned from a credit into a
+            // debit, a balance on account that changed sides) is a bill of its own: the receiving year's
+            // money set against the former one could never have been set against it, so the former is gone.
             std::deque<int>& numbers = former[{copy->ledcode, bill.link}];
+            const auto same_side = std::ranges::find_if(numbers, [&](int kept) {
+                return former_by_number.at(kept)->nature == std::toupper(bill.nature);
+            });
             int number = 0;
-            if (numbers.empty()) {
+            if (same_side == numbers.end()) {
                 number = ++counter;
             } else {
-                number = numbers.front();
-                numbers.pop_front();
+                number = *same_side;
+                numbers.erase(same_side);
             }
             insert.add({number, copy->ledcode, bill.bill_no, bill.inv_date, bill.due_date, bill.amount,
                         bill.link, bill.ser_code, bill.lr_date, bill.nature,

@@ -55,6 +55,7 @@
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "samples/company/sample_company.h"
+#include "samples/dice.h"
 #include "samples/random_run.h"
 #include "session/side_tables.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -70,6 +71,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -2251,10 +2253,13 @@ TEST(OneBalance, ACreditNoteAgainstAnItemOfItsOwnSideIsNamedImpossible) {
 /// Works the company's books at random with every kind of document, and with the postings that a setting or
 /// the order of their rows decides, for 400 steps or as many as RANDOM_RUN_STEPS says; with `branches`, each
 /// new document on one of two branches or, now and then, on none. Documents only: a payment turned into a
-/// receipt names the bank as the payer, which no window does.
-void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false, bool branches = false,
-                    bool series = false) {
-    samples::RandomRun run(company.db(), seed, samples::RandomRun::Reach::documents);
+/// receipt names the bank as the payer, which no window does. Gives the run, which may go on.
+std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigned seed,
+                                                   bool before_gst = false, bool branches = false,
+                                                   bool series = false) {
+    auto worked =
+        std::make_unique<samples::RandomRun>(company.db(), seed, samples::RandomRun::Reach::documents);
+    samples::RandomRun& run = *worked;
     run.make_every_kind();
     // Goods come back from items packed anew, some in whole cases, whose lines the books value by their
     // cases.
@@ -2323,6 +2328,7 @@ void work_at_random(TestCompany& company, unsigned seed, bool before_gst = false
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = 0; step < (steps ? std::max(std::atoi(steps), 1) : 400); ++step)
         run.step();
+    return worked;
 }
 
 /// The running totals and every report after random work agree with one another, and so do the reports of
@@ -3466,6 +3472,139 @@ TEST_P(OneBalanceOnTwoBranches, TheNextYearsReportsOfEachBranchAgree) {
     TestCompany company;
     work_at_random(company, GetParam(), /*before_gst=*/false, /*branches=*/true);
     expect_the_next_year_agrees(company, {1, 2});
+}
+
+struct CarriedOpen {
+    int o_rec_no = 0;
+    int ledcode = 0;
+    Decimal amount;
+    char nature = 'D';
+};
+DB_ROW(CarriedOpen, o_rec_no, ledcode, amount, nature)
+
+/// Sets money of the next year against about half the bills that the carry brought into it, part or whole: a
+/// receipt against a debit bill, a payment against a credit one, as their windows list them.
+void settle_carried_bills(db::Connection& next, unsigned seed) {
+    samples::Dice dice(seed);
+    samples::Books books(next);
+    const QDate first = next.value<QDate>("SELECT finyr FROM compinfo");
+    for (
+        const CarriedOpen& bill : next.all<CarriedOpen>(
+            "SELECT o.o_rec_no, o.ledcode, o.amount, UPPER(IF(TRIM(o.nature) = '', l.opbalnat, o.nature)) AS "
+            "nature FROM op_date o JOIN led_dbf l USING (ledcode) WHERE o.amount > 0 AND l.balmthd = 'B' AND "
+            "UPPER(l.opbalnat) IN ('D', 'C') AND l.org_group IN (?, ?) ORDER BY o.o_rec_no",
+            {db::group::customers, db::group::suppliers})) {
+        if (!dice.chance(50) || (bill.nature != 'D' && bill.nature != 'C'))
+            continue;
+        const Decimal part =
+            dice.chance(50) ? bill.amount : (bill.amount * dice.between(10, 90) / 100).round(2);
+        const samples::Saved item{
+            .kind = samples::Kind::OpeningBill, .key = bill.o_rec_no, .total = bill.amount};
+        const QDate day = first.addDays(dice.between(0, 60));
+        (bill.nature == 'D' ? books.receipt(bill.ledcode, day, part) : books.payment(bill.ledcode, day, part))
+            .settles(item, part)
+            .save();
+    }
+}
+
+/// Carried, then worked on in the year before after the next year set money against the bills it carried
+/// (bills there paid off, changed and cancelled, opening bills dropped, lowered and entered), and carried
+/// again: the next year's running totals stand, its correction changes nothing and its reports agree.
+TEST_P(OneBalanceAfterRandomWork, TheNextYearCarriedAgainAfterMoreWorkAgrees) {
+    TestCompany company;
+    const std::unique_ptr<samples::RandomRun> run = work_at_random(company, GetParam());
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    settle_carried_bills(next, GetParam());
+    for (int step = 0; step < 150; ++step)
+        run->step();
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+    const YearSettings settings = YearSettings::read(next);
+    EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+    const samples::Figures kept = samples::stored_figures(next);
+    stock::cor_bal(year_of(next, settings));
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year_of(next, settings)), "");
+}
+
+/// A bill carried again on the other side of its party's account is a bill of its own: what the next year
+/// set against the one it replaces stands on account. Veda sells us 1,000 on 05/04 and credits us 200 on
+/// 10/05, kept whole: carried as his bill of 1,000 and a debit item of 200, against which he pays us 200 on
+/// 15/04 of the next year. The year before then turns his note into a debit note of 200 (crediting him): he
+/// closes at 1,200 Cr and, carried again, opens at 1,200 on bills of 1,000 and 200, and the receipt of 200
+/// beside them makes 1,400 owed to him (the receipt was taken off his new bill: 1,000). Asha is billed 1,000
+/// and 500 and pays 1,200 on 10/04, 1,000 against the first bill: she opens at 300 on the bill of 500 and 200
+/// on account in her credit, which we pay back on 15/04 of the next year. A job card of 500 billed to her on
+/// 20/05 then makes her close at 800, on the bill of 500 and 300 on account: with the 200 paid back she owes
+/// 1,000 (the payment was taken off what stands on account: 600). Nothing is paid on either opening any
+/// more: 200 each before.
+TEST(OneBalance, ABillCarriedAgainOnTheOtherSideLeavesWhatWasSetAgainstItOnAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto credited = books.credit_note_from(veda, "2025-05-10", rebate).amount(200).save();
+    const auto first = books.sale(asha, "2025-04-05").line("Zinc", 5, 200).save();
+    books.sale(asha, "2025-04-06").line("Zinc", 5, 100).save();
+    books.receipt(asha, "2025-04-10", 1200).settles(first, 1000).advance(200).save();
+
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    samples::Books next_books(next);
+    const int next_veda = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {veda});
+    const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
+    const auto carried = [&](int party, const QString& link) {
+        return samples::Saved{
+            .kind = samples::Kind::OpeningBill,
+            .key = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ? AND l_y_code = ?",
+                                   {party, link}),
+            .total = 200};
+    };
+    const auto note_bill = carried(next_veda, "R" + QString::number(credited.key));
+    const auto on_account = carried(next_asha, "A" + QString::number(asha));
+    ASSERT_NE(note_bill.key, 0);
+    ASSERT_NE(on_account.key, 0);
+    const auto received = next_books.receipt(next_veda, "2026-04-15", 200).settles(note_bill, 200).save();
+    const auto paid_back = next_books.payment(next_asha, "2026-04-15", 200).settles(on_account, 200).save();
+
+    ASSERT_EQ(books.debit_note_from(veda, "2025-05-10", rebate).amount(200).save_over(credited).key,
+              credited.key);
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(asha)},
+                                            {"jcno", 1},
+                                            {"jdate", QDate(2025, 5, 20)},
+                                            {"del_date", QDate(2025, 5, 20)},
+                                            {"lab_blno", "L/1"},
+                                            {"is_gst", 'N'},
+                                            {"gst", 0},
+                                            {"rounded", 'N'}});
+    books.insert("jcard_det",
+                 {{"jcid", card}, {"amt", 500}, {"tax_amt", 0}, {"discount", 0}, {"ttype", "B"}});
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    EXPECT_EQ(ledger::build_ledger(next_year, {next_veda}).closing_balance(), -1400);
+    EXPECT_EQ(owed_on(next_year, next_veda, true), 1400);
+    EXPECT_EQ(ledger::build_ledger(next_year, {next_asha}).closing_balance(), 1000);
+    EXPECT_EQ(owed_on(next_year, next_asha, false), 1000);
+    for (const samples::Saved& money : {received, paid_back})
+        EXPECT_EQ(
+            next.value<QString>("SELECT CONCAT(sorc_type, ' ', amount) FROM rct_det WHERE vrec_type = 'D'"
+                                " AND v_rec_no = ?",
+                                {money.key}),
+            "A 200.00");
+    EXPECT_EQ(
+        next.all<QString>("SELECT CONCAT(ob_paid) FROM led_dbf WHERE ledcode IN (?, ?) ORDER BY ledcode",
+                          {next_veda, next_asha}),
+        (std::vector<QString>{"0.00", "0.00"}));
+    const samples::Figures kept = samples::stored_figures(next);
+    stock::cor_bal(next_year);
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
+    EXPECT_EQ(disagreements(next_year), "");
 }
 
 /// A note from a company kept as its advance comes into the next year as a document of its own, and its
