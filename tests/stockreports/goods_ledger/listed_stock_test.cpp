@@ -786,6 +786,27 @@ TEST(RareNumbersListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
     EXPECT_THAT(samples::changed_figures(written, samples::stored_figures(db)), testing::IsEmpty());
 }
 
+/// The sixth hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number; the expiry list gives ruby's R1 the expiry it was edited to after sales drew on it, with what it
+/// still holds, beside the carried OLD and its moved part.
+TEST(RareMovesListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const MoveItems items = write_rare_moves(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 4, 6, 19, 24, 39, 47, 364}, {0, 1}));
+    const stockreports::ExpiryList listed =
+        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = company.year().settings.inf.finyr});
+    std::vector<std::string> rubies;
+    for (const stockreports::ExpiryRow& row : listed.rows)
+        if (row.is_batch() && row.icode == items.ruby)
+            rubies.push_back(row.batch.trimmed().toStdString() + " " + row.exp_dt.toStdString() + " " +
+                             row.stock.text(1).toStdString());
+    std::ranges::sort(rubies);
+    EXPECT_THAT(rubies, testing::ElementsAre("OLD 122027 10.0", "OLD 122027 6.0", "R1 062027 13.0"));
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {19, 364}, {0, 1}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;
