@@ -1520,9 +1520,10 @@ TEST(RareNumbers, APurchaseNumberedAnewAfterAMoveAgreesOnEveryRoad) {
 }
 
 /// The hand figures of `write_rare_moves` on both sides: ruby 29 (41 on 12/04, after the goods taken back
-/// into the moved batch; 24 on 20/04, before the 5 brought back), topaz 27.7 with spinel's 10 merged into it
-/// (35 + 10 on 09/05, before the conversion; 17 + 10 on 17/05, before the loose return), garnet 3, spinel
-/// nothing, lapis 21 with its 15 in transit.
+/// into the moved batch; 24 on 20/04, before the 5 brought back), topaz 31.7 with spinel's 14 merged into it
+/// (35 + 14 on 09/05, before the conversion; 17 + 14 on 17/05, before the loose return; 35 + 19 on 19/04,
+/// before spinel's sale, conversion and breakage), garnet 4 (1 on 09/05), spinel nothing, lapis 21 with its
+/// 15 in transit.
 TEST(RareMoves, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const MoveItems items = write_rare_moves(company);
@@ -1533,9 +1534,10 @@ TEST(RareMoves, EachItemClosesAtItsHandFigures) {
     };
     const Case cases[] = {
         {items.ruby, "2026-03-31", 29},  {items.ruby, "2025-04-12", 41},
-        {items.ruby, "2025-04-20", 24},  {items.topaz, "2026-03-31", Decimal("27.7")},
-        {items.topaz, "2025-05-09", 45}, {items.topaz, "2025-05-17", 27},
-        {items.garnet, "2026-03-31", 3}, {items.spinel, "2026-03-31", 0},
+        {items.ruby, "2025-04-20", 24},  {items.topaz, "2026-03-31", Decimal("31.7")},
+        {items.topaz, "2025-05-09", 49}, {items.topaz, "2025-05-17", 31},
+        {items.topaz, "2025-04-19", 54}, {items.garnet, "2026-03-31", 4},
+        {items.garnet, "2025-05-09", 1}, {items.spinel, "2026-03-31", 0},
         {items.lapis, "2026-03-31", 21},
     };
     for (const Side side : {Side::A, Side::B}) {

@@ -823,19 +823,20 @@ TEST(RareMovesRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
 }
 
 /// As saved, merged and corrected, the year stands: a correction that keeps the draws that fit changes no
-/// figure; a regenerate, a correction and the balance correction after it change nothing either, and each
-/// item holds its hand figure on both sides: ruby 29, topaz 27.7, garnet 3, spinel 0, lapis 21.
+/// figure; a regenerate draws afresh (spinel's carried batch, now topaz's, goes first), and a correction and
+/// the balance correction after it change nothing. Each item holds its hand figure on both sides: ruby 29,
+/// topaz 31.7, garnet 4, spinel 0, lapis 21.
 TEST(RareMovesRoads, CorrectionsChangeNothing) {
     TestCompany company;
     write_rare_moves(company);
     db::Connection& db = company.db();
     as_a_correction_keeping_the_draws_leaves_them(company);
-    const samples::Figures saved = samples::stored_figures(db);
     stock::cor_stk(company.year(), {.lregen = true});
+    const samples::Figures regenerated = samples::stored_figures(db);
     stock::cor_stk(company.year(), {.lregen = false});
     stock::cor_bal(company.year());
-    EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(db)), testing::IsEmpty());
-    EXPECT_THAT(item_stocks(db), testing::ElementsAre("Ruby 29.0 29.0", "Topaz 27.7 27.7", "Garnet 3.0 3.0",
+    EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_THAT(item_stocks(db), testing::ElementsAre("Ruby 29.0 29.0", "Topaz 31.7 31.7", "Garnet 4.0 4.0",
                                                       "Spinel 0.0 0.0", "Lapis 21.0 21.0"));
 }
 

@@ -881,9 +881,12 @@ struct MoveItems {
 /// that is OLD 10, M 6, R1 13.
 /// Topaz: T1 20 bought on 01/04, T2 15 on 03/04; on 10/05 4 of T1 and 6 of T2 made into 5 garnet (−10); 6 +
 /// 2 free sold from T1 on 15/05 (−8); 18/05 a retail return of 5 loose units and 2 free of that sale
-/// (+0.7): 17.7. Spinel: 12 bought as SP1 on 01/04, 2 sold on 20/04, then merged into topaz: topaz 27.7,
-/// spinel 0.
-/// Garnet: 5 made on 10/05, 2 sold on 20/05: 3.
+/// (+0.7): 17.7.
+/// Spinel (10 to a box, 6 boxes to a case): carried SP0 8 with a carry row of branch 1, 12 bought as SP1 in
+/// 2 cases on 01/04, 3 of SP1 moved to the depot on 05/04 and 1 sold there on 07/04, 2 sold from SP1 on
+/// 20/04, 2 of SP0 made into 1 garnet on 25/04, 1 of SP1 broken on 28/04: 8 + 12 − 1 − 2 − 2 − 1 = 14, 1
+/// broken; then merged into topaz: topaz 31.7 with 1 broken, spinel 0.
+/// Garnet: 1 made of spinel on 25/04, 5 made on 10/05, 2 sold on 20/05: 4.
 /// Lapis: 15 bought on 05/04 still in transit (L1), 10 bought on 06/04 (L2), 4 sold from L2 on 10/04: 21, the
 /// goods in transit among them.
 inline MoveItems write_rare_moves(TestCompany& company) {
@@ -942,11 +945,32 @@ inline MoveItems write_rare_moves(TestCompany& company) {
         books.sale_return(party, "2025-05-18").branch(1).retail().line(topaz, 5, 3).free(2);
     of_sold_line(boxed(free_back), free_line).save();
 
-    const int spinel = items.spinel = books.item("Spinel", {{"under", maker}, {"boxsize", 10}});
+    const int spinel = items.spinel =
+        books.item("Spinel", {{"under", maker}, {"boxsize", 10}, {"casesize", "6"}});
+    const auto sixes = packed_as(10, "6");
+    samples::Entry sp0_carried =
+        books.opening_stock().branch(1).line(spinel, 8, 15).batch("SP0", "122027", 50);
+    const int sp0 = sixes(sp0_carried).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", sp0}, {"f_p_rec_no", 903}, {"item_code", spinel}, {"br_code", 1}});
     samples::Entry sp_bought =
         books.purchase(supplier, "2025-04-01").branch(1).line(spinel, 12, 20).batch("SP1", "122027", 50);
-    const int sp1 = boxed(sp_bought).save().lines[0];
-    books.sale(party, "2025-04-20").branch(1).line(spinel, 2, 30).from(sp1).set_line("boxsize", 10).save();
+    const int sp1 = sixes(sp_bought).set_line("case_qnt", 2).save().lines[0];
+    const int sp_moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
+                             .branch(1)
+                             .line(spinel, 3)
+                             .from(sp1)
+                             .save()
+                             .batches.at(0);
+    samples::Entry sp_from_depot =
+        books.sale(party, "2025-04-07").branch(1).line(spinel, 1, 30).from(sp_moved);
+    sixes(sp_from_depot).save();
+    samples::Entry sp_sold = books.sale(party, "2025-04-20").branch(1).line(spinel, 2, 30).from(sp1);
+    sixes(sp_sold).save();
+    samples::Entry sp_made = books.conversion("2025-04-25").branch(1).line(spinel, 2, 20).from(sp0);
+    sp_made.line(garnet, 1, 40).produced().batch("GA2", "122027", 90).save();
+    samples::Entry sp_broken = books.self_breakage("2025-04-28").branch(1).line(spinel, 1, 20).from(sp1);
+    sixes(sp_broken).save();
 
     const int lapis = items.lapis = books.item("Lapis", {{"under", maker}, {"boxsize", 10}});
     samples::Entry in_transit =
@@ -957,11 +981,10 @@ inline MoveItems write_rare_moves(TestCompany& company) {
     const int l2 = boxed(l2_bought).save().lines[0];
     books.sale(party, "2025-04-10").branch(1).line(lapis, 4, 30).from(l2).set_line("boxsize", 10).save();
 
-    // The goods brought back of ruby's sales come into the batches that the sales drew on at a correction.
-    // A merge then leaves both items' totals as they were, until the stock of both is corrected.
+    // The goods brought back of ruby's sales come into the batches that the sales drew on at a correction;
+    // the merge then takes spinel's totals and broken stock to topaz.
     stock::cor_stk(company.year(), {.lregen = false});
     masters::merge_items(db, spinel, topaz);
-    stock::cor_stk(company.year(), {.items = {spinel, topaz}});
     return items;
 }
 
