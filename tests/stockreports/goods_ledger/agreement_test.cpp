@@ -1507,5 +1507,53 @@ TEST(RareNumbers, APurchaseNumberedAnewAfterAMoveAgreesOnEveryRoad) {
     EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(db)), testing::IsEmpty());
 }
 
+/// The hand figures of `write_rare_moves` on both sides: ruby 29 (41 on 12/04, after the goods taken back
+/// into the moved batch; 24 on 20/04, before the 5 brought back), topaz 31.7 with spinel's 14 merged into it
+/// (35 + 14 on 09/05, before the conversion; 17 + 14 on 17/05, before the loose return; 35 + 19 on 19/04,
+/// before spinel's sale, conversion and breakage), garnet 4 (1 on 09/05), spinel nothing, lapis 21 with its
+/// 15 in transit.
+TEST(RareMoves, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const MoveItems items = write_rare_moves(company);
+    struct Case {
+        int item;
+        const char* to;
+        Decimal packs;
+    };
+    const Case cases[] = {
+        {items.ruby, "2026-03-31", 29},  {items.ruby, "2025-04-12", 41},
+        {items.ruby, "2025-04-20", 24},  {items.topaz, "2026-03-31", Decimal("31.7")},
+        {items.topaz, "2025-05-09", 49}, {items.topaz, "2025-05-17", 31},
+        {items.topaz, "2025-04-19", 54}, {items.garnet, "2026-03-31", 4},
+        {items.garnet, "2025-05-09", 1}, {items.spinel, "2026-03-31", 0},
+        {items.lapis, "2026-03-31", 21},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const Case& c : cases)
+            EXPECT_EQ(moved_through(year, {.code = c.item}, day(c.to)), c.packs)
+                << "side " << static_cast<char>(side) << " item " << c.item << " to " << c.to;
+    }
+}
+
+/// Every ledger, register, statement and party report of `write_rare_moves` agrees with its rows from the
+/// year's first day, the days of the move, the expiry's edit, the sale in cases, the conversion and the loose
+/// return, on every unit and branch.
+TEST(RareMoves, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const MoveItems items = write_rare_moves(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(
+        db, every_report(db, items.all(),
+                         {start, start.addDays(4), start.addDays(6), start.addDays(19), start.addDays(24),
+                          start.addDays(39), start.addDays(47), start.addDays(364)})));
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1},
+                               .froms = {start.addDays(19), start.addDays(364)},
+                               .estimates_count = false}));
+}
+
 } // namespace
 } // namespace goods_ledger

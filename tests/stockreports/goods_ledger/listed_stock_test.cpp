@@ -779,6 +779,62 @@ TEST(RareNumbersListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
     EXPECT_THAT(samples::changed_figures(written, samples::stored_figures(db)), testing::IsEmpty());
 }
 
+/// The sixth hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number; the expiry list gives ruby's R1 the expiry it was edited to after sales drew on it, with what it
+/// still holds, beside the carried OLD and its moved part.
+TEST(RareMovesListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const MoveItems items = write_rare_moves(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 4, 6, 19, 24, 39, 47, 364}, {0, 1}));
+    const stockreports::ExpiryList listed =
+        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = company.year().settings.inf.finyr});
+    std::vector<std::string> rubies;
+    for (const stockreports::ExpiryRow& row : listed.rows)
+        if (row.is_batch() && row.icode == items.ruby)
+            rubies.push_back(row.batch.trimmed().toStdString() + " " + row.exp_dt.toStdString() + " " +
+                             row.stock.text(1).toStdString());
+    std::ranges::sort(rubies);
+    EXPECT_THAT(rubies, testing::ElementsAre("OLD 122027 10.0", "OLD 122027 6.0", "R1 062027 13.0"));
+    expect_none(godown_faults(db, {4, 6, 47, 364}));
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {19, 364}, {0, 1}));
+}
+
+/// Writing off from the expiry list every batch of ruby and of topaz, into which spinel was merged, breaks
+/// what each holds: ruby's carried OLD 10, its moved part 6 and R1 13 (29), topaz's T1 8.7, T2 9 and
+/// spinel's former SP0 6, SP1 6 and moved part 2 (31.7, beside spinel's 1 broken before): ruby 0 and 29
+/// broken, topaz 0 and 32.7 broken.
+TEST(RareMovesListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
+    TestCompany company;
+    const MoveItems items = write_rare_moves(company);
+    db::Connection& db = company.db();
+    const Year year = company.year();
+    stockreports::ExpiryList listed =
+        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
+    std::map<int, std::vector<Decimal>> held;
+    for (stockreports::ExpiryRow& row : listed.rows)
+        if (row.is_batch() && (row.icode == items.ruby || row.icode == items.topaz)) {
+            row.ticked = true;
+            held[row.icode].push_back(row.stock);
+        }
+    for (auto& [item, batches] : held)
+        std::ranges::sort(batches);
+    EXPECT_THAT(held[items.ruby], testing::ElementsAre(Decimal(6), Decimal(10), Decimal(13)));
+    EXPECT_THAT(held[items.topaz],
+                testing::ElementsAre(Decimal(2), Decimal(6), Decimal(6), Decimal("8.7"), Decimal(9)));
+    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
+    for (const auto& [item, broken] : {std::pair{items.ruby, Decimal(29)}, {items.topaz, Decimal("32.7")}}) {
+        std::vector<Movement> rows = get_data(year, {.type = ReportType::BreakageLedger, .code = item});
+        ledger_filter(year, {.type = ReportType::BreakageLedger, .code = item}, false, {}, rows);
+        EXPECT_EQ(get_bal(rows).balance, broken) << item;
+        EXPECT_EQ(ledger_to(get_data(year, {.code = item}), year.settings.period().to).balance, Decimal())
+            << item;
+        EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}), Decimal());
+        EXPECT_EQ(db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {item}), broken);
+    }
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;

@@ -813,6 +813,39 @@ TEST(RareNumbersRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
+/// The sixth hand-figured year: carried goods moved and brought back, a batch's expiry edited after sales, a
+/// conversion from two batches, free goods brought back in loose units, an item merged into another and
+/// goods in transit.
+TEST(RareMovesRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const MoveItems items = write_rare_moves(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 4, 6, 19, 24, 39, 47, 364}));
+}
+
+/// As saved, merged and corrected, the year stands: a correction that keeps the draws that fit changes no
+/// figure; a regenerate draws afresh (spinel's carried batch, now topaz's, goes first), and a correction and
+/// the balance correction after it change nothing. Each item holds its hand figure on both sides: ruby 29,
+/// topaz 31.7, garnet 4, spinel 0, lapis 21.
+TEST(RareMovesRoads, CorrectionsChangeNothing) {
+    TestCompany company;
+    write_rare_moves(company);
+    db::Connection& db = company.db();
+    as_a_correction_keeping_the_draws_leaves_them(company);
+    stock::cor_stk(company.year(), {.lregen = true});
+    const samples::Figures regenerated = samples::stored_figures(db);
+    stock::cor_stk(company.year(), {.lregen = false});
+    stock::cor_bal(company.year());
+    EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_THAT(item_stocks(db), testing::ElementsAre("Ruby 29.0 29.0", "Topaz 31.7 31.7", "Garnet 4.0 4.0",
+                                                      "Spinel 0.0 0.0", "Lapis 21.0 21.0"));
+}
+
+TEST(RareMovesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_moves(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
 struct LeftBatch {
     int item_code = 0;
     QString batch, exp_dt;

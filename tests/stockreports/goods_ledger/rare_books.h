@@ -857,4 +857,135 @@ inline NumberItems write_rare_numbers(TestCompany& company, bool regenerated = f
     return items;
 }
 
+/// The items of `write_rare_moves`.
+struct MoveItems {
+    int ruby = 0;  ///< 10 to a box, 12 boxes to a case: carried goods moved and sold, a batch's expiry edited
+    int topaz = 0; ///< 10 to a box: made into garnet from two batches; spinel merged into it
+    int garnet = 0; ///< 10 to a box: made out of two batches of topaz
+    int spinel = 0; ///< 10 to a box: merged into topaz after its documents
+    int lapis = 0;  ///< 10 to a box: one purchase of goods still in transit
+    int party = 0, supplier = 0;
+    std::vector<int> all() const { return {ruby, topaz, garnet, spinel, lapis}; }
+};
+
+/// A sixth small year, of goods moved between godowns, batches and items after they came, on branch 1 and
+/// both sides alike:
+///
+/// Ruby (10 to a box, 12 boxes to a case), in packs:
+///     carried OLD 20 with a carry row of branch 1                                         20
+///     02/04 bought 30 as R1, expiring 12/2027, in 2 cases and 6 boxes                  +30    50
+///     05/04 10 of OLD moved to the depot (M)                                               0
+///     06/04 sold 5 from R1; then R1's expiry made 06/2027                                  −5    45
+///     08/04 sold 6 from M; 12/04 2 of that sale brought back into M                     −6 +2    41
+///     20/04 sold 17 from R1, 1 case and 5 boxes; 25/04 5 of that sale brought back     −17 +5    29
+/// that is OLD 10, M 6, R1 13.
+/// Topaz: T1 20 bought on 01/04, T2 15 on 03/04; on 10/05 4 of T1 and 6 of T2 made into 5 garnet (−10); 6 +
+/// 2 free sold from T1 on 15/05 (−8); 18/05 a retail return of 5 loose units and 2 free of that sale
+/// (+0.7): 17.7.
+/// Spinel (10 to a box, 6 boxes to a case): carried SP0 8 with a carry row of branch 1, 12 bought as SP1 in
+/// 2 cases on 01/04, 3 of SP1 moved to the depot on 05/04 and 1 sold there on 07/04, 2 sold from SP1 on
+/// 20/04, 2 of SP0 made into 1 garnet on 25/04, 1 of SP1 broken on 28/04: 8 + 12 − 1 − 2 − 2 − 1 = 14, 1
+/// broken; then merged into topaz: topaz 31.7 with 1 broken, spinel 0.
+/// Garnet: 1 made of spinel on 25/04, 5 made on 10/05, 2 sold on 20/05: 4.
+/// Lapis: 15 bought on 05/04 still in transit (L1), 10 bought on 06/04 (L2), 4 sold from L2 on 10/04: 21, the
+/// goods in transit among them.
+inline MoveItems write_rare_moves(TestCompany& company) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    MoveItems items{.party = party, .supplier = supplier};
+    const auto packed = packed_as(10, "12");
+    const auto boxed = [](samples::Entry& entry) -> samples::Entry& { return entry.set_line("boxsize", 10); };
+
+    const int ruby = items.ruby = books.item("Ruby", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    samples::Entry old = books.opening_stock().branch(1).line(ruby, 20, 15).batch("OLD", "122027", 50);
+    const int carried = packed(old).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", carried}, {"f_p_rec_no", 902}, {"item_code", ruby}, {"br_code", 1}});
+    const auto ruby_bought = [&](const char* expiry) {
+        samples::Entry entry =
+            books.purchase(supplier, "2025-04-02").branch(1).line(ruby, 30, 20).batch("R1", expiry, 50);
+        return packed(entry).set_line("case_qnt", 2);
+    };
+    const samples::Saved r1_bought = ruby_bought("122027").save();
+    const int r1 = r1_bought.lines[0];
+    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
+                          .branch(1)
+                          .line(ruby, 10)
+                          .from(carried)
+                          .save()
+                          .batches.at(0);
+    samples::Entry first_sale = books.sale(party, "2025-04-06").branch(1).line(ruby, 5, 30).from(r1);
+    packed(first_sale).save();
+    ruby_bought("062027").save_over(r1_bought);
+    samples::Entry from_depot = books.sale(party, "2025-04-08").branch(1).line(ruby, 6, 30).from(moved);
+    const int depot_line = packed(from_depot).save().lines[0];
+    samples::Entry to_depot = books.sale_return(party, "2025-04-12").branch(1).line(ruby, 2, 30);
+    of_sold_line(packed(to_depot), depot_line).save();
+    samples::Entry in_cases = books.sale(party, "2025-04-20").branch(1).line(ruby, 17, 30).from(r1);
+    const int cases_line = packed(in_cases).set_line("case_qnt", 1).save().lines[0];
+    samples::Entry cases_back = books.sale_return(party, "2025-04-25").branch(1).line(ruby, 5, 30);
+    of_sold_line(packed(cases_back), cases_line).save();
+
+    const int topaz = items.topaz = books.item("Topaz", {{"under", maker}, {"boxsize", 10}});
+    const int garnet = items.garnet = books.item("Garnet", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry t1_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(topaz, 20, 20).batch("T1", "122027", 50);
+    const int t1 = boxed(t1_bought).save().lines[0];
+    samples::Entry t2_bought =
+        books.purchase(supplier, "2025-04-03").branch(1).line(topaz, 15, 22).batch("T2", "122027", 50);
+    const int t2 = boxed(t2_bought).save().lines[0];
+    samples::Entry made = books.conversion("2025-05-10").branch(1).line(topaz, 4, 20).from(t1);
+    made.line(topaz, 6, 22).from(t2);
+    const int ga1 = made.line(garnet, 5, 40).produced().batch("GA1", "122027", 90).save().batches.at(0);
+    books.sale(party, "2025-05-20").branch(1).line(garnet, 2, 60).from(ga1).set_line("boxsize", 10).save();
+    samples::Entry with_free = books.sale(party, "2025-05-15").branch(1).line(topaz, 6, 30).free(2).from(t1);
+    const int free_line = boxed(with_free).save().lines[0];
+    samples::Entry free_back =
+        books.sale_return(party, "2025-05-18").branch(1).retail().line(topaz, 5, 3).free(2);
+    of_sold_line(boxed(free_back), free_line).save();
+
+    const int spinel = items.spinel =
+        books.item("Spinel", {{"under", maker}, {"boxsize", 10}, {"casesize", "6"}});
+    const auto sixes = packed_as(10, "6");
+    samples::Entry sp0_carried =
+        books.opening_stock().branch(1).line(spinel, 8, 15).batch("SP0", "122027", 50);
+    const int sp0 = sixes(sp0_carried).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", sp0}, {"f_p_rec_no", 903}, {"item_code", spinel}, {"br_code", 1}});
+    samples::Entry sp_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(spinel, 12, 20).batch("SP1", "122027", 50);
+    const int sp1 = sixes(sp_bought).set_line("case_qnt", 2).save().lines[0];
+    const int sp_moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
+                             .branch(1)
+                             .line(spinel, 3)
+                             .from(sp1)
+                             .save()
+                             .batches.at(0);
+    samples::Entry sp_from_depot =
+        books.sale(party, "2025-04-07").branch(1).line(spinel, 1, 30).from(sp_moved);
+    sixes(sp_from_depot).save();
+    samples::Entry sp_sold = books.sale(party, "2025-04-20").branch(1).line(spinel, 2, 30).from(sp1);
+    sixes(sp_sold).save();
+    samples::Entry sp_made = books.conversion("2025-04-25").branch(1).line(spinel, 2, 20).from(sp0);
+    sp_made.line(garnet, 1, 40).produced().batch("GA2", "122027", 90).save();
+    samples::Entry sp_broken = books.self_breakage("2025-04-28").branch(1).line(spinel, 1, 20).from(sp1);
+    sixes(sp_broken).save();
+
+    const int lapis = items.lapis = books.item("Lapis", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry in_transit =
+        books.purchase(supplier, "2025-04-05").branch(1).line(lapis, 15, 20).batch("L1", "122027", 50);
+    boxed(in_transit).set_line("in_transit", "Y").save();
+    samples::Entry l2_bought =
+        books.purchase(supplier, "2025-04-06").branch(1).line(lapis, 10, 20).batch("L2", "122027", 50);
+    const int l2 = boxed(l2_bought).save().lines[0];
+    books.sale(party, "2025-04-10").branch(1).line(lapis, 4, 30).from(l2).set_line("boxsize", 10).save();
+
+    // The goods brought back of ruby's sales come into the batches that the sales drew on at a correction;
+    // the merge then takes spinel's totals and broken stock to topaz.
+    stock::cor_stk(company.year(), {.lregen = false});
+    masters::merge_items(db, spinel, topaz);
+    return items;
+}
+
 } // namespace goods_ledger

@@ -511,6 +511,43 @@ TEST(RareNumbersStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     expect_none(part_faults(company.db(), {19, 364}));
 }
 
+/// The sixth hand-figured year: goods moved between godowns, batches and items after they came. Lapis's goods
+/// in transit stand in the statement's column of their own, beside its purchases, so its columns are held by
+/// hand: 15 bought in transit on 05/04, 10 bought on 06/04 and 4 sold on 10/04. From 01/04 it opens at 0,
+/// buys 10, has 15 in transit, sells 4 and closes at 21, 6 of them to hand; from 10/04 it opens at 25, the
+/// goods in transit among them, buys nothing and closes the same.
+TEST(RareMovesStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    const MoveItems items = write_rare_moves(company);
+    db::Connection& db = company.db();
+    expect_none(column_faults(db, {.items = {items.ruby, items.topaz, items.garnet, items.spinel},
+                                   .days = {0, 4, 6, 19, 24, 39, 47, 364},
+                                   .branches = {0, 1}}));
+    expect_none(part_faults(db, {6, 39, 364}));
+    const Year year = company.year();
+    for (const auto& [from, wanted] :
+         {std::pair{"2025-04-01", "0 10 15 4 21 6"}, {"2025-04-10", "25 0 15 4 21 6"}}) {
+        stock::Figures lapis;
+        for (const stock::StatementRow& row :
+             stock::stock_statement(year, {.period = {day(from), year.settings.period().to},
+                                          .companies = stock::all_companies(db)})
+                 .items)
+            if (row.item_code == items.lapis && row.data_type == stock::DataType::Goods)
+                for (const auto& [column, figure] : {std::pair{&stock::Figures::op_qnt, &lapis.op_qnt},
+                                                     {&stock::Figures::pur_qnt, &lapis.pur_qnt},
+                                                     {&stock::Figures::trnsit_qnt, &lapis.trnsit_qnt},
+                                                     {&stock::Figures::sl_qnt, &lapis.sl_qnt},
+                                                     {&stock::Figures::cl_qnt, &lapis.cl_qnt}})
+                    *figure += row.*column;
+        EXPECT_EQ(
+            QStringList({lapis.op_qnt.text(), lapis.pur_qnt.text(), lapis.trnsit_qnt.text(),
+                         lapis.sl_qnt.text(), lapis.cl_qnt.text(), (lapis.cl_qnt - lapis.trnsit_qnt).text()})
+                .join(' '),
+            wanted)
+            << "from " << from;
+    }
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     TestCompany company;

@@ -286,6 +286,15 @@ TEST(RareNumbersStockValues, EveryReportValuesTheSameMovementsAlike) {
     expect_none(value_faults(company.db(), items.all(), {0, 8, 11, 19, 24, 364}, {0, 1, 2}));
 }
 
+/// The sixth hand-figured year: goods moved between godowns, batches and items after they came (lapis's goods
+/// in transit are valued in a column of their own, held with its statement columns).
+TEST(RareMovesStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    const MoveItems items = write_rare_moves(company);
+    expect_none(value_faults(company.db(), {items.ruby, items.topaz, items.garnet, items.spinel},
+                             {0, 4, 6, 19, 24, 39, 47, 364}, {0, 1}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
