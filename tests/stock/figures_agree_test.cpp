@@ -1,5 +1,6 @@
 #include "db/groups.h"
 #include "db/schema.h"
+#include "db/transaction.h"
 #include "dbupkeep/triggers.h"
 #include "masters/godowns/godowns.h"
 #include "samples/audit.h"
@@ -1127,6 +1128,79 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
         cor_stk(company.year(), {.lregen = true, .items = {item}});
         EXPECT_EQ(by_batch_number(), whole) << "item " << item << " corrected alone";
     }
+}
+
+/// An earlier sale line's draw and a batch that a rebuild never draws it on.
+struct MovedDraw {
+    int auto_id = 0;
+    int line = 0;
+    int item = 0;
+    int batch = 0;
+};
+DB_ROW(MovedDraw, auto_id, line, item, batch)
+
+/// A redraw of an item from the first of every other month keeps what the rebuild of every item wrote, and
+/// so does one after another program moved an earlier sale line's draw onto a batch of another item, or onto
+/// a batch of a cancelled purchase, whichever of the two items is redrawn.
+TEST_P(RandomRebuilds, AnItemRedrawnFromADayKeepsWhatTheWholeRebuildWrote) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
+            {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "Y" : "N"});
+    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
+    run.vary_goods();
+    run.make_every_kind();
+    vary_the_stock_work(run);
+    step_through(run, 250);
+    cor_stk(company.year(), {.lregen = true});
+    const samples::Figures whole = samples::stored_figures(db);
+    const auto expect_whole = [&](const std::vector<int>& items, const QDate& from, const std::string& what) {
+        {
+            db::Transaction transaction(db);
+            regenerate_items_in_place(company.year(), items, from);
+            transaction.commit();
+        }
+        const std::vector<std::string> changed = samples::changed_figures(whole, samples::stored_figures(db));
+        EXPECT_THAT(changed, IsEmpty()) << what << ", item " << items.front() << " redrawn from "
+                                        << from.toString(Qt::ISODate).toStdString();
+        if (!changed.empty())
+            cor_stk(company.year(), {.lregen = true});
+    };
+    // Another item's open batch that holds the goods, or any cancelled purchase's batch.
+    const std::string other_batch =
+        "(SELECT b.p_rec_no FROM purch1 b JOIN purchase h ON h.pno = b.pno AND h.inv_stat <> 'X' WHERE "
+        "b.item_code <> l.item_code AND b.stock > d.quantity AND b.rec_type NOT IN ('O', 'T', 'G', 'J') AND "
+        "b.not_ef_stk <> 'Y' AND b.in_transit <> 'Y' ORDER BY b.p_rec_no LIMIT 1)";
+    const std::string cancelled_batch =
+        "(SELECT MIN(b.p_rec_no) FROM purch1 b JOIN purchase h ON h.pno = b.pno "
+        "AND h.inv_stat = 'X' WHERE b.rec_type NOT IN ('O', 'T', 'G', 'J'))";
+    const std::vector<int> items =
+        db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1");
+    int moved = 0;
+    for (int month = 5; month <= 15; month += 2) {
+        const QDate from(month > 12 ? 2026 : 2025, (month - 1) % 12 + 1, 1);
+        for (const int item : items)
+            expect_whole({item}, from, "nothing changed");
+        const bool onto_cancelled = month % 4 == 3;
+        const std::vector<MovedDraw> found = db.all<MovedDraw>(
+            "SELECT d.auto_id, d.s_rec_no AS line, l.item_code AS item, " +
+                (onto_cancelled ? cancelled_batch : other_batch) +
+                " AS batch FROM c_order3 d JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
+                "JOIN c_order o ON o.order_no = l.order_no WHERE o.date < ? AND d.p_rec_no > 0 AND "
+                "d.quantity > 0 AND o.sale_type NOT IN ('V', 'R', 'J') AND o.bil_status <> 'X' "
+                "ORDER BY d.auto_id LIMIT 1 OFFSET ?",
+            {from, (month * 7 + static_cast<int>(GetParam())) % 5});
+        if (found.empty() || found.front().batch == 0)
+            continue;
+        const MovedDraw& draw = found.front();
+        const int other = db.value<int>("SELECT item_code FROM purch1 WHERE p_rec_no = ?", {draw.batch});
+        for (const int redrawn : {draw.item, other}) {
+            db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?", {draw.batch, draw.auto_id});
+            ++moved;
+            expect_whole({redrawn}, from,
+                         "line " + std::to_string(draw.line) + " moved onto batch " +
+                             std::to_string(draw.batch));
+        }
+    }
+    EXPECT_GT(moved, 0) << "no draw was moved";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,

@@ -1490,6 +1490,60 @@ TEST_F(StockRebuild, AnItemRedrawnFromADayTakesBackALineOfAnEarlierDayDrawnAcros
     }
 }
 
+/// A redraw from a day also draws afresh an earlier line that another program left on a batch of a cancelled
+/// purchase, which no rebuild draws on, of another item or its own, whichever of the two items is redrawn.
+/// Zinc's A of 50 came on 1 April; iron's A of 20 on 2 April and zinc's B of 10 on 3 April were cancelled. A
+/// bill of 6 of zinc of 10 April and one of 4 of 12 May stand on zinc's A (40). Another program then moved
+/// the April bill onto the cancelled A of iron or B of zinc (zinc's A 46, zinc 46). Redrawing from 1 May left
+/// the April bill there; now zinc's A and zinc 40, the cancelled batches 0.
+TEST_F(StockRebuild, AnItemRedrawnFromADayTakesBackALineOfAnEarlierDayLeftOnACancelledBatch) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int iron = books.item("Iron");
+    const int zinc_a = buy(zinc, "2025-04-01", 50, 20, "A");
+    const auto iron_bought =
+        books.purchase(supplier, "2025-04-02").line(iron, 20, 20).batch("A", "122027", 50).save();
+    const auto zinc_bought =
+        books.purchase(supplier, "2025-04-03").line(zinc, 10, 20).batch("B", "122027", 50).save();
+    const int iron_a = iron_bought.lines[0];
+    const int zinc_b = zinc_bought.lines[0];
+    const int bill = sale(zinc, "2025-04-10", 6).batch("A", "122027", 50).save().lines[0];
+    const int may = sale(zinc, "2025-05-12", 4).batch("A", "122027", 50).save().lines[0];
+    books.cancel(iron_bought);
+    books.cancel(zinc_bought);
+    const auto figures = [&] {
+        return left(zinc_a) + " " + left(iron_a) + " " + left(zinc_b) + " " + of_item(zinc, "stock_qnt") +
+               " " + of_item(iron, "stock_qnt");
+    };
+    const QString rebuilt = "40|40 0|0 0|0 40 0";
+    struct Case {
+        const char* name;
+        int drawn_on;
+        std::vector<int> redrawn;
+        QString as_left;
+    };
+    const Case cases[] = {
+        {"on iron's cancelled A, zinc redrawn", iron_a, {zinc}, "46|46 -6|-6 0|0 46 0"},
+        {"on iron's cancelled A, iron redrawn", iron_a, {iron}, "46|46 -6|-6 0|0 46 0"},
+        {"on iron's cancelled A, both redrawn", iron_a, {zinc, iron}, "46|46 -6|-6 0|0 46 0"},
+        {"on zinc's cancelled B, zinc redrawn", zinc_b, {zinc}, "46|46 0|0 -6|-6 46 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        regenerate();
+        ASSERT_EQ(figures(), rebuilt);
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {c.drawn_on, bill});
+        ASSERT_EQ(figures(), c.as_left) << "the draw as another program left it";
+        db::Transaction transaction(db);
+        stock::regenerate_items_in_place(company.year(), c.redrawn, QDate(2025, 5, 1));
+        transaction.commit();
+        EXPECT_EQ(figures(), rebuilt);
+        EXPECT_EQ(
+            row("p_rec_no, quantity", "c_order3 WHERE rec_type = 'S' AND s_rec_no = " + std::to_string(bill)),
+            QString::number(zinc_a) + "|6");
+        EXPECT_EQ(draws(may), "A|4");
+    }
+}
+
 /// A writer that reads ahead, on a connection of its own, what its redraw of zinc from 1 May reads holds it
 /// first: another user's change of a sale line of those days, as a move to another godown, and any new draw
 /// wait for its commit, and the lines and draws are read as they stood. Zinc's A holds 50, with 10 sold on

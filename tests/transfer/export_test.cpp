@@ -684,6 +684,45 @@ TEST_F(Export, ALineOfAnEarlierDayThereDrawnOnAnotherItemsBatchGoesBackToItsOwnI
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// And so does one that another program left on the batch of a purchase there that was cancelled. There zinc's
+// Z1 of 50 came on 1 April and iron's I1 of 20 on 2 April, cancelled; a bill of 6 of zinc of 10 April stands
+// on I1 (Z1 50, zinc 50); the copy brings 10 of zinc on 2 May. Z1 keeps 44, zinc 54, I1 and iron 0. (The bill
+// stayed on I1 before: zinc 60.)
+TEST_F(Export, ALineOfAnEarlierDayThereLeftOnACancelledBatchGoesBackToItsOwnItem) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int supplier_there = there_of("led_dbf", "ledcode", supplier);
+    const int iron_there = books_there.item("Iron 20");
+    const int z1 = books_there.purchase(supplier_there, "2025-04-01")
+                       .line(zinc_there, 50, "80.00", Gst{12})
+                       .batch("Z1", "122027")
+                       .save()
+                       .lines.front();
+    const auto iron_bought = books_there.purchase(supplier_there, "2025-04-02")
+                                 .line(iron_there, 20, "80.00", Gst{12})
+                                 .batch("I1", "122027")
+                                 .save();
+    const int i1 = iron_bought.lines.front();
+    const int bill = books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-04-10")
+                         .line(zinc_there, 6, "100.00", Gst{12})
+                         .save()
+                         .lines.front();
+    books_there.cancel(iron_bought);
+    there.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {i1, bill});
+    const auto stock_of = [&](int batch) {
+        return there.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch});
+    };
+    ASSERT_EQ(stock_of(z1), Decimal("50")) << "the draw as another program left it";
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2").save();
+
+    export_documents(here, there, may);
+    EXPECT_EQ(stock_of(z1), Decimal("44"));
+    EXPECT_EQ(stock_of(i1), Decimal("0"));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("54"));
+    EXPECT_EQ(there.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {iron_there}),
+              Decimal("0"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // A conversion there that found too little stock waits for the rest, and a rebuild draws it again after the
 // lines of earlier days: a copied sale of 10 May takes the 2 packs that the conversion of 20 May held, and
 // the conversion then waits for all 5 it takes out.

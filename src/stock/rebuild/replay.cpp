@@ -645,12 +645,13 @@ std::vector<LineKey> lines_that_may_have_drawn_loosely(const Allocator& allocato
 /// The first day from which the items' lines must be drawn afresh: `from`, or the day of an earlier line of
 /// theirs that found no goods, or took goods received on or after `from`, since the last pass of its
 /// allocation may reach the goods of those days, or reached that pass and takes them first now
-/// (`takes_later_goods_first`), or that stands on another of the items' batches, which a rebuild of every
-/// item never draws it on. `later` are the lines from `from` on; the other lines of those draws are looked up
-/// by their keys. A line so looked up that is of another item and drew on one of these items' batches sets
-/// `crossed`, whatever its day, and so does one of the items' lines before `from` that drew on a batch of
-/// none of the items: those are the lines drawn on such a batch that are neither among `later` nor among the
-/// items' lines before `from`, which `labels` give.
+/// (`takes_later_goods_first`), or that stands on another of the items' batches, or took goods of one of
+/// their batches that no line draws on (a cancelled purchase's), which a rebuild of every item never draws it
+/// on. `later` are the lines from `from` on; the other lines of those draws are looked up
+/// by their keys. A line so looked up that is of another item and drew on one of these items' batches, open
+/// or not, sets `crossed`, whatever its day, and so does one of the items' lines before `from` that drew on a
+/// batch of none of the items: those are the lines drawn on such a batch that are neither among `later` nor
+/// among the items' lines before `from`, which `labels` give.
 QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const Allocator& allocator,
                              const WorkingSet& batches, const QDate from, std::span<const LineKey> later,
                              std::span<const StoredDraw> draws, std::future<Labels>& labels, bool& crossed) {
@@ -662,6 +663,9 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
     /// The earlier lines drawn on the items' batches, with each batch's item.
     std::vector<std::pair<LineKey, int>> on_items_batches;
     std::vector<LineKey> off_the_items;
+    /// The earlier lines that took goods of the items' batches that no line draws on, as a cancelled
+    /// purchase's.
+    std::vector<LineKey> on_closed_batches;
     const bool seeks_crossings = !items.are_all() && !items.with_crossed;
     for (const StoredDraw& draw : draws) {
         const LineKey key = key_of(draw);
@@ -678,6 +682,8 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
             on_items_batches.emplace_back(key, WorkingSet::item_of(*batch));
         else if (draw.p_rec_no != 0 && seeks_crossings && !batches.holds(draw.p_rec_no))
             off_the_items.push_back(key);
+        else if (!batch && draw.p_rec_no != 0 && draw.quantity != 0 && batches.holds(draw.p_rec_no))
+            on_closed_batches.push_back(key);
     }
     const Labels labels_before_from = labels.get();
     std::vector<std::pair<LineKey, const LabelOfLine*>> before;
@@ -696,6 +702,14 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
             if (line->item_code != item_code && line->date < first)
                 first = line->date;
         } else if (seeks_crossings && !on_listed_batches.contains(key)) {
+            across[key.first].insert(key.second);
+        }
+    }
+    for (const LineKey& key : on_closed_batches) {
+        if (const LabelOfLine* line = label_of(key)) {
+            if (line->date < first)
+                first = line->date;
+        } else if (seeks_crossings) {
             across[key.first].insert(key.second);
         }
     }
