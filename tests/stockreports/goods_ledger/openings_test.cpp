@@ -1803,6 +1803,14 @@ TEST_F(Openings, AConversionTakingApartGoodsKeptOnACancelledBillMovesNothing) {
     };
     const Case cases[] = {
         {"taken apart on a live bill", take_apart, 2, 4},
+        // The saver draws the line saved again itself, and leaves nothing to the stock correction.
+        {"taken apart, then saved again as 1 on the live bill",
+         [&](Bill& bill) {
+             take_apart(bill);
+             bill.line.quantity = 1;
+             take_apart(bill);
+         },
+         2, 2},
         {"taken apart, then the bill cancelled",
          [&](Bill& bill) {
              take_apart(bill);
