@@ -127,13 +127,13 @@ inline std::string is_kept_on_a_cancelled_document(std::string_view header) {
 }
 
 /// An SQL condition on the conversion row `conversion` (`conv_stk`): it takes apart goods that a return kept
-/// on a cancelled document took back (`etype` 'R', `conv_id` naming the return). Those goods never came
-/// back, so such a conversion moves nothing: it takes nothing out of the batch of goods taken back, and the
-/// batches of its parts bring nothing in.
+/// on a cancelled document, or a return that is cancelled itself, took back (`etype` 'R', `conv_id` naming
+/// the return). Those goods never came back, so such a conversion moves nothing: it takes nothing out of the
+/// batch of goods taken back, and the batches of its parts bring nothing in.
 inline std::string takes_apart_goods_kept_on_a_cancelled_document(std::string_view conversion) {
     const std::string c(conversion);
     return "(" + c + ".etype = 'R' AND EXISTS (SELECT 1 FROM return1 apart WHERE apart.return_no = " + c +
-           ".conv_id AND " + is_kept_on_a_cancelled_document("apart") + "))";
+           ".conv_id AND (apart.status = 'X' OR " + is_kept_on_a_cancelled_document("apart") + ")))";
 }
 
 /// An SQL condition on the batch `batch` (`purch1`): the conversion that made it (`rec_type` 'J') takes apart

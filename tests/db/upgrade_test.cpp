@@ -428,6 +428,31 @@ TEST_F(Upgrade, ConversionsOfGoodsKeptOnCancelledDocumentsAreMarkedForCorrection
     EXPECT_EQ(marked_after_step(), 1);
 }
 
+/// A conversion that took apart goods of a return cancelled since, still drawing or with a part holding
+/// stock, marks the books; one of a live return, or one that moves nothing already, does not.
+TEST_F(Upgrade, ConversionsOfCancelledReturnsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("conversions_of_cancelled_returns");
+    };
+    const int back = db.insert("return1", {{"salepur", 'S'}, {"status", 'X'}});
+    const int out = db.insert("conv_stk", {{"etype", 'R'}, {"conv_id", back}, {"nature", 'O'}});
+    EXPECT_EQ(marked_after_step(), 0) << "drawing on nothing";
+    const int draw = db.insert("c_order3", {{"rec_type", 'J'}, {"s_rec_no", out}, {"p_rec_no", 0}});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 0) << "the return is live";
+    db.exec("DELETE FROM c_order3 WHERE auto_id = ?", {draw});
+
+    const int part = db.insert("purch1", {{"rec_type", 'J'}});
+    db.insert("conv_stk", {{"etype", 'R'}, {"conv_id", back}, {"nature", 'I'}, {"p_rec_no", part}});
+    db.exec("UPDATE purch1 SET stock = 4, stock1 = 4 WHERE p_rec_no = ?", {part});
+    EXPECT_EQ(marked_after_step(), 0) << "a part of a live return";
+    db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("UPDATE purch1 SET stock = 0, stock1 = 0 WHERE p_rec_no = ?", {part});
+    EXPECT_EQ(marked_after_step(), 0) << "a part holding nothing";
+}
+
 /// Every book of an earlier version may hold a paid figure that the server refused a trigger to write, which
 /// nothing marked then, so each is corrected once; a book of this version is left alone.
 TEST_F(Upgrade, BooksOfAnEarlierVersionAreMarkedForTheBalanceCorrectionOnce) {

@@ -75,7 +75,18 @@ int insert_component_batch(db::Connection& db) {
     return key;
 }
 
-/// Writes the line's conversion row for an item that goes out ('O') or comes in ('I').
+/// Runs `write` while the triggers of batches, draws and conversions stand aside (@stock_posted), for a write
+/// whose stock this saver works out itself; whatever the session had set before stands again after.
+template <typename Write>
+void with_stock_posted(db::Connection& db, Write write) {
+    db.exec("SET @posted_before = @stock_posted, @stock_posted = 1");
+    write();
+    db.exec("SET @stock_posted = @posted_before, @posted_before = NULL");
+}
+
+/// Writes the line's conversion row for an item that goes out ('O') or comes in ('I'). A row saved again
+/// takes its new quantity without marking the books for the stock correction: the saver draws it again
+/// itself.
 ConversionRow convert(const ReturnEntry& entry, const rows::Return2& line, char nature, int item_code,
                       Decimal quantity) {
     db::Connection& db = entry.year.db;
@@ -83,11 +94,9 @@ ConversionRow convert(const ReturnEntry& entry, const rows::Return2& line, char 
             "SELECT c_rec_no, p_rec_no FROM conv_stk WHERE etype = 'R' AND conv_id = ? AND s_rec_no = ? "
             "AND nature = ? AND item_code = ?",
             {line.return_no, line.rt_rec_no, nature, item_code})) {
-        // The saver draws the conversion and sizes its parts itself: the update triggers need not mark the
-        // books for a correction.
-        db.exec("SET @parts_kept = @stock_posted, @stock_posted = 1");
-        db.update("conv_stk", {{"quantity", quantity}}, "c_rec_no = ?", {stored->c_rec_no});
-        db.exec("SET @stock_posted = @parts_kept, @parts_kept = NULL");
+        with_stock_posted(db, [&] {
+            db.update("conv_stk", {{"quantity", quantity}}, "c_rec_no = ?", {stored->c_rec_no});
+        });
         return *stored;
     }
     const int batch = nature == 'I' ? insert_component_batch(db) : 0;
@@ -106,17 +115,19 @@ ConversionRow convert(const ReturnEntry& entry, const rows::Return2& line, char 
 /// every batch keeps both. A part that `moves` nothing keeps the stock it holds, and its new quantity moves
 /// no item: the batches' triggers stand aside for it.
 void resize_component_batch(db::Connection& db, int p_rec_no, int item_code, Decimal quantity, bool moves) {
-    if (!moves)
-        db.exec("SET @parts_kept = @stock_posted, @stock_posted = 1");
     const Decimal grows_by = moves ? Decimal(1) : Decimal(0);
-    for (const std::string table : {"bpurch1", "purch1"})
-        db.exec("UPDATE " + table +
-                    " SET stock1 = stock1 + ? * (? - quantity) * IF(boxsize = 0, 1, boxsize), "
-                    "stock = stock + ? * (? - quantity), quantity = ?, item_code = ?, calcode = 'A' "
-                    "WHERE p_rec_no = ?",
-                {grows_by, quantity, grows_by, quantity, quantity, item_code, p_rec_no});
-    if (!moves)
-        db.exec("SET @stock_posted = @parts_kept, @parts_kept = NULL");
+    const auto resize = [&] {
+        for (const std::string table : {"bpurch1", "purch1"})
+            db.exec("UPDATE " + table +
+                        " SET stock1 = stock1 + ? * (? - quantity) * IF(boxsize = 0, 1, boxsize), "
+                        "stock = stock + ? * (? - quantity), quantity = ?, item_code = ?, calcode = 'A' "
+                        "WHERE p_rec_no = ?",
+                    {grows_by, quantity, grows_by, quantity, quantity, item_code, p_rec_no});
+    };
+    if (moves)
+        resize();
+    else
+        with_stock_posted(db, resize);
 }
 
 /// Moves what the conversion drew on batches out of their numbers (`sign` 1), or back into them (-1), as the

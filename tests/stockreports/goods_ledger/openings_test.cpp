@@ -1755,7 +1755,8 @@ TEST_F(Openings, ReturnsAndRetailLinesCountWhatTheyMoved) {
 /// nothing back, and the conversion that took those goods apart moves nothing either: kit 5, caps 0 on every
 /// road, in whichever order the clerk and another program did it, and a rebuild then changes nothing. A
 /// kit bought on 14/04 without a batch number and taken apart into 2 caps on 15/04 beside it still moves its
-/// goods (kit 5, caps 2). So it is in books kept by batch number.
+/// goods (kit 5, caps 2). A return cancelled itself took nothing back, and its conversion moves nothing
+/// either: kit 2, caps 0, whatever becomes of the bill after. So it is in books kept by batch number.
 TEST_F(Openings, AConversionTakingApartGoodsKeptOnACancelledBillMovesNothing) {
     db::Connection& db = company.db();
     const int kit = books.item("Kit"), cap = books.item("Cap");
@@ -1802,6 +1803,14 @@ TEST_F(Openings, AConversionTakingApartGoodsKeptOnACancelledBillMovesNothing) {
     };
     const Case cases[] = {
         {"taken apart on a live bill", take_apart, 2, 4},
+        // The saver draws the line saved again itself, and leaves nothing to the stock correction.
+        {"taken apart, then saved again as 1 on the live bill",
+         [&](Bill& bill) {
+             take_apart(bill);
+             bill.line.quantity = 1;
+             take_apart(bill);
+         },
+         2, 2},
         {"taken apart, then the bill cancelled",
          [&](Bill& bill) {
              take_apart(bill);
@@ -1862,6 +1871,61 @@ TEST_F(Openings, AConversionTakingApartGoodsKeptOnACancelledBillMovesNothing) {
              open_again();
          },
          5, 0},
+        {"cancelled and live again twice",
+         [&](Bill& bill) {
+             take_apart(bill);
+             for (int round = 0; round < 2; ++round) {
+                 cancel(bill, 'X');
+                 cancel(bill, ' ');
+             }
+             cancel(bill, 'X');
+             open_again();
+         },
+         5, 0},
+        {"taken apart, then the return itself cancelled",
+         [&](Bill& bill) {
+             take_apart(bill);
+             db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {bill.header});
+             open_again();
+         },
+         2, 0},
+        {"the return cancelled, then live again",
+         [&](Bill& bill) {
+             take_apart(bill);
+             db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {bill.header});
+             db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {bill.header});
+             open_again();
+         },
+         2, 4},
+        // An earlier version left the conversion of a cancelled return drawing, and its caps in stock.
+        {"the return cancelled by an earlier version, then opened",
+         [&](Bill& bill) {
+             take_apart(bill);
+             db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {bill.header});
+             db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) SELECT 'J', c.c_rec_no, "
+                     "l.p_rec_no, c.quantity FROM conv_stk c JOIN return2 l ON l.rt_rec_no = c.s_rec_no "
+                     "WHERE c.nature = 'O'");
+             db.exec("UPDATE purch1 p JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = p.p_rec_no "
+                     "SET p.stock = p.quantity, p.stock1 = p.quantity");
+             db.exec("UPDATE schema_version SET correct_stock = 0");
+             for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+                 if (step.name.contains("conversions_of_cancelled_returns")) {
+                     db.exec("UPDATE schema_version SET version = ?", {step.number - 1});
+                     step.run(db);
+                 }
+             EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+             open_again();
+         },
+         2, 0},
+        {"the return cancelled, then the bill cancelled and live again",
+         [&](Bill& bill) {
+             take_apart(bill);
+             db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {bill.header});
+             cancel(bill, 'X');
+             cancel(bill, ' ');
+             open_again();
+         },
+         2, 0},
         {"cancelled beside a conversion of goods bought",
          [&](Bill& bill) {
              const int bought = books.purchase(supplier, "2025-04-14").line(kit, 1, 20).save().lines[0];

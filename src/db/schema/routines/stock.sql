@@ -324,7 +324,8 @@ CREATE PROCEDURE mark_draws_left_on(made INT)
 -- Goods that a return kept on a bill took back and a conversion took apart are part of the bill: as the bill
 -- is cancelled (direction -1) those conversions give back what they drew and the batches of their parts hold
 -- nothing, as the stock correction counts them; made live again (1), the parts hold what they came to once
--- more and each conversion draws again, on the batch that took its goods back, what it took apart. Where the
+-- more and each conversion draws again, on the batch that took its goods back, what it took apart. A return
+-- cancelled itself took nothing back, and its conversions stay as they are (`turn_conversions_of`). Where the
 -- parts had been drawn on or a conversion's return moves no stock, the books are marked for the stock
 -- correction at their next opening, and so are books kept by batch number where the bill keeps returns, whose
 -- goods that correction counts by their numbers afresh.
@@ -346,15 +347,52 @@ BEGIN
     JOIN return1 r ON r.return_no = c.conv_id
     SET p.stock = p.stock + direction * p.quantity,
         p.stock1 = p.stock1 + direction * p.quantity * IF(p.boxsize = 0, 1, p.boxsize)
-    WHERE c.etype = 'R' AND p.rec_type = 'J' AND r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill;
+    WHERE c.etype = 'R' AND p.rec_type = 'J' AND r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill
+      AND r.status <> 'X';
     IF EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
        AND EXISTS (SELECT 1 FROM return1 r WHERE r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill)
        OR EXISTS (SELECT 1 FROM c_order3 d JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = d.p_rec_no
                   JOIN return1 r ON r.return_no = c.conv_id
-                  WHERE c.etype = 'R' AND r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill)
+                  WHERE c.etype = 'R' AND r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill
+                    AND r.status <> 'X')
        OR direction > 0 AND EXISTS (
            SELECT 1 FROM conv_stk c JOIN return1 r ON r.return_no = c.conv_id
            WHERE c.etype = 'R' AND c.nature = 'O' AND r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill
+             AND r.status <> 'X'
+             AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'J' AND d.s_rec_no = c.c_rec_no)) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF;
+END//
+
+-- Goods that a return took back and a conversion took apart (`ETYPE` 'R') came back only while the return is
+-- live: as the return itself is cancelled (direction -1) its conversions give back what they drew and the
+-- batches of their parts hold nothing; made live again (1), the parts hold what they came to once more and
+-- each conversion draws again, on the batch that took its goods back, what it took apart. A return kept on a
+-- cancelled document moves nothing either way, and is left alone. The books are marked for the stock
+-- correction as `turn_conversions_kept_on` marks them.
+CREATE PROCEDURE turn_conversions_of(document INT, direction INT)
+BEGIN
+    IF direction < 0 THEN
+        DELETE d FROM c_order3 d JOIN conv_stk c ON d.rec_type = 'J' AND d.s_rec_no = c.c_rec_no
+        WHERE c.etype = 'R' AND c.nature = 'O' AND c.conv_id = document;
+    ELSE
+        INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity)
+        SELECT 'J', c.c_rec_no, l.p_rec_no, c.quantity
+        FROM conv_stk c JOIN return2 l ON l.rt_rec_no = c.s_rec_no
+        WHERE c.etype = 'R' AND c.nature = 'O' AND c.conv_id = document AND l.p_rec_no > 0
+          AND NOT l.not_ef_stk <=> 'Y'
+          AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'J' AND d.s_rec_no = c.c_rec_no);
+    END IF;
+    UPDATE purch1 p JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = p.p_rec_no
+    SET p.stock = p.stock + direction * p.quantity,
+        p.stock1 = p.stock1 + direction * p.quantity * IF(p.boxsize = 0, 1, p.boxsize)
+    WHERE c.etype = 'R' AND p.rec_type = 'J' AND c.conv_id = document;
+    IF EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+       OR EXISTS (SELECT 1 FROM c_order3 d JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = d.p_rec_no
+                  WHERE c.etype = 'R' AND c.conv_id = document)
+       OR direction > 0 AND EXISTS (
+           SELECT 1 FROM conv_stk c
+           WHERE c.etype = 'R' AND c.nature = 'O' AND c.conv_id = document
              AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'J' AND d.s_rec_no = c.c_rec_no)) THEN
         UPDATE schema_version SET correct_stock = 1;
     END IF;

@@ -157,8 +157,8 @@ BEGIN
 END//
 
 -- A conversion or a godown move changed in place by another program no longer fits the draws and the batch
--- that it made, which only the stock correction can draw again; a writer that draws them itself
--- (@stock_posted) needs no correction.
+-- that it made, which only the stock correction can draw again. A writer that draws them itself (the return
+-- saver, which draws what it takes apart again) writes under @stock_posted and needs no correction.
 CREATE TRIGGER update_conv_stk AFTER UPDATE ON conv_stk FOR EACH ROW
     IF @stock_posted IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
         -- What a conversion makes is its batch's quantity; what it takes apart, its own.

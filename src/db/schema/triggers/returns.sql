@@ -7,6 +7,7 @@ DELIMITER //
 -- next opening, which draws it by the rules (a writer that draws again meanwhile leaves it nothing to do).
 -- The goods that a return of this year took back leave their batches when it is cancelled, and come back
 -- when it is live again; a return inside a retail bill took them back in loose units, as its bill counts.
+-- What its conversions took apart of those goods goes and comes back with them.
 CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         IF NEW.status = 'X' AND NOT OLD.status <=> 'X' AND NEW.salepur NOT IN ('L', 'X') THEN
@@ -28,6 +29,13 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
                                  NEW.retail = 'Y' OR NEW.salepur = 'J'
                                  AND EXISTS (SELECT 1 FROM c_order WHERE order_no = NEW.order_no
                                              AND sale_type = 'R'));
+            IF EXISTS (SELECT 1 FROM conv_stk WHERE etype = 'R' AND conv_id = NEW.return_no)
+               AND NOT (NEW.salepur = 'J' AND NEW.with_bill = 'Y'
+                        AND EXISTS (SELECT 1 FROM c_order WHERE order_no = NEW.order_no AND bil_status = 'X')
+                        OR NEW.salepur = 'K'
+                           AND EXISTS (SELECT 1 FROM purchase WHERE pno = NEW.order_no AND inv_stat = 'X')) THEN
+                CALL turn_conversions_of(NEW.return_no, IF(NEW.status = 'X', -1, 1));
+            END IF;
         END IF;
         CALL post_return(-1, return_status(OLD.return_no, OLD.status, OLD.salepur, OLD.date, OLD.cn_date), OLD.salepur, OLD.credit_nt,
                          OLD.with_bill, OLD.eff_ac, OLD.ledcode, OLD.against, OLD.amount, OLD.add_less, OLD.tcs_amt,
