@@ -277,20 +277,28 @@ Saved Writer::note() {
                 posting::takes_from_item("s"),
             {old_->key, old_->key});
     };
+    // What the note's own triggers do to its figure as the header is written (a note moved to another party
+    // lets what others set against it go, and takes it off the figure) is already done.
+    const auto figure = [&] {
+        return store_.db().value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {old_->key});
+    };
     const Decimal taken_before = old_ ? taken_by_others() : Decimal();
-    write_header(tables::returns, return_header().set_all({{"amount", document_.amount},
-                                                           {"add_less", document_.add_less},
-                                                           {"against", document_.other},
-                                                           {"credit_nt", document_.credit_note ? 1 : 0},
-                                                           {"cn_date", document_.date},
-                                                           {"eff_amount", 'Y'},
-                                                           {"eff_tax_ac", 'Y'}}));
+    const auto header = return_header().set_all({{"amount", document_.amount},
+                                                 {"add_less", document_.add_less},
+                                                 {"against", document_.other},
+                                                 {"credit_nt", document_.credit_note ? 1 : 0},
+                                                 {"cn_date", document_.date},
+                                                 {"eff_amount", 'Y'},
+                                                 {"eff_tax_ac", 'Y'}});
+    const Decimal figure_before = old_ ? figure() : Decimal();
+    write_header(tables::returns, header);
     for (const Valued& valued : lines_)
         saved_.lines.push_back(
             store_.add(tables::return_lines, return_line_columns(valued).set_all(valued.line.overrides)));
     write_narration("CN");
     if (old_) {
-        if (const Decimal moved = taken_by_others() - taken_before; !moved.is_zero())
+        if (const Decimal moved = taken_by_others() - taken_before - (figure() - figure_before);
+            !moved.is_zero())
             store_.raise(tables::returns, saved_.key, "adj_amt", moved);
     }
     write_splits('R', saved_.key, document_.splits, is_credited(document_.credit_note));
