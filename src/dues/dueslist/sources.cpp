@@ -345,6 +345,22 @@ private:
                 if (bill_wise(i))
                     add_settlement(ledcode, settled, bill.o_rec_no);
             }
+            // What the bills leave of the opening stands beside them: the bill detail lets the clerk go on
+            // with bills short of the balance, and the ledger holds it whole. A salesman's own bills take
+            // the bills alone.
+            if (!counts || criteria_.salesman_bills)
+                continue;
+            Decimal billed;
+            for (const OpeningBill& bill : bills[ledcode]) {
+                const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
+                billed += nature == credit_side ? -bill.amount : bill.amount;
+            }
+            const Decimal rest = opening_as_debit(party.opbal, party.opbalnat) - billed;
+            const QDate day_before = year_.settings.inf.finyr.addDays(-1);
+            if (rest > 0)
+                debit(ledcode, entry(day_before, rest, "Opening", day_before));
+            else if (rest < 0)
+                credit(ledcode, entry(day_before, -rest, {}, day_before));
         }
     }
 

@@ -403,6 +403,7 @@ private:
             if (bills.contains(code)) {
                 for (const OpeningBill& bill : bills.at(code))
                     add_opening_bill(party, bill);
+                add_opening_left_by_bills(party, bills.at(code));
             } else if (party.opbal > 0) {
                 add_opening_balance(party);
             }
@@ -503,6 +504,27 @@ private:
             Advances::set_amounts(row, advance, /*bills_on_credit=*/true);
             add_if(std::move(row));
         }
+    }
+
+    /// What the opening bills leave of the opening, owed to the supplier: the bill detail lets the clerk go
+    /// on with bills short of the balance, and the ledger holds it whole.
+    void add_opening_left_by_bills(const PartyLedger& party, const std::vector<OpeningBill>& bills) {
+        if (party.opbal <= 0 || !opening_side(party.opbalnat))
+            return;
+        Decimal billed;
+        for (const OpeningBill& bill : bills) {
+            const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
+            billed += nature == 'D' ? -bill.amount : bill.amount;
+        }
+        const Decimal rest = -opening_as_debit(party.opbal, party.opbalnat) - billed;
+        if (rest.is_zero())
+            return;
+        OutstandingRow row = item(party.ledcode, {});
+        row.ledname = indent_ + "Op.Balance     ";
+        row.bill_no1 = "Op.Balance";
+        row.date = row.inv_date = row.date1 = row.tr_date = row.due_on = year_.settings.inf.finyr;
+        row.bill_amt = rest;
+        add_if(std::move(row));
     }
 
     void add_opening_balance(const PartyLedger& party) {

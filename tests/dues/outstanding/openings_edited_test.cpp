@@ -226,6 +226,61 @@ TEST(OpeningsEdited, MoneySetAgainstAnOpeningBalanceStandsOnAccountOnceBillsAreE
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
 
+/// The bill detail goes on with bills that come to less than the opening (its Rest above nothing), and the
+/// ledger holds the whole opening; what the bills leave of it stands beside them in the outstanding and the
+/// dues list, on every day (before, both showed the bills alone: 700, 600 + 200 = 800 and 400 in the first
+/// three cases). Kiran opens at 1,000; Veda, a supplier, at 600 owed to him.
+TEST(OpeningsEdited, WhatTheOpeningBillsLeaveOfTheOpeningStandsBesideThem) {
+    struct Case {
+        const char* bills;
+        bool supplier;
+        Decimal opening;
+        std::vector<masters::OpeningBill> entered;
+        Decimal paid; ///< set against the first bill on 10/05
+        Decimal owed; ///< in the ledger and the outstanding from 31/07 on
+    };
+    const QDate billed = day("2025-03-01");
+    const std::vector<Case> cases{
+        {"one bill of 700", false, 1000, {{0, "OB/1", billed, billed, 'D', 700}}, 0, 1000},
+        {"a credit bill beside a debit one",
+         false,
+         1000,
+         {{0, "OB/1", billed, billed, 'D', 600}, {0, "OB/C", billed, billed, 'C', 200}},
+         0,
+         1000},
+        {"a supplier's bill of 400", true, 600, {{0, "OB/9", billed, billed, 'C', 400}}, 0, 600},
+        {"one bill of 700 paid 500", false, 1000, {{0, "OB/1", billed, billed, 'D', 700}}, 500, 500},
+        {"bills that make up the opening", false, 1000, {{0, "OB/1", billed, billed, 'D', 1000}}, 0, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bills);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const samples::Fields opened{
+            {"balmthd", "B"}, {"opbal", c.opening}, {"opbalnat", c.supplier ? 'C' : 'D'}};
+        const int party = c.supplier ? books.supplier("Veda", opened) : books.customer("Kiran", opened);
+        masters::store_opening_bills(db, party, 0, c.entered);
+        if (c.paid > 0) {
+            const int first = masters::read_opening_bills(db, party).front().o_rec_no;
+            books.receipt(party, "2025-05-10", c.paid)
+                .settles(
+                    {.kind = samples::Kind::OpeningBill, .key = first, .total = c.entered.front().amount},
+                    c.paid)
+                .save();
+        }
+        const Year year = company.year();
+        const Decimal sign = c.supplier ? Decimal(-1) : Decimal(1);
+        for (const char* on : {"2025-07-31", "2025-08-31", "2025-11-30", "2026-03-31"}) {
+            SCOPED_TRACE(on);
+            EXPECT_EQ(ledger_on(year, party, day(on)), c.owed * sign);
+            EXPECT_EQ(owed_on(year, party, c.supplier, day(on)), c.owed);
+        }
+        EXPECT_EQ(disagreements(year), "");
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
+}
+
 /// Kiran, bill-wise without opening bills, opens at 1,000 and pays 400 against that balance on 10/05; the
 /// clerk then sets his opening to nothing. A balance of nothing is no item that any report lists, so the 400
 /// stands on account, as against a bill dropped: his ledger -400, his outstanding 0 -> -400, nothing paid on
