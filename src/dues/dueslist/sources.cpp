@@ -312,6 +312,11 @@ private:
             if (bill_wise(place_.at(ledcode)) && !with_bills.contains(ledcode) && !bills.contains(ledcode))
                 balances.push_back(ledcode);
         const std::map<int, Decimal> balances_settled = settled_items('L', balances);
+        std::vector<int> billed_parties;
+        for (const auto& [ledcode, kept] : bills)
+            billed_parties.push_back(ledcode);
+        // Beside its bills, the documents that the year's carry brought over make up a party's opening.
+        const std::map<int, Decimal> carried = posting::carried_beside_openings(year_, billed_parties);
         for (int ledcode : with_balance) {
             const std::size_t i = place_.at(ledcode);
             const DuesParty& party = parties_[i];
@@ -355,7 +360,9 @@ private:
                 const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
                 billed += nature == credit_side ? -bill.amount : bill.amount;
             }
-            const Decimal rest = opening_as_debit(party.opbal, party.opbalnat) - billed;
+            const auto brought = carried.find(ledcode);
+            const Decimal rest = opening_as_debit(party.opbal, party.opbalnat) - billed -
+                                 (brought == carried.end() ? Decimal() : brought->second);
             const QDate day_before = year_.settings.inf.finyr.addDays(-1);
             if (rest > 0)
                 debit(ledcode, entry(day_before, rest, "Opening", day_before));

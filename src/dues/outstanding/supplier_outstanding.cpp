@@ -399,11 +399,18 @@ private:
             "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code FROM op_date"
             " WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
             {db::list(codes_)}, [&](const OpeningBill& bill) { bills[bill.ledcode].push_back(bill); });
+        std::vector<int> with_bills;
+        for (const auto& [code, kept] : bills)
+            with_bills.push_back(code);
+        // Beside its bills, the documents that the year's carry brought over make up a party's opening.
+        const std::map<int, Decimal> carried = posting::carried_beside_openings(year_, with_bills);
         for (const auto& [code, party] : parties_) {
             if (bills.contains(code)) {
                 for (const OpeningBill& bill : bills.at(code))
                     add_opening_bill(party, bill);
-                add_opening_left_by_bills(party, bills.at(code));
+                const auto brought = carried.find(code);
+                add_opening_left_by_bills(party, bills.at(code),
+                                          brought == carried.end() ? Decimal() : brought->second);
             } else if (party.opbal > 0) {
                 add_opening_balance(party);
             }
@@ -506,9 +513,11 @@ private:
         }
     }
 
-    /// What the opening bills leave of the opening, owed to the supplier: the bill detail lets the clerk go
-    /// on with bills short of the balance, and the ledger holds it whole.
-    void add_opening_left_by_bills(const PartyLedger& party, const std::vector<OpeningBill>& bills) {
+    /// What the opening bills and the documents carried beside them (`carried`, debit above 0) leave of the
+    /// opening, owed to the supplier: the bill detail lets the clerk go on with bills short of the balance,
+    /// and the ledger holds it whole.
+    void add_opening_left_by_bills(const PartyLedger& party, const std::vector<OpeningBill>& bills,
+                                   Decimal carried) {
         if (party.opbal <= 0 || !opening_side(party.opbalnat))
             return;
         Decimal billed;
@@ -516,7 +525,7 @@ private:
             const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
             billed += nature == 'D' ? -bill.amount : bill.amount;
         }
-        const Decimal rest = -opening_as_debit(party.opbal, party.opbalnat) - billed;
+        const Decimal rest = carried - opening_as_debit(party.opbal, party.opbalnat) - billed;
         if (rest.is_zero())
             return;
         OutstandingRow row = item(party.ledcode, {});

@@ -331,6 +331,33 @@ void release_openings_that_are_no_items(db::Connection& db, const std::vector<in
         release_splits_against(db, ItemKind::opening_balance, no_items);
 }
 
+namespace {
+
+struct Unsplit {
+    int d_rec_no = 0;
+    Decimal amount;
+};
+DB_ROW(Unsplit, d_rec_no, amount)
+
+} // namespace
+
+void put_unsplit_money_on_account(db::Connection& db, const std::vector<int>& ledcodes) {
+    if (ledcodes.empty())
+        return;
+    // A payment's party is the account it pays, a receipt's the one it comes from; the year's carried
+    // copies, dated before it, count in its openings already.
+    const std::vector<Unsplit> unsplit = db.all<Unsplit>(
+        "SELECT d.d_rec_no, d.amount FROM draft d JOIN led_dbf l ON l.ledcode = IF(d.dd_nature = 'O', "
+        "d.paid_to, d.paid_by) WHERE l.ledcode IN (?) AND UPPER(l.balmthd) = 'B' AND d.dd_status <> 'X' "
+        "AND d.amount > 0 AND d.date >= (SELECT finyr FROM compinfo LIMIT 1) AND NOT EXISTS (SELECT 1 FROM "
+        "rct_det s WHERE s.vrec_type = 'D' AND s.v_rec_no = d.d_rec_no)",
+        {db::list(ledcodes)});
+    db::Transaction putting(db);
+    for (const Unsplit& draft : unsplit)
+        add_adj(db, {DocumentKind::Draft, draft.d_rec_no}, AdjustmentRow{.amount = draft.amount});
+    putting.commit();
+}
+
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
     if (document.kind != DocumentKind::Return || document.number == 0)
         return true;
