@@ -846,7 +846,7 @@ TEST_F(Upgrade, MoneyOfABillWisePartySetAgainstNothingBecomesItsAdvance) {
         {{"vrec_type", 'D'}, {"v_rec_no", split}, {"sorc_type", 'S'}, {"sorc_rec", 9}, {"amount", 300}});
     draft('I', kiran, 70, "20250511", 'X');
     draft('O', kiran, 0, "20250512");
-    draft('I', kiran, 90, "20250301");
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", draft('I', kiran, 90, "20250301")}});
     draft('I', chetan, 80, "20250510");
     EXPECT_EQ(marked_after_step(), 0);
     const int received = draft('I', kiran, 100, "20250510");

@@ -315,7 +315,8 @@ private:
         std::vector<int> billed_parties;
         for (const auto& [ledcode, kept] : bills)
             billed_parties.push_back(ledcode);
-        // Beside its bills, the documents that the year's carry brought over make up a party's opening.
+        // The year's carry makes a party's opening of its bills and the documents that it brought over
+        // beside them, which stand in the list by what they leave open.
         const std::map<int, Decimal> carried = posting::carried_beside_openings(year_, billed_parties);
         for (int ledcode : with_balance) {
             const std::size_t i = place_.at(ledcode);
@@ -353,16 +354,14 @@ private:
             // What the bills leave of the opening stands beside them: the bill detail lets the clerk go on
             // with bills short of the balance, and the ledger holds it whole. A salesman's own bills take
             // the bills alone.
-            if (!counts || criteria_.salesman_bills)
+            if (!counts || criteria_.salesman_bills || carried.contains(ledcode))
                 continue;
             Decimal billed;
             for (const OpeningBill& bill : bills[ledcode]) {
                 const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
                 billed += nature == credit_side ? -bill.amount : bill.amount;
             }
-            const auto brought = carried.find(ledcode);
-            const Decimal rest = opening_as_debit(party.opbal, party.opbalnat) - billed -
-                                 (brought == carried.end() ? Decimal() : brought->second);
+            const Decimal rest = opening_as_debit(party.opbal, party.opbalnat) - billed;
             const QDate day_before = year_.settings.inf.finyr.addDays(-1);
             if (rest > 0)
                 debit(ledcode, entry(day_before, rest, "Opening", day_before));

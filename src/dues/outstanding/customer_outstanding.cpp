@@ -496,17 +496,17 @@ private:
         std::vector<int> with_bills;
         for (const auto& [code, bills] : billed)
             with_bills.push_back(code);
-        // Beside its bills, the documents that the year's carry brought over make up a party's opening.
+        // The year's carry makes a party's opening of its bills and the documents that it brought over
+        // beside them, which stand in the outstanding by what they leave open.
         const std::map<int, Decimal> carried = posting::carried_beside_openings(year_, with_bills);
         for (const auto& [code, party] : parties_) {
             if (party.opbal <= 0)
                 continue;
             if (const auto found = billed.find(code); found != billed.end()) {
-                if (request_.salesman || !std::ranges::binary_search(bill_wise_, code))
+                if (request_.salesman || !std::ranges::binary_search(bill_wise_, code) ||
+                    carried.contains(code))
                     continue;
-                const auto brought = carried.find(code);
-                const Decimal rest = opening_as_debit(party.opbal, party.opbalnat) - found->second -
-                                     (brought == carried.end() ? Decimal() : brought->second);
+                const Decimal rest = opening_as_debit(party.opbal, party.opbalnat) - found->second;
                 if (!rest.is_zero() && opening_side(party.opbalnat)) {
                     OutstandingRow row = item(code, "Op.Balance", year_.settings.inf.finyr, {});
                     row.bill_amt = rest;

@@ -402,15 +402,15 @@ private:
         std::vector<int> with_bills;
         for (const auto& [code, kept] : bills)
             with_bills.push_back(code);
-        // Beside its bills, the documents that the year's carry brought over make up a party's opening.
+        // The year's carry makes a party's opening of its bills and the documents that it brought over
+        // beside them, which stand in the outstanding by what they leave open.
         const std::map<int, Decimal> carried = posting::carried_beside_openings(year_, with_bills);
         for (const auto& [code, party] : parties_) {
             if (bills.contains(code)) {
                 for (const OpeningBill& bill : bills.at(code))
                     add_opening_bill(party, bill);
-                const auto brought = carried.find(code);
-                add_opening_left_by_bills(party, bills.at(code),
-                                          brought == carried.end() ? Decimal() : brought->second);
+                if (!carried.contains(code))
+                    add_opening_left_by_bills(party, bills.at(code));
             } else if (party.opbal > 0) {
                 add_opening_balance(party);
             }
@@ -513,11 +513,9 @@ private:
         }
     }
 
-    /// What the opening bills and the documents carried beside them (`carried`, debit above 0) leave of the
-    /// opening, owed to the supplier: the bill detail lets the clerk go on with bills short of the balance,
-    /// and the ledger holds it whole.
-    void add_opening_left_by_bills(const PartyLedger& party, const std::vector<OpeningBill>& bills,
-                                   Decimal carried) {
+    /// What the opening bills leave of the opening, owed to the supplier: the bill detail lets the clerk go
+    /// on with bills short of the balance, and the ledger holds it whole.
+    void add_opening_left_by_bills(const PartyLedger& party, const std::vector<OpeningBill>& bills) {
         if (party.opbal <= 0 || !opening_side(party.opbalnat))
             return;
         Decimal billed;
@@ -525,7 +523,7 @@ private:
             const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
             billed += nature == 'D' ? -bill.amount : bill.amount;
         }
-        const Decimal rest = carried - opening_as_debit(party.opbal, party.opbalnat) - billed;
+        const Decimal rest = -opening_as_debit(party.opbal, party.opbalnat) - billed;
         if (rest.is_zero())
             return;
         OutstandingRow row = item(party.ledcode, {});

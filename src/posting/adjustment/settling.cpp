@@ -2,6 +2,7 @@
 #include "db/transaction.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/adjustment/items.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "session/document_key.h"
@@ -344,13 +345,14 @@ DB_ROW(Unsplit, d_rec_no, amount)
 void put_unsplit_money_on_account(db::Connection& db, const std::vector<int>& ledcodes) {
     if (ledcodes.empty())
         return;
-    // A payment's party is the account it pays, a receipt's the one it comes from; the year's carried
-    // copies, dated before it, count in its openings already.
+    // A payment's party is the account it pays, a receipt's the one it comes from; the copies that the
+    // year's carry brought over count in its openings already.
     const std::vector<Unsplit> unsplit = db.all<Unsplit>(
         "SELECT d.d_rec_no, d.amount FROM draft d JOIN led_dbf l ON l.ledcode = IF(d.dd_nature = 'O', "
         "d.paid_to, d.paid_by) WHERE l.ledcode IN (?) AND UPPER(l.balmthd) = 'B' AND d.dd_status <> 'X' "
-        "AND d.amount > 0 AND d.date >= (SELECT finyr FROM compinfo LIMIT 1) AND NOT EXISTS (SELECT 1 FROM "
-        "rct_det s WHERE s.vrec_type = 'D' AND s.v_rec_no = d.d_rec_no)",
+        "AND d.amount > 0 AND NOT " +
+            carried_draft() +
+            " AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'D' AND s.v_rec_no = d.d_rec_no)",
         {db::list(ledcodes)});
     db::Transaction putting(db);
     for (const Unsplit& draft : unsplit)

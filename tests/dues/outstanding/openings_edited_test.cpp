@@ -228,8 +228,8 @@ TEST(OpeningsEdited, MoneySetAgainstAnOpeningBalanceStandsOnAccountOnceBillsAreE
 
 /// The bill detail goes on with bills that come to less than the opening (its Rest above nothing), and the
 /// ledger holds the whole opening; what the bills leave of it stands beside them in the outstanding and the
-/// dues list, on every day (before, both showed the bills alone: 700, 600 + 200 = 800 and 400 in the first
-/// three cases). Kiran opens at 1,000; Veda, a supplier, at 600 owed to him.
+/// dues list, on every day (before, both showed the bills alone: 700, 600 - 200 = 400, 600 - 400 = 200 and
+/// 400 in the first four cases). Kiran opens at 1,000; Veda, a supplier, at 600 owed to him.
 TEST(OpeningsEdited, WhatTheOpeningBillsLeaveOfTheOpeningStandsBesideThem) {
     struct Case {
         const char* bills;
@@ -246,6 +246,12 @@ TEST(OpeningsEdited, WhatTheOpeningBillsLeaveOfTheOpeningStandsBesideThem) {
          false,
          1000,
          {{0, "OB/1", billed, billed, 'D', 600}, {0, "OB/C", billed, billed, 'C', 200}},
+         0,
+         1000},
+        {"bills of both sides whose amounts add up to the opening",
+         false,
+         1000,
+         {{0, "OB/1", billed, billed, 'D', 600}, {0, "OB/C", billed, billed, 'C', 400}},
          0,
          1000},
         {"a supplier's bill of 400", true, 600, {{0, "OB/9", billed, billed, 'C', 400}}, 0, 600},
