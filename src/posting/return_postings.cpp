@@ -4,6 +4,7 @@
 #include "db/by_code.h"
 #include "db/transaction.h"
 #include "posting/amounts.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/gst_postings.h"
 #include "posting/steps.h"
 #include "posting/vat_accounts.h"
@@ -13,6 +14,12 @@
 
 namespace posting {
 namespace {
+
+struct PartySum {
+    int ledcode = 0;
+    Decimal amount;
+};
+DB_ROW(PartySum, ledcode, amount)
 
 constexpr int missing_cst_account = 4;
 constexpr int missing_add_less_account = 12;
@@ -391,6 +398,47 @@ ReturnExport export_returns(const Year& year, const Scope& scope) {
     }
     name_accounts(year, tvch);
     return {std::move(tvch), missing.notfoundac()};
+}
+
+std::map<int, Decimal> carried_beside_openings(const Year& year, const std::vector<int>& parties) {
+    std::map<int, Decimal> carried;
+    if (parties.empty())
+        return carried;
+    for (const bool paid_to : {true, false}) {
+        const std::string party = paid_to ? "d.paid_to" : "d.paid_by";
+        for (const auto& [ledcode, amount] : year.db.all<PartySum>(
+                 "SELECT " + party +
+                     " AS ledcode, SUM(d.amount) AS amount FROM draft d WHERE d.dd_status <> 'X' AND " +
+                     party + " IN (?) AND " + carried_draft() + " GROUP BY " + party,
+                 {db::list(parties)}))
+            carried[ledcode] += paid_to ? amount : -amount;
+    }
+    for (const ReturnDocument& document :
+         read_returns(year, db::Where().add("r.ledcode IN (?) AND EXISTS (SELECT 1 FROM l_y_file f WHERE "
+                                            "f.ent_type = 'R1' AND f.curr_rec = r.return_no)",
+                                            {db::list(parties)}))) {
+        if (!document.carried)
+            continue;
+        std::optional<DrCr> side;
+        switch (document.salepur) {
+        case ReturnKind::Purchase:
+        case ReturnKind::Damage:
+            if (document.is_credit_note())
+                side = DrCr::Dr;
+            break;
+        case ReturnKind::Sale:
+        case ReturnKind::CustomerBreakage:
+            if (document.is_credit_note())
+                side = DrCr::Cr;
+            break;
+        case ReturnKind::CompanyNote:
+        case ReturnKind::PartyNote: side = document.party_side(); break;
+        default: break;
+        }
+        if (side)
+            carried[document.ledcode] += (*side == DrCr::Dr ? 1 : -1) * party_amount(document, year);
+    }
+    return carried;
 }
 
 } // namespace posting

@@ -5,6 +5,9 @@
 #include "posting/trial_balance.h"
 #include "session/codes.h"
 
+#include <map>
+#include <vector>
+
 namespace posting {
 
 /// The day on which a return or note is posted; nothing when it does not reach the accounts of this scope.
@@ -53,6 +56,11 @@ Decimal supplier_return_rounding(const ReturnDocument& document);
 /// stated amount, a note at its lines with their taxes (or its amount when it has none), its add/less and
 /// its TCS.
 Decimal party_amount(const ReturnDocument& document, const Year& year);
+
+/// What the payments, receipts, returns and notes of the year before that the year's carry brought over to be
+/// settled here hold of each of these parties' openings, debit above 0: beside its opening bills they make
+/// up its opening.
+std::map<int, Decimal> carried_beside_openings(const Year& year, const std::vector<int>& parties);
 
 /// What a note is worth before its taxes, add/less and TCS: its lines' values, or its amount when it has
 /// none. The account that it is raised against takes this.

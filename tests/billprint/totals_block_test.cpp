@@ -212,6 +212,20 @@ TEST_F(Totals, NotesSetAgainstTheSaleLeaveTheNetPayable) {
     EXPECT_EQ(context.copy.minword, "Rs.EIGHT HUNDRED FIFTY ONLY");
 }
 
+/// A cancelled note keeps its splits but takes nothing from the sale, as the outstanding has it: the bill
+/// prints its whole amount under its own caption, with no line for the note and no net payable (before,
+/// "Less Credit Note CN/5" 150.00 and 850.00 payable on a bill of which 1,000 is owed).
+TEST_F(Totals, ACancelledNoteSetAgainstTheSaleLeavesTheBillAmountWhole) {
+    sale_with_credit_note();
+    company.db().exec("UPDATE return1 SET status = 'X'");
+    context.amounts.mamt_a_adls = 1000;
+    auto final = total(1, "MAMT_A_ADLS", "Bill Amount", "99999.99", "FIN_AMT");
+    const auto lines = print({setting("ADJDETONBILL", "1"), setting("FINAL_AMT_LINE", "MAMT_A_ADLS"), final});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].trimmed(), "Bill Amount 1000.00");
+    EXPECT_EQ(context.amounts.mamt_a_adls, 1000);
+}
+
 TEST_F(Totals, OnPagesTheMeasureIsTheHeightThatThePrintMovesDown) {
     const int sale = sale_with_credit_note();
     books.insert("pymt_mode", {{"order_no", sale}, {"amount", 300}, {"card_no", "4321"}});

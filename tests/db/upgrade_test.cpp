@@ -838,6 +838,55 @@ TEST_F(Upgrade, SplitsAgainstDocumentsGoneBecomeAdvances) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// A draft's split by the number of its draft, its item and its amount.
+struct DraftSplit {
+    int v_rec_no = 0;
+    QString sorc_type;
+    Decimal amount;
+    bool operator==(const DraftSplit&) const = default;
+};
+DB_ROW(DraftSplit, v_rec_no, sorc_type, amount)
+
+/// A payment or receipt of the year of a bill-wise party that sets nothing against its items and keeps no
+/// advance (saved while the party was kept by its balance alone) keeps its whole amount as its advance, its
+/// books corrected once; a cancelled one, a blank cheque, the year's carried copy, one already split and one
+/// of a party kept by its balance stay as they are.
+TEST_F(Upgrade, MoneyOfABillWisePartySetAgainstNothingBecomesItsAdvance) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_of_a_party_kept_by_its_balance", "correct_balances");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int kiran = db.insert("led_dbf", {{"ledname", "Kiran"}, {"balmthd", "B"}});
+    const int chetan = db.insert("led_dbf", {{"ledname", "Chetan"}, {"balmthd", "O"}});
+    const auto draft = [&](char nature, int party, Decimal amount, const char* date, char status = ' ') {
+        return db.insert("draft", {{"dd_nature", nature},
+                                   {nature == 'O' ? "paid_to" : "paid_by", party},
+                                   {"amount", amount},
+                                   {"date", date},
+                                   {"dd_status", status}});
+    };
+    const int split = draft('I', kiran, 300, "20250505");
+    db.insert(
+        "rct_det",
+        {{"vrec_type", 'D'}, {"v_rec_no", split}, {"sorc_type", 'S'}, {"sorc_rec", 9}, {"amount", 300}});
+    draft('I', kiran, 70, "20250511", 'X');
+    draft('O', kiran, 0, "20250512");
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", draft('I', kiran, 90, "20250301")}});
+    draft('I', chetan, 80, "20250510");
+    EXPECT_EQ(marked_after_step(), 0);
+    const int received = draft('I', kiran, 100, "20250510");
+    const int paid = draft('O', kiran, 40, "20250515");
+    EXPECT_EQ(marked_after_step(), 1);
+    const std::vector<DraftSplit> expected{{split, "S", 300}, {received, "A", 100}, {paid, "A", 40}};
+    const auto splits = [&] {
+        return db.all<DraftSplit>(
+            "SELECT v_rec_no, sorc_type, amount FROM rct_det WHERE vrec_type = 'D' ORDER BY v_rec_no");
+    };
+    EXPECT_EQ(splits(), expected);
+    EXPECT_EQ(marked_after_step(), 0);
+    EXPECT_EQ(splits(), expected);
+}
+
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
 /// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
 /// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note

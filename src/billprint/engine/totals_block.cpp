@@ -11,6 +11,7 @@
 #include "core/picture.h"
 #include "db/connection.h"
 #include "platform/word_document.h"
+#include "posting/adjustment/adjustment.h"
 
 #include <deque>
 #include <map>
@@ -162,9 +163,12 @@ private:
         t.mfinal_amt_var = context_.setting(u"FINAL_AMT_LINE").text();
         t.gadj_amt = 0;
         if (context_.setting(u"ADJDETONBILL").whole() == 1 && sale())
-            for (const Decimal amount :
-                 db_.all<Decimal>("SELECT amount FROM rct_det WHERE sorc_type = 'S' AND sorc_rec = ?",
-                                  {context_.frame.msorc_val}))
+            for (const Decimal amount : db_.all<Decimal>(
+                     "SELECT s.amount FROM rct_det s WHERE s.sorc_type = 'S' AND s.sorc_rec = ? AND "
+                     "NOT EXISTS (SELECT 1 FROM return1 n WHERE s.vrec_type IN ('R', 'B', 'C') AND "
+                     "n.return_no = s.v_rec_no AND n.status = 'X') AND " +
+                         posting::settler_stands("s"),
+                     {context_.frame.msorc_val}))
                 t.gadj_amt += amount;
         const auto contd = context_.setting(u"CONTD_TEXT");
         contd_text_ = contd.exists() ? contd.fixed_text() + (context_.frame.ready_made ? "" : "/K")
@@ -577,7 +581,8 @@ private:
                 continue;
             const auto note =
                 db_.first<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {adjustment.v_rec_no});
-            if (!note)
+            // A cancelled note keeps its splits, which take nothing from the sale.
+            if (!note || note->status == 'X')
                 continue;
             QString reference = note->salepur == 'S'   ? "SR/" + note->ref_no
                                 : note->salepur == 'C' ? "BR/" + note->ref_no

@@ -312,6 +312,12 @@ private:
             if (bill_wise(place_.at(ledcode)) && !with_bills.contains(ledcode) && !bills.contains(ledcode))
                 balances.push_back(ledcode);
         const std::map<int, Decimal> balances_settled = settled_items('L', balances);
+        std::vector<int> billed_parties;
+        for (const auto& [ledcode, kept] : bills)
+            billed_parties.push_back(ledcode);
+        // The year's carry makes a party's opening of its bills and the documents that it brought over
+        // beside them, which stand in the list by what they leave open.
+        const std::map<int, Decimal> carried = posting::carried_beside_openings(year_, billed_parties);
         for (int ledcode : with_balance) {
             const std::size_t i = place_.at(ledcode);
             const DuesParty& party = parties_[i];
@@ -345,6 +351,22 @@ private:
                 if (bill_wise(i))
                     add_settlement(ledcode, settled, bill.o_rec_no);
             }
+            // What the bills leave of the opening stands beside them: the bill detail lets the clerk go on
+            // with bills short of the balance, and the ledger holds it whole. A salesman's own bills take
+            // the bills alone.
+            if (!counts || criteria_.salesman_bills || carried.contains(ledcode))
+                continue;
+            Decimal billed;
+            for (const OpeningBill& bill : bills[ledcode]) {
+                const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
+                billed += nature == credit_side ? -bill.amount : bill.amount;
+            }
+            const Decimal rest = opening_as_debit(party.opbal, party.opbalnat) - billed;
+            const QDate day_before = year_.settings.inf.finyr.addDays(-1);
+            if (rest > 0)
+                debit(ledcode, entry(day_before, rest, "Opening", day_before));
+            else if (rest < 0)
+                credit(ledcode, entry(day_before, -rest, {}, day_before));
         }
     }
 

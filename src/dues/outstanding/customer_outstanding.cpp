@@ -483,12 +483,37 @@ private:
     }
 
     void add_opening_balances() {
-        const auto listed =
-            db_.all<int>("SELECT DISTINCT ledcode FROM op_date WHERE ledcode IN (?)", {db::list(all_codes_)});
-        const std::set<int> with_bills(listed.begin(), listed.end());
+        // What a bill-wise party's opening bills leave of its opening, on the customer's side: the bill
+        // detail lets the clerk go on with bills short of the balance, and the ledger holds it whole.
+        std::map<int, Decimal> billed;
+        db_.each<OpeningBill>(
+            "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code"
+            " FROM op_date WHERE ledcode IN (?)",
+            {db::list(all_codes_)}, [&](const OpeningBill& bill) {
+                const char nature = bill.nature == ' ' ? parties_.at(bill.ledcode).opbalnat : bill.nature;
+                billed[bill.ledcode] += nature == 'C' ? -bill.amount : bill.amount;
+            });
+        std::vector<int> with_bills;
+        for (const auto& [code, bills] : billed)
+            with_bills.push_back(code);
+        // The year's carry makes a party's opening of its bills and the documents that it brought over
+        // beside them, which stand in the outstanding by what they leave open.
+        const std::map<int, Decimal> carried = posting::carried_beside_openings(year_, with_bills);
         for (const auto& [code, party] : parties_) {
-            if (party.opbal <= 0 || with_bills.contains(code))
+            if (party.opbal <= 0)
                 continue;
+            if (const auto found = billed.find(code); found != billed.end()) {
+                if (request_.salesman || !std::ranges::binary_search(bill_wise_, code) ||
+                    carried.contains(code))
+                    continue;
+                const Decimal rest = opening_as_debit(party.opbal, party.opbalnat) - found->second;
+                if (!rest.is_zero() && opening_side(party.opbalnat)) {
+                    OutstandingRow row = item(code, "Op.Balance", year_.settings.inf.finyr, {});
+                    row.bill_amt = rest;
+                    add_if(std::move(row));
+                }
+                continue;
+            }
             // A credit balance carried without bills is money on account, and lowers the party's total. An
             // opening of no side counts in no book, but what was set against it still stands.
             const int sign = party.opbalnat == 'C' ? -1 : 1;

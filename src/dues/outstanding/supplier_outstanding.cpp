@@ -399,10 +399,18 @@ private:
             "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code FROM op_date"
             " WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
             {db::list(codes_)}, [&](const OpeningBill& bill) { bills[bill.ledcode].push_back(bill); });
+        std::vector<int> with_bills;
+        for (const auto& [code, kept] : bills)
+            with_bills.push_back(code);
+        // The year's carry makes a party's opening of its bills and the documents that it brought over
+        // beside them, which stand in the outstanding by what they leave open.
+        const std::map<int, Decimal> carried = posting::carried_beside_openings(year_, with_bills);
         for (const auto& [code, party] : parties_) {
             if (bills.contains(code)) {
                 for (const OpeningBill& bill : bills.at(code))
                     add_opening_bill(party, bill);
+                if (!carried.contains(code))
+                    add_opening_left_by_bills(party, bills.at(code));
             } else if (party.opbal > 0) {
                 add_opening_balance(party);
             }
@@ -503,6 +511,27 @@ private:
             Advances::set_amounts(row, advance, /*bills_on_credit=*/true);
             add_if(std::move(row));
         }
+    }
+
+    /// What the opening bills leave of the opening, owed to the supplier: the bill detail lets the clerk go
+    /// on with bills short of the balance, and the ledger holds it whole.
+    void add_opening_left_by_bills(const PartyLedger& party, const std::vector<OpeningBill>& bills) {
+        if (party.opbal <= 0 || !opening_side(party.opbalnat))
+            return;
+        Decimal billed;
+        for (const OpeningBill& bill : bills) {
+            const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
+            billed += nature == 'D' ? -bill.amount : bill.amount;
+        }
+        const Decimal rest = -opening_as_debit(party.opbal, party.opbalnat) - billed;
+        if (rest.is_zero())
+            return;
+        OutstandingRow row = item(party.ledcode, {});
+        row.ledname = indent_ + "Op.Balance     ";
+        row.bill_no1 = "Op.Balance";
+        row.date = row.inv_date = row.date1 = row.tr_date = row.due_on = year_.settings.inf.finyr;
+        row.bill_amt = rest;
+        add_if(std::move(row));
     }
 
     void add_opening_balance(const PartyLedger& party) {

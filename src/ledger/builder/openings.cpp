@@ -2,9 +2,7 @@
 
 #include "db/groups.h"
 #include "ledger/builder/context.h"
-#include "posting/drafts_and_vouchers.h"
 #include "posting/return_postings.h"
-#include "posting/returns.h"
 #include "session/codes.h"
 
 namespace ledger {
@@ -26,12 +24,6 @@ struct OpeningBill {
     int ser_code = 0;
 };
 DB_ROW(OpeningBill, ledcode, amount, nature, ser_code)
-
-struct PartySum {
-    int ledcode = 0;
-    Decimal amount;
-};
-DB_ROW(PartySum, ledcode, amount)
 
 Decimal as_debit(Decimal amount, char nature) { return nature == debit_side ? amount : -amount; }
 
@@ -71,50 +63,6 @@ bool bills_differ(const StoredAccount& account, const std::vector<OpeningBill>& 
     return sum != account.opbal && net + carried != opening_as_debit(account.opbal, account.opbalnat);
 }
 
-/// What the payments, receipts, returns and notes of the year before that the year's carry brought over to
-/// be settled here hold of each party's opening, debit above 0.
-ByNumber<Decimal> carried_documents(const Build& build, const std::vector<int>& parties) {
-    ByNumber<Decimal> carried;
-    if (parties.empty())
-        return carried;
-    for (const bool paid_to : {true, false}) {
-        const std::string party = paid_to ? "d.paid_to" : "d.paid_by";
-        for (const auto& [ledcode, amount] : build.db.all<PartySum>(
-                 "SELECT " + party +
-                     " AS ledcode, SUM(d.amount) AS amount FROM draft d WHERE d.dd_status <> 'X' AND " +
-                     party + " IN (?) AND " + posting::carried_draft() + " GROUP BY " + party,
-                 {db::list(parties)}))
-            carried[ledcode] += paid_to ? amount : -amount;
-    }
-    for (const posting::ReturnDocument& document : posting::read_returns(
-             build.year, db::Where().add("r.ledcode IN (?) AND EXISTS (SELECT 1 FROM l_y_file f WHERE "
-                                         "f.ent_type = 'R1' AND f.curr_rec = r.return_no)",
-                                         {db::list(parties)}))) {
-        if (!document.carried)
-            continue;
-        std::optional<DrCr> side;
-        switch (document.salepur) {
-        case ReturnKind::Purchase:
-        case ReturnKind::Damage:
-            if (document.is_credit_note())
-                side = DrCr::Dr;
-            break;
-        case ReturnKind::Sale:
-        case ReturnKind::CustomerBreakage:
-            if (document.is_credit_note())
-                side = DrCr::Cr;
-            break;
-        case ReturnKind::CompanyNote:
-        case ReturnKind::PartyNote: side = document.party_side(); break;
-        default: break;
-        }
-        if (side)
-            carried[document.ledcode] +=
-                (*side == DrCr::Dr ? 1 : -1) * posting::party_amount(document, build.year);
-    }
-    return carried;
-}
-
 } // namespace
 
 void get_ob(Build& build) {
@@ -129,14 +77,15 @@ void get_ob(Build& build) {
     for (const StoredAccount& stored : accounts)
         if (keeps_bills(stored) && !bills.of(stored.ledcode).empty())
             with_bills.push_back(stored.ledcode);
-    const ByNumber<Decimal> carried = carried_documents(build, with_bills);
+    const std::map<int, Decimal> carried = posting::carried_beside_openings(build.year, with_bills);
     for (const StoredAccount& stored : accounts) {
         Account& account = build.sheet(stored.ledcode)->account;
         account.group_code = stored.group_code;
         account.org_group = stored.org_group;
         account.opening = opening_of(stored, bills.of(stored.ledcode), build.options.series);
         account.opening_bills_differ =
-            bills_differ(stored, bills.of(stored.ledcode), carried.of(stored.ledcode));
+            bills_differ(stored, bills.of(stored.ledcode),
+                         carried.contains(stored.ledcode) ? carried.at(stored.ledcode) : Decimal());
     }
 }
 

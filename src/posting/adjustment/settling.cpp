@@ -2,6 +2,7 @@
 #include "db/transaction.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/adjustment/items.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "session/document_key.h"
@@ -329,6 +330,34 @@ void release_openings_that_are_no_items(db::Connection& db, const std::vector<in
                     {db::list(ledcodes)});
     if (!no_items.empty())
         release_splits_against(db, ItemKind::opening_balance, no_items);
+}
+
+namespace {
+
+struct Unsplit {
+    int d_rec_no = 0;
+    Decimal amount;
+};
+DB_ROW(Unsplit, d_rec_no, amount)
+
+} // namespace
+
+void put_unsplit_money_on_account(db::Connection& db, const std::vector<int>& ledcodes) {
+    if (ledcodes.empty())
+        return;
+    // A payment's party is the account it pays, a receipt's the one it comes from; the copies that the
+    // year's carry brought over count in its openings already.
+    const std::vector<Unsplit> unsplit = db.all<Unsplit>(
+        "SELECT d.d_rec_no, d.amount FROM draft d JOIN led_dbf l ON l.ledcode = IF(d.dd_nature = 'O', "
+        "d.paid_to, d.paid_by) WHERE l.ledcode IN (?) AND UPPER(l.balmthd) = 'B' AND d.dd_status <> 'X' "
+        "AND d.amount > 0 AND NOT " +
+            carried_draft() +
+            " AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'D' AND s.v_rec_no = d.d_rec_no)",
+        {db::list(ledcodes)});
+    db::Transaction putting(db);
+    for (const Unsplit& draft : unsplit)
+        add_adj(db, {DocumentKind::Draft, draft.d_rec_no}, AdjustmentRow{.amount = draft.amount});
+    putting.commit();
 }
 
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {

@@ -226,6 +226,130 @@ TEST(OpeningsEdited, MoneySetAgainstAnOpeningBalanceStandsOnAccountOnceBillsAreE
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
 
+/// The bill detail goes on with bills that come to less than the opening (its Rest above nothing), and the
+/// ledger holds the whole opening; what the bills leave of it stands beside them in the outstanding and the
+/// dues list, on every day (before, both showed the bills alone: 700, 600 - 200 = 400, 600 - 400 = 200 and
+/// 400 in the first four cases). Kiran opens at 1,000; Veda, a supplier, at 600 owed to him.
+TEST(OpeningsEdited, WhatTheOpeningBillsLeaveOfTheOpeningStandsBesideThem) {
+    struct Case {
+        const char* bills;
+        bool supplier;
+        Decimal opening;
+        std::vector<masters::OpeningBill> entered;
+        Decimal paid; ///< set against the first bill on 10/05
+        Decimal owed; ///< in the ledger and the outstanding from 31/07 on
+    };
+    const QDate billed = day("2025-03-01");
+    const std::vector<Case> cases{
+        {"one bill of 700", false, 1000, {{0, "OB/1", billed, billed, 'D', 700}}, 0, 1000},
+        {"a credit bill beside a debit one",
+         false,
+         1000,
+         {{0, "OB/1", billed, billed, 'D', 600}, {0, "OB/C", billed, billed, 'C', 200}},
+         0,
+         1000},
+        {"bills of both sides whose amounts add up to the opening",
+         false,
+         1000,
+         {{0, "OB/1", billed, billed, 'D', 600}, {0, "OB/C", billed, billed, 'C', 400}},
+         0,
+         1000},
+        {"a supplier's bill of 400", true, 600, {{0, "OB/9", billed, billed, 'C', 400}}, 0, 600},
+        {"one bill of 700 paid 500", false, 1000, {{0, "OB/1", billed, billed, 'D', 700}}, 500, 500},
+        {"bills that make up the opening", false, 1000, {{0, "OB/1", billed, billed, 'D', 1000}}, 0, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bills);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const samples::Fields opened{
+            {"balmthd", "B"}, {"opbal", c.opening}, {"opbalnat", c.supplier ? 'C' : 'D'}};
+        const int party = c.supplier ? books.supplier("Veda", opened) : books.customer("Kiran", opened);
+        masters::store_opening_bills(db, party, 0, c.entered);
+        if (c.paid > 0) {
+            const int first = masters::read_opening_bills(db, party).front().o_rec_no;
+            books.receipt(party, "2025-05-10", c.paid)
+                .settles(
+                    {.kind = samples::Kind::OpeningBill, .key = first, .total = c.entered.front().amount},
+                    c.paid)
+                .save();
+        }
+        const Year year = company.year();
+        const Decimal sign = c.supplier ? Decimal(-1) : Decimal(1);
+        for (const char* on : {"2025-07-31", "2025-08-31", "2025-11-30", "2026-03-31"}) {
+            SCOPED_TRACE(on);
+            EXPECT_EQ(ledger_on(year, party, day(on)), c.owed * sign);
+            EXPECT_EQ(owed_on(year, party, c.supplier, day(on)), c.owed);
+        }
+        EXPECT_EQ(disagreements(year), "");
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
+}
+
+/// A party saved as "Balance Only", its opening bill dropped, takes money that sets nothing against any item;
+/// saved bill by bill again with its bill, that money stands on its account, as a bill-wise party's payment
+/// or receipt keeps what it sets against no item. Kiran opens at OB/1 of 400, then receives 100, buys 300,
+/// is paid 40 and debited 25 by a journal: 400 - 100 + 300 + 40 + 25 = 665 (the outstanding showed 725).
+/// Veda, a supplier, opens owed 600 on OB/9 and is paid 200 and pays back 50: owed 600 - 200 + 50 = 450
+/// (it showed 600). A receipt cancelled meanwhile stands nowhere.
+TEST(OpeningsEdited, MoneyTakenWhileThePartyWasKeptByItsBalanceStandsOnAccountOnceItIsBillWiseAgain) {
+    struct Case {
+        const char* party;
+        bool supplier;
+        Decimal bill, received, paid, debited;
+        Decimal owed;
+    };
+    const std::vector<Case> cases{
+        {"Kiran", false, 400, 100, 40, 25, 665},
+        {"Veda", true, 600, 50, 200, 0, 450},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.party);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int party = c.supplier ? books.supplier(c.party, {{"balmthd", "B"}})
+                                     : books.customer(c.party, {{"balmthd", "B"}});
+        const int rent = books.expense("Rent");
+        books.opening_bill(party, c.supplier ? "OB/9" : "OB/1", "2025-03-01", c.supplier ? -c.bill : c.bill);
+        const std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db, party);
+        db.exec("UPDATE led_dbf SET balmthd = 'O' WHERE ledcode = ?", {party});
+        masters::delete_opening_bills(db, party);
+
+        books.receipt(party, "2025-05-10", c.received).save();
+        const samples::Saved cancelled = books.receipt(party, "2025-05-11", 70).save();
+        db.exec("UPDATE draft SET dd_status = 'X' WHERE d_rec_no = ?", {cancelled.key});
+        if (!c.supplier) {
+            ASSERT_EQ(books.sale(party, "2025-05-12").line("Zinc", 3, 100).save().total, 300_d);
+        }
+        books.payment(party, "2025-05-15", c.paid).save();
+        if (!c.debited.is_zero())
+            books.voucher("2025-05-20").debit(party, c.debited).credit(rent, c.debited).save();
+
+        db.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {party});
+        std::vector<masters::OpeningBill> again = bills;
+        again.front().o_rec_no = 0;
+        masters::store_opening_bills(db, party, 0, again);
+
+        const Year year = company.year();
+        const Decimal sign = c.supplier ? Decimal(-1) : Decimal(1);
+        for (const char* on : {"2025-07-31", "2026-03-31"}) {
+            SCOPED_TRACE(on);
+            EXPECT_EQ(ledger_on(year, party, day(on)), c.owed * sign);
+            EXPECT_EQ(owed_on(year, party, c.supplier, day(on)), c.owed);
+        }
+        const samples::Figures kept = samples::stored_figures(db);
+        EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+        EXPECT_EQ(disagreements(year), "");
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        // Saved again, the party gains no second advance.
+        masters::store_opening_bills(db, party, 0, masters::read_opening_bills(db, party));
+        EXPECT_EQ(owed_on(company.year(), party, c.supplier), c.owed);
+    }
+}
+
 /// Kiran, bill-wise without opening bills, opens at 1,000 and pays 400 against that balance on 10/05; the
 /// clerk then sets his opening to nothing. A balance of nothing is no item that any report lists, so the 400
 /// stands on account, as against a bill dropped: his ledger -400, his outstanding 0 -> -400, nothing paid on

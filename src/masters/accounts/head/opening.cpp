@@ -109,6 +109,9 @@ void store_opening_bills(db::Connection& db, int ledcode, int rep_code,
     // the year's money and notes set against it is theirs on account, as against a bill that goes.
     posting::release_openings_that_are_no_items(db, {ledcode});
     settle_opening(db, ledcode);
+    // The payments and receipts saved while the party was kept by its balance alone set nothing against
+    // its items: kept bill by bill again, they stand on its account.
+    posting::put_unsplit_money_on_account(db, {ledcode});
 }
 
 void delete_opening_bills(db::Connection& db, int ledcode) {
