@@ -1,6 +1,7 @@
 #include "stock/returns/follow_ups.h"
 
 #include "core/deal.h"
+#include "db/transaction.h"
 #include "stock/rebuild/line_draws.h"
 
 namespace stock {
@@ -83,6 +84,8 @@ ConversionRow convert(const ReturnEntry& entry, const rows::Return2& line, char 
             "SELECT c_rec_no, p_rec_no FROM conv_stk WHERE etype = 'R' AND conv_id = ? AND s_rec_no = ? "
             "AND nature = ? AND item_code = ?",
             {line.return_no, line.rt_rec_no, nature, item_code})) {
+        // The save draws what the line takes apart again itself, and resizes the parts' batches.
+        const db::SessionFlag drawn_here(db, "stock_posted");
         db.update("conv_stk", {{"quantity", quantity}}, "c_rec_no = ?", {stored->c_rec_no});
         return *stored;
     }

@@ -157,8 +157,11 @@ BEGIN
 END//
 
 -- A conversion or a godown move changed in place by another program no longer fits the draws and the batch
--- that it made, which only the stock correction can draw again.
+-- that it made, which only the stock correction can draw again. A writer that keeps them fitting itself
+-- (@stock_posted: a return's save drawing its conversion again, a merge of items moving the batches with
+-- their moves) leaves the books as they are.
 CREATE TRIGGER update_conv_stk AFTER UPDATE ON conv_stk FOR EACH ROW
+    IF @stock_posted IS NULL THEN
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         -- What a conversion makes is its batch's quantity; what it takes apart, its own.
         IF NOT (NEW.date, NEW.nature, NEW.etype, NEW.item_code, IF(NEW.nature = 'I', 0, NEW.quantity), NEW.p_rec_no,
@@ -167,9 +170,11 @@ CREATE TRIGGER update_conv_stk AFTER UPDATE ON conv_stk FOR EACH ROW
                     OLD.p_rec_no, OLD.s_rec_no) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
+    END IF;
     END IF//
 
 CREATE TRIGGER update_gud_tran AFTER UPDATE ON gud_tran FOR EACH ROW
+    IF @stock_posted IS NULL THEN
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         IF NOT (NEW.tran_date, NEW.tran_type, NEW.item_code, NEW.batch, NEW.mrp, NEW.quantity, NEW.from_cd,
                 NEW.to_cd, NEW.n_p_rec_no)
@@ -177,6 +182,7 @@ CREATE TRIGGER update_gud_tran AFTER UPDATE ON gud_tran FOR EACH ROW
                     OLD.to_cd, OLD.n_p_rec_no) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
+    END IF;
     END IF//
 
 CREATE TRIGGER del_gud_tran AFTER DELETE ON gud_tran FOR EACH ROW
