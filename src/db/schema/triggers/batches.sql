@@ -43,6 +43,17 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
             IF NEW.not_ef_stk <> 'Y' AND (NEW.stock <> 0 OR NEW.stock1 <> 0) THEN
                 CALL post_remainder('+', 'A', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
             END IF;
+            -- A line of a live purchase that moves stock again holding nothing of what it brought (its
+            -- purchase made live by its mark before its lines were) gets its goods from the stock
+            -- correction: this trigger cannot write its own row.
+            IF OLD.not_ef_stk = 'Y' AND NEW.not_ef_stk <> 'Y' AND NOT restocked AND NEW.stock = 0 AND NEW.stock1 = 0
+               AND NEW.rec_type NOT IN ('O', 'T', 'G') THEN
+                IF cal_purch1_qnt(NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize, NEW.short_qnt,
+                                  NEW.l_qnt) <> 0
+                   AND EXISTS (SELECT 1 FROM purchase WHERE pno = NEW.pno AND NOT inv_stat <=> 'X') THEN
+                    UPDATE schema_version SET correct_stock = 1;
+                END IF;
+            END IF;
         END IF;
 
         IF resized AND restocked THEN
