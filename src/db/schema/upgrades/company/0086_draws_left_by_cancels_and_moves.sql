@@ -6,7 +6,7 @@
 -- corrected once at their next opening, keeping the draws that still fit; the routines and triggers come with
 -- the opening.
 UPDATE schema_version SET correct_stock = 1
-WHERE version < 85
+WHERE version < 86
   AND (EXISTS (SELECT 1 FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no
                JOIN purchase h ON h.pno = p.pno AND h.inv_stat = 'X'
                WHERE p.rec_type <> 'O' AND p.rec_type <> 'G')
