@@ -535,6 +535,32 @@ TEST_F(Upgrade, DrawsLeftByCancelsAndMovesAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1) << "a return sent back";
 }
 
+/// A purchase cancelled by its mark alone under an earlier version kept its batch's goods, which the stock
+/// correction counts at nothing: such books are marked for it, and books whose cancelled purchases hold
+/// nothing, or whose lines move no stock, are not. Gold: 5 bought, the purchase cancelled, the batch still 5.
+TEST_F(Upgrade, BatchesKeptByPurchasesCancelledByTheirMarkAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("cancelled_by_their_mark"); };
+    const int item = db.insert("product1", {{"item_name", "GOLD"}});
+    const int bought = db.insert("purchase", {{"inv_stat", ""}});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"pno", bought}, {"batch", "G2"}});
+    const auto holds = [&](int packs) {
+        db.exec("UPDATE purch1 SET quantity = 5, stock = ?, stock1 = ? WHERE p_rec_no = ?",
+                {packs, packs, batch});
+    };
+    holds(5);
+    EXPECT_EQ(marked_after_step(), 0) << "the purchase is live";
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought});
+    holds(5);
+    EXPECT_EQ(marked_after_step(), 1) << "cancelled, its batch holding its goods";
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {batch});
+    EXPECT_EQ(marked_after_step(), 0) << "its line moves no stock";
+    db.exec("UPDATE purch1 SET not_ef_stk = '', rec_type = 'T' WHERE p_rec_no = ?", {batch});
+    EXPECT_EQ(marked_after_step(), 0) << "a godown move's batch, which the step before weighs";
+    db.exec("UPDATE purch1 SET rec_type = '' WHERE p_rec_no = ?", {batch});
+    holds(0);
+    EXPECT_EQ(marked_after_step(), 0) << "holding nothing";
+}
+
 /// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into
 /// a batch holding no stock, are marked for a stock correction at their next opening.
 TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {

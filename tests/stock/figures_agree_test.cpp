@@ -359,6 +359,33 @@ TEST_F(FiguresAgree, APurchaseCancelledOrMadeLiveByItsMarkAloneMovesItsGoodsAtOn
     expect_kept();
 }
 
+/// A purchase cancelled with its lines marked as moving no stock, as `samples::Books::cancel` leaves it, and
+/// made live again by another program that clears the header's mark and then the lines': the lines bring
+/// their goods again, as the rebuild counts them, which the header's trigger could not give them while they
+/// were marked, so the books are marked for the correction. Gold: 10 bought as G1, 5 as G2 (cancelled, then
+/// live): the item 15, G2 5.
+TEST_F(FiguresAgree, APurchaseMadeLiveByItsMarkBeforeItsLinesBringsItsGoods) {
+    const int gold = books.item("Gold", {{"under", maker}});
+    const int first = buy(gold, "2025-04-01", 10, 60, "G1");
+    const auto bought =
+        books.purchase(supplier, "2025-04-05").line(gold, 5, 60).batch("G2", "122027", 50).save();
+    const auto stands = [&] {
+        return of_item(gold) + ' ' + left(first) + ' ' + left(bought.lines[0]) + ' ' +
+               stands_in_statement(company.year(), gold);
+    };
+    books.cancel(bought);
+    EXPECT_EQ(stands(), "10|10 10|10 0|0 10");
+    for (const char* live : {"UPDATE purchase SET inv_stat = '' WHERE pno = ?",
+                             "UPDATE bpurchase SET inv_stat = '' WHERE pno = ?",
+                             "UPDATE purch1 SET not_ef_stk = '' WHERE pno = ?",
+                             "UPDATE bpurch1 SET not_ef_stk = '' WHERE pno = ?"})
+        db.exec(live, {bought.key});
+    EXPECT_TRUE(marked_for_correction(db));
+    cor_stk(company.year(), {.lregen = false});
+    EXPECT_EQ(stands(), "15|15 10|10 5|5 15");
+    expect_kept();
+}
+
 /// What a sale drew on a purchase's batch was never there once the purchase is cancelled. Its own cancel
 /// draws the sale again on the batches that are, before the mark; another program's mark alone leaves the
 /// draw to the correction, which the books are then marked for, and G2 holds nothing at once. Gold: 10 bought

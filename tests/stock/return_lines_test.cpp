@@ -354,6 +354,8 @@ TEST_F(ReturnLines, AKitIsTakenApartIntoItsFormula) {
 
     EXPECT_EQ(row("nature, quantity", "conv_stk ORDER BY c_rec_no"), "O|5 I|10 I|15");
     EXPECT_EQ(draws(1, 'J'), "B1|5");
+    // The save draws the conversion again itself, and leaves nothing to the stock correction.
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
     EXPECT_THAT((QStringList{of_item(zinc), of_item(cap), of_item(jar)}),
                 ElementsAre("0|0", "10|10", "15|15"));
 }

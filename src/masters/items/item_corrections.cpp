@@ -23,12 +23,14 @@
 namespace masters {
 namespace {
 
-/// The lines of an item, with the godown moves and conversions that draw on its batches: those go with the
-/// batches, so that a stock correction of either item still finds what moved them.
+/// The lines of an item.
 constexpr Reference item_lines[] = {{"c_order1", "item_code"}, {"bsales1", "item_code"},
                                     {"purch1", "item_code"},   {"bpurch1", "item_code"},
-                                    {"return2", "item_code"},  {"l_y_stk", "item_code"},
-                                    {"gud_tran", "item_code"}, {"conv_stk", "item_code"}};
+                                    {"return2", "item_code"},  {"l_y_stk", "item_code"}};
+
+/// The godown moves and conversions that draw on an item's batches: those go with the batches, so that a
+/// stock correction of either item still finds what moved them.
+constexpr Reference item_movements[] = {{"gud_tran", "item_code"}, {"conv_stk", "item_code"}};
 
 struct StockTotals {
     Decimal stock_qnt, stock1_qnt, case_stk, bstock_qnt, bstock1_qn, bcase_stk;
@@ -597,6 +599,11 @@ void merge_items(db::Connection& db, int source, int target) {
         return;
     db::Transaction transaction(db);
     merge_references(db, item_lines, source, target);
+    {
+        // The batches have moved before them, so their draws still fit and the stock needs no correction.
+        const db::SessionFlag with_their_batches(db, "stock_posted");
+        merge_references(db, item_movements, source, target);
+    }
     // The batches take their stock to the target as they move; what the source still holds belongs to its
     // former lines too: the sales that found no batch and the broken goods. The source keeps no line, so it
     // holds nothing.

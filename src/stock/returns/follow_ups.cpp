@@ -1,6 +1,7 @@
 #include "stock/returns/follow_ups.h"
 
 #include "core/deal.h"
+#include "db/transaction.h"
 #include "stock/rebuild/line_draws.h"
 
 namespace stock {

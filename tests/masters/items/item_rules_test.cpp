@@ -486,7 +486,8 @@ TEST_F(ItemRules, MergeTakesTheSourcesStockByBatchNumberToTheTarget) {
 // The goods that a godown move or a conversion took from the source's batches go with those batches: Zink's
 // 50, of which 10 moved to the annexe and 3 went into Iron, become Zinc's, and correcting each item's stock
 // after the merge, as the merge leaves it to, gives Zinc 47 with 10 in the annexe and Zink nothing. (The
-// move and the conversion stayed with Zink, so Zinc's correction drew neither: 50, none in the annexe.)
+// move and the conversion stayed with Zink, so Zinc's correction drew neither: 50, none in the annexe.) Their
+// draws still fit their batches, so the merge marks no stock correction for the next opening.
 TEST_F(ItemRules, MergeTakesTheSourcesGodownMovesAndConversionsWithItsBatches) {
     const int source = books.item("Zink"), target = books.item("Zinc"), other = books.item("Iron");
     const int batch =
@@ -496,6 +497,7 @@ TEST_F(ItemRules, MergeTakesTheSourcesGodownMovesAndConversionsWithItsBatches) {
     books.conversion("2025-04-04").line(source, 3).from(batch).line(other, 3, "9.00").produced().save();
 
     merge_items(db, source, target);
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
     for (const int item : {source, target})
         stock::cor_stk(company.year(), {.lregen = true, .items = {item}});
 

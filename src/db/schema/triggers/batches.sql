@@ -43,6 +43,17 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
             IF NEW.not_ef_stk <> 'Y' AND (NEW.stock <> 0 OR NEW.stock1 <> 0) THEN
                 CALL post_remainder('+', 'A', NEW.item_code, NEW.stock, NEW.stock1, NEW.casesize);
             END IF;
+            -- A line of a live purchase that moves stock again holding nothing of what it brought (its
+            -- purchase made live by its mark before its lines were) gets its goods from the stock
+            -- correction: this trigger cannot write its own row.
+            IF OLD.not_ef_stk = 'Y' AND NEW.not_ef_stk <> 'Y' AND NOT restocked AND NEW.stock = 0 AND NEW.stock1 = 0
+               AND NEW.rec_type NOT IN ('O', 'T', 'G') THEN
+                IF cal_purch1_qnt(NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize, NEW.short_qnt,
+                                  NEW.l_qnt) <> 0
+                   AND EXISTS (SELECT 1 FROM purchase WHERE pno = NEW.pno AND NOT inv_stat <=> 'X') THEN
+                    UPDATE schema_version SET correct_stock = 1;
+                END IF;
+            END IF;
         END IF;
 
         IF resized AND restocked THEN
@@ -157,8 +168,9 @@ BEGIN
 END//
 
 -- A conversion or a godown move changed in place by another program no longer fits the draws and the batch
--- that it made, which only the stock correction can draw again. A writer that draws them itself (the return
--- saver, which draws what it takes apart again) writes under @stock_posted and needs no correction.
+-- that it made, which only the stock correction can draw again. A writer that keeps them fitting itself
+-- (@stock_posted: a return's save drawing its conversion again, a merge of items moving the batches with
+-- their moves) leaves the books as they are.
 CREATE TRIGGER update_conv_stk AFTER UPDATE ON conv_stk FOR EACH ROW
     IF @stock_posted IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
         -- What a conversion makes is its batch's quantity; what it takes apart, its own.
