@@ -1586,6 +1586,17 @@ std::string disagreements(const Year& year, std::vector<int> branches = {}) {
     return lines;
 }
 
+/// Runs a balance correction of the year and holds that it changed no stored figure and that every report of
+/// the year agrees, of each branch that `branches` names too; gives what the correction named.
+QStringList expect_correction_keeps_and_reports_agree(db::Connection& db, const Year& year,
+                                                      const std::vector<int>& branches = {}) {
+    const samples::Figures kept = samples::stored_figures(db);
+    const QStringList named = stock::cor_bal(year);
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year, branches), "");
+    return named;
+}
+
 /// A line of a voucher that stands beside a purchase (`TRANSACT` 'H'): made by the purchase entry
 /// (`FROM_OTHER` 'P') or written by hand (' '), of the nature a journal gives it where one is named.
 struct VoucherLine {
@@ -3437,10 +3448,7 @@ void expect_the_next_year_agrees(TestCompany& company, const std::vector<int>& b
         EXPECT_EQ(reconciled_apart(company, next, branch), "");
     const YearSettings settings = YearSettings::read(next);
     EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
-    const samples::Figures kept = samples::stored_figures(next);
-    stock::cor_bal(year_of(next, settings));
-    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
-    EXPECT_EQ(disagreements(year_of(next, settings), branches), "");
+    expect_correction_keeps_and_reports_agree(next, year_of(next, settings), branches);
 }
 
 /// The carry's new year opens each party and account where this year closes it, and its reports agree with
@@ -3522,10 +3530,7 @@ TEST_P(OneBalanceAfterRandomWork, TheNextYearCarriedAgainAfterMoreWorkAgrees) {
     admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
     const YearSettings settings = YearSettings::read(next);
     EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
-    const samples::Figures kept = samples::stored_figures(next);
-    stock::cor_bal(year_of(next, settings));
-    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
-    EXPECT_EQ(disagreements(year_of(next, settings)), "");
+    expect_correction_keeps_and_reports_agree(next, year_of(next, settings));
 }
 
 /// A bill carried again on the other side of its party's account is a bill of its own: what the next year
@@ -3601,10 +3606,7 @@ TEST(OneBalance, ABillCarriedAgainOnTheOtherSideLeavesWhatWasSetAgainstItOnAccou
         next.all<QString>("SELECT CONCAT(ob_paid) FROM led_dbf WHERE ledcode IN (?, ?) ORDER BY ledcode",
                           {next_veda, next_asha}),
         (std::vector<QString>{"0.00", "0.00"}));
-    const samples::Figures kept = samples::stored_figures(next);
-    stock::cor_bal(next_year);
-    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
-    EXPECT_EQ(disagreements(next_year), "");
+    expect_correction_keeps_and_reports_agree(next, next_year);
 }
 
 /// A note from a company kept as its advance comes into the next year as a document of its own, and its
@@ -3975,10 +3977,7 @@ TEST(OneBalance, MoneySetAgainstAnOpeningGainedInTheNextYearStandsWhenTheYearIsC
         EXPECT_EQ(ledger::build_ledger(next_year, {next_ravi}).closing_balance(), c.closing);
         EXPECT_EQ(owed_on(next_year, next_ravi, false), c.closing);
         EXPECT_EQ(next.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {next_ravi}), 0);
-        const samples::Figures kept = samples::stored_figures(next);
-        EXPECT_THAT(stock::cor_bal(next_year), testing::IsEmpty());
-        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
-        EXPECT_EQ(disagreements(next_year), "");
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(next, next_year), testing::IsEmpty());
     }
 }
 
@@ -4033,10 +4032,7 @@ TEST(OneBalance, MoneySetAgainstACarriedOpeningBillStandsWhenTheYearBeforeDropsI
         EXPECT_EQ(ledger::build_ledger(next_year, {next_kiran}).closing_balance(), c.closing);
         EXPECT_EQ(owed_on(next_year, next_kiran, false), c.closing);
         EXPECT_EQ(next.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {next_kiran}), 0);
-        const samples::Figures kept = samples::stored_figures(next);
-        EXPECT_THAT(stock::cor_bal(next_year), testing::IsEmpty());
-        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
-        EXPECT_EQ(disagreements(next_year), "");
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(next, next_year), testing::IsEmpty());
     }
 }
 
@@ -7799,10 +7795,7 @@ TEST(OneBalance, ABillOfTheLastDayPaidOnTheNextsFirstAndAPaymentCarriedSetAndDel
         EXPECT_EQ(vedas.closing_balance(), -owed_to_veda);
         EXPECT_EQ(owed_on(next_year, next_veda, true), owed_to_veda);
         EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
-        const samples::Figures kept = samples::stored_figures(next);
-        stock::cor_bal(next_year);
-        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(next)), testing::IsEmpty());
-        EXPECT_EQ(disagreements(next_year), "");
+        expect_correction_keeps_and_reports_agree(next, next_year);
     };
     held(500, 300);
     books.remove(paid);
