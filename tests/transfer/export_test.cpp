@@ -645,50 +645,14 @@ TEST_F(Export, ALineOfAnEarlierDayThereThatTookGoodsOfAnotherBatchTakesTheCopies
 }
 
 // A line there of a day before the copies that another program drew on another item's batch goes back onto
-// its own item's batches, as a rebuild there puts it. There zinc's Z1 of 50 came on 1 April and iron's I1 of
-// 20 on 2 April, and a bill of 6 of zinc of 10 April stands on I1 (Z1 50, I1 14); the copy brings 10 of zinc
-// on 2 May. Z1 keeps 50 - 6 = 44, the copy's batch 10, zinc 54, and I1 20. (The bill stayed on I1 before:
+// its own item's batches, as a rebuild there puts it, and so does one left on the batch of a purchase there
+// that was cancelled. There zinc's Z1 of 50 came on 1 April and iron's I1 of 20 on 2 April, and a bill of 6
+// of zinc of 10 April stands on I1 (Z1 50, I1 14, or -6 cancelled); the copy brings 10 of zinc on 2 May. Z1
+// keeps 50 - 6 = 44, the copy's batch 10, zinc 54, and I1 20, or 0 cancelled. (The bill stayed on I1 before:
 // zinc 60, iron 14.)
-TEST_F(Export, ALineOfAnEarlierDayThereDrawnOnAnotherItemsBatchGoesBackToItsOwnItem) {
-    const int zinc_there = there_of("product1", "item_code", zinc);
-    const int supplier_there = there_of("led_dbf", "ledcode", supplier);
-    const int iron_there = books_there.item("Iron 20");
-    const int z1 = books_there.purchase(supplier_there, "2025-04-01")
-                       .line(zinc_there, 50, "80.00", Gst{12})
-                       .batch("Z1", "122027")
-                       .save()
-                       .lines.front();
-    const int i1 = books_there.purchase(supplier_there, "2025-04-02")
-                       .line(iron_there, 20, "80.00", Gst{12})
-                       .batch("I1", "122027")
-                       .save()
-                       .lines.front();
-    const int bill = books_there.sale(there_of("led_dbf", "ledcode", customer), "2025-04-10")
-                         .line(zinc_there, 6, "100.00", Gst{12})
-                         .save()
-                         .lines.front();
-    there.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {i1, bill});
-    const auto stock_of = [&](int batch) {
-        return there.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch});
-    };
-    ASSERT_EQ(stock_of(z1), Decimal("50"));
-    ASSERT_EQ(stock_of(i1), Decimal("14")) << "the draw as another program left it";
-    books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2").save();
+struct ExportOfALineDrawnAcross : Export, testing::WithParamInterface<bool> {};
 
-    export_documents(here, there, may);
-    EXPECT_EQ(stock_of(z1), Decimal("44"));
-    EXPECT_EQ(stock_of(i1), Decimal("20"));
-    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("54"));
-    EXPECT_EQ(there.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {iron_there}),
-              Decimal("20"));
-    EXPECT_THAT(corrected_there(), IsEmpty());
-}
-
-// And so does one that another program left on the batch of a purchase there that was cancelled. There zinc's
-// Z1 of 50 came on 1 April and iron's I1 of 20 on 2 April, cancelled; a bill of 6 of zinc of 10 April stands
-// on I1 (Z1 50, zinc 50); the copy brings 10 of zinc on 2 May. Z1 keeps 44, zinc 54, I1 and iron 0. (The bill
-// stayed on I1 before: zinc 60.)
-TEST_F(Export, ALineOfAnEarlierDayThereLeftOnACancelledBatchGoesBackToItsOwnItem) {
+TEST_P(ExportOfALineDrawnAcross, ALineOfAnEarlierDayThereDrawnOnAnotherItemsBatchGoesBackToItsOwnItem) {
     const int zinc_there = there_of("product1", "item_code", zinc);
     const int supplier_there = there_of("led_dbf", "ledcode", supplier);
     const int iron_there = books_there.item("Iron 20");
@@ -706,22 +670,27 @@ TEST_F(Export, ALineOfAnEarlierDayThereLeftOnACancelledBatchGoesBackToItsOwnItem
                          .line(zinc_there, 6, "100.00", Gst{12})
                          .save()
                          .lines.front();
-    books_there.cancel(iron_bought);
+    const bool cancelled = GetParam();
+    if (cancelled)
+        books_there.cancel(iron_bought);
     there.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {i1, bill});
     const auto stock_of = [&](int batch) {
         return there.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {batch});
     };
-    ASSERT_EQ(stock_of(z1), Decimal("50")) << "the draw as another program left it";
+    ASSERT_EQ(stock_of(z1), Decimal("50"));
+    ASSERT_EQ(stock_of(i1), Decimal(cancelled ? "-6" : "14")) << "the draw as another program left it";
     books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2").save();
 
     export_documents(here, there, may);
+    const Decimal iron = cancelled ? Decimal("0") : Decimal("20");
     EXPECT_EQ(stock_of(z1), Decimal("44"));
-    EXPECT_EQ(stock_of(i1), Decimal("0"));
+    EXPECT_EQ(stock_of(i1), iron);
     EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("54"));
-    EXPECT_EQ(there.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {iron_there}),
-              Decimal("0"));
+    EXPECT_EQ(there.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {iron_there}), iron);
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(OnAnOpenOrACancelledBatch, ExportOfALineDrawnAcross, testing::Bool());
 
 // A conversion there that found too little stock waits for the rest, and a rebuild draws it again after the
 // lines of earlier days: a copied sale of 10 May takes the 2 packs that the conversion of 20 May held, and
