@@ -758,6 +758,19 @@ samples::Figures as_a_correction_keeping_the_draws_leaves_them(TestCompany& comp
     return stood;
 }
 
+/// Nothing is drawn otherwise by a correction that keeps the draws that fit; a regenerate draws afresh, and a
+/// correction and the balance correction after it change nothing; each item holds its `stocks` on both sides.
+void expect_regenerated_to_stand(TestCompany& company, const std::vector<QString>& stocks) {
+    db::Connection& db = company.db();
+    as_a_correction_keeping_the_draws_leaves_them(company);
+    stock::cor_stk(company.year(), {.lregen = true});
+    const samples::Figures regenerated = samples::stored_figures(db);
+    stock::cor_stk(company.year(), {.lregen = false});
+    stock::cor_bal(company.year());
+    EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_EQ(item_stocks(db), stocks);
+}
+
 /// Once corrected, the year of edits stands: a correction that keeps the draws that fit, a regenerate that
 /// draws everything afresh and the balance correction change no figure, and each item's stock on both sides
 /// is its hand figure where sales without a batch do not lower the items: mica 15, talc 21, quartz 0.5, onyx
@@ -796,15 +809,8 @@ TEST(RareNumbersRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) 
 TEST(RareNumbersRoads, CorrectionsChangeNothing) {
     TestCompany company;
     write_rare_numbers(company);
-    db::Connection& db = company.db();
-    as_a_correction_keeping_the_draws_leaves_them(company);
-    stock::cor_stk(company.year(), {.lregen = true});
-    const samples::Figures regenerated = samples::stored_figures(db);
-    stock::cor_stk(company.year(), {.lregen = false});
-    stock::cor_bal(company.year());
-    EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), testing::IsEmpty());
-    EXPECT_THAT(item_stocks(db), testing::ElementsAre("Agate 37.5 37.5", "Beryl 1.0 1.0", "Coral 16.0 16.0",
-                                                      "Pearl 0.5 0.5", "Jasper 10.0 10.0"));
+    expect_regenerated_to_stand(company, {"Agate 37.5 37.5", "Beryl 1.0 1.0", "Coral 16.0 16.0",
+                                          "Pearl 0.5 0.5", "Jasper 10.0 10.0"});
 }
 
 TEST(RareNumbersRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
@@ -829,15 +835,8 @@ TEST(RareMovesRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
 TEST(RareMovesRoads, CorrectionsChangeNothing) {
     TestCompany company;
     write_rare_moves(company);
-    db::Connection& db = company.db();
-    as_a_correction_keeping_the_draws_leaves_them(company);
-    stock::cor_stk(company.year(), {.lregen = true});
-    const samples::Figures regenerated = samples::stored_figures(db);
-    stock::cor_stk(company.year(), {.lregen = false});
-    stock::cor_bal(company.year());
-    EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), testing::IsEmpty());
-    EXPECT_THAT(item_stocks(db), testing::ElementsAre("Ruby 29.0 29.0", "Topaz 31.7 31.7", "Garnet 4.0 4.0",
-                                                      "Spinel 0.0 0.0", "Lapis 21.0 21.0"));
+    expect_regenerated_to_stand(company, {"Ruby 29.0 29.0", "Topaz 31.7 31.7", "Garnet 4.0 4.0",
+                                          "Spinel 0.0 0.0", "Lapis 21.0 21.0"});
 }
 
 TEST(RareMovesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
