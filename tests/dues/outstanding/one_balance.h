@@ -2,8 +2,11 @@
 
 // The one-balance audit, for the suites of this folder that hold a kind of document to it.
 
+#include "db/connection.h"
 #include "session/year.h"
 #include "support/test_company.h"
+
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -13,6 +16,11 @@ namespace outstanding::one_balance {
 /// Every disagreement between the reports of the company's accounts, on a line of its own: of all branches
 /// together, and of each branch that `branches` names.
 std::string disagreements(const Year& year, std::vector<int> branches = {});
+
+/// Runs a balance correction of the year and holds that it changed no stored figure and that every report of
+/// the year agrees, of each branch that `branches` names too; gives what the correction named.
+QStringList expect_correction_keeps_and_reports_agree(db::Connection& db, const Year& year,
+                                                      const std::vector<int>& branches = {});
 
 /// The running totals, the correction of the balances, the splits and every report agree with one another,
 /// and so do the reports of each branch that `branches` names.

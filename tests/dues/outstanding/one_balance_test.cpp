@@ -1586,16 +1586,8 @@ std::string disagreements(const Year& year, std::vector<int> branches = {}) {
     return lines;
 }
 
-/// Runs a balance correction of the year and holds that it changed no stored figure and that every report of
-/// the year agrees, of each branch that `branches` names too; gives what the correction named.
-QStringList expect_correction_keeps_and_reports_agree(db::Connection& db, const Year& year,
-                                                      const std::vector<int>& branches = {}) {
-    const samples::Figures kept = samples::stored_figures(db);
-    const QStringList named = stock::cor_bal(year);
-    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
-    EXPECT_EQ(disagreements(year, branches), "");
-    return named;
-}
+/// Shared with the other suites of the folder.
+using one_balance::expect_correction_keeps_and_reports_agree;
 
 /// A line of a voucher that stands beside a purchase (`TRANSACT` 'H'): made by the purchase entry
 /// (`FROM_OTHER` 'P') or written by hand (' '), of the nature a journal gives it where one is named.
@@ -8087,6 +8079,15 @@ Decimal trial_line(const Year& year, int account) {
     const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year));
     const posting::TrialRow* row = trb.account(account);
     return row ? row->bal_dr - row->bal_cr : Decimal();
+}
+
+QStringList expect_correction_keeps_and_reports_agree(db::Connection& db, const Year& year,
+                                                      const std::vector<int>& branches) {
+    const samples::Figures kept = samples::stored_figures(db);
+    const QStringList named = stock::cor_bal(year);
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    EXPECT_EQ(disagreements(year, branches), "");
+    return named;
 }
 
 void expect_closings(const Year& year, const std::vector<Closing>& closings) {

@@ -17,6 +17,7 @@ namespace outstanding {
 namespace {
 
 using one_balance::disagreements;
+using one_balance::expect_correction_keeps_and_reports_agree;
 using one_balance::ledger_on;
 using one_balance::owed_on;
 
@@ -78,10 +79,7 @@ TEST(OpeningsEdited, MoneySetAgainstAnOpeningBillStandsWhereTheLedgerHasItWhenTh
         }
         EXPECT_EQ(owed_on(year, veda, true), -c.veda_after);
         // The correction of the balances finds nothing to take away or to mend.
-        const samples::Figures kept = samples::stored_figures(db);
-        EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
-        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
-        EXPECT_EQ(disagreements(year), "");
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
         EXPECT_EQ(disagreements(company.year(Side::B)), "");
     }
 }
@@ -142,10 +140,7 @@ TEST(OpeningsEdited, WhatADroppedOpeningBillSettledIsOwedAgainAndTheReceiptsOthe
         }
         EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {sale.key}),
                   c.sale_paid);
-        const samples::Figures kept = samples::stored_figures(db);
-        EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
-        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
-        EXPECT_EQ(disagreements(year), "");
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
         EXPECT_EQ(disagreements(company.year(Side::B)), "");
     }
 }
@@ -183,10 +178,7 @@ TEST(OpeningsEdited, APurchasesOwnSplitAgainstADroppedOpeningBillGoes) {
     EXPECT_EQ(owed_on(year, veda, true), 1120_d);
     EXPECT_EQ(paid(), "0.00 0.00");
     EXPECT_FALSE(db.exists("SELECT 1 FROM rct_det WHERE vrec_type = 'P'"));
-    const samples::Figures kept = samples::stored_figures(db);
-    EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
-    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
-    EXPECT_EQ(disagreements(year), "");
+    EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
 }
 
 /// Kiran, a bill-wise customer with no opening bills, opens at 1,000 and pays 400 against that balance on
@@ -219,10 +211,7 @@ TEST(OpeningsEdited, MoneySetAgainstAnOpeningBalanceStandsOnAccountOnceBillsAreE
     EXPECT_EQ(owed_on(year, veda, true), 200_d);
     EXPECT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf WHERE ledcode IN (?, ?)", {kiran, veda}),
               0_d);
-    const samples::Figures kept = samples::stored_figures(db);
-    EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
-    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
-    EXPECT_EQ(disagreements(year), "");
+    EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
 }
 
@@ -339,10 +328,7 @@ TEST(OpeningsEdited, MoneyTakenWhileThePartyWasKeptByItsBalanceStandsOnAccountOn
             EXPECT_EQ(ledger_on(year, party, day(on)), c.owed * sign);
             EXPECT_EQ(owed_on(year, party, c.supplier, day(on)), c.owed);
         }
-        const samples::Figures kept = samples::stored_figures(db);
-        EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
-        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
-        EXPECT_EQ(disagreements(year), "");
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
         EXPECT_EQ(disagreements(company.year(Side::B)), "");
         // Saved again, the party gains no second advance.
         masters::store_opening_bills(db, party, 0, masters::read_opening_bills(db, party));
@@ -369,10 +355,7 @@ TEST(OpeningsEdited, MoneySetAgainstAnOpeningBalanceStandsOnAccountOnceTheBalanc
     EXPECT_EQ(ledger_on(year, kiran, day("2026-03-31")), -400_d);
     EXPECT_EQ(owed_on(year, kiran, false), -400_d);
     EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {kiran}), 0_d);
-    const samples::Figures kept = samples::stored_figures(db);
-    EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
-    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
-    EXPECT_EQ(disagreements(year), "");
+    EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
 }
 
 /// Our debit note of 100 is set against a party's opening bill OB/1 of 600, and the clerk then turns the
@@ -415,10 +398,7 @@ TEST(OpeningsEdited, WhatADebitNotePaysOnAnOpeningBillFollowsTheBillToItsNewSide
         EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), c.closing);
         EXPECT_EQ(owed_on(year, party, c.supplier), c.supplier ? -c.closing : c.closing);
         EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {party}), c.paid);
-        const samples::Figures kept = samples::stored_figures(db);
-        EXPECT_THAT(stock::cor_bal(year), testing::IsEmpty());
-        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
-        EXPECT_EQ(disagreements(year), "");
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
     }
 }
 
