@@ -3933,6 +3933,19 @@ TEST(OneBalance, MoneyAgainstTheCarriedBillsOfAPartyThatClosedAtNothingAgreesEve
     }
 }
 
+/// The year carried again into `next`: the customer's ledger there and his outstanding close at `closing`,
+/// nothing stands paid on his opening, and a balance correction there changes nothing and names no one.
+void expect_carried_again_to(TestCompany& company, const admin::CarryResult& made, db::Connection& next,
+                             int customer, Decimal closing) {
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    EXPECT_EQ(ledger::build_ledger(next_year, {customer}).closing_balance(), closing);
+    EXPECT_EQ(owed_on(next_year, customer, false), closing);
+    EXPECT_EQ(next.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {customer}), 0);
+    EXPECT_THAT(expect_correction_keeps_and_reports_agree(next, next_year), testing::IsEmpty());
+}
+
 /// Ravi, a bill-wise customer, closes the year at nothing and opens the next at nothing, without bills; there
 /// the clerk gives him an opening of 500 and a receipt of 10/05 sets 300 against it. The year is then carried
 /// again, and his opening is what the year before closes at. With nothing gained there he opens at nothing,
@@ -3963,13 +3976,7 @@ TEST(OneBalance, MoneySetAgainstAnOpeningGainedInTheNextYearStandsWhenTheYearIsC
         if (c.billed)
             books.sale(ravi, "2026-03-20").line("Zinc", 5, 100).save();
 
-        admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
-        const YearSettings settings = YearSettings::read(next);
-        const Year next_year = year_of(next, settings);
-        EXPECT_EQ(ledger::build_ledger(next_year, {next_ravi}).closing_balance(), c.closing);
-        EXPECT_EQ(owed_on(next_year, next_ravi, false), c.closing);
-        EXPECT_EQ(next.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {next_ravi}), 0);
-        EXPECT_THAT(expect_correction_keeps_and_reports_agree(next, next_year), testing::IsEmpty());
+        expect_carried_again_to(company, made, next, next_ravi, c.closing);
     }
 }
 
@@ -4018,13 +4025,7 @@ TEST(OneBalance, MoneySetAgainstACarriedOpeningBillStandsWhenTheYearBeforeDropsI
         }
         expect_every_report_agrees(company);
 
-        admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
-        const YearSettings settings = YearSettings::read(next);
-        const Year next_year = year_of(next, settings);
-        EXPECT_EQ(ledger::build_ledger(next_year, {next_kiran}).closing_balance(), c.closing);
-        EXPECT_EQ(owed_on(next_year, next_kiran, false), c.closing);
-        EXPECT_EQ(next.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {next_kiran}), 0);
-        EXPECT_THAT(expect_correction_keeps_and_reports_agree(next, next_year), testing::IsEmpty());
+        expect_carried_again_to(company, made, next, next_kiran, c.closing);
     }
 }
 
