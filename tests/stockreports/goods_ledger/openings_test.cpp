@@ -1796,6 +1796,25 @@ TEST_F(Openings, AConversionTakingApartGoodsKeptOnACancelledBillMovesNothing) {
             stock::cor_stk(company.year(), {});
         db.exec("UPDATE schema_version SET correct_stock = 0");
     };
+    // An earlier version left the conversion drawing on the batch of goods taken back, and the caps in stock.
+    const auto left_drawing_by_an_earlier_version = [&] {
+        db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) SELECT 'J', c.c_rec_no, "
+                "l.p_rec_no, c.quantity FROM conv_stk c JOIN return2 l ON l.rt_rec_no = c.s_rec_no "
+                "WHERE c.nature = 'O'");
+        db.exec("UPDATE purch1 p JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = p.p_rec_no "
+                "SET p.stock = p.quantity, p.stock1 = p.quantity");
+    };
+    // The upgrade step whose name holds `name` marks such books, and the next opening corrects them.
+    const auto opened_after_the_step = [&](const char* name) {
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+            if (step.name.contains(name)) {
+                db.exec("UPDATE schema_version SET version = ?", {step.number - 1});
+                step.run(db);
+            }
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        open_again();
+    };
     struct Case {
         const char* order;
         std::function<void(Bill&)> write;
@@ -1855,20 +1874,9 @@ TEST_F(Openings, AConversionTakingApartGoodsKeptOnACancelledBillMovesNothing) {
          [&](Bill& bill) {
              take_apart(bill);
              cancel(bill, 'X');
-             db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) SELECT 'J', c.c_rec_no, "
-                     "l.p_rec_no, c.quantity FROM conv_stk c JOIN return2 l ON l.rt_rec_no = c.s_rec_no "
-                     "WHERE c.nature = 'O'");
-             db.exec("UPDATE purch1 p JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = p.p_rec_no "
-                     "SET p.stock = p.quantity, p.stock1 = p.quantity");
+             left_drawing_by_an_earlier_version();
              EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {kit}), 3);
-             db.exec("UPDATE schema_version SET correct_stock = 0");
-             for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-                 if (step.name.contains("conversions_of_goods_kept")) {
-                     db.exec("UPDATE schema_version SET version = ?", {step.number - 1});
-                     step.run(db);
-                 }
-             EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
-             open_again();
+             opened_after_the_step("conversions_of_goods_kept");
          },
          5, 0},
         {"cancelled and live again twice",
@@ -1902,19 +1910,8 @@ TEST_F(Openings, AConversionTakingApartGoodsKeptOnACancelledBillMovesNothing) {
          [&](Bill& bill) {
              take_apart(bill);
              db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {bill.header});
-             db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) SELECT 'J', c.c_rec_no, "
-                     "l.p_rec_no, c.quantity FROM conv_stk c JOIN return2 l ON l.rt_rec_no = c.s_rec_no "
-                     "WHERE c.nature = 'O'");
-             db.exec("UPDATE purch1 p JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = p.p_rec_no "
-                     "SET p.stock = p.quantity, p.stock1 = p.quantity");
-             db.exec("UPDATE schema_version SET correct_stock = 0");
-             for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-                 if (step.name.contains("conversions_of_cancelled_returns")) {
-                     db.exec("UPDATE schema_version SET version = ?", {step.number - 1});
-                     step.run(db);
-                 }
-             EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
-             open_again();
+             left_drawing_by_an_earlier_version();
+             opened_after_the_step("conversions_of_cancelled_returns");
          },
          2, 0},
         {"the return cancelled, then the bill cancelled and live again",
