@@ -289,4 +289,45 @@ TEST_F(GoodsLedgerTour, BreakageLedger) {
     print_preview("stockreports-goods-breakage-text-preview", Output::text);
 }
 
+/// Goods brought back broken on a cash bill, in cases of 10 with loose units and worth more than a crore:
+/// the breakage ledger's row under "CASH" and the goods ledger with breakage, on screen and in their prints.
+TEST_F(GoodsLedgerTour, BreakageOnACashBill) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int item = books.item("CASHBREAK SYRUP 100ML", {{"under", books.company("Veda")}, {"boxsize", 10}});
+    const int batch =
+        books.purchase(books.supplier("MAHALAXMI PHARMACEUTICAL DISTRIBUTORS AND AGENCIES"), "2026-12-10")
+            .line(item, 123457, 1000)
+            .batch("CB1", "122028")
+            .save()
+            .lines[0];
+    books.sale(0, "2026-12-11")
+        .line(item, 23455, 1000)
+        .from(batch)
+        .line(item, 1002, 1000)
+        .returned()
+        .line(item, 12345, 1000)
+        .returned()
+        .broken()
+        .in_cash()
+        .set("bill_no", "T/1")
+        .save();
+    for (const char* code : {"BRK_LEDGER", "GOODS_LEDGER"}) {
+        open(code);
+        type("CASHBREAK SYRUP");
+        const bool breakage = QString(code) == "BRK_LEDGER";
+        if (!breakage)
+            find<ui::CheckField>("chkWithBreakage").setChecked(true);
+        press("Enter");
+        const QString name =
+            QString("stockreports-goods-cash-breakage-%1").arg(breakage ? "ledger" : "with-breakage");
+        shot(name);
+        print_preview(name + "-preview");
+        press("Esc");
+        print_preview(name + "-text-preview", Output::text);
+        press("Esc");
+        press("Esc");
+    }
+}
+
 } // namespace
