@@ -186,6 +186,8 @@ TEST_F(Tour, OpeningBillsShortOfTheOpening) {
     press("Alt+O");
     shot("dues-outstanding-opening-rest");
     print_both_ways(*this, "dues-outstanding-opening-rest-style1", [] {});
+    print_both_ways(*this, "dues-outstanding-opening-rest-periods",
+                    [&] { find<ui::CheckField>("chkPeriodDetail").setChecked(true); });
     print_both_ways(*this, "dues-outstanding-opening-rest-style2", [&] {
         find<ui::OptionField>("optStyle").set_index(1);
         for (const char* box : {"chkBillNo", "chkTotal"})
