@@ -2,7 +2,12 @@
 #include "db/transaction.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
+#include "samples/books.h"
+#include "session/year.h"
 #include "tour/fixture/tour.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -39,6 +44,9 @@ struct PrintTour : Tour {
     void preview(int kind, int output, const QString& name) {
         find<ui::ChoiceField>("cmbDocument").setCurrentIndex(kind);
         press("Alt+O");
+        // The saved document is then opened, which a screen without a word processor cannot do.
+        if (output == 2)
+            on_dialog([&] { press("Esc"); });
         press("Alt+P", [&] {
             find<ui::ChoiceField>("cmbOutput").setCurrentIndex(output);
             find<ui::CheckField>("chkPreview").setChecked(true);
@@ -89,6 +97,64 @@ TEST_F(PrintTour, RetailBillOfNoBoxSize) {
             find<ui::CheckField>("chkPreview").setChecked(true);
             press("Alt+P");
         });
+        shot(name);
+        save_previewed(name);
+        press("Esc");
+    }
+}
+
+/// A bill of a crore with two credit notes set against it, one of them cancelled, printed with the notes'
+/// detail: the live note's line and the net payable, nothing of the cancelled one, on the text printer,
+/// drawn and in Word.
+TEST_F(PrintTour, SaleBillLessItsCreditNotes) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int customer = books.customer("SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD");
+    const QDate day = session.year().settings.inf.finyr1.addDays(-1);
+    const auto sale = books.sale(customer, day).line("Vat Syrup", 400, 25000).set("bill_no", "T/1").save();
+    for (const int number : {905, 906}) {
+        const auto note = books.sale_return(customer, day)
+                              .line("Vat Syrup", 6, 25000)
+                              .set("credit_nt", 1)
+                              .set("cn_no", number)
+                              .save();
+        books.insert("rct_det", {{"vrec_type", "R"},
+                                 {"v_rec_no", note.key},
+                                 {"sorc_type", "S"},
+                                 {"sorc_rec", sale.key},
+                                 {"amount", note.total}});
+        if (number == 906)
+            books.cancel_by_its_mark(note);
+    }
+    db.exec(
+        "INSERT INTO bil_form (for_name, fld_name, descr, `portion`, print_it) "
+        "SELECT DISTINCT for_name, 'ADJDETONBILL', '1', 'M', 'Y' FROM bil_form WHERE TRIM(for_name) <> ''");
+    open("DOC_PRINT");
+    find<ui::DateRange>("dateRange").set_dates(day, day);
+    const QString folder = session.settings().rep_path();
+    for (const auto& [output, name] : {std::pair{0, QString("billprint-sale-less-notes-text")},
+                                       {1, QString("billprint-sale-less-notes-pages")},
+                                       {2, QString("billprint-sale-less-notes-word")}}) {
+        for (const QString& file : QDir(folder).entryList({"*.docx"}))
+            QFile::remove(QDir(folder).filePath(file));
+        press("Alt+O");
+        // The saved document is then opened, which a screen without a word processor cannot do.
+        if (output == 2)
+            on_dialog([&] { press("Esc"); });
+        press("Alt+P", [&] {
+            find<ui::ChoiceField>("cmbOutput").setCurrentIndex(output);
+            find<ui::CheckField>("chkPreview").setChecked(true);
+            press("Alt+P");
+        });
+        if (output == 2) {
+            const QStringList made = QDir(folder).entryList({"*.docx"});
+            ASSERT_EQ(made.size(), 1);
+            const QString copy = QDir(qEnvironmentVariable("TOUR_PICTURES", ".")).filePath(name + ".docx");
+            QFile::remove(copy);
+            EXPECT_TRUE(QFile::copy(QDir(folder).filePath(made.front()), copy));
+            continue;
+        }
         shot(name);
         save_previewed(name);
         press("Esc");

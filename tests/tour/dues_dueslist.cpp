@@ -106,4 +106,31 @@ TEST_F(Tour, DuesListOfACrore) {
     }
 }
 
+/// A customer whose opening bills come to less than the opening: the rest is a row of the day before the
+/// year, in both styles, as text and drawn.
+TEST_F(Tour, DuesListOfAnOpeningShortOfItsBills) {
+    const db::Transaction undone(session.db());
+    open_short_of_bills();
+    open("ABILL_RCVBLE");
+    click("txtParty");
+    type("SHREE SIDDHI");
+    press("Tab Alt+O");
+    shot("dues-opening-rest-detail");
+    for (const int style : {0, 1}) {
+        for (const int type : {0, 1}) {
+            press("Ctrl+P", [&] {
+                find<ui::OptionField>("optStyle").set_index(style);
+                find<ui::OptionField>("OptPrintType").set_index(type);
+                find<ui::CheckField>("ChkPreview").setChecked(true);
+                click("cmdOk");
+            });
+            const QString page =
+                QString("dues-opening-rest-style%1-%2").arg(style + 1).arg(type == 0 ? "text" : "drawn");
+            shot(page);
+            save_previewed(page);
+            press("Esc");
+        }
+    }
+}
+
 } // namespace

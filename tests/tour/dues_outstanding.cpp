@@ -172,3 +172,25 @@ TEST_F(Tour, OutstandingCriteriaMailAndExport) {
     QFile::remove(pictures + "/dues-outstanding-export.txt");
     QFile::copy(folder + "/TOURTEXT.TXT", pictures + "/dues-outstanding-export.txt");
 }
+
+/// A customer whose opening bills come to less than the opening: the rest stands beside them on the year's
+/// first day, on screen and in both styles, as text and drawn.
+TEST_F(Tour, OpeningBillsShortOfTheOpening) {
+    const db::Transaction undone(session.db());
+    open_short_of_bills();
+    open("MBILL_RCVBLE");
+    press("Ctrl+A Alt+O");
+    press("F4 F5");
+    find("txtParty").setFocus();
+    type("SHREE SIDDHI");
+    press("Alt+O");
+    shot("dues-outstanding-opening-rest");
+    print_both_ways(*this, "dues-outstanding-opening-rest-style1", [] {});
+    print_both_ways(*this, "dues-outstanding-opening-rest-periods",
+                    [&] { find<ui::CheckField>("chkPeriodDetail").setChecked(true); });
+    print_both_ways(*this, "dues-outstanding-opening-rest-style2", [&] {
+        find<ui::OptionField>("optStyle").set_index(1);
+        for (const char* box : {"chkBillNo", "chkTotal"})
+            find<ui::CheckField>(box).setChecked(true);
+    });
+}

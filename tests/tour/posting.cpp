@@ -44,3 +44,19 @@ TEST_F(Tour, BillWiseAdjustment) {
     });
     posting::frmadjustment(session, tadj, {.amount = 25000});
 }
+
+/// A month in which a customer of a long name was billed a crore, on screen and in both prints.
+TEST_F(Tour, TrialBalanceOfAMonthWithACrore) {
+    const db::Transaction undone(session.db());
+    owe_a_crore(1);
+    open("TRIAL_BALANCE");
+    type("011226");
+    press("Enter");
+    type("311226");
+    press("Enter Enter");
+    shot("posting-trial-balance-crore");
+    EXPECT_EQ(text_of("lblDifference"), "");
+    print_preview("posting-trial-balance-crore-preview");
+    press("Esc");
+    print_preview("posting-trial-balance-crore-text-preview", Output::text);
+}

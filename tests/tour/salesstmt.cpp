@@ -1,7 +1,9 @@
 #include "db/connection.h"
+#include "db/transaction.h"
 #include "framework/choices.h"
 #include "framework/fields.h"
 #include "salesstmt/criteria.h"
+#include "samples/books.h"
 #include "tour/fixture/tour.h"
 
 #include <QCheckBox>
@@ -144,6 +146,41 @@ TEST_F(SalesStatementViewTour, PrintsEveryFamilyAsText) {
     press("Escape");
     press("F7");
     preview_text("salesstmt-print-summary-mrp");
+}
+
+/// A customer of a long name billed ten crore of one product in December: the statement of the month, the
+/// product's parties and the bills, on screen and printed as text and drawn.
+TEST_F(SalesStatementViewTour, AMonthWithACrore) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int customer = books.customer(
+        "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD",
+        {{"city_code",
+          session.db().value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'")}});
+    const int item = books.item("AAA CRORE SYRUP", {{"under", books.company("AAA PHARMA")}});
+    books.purchase(books.supplier("MAHALAXMI PHARMACEUTICAL DISTRIBUTORS AND AGENCIES"), "2026-12-10")
+        .line(item, 40000, 2200)
+        .save();
+    books.sale(customer, "2026-12-11").line(item, 40000, 2500).set("bill_no", "T/1").save();
+    open("PROD_SL_STMT");
+    type("01/12/26\t31/12/26\t");
+    press("Ctrl+Return");
+    shot("salesstmt-crore-products");
+    preview_text("salesstmt-crore-products-preview");
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(1);
+        find<QCheckBox>("ChkPreview").setChecked(true);
+        click("cmdOk");
+    });
+    shot("salesstmt-crore-products-pages");
+    save_previewed("salesstmt-crore-products-pages");
+    press("Escape");
+    press("Return");
+    shot("salesstmt-crore-parties");
+    preview_text("salesstmt-crore-parties-preview");
+    press("Return");
+    shot("salesstmt-crore-bills");
+    preview_text("salesstmt-crore-bills-preview");
 }
 
 TEST_F(SalesStatementViewTour, AgentStatementPrintsItsBillDetail) {

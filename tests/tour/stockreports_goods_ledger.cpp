@@ -1,7 +1,9 @@
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "framework/choices.h"
 #include "framework/fields.h"
 #include "samples/books.h"
+#include "stockreports/goods_ledger/movement.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -287,6 +289,64 @@ TEST_F(GoodsLedgerTour, BreakageLedger) {
     print_preview("stockreports-goods-breakage-preview");
     press("Esc");
     print_preview("stockreports-goods-breakage-text-preview", Output::text);
+}
+
+/// Goods brought back broken on a cash bill, in boxes of 10 and cases of 12 and worth more than a crore: the
+/// breakage ledger's row under "CASH" and the goods ledger with breakage, in units and in cases, on screen
+/// and in their prints.
+TEST_F(GoodsLedgerTour, BreakageOnACashBill) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    db.exec("UPDATE ask_field SET ask_sec_unit = 'Y'");
+    session.create_master();
+    samples::Books books(db);
+    const int item = books.item("CASHBREAK SYRUP 100ML",
+                                {{"under", books.company("Veda")}, {"boxsize", 10}, {"casesize", "12"}});
+    const int batch =
+        books.purchase(books.supplier("MAHALAXMI PHARMACEUTICAL DISTRIBUTORS AND AGENCIES"), "2026-12-10")
+            .line(item, 123457, 1000)
+            .batch("CB1", "122028")
+            .save()
+            .lines[0];
+    books.sale(0, "2026-12-11")
+        .line(item, 23455, 1000)
+        .from(batch)
+        .line(item, 1002, 1000)
+        .returned()
+        .line(item, 12345, 1000)
+        .returned()
+        .broken()
+        .in_cash()
+        .set("bill_no", "T/1")
+        .save();
+    struct Run {
+        const char* code;
+        goods_ledger::QuantityOn unit;
+        const char* name;
+    };
+    for (const Run& run :
+         {Run{"BRK_LEDGER", goods_ledger::QuantityOn::Primary, "ledger"},
+          Run{"GOODS_LEDGER", goods_ledger::QuantityOn::Primary, "with-breakage"},
+          Run{"BRK_LEDGER", goods_ledger::QuantityOn::Secondary, "ledger-in-cases"},
+          Run{"GOODS_LEDGER", goods_ledger::QuantityOn::Secondary, "with-breakage-in-cases"}}) {
+        open(run.code);
+        type("CASHBREAK SYRUP");
+        find<ui::EnumField<goods_ledger::QuantityOn>>("cboQntOn").choose(run.unit);
+        if (run.unit != goods_ledger::QuantityOn::Primary)
+            find<ui::NumberField>("spnStkDeci").set_value(3);
+        if (QString(run.code) == "GOODS_LEDGER")
+            find<ui::CheckField>("chkWithBreakage").setChecked(true);
+        press("Enter");
+        const QString name = QString("stockreports-goods-cash-breakage-%1").arg(run.name);
+        shot(name);
+        print_preview(name + "-preview");
+        press("Esc");
+        print_preview(name + "-text-preview", Output::text);
+        press("Esc");
+        press("Esc");
+    }
+    db.exec("UPDATE ask_field SET ask_sec_unit = 'N'");
+    session.create_master();
 }
 
 } // namespace

@@ -80,6 +80,24 @@ TEST_F(OutstandingWindow, ListsTheChosenSuppliersAgedAndGoesBackToTheList) {
     EXPECT_EQ(window(), nullptr);
 }
 
+/// A bill of a crore is wider than the bill's picture, 99,99,999.99: it keeps its grouping in the bill and
+/// period columns, as the outstanding column and the print show it (it showed 12000000.00 there); a bill of
+/// lakhs is as the picture gives it.
+TEST_F(OutstandingWindow, ABillOfACroreKeepsItsGroupingInTheBillAndPeriodColumns) {
+    const int veda = books.supplier("Veda Labs");
+    books.purchase(veda, "2025-04-05").line("Zinc 20", 1, 12000000).set("invno", "V-1").save();
+    books.purchase(veda, "2025-04-06").line("Zinc 20", 1, Decimal("1234567.89")).set("invno", "V-2").save();
+
+    open("MINV_PAYABLE");
+    find("txtSDate").setFocus();
+    type("300425\n");
+    find("txtParty").setFocus();
+    press("F12 Alt+O");
+    EXPECT_THAT(lines(), testing::ElementsAre(
+                             "V-1|05/04|05/04|05/04|1,20,00,000.00||1,20,00,000.00|25|1,20,00,000.00||||",
+                             "V-2|06/04|06/04|06/04|12,34,567.89||12,34,567.89|24|12,34,567.89||||"));
+}
+
 TEST_F(OutstandingWindow, ReportsTheEntryFoundAloneUnderItsNameUnlessTabTickedIt) {
     const int arun = books.supplier("Arun Pharma");
     const int veda = books.supplier("Veda Labs");

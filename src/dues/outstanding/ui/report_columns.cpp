@@ -16,9 +16,25 @@ constexpr Picture outstanding_picture{"99,99,99,999.99"};
 
 ui::Cell day_month(QDate day) { return day.isValid() ? ui::Cell(dd_mm(day)) : ui::Cell(QString()); }
 
+/// A figure of a crore and more is too wide for the picture of a bill's columns: it keeps its grouping, as
+/// the printed column that widens for it does (1,20,00,000.00 beside 12,34,567.89 and the outstanding's own
+/// 1,20,00,000.00, where it showed 12000000.00).
+ui::Cell bill_figure(const Decimal& figure) {
+    if (!bill_picture.format(figure).contains(u'*'))
+        return figure;
+    return bill_picture.whole(figure);
+}
+
 ui::Column<Row> period_column(const QString& heading, std::size_t period) {
-    return {heading + ' ', [period](const Row& row) { return row.periods[period]; }, Chars{11}, bill_picture,
-            BlankWhenZero};
+    return {heading + ' ', [period](const Row& row) { return bill_figure(row.periods[period]); },
+            Chars{11},     bill_picture,
+            BlankWhenZero, ui::AlignRight};
+}
+
+ui::Column<Row> bill_amount_column() {
+    return {" Bill Amount", [](const Row& row) { return bill_figure(row.bill_amt); },
+            Chars{12},      bill_picture,
+            BlankWhenZero,  ui::AlignRight};
 }
 
 /// What a letter typed into the grid looks for: the row's text, but for the indented bill and total texts,
@@ -55,7 +71,7 @@ ui::Columns<OutstandingRow> detail_columns(const GridLayout& layout) {
     }
     if (layout.due_dates)
         columns.push_back({"Due Date", [](const Row& row) { return day_month(row.due_on); }, Chars{6}});
-    columns.push_back({" Bill Amount", &Row::bill_amt, Chars{12}, bill_picture, BlankWhenZero});
+    columns.push_back(bill_amount_column());
     columns.push_back({"Paid Amt", &Row::paid_amt, Chars{10}, paid_picture, BlankWhenZero});
     columns.push_back({"Outstanding ", [](const Row& row) { return row.outstanding(); }, Chars{15},
                        outstanding_picture, BlankWhenZero});
@@ -75,7 +91,7 @@ ui::Columns<OutstandingRow> filter_columns() {
                  return row.kind == RowKind::Total ? QString(22, ' ') + "Total :-" : row.ledname;
              },
              Chars{35}},
-            {" Bill Amount", &Row::bill_amt, Chars{12}, bill_picture, BlankWhenZero},
+            bill_amount_column(),
             {"Dues Date", &Row::due_on, Chars{10}, ui::DateFormat{"dd/MM/yyyy"}},
             {" Outstanding", [](const Row& row) { return row.outstanding(); }, Chars{15}, outstanding_picture,
              BlankWhenZero},
