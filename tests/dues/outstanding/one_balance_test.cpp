@@ -8063,6 +8063,10 @@ void expect_every_report_agrees(TestCompany& company, const std::vector<int>& br
     outstanding::expect_every_report_agrees(company, branches);
 }
 
+void expect_every_month_agrees(const Year& year) { outstanding::expect_every_month_agrees(year); }
+
+void expect_the_carry_agrees(TestCompany& company) { outstanding::expect_the_carry_agrees(company); }
+
 Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on, int series) {
     return outstanding::owed_on(year, party, supplier, as_on, series);
 }
