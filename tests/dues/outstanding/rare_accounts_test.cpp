@@ -1,10 +1,13 @@
 // Hand-made books of rarer account documents, held through every account report on several days and periods.
 
+#include "admin/next_year.h"
+#include "db/schema.h"
 #include "ledger/build.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "support/test_company.h"
+#include "support/test_server.h"
 
 #include "one_balance.h"
 
@@ -120,6 +123,117 @@ TEST(RareAccounts, MoneyBetweenBanksBillsMovedAndRoundedAndAReturnWithTcsAgreeOn
         EXPECT_EQ(owed_on(year, veda, true, day("2025-06-30")), 495.78_d);
     }
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// A carry of the balances and of every kind of pending document that it can bring over.
+constexpr admin::CarryOptions with_documents{.items = false,
+                                             .balances = true,
+                                             .sale_notes = true,
+                                             .purchase_returns = true,
+                                             .heads = true,
+                                             .stock = false,
+                                             .supplier_notes = true,
+                                             .breakage_returns = true};
+
+/// Money set against bills of two years, cheques bounced in the year before after the year was carried, one
+/// of them after the next year had set what it left on account against a bill, and a sale on the year's first
+/// day beside an opening advance. Asha is billed 1,000 on 10/03/2026. Kala is billed 800 on 01/03/2026 and
+/// her cheque of 1,000 of 10/03/2026 pays it with 200 on account. Veda sells us 800 on 01/03/2026 and our
+/// cheque of 1,000 of 12/03/2026 pays it with 200 on account. Mohan opens at 300 in his credit on an advance
+/// of 20/03/2025 (the bank opens at 300) and is billed 500 on 01/04/2025: 200 on every day. In the next year
+/// Asha is billed 500 on 05/04/2026 and her receipt of 1,200 of 10/04/2026 pays the carried bill and 200 of
+/// the new one: she opens at 1,000 and closes at 300 (1,500 as on 07/04). Kala is billed 300 on 05/04/2026:
+/// she opens at -200 and closes at 100. Veda sells us 300 on 05/04/2026 and the payment carried as its 200 on
+/// account is set against it: he opens at 200 and closes at -100. Then both cheques come back and are
+/// cancelled in the year before, which is carried again: Kala opens at 800 on her bill and closes at 1,100;
+/// Veda opens at -800 and closes at -1,100, his bill of 300 unpaid.
+TEST(RareAccounts, MoneyAgainstBillsOfTwoYearsAndChequesBouncedAfterTheCarryAgree) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int kala = books.customer("Kala", {{"balmthd", "B"}});
+    const int mohan = books.customer("Mohan", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    books.opening_balance(bank, 300);
+    books.sale(asha, "2026-03-10").line("Zinc", 10, 100).save();
+    const auto kalas = books.sale(kala, "2026-03-01").line("Zinc", 8, 100).save();
+    const auto kala_bounced =
+        books.receipt(kala, "2026-03-10", 1000).cheque(bank).settles(kalas, 800).advance(200).save();
+    const auto vedas = books.purchase(veda, "2026-03-01").line("Iron", 8, 100).save();
+    const auto veda_bounced =
+        books.payment(veda, "2026-03-12", 1000).cheque(bank).settles(vedas, 800).advance(200).save();
+    books.opening_bill(mohan, "ADV", "2025-03-20", -300);
+    books.sale(mohan, "2025-04-01").line("Zinc", 5, 100).save();
+    expect_every_report_agrees(company);
+    {
+        const Year year = company.year();
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Mohan", mohan, {200_d, 200_d, 200_d, 200_d}},
+                               {"Kala", kala, {0_d, 0_d, 0_d, -200_d}},
+                               {"Veda", veda, {0_d, 0_d, 0_d, 200_d}}});
+        EXPECT_EQ(owed_on(year, mohan, false, day("2025-04-01")), 200_d);
+        EXPECT_EQ(owed_on(year, kala, false), -200_d);
+        EXPECT_EQ(owed_on(year, veda, true), -200_d);
+    }
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const auto next_code = [&](int party) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
+    };
+    const int next_asha = next_code(asha);
+    const int next_kala = next_code(kala);
+    const int next_mohan = next_code(mohan);
+    const int next_veda = next_code(veda);
+    samples::Books next_books(next);
+    const samples::Saved carried_bill{
+        .kind = samples::Kind::OpeningBill,
+        .key = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {next_asha}),
+        .total = 1000};
+    ASSERT_NE(carried_bill.key, 0);
+    const auto new_bill = next_books.sale(next_asha, "2026-04-05").line("Zinc", 5, 100).save();
+    next_books.receipt(next_asha, "2026-04-10", 1200)
+        .settles(carried_bill, 1000)
+        .settles(new_bill, 200)
+        .save();
+    next_books.sale(next_kala, "2026-04-05").line("Zinc", 3, 100).save();
+    const auto his_bill = next_books.purchase(next_veda, "2026-04-05").line("Iron", 3, 100).save();
+    const samples::Saved carried_payment{
+        .kind = samples::Kind::Payment,
+        .key = next.value<int>("SELECT d_rec_no FROM draft WHERE paid_to = ?", {next_veda}),
+        .total = 200};
+    ASSERT_NE(carried_payment.key, 0);
+    next_books.payment(next_veda, "2026-03-12", 200)
+        .cheque(next_code(bank))
+        .settles(his_bill, 200)
+        .save_over(carried_payment);
+    const auto held = [&](Decimal kala_opens, Decimal kala_closes, Decimal veda_opens, Decimal veda_closes,
+                          Decimal his_bill_paid) {
+        const YearSettings settings = YearSettings::read(next);
+        const Year next_year(next, settings);
+        for (const auto& [party, supplier, opens, closes, on_07_04] :
+             {std::tuple(next_asha, false, 1000_d, 300_d, 1500_d),
+              {next_kala, false, kala_opens, kala_closes, kala_closes},
+              {next_mohan, false, 200_d, 200_d, 200_d},
+              {next_veda, true, veda_opens, veda_closes, veda_closes}}) {
+            const ledger::Ledger built = ledger::build_ledger(next_year, {party});
+            EXPECT_EQ(built.r_op_bal(), opens) << party;
+            EXPECT_EQ(built.closing_balance(), closes) << party;
+            const Decimal sign = supplier ? -1_d : 1_d;
+            EXPECT_EQ(owed_on(next_year, party, supplier), closes * sign) << party;
+            EXPECT_EQ(owed_on(next_year, party, supplier, day("2026-04-07")), on_07_04 * sign) << party;
+        }
+        EXPECT_EQ(next.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {his_bill.key}),
+                  his_bill_paid);
+        EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+        one_balance::expect_correction_keeps_and_reports_agree(next, next_year);
+    };
+    held(-200, 100, 200, -100, 200);
+    books.cancel(kala_bounced);
+    books.cancel(veda_bounced);
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+    held(800, 1100, -800, -1100, 0);
 }
 
 } // namespace
