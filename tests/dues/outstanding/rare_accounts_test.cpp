@@ -236,5 +236,81 @@ TEST(RareAccounts, MoneyAgainstBillsOfTwoYearsAndChequesBouncedAfterTheCarryAgre
     held(800, 1100, -800, -1100, 0);
 }
 
+/// In books of two bill series: a salesman's bill moved to a later month after money of its series was set
+/// against it, a bill not billed moved after it was paid, a note to a customer, and a bank and an expense
+/// head moved to other groups in the middle of the year. Ravi bills Asha 600 in series A on 25/07, 400 of a
+/// receipt of series A of 28/07 is set against it, and the bill is saved again dated 10/09: Asha -400 on
+/// 31/07 and 31/08, 200 after, in series A as in all. Bina's bill of 300 of series B of 05/06, not billed, is
+/// paid by cheque into City Bank on 10/06 and then saved again dated 15/08: all the books -300 on 31/07 and 0
+/// after; the billed books -300 (her receipt alone). Cara is debited 500 by a note of series B of 01/06 for
+/// the interest on her bill of 2,000 of series A of 01/04, and pays 1,000 of the bill into City Bank on
+/// 10/10: series A 2,000 then 1,000, series B 500, all 2,500 then 1,500. City Bank (300 + 1,000 - 150 of
+/// rebate paid from it on 20/08) is moved among the cash accounts, and Rebate among the incomes, on 01/09 of
+/// the work.
+TEST(RareAccounts, ASalesmansBillMovedAfterItsMoneyAndAccountsMovedToOtherGroupsAgreeInEachSeries) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    samples::Books books(db);
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int ravi = books.salesman("Ravi");
+    const int city = books.bank("City Bank");
+    const int rebate = books.expense("Rebate");
+    const auto ashas =
+        books.sale(asha, "2025-07-25").line("Zinc", 6, 100).salesman(ravi).set("ser_code", series_a).save();
+    books.receipt(asha, "2025-07-28", 400).settles(ashas, 400).set("ser_code", series_a).save();
+    books.sale(asha, "2025-09-10")
+        .line("Zinc", 6, 100)
+        .salesman(ravi)
+        .set("ser_code", series_a)
+        .save_over(ashas);
+    const auto binas =
+        books.sale(bina, "2025-06-05").line("Zinc", 3, 100).unbilled().set("ser_code", series_b).save();
+    books.receipt(bina, "2025-06-10", 300).cheque(city).settles(binas, 300).save();
+    books.sale(bina, "2025-08-15").line("Zinc", 3, 100).unbilled().set("ser_code", series_b).save_over(binas);
+    const auto caras = books.sale(cara, "2025-04-01").line("Zinc", 20, 100).set("ser_code", series_a).save();
+    books.debit_note_to(cara, "2025-06-01", rebate).amount(500).set("ser_code", series_b).save();
+    books.receipt(cara, "2025-10-10", 1000)
+        .cheque(city)
+        .settles(caras, 1000)
+        .set("ser_code", series_a)
+        .save();
+    books.voucher("2025-08-20", samples::Nature::Payment).debit(rebate, 150).credit(city, 150).save();
+    const auto held = [&] {
+        expect_every_report_agrees(company);
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            expect_every_month_agrees(year);
+            const Decimal bina_after = side == Side::A ? 0_d : -300_d;
+            expect_balances(year, {{"Asha", asha, {-400_d, -400_d, 200_d, 200_d}},
+                                   {"Bina", bina, {-300_d, bina_after, bina_after, bina_after}},
+                                   {"Cara", cara, {2500_d, 2500_d, 1500_d, 1500_d}},
+                                   {"City Bank", city, {300_d, 150_d, 1150_d, 1150_d}},
+                                   {"Rebate", rebate, {-500_d, -350_d, -350_d, -350_d}}});
+            for (const auto& [party, on, series, owed] : {std::tuple(asha, "2025-07-31", series_a, -400_d),
+                                                          {asha, "2025-08-31", 0, -400_d},
+                                                          {asha, "2025-11-30", series_a, 200_d},
+                                                          {cara, "2025-07-31", series_a, 2000_d},
+                                                          {cara, "2025-07-31", series_b, 500_d},
+                                                          {cara, "2025-11-30", series_a, 1000_d},
+                                                          {cara, "2025-11-30", 0, 1500_d},
+                                                          {bina, "2025-07-31", 0, -300_d},
+                                                          {bina, "2025-11-30", 0, bina_after}})
+                EXPECT_EQ(owed_on(year, party, false, day(on), series), owed) << party << " on " << on;
+        }
+    };
+    held();
+    db.exec("UPDATE led_dbf SET group_code = '14', org_group = '14' WHERE ledcode = ?", {city});
+    db.exec("UPDATE led_dbf SET group_code = '22', org_group = '22' WHERE ledcode = ?", {rebate});
+    held();
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
