@@ -312,5 +312,57 @@ TEST(RareAccounts, ASalesmansBillMovedAfterItsMoneyAndAccountsMovedToOtherGroups
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A purchase received in the month after its invoice's day with a charge on it and cartage paid in cash
+/// beside it, paid between the two days, and a customer's return with TCS set against her bill under a credit
+/// note of the next month. Veda's invoice of 28/07 for 10 at 100 with GST 12% and freight 45 (1,165) is
+/// received on 05/08, with cartage of 20 paid in cash; 500 is paid against it in cash on 01/08: Veda 0 on
+/// 31/07, -665 after; the till -520, freight 45 and cartage 20 from 31/08. Asha is billed 10 at 100 with GST
+/// 12% and TCS 1.12 on 10/07 (1,121.12); 2 come back on 25/07 with TCS 0.22 (224.22) set against that bill,
+/// under a credit note of 05/08: 1,121.12 on 31/07, 896.90 after; TCS collected -1.12, then -0.90.
+TEST(RareAccounts, APurchaseReceivedAfterItsInvoicesMonthAndAReturnWithTcsCreditedLaterAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const int till = books.control_account("cash_ac");
+    const auto vedas = books.purchase(veda, "2025-08-05")
+                           .line("Iron", 10, 100, samples::Gst{12})
+                           .charge(freight, 45)
+                           .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
+                           .set("invsedt", day("2025-07-28"))
+                           .save();
+    EXPECT_EQ(vedas.total, 1165_d);
+    books.payment(veda, "2025-08-01", 500).settles(vedas, 500).save();
+    const auto ashas =
+        books.sale(asha, "2025-07-10").line("Zinc", 10, 100, samples::Gst{12}).tcs(1.12_d).save();
+    books.sale_return(asha, "2025-07-25")
+        .line("Zinc", 2, 100, samples::Gst{12})
+        .tcs(0.22_d)
+        .set("cn_date", day("2025-08-05"))
+        .save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        const int tcs = year.settings.oth.tcs_in_sale_ac;
+        expect_balances(year, {{"Veda", veda, {0_d, -665_d, -665_d, -665_d}},
+                               {"cash", till, {0_d, -520_d, -520_d, -520_d}},
+                               {"Freight", freight, {0_d, 45_d, 45_d, 45_d}},
+                               {"Cartage", cartage, {0_d, 20_d, 20_d, 20_d}},
+                               {"Asha", asha, {1121.12_d, 896.90_d, 896.90_d, 896.90_d}},
+                               {"TCS", tcs, {-1.12_d, -0.90_d, -0.90_d, -0.90_d}}});
+        EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 0_d);
+        EXPECT_EQ(owed_on(year, veda, true, day("2025-08-03")), -500_d);
+        EXPECT_EQ(owed_on(year, veda, true, day("2025-08-31")), 665_d);
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 1121.12_d);
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-08-31")), 896.90_d);
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
