@@ -364,5 +364,63 @@ TEST(RareAccounts, APurchaseReceivedAfterItsInvoicesMonthAndAReturnWithTcsCredit
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Notes with TCS to and from a supplier and a customer, beside a purchase that is not billed. Veda sells us
+/// 10 at 100 with GST 12% and TCS 1.12 on 05/05 (1,121.12), not billed; our debit note of 200 with TCS 0.20
+/// of 10/06 is set against it; his credit note of 100 with TCS 0.10 of 15/07 and his debit note of 50 with
+/// TCS 0.05 of 15/08 stand on account: -920.92 on 30/06, -820.82 on 31/07, -870.87 after; on the billed side,
+/// which holds no purchase, 200.20, 300.30 and 250.25, the debit note on account. Asha is billed 500 with
+/// TCS 0.50 on 01/06; our credit note of 100 with TCS 0.10 of 20/07 is set against it and our debit note of
+/// 40 with TCS 0.04 of 20/08 stands on account: 500.50, 400.40, 440.44. The TCS of our own notes goes to the
+/// account of TCS collected and that of his notes to the account of TCS paid, each on the other side from
+/// the party: TCS paid 1.12 - 0.10 = 1.02, then 1.07 (on the billed side -0.10, then -0.05); TCS collected
+/// -0.50 - 0.20 + 0.10 = -0.60, then -0.64; Rebate -200, then -190.
+TEST(RareAccounts, NotesWithTcsToAndFromASupplierBesideAPurchaseNotBilledAgreeOnEverySide) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto vedas = books.purchase(veda, "2025-05-05")
+                           .line("Iron", 10, 100, samples::Gst{12})
+                           .tcs(1.12_d)
+                           .unbilled()
+                           .save();
+    books.debit_note_to(veda, "2025-06-10", rebate).amount(200).tcs(0.20_d).settles(vedas, 200).save();
+    books.credit_note_from(veda, "2025-07-15", rebate).amount(100).tcs(0.10_d).save();
+    books.debit_note_from(veda, "2025-08-15", rebate).amount(50).tcs(0.05_d).save();
+    const auto ashas = books.sale(asha, "2025-06-01").line("Zinc", 5, 100).tcs(0.50_d).save();
+    books.credit_note_to(asha, "2025-07-20", rebate).amount(100).tcs(0.10_d).settles(ashas, 100).save();
+    books.debit_note_to(asha, "2025-08-20", rebate).amount(40).tcs(0.04_d).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    struct OfSide {
+        Side side;
+        std::array<Decimal, 3> veda; ///< on 30/06, 31/07 and 31/08
+        Decimal tcs_paid_in_july, tcs_paid_after;
+    };
+    for (const OfSide& want : {OfSide{Side::A, {-920.92_d, -820.82_d, -870.87_d}, 1.02_d, 1.07_d},
+                               OfSide{Side::B, {200.20_d, 300.30_d, 250.25_d}, -0.10_d, -0.05_d}}) {
+        SCOPED_TRACE(want.side == Side::A ? "side A" : "side B");
+        const Year year = company.year(want.side);
+        expect_every_month_agrees(year);
+        expect_balances(
+            year,
+            {{"Veda", veda, {want.veda[1], want.veda[2], want.veda[2], want.veda[2]}},
+             {"Asha", asha, {400.40_d, 440.44_d, 440.44_d, 440.44_d}},
+             {"Rebate", rebate, {-200_d, -190_d, -190_d, -190_d}},
+             {"TCS paid",
+              year.settings.oth.tcs_out_ac,
+              {want.tcs_paid_in_july, want.tcs_paid_after, want.tcs_paid_after, want.tcs_paid_after}},
+             {"TCS collected", year.settings.oth.tcs_in_sale_ac, {-0.60_d, -0.64_d, -0.64_d, -0.64_d}}});
+        for (const auto& [on, veda_owed, asha_owes] : {std::tuple("2025-06-30", want.veda[0], 500.50_d),
+                                                       {"2025-07-31", want.veda[1], 400.40_d},
+                                                       {"2025-08-31", want.veda[2], 440.44_d}}) {
+            EXPECT_EQ(owed_on(year, veda, true, day(on)), -veda_owed) << on;
+            EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
+        }
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
