@@ -2,10 +2,14 @@
 
 #include "admin/next_year.h"
 #include "db/schema.h"
+#include "dues/dueslist/criteria.h"
+#include "dues/dueslist/dues.h"
+#include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
 #include "samples/books.h"
+#include "session/document_key.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -303,6 +307,26 @@ TEST(RareAccounts, ASalesmansBillMovedAfterItsMoneyAndAccountsMovedToOtherGroups
                                                           {bina, "2025-07-31", 0, -300_d},
                                                           {bina, "2025-11-30", 0, bina_after}})
                 EXPECT_EQ(owed_on(year, party, false, day(on), series), owed) << party << " on " << on;
+            // Ravi's own bills: none until the moved bill's day, then 600 less the 400 set against it.
+            for (const auto& [on, his] :
+                 {std::pair("2025-07-31", 0_d), {"2025-08-31", 0_d}, {"2025-11-30", 200_d}}) {
+                dues::DuesCriteria run;
+                run.salesman_bills = ravi;
+                run.from = day(on);
+                run.report_on = dues::ReportOn::BillDate;
+                Decimal in_dues;
+                for (const dues::PartyDues& party : dues::get_data(year, run).summary)
+                    in_dues += party.amount;
+                EXPECT_EQ(in_dues, his) << "dues on " << on;
+                Decimal bills;
+                for (const OutstandingRow& row :
+                     customer_outstanding(
+                         year, {.as_on = day(on), .parties = {{.ledcode = asha}}, .salesman = ravi})
+                         .rows)
+                    if (row.kind == RowKind::Item && row.sorc_id.startsWith(sale_key(0).left(1)))
+                        bills += row.outstanding();
+                EXPECT_EQ(bills, his) << "outstanding on " << on;
+            }
         }
     };
     held();
