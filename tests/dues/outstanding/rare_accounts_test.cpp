@@ -446,5 +446,61 @@ TEST(RareAccounts, NotesWithTcsToAndFromASupplierBesideAPurchaseNotBilledAgreeOn
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Cheques that came back with the bank's commission on them, and a carried bill lowered in the year before
+/// below what the next year set against it. City Bank opens at 5,000 beside a capital of 5,000. Asha's
+/// cheque of 1,000 of 10/06, on account, with a commission of 10, and our cheque of 700 to Veda of 12/06,
+/// on account, with a commission of 7, both come back and are cancelled: the bank keeps the commission of
+/// the payment alone, 4,993, the commission account 7, Veda 0. Asha is billed 1,000 on 10/03/2026; in the
+/// next year her receipt of 1,000 of 10/04/2026 pays the carried bill; the bill is then saved again at 600
+/// in the year before, which is carried again: she opens at 600 and closes at -400, the receipt still set
+/// 1,000 against the bill of 600, as against an opening bill lowered below its money.
+TEST(RareAccounts, ChequesBackWithTheirCommissionAndACarriedBillLoweredBelowItsMoneyAgree) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    books.opening_balance(bank, 5000);
+    books.opening_balance(books.account("Capital", "13"), -5000);
+    const auto bounced =
+        books.receipt(asha, "2025-06-10", 1000).cheque(bank).commission(10).advance(1000).save();
+    const auto returned =
+        books.payment(veda, "2025-06-12", 700).cheque(bank).commission(7).advance(700).save();
+    const auto ashas = books.sale(asha, "2026-03-10").line("Zinc", 10, 100).save();
+    books.cancel(bounced);
+    books.cancel(returned);
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_balances(year, {{"Asha", asha, {0_d, 0_d, 0_d, 1000_d}},
+                           {"Veda", veda, {0_d, 0_d, 0_d, 0_d}},
+                           {"City Bank", bank, {4993_d, 4993_d, 4993_d, 4993_d}},
+                           {"commission", year.settings.ac.bnk_com_ac, {7_d, 7_d, 7_d, 7_d}}});
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
+    samples::Books next_books(next);
+    const samples::Saved carried_bill{
+        .kind = samples::Kind::OpeningBill,
+        .key = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {next_asha}),
+        .total = 1000};
+    ASSERT_NE(carried_bill.key, 0);
+    next_books.receipt(next_asha, "2026-04-10", 1000).settles(carried_bill, 1000).save();
+    books.sale(asha, "2026-03-10").line("Zinc", 6, 100).save_over(ashas);
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year(next, settings);
+    const ledger::Ledger built = ledger::build_ledger(next_year, {next_asha});
+    EXPECT_EQ(built.r_op_bal(), 600_d);
+    EXPECT_EQ(built.closing_balance(), -400_d);
+    EXPECT_EQ(owed_on(next_year, next_asha, false), -400_d);
+    EXPECT_EQ(next.value<Decimal>("SELECT amount FROM rct_det WHERE sorc_type = 'O' AND sorc_rec = ?",
+                                  {carried_bill.key}),
+              1000_d);
+    EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+    one_balance::expect_correction_keeps_and_reports_agree(next, next_year);
+}
+
 } // namespace
 } // namespace outstanding
