@@ -806,7 +806,9 @@ private:
         for (std::size_t day = 0; day < days_.size(); ++day) {
             hold_dues_list({.from = days_[day]}, day, "as on that day");
             hold_chosen_parties(suppliers, day);
-            const QDate from = day == 0 ? year_.settings.inf.finyr.addMonths(1) : days_[day - 1].addDays(1);
+            // The first period starts a month into the year, or on the first day held where that is earlier.
+            const QDate from = day == 0 ? std::min(year_.settings.inf.finyr.addMonths(1), days_[0])
+                                        : days_[day - 1].addDays(1);
             hold_dues_list({.from = from, .period = true, .to = days_[day]}, day, "from " + dd_mm(from));
 
             // Each bill-wise party's open items as on the day, with what stands on account beside them.
