@@ -502,5 +502,41 @@ TEST(RareAccounts, ChequesBackWithTheirCommissionAndACarriedBillLoweredBelowItsM
     one_balance::expect_correction_keeps_and_reports_agree(next, next_year);
 }
 
+/// A sale on the year's first day set against the party's opening advance by a journal of that day naming him
+/// on both sides, then cancelled. Mohan opens at 300 in his credit on an advance of 20/03/2025 (the bank
+/// opens at 300); he is billed 500 on 01/04/2025, and a journal of 01/04 debits him 300 against the advance
+/// and credits him 300 against the bill: 200 on every day, in his outstanding as in his ledger, the bill paid
+/// 300. The bill is then cancelled: the credit line's 300 stands on account, -300 on every day.
+TEST(RareAccounts, ASaleOnTheFirstDaySetAgainstAnOpeningAdvanceByAJournalOfOnePartyAgrees) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int mohan = books.customer("Mohan", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    books.opening_balance(bank, 300);
+    const auto advance = books.opening_bill(mohan, "ADV", "2025-03-20", -300);
+    const auto bill = books.sale(mohan, "2025-04-01").line("Zinc", 5, 100).save();
+    books.voucher("2025-04-01")
+        .debit(mohan, 300)
+        .settles(advance, 300)
+        .credit(mohan, 300)
+        .settles(bill, 300)
+        .save();
+    for (const auto& [cancelled, owed, paid] : {std::tuple(false, 200_d, 300_d), {true, -300_d, 0_d}}) {
+        SCOPED_TRACE(cancelled ? "the bill cancelled" : "the bill kept");
+        if (cancelled)
+            books.cancel(bill);
+        expect_every_report_agrees(company);
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        const Year year = company.year();
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Mohan", mohan, {owed, owed, owed, owed}}});
+        for (const char* on : {"2025-04-01", "2025-07-31", "2026-03-31"})
+            EXPECT_EQ(owed_on(year, mohan, false, day(on)), owed) << on;
+        EXPECT_EQ(company.db().value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key}),
+                  paid);
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
