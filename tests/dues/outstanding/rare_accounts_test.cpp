@@ -4,6 +4,7 @@
 #include "db/schema.h"
 #include "dues/dueslist/criteria.h"
 #include "dues/dueslist/dues.h"
+#include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "posting/engine.h"
@@ -536,6 +537,31 @@ TEST(RareAccounts, ASaleOnTheFirstDaySetAgainstAnOpeningAdvanceByAJournalOfOnePa
                   paid);
     }
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// Interest runs on notes as on bills, at the ledger's balance of each day. Cara is debited 1,000 by our note
+/// of 01/10, credited 400 by our note of 01/11 and pays the 600 left on 31/12; at 12% a year of 365 days to
+/// 31/03: 1,000 for the 31 days to 01/11, 1,000 x 31 x 12 / 36,500 = 10.19, and 600 for the 60 days to 31/12,
+/// 11.84, both in her debit: -22.03, nothing after; rounded -10 and -12, -22.
+TEST(RareAccounts, InterestRunsOnANotesDebitUntilItIsPaid) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.debit_note_to(cara, "2025-10-01", rebate).amount(1000).save();
+    books.credit_note_to(cara, "2025-11-01", rebate).amount(400).save();
+    books.receipt(cara, "2025-12-31", 600).advance(600).save();
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    for (const auto& [rounded, total] : {std::pair(false, -22.03_d), {true, -22_d}}) {
+        std::vector<interest::InterestEntry> entries = interest::copy_ledger(year, cara);
+        EXPECT_EQ(interest::calculate(entries, {.to = day("2026-03-31"), .rate = 12, .rounded = rounded},
+                                      year.settings),
+                  total)
+            << rounded;
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.back().balance, 0_d);
+    }
 }
 
 } // namespace
