@@ -564,5 +564,31 @@ TEST(RareAccounts, InterestRunsOnANotesDebitUntilItIsPaid) {
     }
 }
 
+/// A paid bill moved out of the year, after it and before it. Asha is billed 500 on 10/03/2026 and pays it on
+/// 15/03/2026; the bill is saved again dated 05/04/2026, after the year, and counts on its last day: nothing
+/// on 30/11, -500 on 20/03 (the receipt alone), 0 at the end. Then it is saved again dated 25/03/2025, before
+/// the year, and counts in the openings: 500 on every day until the receipt, 0 from 15/03.
+TEST(RareAccounts, APaidBillMovedOutOfTheYearCountsOnItsLastDayOrInItsOpenings) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    auto bill = books.sale(asha, "2026-03-10").line("Zinc", 5, 100).save();
+    books.receipt(asha, "2026-03-15", 500).cheque(bank).settles(bill, 500).save();
+    for (const auto& [moved_to, on_30_11, on_20_03] :
+         {std::tuple("2026-04-05", 0_d, -500_d), {"2025-03-25", 500_d, 0_d}}) {
+        SCOPED_TRACE(moved_to);
+        bill = books.sale(asha, moved_to).line("Zinc", 5, 100).save_over(bill);
+        expect_every_report_agrees(company);
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        const Year year = company.year();
+        expect_balances(year, {{"Asha", asha, {on_30_11, on_30_11, on_30_11, 0_d}}});
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-11-30")), on_30_11);
+        EXPECT_EQ(owed_on(year, asha, false, day("2026-03-20")), on_20_03);
+        EXPECT_EQ(owed_on(year, asha, false), 0_d);
+        one_balance::expect_the_carry_agrees(company);
+    }
+}
+
 } // namespace
 } // namespace outstanding
