@@ -590,5 +590,55 @@ TEST(RareAccounts, APaidBillMovedOutOfTheYearCountsOnItsLastDayOrInItsOpenings) 
     }
 }
 
+/// An opening bill dated after the day of a run stands in the outstanding from the year's first day, as the
+/// ledger holds it in the opening. A return credited after the year counts on that year's last day and the
+/// carry brings it over as an opening bill of its credit note's day: Asha billed 1,000 on 10/05/2025 returns
+/// 40 on 20/03/2026 under a credit note of 04/04/2026, and the next year opens her at 960 with CN/1 of 40
+/// dated 04/04/2026; as on 01/04 and 03/04 her outstanding gave 1,000. Veda sells us 1,000 on 05/04/2025 and
+/// 100 goes back on 20/03/2026 under his credit note of 04/04/2026: we owe him 900 from the next year's first
+/// day (the outstanding gave 1,000). Kiran opens the year at 1,000 on OB/1, which the clerk dated 10/05/2025:
+/// as on 30/04 he owes 1,000 (it gave nothing).
+TEST(RareAccounts, AnOpeningBillDatedAfterTheRunsDayStandsFromTheYearsFirstDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int kiran = books.customer("Kiran", {{"balmthd", "B"}});
+    books.opening_balance(books.account("Capital", "13"), -1000);
+    books.opening_bill(kiran, "OB/1", "2025-05-10", 1000);
+    books.sale(asha, "2025-05-10").line("Zinc", 2, 500).save();
+    books.sale_return(asha, "2026-03-20").line("Zinc", 1, 40).set("cn_date", day("2026-04-04")).save();
+    books.purchase(veda, "2025-04-05").line("Iron", 10, 100).save();
+    books.purchase_return(veda, "2026-03-20").line("Iron", 1, 100).set("cn_date", day("2026-04-04")).save();
+    expect_every_report_agrees(company);
+    {
+        const Year year = company.year();
+        for (const char* on : {"2025-04-01", "2025-04-30", "2025-05-10"}) {
+            EXPECT_EQ(ledger_on(year, kiran, day(on)), 1000_d) << on;
+            EXPECT_EQ(owed_on(year, kiran, false, day(on)), 1000_d) << on;
+        }
+    }
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const auto next_code = [&](int party) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
+    };
+    EXPECT_EQ(next.value<QDate>("SELECT inv_date FROM op_date WHERE ledcode = ? AND nature = 'C'",
+                                {next_code(asha)}),
+              day("2026-04-04"));
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year(next, settings);
+    for (const auto& [party, supplier, stands] : {std::tuple(next_code(asha), false, 960_d),
+                                                  {next_code(veda), true, -900_d},
+                                                  {next_code(kiran), false, 1000_d}})
+        for (const char* on : {"2026-04-01", "2026-04-03", "2026-04-04", "2027-03-31"}) {
+            EXPECT_EQ(ledger_on(next_year, party, day(on)), stands) << party << " on " << on;
+            EXPECT_EQ(owed_on(next_year, party, supplier, day(on)), supplier ? -stands : stands)
+                << party << " on " << on;
+        }
+    one_balance::expect_correction_keeps_and_reports_agree(next, next_year);
+}
+
 } // namespace
 } // namespace outstanding
