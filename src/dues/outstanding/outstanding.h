@@ -37,6 +37,8 @@ struct OutstandingRow {
     QString sorc_id;                  ///< the document key for drill-down
     QString chq_no;
     int prn_order = 0;
+    /// An opening bill: the ledger holds it in the opening, so it counts on every day whatever its date.
+    bool opening = false;
 
     /// What is outstanding on the row: its periods, or a total row's sum.
     Decimal outstanding() const;

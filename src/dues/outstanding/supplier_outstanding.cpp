@@ -432,6 +432,7 @@ private:
         row.bill_no1 = cut(bill.bill_no, 15);
         row.date = row.inv_date = row.date1 = row.tr_date = bill.inv_date;
         row.due_on = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
+        row.opening = true;
         const Decimal settled_here = settled(ItemKind::opening_bill, bill.o_rec_no);
         if (on_account) {
             const auto found = used_.find(bill.o_rec_no);

@@ -26,6 +26,14 @@ QStringList expect_correction_keeps_and_reports_agree(db::Connection& db, const 
 /// and so do the reports of each branch that `branches` names.
 void expect_every_report_agrees(TestCompany& company, const std::vector<int>& branches = {});
 
+/// Each month's trial balance balances in every column, and every account's ledger opens and closes each
+/// month where that month's trial balance opens and closes it.
+void expect_every_month_agrees(const Year& year);
+
+/// The next year, carried with its balances and every kind of pending document, opens as this year closes,
+/// and its reports agree with the documents carried into it.
+void expect_the_carry_agrees(TestCompany& company);
+
 /// What a party's open items come to in its outstanding as on a day (the year's last day where none is
 /// given), with what stands on account beside them; of one bill series where `series` is given.
 Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on = {}, int series = 0);

@@ -806,7 +806,9 @@ private:
         for (std::size_t day = 0; day < days_.size(); ++day) {
             hold_dues_list({.from = days_[day]}, day, "as on that day");
             hold_chosen_parties(suppliers, day);
-            const QDate from = day == 0 ? year_.settings.inf.finyr.addMonths(1) : days_[day - 1].addDays(1);
+            // The first period starts a month into the year, or on the first day held where that is earlier.
+            const QDate from = day == 0 ? std::min(year_.settings.inf.finyr.addMonths(1), days_[0])
+                                        : days_[day - 1].addDays(1);
             hold_dues_list({.from = from, .period = true, .to = days_[day]}, day, "from " + dd_mm(from));
 
             // Each bill-wise party's open items as on the day, with what stands on account beside them.
@@ -8062,6 +8064,10 @@ std::string disagreements(const Year& year, std::vector<int> branches) {
 void expect_every_report_agrees(TestCompany& company, const std::vector<int>& branches) {
     outstanding::expect_every_report_agrees(company, branches);
 }
+
+void expect_every_month_agrees(const Year& year) { outstanding::expect_every_month_agrees(year); }
+
+void expect_the_carry_agrees(TestCompany& company) { outstanding::expect_the_carry_agrees(company); }
 
 Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on, int series) {
     return outstanding::owed_on(year, party, supplier, as_on, series);

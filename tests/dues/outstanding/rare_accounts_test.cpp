@@ -1,0 +1,644 @@
+// Hand-made books of rarer account documents, held through every account report on several days and periods.
+
+#include "admin/next_year.h"
+#include "db/schema.h"
+#include "dues/dueslist/criteria.h"
+#include "dues/dueslist/dues.h"
+#include "dues/interest/interest.h"
+#include "dues/outstanding/outstanding.h"
+#include "ledger/build.h"
+#include "posting/engine.h"
+#include "samples/audit.h"
+#include "samples/books.h"
+#include "session/document_key.h"
+#include "support/test_company.h"
+#include "support/test_server.h"
+
+#include "one_balance.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+
+namespace outstanding {
+namespace {
+
+using one_balance::disagreements;
+using one_balance::expect_every_month_agrees;
+using one_balance::expect_every_report_agrees;
+using one_balance::ledger_on;
+using one_balance::owed_on;
+
+/// Each account's ledger on 31/07, 31/08, 30/11 and 31/03, debit above 0.
+struct Balances {
+    const char* name;
+    int account;
+    std::array<Decimal, 4> on;
+};
+
+void expect_balances(const Year& year, std::initializer_list<Balances> accounts) {
+    const std::array<const char*, 4> days{"2025-07-31", "2025-08-31", "2025-11-30", "2026-03-31"};
+    for (const Balances& want : accounts)
+        for (std::size_t place = 0; place < days.size(); ++place)
+            EXPECT_EQ(ledger_on(year, want.account, day(days[place])), want.on[place])
+                << want.name << " on " << days[place];
+}
+
+/// Money moved between banks and the till, a bill moved to an earlier month after it was paid, a discounted
+/// bill rounded up to the next rupee, our return to a supplier with TCS beside his debit note, and a party
+/// removed after its documents were cancelled. Bina is billed 500 on 15/09 in branch 1 and pays it on 20/09;
+/// the bill is then saved again dated 20/06: 500 on 31/07 and 31/08, 0 after. Asha is billed 3,000 on 01/08
+/// and pays it by a cheque into City Bank on 10/08; 2,000 goes from City Bank to Town Bank on 15/08; the till
+/// takes a cash bill of 1,000 on 01/09 and pays 700 into City Bank on 31/03: City Bank 1,000 from 31/08,
+/// 1,700 at the end; Town Bank 2,000. Cara is billed 7 at 142.86 (1,000.02) less 5% (50.00), with SGST and
+/// CGST 2.5% of 950.02 (23.75 each), 997.52 rounded to 998 on 05/10, and pays 998 on 10/12. Veda sells us 10
+/// at 100 with GST 12% on 05/05 (1,120); 2 go back to him on 20/05 with TCS 0.22 (224.22); his debit note of
+/// 100 of 10/06 stands on account and we pay him 500 against the purchase on 15/06: owed 895.78 on 31/05,
+/// 1,120 - 224.22 + 100 - 500 = 495.78 from June. Dina's bill of 400 of 10/06 and her receipt of 400 are
+/// cancelled and her account removed: nothing stands for her anywhere. Bina's and Cara's money comes in cash
+/// and Veda's goes out of it: the till -500 through 31/08, 1,000 on 30/11, 1,000 + 500 + 998 - 500 - 700 =
+/// 1,298 at the end.
+TEST(RareAccounts, MoneyBetweenBanksBillsMovedAndRoundedAndAReturnWithTcsAgreeOnEveryDay) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int town = books.bank("Town Bank");
+    const int till = books.control_account("cash_ac");
+    const int rebate = books.expense("Rebate");
+    const auto binas = books.sale(bina, "2025-09-15").line("Zinc", 5, 100).branch(1).save();
+    books.receipt(bina, "2025-09-20", 500).settles(binas, 500).branch(1).save();
+    books.sale(bina, "2025-06-20").line("Zinc", 5, 100).branch(1).save_over(binas);
+    const auto ashas = books.sale(asha, "2025-08-01").line("Zinc", 30, 100).branch(2).save();
+    books.receipt(asha, "2025-08-10", 3000).cheque(city).settles(ashas, 3000).branch(2).save();
+    books.voucher("2025-08-15", samples::Nature::Contra)
+        .debit(town, 2000)
+        .credit(city, 2000)
+        .branch(1)
+        .save();
+    books.sale(till, "2025-09-01").line("Zinc", 10, 100).in_cash().branch(2).save();
+    books.voucher("2026-03-31", samples::Nature::Contra).debit(city, 700).credit(till, 700).branch(2).save();
+    const auto caras = books.sale(cara, "2025-10-05")
+                           .line("Zinc", 7, 142.86_d, samples::Gst{5})
+                           .discount(5)
+                           .rounded()
+                           .branch(1)
+                           .save();
+    EXPECT_EQ(caras.total, 998_d);
+    books.receipt(cara, "2025-12-10", 998).settles(caras, 998).branch(1).save();
+    const auto vedas =
+        books.purchase(veda, "2025-05-05").line("Iron", 10, 100, samples::Gst{12}).branch(1).save();
+    books.purchase_return(veda, "2025-05-20")
+        .line("Iron", 2, 100, samples::Gst{12})
+        .tcs(0.22_d)
+        .branch(2)
+        .save();
+    books.debit_note_from(veda, "2025-06-10", rebate).amount(100).branch(1).save();
+    books.payment(veda, "2025-06-15", 500).settles(vedas, 500).branch(2).save();
+    const auto dinas = books.sale(dina, "2025-06-10").line("Zinc", 4, 100).save();
+    const auto dina_paid = books.receipt(dina, "2025-06-12", 400).settles(dinas, 400).save();
+    books.cancel(dina_paid);
+    books.cancel(dinas);
+    db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {dina});
+
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Bina", bina, {500_d, 500_d, 0_d, 0_d}},
+                               {"Asha", asha, {0_d, 0_d, 0_d, 0_d}},
+                               {"City Bank", city, {0_d, 1000_d, 1000_d, 1700_d}},
+                               {"Town Bank", town, {0_d, 2000_d, 2000_d, 2000_d}},
+                               {"cash", till, {-500_d, -500_d, 1000_d, 1298_d}},
+                               {"Cara", cara, {0_d, 0_d, 998_d, 0_d}},
+                               {"Veda", veda, {-495.78_d, -495.78_d, -495.78_d, -495.78_d}}});
+        for (const auto& [party, on, owed] : {std::tuple(bina, "2025-07-31", 500_d),
+                                              {bina, "2025-11-30", 0_d},
+                                              {cara, "2025-11-30", 998_d},
+                                              {cara, "2026-03-31", 0_d}})
+            EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+        EXPECT_EQ(owed_on(year, veda, true, day("2025-05-31")), 895.78_d);
+        EXPECT_EQ(owed_on(year, veda, true, day("2025-06-30")), 495.78_d);
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A carry of the balances and of every kind of pending document that it can bring over.
+constexpr admin::CarryOptions with_documents{.items = false,
+                                             .balances = true,
+                                             .sale_notes = true,
+                                             .purchase_returns = true,
+                                             .heads = true,
+                                             .stock = false,
+                                             .supplier_notes = true,
+                                             .breakage_returns = true};
+
+/// Money set against bills of two years, cheques bounced in the year before after the year was carried, one
+/// of them after the next year had set what it left on account against a bill, and a sale on the year's first
+/// day beside an opening advance. Asha is billed 1,000 on 10/03/2026. Kala is billed 800 on 01/03/2026 and
+/// her cheque of 1,000 of 10/03/2026 pays it with 200 on account. Veda sells us 800 on 01/03/2026 and our
+/// cheque of 1,000 of 12/03/2026 pays it with 200 on account. Mohan opens at 300 in his credit on an advance
+/// of 20/03/2025 (the bank opens at 300) and is billed 500 on 01/04/2025: 200 on every day. In the next year
+/// Asha is billed 500 on 05/04/2026 and her receipt of 1,200 of 10/04/2026 pays the carried bill and 200 of
+/// the new one: she opens at 1,000 and closes at 300 (1,500 as on 07/04). Kala is billed 300 on 05/04/2026:
+/// she opens at -200 and closes at 100. Veda sells us 300 on 05/04/2026 and the payment carried as its 200 on
+/// account is set against it: he opens at 200 and closes at -100. Then both cheques come back and are
+/// cancelled in the year before, which is carried again: Kala opens at 800 on her bill and closes at 1,100;
+/// Veda opens at -800 and closes at -1,100, his bill of 300 unpaid.
+TEST(RareAccounts, MoneyAgainstBillsOfTwoYearsAndChequesBouncedAfterTheCarryAgree) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int kala = books.customer("Kala", {{"balmthd", "B"}});
+    const int mohan = books.customer("Mohan", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    books.opening_balance(bank, 300);
+    books.sale(asha, "2026-03-10").line("Zinc", 10, 100).save();
+    const auto kalas = books.sale(kala, "2026-03-01").line("Zinc", 8, 100).save();
+    const auto kala_bounced =
+        books.receipt(kala, "2026-03-10", 1000).cheque(bank).settles(kalas, 800).advance(200).save();
+    const auto vedas = books.purchase(veda, "2026-03-01").line("Iron", 8, 100).save();
+    const auto veda_bounced =
+        books.payment(veda, "2026-03-12", 1000).cheque(bank).settles(vedas, 800).advance(200).save();
+    books.opening_bill(mohan, "ADV", "2025-03-20", -300);
+    books.sale(mohan, "2025-04-01").line("Zinc", 5, 100).save();
+    expect_every_report_agrees(company);
+    {
+        const Year year = company.year();
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Mohan", mohan, {200_d, 200_d, 200_d, 200_d}},
+                               {"Kala", kala, {0_d, 0_d, 0_d, -200_d}},
+                               {"Veda", veda, {0_d, 0_d, 0_d, 200_d}}});
+        EXPECT_EQ(owed_on(year, mohan, false, day("2025-04-01")), 200_d);
+        EXPECT_EQ(owed_on(year, kala, false), -200_d);
+        EXPECT_EQ(owed_on(year, veda, true), -200_d);
+    }
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const auto next_code = [&](int party) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
+    };
+    const int next_asha = next_code(asha);
+    const int next_kala = next_code(kala);
+    const int next_mohan = next_code(mohan);
+    const int next_veda = next_code(veda);
+    samples::Books next_books(next);
+    const samples::Saved carried_bill{
+        .kind = samples::Kind::OpeningBill,
+        .key = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {next_asha}),
+        .total = 1000};
+    ASSERT_NE(carried_bill.key, 0);
+    const auto new_bill = next_books.sale(next_asha, "2026-04-05").line("Zinc", 5, 100).save();
+    next_books.receipt(next_asha, "2026-04-10", 1200)
+        .settles(carried_bill, 1000)
+        .settles(new_bill, 200)
+        .save();
+    next_books.sale(next_kala, "2026-04-05").line("Zinc", 3, 100).save();
+    const auto his_bill = next_books.purchase(next_veda, "2026-04-05").line("Iron", 3, 100).save();
+    const samples::Saved carried_payment{
+        .kind = samples::Kind::Payment,
+        .key = next.value<int>("SELECT d_rec_no FROM draft WHERE paid_to = ?", {next_veda}),
+        .total = 200};
+    ASSERT_NE(carried_payment.key, 0);
+    next_books.payment(next_veda, "2026-03-12", 200)
+        .cheque(next_code(bank))
+        .settles(his_bill, 200)
+        .save_over(carried_payment);
+    const auto held = [&](Decimal kala_opens, Decimal kala_closes, Decimal veda_opens, Decimal veda_closes,
+                          Decimal his_bill_paid) {
+        const YearSettings settings = YearSettings::read(next);
+        const Year next_year(next, settings);
+        for (const auto& [party, supplier, opens, closes, on_07_04] :
+             {std::tuple(next_asha, false, 1000_d, 300_d, 1500_d),
+              {next_kala, false, kala_opens, kala_closes, kala_closes},
+              {next_mohan, false, 200_d, 200_d, 200_d},
+              {next_veda, true, veda_opens, veda_closes, veda_closes}}) {
+            const ledger::Ledger built = ledger::build_ledger(next_year, {party});
+            EXPECT_EQ(built.r_op_bal(), opens) << party;
+            EXPECT_EQ(built.closing_balance(), closes) << party;
+            const Decimal sign = supplier ? -1_d : 1_d;
+            EXPECT_EQ(owed_on(next_year, party, supplier), closes * sign) << party;
+            EXPECT_EQ(owed_on(next_year, party, supplier, day("2026-04-07")), on_07_04 * sign) << party;
+        }
+        EXPECT_EQ(next.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {his_bill.key}),
+                  his_bill_paid);
+        EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+        one_balance::expect_correction_keeps_and_reports_agree(next, next_year);
+    };
+    held(-200, 100, 200, -100, 200);
+    books.cancel(kala_bounced);
+    books.cancel(veda_bounced);
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+    held(800, 1100, -800, -1100, 0);
+}
+
+/// In books of two bill series: a salesman's bill moved to a later month after money of its series was set
+/// against it, a bill not billed moved after it was paid, a note to a customer, and a bank and an expense
+/// head moved to other groups in the middle of the year. Ravi bills Asha 600 in series A on 25/07, 400 of a
+/// receipt of series A of 28/07 is set against it, and the bill is saved again dated 10/09: Asha -400 on
+/// 31/07 and 31/08, 200 after, in series A as in all. Bina's bill of 300 of series B of 05/06, not billed, is
+/// paid by cheque into City Bank on 10/06 and then saved again dated 15/08: all the books -300 on 31/07 and 0
+/// after; the billed books -300 (her receipt alone). Cara is debited 500 by a note of series B of 01/06 for
+/// the interest on her bill of 2,000 of series A of 01/04, and pays 1,000 of the bill into City Bank on
+/// 10/10: series A 2,000 then 1,000, series B 500, all 2,500 then 1,500. City Bank (300 + 1,000 - 150 of
+/// rebate paid from it on 20/08) is moved among the cash accounts, and Rebate among the incomes, on 01/09 of
+/// the work.
+TEST(RareAccounts, ASalesmansBillMovedAfterItsMoneyAndAccountsMovedToOtherGroupsAgreeInEachSeries) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    samples::Books books(db);
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int ravi = books.salesman("Ravi");
+    const int city = books.bank("City Bank");
+    const int rebate = books.expense("Rebate");
+    const auto ashas =
+        books.sale(asha, "2025-07-25").line("Zinc", 6, 100).salesman(ravi).set("ser_code", series_a).save();
+    books.receipt(asha, "2025-07-28", 400).settles(ashas, 400).set("ser_code", series_a).save();
+    books.sale(asha, "2025-09-10")
+        .line("Zinc", 6, 100)
+        .salesman(ravi)
+        .set("ser_code", series_a)
+        .save_over(ashas);
+    const auto binas =
+        books.sale(bina, "2025-06-05").line("Zinc", 3, 100).unbilled().set("ser_code", series_b).save();
+    books.receipt(bina, "2025-06-10", 300).cheque(city).settles(binas, 300).save();
+    books.sale(bina, "2025-08-15").line("Zinc", 3, 100).unbilled().set("ser_code", series_b).save_over(binas);
+    const auto caras = books.sale(cara, "2025-04-01").line("Zinc", 20, 100).set("ser_code", series_a).save();
+    books.debit_note_to(cara, "2025-06-01", rebate).amount(500).set("ser_code", series_b).save();
+    books.receipt(cara, "2025-10-10", 1000)
+        .cheque(city)
+        .settles(caras, 1000)
+        .set("ser_code", series_a)
+        .save();
+    books.voucher("2025-08-20", samples::Nature::Payment).debit(rebate, 150).credit(city, 150).save();
+    const auto held = [&] {
+        expect_every_report_agrees(company);
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            expect_every_month_agrees(year);
+            const Decimal bina_after = side == Side::A ? 0_d : -300_d;
+            expect_balances(year, {{"Asha", asha, {-400_d, -400_d, 200_d, 200_d}},
+                                   {"Bina", bina, {-300_d, bina_after, bina_after, bina_after}},
+                                   {"Cara", cara, {2500_d, 2500_d, 1500_d, 1500_d}},
+                                   {"City Bank", city, {300_d, 150_d, 1150_d, 1150_d}},
+                                   {"Rebate", rebate, {-500_d, -350_d, -350_d, -350_d}}});
+            for (const auto& [party, on, series, owed] : {std::tuple(asha, "2025-07-31", series_a, -400_d),
+                                                          {asha, "2025-08-31", 0, -400_d},
+                                                          {asha, "2025-11-30", series_a, 200_d},
+                                                          {cara, "2025-07-31", series_a, 2000_d},
+                                                          {cara, "2025-07-31", series_b, 500_d},
+                                                          {cara, "2025-11-30", series_a, 1000_d},
+                                                          {cara, "2025-11-30", 0, 1500_d},
+                                                          {bina, "2025-07-31", 0, -300_d},
+                                                          {bina, "2025-11-30", 0, bina_after}})
+                EXPECT_EQ(owed_on(year, party, false, day(on), series), owed) << party << " on " << on;
+            // Ravi's own bills: none until the moved bill's day, then 600 less the 400 set against it.
+            for (const auto& [on, his] :
+                 {std::pair("2025-07-31", 0_d), {"2025-08-31", 0_d}, {"2025-11-30", 200_d}}) {
+                dues::DuesCriteria run;
+                run.salesman_bills = ravi;
+                run.from = day(on);
+                run.report_on = dues::ReportOn::BillDate;
+                Decimal in_dues;
+                for (const dues::PartyDues& party : dues::get_data(year, run).summary)
+                    in_dues += party.amount;
+                EXPECT_EQ(in_dues, his) << "dues on " << on;
+                Decimal bills;
+                for (const OutstandingRow& row :
+                     customer_outstanding(
+                         year, {.as_on = day(on), .parties = {{.ledcode = asha}}, .salesman = ravi})
+                         .rows)
+                    if (row.kind == RowKind::Item && row.sorc_id.startsWith(sale_key(0).left(1)))
+                        bills += row.outstanding();
+                EXPECT_EQ(bills, his) << "outstanding on " << on;
+            }
+        }
+    };
+    held();
+    db.exec("UPDATE led_dbf SET group_code = '14', org_group = '14' WHERE ledcode = ?", {city});
+    db.exec("UPDATE led_dbf SET group_code = '22', org_group = '22' WHERE ledcode = ?", {rebate});
+    held();
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A purchase received in the month after its invoice's day with a charge on it and cartage paid in cash
+/// beside it, paid between the two days, and a customer's return with TCS set against her bill under a credit
+/// note of the next month. Veda's invoice of 28/07 for 10 at 100 with GST 12% and freight 45 (1,165) is
+/// received on 05/08, with cartage of 20 paid in cash; 500 is paid against it in cash on 01/08: Veda 0 on
+/// 31/07, -665 after; the till -520, freight 45 and cartage 20 from 31/08. Asha is billed 10 at 100 with GST
+/// 12% and TCS 1.12 on 10/07 (1,121.12); 2 come back on 25/07 with TCS 0.22 (224.22) set against that bill,
+/// under a credit note of 05/08: 1,121.12 on 31/07, 896.90 after; TCS collected -1.12, then -0.90.
+TEST(RareAccounts, APurchaseReceivedAfterItsInvoicesMonthAndAReturnWithTcsCreditedLaterAgreeOnEveryDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const int till = books.control_account("cash_ac");
+    const auto vedas = books.purchase(veda, "2025-08-05")
+                           .line("Iron", 10, 100, samples::Gst{12})
+                           .charge(freight, 45)
+                           .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
+                           .set("invsedt", day("2025-07-28"))
+                           .save();
+    EXPECT_EQ(vedas.total, 1165_d);
+    books.payment(veda, "2025-08-01", 500).settles(vedas, 500).save();
+    const auto ashas =
+        books.sale(asha, "2025-07-10").line("Zinc", 10, 100, samples::Gst{12}).tcs(1.12_d).save();
+    books.sale_return(asha, "2025-07-25")
+        .line("Zinc", 2, 100, samples::Gst{12})
+        .tcs(0.22_d)
+        .set("cn_date", day("2025-08-05"))
+        .save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        const int tcs = year.settings.oth.tcs_in_sale_ac;
+        expect_balances(year, {{"Veda", veda, {0_d, -665_d, -665_d, -665_d}},
+                               {"cash", till, {0_d, -520_d, -520_d, -520_d}},
+                               {"Freight", freight, {0_d, 45_d, 45_d, 45_d}},
+                               {"Cartage", cartage, {0_d, 20_d, 20_d, 20_d}},
+                               {"Asha", asha, {1121.12_d, 896.90_d, 896.90_d, 896.90_d}},
+                               {"TCS", tcs, {-1.12_d, -0.90_d, -0.90_d, -0.90_d}}});
+        EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 0_d);
+        EXPECT_EQ(owed_on(year, veda, true, day("2025-08-03")), -500_d);
+        EXPECT_EQ(owed_on(year, veda, true, day("2025-08-31")), 665_d);
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31")), 1121.12_d);
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-08-31")), 896.90_d);
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Notes with TCS to and from a supplier and a customer, beside a purchase that is not billed. Veda sells us
+/// 10 at 100 with GST 12% and TCS 1.12 on 05/05 (1,121.12), not billed; our debit note of 200 with TCS 0.20
+/// of 10/06 is set against it; his credit note of 100 with TCS 0.10 of 15/07 and his debit note of 50 with
+/// TCS 0.05 of 15/08 stand on account: -920.92 on 30/06, -820.82 on 31/07, -870.87 after; on the billed side,
+/// which holds no purchase, 200.20, 300.30 and 250.25, the debit note on account. Asha is billed 500 with
+/// TCS 0.50 on 01/06; our credit note of 100 with TCS 0.10 of 20/07 is set against it and our debit note of
+/// 40 with TCS 0.04 of 20/08 stands on account: 500.50, 400.40, 440.44. The TCS of our own notes goes to the
+/// account of TCS collected and that of his notes to the account of TCS paid, each on the other side from
+/// the party: TCS paid 1.12 - 0.10 = 1.02, then 1.07 (on the billed side -0.10, then -0.05); TCS collected
+/// -0.50 - 0.20 + 0.10 = -0.60, then -0.64; Rebate -200, then -190.
+TEST(RareAccounts, NotesWithTcsToAndFromASupplierBesideAPurchaseNotBilledAgreeOnEverySide) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto vedas = books.purchase(veda, "2025-05-05")
+                           .line("Iron", 10, 100, samples::Gst{12})
+                           .tcs(1.12_d)
+                           .unbilled()
+                           .save();
+    books.debit_note_to(veda, "2025-06-10", rebate).amount(200).tcs(0.20_d).settles(vedas, 200).save();
+    books.credit_note_from(veda, "2025-07-15", rebate).amount(100).tcs(0.10_d).save();
+    books.debit_note_from(veda, "2025-08-15", rebate).amount(50).tcs(0.05_d).save();
+    const auto ashas = books.sale(asha, "2025-06-01").line("Zinc", 5, 100).tcs(0.50_d).save();
+    books.credit_note_to(asha, "2025-07-20", rebate).amount(100).tcs(0.10_d).settles(ashas, 100).save();
+    books.debit_note_to(asha, "2025-08-20", rebate).amount(40).tcs(0.04_d).save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    struct OfSide {
+        Side side;
+        std::array<Decimal, 3> veda; ///< on 30/06, 31/07 and 31/08
+        Decimal tcs_paid_in_july, tcs_paid_after;
+    };
+    for (const OfSide& want : {OfSide{Side::A, {-920.92_d, -820.82_d, -870.87_d}, 1.02_d, 1.07_d},
+                               OfSide{Side::B, {200.20_d, 300.30_d, 250.25_d}, -0.10_d, -0.05_d}}) {
+        SCOPED_TRACE(want.side == Side::A ? "side A" : "side B");
+        const Year year = company.year(want.side);
+        expect_every_month_agrees(year);
+        expect_balances(
+            year,
+            {{"Veda", veda, {want.veda[1], want.veda[2], want.veda[2], want.veda[2]}},
+             {"Asha", asha, {400.40_d, 440.44_d, 440.44_d, 440.44_d}},
+             {"Rebate", rebate, {-200_d, -190_d, -190_d, -190_d}},
+             {"TCS paid",
+              year.settings.oth.tcs_out_ac,
+              {want.tcs_paid_in_july, want.tcs_paid_after, want.tcs_paid_after, want.tcs_paid_after}},
+             {"TCS collected", year.settings.oth.tcs_in_sale_ac, {-0.60_d, -0.64_d, -0.64_d, -0.64_d}}});
+        for (const auto& [on, veda_owed, asha_owes] : {std::tuple("2025-06-30", want.veda[0], 500.50_d),
+                                                       {"2025-07-31", want.veda[1], 400.40_d},
+                                                       {"2025-08-31", want.veda[2], 440.44_d}}) {
+            EXPECT_EQ(owed_on(year, veda, true, day(on)), -veda_owed) << on;
+            EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
+        }
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Cheques that came back with the bank's commission on them, and a carried bill lowered in the year before
+/// below what the next year set against it. City Bank opens at 5,000 beside a capital of 5,000. Asha's
+/// cheque of 1,000 of 10/06, on account, with a commission of 10, and our cheque of 700 to Veda of 12/06,
+/// on account, with a commission of 7, both come back and are cancelled: the bank keeps the commission of
+/// the payment alone, 4,993, the commission account 7, Veda 0. Asha is billed 1,000 on 10/03/2026; in the
+/// next year her receipt of 1,000 of 10/04/2026 pays the carried bill; the bill is then saved again at 600
+/// in the year before, which is carried again: she opens at 600 and closes at -400, the receipt still set
+/// 1,000 against the bill of 600, as against an opening bill lowered below its money.
+TEST(RareAccounts, ChequesBackWithTheirCommissionAndACarriedBillLoweredBelowItsMoneyAgree) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    books.opening_balance(bank, 5000);
+    books.opening_balance(books.account("Capital", "13"), -5000);
+    const auto bounced =
+        books.receipt(asha, "2025-06-10", 1000).cheque(bank).commission(10).advance(1000).save();
+    const auto returned =
+        books.payment(veda, "2025-06-12", 700).cheque(bank).commission(7).advance(700).save();
+    const auto ashas = books.sale(asha, "2026-03-10").line("Zinc", 10, 100).save();
+    books.cancel(bounced);
+    books.cancel(returned);
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_balances(year, {{"Asha", asha, {0_d, 0_d, 0_d, 1000_d}},
+                           {"Veda", veda, {0_d, 0_d, 0_d, 0_d}},
+                           {"City Bank", bank, {4993_d, 4993_d, 4993_d, 4993_d}},
+                           {"commission", year.settings.ac.bnk_com_ac, {7_d, 7_d, 7_d, 7_d}}});
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
+    samples::Books next_books(next);
+    const samples::Saved carried_bill{
+        .kind = samples::Kind::OpeningBill,
+        .key = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {next_asha}),
+        .total = 1000};
+    ASSERT_NE(carried_bill.key, 0);
+    next_books.receipt(next_asha, "2026-04-10", 1000).settles(carried_bill, 1000).save();
+    books.sale(asha, "2026-03-10").line("Zinc", 6, 100).save_over(ashas);
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year(next, settings);
+    const ledger::Ledger built = ledger::build_ledger(next_year, {next_asha});
+    EXPECT_EQ(built.r_op_bal(), 600_d);
+    EXPECT_EQ(built.closing_balance(), -400_d);
+    EXPECT_EQ(owed_on(next_year, next_asha, false), -400_d);
+    EXPECT_EQ(next.value<Decimal>("SELECT amount FROM rct_det WHERE sorc_type = 'O' AND sorc_rec = ?",
+                                  {carried_bill.key}),
+              1000_d);
+    EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
+    one_balance::expect_correction_keeps_and_reports_agree(next, next_year);
+}
+
+/// A sale on the year's first day set against the party's opening advance by a journal of that day naming him
+/// on both sides, then cancelled. Mohan opens at 300 in his credit on an advance of 20/03/2025 (the bank
+/// opens at 300); he is billed 500 on 01/04/2025, and a journal of 01/04 debits him 300 against the advance
+/// and credits him 300 against the bill: 200 on every day, in his outstanding as in his ledger, the bill paid
+/// 300. The bill is then cancelled: the credit line's 300 stands on account, -300 on every day.
+TEST(RareAccounts, ASaleOnTheFirstDaySetAgainstAnOpeningAdvanceByAJournalOfOnePartyAgrees) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int mohan = books.customer("Mohan", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    books.opening_balance(bank, 300);
+    const auto advance = books.opening_bill(mohan, "ADV", "2025-03-20", -300);
+    const auto bill = books.sale(mohan, "2025-04-01").line("Zinc", 5, 100).save();
+    books.voucher("2025-04-01")
+        .debit(mohan, 300)
+        .settles(advance, 300)
+        .credit(mohan, 300)
+        .settles(bill, 300)
+        .save();
+    for (const auto& [cancelled, owed, paid] : {std::tuple(false, 200_d, 300_d), {true, -300_d, 0_d}}) {
+        SCOPED_TRACE(cancelled ? "the bill cancelled" : "the bill kept");
+        if (cancelled)
+            books.cancel(bill);
+        expect_every_report_agrees(company);
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        const Year year = company.year();
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Mohan", mohan, {owed, owed, owed, owed}}});
+        for (const char* on : {"2025-04-01", "2025-07-31", "2026-03-31"})
+            EXPECT_EQ(owed_on(year, mohan, false, day(on)), owed) << on;
+        EXPECT_EQ(company.db().value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key}),
+                  paid);
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Interest runs on notes as on bills, at the ledger's balance of each day. Cara is debited 1,000 by our note
+/// of 01/10, credited 400 by our note of 01/11 and pays the 600 left on 31/12; at 12% a year of 365 days to
+/// 31/03: 1,000 for the 31 days to 01/11, 1,000 x 31 x 12 / 36,500 = 10.19, and 600 for the 60 days to 31/12,
+/// 11.84, both in her debit: -22.03, nothing after; rounded -10 and -12, -22.
+TEST(RareAccounts, InterestRunsOnANotesDebitUntilItIsPaid) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.debit_note_to(cara, "2025-10-01", rebate).amount(1000).save();
+    books.credit_note_to(cara, "2025-11-01", rebate).amount(400).save();
+    books.receipt(cara, "2025-12-31", 600).advance(600).save();
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    for (const auto& [rounded, total] : {std::pair(false, -22.03_d), {true, -22_d}}) {
+        std::vector<interest::InterestEntry> entries = interest::copy_ledger(year, cara);
+        EXPECT_EQ(interest::calculate(entries, {.to = day("2026-03-31"), .rate = 12, .rounded = rounded},
+                                      year.settings),
+                  total)
+            << rounded;
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries.back().balance, 0_d);
+    }
+}
+
+/// A paid bill moved out of the year, after it and before it. Asha is billed 500 on 10/03/2026 and pays it on
+/// 15/03/2026; the bill is saved again dated 05/04/2026, after the year, and counts on its last day: nothing
+/// on 30/11, -500 on 20/03 (the receipt alone), 0 at the end. Then it is saved again dated 25/03/2025, before
+/// the year, and counts in the openings: 500 on every day until the receipt, 0 from 15/03.
+TEST(RareAccounts, APaidBillMovedOutOfTheYearCountsOnItsLastDayOrInItsOpenings) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bank = books.bank("City Bank");
+    auto bill = books.sale(asha, "2026-03-10").line("Zinc", 5, 100).save();
+    books.receipt(asha, "2026-03-15", 500).cheque(bank).settles(bill, 500).save();
+    for (const auto& [moved_to, on_30_11, on_20_03] :
+         {std::tuple("2026-04-05", 0_d, -500_d), {"2025-03-25", 500_d, 0_d}}) {
+        SCOPED_TRACE(moved_to);
+        bill = books.sale(asha, moved_to).line("Zinc", 5, 100).save_over(bill);
+        expect_every_report_agrees(company);
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        const Year year = company.year();
+        expect_balances(year, {{"Asha", asha, {on_30_11, on_30_11, on_30_11, 0_d}}});
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-11-30")), on_30_11);
+        EXPECT_EQ(owed_on(year, asha, false, day("2026-03-20")), on_20_03);
+        EXPECT_EQ(owed_on(year, asha, false), 0_d);
+        one_balance::expect_the_carry_agrees(company);
+    }
+}
+
+/// An opening bill dated after the day of a run stands in the outstanding from the year's first day, as the
+/// ledger holds it in the opening. A return credited after the year counts on that year's last day and the
+/// carry brings it over as an opening bill of its credit note's day: Asha billed 1,000 on 10/05/2025 returns
+/// 40 on 20/03/2026 under a credit note of 04/04/2026, and the next year opens her at 960 with CN/1 of 40
+/// dated 04/04/2026; as on 01/04 and 03/04 her outstanding gave 1,000. Veda sells us 1,000 on 05/04/2025 and
+/// 100 goes back on 20/03/2026 under his credit note of 04/04/2026: we owe him 900 from the next year's first
+/// day (the outstanding gave 1,000). Kiran opens the year at 1,000 on OB/1, which the clerk dated 10/05/2025:
+/// as on 30/04 he owes 1,000 (it gave nothing).
+TEST(RareAccounts, AnOpeningBillDatedAfterTheRunsDayStandsFromTheYearsFirstDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int kiran = books.customer("Kiran", {{"balmthd", "B"}});
+    books.opening_balance(books.account("Capital", "13"), -1000);
+    books.opening_bill(kiran, "OB/1", "2025-05-10", 1000);
+    books.sale(asha, "2025-05-10").line("Zinc", 2, 500).save();
+    books.sale_return(asha, "2026-03-20").line("Zinc", 1, 40).set("cn_date", day("2026-04-04")).save();
+    books.purchase(veda, "2025-04-05").line("Iron", 10, 100).save();
+    books.purchase_return(veda, "2026-03-20").line("Iron", 1, 100).set("cn_date", day("2026-04-04")).save();
+    expect_every_report_agrees(company);
+    {
+        const Year year = company.year();
+        for (const char* on : {"2025-04-01", "2025-04-30", "2025-05-10"}) {
+            EXPECT_EQ(ledger_on(year, kiran, day(on)), 1000_d) << on;
+            EXPECT_EQ(owed_on(year, kiran, false, day(on)), 1000_d) << on;
+        }
+    }
+    const admin::CarryResult made = admin::create_next_year(
+        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const auto next_code = [&](int party) {
+        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
+    };
+    EXPECT_EQ(next.value<QDate>("SELECT inv_date FROM op_date WHERE ledcode = ? AND nature = 'C'",
+                                {next_code(asha)}),
+              day("2026-04-04"));
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year(next, settings);
+    for (const auto& [party, supplier, stands] : {std::tuple(next_code(asha), false, 960_d),
+                                                  {next_code(veda), true, -900_d},
+                                                  {next_code(kiran), false, 1000_d}})
+        for (const char* on : {"2026-04-01", "2026-04-03", "2026-04-04", "2027-03-31"}) {
+            EXPECT_EQ(ledger_on(next_year, party, day(on)), stands) << party << " on " << on;
+            EXPECT_EQ(owed_on(next_year, party, supplier, day(on)), supplier ? -stands : stands)
+                << party << " on " << on;
+        }
+    one_balance::expect_correction_keeps_and_reports_agree(next, next_year);
+}
+
+} // namespace
+} // namespace outstanding
