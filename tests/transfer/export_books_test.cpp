@@ -29,6 +29,7 @@ void write_returns(TestCompany& company) { goods_ledger::write_rare_returns(comp
 void write_kinds(TestCompany& company) { goods_ledger::write_rare_kinds(company); }
 void write_numbers(TestCompany& company) { goods_ledger::write_rare_numbers(company); }
 void write_moves(TestCompany& company) { goods_ledger::write_rare_moves(company); }
+void write_issues(TestCompany& company) { goods_ledger::write_rare_issues(company); }
 void write_numbers_by_batch_and_godown(TestCompany& company) {
     company.db().exec("UPDATE ac_dbf SET stk_ded_mth = 3");
     goods_ledger::write_rare_numbers(company);
@@ -263,7 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 Runs::month_by_month},
                     HandFigured{"NumbersByBatchAndGodown", write_numbers_by_batch_and_godown, Runs::shuffled},
                     HandFigured{"MovesInOneRun", write_moves, Runs::one},
-                    HandFigured{"MovesShuffled", write_moves, Runs::shuffled}),
+                    HandFigured{"MovesShuffled", write_moves, Runs::shuffled},
+                    HandFigured{"IssuesInOneRun", write_issues, Runs::one},
+                    HandFigured{"IssuesShuffled", write_issues, Runs::shuffled}),
     [](const testing::TestParamInfo<HandFigured>& info) { return std::string(info.param.name); });
 
 /// Puts the books where their own rebuild puts them, then copies two months of them into themselves,
@@ -317,7 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      HandFigured{"Kinds", write_kinds, Runs::shuffled},
                                      HandFigured{"Edits", write_edits, Runs::shuffled},
                                      HandFigured{"Numbers", write_numbers, Runs::shuffled},
-                                     HandFigured{"Moves", write_moves, Runs::shuffled}),
+                                     HandFigured{"Moves", write_moves, Runs::shuffled},
+                                     HandFigured{"Issues", write_issues, Runs::shuffled}),
                      testing::Values(1u, 2u, 3u)),
     [](const testing::TestParamInfo<std::tuple<HandFigured, unsigned>>& info) {
         return std::string(std::get<0>(info.param).name) + std::to_string(std::get<1>(info.param));

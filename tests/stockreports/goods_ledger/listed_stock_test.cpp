@@ -801,6 +801,20 @@ TEST(RareMovesListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(db, items.all(), {19, 364}, {0, 1}));
 }
 
+/// The seventh hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number, with goods of a stock issue and a replacement brought back, cancelled bills with free goods, goods
+/// sent back of a short purchase and of a carried batch's loose units, and a move, a conversion and a loose
+/// bill on the year's last day.
+TEST(RareIssuesListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const IssueItems items = write_rare_issues(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 4, 7, 9, 13, 19, 364}, {0, 1}));
+    expect_none(godown_faults(db, {7, 13, 363, 364}));
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {9, 364}, {0, 1}));
+}
+
 /// Writing off from the expiry list every batch of ruby and of topaz, into which spinel was merged, breaks
 /// what each holds: ruby's carried OLD 10, its moved part 6 and R1 13 (29), topaz's T1 8.7, T2 9 and
 /// spinel's former SP0 6, SP1 6 and moved part 2 (31.7, beside spinel's 1 broken before): ruby 0 and 29

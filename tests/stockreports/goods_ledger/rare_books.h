@@ -988,4 +988,121 @@ inline MoveItems write_rare_moves(TestCompany& company) {
     return items;
 }
 
+/// The items of `write_rare_issues`.
+struct IssueItems {
+    int zircon =
+        0; ///< 10 to a box: a stock issue and a replacement, each brought back in part; a challan billed
+    int citrine =
+        0; ///< 10 to a box, 6 boxes to a case: bills with free goods cancelled, by the window and by mark
+    int peridot = 0;  ///< 10 to a box: carried with loose units, bought short, sent back whole and loose
+    int amethyst = 0; ///< 10 to a box: moved, taken apart and sold loose on the year's last day
+    int emerald = 0;  ///< 10 to a box: made of amethyst on the year's last day
+    int party = 0, supplier = 0;
+    std::vector<int> all() const { return {zircon, citrine, peridot, amethyst, emerald}; }
+};
+
+/// A seventh small year, of goods that leave without a bill of sale and come back, of free goods on bills
+/// that are cancelled, of goods sent back from a short purchase and from a carried batch's loose units, and
+/// of a move and a conversion on the year's last day, on branch 1:
+///
+/// Zircon (10 to a box), in packs (side A | side B):
+///     01/04 bought 40 (Z1)                                                               +40    40
+///     05/04 a stock issue of 6 from Z1; 08/04 3 of it brought back                     −6 +3    37
+///     10/04 a replacement of 4 from Z1; 12/04 2 of it brought back                     −4 +2    35
+/// (each return naming its line and coming back into a batch of its own, as the return window saves it)
+///     20/04 a challan of 5 from Z1, side A alone, later saved again as a bill         −5 | 0   30 | 35
+/// once billed 30 on both sides.
+/// Citrine (10 to a box, 6 boxes to a case): 60 + 12 free bought as C1 on 01/04 in 12 cases (72); a bill of
+/// 12 + 2 free on 06/04, cancelled in the window; a bill of 6 + 1 free on 09/04 (−7); a bill of 12 + 2 free
+/// on 14/04 cancelled by its mark alone: 65.
+/// Peridot (10 to a box): carried PO 10 and 5 loose units (10.5) with a carry row of branch 1; 30 + 5 free
+/// bought as P1 on 02/04, 3 received short (+32); 4 of P1 sent back on 10/04 (−4); a retail return to the
+/// supplier of 5 loose units of PO on 15/04 (−0.5): 38, PO 10, P1 28.
+/// Amethyst (10 to a box): 20 bought as A1 on 01/04; on 31/03 10 of it moved to the depot (M), 4 of M made
+/// into 2 emerald and a retail bill of 15 loose units from M: 20 − 4 − 1.5 = 14.5, A1 10, M 4.5.
+/// Emerald: 2 made on 31/03.
+inline IssueItems write_rare_issues(TestCompany& company) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    IssueItems items{.party = party, .supplier = supplier};
+    const auto boxed = [](samples::Entry& entry) -> samples::Entry& { return entry.set_line("boxsize", 10); };
+
+    const int zircon = items.zircon = books.item("Zircon", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry z_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(zircon, 40, 20).batch("Z1", "122027", 50);
+    const int z1 = boxed(z_bought).save().lines[0];
+    samples::Entry issue =
+        books.sale(party, "2025-04-05").branch(1).set("sale_type", "I").line(zircon, 6, 20).from(z1);
+    const int issue_line = boxed(issue).save().lines[0];
+    samples::Entry issue_back = books.sale_return(party, "2025-04-08").branch(1).line(zircon, 3, 20);
+    boxed(issue_back).set_line("sp_rec_no", issue_line).save();
+    samples::Entry replacement =
+        books.sale(party, "2025-04-10").branch(1).set("sale_type", "P").line(zircon, 4, 30).from(z1);
+    const int replacement_line = boxed(replacement).save().lines[0];
+    samples::Entry replacement_back = books.sale_return(party, "2025-04-12").branch(1).line(zircon, 2, 30);
+    boxed(replacement_back).set_line("sp_rec_no", replacement_line).save();
+    const auto challan = [&](bool billed) {
+        samples::Entry entry = books.sale(party, "2025-04-20").branch(1).line(zircon, 5, 30).from(z1);
+        if (!billed)
+            entry.unbilled();
+        return boxed(entry);
+    };
+    const samples::Saved unbilled = challan(false).save();
+    challan(true).save_over(unbilled);
+
+    const int citrine = items.citrine =
+        books.item("Citrine", {{"under", maker}, {"boxsize", 10}, {"casesize", "6"}});
+    const auto sixes = packed_as(10, "6");
+    samples::Entry c_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(citrine, 60, 20)
+                                  .free(12)
+                                  .batch("C1", "122027", 50);
+    const int c1 = sixes(c_bought).set_line("case_qnt", 12).save().lines[0];
+    samples::Entry c_cancelled =
+        books.sale(party, "2025-04-06").branch(1).line(citrine, 12, 30).free(2).from(c1);
+    books.cancel(sixes(c_cancelled).save());
+    samples::Entry c_sold = books.sale(party, "2025-04-09").branch(1).line(citrine, 6, 30).free(1).from(c1);
+    sixes(c_sold).save();
+    samples::Entry c_marked =
+        books.sale(party, "2025-04-14").branch(1).line(citrine, 12, 30).free(2).from(c1);
+    books.cancel_by_its_mark(sixes(c_marked).save());
+
+    const int peridot = items.peridot = books.item("Peridot", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry po_carried =
+        books.opening_stock().branch(1).line(peridot, 10, 15).batch("PO", "122027", 50);
+    const int po = boxed(po_carried).set_line("l_qnt", 5).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", po}, {"f_p_rec_no", 904}, {"item_code", peridot}, {"br_code", 1}});
+    samples::Entry p_bought = books.purchase(supplier, "2025-04-02")
+                                  .branch(1)
+                                  .line(peridot, 30, 20)
+                                  .free(5)
+                                  .batch("P1", "122027", 50);
+    const int p1 = boxed(p_bought).set_line("short_qnt", "3").save().lines[0];
+    boxed(books.purchase_return(supplier, "2025-04-10").branch(1).line(peridot, 4, 20).from(p1)).save();
+    samples::Entry loose_back =
+        books.purchase_return(supplier, "2025-04-15").branch(1).retail().line(peridot, 5, 2).from(po);
+    boxed(loose_back).save();
+
+    const int amethyst = items.amethyst = books.item("Amethyst", {{"under", maker}, {"boxsize", 10}});
+    const int emerald = items.emerald = books.item("Emerald", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry a_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(amethyst, 20, 20).batch("A1", "122027", 50);
+    const int a1 = boxed(a_bought).save().lines[0];
+    const int moved = books.transfer(books.godown("DEPOT"), "2026-03-31")
+                          .branch(1)
+                          .line(amethyst, 10)
+                          .from(a1)
+                          .save()
+                          .batches.at(0);
+    samples::Entry made = books.conversion("2026-03-31").branch(1).line(amethyst, 4, 20).from(moved);
+    made.line(emerald, 2, 40).produced().batch("E1", "122027", 90).save();
+    samples::Entry loose_bill =
+        books.sale(party, "2026-03-31").branch(1).retail().line(amethyst, 15, 3).from(moved);
+    boxed(loose_bill).save();
+    return items;
+}
+
 } // namespace goods_ledger
