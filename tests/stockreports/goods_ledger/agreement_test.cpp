@@ -1558,7 +1558,9 @@ TEST(RareMoves, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 /// The hand figures of `write_rare_issues` on both sides: zircon 30 (34 on 05/04 after the issue, 37 on
 /// 08/04, 35 on 12/04, the challan billed since), citrine 72 until its live bill of 09/04 and 65 after it,
 /// the cancelled bills moving nothing, peridot 10.5 carried, 42.5 on 02/04, 38.5 on 10/04 and 38 (branch 1
-/// alike, branch 2 nothing), amethyst 20 until the year's last day and 14.5, emerald 2.
+/// alike, branch 2 nothing), amethyst 20 until the year's last day and 14.5, emerald 2, sapphire 18 once its
+/// waiting challan is billed from S1, 15 once the challan taking 1 back is billed, 13.5 after the loose units
+/// sent back, the issue cancelled by its mark moving nothing.
 TEST(RareIssues, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const IssueItems items = write_rare_issues(company);
@@ -1585,6 +1587,10 @@ TEST(RareIssues, EachItemClosesAtItsHandFigures) {
         {items.amethyst, 0, "2026-03-30", 20},
         {items.amethyst, 0, "2026-03-31", Decimal("14.5")},
         {items.emerald, 0, "2026-03-31", 2},
+        {items.sapphire, 0, "2025-04-05", 18},
+        {items.sapphire, 0, "2025-04-09", 15},
+        {items.sapphire, 1, "2025-04-13", Decimal("13.5")},
+        {items.sapphire, 0, "2026-03-31", Decimal("13.5")},
     };
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);
@@ -1604,7 +1610,8 @@ TEST(RareIssues, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     db::Connection& db = company.db();
     const QDate start = company.year().settings.inf.finyr;
     expect_none(faults_of(db, every_report(db, items.all(),
-                                           {start, start.addDays(4), start.addDays(7), start.addDays(9),
+                                           {start, start.addDays(2), start.addDays(4), start.addDays(6),
+                                            start.addDays(7), start.addDays(9), start.addDays(12),
                                             start.addDays(13), start.addDays(19), start.addDays(364)})));
     expect_none(faults_of(db, {.items = items.all(),
                                .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},

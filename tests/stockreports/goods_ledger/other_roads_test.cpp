@@ -851,17 +851,17 @@ TEST(RareMovesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
 TEST(RareIssuesRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
     TestCompany company;
     const IssueItems items = write_rare_issues(company);
-    expect_none(road_faults(company.db(), items.all(), {0, 4, 7, 9, 13, 19, 364}));
+    expect_none(road_faults(company.db(), items.all(), {0, 2, 4, 6, 7, 9, 12, 13, 19, 364}));
 }
 
 /// As saved, the year stands: a correction that keeps the draws changes no figure, a regenerate draws
 /// afresh, and a correction and the balance correction after it change nothing; each item holds its hand
-/// figure on both sides: zircon 30, citrine 65, peridot 38, amethyst 14.5, emerald 2.
+/// figure on both sides: zircon 30, citrine 65, peridot 38, amethyst 14.5, emerald 2, sapphire 13.5.
 TEST(RareIssuesRoads, CorrectionsChangeNothing) {
     TestCompany company;
     write_rare_issues(company);
     expect_regenerated_to_stand(company, {"Zircon 30.0 30.0", "Citrine 65.0 65.0", "Peridot 38.0 38.0",
-                                          "Amethyst 14.5 14.5", "Emerald 2.0 2.0"});
+                                          "Amethyst 14.5 14.5", "Emerald 2.0 2.0", "Sapphire 13.5 13.5"});
 }
 
 TEST(RareIssuesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {

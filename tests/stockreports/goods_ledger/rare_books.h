@@ -997,8 +997,9 @@ struct IssueItems {
     int peridot = 0;  ///< 10 to a box: carried with loose units, bought short, sent back whole and loose
     int amethyst = 0; ///< 10 to a box: moved, taken apart and sold loose on the year's last day
     int emerald = 0;  ///< 10 to a box: made of amethyst on the year's last day
+    int sapphire = 0; ///< 10 to a box, 12 boxes to a case: challans billed, moved goods sent back loose
     int party = 0, supplier = 0;
-    std::vector<int> all() const { return {zircon, citrine, peridot, amethyst, emerald}; }
+    std::vector<int> all() const { return {zircon, citrine, peridot, amethyst, emerald, sapphire}; }
 };
 
 /// A seventh small year, of goods that leave without a bill of sale and come back, of free goods on bills
@@ -1021,6 +1022,12 @@ struct IssueItems {
 /// Amethyst (10 to a box): 20 bought as A1 on 01/04; on 31/03 10 of it moved to the depot (M), 4 of M made
 /// into 2 emerald and a retail bill of 15 loose units from M: 20 − 4 − 1.5 = 14.5, A1 10, M 4.5.
 /// Emerald: 2 made on 31/03.
+/// Sapphire (10 to a box, 12 boxes to a case): 24 bought as S1 in 2 cases on 01/04; a challan of 6 on 03/04
+/// waiting for a batch, saved again on 05/04 as a bill drawn on S1 (−6); a challan of 4 from S1 on 07/04
+/// taking 1 back inside it, billed on 09/04 (−4 +1); 2 of S1 moved to the depot on 12/04 and 15 loose units
+/// of the moved goods sent back to the supplier on 13/04 (−1.5); a stock issue of 1 from the moved goods on
+/// 15/04, cancelled by its mark alone: 24 − 6 − 4 + 1 − 1.5 = 13.5, S1 12, the moved goods 0.5, the goods
+/// taken back 1.
 inline IssueItems write_rare_issues(TestCompany& company) {
     db::Connection& db = company.db();
     samples::Books books{db};
@@ -1102,6 +1109,40 @@ inline IssueItems write_rare_issues(TestCompany& company) {
     samples::Entry loose_bill =
         books.sale(party, "2026-03-31").branch(1).retail().line(amethyst, 15, 3).from(moved);
     boxed(loose_bill).save();
+
+    const int sapphire = items.sapphire =
+        books.item("Sapphire", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    const auto twelves = packed_as(10, "12");
+    samples::Entry s_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(sapphire, 24, 20).batch("S1", "122027", 50);
+    const int s1 = twelves(s_bought).set_line("case_qnt", 2).save().lines[0];
+    samples::Entry waiting =
+        books.sale(party, "2025-04-03").branch(1).line(sapphire, 6, 30).estimate().unbilled();
+    const samples::Saved waiting_challan = twelves(waiting).save();
+    twelves(books.sale(party, "2025-04-05").branch(1).line(sapphire, 6, 30).from(s1))
+        .save_over(waiting_challan);
+    const auto taking_back = [&](bool billed) {
+        samples::Entry entry =
+            books.sale(party, billed ? "2025-04-09" : "2025-04-07").branch(1).line(sapphire, 4, 30).from(s1);
+        twelves(entry).line(sapphire, 1, 30).returned();
+        if (!billed)
+            entry.unbilled();
+        return twelves(entry);
+    };
+    const samples::Saved challan_back = taking_back(false).save();
+    taking_back(true).save_over(challan_back);
+    const int s_moved = books.transfer(books.godown("DEPOT"), "2025-04-12")
+                            .branch(1)
+                            .line(sapphire, 2)
+                            .from(s1)
+                            .save()
+                            .batches.at(0);
+    samples::Entry s_loose_back =
+        books.purchase_return(supplier, "2025-04-13").branch(1).retail().line(sapphire, 15, 2).from(s_moved);
+    twelves(s_loose_back).save();
+    samples::Entry s_issue =
+        books.sale(party, "2025-04-15").branch(1).set("sale_type", "I").line(sapphire, 1, 20).from(s_moved);
+    books.cancel_by_its_mark(twelves(s_issue).save());
     return items;
 }
 
