@@ -1560,7 +1560,8 @@ TEST(RareMoves, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 /// the cancelled bills moving nothing, peridot 10.5 carried, 42.5 on 02/04, 38.5 on 10/04 and 38 (branch 1
 /// alike, branch 2 nothing), amethyst 20 until the year's last day and 14.5, emerald 2, sapphire 18 once its
 /// waiting challan is billed from S1, 15 once the challan taking 1 back is billed, 13.5 after the loose units
-/// sent back, the issue cancelled by its mark moving nothing.
+/// sent back, the issue cancelled by its mark moving nothing, tourmaline 8.4 carried, 32.4 bought, 30.4 after
+/// the replacement taking 1 back, 24.4 with the bill made live again.
 TEST(RareIssues, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const IssueItems items = write_rare_issues(company);
@@ -1591,6 +1592,10 @@ TEST(RareIssues, EachItemClosesAtItsHandFigures) {
         {items.sapphire, 0, "2025-04-09", 15},
         {items.sapphire, 1, "2025-04-13", Decimal("13.5")},
         {items.sapphire, 0, "2026-03-31", Decimal("13.5")},
+        {items.tourmaline, 0, "2025-04-01", Decimal("32.4")},
+        {items.tourmaline, 1, "2025-04-04", Decimal("30.4")},
+        {items.tourmaline, 0, "2025-04-10", Decimal("24.4")},
+        {items.tourmaline, 0, "2026-03-31", Decimal("24.4")},
     };
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);

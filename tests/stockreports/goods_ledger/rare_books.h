@@ -990,16 +990,17 @@ inline MoveItems write_rare_moves(TestCompany& company) {
 
 /// The items of `write_rare_issues`.
 struct IssueItems {
-    int zircon =
-        0; ///< 10 to a box: a stock issue and a replacement, each brought back in part; a challan billed
-    int citrine =
-        0; ///< 10 to a box, 6 boxes to a case: bills with free goods cancelled, by the window and by mark
-    int peridot = 0;  ///< 10 to a box: carried with loose units, bought short, sent back whole and loose
-    int amethyst = 0; ///< 10 to a box: moved, taken apart and sold loose on the year's last day
-    int emerald = 0;  ///< 10 to a box: made of amethyst on the year's last day
-    int sapphire = 0; ///< 10 to a box, 12 boxes to a case: challans billed, moved goods sent back loose
+    int zircon = 0;  ///< 10 to a box: a stock issue and a replacement brought back in part, a challan billed
+    int citrine = 0; ///< 10 to a box, 6 to a case: bills with free goods cancelled, in the window and by mark
+    int peridot = 0; ///< 10 to a box: carried with loose units, bought short, sent back whole and loose
+    int amethyst = 0;   ///< 10 to a box: moved, taken apart and sold loose on the year's last day
+    int emerald = 0;    ///< 10 to a box: made of amethyst on the year's last day
+    int sapphire = 0;   ///< 10 to a box, 12 to a case: challans billed, moved goods sent back loose
+    int tourmaline = 0; ///< 10 to a box, 5 to a case: a replacement taking goods back, a bill live again
     int party = 0, supplier = 0;
-    std::vector<int> all() const { return {zircon, citrine, peridot, amethyst, emerald, sapphire}; }
+    std::vector<int> all() const {
+        return {zircon, citrine, peridot, amethyst, emerald, sapphire, tourmaline};
+    }
 };
 
 /// A seventh small year, of goods that leave without a bill of sale and come back, of free goods on bills
@@ -1028,12 +1029,46 @@ struct IssueItems {
 /// of the moved goods sent back to the supplier on 13/04 (−1.5); a stock issue of 1 from the moved goods on
 /// 15/04, cancelled by its mark alone: 24 − 6 − 4 + 1 − 1.5 = 13.5, S1 12, the moved goods 0.5, the goods
 /// taken back 1.
+/// Tourmaline (10 to a box, 5 boxes to a case): carried TO 8 and 4 loose units (8.4) with no carry row; 20 +
+/// 4 free bought as T1 on 01/04 (+24); a replacement of 3 from T1 on 04/04 taking 1 back inside it (−3 +1); a
+/// bill of 5 + 1 free from T1 on 10/04, cancelled in the window and made live again by its mark alone (−6); a
+/// stock issue of 2 from TO on 12/04, cancelled in the window: 24.4, TO 8.4, T1 15, the goods taken back 1.
+/// Tourmaline is written first, and the bill made live again is drawn by the correction that its mark asks
+/// for, as at the next opening.
 inline IssueItems write_rare_issues(TestCompany& company) {
     db::Connection& db = company.db();
     samples::Books books{db};
     const auto [party, supplier, maker] = open_rare_books(db, books);
     IssueItems items{.party = party, .supplier = supplier};
     const auto boxed = [](samples::Entry& entry) -> samples::Entry& { return entry.set_line("boxsize", 10); };
+
+    const int tourmaline = items.tourmaline =
+        books.item("Tourmaline", {{"under", maker}, {"boxsize", 10}, {"casesize", "5"}});
+    const auto fives = packed_as(10, "5");
+    samples::Entry to_carried =
+        books.opening_stock().branch(1).line(tourmaline, 8, 15).batch("TO", "122027", 50);
+    const int to = fives(to_carried).set_line("l_qnt", 4).save().lines[0];
+    samples::Entry t_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(tourmaline, 20, 20)
+                                  .free(4)
+                                  .batch("T1", "122027", 50);
+    const int t1 = fives(t_bought).save().lines[0];
+    samples::Entry replaced =
+        books.sale(party, "2025-04-04").branch(1).set("sale_type", "P").line(tourmaline, 3, 30).from(t1);
+    fives(replaced).line(tourmaline, 1, 30).returned();
+    fives(replaced).save();
+    samples::Entry live_again =
+        books.sale(party, "2025-04-10").branch(1).line(tourmaline, 5, 30).free(1).from(t1);
+    const samples::Saved live_bill = fives(live_again).save();
+    books.cancel(live_bill);
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {live_bill.key});
+    // A bill made live by its mark alone has no draws until the stock correction at the next opening,
+    // which draws it by the rules; it runs here, before the other items are written.
+    stock::cor_stk(company.year(), {.lregen = false});
+    samples::Entry t_issue =
+        books.sale(party, "2025-04-12").branch(1).set("sale_type", "I").line(tourmaline, 2, 20).from(to);
+    books.cancel(fives(t_issue).save());
 
     const int zircon = items.zircon = books.item("Zircon", {{"under", maker}, {"boxsize", 10}});
     samples::Entry z_bought =
@@ -1143,6 +1178,7 @@ inline IssueItems write_rare_issues(TestCompany& company) {
     samples::Entry s_issue =
         books.sale(party, "2025-04-15").branch(1).set("sale_type", "I").line(sapphire, 1, 20).from(s_moved);
     books.cancel_by_its_mark(twelves(s_issue).save());
+
     return items;
 }
 
