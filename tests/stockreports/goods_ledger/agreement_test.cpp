@@ -1561,7 +1561,8 @@ TEST(RareMoves, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 /// alike, branch 2 nothing), amethyst 20 until the year's last day and 14.5, emerald 2, sapphire 18 once its
 /// waiting challan is billed from S1, 15 once the challan taking 1 back is billed, 13.5 after the loose units
 /// sent back, the issue cancelled by its mark moving nothing, tourmaline 8.4 carried, 32.4 bought, 30.4 after
-/// the replacement taking 1 back, 24.4 with the bill made live again.
+/// the replacement taking 1 back, 24.4 with the bill made live again, jet 30.5 bought, 30.3 after the loose
+/// bill and its return, 29.8 after the loose bill at strips of 20 and 29.3, moonstone 14 and 17.
 TEST(RareIssues, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const IssueItems items = write_rare_issues(company);
@@ -1596,6 +1597,12 @@ TEST(RareIssues, EachItemClosesAtItsHandFigures) {
         {items.tourmaline, 1, "2025-04-04", Decimal("30.4")},
         {items.tourmaline, 0, "2025-04-10", Decimal("24.4")},
         {items.tourmaline, 0, "2026-03-31", Decimal("24.4")},
+        {items.jet, 0, "2025-04-01", Decimal("30.5")},
+        {items.jet, 0, "2025-04-06", Decimal("30.3")},
+        {items.jet, 1, "2025-04-12", Decimal("29.8")},
+        {items.jet, 0, "2026-03-31", Decimal("29.3")},
+        {items.moonstone, 0, "2025-04-08", 14},
+        {items.moonstone, 0, "2026-03-31", 17},
     };
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);

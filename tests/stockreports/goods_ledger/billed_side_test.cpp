@@ -247,15 +247,20 @@ TEST(BilledSide, TheFifthYearsItemsCloseAtTheirBatchesOrAtTheirBilledDocuments) 
 
 /// The seventh hand-figured year on side B, where every challan was billed in the end and the bills
 /// cancelled move nothing: each item stands at one figure on every road, on side A's sales and on its own
-/// (zircon 30, citrine 65, peridot 38, amethyst 14.5, emerald 2, sapphire 13.5, tourmaline 24.4), before and
-/// after the stock is regenerated.
+/// (zircon 30, citrine 65, peridot 38, amethyst 14.5, emerald 2, sapphire 13.5, tourmaline 24.4, jet 29.3,
+/// moonstone 17), before and after the stock is regenerated.
 TEST(BilledSide, TheSeventhYearsChallansBilledCloseAtOneFigure) {
     TestCompany company;
     const IssueItems items = write_rare_issues(company);
-    const QStringList hand{
-        "300 30 30 30 30 30",           "650 65 65 65 65 65", "380 38 38 38 38 38",
-        "145 14.5 14.5 14.5 14.5 14.5", "20 2 2 2 2 2",       "135 13.5 13.5 13.5 13.5 13.5",
-        "244 24.4 24.4 24.4 24.4 24.4"};
+    const QStringList hand{"300 30 30 30 30 30",
+                           "650 65 65 65 65 65",
+                           "380 38 38 38 38 38",
+                           "145 14.5 14.5 14.5 14.5 14.5",
+                           "20 2 2 2 2 2",
+                           "135 13.5 13.5 13.5 13.5 13.5",
+                           "244 24.4 24.4 24.4 24.4 24.4",
+                           "586 29.3 29.3 29.3 29.3 29.3",
+                           "17 17 17 17 17 17"};
     EXPECT_EQ(side_b_closings(company, items.all()), hand);
     stock::cor_stk(company.year(), {.lregen = true});
     EXPECT_EQ(side_b_closings(company, items.all()), hand);

@@ -857,13 +857,13 @@ TEST(RareIssuesRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
 /// As saved, the year stands: a correction that keeps the draws changes no figure, a regenerate draws
 /// afresh, and a correction and the balance correction after it change nothing; each item holds its hand
 /// figure on both sides: zircon 30, citrine 65, peridot 38, amethyst 14.5, emerald 2, sapphire 13.5,
-/// tourmaline 24.4.
+/// tourmaline 24.4, jet 29.3, moonstone 17.
 TEST(RareIssuesRoads, CorrectionsChangeNothing) {
     TestCompany company;
     write_rare_issues(company);
     expect_regenerated_to_stand(company, {"Tourmaline 24.4 24.4", "Zircon 30.0 30.0", "Citrine 65.0 65.0",
                                           "Peridot 38.0 38.0", "Amethyst 14.5 14.5", "Emerald 2.0 2.0",
-                                          "Sapphire 13.5 13.5"});
+                                          "Sapphire 13.5 13.5", "Jet 29.3 29.3", "Moonstone 17.0 17.0"});
 }
 
 TEST(RareIssuesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {

@@ -997,9 +997,11 @@ struct IssueItems {
     int emerald = 0;    ///< 10 to a box: made of amethyst on the year's last day
     int sapphire = 0;   ///< 10 to a box, 12 to a case: challans billed, moved goods sent back loose
     int tourmaline = 0; ///< 10 to a box, 5 to a case: a replacement taking goods back, a bill live again
+    int jet = 0;        ///< 10 to a box, then 20: carried loose units, moved goods sold and taken back loose
+    int moonstone = 0;  ///< 1 to a box: its MRP edited after a sale, goods brought back at the old MRP
     int party = 0, supplier = 0;
     std::vector<int> all() const {
-        return {zircon, citrine, peridot, amethyst, emerald, sapphire, tourmaline};
+        return {zircon, citrine, peridot, amethyst, emerald, sapphire, tourmaline, jet, moonstone};
     }
 };
 
@@ -1033,6 +1035,13 @@ struct IssueItems {
 /// 4 free bought as T1 on 01/04 (+24); a replacement of 3 from T1 on 04/04 taking 1 back inside it (−3 +1); a
 /// bill of 5 + 1 free from T1 on 10/04, cancelled in the window and made live again by its mark alone (−6); a
 /// stock issue of 2 from TO on 12/04, cancelled in the window: 24.4, TO 8.4, T1 15, the goods taken back 1.
+/// Jet (10 to a box, 12 boxes to a case): carried JO 10 and 5 loose units (10.5) with a carry row of branch
+/// 1; 20 bought as J1 on 01/04; 5 of J1 moved to the depot on 03/04 (M); a retail bill of 15 loose units from
+/// M on 05/04 (−1.5) and a retail return of 1 box and 3 loose units of it on 06/04 (+1.3); the strips made 20
+/// on 08/04, which keeps every batch's packs; a retail bill of 10 loose units from M on 12/04 (−0.5) and a
+/// retail return to the supplier of 10 loose units of JO on 15/04 (−0.5): 10.5 + 20 − 1.5 + 1.3 − 1 = 29.3.
+/// Moonstone: 20 bought as M1 at MRP 50 on 01/04; 6 sold from M1 on 05/04; the purchase's MRP made 60 on
+/// 07/04; 2 brought back on 09/04 as M1 at MRP 50 and 1 more of the sale on 11/04: 20 − 6 + 2 + 1 = 17.
 /// Tourmaline is written first, and the bill made live again is drawn by the correction that its mark asks
 /// for, as at the next opening.
 inline IssueItems write_rare_issues(TestCompany& company) {
@@ -1179,6 +1188,55 @@ inline IssueItems write_rare_issues(TestCompany& company) {
         books.sale(party, "2025-04-15").branch(1).set("sale_type", "I").line(sapphire, 1, 20).from(s_moved);
     books.cancel_by_its_mark(twelves(s_issue).save());
 
+    const int jet = items.jet = books.item("Jet", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    const auto jets = packed_as(10, "12");
+    samples::Entry jo_carried = books.opening_stock().branch(1).line(jet, 10, 15).batch("JO", "122027", 50);
+    const int jo = jets(jo_carried).set_line("l_qnt", 5).save().lines[0];
+    books.insert("l_y_stk", {{"t_p_rec_no", jo}, {"f_p_rec_no", 905}, {"item_code", jet}, {"br_code", 1}});
+    samples::Entry j_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(jet, 20, 20).batch("J1", "122027", 50);
+    const int j1 = jets(j_bought).save().lines[0];
+    const int j_moved = books.transfer(books.godown("DEPOT"), "2025-04-03")
+                            .branch(1)
+                            .line(jet, 5)
+                            .from(j1)
+                            .save()
+                            .batches.at(0);
+    samples::Entry j_loose =
+        books.sale(party, "2025-04-05").branch(1).retail().line(jet, 15, 3).from(j_moved);
+    const int j_loose_line = jets(j_loose).save().lines[0];
+    samples::Entry j_back = books.sale_return(party, "2025-04-06").branch(1).retail().line(jet, 3, 3);
+    jets(j_back).set_line("case_qnt", 1).set_line("sp_rec_no", j_loose_line).save();
+    masters::cor_strip_size(db, jet, 20);
+    const auto twenties = packed_as(20, "12");
+    samples::Entry j_later =
+        books.sale(party, "2025-04-12").branch(1).retail().line(jet, 10, 3).from(j_moved);
+    twenties(j_later).save();
+    samples::Entry jo_back =
+        books.purchase_return(supplier, "2025-04-15").branch(1).retail().line(jet, 10, 2).from(jo);
+    twenties(jo_back).save();
+
+    const int moonstone = items.moonstone = books.item("Moonstone", {{"under", maker}});
+    const auto moon_bought = [&](int mrp) {
+        return books.purchase(supplier, "2025-04-01")
+            .branch(1)
+            .line(moonstone, 20, 20)
+            .batch("M1", "122027", mrp);
+    };
+    const samples::Saved m_bought = moon_bought(50).save();
+    const int m_sold_line = books.sale(party, "2025-04-05")
+                                .branch(1)
+                                .line(moonstone, 6, 30)
+                                .from(m_bought.lines[0])
+                                .save()
+                                .lines[0];
+    moon_bought(60).save_over(m_bought);
+    books.sale_return(party, "2025-04-09").branch(1).line(moonstone, 2, 30).batch("M1", "122027", 50).save();
+    books.sale_return(party, "2025-04-11")
+        .branch(1)
+        .line(moonstone, 1, 30)
+        .set_line("sp_rec_no", m_sold_line)
+        .save();
     return items;
 }
 
