@@ -29,6 +29,15 @@ void write_returns(TestCompany& company) { goods_ledger::write_rare_returns(comp
 void write_kinds(TestCompany& company) { goods_ledger::write_rare_kinds(company); }
 void write_numbers(TestCompany& company) { goods_ledger::write_rare_numbers(company); }
 void write_moves(TestCompany& company) { goods_ledger::write_rare_moves(company); }
+void write_issues(TestCompany& company) { goods_ledger::write_rare_issues(company); }
+void write_issues_by_batch_and_godown(TestCompany& company) {
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = 3");
+    goods_ledger::write_rare_issues(company);
+}
+void write_issues_where_estimates_count(TestCompany& company) {
+    company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    goods_ledger::write_rare_issues(company);
+}
 void write_numbers_by_batch_and_godown(TestCompany& company) {
     company.db().exec("UPDATE ac_dbf SET stk_ded_mth = 3");
     goods_ledger::write_rare_numbers(company);
@@ -251,19 +260,23 @@ TEST_P(HandFiguredExport, HoldsWhatTheTaggedCompanysRebuildMakes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Years, HandFiguredExport,
-    testing::Values(HandFigured{"EditsInOneRun", write_edits, Runs::one},
-                    HandFigured{"EditsMonthByMonth", write_edits, Runs::month_by_month},
-                    HandFigured{"EditsShuffled", write_edits, Runs::shuffled},
-                    HandFigured{"BooksShuffled", write_books, Runs::shuffled},
-                    HandFigured{"ReturnsShuffled", write_returns, Runs::shuffled},
-                    HandFigured{"KindsShuffled", write_kinds, Runs::shuffled},
-                    HandFigured{"NumbersInOneRun", write_numbers, Runs::one},
-                    HandFigured{"NumbersShuffled", write_numbers, Runs::shuffled},
-                    HandFigured{"NumbersWhereEstimatesCount", write_numbers_where_estimates_count,
-                                Runs::month_by_month},
-                    HandFigured{"NumbersByBatchAndGodown", write_numbers_by_batch_and_godown, Runs::shuffled},
-                    HandFigured{"MovesInOneRun", write_moves, Runs::one},
-                    HandFigured{"MovesShuffled", write_moves, Runs::shuffled}),
+    testing::Values(
+        HandFigured{"EditsInOneRun", write_edits, Runs::one},
+        HandFigured{"EditsMonthByMonth", write_edits, Runs::month_by_month},
+        HandFigured{"EditsShuffled", write_edits, Runs::shuffled},
+        HandFigured{"BooksShuffled", write_books, Runs::shuffled},
+        HandFigured{"ReturnsShuffled", write_returns, Runs::shuffled},
+        HandFigured{"KindsShuffled", write_kinds, Runs::shuffled},
+        HandFigured{"NumbersInOneRun", write_numbers, Runs::one},
+        HandFigured{"NumbersShuffled", write_numbers, Runs::shuffled},
+        HandFigured{"NumbersWhereEstimatesCount", write_numbers_where_estimates_count, Runs::month_by_month},
+        HandFigured{"NumbersByBatchAndGodown", write_numbers_by_batch_and_godown, Runs::shuffled},
+        HandFigured{"MovesInOneRun", write_moves, Runs::one},
+        HandFigured{"MovesShuffled", write_moves, Runs::shuffled},
+        HandFigured{"IssuesInOneRun", write_issues, Runs::one},
+        HandFigured{"IssuesShuffled", write_issues, Runs::shuffled},
+        HandFigured{"IssuesWhereEstimatesCount", write_issues_where_estimates_count, Runs::month_by_month},
+        HandFigured{"IssuesByBatchAndGodown", write_issues_by_batch_and_godown, Runs::shuffled}),
     [](const testing::TestParamInfo<HandFigured>& info) { return std::string(info.param.name); });
 
 /// Puts the books where their own rebuild puts them, then copies two months of them into themselves,
@@ -317,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      HandFigured{"Kinds", write_kinds, Runs::shuffled},
                                      HandFigured{"Edits", write_edits, Runs::shuffled},
                                      HandFigured{"Numbers", write_numbers, Runs::shuffled},
-                                     HandFigured{"Moves", write_moves, Runs::shuffled}),
+                                     HandFigured{"Moves", write_moves, Runs::shuffled},
+                                     HandFigured{"Issues", write_issues, Runs::shuffled}),
                      testing::Values(1u, 2u, 3u)),
     [](const testing::TestParamInfo<std::tuple<HandFigured, unsigned>>& info) {
         return std::string(std::get<0>(info.param).name) + std::to_string(std::get<1>(info.param));

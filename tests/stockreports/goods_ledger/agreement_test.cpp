@@ -1555,5 +1555,82 @@ TEST(RareMoves, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                .estimates_count = false}));
 }
 
+/// The hand figures of `write_rare_issues` on both sides: zircon 30 (34 on 05/04 after the issue, 37 on
+/// 08/04, 35 on 12/04, the challan billed since), citrine 72 until its live bill of 09/04 and 65 after it,
+/// the cancelled bills moving nothing, peridot 10.5 carried, 42.5 on 02/04, 38.5 on 10/04 and 38 (branch 1
+/// alike, branch 2 nothing), amethyst 20 until the year's last day and 14.5, emerald 2, sapphire 18 once its
+/// waiting challan is billed from S1, 15 once the challan taking 1 back is billed, 13.5 after the loose units
+/// sent back, the issue cancelled by its mark moving nothing, tourmaline 8.4 carried, 32.4 bought, 30.4 after
+/// the replacement taking 1 back, 24.4 with the bill made live again, jet 30.5 bought, 30.3 after the loose
+/// bill and its return, 29.8 after the loose bill at strips of 20 and 29.3, moonstone 14 and 17.
+TEST(RareIssues, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const IssueItems items = write_rare_issues(company);
+    struct Case {
+        int item;
+        int branch;
+        const char* to;
+        Decimal packs;
+    };
+    const Case cases[] = {
+        {items.zircon, 0, "2025-04-05", 34},
+        {items.zircon, 0, "2025-04-08", 37},
+        {items.zircon, 0, "2025-04-12", 35},
+        {items.zircon, 0, "2026-03-31", 30},
+        {items.citrine, 0, "2025-04-08", 72},
+        {items.citrine, 0, "2025-04-09", 65},
+        {items.citrine, 0, "2026-03-31", 65},
+        {items.peridot, 0, "2025-04-01", Decimal("10.5")},
+        {items.peridot, 0, "2025-04-02", Decimal("42.5")},
+        {items.peridot, 0, "2025-04-10", Decimal("38.5")},
+        {items.peridot, 0, "2026-03-31", 38},
+        {items.peridot, 1, "2026-03-31", 38},
+        {items.peridot, 2, "2026-03-31", 0},
+        {items.amethyst, 0, "2026-03-30", 20},
+        {items.amethyst, 0, "2026-03-31", Decimal("14.5")},
+        {items.emerald, 0, "2026-03-31", 2},
+        {items.sapphire, 0, "2025-04-05", 18},
+        {items.sapphire, 0, "2025-04-09", 15},
+        {items.sapphire, 1, "2025-04-13", Decimal("13.5")},
+        {items.sapphire, 0, "2026-03-31", Decimal("13.5")},
+        {items.tourmaline, 0, "2025-04-01", Decimal("32.4")},
+        {items.tourmaline, 1, "2025-04-04", Decimal("30.4")},
+        {items.tourmaline, 0, "2025-04-10", Decimal("24.4")},
+        {items.tourmaline, 0, "2026-03-31", Decimal("24.4")},
+        {items.jet, 0, "2025-04-01", Decimal("30.5")},
+        {items.jet, 0, "2025-04-06", Decimal("30.3")},
+        {items.jet, 1, "2025-04-12", Decimal("29.8")},
+        {items.jet, 0, "2026-03-31", Decimal("29.3")},
+        {items.moonstone, 0, "2025-04-08", 14},
+        {items.moonstone, 0, "2026-03-31", 17},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const Case& c : cases)
+            EXPECT_EQ(moved_through(year, {.code = c.item, .br_code = c.branch}, day(c.to)), c.packs)
+                << "side " << static_cast<char>(side) << " item " << c.item << " branch " << c.branch
+                << " to " << c.to;
+    }
+}
+
+/// Every ledger, register, statement and party report of `write_rare_issues` agrees with its rows from the
+/// year's first day, the days of the issue, its return, the replacement, the bill cancelled by its mark, the
+/// challan and the year's last day, on every unit and branch.
+TEST(RareIssues, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const IssueItems items = write_rare_issues(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, every_report(db, items.all(),
+                                           {start, start.addDays(2), start.addDays(4), start.addDays(6),
+                                            start.addDays(7), start.addDays(9), start.addDays(12),
+                                            start.addDays(13), start.addDays(19), start.addDays(364)})));
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1, 2},
+                               .froms = {start.addDays(9), start.addDays(364)},
+                               .estimates_count = false}));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -204,6 +204,32 @@ TEST(BilledSide, EachDocumentOfOneSideMovesTheFiguresOfTheBilledBatchesOrOfTheBi
     }
 }
 
+/// Each of `items` on side B: its loose units, its total and what its batches hold, the statement's closing
+/// on side A's sales and on side B's own, and the goods ledger's closing.
+QStringList side_b_closings(TestCompany& company, const std::vector<int>& items) {
+    db::Connection& db = company.db();
+    QStringList seen;
+    for (const int item : items) {
+        QStringList line{held(db, item, {"bstock1_qn"})};
+        for (const char* own_sales : {"N", "Y"}) {
+            db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = ?", {own_sales});
+            const Year year = company.year(Side::B);
+            Decimal closing;
+            for (const stock::StatementRow& row :
+                 stock::stock_statement(
+                     year, {.period = year.settings.period(), .companies = stock::all_companies(db)})
+                     .items)
+                if (row.item_code == item && row.data_type == stock::DataType::Goods)
+                    closing += row.cl_qnt;
+            line << closing.text();
+        }
+        std::vector<Movement> rows = get_data(company.year(Side::B), {.code = item});
+        line << get_bal(rows).balance.text();
+        seen << line.join(' ');
+    }
+    return seen;
+}
+
 /// The fifth hand-figured year on side B: each item's total is what its batches hold (in loose units too: ten
 /// to a box but jasper's one), and the statement
 /// closes there on side A's sales (agate 37.5, beryl 1, coral 16, pearl 0.5, jasper 10) and where the
@@ -212,34 +238,32 @@ TEST(BilledSide, EachDocumentOfOneSideMovesTheFiguresOfTheBilledBatchesOrOfTheBi
 TEST(BilledSide, TheFifthYearsItemsCloseAtTheirBatchesOrAtTheirBilledDocuments) {
     TestCompany company;
     const NumberItems items = write_rare_numbers(company);
-    db::Connection& db = company.db();
-    const auto closings = [&] {
-        QStringList seen;
-        for (const int item : items.all()) {
-            QStringList line{held(db, item, {"bstock1_qn"})};
-            for (const char* own_sales : {"N", "Y"}) {
-                db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = ?", {own_sales});
-                const Year year = company.year(Side::B);
-                Decimal closing;
-                for (const stock::StatementRow& row :
-                     stock::stock_statement(
-                         year, {.period = year.settings.period(), .companies = stock::all_companies(db)})
-                         .items)
-                    if (row.item_code == item && row.data_type == stock::DataType::Goods)
-                        closing += row.cl_qnt;
-                line << closing.text();
-            }
-            std::vector<Movement> rows = get_data(company.year(Side::B), {.code = item});
-            line << get_bal(rows).balance.text();
-            seen << line.join(' ');
-        }
-        return seen;
-    };
     const QStringList hand{"375 37.5 37.5 37.5 40.5 40.5", "10 1 1 1 1 1", "160 16 16 16 16 16",
                            "5 0.5 0.5 0.5 1.5 1.5", "10 10 10 10 16 16"};
-    EXPECT_EQ(closings(), hand);
+    EXPECT_EQ(side_b_closings(company, items.all()), hand);
     stock::cor_stk(company.year(), {.lregen = true});
-    EXPECT_EQ(closings(), hand);
+    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+}
+
+/// The seventh hand-figured year on side B, where every challan was billed in the end and the bills
+/// cancelled move nothing: each item stands at one figure on every road, on side A's sales and on its own
+/// (zircon 30, citrine 65, peridot 38, amethyst 14.5, emerald 2, sapphire 13.5, tourmaline 24.4, jet 29.3,
+/// moonstone 17), before and after the stock is regenerated.
+TEST(BilledSide, TheSeventhYearsChallansBilledCloseAtOneFigure) {
+    TestCompany company;
+    const IssueItems items = write_rare_issues(company);
+    const QStringList hand{"300 30 30 30 30 30",
+                           "650 65 65 65 65 65",
+                           "380 38 38 38 38 38",
+                           "145 14.5 14.5 14.5 14.5 14.5",
+                           "20 2 2 2 2 2",
+                           "135 13.5 13.5 13.5 13.5 13.5",
+                           "244 24.4 24.4 24.4 24.4 24.4",
+                           "586 29.3 29.3 29.3 29.3 29.3",
+                           "17 17 17 17 17 17"};
+    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(side_b_closings(company, items.all()), hand);
 }
 
 } // namespace

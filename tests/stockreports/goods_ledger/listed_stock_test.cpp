@@ -801,6 +801,64 @@ TEST(RareMovesListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(db, items.all(), {19, 364}, {0, 1}));
 }
 
+/// The seventh hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number, with goods of a stock issue and a replacement brought back, cancelled bills with free goods, goods
+/// sent back of a short purchase and of a carried batch's loose units, and a move, a conversion and a loose
+/// bill on the year's last day.
+TEST(RareIssuesListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const IssueItems items = write_rare_issues(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 4, 7, 9, 13, 19, 364}, {0, 1}));
+    expect_none(godown_faults(db, {7, 13, 363, 364}));
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {9, 364}, {0, 1}));
+}
+
+/// Writing off from the expiry list every batch of the seventh year's peridot, sapphire and amethyst breaks
+/// what each holds: peridot's carried PO 10 (its loose units sent back) and the short purchase's P1 28 (38);
+/// sapphire's moved 0.5 and S1 12 (12.5; the 1 taken back inside the billed challan came into a batch of its
+/// own with no expiry, which the list passes over, so it stays); amethyst's moved 4.5 and A1 10 (14.5).
+TEST(RareIssuesListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
+    TestCompany company;
+    const IssueItems items = write_rare_issues(company);
+    db::Connection& db = company.db();
+    const Year year = company.year();
+    stockreports::ExpiryList listed =
+        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
+    struct Case {
+        int item;
+        std::vector<Decimal> batches;
+        Decimal broken, left;
+    };
+    const Case cases[] = {
+        {items.peridot, {Decimal(10), Decimal(28)}, Decimal(38), Decimal()},
+        {items.sapphire, {Decimal("0.5"), Decimal(12)}, Decimal("12.5"), Decimal(1)},
+        {items.amethyst, {Decimal("4.5"), Decimal(10)}, Decimal("14.5"), Decimal()},
+    };
+    std::map<int, std::vector<Decimal>> held;
+    for (stockreports::ExpiryRow& row : listed.rows)
+        if (row.is_batch() &&
+            std::ranges::any_of(cases, [&](const Case& c) { return c.item == row.icode; })) {
+            row.ticked = true;
+            held[row.icode].push_back(row.stock);
+        }
+    for (auto& [item, batches] : held)
+        std::ranges::sort(batches);
+    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
+    for (const Case& c : cases) {
+        EXPECT_EQ(held[c.item], c.batches) << c.item;
+        std::vector<Movement> rows = get_data(year, {.type = ReportType::BreakageLedger, .code = c.item});
+        ledger_filter(year, {.type = ReportType::BreakageLedger, .code = c.item}, false, {}, rows);
+        EXPECT_EQ(get_bal(rows).balance, c.broken) << c.item;
+        EXPECT_EQ(ledger_to(get_data(year, {.code = c.item}), year.settings.period().to).balance, c.left)
+            << c.item;
+        EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {c.item}), c.left);
+        EXPECT_EQ(db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {c.item}),
+                  c.broken);
+    }
+}
+
 /// Writing off from the expiry list every batch of ruby and of topaz, into which spinel was merged, breaks
 /// what each holds: ruby's carried OLD 10, its moved part 6 and R1 13 (29), topaz's T1 8.7, T2 9 and
 /// spinel's former SP0 6, SP1 6 and moved part 2 (31.7, beside spinel's 1 broken before): ruby 0 and 29

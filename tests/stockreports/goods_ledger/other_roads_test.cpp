@@ -845,6 +845,33 @@ TEST(RareMovesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
+/// The seventh hand-figured year: a stock issue and a replacement brought back in part, a challan billed,
+/// bills with free goods cancelled in the window and by their mark, a short purchase and a carried batch's
+/// loose units sent back, and a move, a conversion and a loose bill on the year's last day.
+TEST(RareIssuesRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const IssueItems items = write_rare_issues(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 2, 4, 6, 7, 9, 12, 13, 19, 364}));
+}
+
+/// As saved, the year stands: a correction that keeps the draws changes no figure, a regenerate draws
+/// afresh, and a correction and the balance correction after it change nothing; each item holds its hand
+/// figure on both sides: zircon 30, citrine 65, peridot 38, amethyst 14.5, emerald 2, sapphire 13.5,
+/// tourmaline 24.4, jet 29.3, moonstone 17.
+TEST(RareIssuesRoads, CorrectionsChangeNothing) {
+    TestCompany company;
+    write_rare_issues(company);
+    expect_regenerated_to_stand(company, {"Tourmaline 24.4 24.4", "Zircon 30.0 30.0", "Citrine 65.0 65.0",
+                                          "Peridot 38.0 38.0", "Amethyst 14.5 14.5", "Emerald 2.0 2.0",
+                                          "Sapphire 13.5 13.5", "Jet 29.3 29.3", "Moonstone 17.0 17.0"});
+}
+
+TEST(RareIssuesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_issues(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
 struct LeftBatch {
     int item_code = 0;
     QString batch, exp_dt;

@@ -988,4 +988,256 @@ inline MoveItems write_rare_moves(TestCompany& company) {
     return items;
 }
 
+/// The items of `write_rare_issues`.
+struct IssueItems {
+    int zircon = 0;  ///< 10 to a box: a stock issue and a replacement brought back in part, a challan billed
+    int citrine = 0; ///< 10 to a box, 6 to a case: bills with free goods cancelled, in the window and by mark
+    int peridot = 0; ///< 10 to a box: carried with loose units, bought short, sent back whole and loose
+    int amethyst = 0;   ///< 10 to a box: moved, taken apart and sold loose on the year's last day
+    int emerald = 0;    ///< 10 to a box: made of amethyst on the year's last day
+    int sapphire = 0;   ///< 10 to a box, 12 to a case: challans billed, moved goods sent back loose
+    int tourmaline = 0; ///< 10 to a box, 5 to a case: a replacement taking goods back, a bill live again
+    int jet = 0;        ///< 10 to a box, then 20: carried loose units, moved goods sold and taken back loose
+    int moonstone = 0;  ///< 1 to a box: its MRP edited after a sale, goods brought back at the old MRP
+    int party = 0, supplier = 0;
+    std::vector<int> all() const {
+        return {zircon, citrine, peridot, amethyst, emerald, sapphire, tourmaline, jet, moonstone};
+    }
+};
+
+/// A seventh small year, of goods that leave without a bill of sale and come back, of free goods on bills
+/// that are cancelled, of goods sent back from a short purchase and from a carried batch's loose units, and
+/// of a move and a conversion on the year's last day, on branch 1:
+///
+/// Zircon (10 to a box), in packs (side A | side B):
+///     01/04 bought 40 (Z1)                                                               +40    40
+///     05/04 a stock issue of 6 from Z1; 08/04 3 of it brought back                     −6 +3    37
+///     10/04 a replacement of 4 from Z1; 12/04 2 of it brought back                     −4 +2    35
+/// (each return naming its line and coming back into a batch of its own, as the return window saves it)
+///     20/04 a challan of 5 from Z1, side A alone, later saved again as a bill         −5 | 0   30 | 35
+/// once billed 30 on both sides.
+/// Citrine (10 to a box, 6 boxes to a case): 60 + 12 free bought as C1 on 01/04 in 12 cases (72); a bill of
+/// 12 + 2 free on 06/04, cancelled in the window; a bill of 6 + 1 free on 09/04 (−7); a bill of 12 + 2 free
+/// on 14/04 cancelled by its mark alone: 65.
+/// Peridot (10 to a box): carried PO 10 and 5 loose units (10.5) with a carry row of branch 1; 30 + 5 free
+/// bought as P1 on 02/04, 3 received short (+32); 4 of P1 sent back on 10/04 (−4); a retail return to the
+/// supplier of 5 loose units of PO on 15/04 (−0.5): 38, PO 10, P1 28.
+/// Amethyst (10 to a box): 20 bought as A1 on 01/04; on 31/03 10 of it moved to the depot (M), 4 of M made
+/// into 2 emerald and a retail bill of 15 loose units from M: 20 − 4 − 1.5 = 14.5, A1 10, M 4.5.
+/// Emerald: 2 made on 31/03.
+/// Sapphire (10 to a box, 12 boxes to a case): 24 bought as S1 in 2 cases on 01/04; a challan of 6 on 03/04
+/// waiting for a batch, saved again on 05/04 as a bill drawn on S1 (−6); a challan of 4 from S1 on 07/04
+/// taking 1 back inside it, billed on 09/04 (−4 +1); 2 of S1 moved to the depot on 12/04 and 15 loose units
+/// of the moved goods sent back to the supplier on 13/04 (−1.5); a stock issue of 1 from the moved goods on
+/// 15/04, cancelled by its mark alone: 24 − 6 − 4 + 1 − 1.5 = 13.5, S1 12, the moved goods 0.5, the goods
+/// taken back 1.
+/// Tourmaline (10 to a box, 5 boxes to a case): carried TO 8 and 4 loose units (8.4) with no carry row; 20 +
+/// 4 free bought as T1 on 01/04 (+24); a replacement of 3 from T1 on 04/04 taking 1 back inside it (−3 +1); a
+/// bill of 5 + 1 free from T1 on 10/04, cancelled in the window and made live again by its mark alone (−6); a
+/// stock issue of 2 from TO on 12/04, cancelled in the window: 24.4, TO 8.4, T1 15, the goods taken back 1.
+/// Jet (10 to a box, 12 boxes to a case): carried JO 10 and 5 loose units (10.5) with a carry row of branch
+/// 1; 20 bought as J1 on 01/04; 5 of J1 moved to the depot on 03/04 (M); a retail bill of 15 loose units from
+/// M on 05/04 (−1.5) and a retail return of 1 box and 3 loose units of it on 06/04 (+1.3); the strips made 20
+/// on 08/04, which keeps every batch's packs; a retail bill of 10 loose units from M on 12/04 (−0.5) and a
+/// retail return to the supplier of 10 loose units of JO on 15/04 (−0.5): 10.5 + 20 − 1.5 + 1.3 − 1 = 29.3.
+/// Moonstone: 20 bought as M1 at MRP 50 on 01/04; 6 sold from M1 on 05/04; the purchase's MRP made 60 on
+/// 07/04; 2 brought back on 09/04 as M1 at MRP 50 and 1 more of the sale on 11/04: 20 − 6 + 2 + 1 = 17.
+/// Tourmaline is written first, and the bill made live again is drawn by the correction that its mark asks
+/// for, as at the next opening.
+inline IssueItems write_rare_issues(TestCompany& company) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    IssueItems items{.party = party, .supplier = supplier};
+    const auto boxed = [](samples::Entry& entry) -> samples::Entry& { return entry.set_line("boxsize", 10); };
+
+    const int tourmaline = items.tourmaline =
+        books.item("Tourmaline", {{"under", maker}, {"boxsize", 10}, {"casesize", "5"}});
+    const auto fives = packed_as(10, "5");
+    samples::Entry to_carried =
+        books.opening_stock().branch(1).line(tourmaline, 8, 15).batch("TO", "122027", 50);
+    const int to = fives(to_carried).set_line("l_qnt", 4).save().lines[0];
+    samples::Entry t_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(tourmaline, 20, 20)
+                                  .free(4)
+                                  .batch("T1", "122027", 50);
+    const int t1 = fives(t_bought).save().lines[0];
+    samples::Entry replaced =
+        books.sale(party, "2025-04-04").branch(1).set("sale_type", "P").line(tourmaline, 3, 30).from(t1);
+    fives(replaced).line(tourmaline, 1, 30).returned();
+    fives(replaced).save();
+    samples::Entry live_again =
+        books.sale(party, "2025-04-10").branch(1).line(tourmaline, 5, 30).free(1).from(t1);
+    const samples::Saved live_bill = fives(live_again).save();
+    books.cancel(live_bill);
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {live_bill.key});
+    // A bill made live by its mark alone has no draws until the stock correction at the next opening,
+    // which draws it by the rules; it runs here, before the other items are written.
+    stock::cor_stk(company.year(), {.lregen = false});
+    samples::Entry t_issue =
+        books.sale(party, "2025-04-12").branch(1).set("sale_type", "I").line(tourmaline, 2, 20).from(to);
+    books.cancel(fives(t_issue).save());
+
+    const int zircon = items.zircon = books.item("Zircon", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry z_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(zircon, 40, 20).batch("Z1", "122027", 50);
+    const int z1 = boxed(z_bought).save().lines[0];
+    samples::Entry issue =
+        books.sale(party, "2025-04-05").branch(1).set("sale_type", "I").line(zircon, 6, 20).from(z1);
+    const int issue_line = boxed(issue).save().lines[0];
+    samples::Entry issue_back = books.sale_return(party, "2025-04-08").branch(1).line(zircon, 3, 20);
+    boxed(issue_back).set_line("sp_rec_no", issue_line).save();
+    samples::Entry replacement =
+        books.sale(party, "2025-04-10").branch(1).set("sale_type", "P").line(zircon, 4, 30).from(z1);
+    const int replacement_line = boxed(replacement).save().lines[0];
+    samples::Entry replacement_back = books.sale_return(party, "2025-04-12").branch(1).line(zircon, 2, 30);
+    boxed(replacement_back).set_line("sp_rec_no", replacement_line).save();
+    const auto challan = [&](bool billed) {
+        samples::Entry entry = books.sale(party, "2025-04-20").branch(1).line(zircon, 5, 30).from(z1);
+        if (!billed)
+            entry.unbilled();
+        return boxed(entry);
+    };
+    const samples::Saved unbilled = challan(false).save();
+    challan(true).save_over(unbilled);
+
+    const int citrine = items.citrine =
+        books.item("Citrine", {{"under", maker}, {"boxsize", 10}, {"casesize", "6"}});
+    const auto sixes = packed_as(10, "6");
+    samples::Entry c_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(citrine, 60, 20)
+                                  .free(12)
+                                  .batch("C1", "122027", 50);
+    const int c1 = sixes(c_bought).set_line("case_qnt", 12).save().lines[0];
+    samples::Entry c_cancelled =
+        books.sale(party, "2025-04-06").branch(1).line(citrine, 12, 30).free(2).from(c1);
+    books.cancel(sixes(c_cancelled).save());
+    samples::Entry c_sold = books.sale(party, "2025-04-09").branch(1).line(citrine, 6, 30).free(1).from(c1);
+    sixes(c_sold).save();
+    samples::Entry c_marked =
+        books.sale(party, "2025-04-14").branch(1).line(citrine, 12, 30).free(2).from(c1);
+    books.cancel_by_its_mark(sixes(c_marked).save());
+
+    const int peridot = items.peridot = books.item("Peridot", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry po_carried =
+        books.opening_stock().branch(1).line(peridot, 10, 15).batch("PO", "122027", 50);
+    const int po = boxed(po_carried).set_line("l_qnt", 5).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", po}, {"f_p_rec_no", 904}, {"item_code", peridot}, {"br_code", 1}});
+    samples::Entry p_bought = books.purchase(supplier, "2025-04-02")
+                                  .branch(1)
+                                  .line(peridot, 30, 20)
+                                  .free(5)
+                                  .batch("P1", "122027", 50);
+    const int p1 = boxed(p_bought).set_line("short_qnt", "3").save().lines[0];
+    boxed(books.purchase_return(supplier, "2025-04-10").branch(1).line(peridot, 4, 20).from(p1)).save();
+    samples::Entry loose_back =
+        books.purchase_return(supplier, "2025-04-15").branch(1).retail().line(peridot, 5, 2).from(po);
+    boxed(loose_back).save();
+
+    const int amethyst = items.amethyst = books.item("Amethyst", {{"under", maker}, {"boxsize", 10}});
+    const int emerald = items.emerald = books.item("Emerald", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry a_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(amethyst, 20, 20).batch("A1", "122027", 50);
+    const int a1 = boxed(a_bought).save().lines[0];
+    const int moved = books.transfer(books.godown("DEPOT"), "2026-03-31")
+                          .branch(1)
+                          .line(amethyst, 10)
+                          .from(a1)
+                          .save()
+                          .batches.at(0);
+    samples::Entry made = books.conversion("2026-03-31").branch(1).line(amethyst, 4, 20).from(moved);
+    made.line(emerald, 2, 40).produced().batch("E1", "122027", 90).save();
+    samples::Entry loose_bill =
+        books.sale(party, "2026-03-31").branch(1).retail().line(amethyst, 15, 3).from(moved);
+    boxed(loose_bill).save();
+
+    const int sapphire = items.sapphire =
+        books.item("Sapphire", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    const auto twelves = packed_as(10, "12");
+    samples::Entry s_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(sapphire, 24, 20).batch("S1", "122027", 50);
+    const int s1 = twelves(s_bought).set_line("case_qnt", 2).save().lines[0];
+    samples::Entry waiting =
+        books.sale(party, "2025-04-03").branch(1).line(sapphire, 6, 30).estimate().unbilled();
+    const samples::Saved waiting_challan = twelves(waiting).save();
+    twelves(books.sale(party, "2025-04-05").branch(1).line(sapphire, 6, 30).from(s1))
+        .save_over(waiting_challan);
+    const auto taking_back = [&](bool billed) {
+        samples::Entry entry =
+            books.sale(party, billed ? "2025-04-09" : "2025-04-07").branch(1).line(sapphire, 4, 30).from(s1);
+        twelves(entry).line(sapphire, 1, 30).returned();
+        if (!billed)
+            entry.unbilled();
+        return twelves(entry);
+    };
+    const samples::Saved challan_back = taking_back(false).save();
+    taking_back(true).save_over(challan_back);
+    const int s_moved = books.transfer(books.godown("DEPOT"), "2025-04-12")
+                            .branch(1)
+                            .line(sapphire, 2)
+                            .from(s1)
+                            .save()
+                            .batches.at(0);
+    samples::Entry s_loose_back =
+        books.purchase_return(supplier, "2025-04-13").branch(1).retail().line(sapphire, 15, 2).from(s_moved);
+    twelves(s_loose_back).save();
+    samples::Entry s_issue =
+        books.sale(party, "2025-04-15").branch(1).set("sale_type", "I").line(sapphire, 1, 20).from(s_moved);
+    books.cancel_by_its_mark(twelves(s_issue).save());
+
+    const int jet = items.jet = books.item("Jet", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    const auto jets = packed_as(10, "12");
+    samples::Entry jo_carried = books.opening_stock().branch(1).line(jet, 10, 15).batch("JO", "122027", 50);
+    const int jo = jets(jo_carried).set_line("l_qnt", 5).save().lines[0];
+    books.insert("l_y_stk", {{"t_p_rec_no", jo}, {"f_p_rec_no", 905}, {"item_code", jet}, {"br_code", 1}});
+    samples::Entry j_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(jet, 20, 20).batch("J1", "122027", 50);
+    const int j1 = jets(j_bought).save().lines[0];
+    const int j_moved = books.transfer(books.godown("DEPOT"), "2025-04-03")
+                            .branch(1)
+                            .line(jet, 5)
+                            .from(j1)
+                            .save()
+                            .batches.at(0);
+    samples::Entry j_loose =
+        books.sale(party, "2025-04-05").branch(1).retail().line(jet, 15, 3).from(j_moved);
+    const int j_loose_line = jets(j_loose).save().lines[0];
+    samples::Entry j_back = books.sale_return(party, "2025-04-06").branch(1).retail().line(jet, 3, 3);
+    jets(j_back).set_line("case_qnt", 1).set_line("sp_rec_no", j_loose_line).save();
+    masters::cor_strip_size(db, jet, 20);
+    const auto twenties = packed_as(20, "12");
+    samples::Entry j_later =
+        books.sale(party, "2025-04-12").branch(1).retail().line(jet, 10, 3).from(j_moved);
+    twenties(j_later).save();
+    samples::Entry jo_back =
+        books.purchase_return(supplier, "2025-04-15").branch(1).retail().line(jet, 10, 2).from(jo);
+    twenties(jo_back).save();
+
+    const int moonstone = items.moonstone = books.item("Moonstone", {{"under", maker}});
+    const auto moon_bought = [&](int mrp) {
+        return books.purchase(supplier, "2025-04-01")
+            .branch(1)
+            .line(moonstone, 20, 20)
+            .batch("M1", "122027", mrp);
+    };
+    const samples::Saved m_bought = moon_bought(50).save();
+    const int m_sold_line = books.sale(party, "2025-04-05")
+                                .branch(1)
+                                .line(moonstone, 6, 30)
+                                .from(m_bought.lines[0])
+                                .save()
+                                .lines[0];
+    moon_bought(60).save_over(m_bought);
+    books.sale_return(party, "2025-04-09").branch(1).line(moonstone, 2, 30).batch("M1", "122027", 50).save();
+    books.sale_return(party, "2025-04-11")
+        .branch(1)
+        .line(moonstone, 1, 30)
+        .set_line("sp_rec_no", m_sold_line)
+        .save();
+    return items;
+}
+
 } // namespace goods_ledger

@@ -548,6 +548,17 @@ TEST(RareMovesStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     }
 }
 
+/// The seventh hand-figured year: a stock issue and a replacement brought back in part, cancelled bills with
+/// free goods, a short purchase and a carried batch's loose units sent back, and the year's last day's move,
+/// conversion and loose bill.
+TEST(RareIssuesStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    const IssueItems items = write_rare_issues(company);
+    expect_none(column_faults(company.db(),
+                              {.items = items.all(), .days = {0, 4, 7, 9, 13, 19, 364}, .branches = {0, 1}}));
+    expect_none(part_faults(company.db(), {7, 13, 364}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     TestCompany company;

@@ -295,6 +295,14 @@ TEST(RareMovesStockValues, EveryReportValuesTheSameMovementsAlike) {
                              {0, 4, 6, 19, 24, 39, 47, 364}, {0, 1}));
 }
 
+/// The seventh hand-figured year: goods that leave without a bill of sale and come back, cancelled bills with
+/// free goods, goods sent back of a short purchase and loose, and the year's last day's move and conversion.
+TEST(RareIssuesStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    const IssueItems items = write_rare_issues(company);
+    expect_none(value_faults(company.db(), items.all(), {0, 4, 7, 9, 13, 19, 364}, {0, 1}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
