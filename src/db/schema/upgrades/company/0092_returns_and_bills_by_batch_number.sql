@@ -21,18 +21,24 @@ WHERE version < 92
                OR EXISTS (SELECT 1 FROM c_order o JOIN c_order1 l ON l.order_no = o.order_no
                           WHERE o.bil_status = 'X' AND (l.quantity <> 0 OR l.case_qnt <> 0))));
 
+-- Read once: the triggers of the rows moved may mark the books themselves, which no statement reading the
+-- version could let them do.
+SET @before_returns_kept_their_day = (SELECT version < 92 FROM schema_version LIMIT 1);
+
 UPDATE purchase h JOIN purch1 p ON p.pno = h.pno JOIN return2 l ON l.p_rec_no = p.p_rec_no
-JOIN return1 r ON r.return_no = l.return_no JOIN schema_version v ON v.version < 92
+JOIN return1 r ON r.return_no = l.return_no
 SET h.invsedt = r.date, h.invrcvdt = r.date
-WHERE l.p_rec_no > 0 AND p.rec_type = 'G' AND h.inv_type = 'G' AND r.salepur NOT IN ('L', 'X')
-  AND r.date <> '' AND h.invrcvdt <> r.date;
+WHERE @before_returns_kept_their_day AND l.p_rec_no > 0 AND p.rec_type = 'G' AND h.inv_type = 'G'
+  AND r.salepur NOT IN ('L', 'X') AND r.date <> '' AND h.invrcvdt <> r.date;
 
 UPDATE bpurchase h JOIN purch1 p ON p.pno = h.pno JOIN return2 l ON l.p_rec_no = p.p_rec_no
-JOIN return1 r ON r.return_no = l.return_no JOIN schema_version v ON v.version < 92
+JOIN return1 r ON r.return_no = l.return_no
 SET h.invsedt = r.date, h.invrcvdt = r.date
-WHERE l.p_rec_no > 0 AND p.rec_type = 'G' AND h.inv_type = 'G' AND r.salepur NOT IN ('L', 'X')
-  AND r.date <> '' AND h.invrcvdt <> r.date;
+WHERE @before_returns_kept_their_day AND l.p_rec_no > 0 AND p.rec_type = 'G' AND h.inv_type = 'G'
+  AND r.salepur NOT IN ('L', 'X') AND r.date <> '' AND h.invrcvdt <> r.date;
 
-UPDATE conv_stk c JOIN return1 r ON r.return_no = c.conv_id JOIN schema_version v ON v.version < 92
+UPDATE conv_stk c JOIN return1 r ON r.return_no = c.conv_id
 SET c.date = r.date
-WHERE c.etype = 'R' AND r.date <> '' AND c.date <> r.date;
+WHERE @before_returns_kept_their_day AND c.etype = 'R' AND r.date <> '' AND c.date <> r.date;
+
+SET @before_returns_kept_their_day = NULL;
