@@ -711,11 +711,12 @@ TEST_F(ReturnLines, AReturnCancelledByItsMarkAloneTakesItsGoodsOutOfTheStockByBa
 
 /// Books kept by batch number count a bill's sales, and a return's goods sent out, in that stock as the stock
 /// correction counts them: cancelled or made live again by another program's mark alone, the books are marked
-/// for that correction at their next opening, which counts them afresh. Zinc: 20 bought as B1 on 1 April, 5
-/// sold on 20 April, 4 sent back to the supplier on 1 May.
+/// for that correction at their next opening, which counts them afresh, and so for the purchase that brought
+/// the goods. Zinc: 20 bought as B1 on 1 April, 5 sold on 20 April, 4 sent back to the supplier on 1 May.
 TEST_F(ReturnLines, ABillOrAReturnTurnedByItsMarkAloneIsCountedByBatchNumberAtTheNextCorrection) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    buy(zinc, "2025-04-01", 20, 30);
+    const int bought =
+        db.value<int>("SELECT pno FROM purch1 WHERE p_rec_no = ?", {buy(zinc, "2025-04-01", 20, 30)});
     const samples::Saved bill = sale(zinc, "2025-04-20", 5).save();
     const ReturnEntry sent = new_return('P');
     auto back = goods<PurchaseReturnRow>(4);
@@ -752,6 +753,12 @@ TEST_F(ReturnLines, ABillOrAReturnTurnedByItsMarkAloneIsCountedByBatchNumberAtTh
         {"the return cancelled", "UPDATE return1 SET status = 'X' WHERE return_no = ?", sent.header.return_no,
          "marked B1|20|5"},
         {"the return live again", "UPDATE return1 SET status = '' WHERE return_no = ?", sent.header.return_no,
+         "marked B1|20|9"},
+        // Bought on a cancelled purchase, B1 brought nothing: what was sold and sent back of it stands under
+        // its number in a row of each, as never received.
+        {"the purchase cancelled", "UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", bought,
+         "marked B1|0|5 B1|0|4"},
+        {"the purchase live again", "UPDATE purchase SET inv_stat = '' WHERE pno = ?", bought,
          "marked B1|20|9"},
     };
     for (const auto& turn : turns) {

@@ -370,6 +370,12 @@ BEGIN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
     END IF;
+    -- In books kept by batch number what the purchase brought counts in that stock while it is live, as the
+    -- stock correction counts it from the documents, which it is left to.
+    IF EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+       AND EXISTS (SELECT 1 FROM purch1 WHERE pno = document AND rec_type NOT IN ('O', 'T', 'G')) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF;
 END//
 
 -- Marks the books for the stock correction where a batch that a godown move or a conversion made goes while
