@@ -683,29 +683,34 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
     }
 }
 
-/// Books kept by batch number. Zinc: 20 bought as B1; a customer's return of 6 and 2 free into B1, which
+/// Books kept by batch number. Zinc: 20 bought as B1; a customer's return of 6 and 2 free as B2, which
 /// another program cancels, makes live again and cancels by its mark alone, then deletes the line of: the
-/// stock by batch number takes the 8 out as the return is cancelled, puts them back as it is live, and the
-/// delete of the cancelled return's line takes nothing more out.
+/// stock by batch number takes the 8 out as the return is cancelled, puts them back as it is live (in a row
+/// of their own again where a correction dropped B2 meanwhile), and the delete of the cancelled return's line
+/// takes nothing more out.
 TEST_F(ReturnLines, AReturnCancelledByItsMarkAloneTakesItsGoodsOutOfTheStockByBatchNumber) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     buy(zinc, "2025-04-01", 20, 30);
     cor_stk(company.year(), {.lregen = true});
     ReturnEntry entry = new_return('S');
     SaleReturnRow line = goods(6, "2");
+    line.batch = "B2";
     line.rt_rec_no = sr_br_save::add_record(entry, line, 'R').rt_rec_no;
-    const auto by_number = [&] { return row("batch, rcvd_qnt, sale_qnt", "batch_stock"); };
+    const auto by_number = [&] { return row("batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY batch"); };
     const auto mark = [&](const char* status) {
         db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {status, entry.header.return_no});
     };
-    ASSERT_EQ(by_number(), "B1|28|0");
+    ASSERT_EQ(by_number(), "B1|20|0 B2|8|0");
     mark("X");
-    EXPECT_EQ(by_number(), "B1|20|0");
+    EXPECT_EQ(by_number(), "B1|20|0 B2|0|0");
+    // A correction meanwhile drops the number that only the return brought.
+    cor_stk(company.year(), {});
+    ASSERT_EQ(by_number(), "B1|20|0");
     mark("");
-    EXPECT_EQ(by_number(), "B1|28|0");
+    EXPECT_EQ(by_number(), "B1|20|0 B2|8|0");
     mark("X");
     db.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {line.rt_rec_no});
-    EXPECT_EQ(by_number(), "B1|20|0");
+    EXPECT_EQ(by_number(), "B1|20|0 B2|0|0");
     EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
 }
 

@@ -210,18 +210,41 @@ CREATE PROCEDURE take_back_goods(document INT, direction INT, retail BOOL)
 -- program turns it. Goods returned on or beside a bill lending cash, or kept on a cancelled bill, and a line
 -- that moves no stock, were never counted in.
 CREATE PROCEDURE take_back_by_batch_number(document INT, direction INT)
+BEGIN
     UPDATE batch_stock t JOIN (
         SELECT l.item_code, l.batch, l.mrp,
                SUM(cal_purch1_qnt(p.quantity, p.free, p.deal, p.boxsize, p.casesize, p.short_qnt, p.l_qnt)) AS taken_back
         FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no JOIN return1 r ON r.return_no = l.return_no
         WHERE l.return_no = document AND l.p_rec_no > 0 AND p.rec_type = 'G'
-          AND NOT (l.not_ef_stk <=> 'Y' OR r.salepur <> 'J' AND r.not_ef_stk <=> 'Y')
-          AND NOT (r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order lent WHERE lent.order_no = r.order_no
-                                               AND (lent.sale_type = 'C'
-                                                    OR r.with_bill = 'Y' AND lent.bil_status = 'X')))
+          AND NOT returned_goods_stay_out(r.return_no, l.not_ef_stk)
         GROUP BY l.item_code, l.batch, l.mrp) b
       ON t.item_code = b.item_code AND t.batch = b.batch AND t.mrp = b.mrp
-    SET t.rcvd_qnt = t.rcvd_qnt + direction * b.taken_back//
+    SET t.rcvd_qnt = t.rcvd_qnt + direction * b.taken_back;
+    -- A number that a correction dropped while the return was cancelled comes back with its goods, as the
+    -- saving of a line brings in a number that has no row.
+    IF direction > 0 THEN
+        INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, godown_no, rcvd_qnt)
+        SELECT l.item_code, l.batch, l.mrp, MIN(p.exp_dt), MIN(p.wh_sl_rate), MIN(p.godown_no),
+               SUM(cal_purch1_qnt(p.quantity, p.free, p.deal, p.boxsize, p.casesize, p.short_qnt, p.l_qnt))
+        FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no JOIN return1 r ON r.return_no = l.return_no
+        WHERE l.return_no = document AND l.p_rec_no > 0 AND p.rec_type = 'G'
+          AND NOT returned_goods_stay_out(r.return_no, l.not_ef_stk)
+          AND NOT EXISTS (SELECT 1 FROM batch_stock t WHERE t.item_code = l.item_code AND t.batch = l.batch
+                          AND t.mrp = l.mrp)
+        GROUP BY l.item_code, l.batch, l.mrp;
+    END IF;
+END//
+
+-- Whether the goods that a customer's return took back on its line stay out of the stock by batch number
+-- while the return is live: a line that moves no stock, or outside a sale bill one whose return is marked so,
+-- and goods returned on or beside a bill lending cash, or kept on a cancelled bill.
+CREATE FUNCTION returned_goods_stay_out(document INT, line_mark CHAR(1)) RETURNS BOOL READS SQL DATA
+    RETURN line_mark <=> 'Y'
+        OR EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = document
+                   AND (r.salepur <> 'J' AND r.not_ef_stk <=> 'Y'
+                        OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order lent WHERE lent.order_no = r.order_no
+                                                       AND (lent.sale_type = 'C'
+                                                            OR r.with_bill = 'Y' AND lent.bil_status = 'X'))))//
 
 -- A return moved to another day (`day`, from `former`) took its goods back on that day, and took them apart
 -- on it: the purchases made for its goods taken back, on both sides, and its conversions follow it, as the
