@@ -453,6 +453,45 @@ TEST_F(Upgrade, ConversionsOfCancelledReturnsAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "a part holding nothing";
 }
 
+/// A return moved to another day by an earlier version left the purchase made for its goods taken back, and
+/// its conversions, on the former day: the step gives them the return's day and marks the books. In books
+/// kept by batch number, a cancelled return of goods or a cancelled bill of goods marks them too; other
+/// books, and a return whose goods stand on its day, are left alone.
+TEST_F(Upgrade, ReturnsOnAnotherDayAndCancelledDocumentsByBatchNumberAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("returns_and_bills_by_batch_number");
+    };
+    const int back = db.insert("return1", {{"salepur", 'S'}, {"date", "20250610"}});
+    const int bought = db.insert("purchase", {{"inv_type", 'G'}, {"invrcvdt", "20250610"}});
+    db.insert("bpurchase", {{"pno", bought}, {"inv_type", 'G'}, {"invrcvdt", "20250501"}});
+    const int batch = db.insert("purch1", {{"pno", bought}, {"rec_type", 'G'}});
+    const int line = db.insert("return2", {{"return_no", back}});
+    db.exec("UPDATE return2 SET p_rec_no = ?, quantity = 2 WHERE rt_rec_no = ?", {batch, line});
+    const int apart =
+        db.insert("conv_stk", {{"etype", 'R'}, {"conv_id", back}, {"nature", 'O'}, {"date", "20250610"}});
+    EXPECT_EQ(marked_after_step(), 0) << "on the return's day";
+    db.exec("UPDATE purchase SET invrcvdt = '20250501', invsedt = '20250501' WHERE pno = ?", {bought});
+    db.exec("UPDATE conv_stk SET date = '20250501' WHERE c_rec_no = ?", {apart});
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS(' ', p.invsedt, p.invrcvdt, b.invrcvdt, c.date) FROM purchase p "
+                          "JOIN bpurchase b USING (pno) JOIN conv_stk c WHERE p.pno = ?",
+                          {bought}),
+        "20250610 20250610 20250610 20250610");
+    EXPECT_EQ(marked_after_step(), 0) << "moved once";
+
+    db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {back});
+    const int bill = db.insert("c_order", {{"bil_status", 'X'}});
+    db.insert("c_order1", {{"order_no", bill}, {"quantity", 5}});
+    EXPECT_EQ(marked_after_step(), 0) << "kept by batch";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    EXPECT_EQ(marked_after_step(), 1) << "a cancelled return and a cancelled bill";
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 1) << "a cancelled bill";
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0) << "both live";
+}
+
 /// Every book of an earlier version may hold a paid figure that the server refused a trigger to write, which
 /// nothing marked then, so each is corrected once; a book of this version is left alone.
 TEST_F(Upgrade, BooksOfAnEarlierVersionAreMarkedForTheBalanceCorrectionOnce) {

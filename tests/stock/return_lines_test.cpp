@@ -683,5 +683,124 @@ TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {
     }
 }
 
+/// Books kept by batch number. Zinc: 20 bought as B1; a customer's return of 6 and 2 free as B2, which
+/// another program cancels, makes live again and cancels by its mark alone, then deletes the line of: the
+/// stock by batch number takes the 8 out as the return is cancelled, puts them back as it is live (in a row
+/// of their own again where a correction dropped B2 meanwhile), and the delete of the cancelled return's line
+/// takes nothing more out.
+TEST_F(ReturnLines, AReturnCancelledByItsMarkAloneTakesItsGoodsOutOfTheStockByBatchNumber) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    buy(zinc, "2025-04-01", 20, 30);
+    cor_stk(company.year(), {.lregen = true});
+    ReturnEntry entry = new_return('S');
+    SaleReturnRow line = goods(6, "2");
+    line.batch = "B2";
+    line.rt_rec_no = sr_br_save::add_record(entry, line, 'R').rt_rec_no;
+    const auto by_number = [&] { return row("batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY batch"); };
+    const auto mark = [&](const char* status) {
+        db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {status, entry.header.return_no});
+    };
+    ASSERT_EQ(by_number(), "B1|20|0 B2|8|0");
+    mark("X");
+    EXPECT_EQ(by_number(), "B1|20|0 B2|0|0");
+    // A correction meanwhile drops the number that only the return brought.
+    cor_stk(company.year(), {});
+    ASSERT_EQ(by_number(), "B1|20|0");
+    mark("");
+    EXPECT_EQ(by_number(), "B1|20|0 B2|8|0");
+    mark("X");
+    db.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {line.rt_rec_no});
+    EXPECT_EQ(by_number(), "B1|20|0 B2|0|0");
+    EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+}
+
+/// Books kept by batch number count a bill's sales, and a return's goods sent out, in that stock as the stock
+/// correction counts them: cancelled or made live again by another program's mark alone, the books are marked
+/// for that correction at their next opening, which counts them afresh, and so for the purchase that brought
+/// the goods. Zinc: 20 bought as B1 on 1 April, 5 sold on 20 April, 4 sent back to the supplier on 1 May.
+TEST_F(ReturnLines, ABillOrAReturnTurnedByItsMarkAloneIsCountedByBatchNumberAtTheNextCorrection) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int bought =
+        db.value<int>("SELECT pno FROM purch1 WHERE p_rec_no = ?", {buy(zinc, "2025-04-01", 20, 30)});
+    const samples::Saved bill = sale(zinc, "2025-04-20", 5).save();
+    const ReturnEntry sent = new_return('P');
+    auto back = goods<PurchaseReturnRow>(4);
+    back.rt_rec_no = pr_br_save::add_record(sent, back, 'R').rt_rec_no;
+    prec_in_c3(sent.year, {.rec_type = DrawKind::Return,
+                           .rec_no = back.rt_rec_no,
+                           .item_code = zinc,
+                           .date = sent.header.date,
+                           .s_qnt = 4,
+                           .batch = "B1",
+                           .mrp = 50,
+                           .rate = 30});
+    cor_stk(company.year(), {.lregen = true});
+    const auto by_number = [&] { return row("batch, rcvd_qnt, sale_qnt", "batch_stock"); };
+    // What the opening does with books marked for the correction.
+    const auto at_the_next_opening = [&] {
+        const bool marked = db.value<int>("SELECT correct_stock FROM schema_version") != 0;
+        if (marked)
+            cor_stk(company.year(), {});
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        return (marked ? "marked " : "unmarked ") + by_number().toStdString();
+    };
+    ASSERT_EQ(by_number(), "B1|20|9");
+    const struct {
+        const char* name;
+        std::string update;
+        int key;
+        const char* stands;
+    } turns[] = {
+        {"the bill cancelled", "UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", bill.key,
+         "marked B1|20|4"},
+        {"the bill live again", "UPDATE c_order SET bil_status = '' WHERE order_no = ?", bill.key,
+         "marked B1|20|9"},
+        {"the return cancelled", "UPDATE return1 SET status = 'X' WHERE return_no = ?", sent.header.return_no,
+         "marked B1|20|5"},
+        {"the return live again", "UPDATE return1 SET status = '' WHERE return_no = ?", sent.header.return_no,
+         "marked B1|20|9"},
+        // Bought on a cancelled purchase, B1 brought nothing: what was sold and sent back of it stands under
+        // its number in a row of each, as never received.
+        {"the purchase cancelled", "UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", bought,
+         "marked B1|0|5 B1|0|4"},
+        {"the purchase live again", "UPDATE purchase SET inv_stat = '' WHERE pno = ?", bought,
+         "marked B1|20|9"},
+    };
+    for (const auto& turn : turns) {
+        db.exec(turn.update, {turn.key});
+        EXPECT_EQ(at_the_next_opening(), turn.stands) << turn.name;
+    }
+    EXPECT_EQ(draws(bill.lines[0]) + ' ' + draws(back.rt_rec_no, 'R'), "B1|5 B1|4");
+}
+
+/// Another program moves a return to another day: the goods that it took back, and took apart, came back on
+/// that day. Zinc is a kit of two caps; 2 kits brought back on 1 May are taken apart into caps. Moved to 10
+/// June, the statement of May shows no zinc brought back (it showed 2, on the batch's own day), and June's
+/// shows the 2 brought back and taken apart, closing at 0; had the conversion alone stayed behind, May would
+/// close at -2. The books are marked for the correction, which draws again in the new order.
+TEST_F(ReturnLines, AReturnMovedToAnotherDayTakesItsGoodsAndTheirConversionsWithIt) {
+    kit_of_caps();
+    ReturnEntry entry = new_return('S');
+    SaleReturnRow line = goods(2);
+    sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
+    cor_stk(company.year(), {.lregen = true});
+    // Opening, brought back and closing zinc in a month.
+    const auto month = [&](const char* from, const char* to) {
+        options.period = {day(from), day(to)};
+        const StatementRow zinc_row = item_row(zinc);
+        return (zinc_row.op_qnt.text() + "/" + zinc_row.s_ret_qnt.text() + "/" + zinc_row.cl_qnt.text())
+            .toStdString();
+    };
+    ASSERT_EQ(month("2025-05-01", "2025-05-31") + ' ' + month("2025-06-01", "2025-06-30"), "0/2/0 0/0/0");
+
+    db.exec("UPDATE return1 SET date = '20250610' WHERE return_no = ?", {entry.header.return_no});
+    EXPECT_EQ(row("date", "conv_stk") + ' ' + row("invrcvdt", "purchase WHERE inv_type = 'G'") + ' ' +
+                  row("invrcvdt", "bpurchase WHERE inv_type = 'G'"),
+              "20250610 20250610 20250610 20250610");
+    EXPECT_EQ(month("2025-05-01", "2025-05-31") + ' ' + month("2025-06-01", "2025-06-30"), "0/0/0 0/2/0");
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+}
+
 } // namespace
 } // namespace stock

@@ -204,11 +204,85 @@ CREATE PROCEDURE take_back_goods(document INT, direction INT, retail BOOL)
                                            AND (lent.sale_type = 'C'
                                                 OR r.with_bill = 'Y' AND lent.bil_status = 'X')))//
 
+-- The stock by batch number counts what a customer's return took back into batches of its own, each by the
+-- item, number and MRP of its line, as the saving of the line counted it in (`cal_purch1_qnt`): as the return
+-- is cancelled (direction -1) those goods go out of it, and as it is live again (1) they come back, whichever
+-- program turns it. Goods returned on or beside a bill lending cash, or kept on a cancelled bill, and a line
+-- that moves no stock, were never counted in.
+CREATE PROCEDURE take_back_by_batch_number(document INT, direction INT)
+BEGIN
+    UPDATE batch_stock t JOIN (
+        SELECT l.item_code, l.batch, l.mrp,
+               SUM(cal_purch1_qnt(p.quantity, p.free, p.deal, p.boxsize, p.casesize, p.short_qnt, p.l_qnt)) AS taken_back
+        FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no JOIN return1 r ON r.return_no = l.return_no
+        WHERE l.return_no = document AND l.p_rec_no > 0 AND p.rec_type = 'G'
+          AND NOT returned_goods_stay_out(r.return_no, l.not_ef_stk)
+        GROUP BY l.item_code, l.batch, l.mrp) b
+      ON t.item_code = b.item_code AND t.batch = b.batch AND t.mrp = b.mrp
+    SET t.rcvd_qnt = t.rcvd_qnt + direction * b.taken_back;
+    -- A number that a correction dropped while the return was cancelled comes back with its goods, as the
+    -- saving of a line brings in a number that has no row.
+    IF direction > 0 THEN
+        INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, godown_no, rcvd_qnt)
+        SELECT l.item_code, l.batch, l.mrp, MIN(p.exp_dt), MIN(p.wh_sl_rate), MIN(p.godown_no),
+               SUM(cal_purch1_qnt(p.quantity, p.free, p.deal, p.boxsize, p.casesize, p.short_qnt, p.l_qnt))
+        FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no JOIN return1 r ON r.return_no = l.return_no
+        WHERE l.return_no = document AND l.p_rec_no > 0 AND p.rec_type = 'G'
+          AND NOT returned_goods_stay_out(r.return_no, l.not_ef_stk)
+          AND NOT EXISTS (SELECT 1 FROM batch_stock t WHERE t.item_code = l.item_code AND t.batch = l.batch
+                          AND t.mrp = l.mrp)
+        GROUP BY l.item_code, l.batch, l.mrp;
+    END IF;
+END//
+
+-- Whether the goods that a customer's return took back on its line stay out of the stock by batch number
+-- while the return is live: a line that moves no stock, or outside a sale bill one whose return is marked so,
+-- and goods returned on or beside a bill lending cash, or kept on a cancelled bill.
+CREATE FUNCTION returned_goods_stay_out(document INT, line_mark CHAR(1)) RETURNS BOOL READS SQL DATA
+    RETURN line_mark <=> 'Y'
+        OR EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = document
+                   AND (r.salepur <> 'J' AND r.not_ef_stk <=> 'Y'
+                        OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order lent WHERE lent.order_no = r.order_no
+                                                       AND (lent.sale_type = 'C'
+                                                            OR r.with_bill = 'Y' AND lent.bil_status = 'X'))))//
+
+-- A return moved to another day (`day`, from `former`) took its goods back on that day, and took them apart
+-- on it: the purchases made for its goods taken back, on both sides, and its conversions follow it, as the
+-- return window dates them on saving. Where something drew on those goods, or on the parts, or the return's
+-- own lines drew, the stored draws were made in the former order, so the books are marked for the stock
+-- correction at their next opening, which draws again what no longer fits; so too in books kept by batch
+-- number where the return leaves the books' year or comes into it, since that stock counts only the year's
+-- returns.
+CREATE PROCEDURE move_return_day(document INT, day CHAR(8), former CHAR(8))
+BEGIN
+    UPDATE purchase h JOIN purch1 p ON p.pno = h.pno JOIN return2 l ON l.p_rec_no = p.p_rec_no
+    SET h.invsedt = day, h.invrcvdt = day
+    WHERE l.return_no = document AND l.p_rec_no > 0 AND p.rec_type = 'G' AND h.inv_type = 'G'
+      AND NOT h.invrcvdt <=> day;
+    UPDATE bpurchase h JOIN purch1 p ON p.pno = h.pno JOIN return2 l ON l.p_rec_no = p.p_rec_no
+    SET h.invsedt = day, h.invrcvdt = day
+    WHERE l.return_no = document AND l.p_rec_no > 0 AND p.rec_type = 'G' AND h.inv_type = 'G'
+      AND NOT h.invrcvdt <=> day;
+    UPDATE conv_stk SET date = day WHERE etype = 'R' AND conv_id = document AND NOT date <=> day;
+    IF EXISTS (SELECT 1 FROM c_order3 d JOIN return2 l ON d.rec_type = 'R' AND d.s_rec_no = l.rt_rec_no
+               WHERE l.return_no = document)
+       OR EXISTS (SELECT 1 FROM c_order3 d JOIN return2 l ON d.p_rec_no = l.p_rec_no
+                  WHERE l.return_no = document AND l.p_rec_no > 0)
+       OR EXISTS (SELECT 1 FROM conv_stk WHERE etype = 'R' AND conv_id = document)
+       OR EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+          AND (day BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1))
+              <> (former BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1))
+          AND EXISTS (SELECT 1 FROM return2 WHERE return_no = document) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF;
+END//
+
 -- Takes the goods that the live returns of this year kept on a bill (`kept`) or beside it took back out of
 -- their batches (direction -1), or puts them back (1), as the bill turns into one that lends cash, which took
 -- no goods, or back into a bill of goods, or as the bill is cancelled or made live again. Loose units count on
 -- a retail return or on one inside a retail bill.
 CREATE PROCEDURE turn_returns_of_bill(bill INT, direction INT, retail_bill BOOL, kept BOOL)
+BEGIN
     UPDATE purch1 p JOIN return2 l ON l.p_rec_no = p.p_rec_no JOIN return1 r ON r.return_no = l.return_no
     SET p.stock = p.stock + direction * ROUND(p.quantity + free_packs(p.free, p.deal)
                                               + IF(r.retail = 'Y' OR retail_bill, p.l_qnt, 0)
@@ -217,7 +291,18 @@ CREATE PROCEDURE turn_returns_of_bill(bill INT, direction INT, retail_bill BOOL,
                                            * IF(p.boxsize = 0, 1, p.boxsize)
                                            + IF(r.retail = 'Y' OR retail_bill, p.l_qnt, 0))
     WHERE r.salepur = 'J' AND r.order_no = bill AND r.status <> 'X' AND p.rec_type = 'G'
-      AND (r.with_bill <=> 'Y') = kept AND r.date >= (SELECT finyr FROM compinfo LIMIT 1)//
+      AND (r.with_bill <=> 'Y') = kept AND r.date >= (SELECT finyr FROM compinfo LIMIT 1);
+    -- The stock by batch number counts them while the bill takes them back, as their saving counted them.
+    UPDATE batch_stock t JOIN (
+        SELECT l.item_code, l.batch, l.mrp,
+               SUM(cal_purch1_qnt(p.quantity, p.free, p.deal, p.boxsize, p.casesize, p.short_qnt, p.l_qnt)) AS taken_back
+        FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no JOIN return1 r ON r.return_no = l.return_no
+        WHERE r.salepur = 'J' AND r.order_no = bill AND r.status <> 'X' AND l.p_rec_no > 0 AND p.rec_type = 'G'
+          AND (r.with_bill <=> 'Y') = kept AND NOT l.not_ef_stk <=> 'Y'
+        GROUP BY l.item_code, l.batch, l.mrp) b
+      ON t.item_code = b.item_code AND t.batch = b.batch AND t.mrp = b.mrp
+    SET t.rcvd_qnt = t.rcvd_qnt + direction * b.taken_back;
+END//
 
 -- Goods returned on a document are part of it: as a sale bill (`kind` 'J') or a purchase ('K') is cancelled
 -- (direction -1) or made live again (1), the broken goods that the live returns kept on it brought back into
@@ -307,6 +392,12 @@ BEGIN
                       WHERE p.pno = document AND p.rec_type NOT IN ('O', 'T', 'G')) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
+    END IF;
+    -- In books kept by batch number what the purchase brought counts in that stock while it is live, as the
+    -- stock correction counts it from the documents, which it is left to.
+    IF EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+       AND EXISTS (SELECT 1 FROM purch1 WHERE pno = document AND rec_type NOT IN ('O', 'T', 'G')) THEN
+        UPDATE schema_version SET correct_stock = 1;
     END IF;
 END//
 

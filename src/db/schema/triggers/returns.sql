@@ -7,7 +7,9 @@ DELIMITER //
 -- next opening, which draws it by the rules (a writer that draws again meanwhile leaves it nothing to do).
 -- The goods that a return of this year took back leave their batches when it is cancelled, and come back
 -- when it is live again; a return inside a retail bill took them back in loose units, as its bill counts.
--- What its conversions took apart of those goods goes and comes back with them.
+-- What its conversions took apart of those goods goes and comes back with them, and the stock by batch
+-- number counts the goods taken back while the return is live, as their saving counted them. A return moved
+-- to another day takes its goods taken back and their conversions with it.
 CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         IF NEW.status = 'X' AND NOT OLD.status <=> 'X' AND NEW.salepur NOT IN ('L', 'X') THEN
@@ -23,6 +25,21 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
                        AND (l.quantity <> 0 OR l.case_qnt <> 0 OR leading_number(l.free) <> 0)
                        AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'R' AND d.s_rec_no = l.rt_rec_no)) THEN
             UPDATE schema_version SET correct_stock = 1;
+        END IF;
+        IF (NEW.status <=> 'X') <> (OLD.status <=> 'X') THEN
+            CALL take_back_by_batch_number(NEW.return_no, IF(NEW.status <=> 'X', -1, 1));
+            -- What the return sent out of its batches leaves the stock by batch number as its draws took it,
+            -- which the stock correction counts afresh; live again, its lines are drawn by that correction.
+            IF NEW.status <=> 'X' AND NEW.salepur IN ('P', 'K', 'G')
+               AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+               AND EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = NEW.return_no AND NOT l.not_ef_stk <=> 'Y'
+                           AND (NEW.salepur = 'G' OR NEW.salepur = 'P' AND NOT l.salepur <=> 'B'
+                                OR NEW.salepur = 'K' AND l.salepur = 'R')) THEN
+                UPDATE schema_version SET correct_stock = 1;
+            END IF;
+        END IF;
+        IF NOT NEW.date <=> OLD.date AND OLD.date <> '' AND NEW.date <> '' AND NEW.salepur NOT IN ('L', 'X') THEN
+            CALL move_return_day(NEW.return_no, NEW.date, OLD.date);
         END IF;
         IF (NEW.status = 'X') <> (OLD.status <=> 'X') AND NEW.date >= (SELECT finyr FROM compinfo LIMIT 1) THEN
             CALL take_back_goods(NEW.return_no, IF(NEW.status = 'X', -1, 1),
@@ -140,9 +157,11 @@ BEGIN
     IF OLD.p_rec_no > 0 THEN
         UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.p_rec_no;
         -- Goods returned on or beside a bill lending cash never left, and were not counted as come in; nor
-        -- were those kept on a cancelled bill.
+        -- were those kept on a cancelled bill, nor those of a cancelled return, which left as it was
+        -- cancelled.
         UPDATE batch_stock SET rcvd_qnt = rcvd_qnt - COALESCE(taken_back, 0)
         WHERE item_code = OLD.item_code AND batch = OLD.batch AND mrp = OLD.mrp
+          AND NOT EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = OLD.return_no AND r.status = 'X')
           AND NOT EXISTS (SELECT 1 FROM return1 r JOIN c_order lent ON lent.order_no = r.order_no
                           WHERE r.return_no = OLD.return_no AND r.salepur = 'J'
                             AND (lent.sale_type = 'C' OR r.with_bill = 'Y' AND lent.bil_status = 'X'));

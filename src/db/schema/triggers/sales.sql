@@ -31,6 +31,18 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
                        AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'S' AND d.s_rec_no = l.s_rec_no)) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
+        -- In books kept by batch number a bill's sales count in that stock while it is live and sells goods,
+        -- in its own unit, as the stock correction counts them from the documents: a bill cancelled or made
+        -- live again, or turned into one that lends cash or sells nothing by number, or into retail or out of
+        -- it, leaves that count to the correction at the next opening, whichever program turns it.
+        IF (NOT (NEW.bil_status <=> 'X') <=> (OLD.bil_status <=> 'X')
+            OR NOT (COALESCE(NEW.sale_type, '') IN ('C', 'O')) <=> (COALESCE(OLD.sale_type, '') IN ('C', 'O'))
+            OR NOT (COALESCE(NEW.sale_type, '') IN ('R', 'J')) <=> (COALESCE(OLD.sale_type, '') IN ('R', 'J')))
+           AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+           AND EXISTS (SELECT 1 FROM c_order1 l WHERE l.order_no = NEW.order_no
+                       AND (l.quantity <> 0 OR l.case_qnt <> 0 OR leading_number(l.free) <> 0)) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
         -- A bill cancelled takes nothing of what other documents set against it: that is theirs on account,
         -- and comes off its paid figure on both sides (this side's in `cancel_c_order`), whichever program
         -- cancels it; so too when it becomes a stock issue or a replacement, which owe nothing, or is moved to
