@@ -336,14 +336,15 @@ TEST(OpeningsEdited, MoneyTakenWhileThePartyWasKeptByItsBalanceStandsOnAccountOn
     }
 }
 
-/// The notes and journal lines that a party kept by its balance alone takes set nothing against its items
-/// either; once it is kept bill by bill again, what they give back stands on its account as a bill-wise
-/// party's note or line keeps what it sets against no item. Kiran opens at OB/1 of 400 and is given a credit
-/// note of 60 and credited 30 by a journal: 400 - 60 - 30 = 310; a debit note of 45 to him is an item of its
-/// own: 355. Veda, a supplier, opens owed 600 on OB/9 and is given our debit note of 80 and debited 20 by a
-/// journal: owed 600 - 80 - 20 = 500; our credit note of 35 to him raises what we owe: 535.
+/// The notes and journal lines that a party kept by its balance alone takes set nothing against its items;
+/// once it is kept bill by bill again, they stand among its unadjusted entries, as a bill-wise party's note
+/// or line does whose rest it set against no item, and no advance is needed for them. Kiran opens at OB/1 of
+/// 400 and is given a credit note of 60 and credited 30 by a journal: 400 - 60 - 30 = 310; a debit note of 45
+/// to him is an item of its own: 355. Veda, a supplier, opens owed 600 on OB/9 and is given our debit note of
+/// 80 and debited 20 by a journal: owed 600 - 80 - 20 = 500; our credit note of 35 to him raises what we owe:
+/// 535.
 TEST(OpeningsEdited,
-     NotesAndJournalLinesTakenWhileThePartyWasKeptByItsBalanceStandOnAccountOnceItIsBillWise) {
+     NotesAndJournalLinesTakenWhileThePartyWasKeptByItsBalanceStandUnadjustedOnceItIsBillWise) {
     struct Case {
         const char* party;
         bool supplier;
