@@ -997,6 +997,34 @@ TEST_F(Upgrade, SplitsAgainstBillsOfAnotherPartyBecomeAdvances) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// A cancelled note's kept split against an item of a party other than its own becomes its advance, so that a
+/// resume puts nothing back on that item; one against its own party's item, one of a live note, and one
+/// against an item of the party that the note is raised against stay. Nothing is marked: such splits take
+/// nothing.
+TEST_F(Upgrade, KeptSplitsOfNotesMovedWhileCancelledBecomeTheirAdvances) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("kept_splits_of_notes_moved_while_cancelled", "correct_balances");
+    };
+    const int of_opal = db.insert("c_order", {{"ledcode", 150}, {"total", 300}});
+    const auto note = [&](int party, char status, int against = 171) {
+        return db.insert("return1",
+                         {{"ledcode", party}, {"against", against}, {"salepur", 'L'}, {"status", status}});
+    };
+    const auto split = [&](int note_no) {
+        return db.insert("rct_det", {{"vrec_type", 'R'},
+                                     {"v_rec_no", note_no},
+                                     {"sorc_type", 'S'},
+                                     {"sorc_rec", of_opal},
+                                     {"amount", 100}});
+    };
+    const std::vector<SplitItem> left{{split(note(150, 'X')), "S", of_opal},
+                                      {split(note(151, ' ')), "S", of_opal},
+                                      {split(note(151, 'X', 150)), "S", of_opal},
+                                      {split(note(151, 'X')), "A", 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    EXPECT_EQ(db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1"), left);
+}
+
 /// What a payment, voucher line, note, purchase or sale no longer stored set against an item goes, the books
 /// corrected once at their next opening; splits of documents that stand are left alone, and so is one of an
 /// opening bill no longer stored, which the correction takes out.

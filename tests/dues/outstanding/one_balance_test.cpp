@@ -7984,6 +7984,52 @@ TEST(OneBalance, DocumentsMovedToAnotherPartyOrIssuedAfterMoneyWasSetAgainstThem
     expect_the_carry_agrees(company);
 }
 
+/// Another program cancels our credit note of 100 of 05/10 to Opal, set against her bill of 300 of 01/10, and
+/// moves it to Pia, then makes it live again: in one update, one after the other, or the resume and the move
+/// in one. A cancelled note keeps its splits for a resume, and those named Opal's bill, which Pia's note
+/// settles no more: once live, it stands on Pia's account, as a move of the live note leaves it. Opal 300 and
+/// Pia -100 on 30/11 and 31/03 in every way (the resume put the 100 back on Opal's bill: 200 where her ledger
+/// holds 300, and nothing on Pia's account).
+TEST(OneBalance, ANoteCancelledAndMovedToAnotherPartyStandsOnItsAccountOnceLiveAgain) {
+    struct Case {
+        const char* changes;
+        std::vector<std::string> updates;
+    };
+    const std::vector<Case> cases{
+        {"cancelled and moved in one update", {"status = 'X', ledcode = :pia", "status = ''"}},
+        {"cancelled, then moved", {"status = 'X'", "ledcode = :pia", "status = ''"}},
+        {"cancelled, then resumed and moved in one update", {"status = 'X'", "status = '', ledcode = :pia"}},
+        {"moved, then cancelled", {"ledcode = :pia", "status = 'X'", "status = ''"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changes);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int opal = books.customer("Opal", {{"balmthd", "B"}});
+        const int pia = books.customer("Pia", {{"balmthd", "B"}});
+        const int rebate = books.expense("Rebate");
+        const auto opals = books.sale(opal, "2025-10-01").line("Zinc", 3, 100).save();
+        const auto credit =
+            books.credit_note_to(opal, "2025-10-05", rebate).amount(100).settles(opals, 100).save();
+        for (std::string update : c.updates) {
+            if (const std::size_t at = update.find(":pia"); at != std::string::npos)
+                update.replace(at, 4, std::to_string(pia));
+            db.exec("UPDATE return1 SET " + update + " WHERE return_no = ?", {credit.key});
+        }
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {opals.key}), 0_d);
+        const Year year = company.year();
+        expect_on_the_days(
+            year, {{"Opal", opal, {0_d, 0_d, 300_d, 300_d}}, {"Pia", pia, {0_d, 0_d, -100_d, -100_d}}});
+        for (const char* on : {"2025-11-30", "2026-03-31"}) {
+            EXPECT_EQ(owed_on(year, opal, false, day(on)), 300_d) << on;
+            EXPECT_EQ(owed_on(year, pia, false, day(on)), -100_d) << on;
+        }
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
+}
+
 /// A journal of many lines set against bills of four parties in two branches, with figures of crores. Asha is
 /// billed 1,20,00,000 on 10/04 in branch 1 and Bina 50,000 on 12/04 in branch 2; Veda sells us 2,50,00,000 on
 /// 15/04 in branch 1 and Ravi 30,000 on 20/04 in branch 2. A journal of 10/06 debits Veda 1,00,00,000 and

@@ -336,6 +336,71 @@ TEST(OpeningsEdited, MoneyTakenWhileThePartyWasKeptByItsBalanceStandsOnAccountOn
     }
 }
 
+/// The notes and journal lines that a party kept by its balance alone takes set nothing against its items;
+/// once it is kept bill by bill again, they stand among its unadjusted entries, as a bill-wise party's note
+/// or line does whose rest it set against no item, and no advance is needed for them. Kiran opens at OB/1 of
+/// 400 and is given a credit note of 60 and credited 30 by a journal: 400 - 60 - 30 = 310; a debit note of 45
+/// to him is an item of its own: 355. Veda, a supplier, opens owed 600 on OB/9 and is given our debit note of
+/// 80 and debited 20 by a journal: owed 600 - 80 - 20 = 500; our credit note of 35 to him raises what we owe:
+/// 535.
+TEST(OpeningsEdited,
+     NotesAndJournalLinesTakenWhileThePartyWasKeptByItsBalanceStandUnadjustedOnceItIsBillWise) {
+    struct Case {
+        const char* party;
+        bool supplier;
+        Decimal bill, given_back, journal, raised;
+        Decimal owed;
+    };
+    const std::vector<Case> cases{
+        {"Kiran", false, 400, 60, 30, 0, 310},
+        {"Kiran and a debit note", false, 400, 60, 30, 45, 355},
+        {"Veda", true, 600, 80, 20, 0, 500},
+        {"Veda and a credit note", true, 600, 80, 20, 35, 535},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.party);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int party = c.supplier ? books.supplier("Veda", {{"balmthd", "B"}})
+                                     : books.customer("Kiran", {{"balmthd", "B"}});
+        const int rebate = books.expense("Rebate");
+        books.opening_bill(party, c.supplier ? "OB/9" : "OB/1", "2025-03-01", c.supplier ? -c.bill : c.bill);
+        const std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db, party);
+        db.exec("UPDATE led_dbf SET balmthd = 'O' WHERE ledcode = ?", {party});
+        masters::delete_opening_bills(db, party);
+
+        if (c.supplier) {
+            books.debit_note_to(party, "2025-05-10", rebate).amount(c.given_back).save();
+            books.voucher("2025-05-20").debit(party, c.journal).credit(rebate, c.journal).save();
+            if (!c.raised.is_zero())
+                books.credit_note_to(party, "2025-05-22", rebate).amount(c.raised).save();
+        } else {
+            books.credit_note_to(party, "2025-05-10", rebate).amount(c.given_back).save();
+            books.voucher("2025-05-20").credit(party, c.journal).debit(rebate, c.journal).save();
+            if (!c.raised.is_zero())
+                books.debit_note_to(party, "2025-05-22", rebate).amount(c.raised).save();
+        }
+
+        db.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {party});
+        std::vector<masters::OpeningBill> again = bills;
+        again.front().o_rec_no = 0;
+        masters::store_opening_bills(db, party, 0, again);
+
+        const Year year = company.year();
+        const Decimal sign = c.supplier ? Decimal(-1) : Decimal(1);
+        for (const char* on : {"2025-07-31", "2026-03-31"}) {
+            SCOPED_TRACE(on);
+            EXPECT_EQ(ledger_on(year, party, day(on)), c.owed * sign);
+            EXPECT_EQ(owed_on(year, party, c.supplier, day(on)), c.owed);
+        }
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        masters::store_opening_bills(db, party, 0, masters::read_opening_bills(db, party));
+        EXPECT_EQ(owed_on(company.year(), party, c.supplier), c.owed);
+    }
+}
+
 /// Kiran, bill-wise without opening bills, opens at 1,000 and pays 400 against that balance on 10/05; the
 /// clerk then sets his opening to nothing. A balance of nothing is no item that any report lists, so the 400
 /// stands on account, as against a bill dropped: his ledger -400, his outstanding 0 -> -400, nothing paid on

@@ -110,6 +110,12 @@ CREATE FUNCTION moved_to_another_party(old_party INT, new_party INT) RETURNS BOO
 CREATE FUNCTION party_of_draft(nature CHAR(1), paid_by INT, paid_to INT) RETURNS INT DETERMINISTIC
     RETURN IF(nature <=> 'O', paid_to, paid_by)//
 
+-- What a document's own splits set against items becomes its advance, with no item's figure touched: for
+-- splits that take nothing, as a cancelled note's kept ones, or that have just been taken off their items.
+CREATE PROCEDURE keep_splits_on_account(kind CHAR(1), document INT)
+    UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0
+    WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A'//
+
 -- A payment, receipt, note or voucher line moved to another party: what its own splits set against the former
 -- party's items comes off them and stands on account, and what his documents set against it is theirs on
 -- account. Its own figure of what it used stays, an advance being used as a split is.
@@ -117,8 +123,7 @@ CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT)
 BEGIN
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
         CALL take_splits_off_items(kind, document);
-        UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0
-        WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A';
+        CALL keep_splits_on_account(kind, document);
     END IF;
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = document AND sorc_type = kind) THEN
         CALL release_splits_against(kind, document);

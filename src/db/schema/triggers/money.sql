@@ -13,9 +13,11 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
             END IF;
         -- Moved to another party by another program, it stands on account: its splits named the former
         -- party's items.
-        ELSEIF moved_to_another_party(party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to),
+        ELSEIF NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to) <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to) THEN
+            IF moved_to_another_party(party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to),
                                       party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to)) THEN
-            CALL let_former_party_go('D', NEW.d_rec_no);
+                CALL let_former_party_go('D', NEW.d_rec_no);
+            END IF;
         END IF;
     END IF//
 
@@ -55,8 +57,10 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
         CALL post_voucher_line(1, NEW.ledcode, NEW.cr_dr, NEW.transact, NEW.amount);
         -- A line moved to another account by another program sets nothing against the former party's items
         -- and is settled by none of his documents: both stand on account.
-        IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
-            CALL let_former_party_go('V', OLD.v_rec_no);
+        IF NOT NEW.ledcode <=> OLD.ledcode THEN
+            IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
+                CALL let_former_party_go('V', OLD.v_rec_no);
+            END IF;
         END IF;
         IF NOT (NEW.vno, NEW.from_other) <=> (OLD.vno, OLD.from_other) THEN
             CALL follow_voucher_line(-1, OLD.vno, NOT NEW.vno <=> OLD.vno,

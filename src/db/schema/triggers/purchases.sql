@@ -32,14 +32,17 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
         -- and takes nothing of what other documents set against it, which is theirs on account; both come
         -- off its paid figure on both sides (this side's in `cancel_purchase`). So too for a purchase moved
         -- to another supplier, whose ledger holds neither the former one's items nor his money.
-        IF purchase_lets_splits_go(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
-            IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P'
-                       UNION ALL SELECT 1 FROM rct_det WHERE sorc_rec = NEW.pno AND sorc_type = 'P') THEN
-                UPDATE bpurchase SET paid_amt = paid_amt - splits_of('P', NEW.pno) - splits_taken_from('P', NEW.pno)
-                WHERE pno = NEW.pno;
-                CALL take_splits_off_items('P', NEW.pno);
-                DELETE FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P';
-                CALL release_splits_against('P', NEW.pno);
+        -- Only a change of the mark or the party is weighed.
+        IF NOT (NEW.inv_stat, NEW.ledcode) <=> (OLD.inv_stat, OLD.ledcode) THEN
+            IF purchase_lets_splits_go(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
+                IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P'
+                           UNION ALL SELECT 1 FROM rct_det WHERE sorc_rec = NEW.pno AND sorc_type = 'P') THEN
+                    UPDATE bpurchase SET paid_amt = paid_amt - splits_of('P', NEW.pno) - splits_taken_from('P', NEW.pno)
+                    WHERE pno = NEW.pno;
+                    CALL take_splits_off_items('P', NEW.pno);
+                    DELETE FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P';
+                    CALL release_splits_against('P', NEW.pno);
+                END IF;
             END IF;
         END IF;
     END IF//
@@ -47,9 +50,11 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
 -- The server lets no trigger write the row it fires on but by its NEW columns, so a purchase's own paid
 -- figure falls here by what `update_purchase` takes off and releases, in the same test.
 CREATE TRIGGER cancel_purchase BEFORE UPDATE ON purchase FOR EACH ROW
-    IF purchase_lets_splits_go(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
-        IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-            SET NEW.paid_amt = NEW.paid_amt - splits_of('P', OLD.pno) - splits_taken_from('P', OLD.pno);
+    IF NOT (NEW.inv_stat, NEW.ledcode) <=> (OLD.inv_stat, OLD.ledcode) THEN
+        IF purchase_lets_splits_go(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
+            IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+                SET NEW.paid_amt = NEW.paid_amt - splits_of('P', OLD.pno) - splits_taken_from('P', OLD.pno);
+            END IF;
         END IF;
     END IF//
 

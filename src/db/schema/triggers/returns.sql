@@ -78,29 +78,42 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
 -- The note window moves the splits itself under the session's @splits_moved. This runs before the row is
 -- written, while the note still reads live, so that the splits come off what they took; the server lets no
 -- trigger write the row it fires on but by its NEW columns, nor another note (whose figure stays until the
--- balance correction).
+-- balance correction). A note moved to another party while it is cancelled, or as it is cancelled or resumed,
+-- keeps what it kept as its advance, as a move of the live note leaves its splits: they named the former
+-- party's items. Only a change of the cancel mark or of the party is weighed further.
 CREATE TRIGGER cancel_return1 BEFORE UPDATE ON return1 FOR EACH ROW
-    IF NEW.status <=> 'X' AND NOT OLD.status <=> 'X' AND @splits_moved IS NULL THEN
-        IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-            SET NEW.adj_amt = NEW.adj_amt - IF(OLD.credit_nt = 1, splits_of('R', OLD.return_no), 0)
-                              - splits_taken_from('R', OLD.return_no);
-            IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.return_no AND vrec_type = 'R') THEN
-                CALL take_splits_off_items('R', OLD.return_no);
+    IF NOT (NEW.status <=> 'X', NEW.ledcode) <=> (OLD.status <=> 'X', OLD.ledcode) THEN
+        IF @splits_moved IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
+            IF NEW.status <=> 'X' AND NOT OLD.status <=> 'X' THEN
+                SET NEW.adj_amt = NEW.adj_amt - IF(OLD.credit_nt = 1, splits_of('R', OLD.return_no), 0)
+                                  - splits_taken_from('R', OLD.return_no);
+                IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.return_no AND vrec_type = 'R') THEN
+                    CALL take_splits_off_items('R', OLD.return_no);
+                END IF;
+                IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.return_no AND sorc_type = 'R') THEN
+                    CALL release_splits_against('R', OLD.return_no);
+                END IF;
+                IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
+                    CALL keep_splits_on_account('R', OLD.return_no);
+                END IF;
+            ELSEIF NOT OLD.status <=> 'X' THEN
+                -- Moved to another party by another program, it no longer settles the former party's items nor
+                -- is settled by his documents: both stand on account, and what they took from it comes off its
+                -- figure.
+                IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
+                    SET NEW.adj_amt = NEW.adj_amt - splits_taken_from('R', OLD.return_no);
+                    CALL let_former_party_go('R', OLD.return_no);
+                END IF;
+            ELSE
+                -- Its kept splits take nothing while it is cancelled, so they turn to its advance before a
+                -- resume (`update_return1`) puts them back.
+                IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
+                    CALL keep_splits_on_account('R', OLD.return_no);
+                END IF;
+                IF NOT NEW.status <=> 'X' THEN
+                    SET NEW.adj_amt = NEW.adj_amt + IF(OLD.credit_nt = 1, splits_of('R', OLD.return_no), 0);
+                END IF;
             END IF;
-            IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.return_no AND sorc_type = 'R') THEN
-                CALL release_splits_against('R', OLD.return_no);
-            END IF;
-        END IF;
-    ELSEIF NOT OLD.status <=> 'X' AND moved_to_another_party(OLD.ledcode, NEW.ledcode) AND @splits_moved IS NULL THEN
-        -- Moved to another party by another program, it no longer settles the former party's items nor is
-        -- settled by his documents: both stand on account, and what they took from it comes off its figure.
-        IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-            SET NEW.adj_amt = NEW.adj_amt - splits_taken_from('R', OLD.return_no);
-            CALL let_former_party_go('R', OLD.return_no);
-        END IF;
-    ELSEIF NOT NEW.status <=> 'X' AND OLD.status <=> 'X' AND @splits_moved IS NULL THEN
-        IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-            SET NEW.adj_amt = NEW.adj_amt + IF(OLD.credit_nt = 1, splits_of('R', OLD.return_no), 0);
         END IF;
     END IF//
 

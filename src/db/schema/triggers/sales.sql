@@ -47,11 +47,14 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
         -- and comes off its paid figure on both sides (this side's in `cancel_c_order`), whichever program
         -- cancels it; so too when it becomes a stock issue or a replacement, which owe nothing, or is moved to
         -- another party, whose ledger never held the money that the former party's documents set against it.
-        IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
-            IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
-                UPDATE bsales SET paid_amt = paid_amt - splits_taken_from('S', OLD.order_no)
-                WHERE order_no = OLD.order_no;
-                CALL release_splits_against('S', OLD.order_no);
+        -- Only a change of the mark, the kind or the party is weighed.
+        IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
+            IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
+                IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
+                    UPDATE bsales SET paid_amt = paid_amt - splits_taken_from('S', OLD.order_no)
+                    WHERE order_no = OLD.order_no;
+                    CALL release_splits_against('S', OLD.order_no);
+                END IF;
             END IF;
         END IF;
         -- A bill that lends cash took no goods, so what was returned on or beside it brought none back; what
@@ -86,9 +89,11 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
 -- The server lets no trigger write the row it fires on but by its NEW columns, so a bill's own paid figure
 -- falls here by what `update_c_order` releases, in the same test.
 CREATE TRIGGER cancel_c_order BEFORE UPDATE ON c_order FOR EACH ROW
-    IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
-        IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-            SET NEW.paid_amt = NEW.paid_amt - splits_taken_from('S', OLD.order_no);
+    IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
+        IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
+            IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+                SET NEW.paid_amt = NEW.paid_amt - splits_taken_from('S', OLD.order_no);
+            END IF;
         END IF;
     END IF//
 
