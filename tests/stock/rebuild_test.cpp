@@ -1166,6 +1166,31 @@ TEST_F(StockRebuild, BatchWiseStockFollowsTheGoodsToTheBatchesTheyLeftOrCameBack
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
 }
 
+/// Goods brought back without a batch of their own stand in the batches that their sale drew on from the
+/// return's day, so a later line may take them: 30 bought as B1, 17 sold on 05/04, 5 of that sale brought
+/// back on 10/04 (B1 18), then 18 sold on 15/04 from B1: B1 and the item hold 0, the later sale drawn
+/// "B1|18".
+TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnMayBeDrawnAgainLater) {
+    const int first = buy(zinc, "2025-04-01", 30, 20, "B1");
+    const int sold = sale(zinc, "2025-04-05", 17).save().lines[0];
+    books.sale_return(party, "2025-04-10")
+        .line(zinc, 5, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", company.year().settings.inf.ccode)
+        .set_line("p_rec_no", 0)
+        .save();
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    check();
+    EXPECT_EQ(left(first) + " " + of_item(zinc), "18|18 18|18");
+    const int later = sale(zinc, "2025-04-15", 18).save().lines[0];
+    const auto figures = [&] { return left(first) + " " + of_item(zinc) + " " + draws(later); };
+    const QString wanted = "0|0 0|0 B1|18";
+    EXPECT_EQ(figures(), wanted);
+    expect_checks_keep(figures, wanted);
+    regenerate();
+    EXPECT_EQ(figures(), wanted);
+}
+
 /// Kept by batch number: 4 of A bought; a bill of 10 of A draws 4 on A and 6 on no batch; 5 come back on a
 /// line that names the bill and keeps no batch of its own. By the draws, 5 × 4 / 10 = 2 come back into A and
 /// 3 beside the part that waits: A holds 2, and by batch number A received 4 + 2 and sent out 10 − 3 = 7
