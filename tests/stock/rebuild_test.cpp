@@ -1189,6 +1189,15 @@ TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnMayBeDrawnAgainLater
     expect_checks_keep(figures, wanted);
     regenerate();
     EXPECT_EQ(figures(), wanted);
+    // A redraw from a day before the first sale, the return's day, or a day between the return and the later
+    // sale.
+    for (const QDate from : {QDate(2025, 4, 1), QDate(2025, 4, 10), QDate(2025, 4, 12)}) {
+        SCOPED_TRACE(from.toString(Qt::ISODate).toStdString());
+        db::Transaction transaction(db);
+        regenerate_items_in_place(company.year(), {zinc}, from);
+        transaction.commit();
+        EXPECT_EQ(figures(), wanted);
+    }
 }
 
 /// Kept by batch number: 4 of A bought; a bill of 10 of A draws 4 on A and 6 on no batch; 5 come back on a

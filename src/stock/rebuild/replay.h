@@ -47,7 +47,8 @@ private:
 /// read.
 void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress);
 
-/// Chooses the batches of every line and writes its draws. Call `purge_draws` first.
+/// Chooses the batches of every line and writes its draws, the goods brought `back` coming in as it goes.
+/// Call `purge_draws` first.
 void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& batches, GoodsComingBack& back,
                       const Progress& progress);
 
@@ -56,17 +57,19 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
 /// lines before keep their draws, which a regenerate gives them again where the books stood where their
 /// rebuild puts them before documents of those days came in. The batches start as they are stored and get
 /// back what the lines drawn afresh took, so the items' batches and draws must agree, as the triggers keep
-/// them. The serials of those lines are marked sold as they are drawn, and the others stay as they are.
-/// `ahead` is what the caller read ahead (`ReadingAhead`): its draws stand for every draw, and its sale lines
-/// for those of the items from `from` on where they are of the same items and day; otherwise they are read
-/// here. Unless the items hold already all that their draws cross to (`ListedItems::with_crossed`), gives
-/// false, having written nothing and left the draws of `ahead` as they were, where a line drawn afresh drew
-/// on another item's batch, or another item's line on one of theirs that a line drawn afresh may take: the
-/// items must then be drawn with those that their draws cross to.
+/// them; they must hold none of the goods brought `back`, which come in as the lines go, by the draws of the
+/// earlier lines as they stand. The serials of those lines are marked sold as they are drawn, and the others
+/// stay as they are. `ahead` is what the caller read ahead (`ReadingAhead`): its draws stand for every draw,
+/// and its sale lines for those of the items from `from` on where they are of the same items and day;
+/// otherwise they are read here. Unless the items hold already all that their draws cross to
+/// (`ListedItems::with_crossed`), gives false, having written nothing and left the draws of `ahead` as they
+/// were, where a line drawn afresh drew on another item's batch, or another item's line on one of theirs that
+/// a line drawn afresh may take: the items must then be drawn with those that their draws cross to.
 bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
                            GoodsComingBack& back, const QDate& from, ReadAhead* ahead = nullptr);
 
-/// Keeps the draws that fit their batches and writes the other lines' afresh; true when there were any such.
+/// Keeps the draws that fit their batches and writes the other lines' afresh, the goods brought `back` coming
+/// in by the draws that each sale line ends with; true when there were any such lines.
 bool check_draws(const Year& year, WorkingSet& batches, GoodsComingBack& back, const Progress& progress);
 
 } // namespace stock
