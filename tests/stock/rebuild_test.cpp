@@ -9,6 +9,7 @@
 #include "stock/rebuild/line_draws.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild_fixture.h"
+#include "stock/returns/sale_return_lines.h"
 #include "support/faults.h"
 #include "support/scripted_prompter.h"
 
@@ -2071,6 +2072,51 @@ TEST_F(BalanceCorrection, ADebitNoteFromThePartyPaysTheBillItIsSetAgainst) {
 
     EXPECT_THAT((QStringList{row("paid_amt", "c_order"), row("paid_amt", "bsales")}),
                 ElementsAre("200", "200"));
+}
+
+/// Goods taken back on a bill and taken apart at once are no other line's of their day: kits of two caps,
+/// 5 bought on 12/04 without a batch number; a bill of 12/04 sells 3 and takes 2 back on it, taken apart into
+/// 4 caps: kit 5 - 3 + 2 - 2 = 2, caps 4, the sale drawn on the bought batch and the conversion on the batch
+/// that took the goods back, as the bill and its return were saved. A regenerate drew the sale, the larger
+/// line, first, on the goods taken back of that day, and left the conversion on no batch: kit 4.
+TEST_F(StockRebuild, GoodsTakenApartAsTheyComeBackAreNoOtherLinesOfTheirDay) {
+    const int kit = books.item("Kit"), cap = books.item("Cap");
+    db.insert("itemformula", {{"f_item_code", kit}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+    for (const int method : {0, 6, -1}) {
+        SCOPED_TRACE(method);
+        for (const char* table : {"c_order", "c_order1", "return1", "return2", "purchase", "bpurchase",
+                                  "purch1", "bpurch1", "c_order3", "batch_stock", "conv_stk"})
+            db.exec(std::string("DELETE FROM ") + table);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int bought = buy(kit, "2025-04-12", 5, 20, "");
+        const auto sold = books.sale(party, "2025-04-12").set("sale_type", 'B').line(kit, 3, 30).save();
+        const int header = db.insert("return1", {{"salepur", 'J'},
+                                                 {"with_bill", 'Y'},
+                                                 {"order_no", sold.key},
+                                                 {"date", QDate(2025, 4, 12)},
+                                                 {"ledcode", party}});
+        SaleReturnRow line;
+        static_cast<WorkRow&>(line) = {
+            .source = LineSource::History, .item_code = kit, .quantity = 2, .rate = 30};
+        sr_br_save::add_record(
+            ReturnEntry{company.year(),
+                        db.value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {header}), true},
+            line, 'R', SaleType::BreakUp);
+        const auto figures = [&] {
+            return of_item(kit, "stock_qnt") + " " + of_item(cap, "stock_qnt") + " " +
+                   row("p_rec_no = " + std::to_string(bought) + ", quantity",
+                       "c_order3 WHERE rec_type = 'S' AND s_rec_no = " + std::to_string(sold.lines[0])) +
+                   " " +
+                   row("d.p_rec_no = l.p_rec_no, d.quantity",
+                       "c_order3 d JOIN conv_stk c ON c.c_rec_no = d.s_rec_no JOIN return2 l ON "
+                       "l.rt_rec_no = c.s_rec_no WHERE d.rec_type = 'J'");
+        };
+        const QString saved = "2 4 1|3 1|2";
+        ASSERT_EQ(figures(), saved);
+        regenerate();
+        EXPECT_EQ(figures(), saved);
+        expect_checks_keep(figures, saved);
+    }
 }
 
 } // namespace
