@@ -2078,7 +2078,8 @@ TEST_F(BalanceCorrection, ADebitNoteFromThePartyPaysTheBillItIsSetAgainst) {
 /// 5 bought on 12/04 without a batch number; a bill of 12/04 sells 3 and takes 2 back on it, taken apart into
 /// 4 caps: kit 5 - 3 + 2 - 2 = 2, caps 4, the sale drawn on the bought batch and the conversion on the batch
 /// that took the goods back, as the bill and its return were saved. A regenerate drew the sale, the larger
-/// line, first, on the goods taken back of that day, and left the conversion on no batch: kit 4.
+/// line, first, on the goods taken back of that day, and left the conversion on no batch: kit 4, which a
+/// check kept.
 TEST_F(StockRebuild, GoodsTakenApartAsTheyComeBackAreNoOtherLinesOfTheirDay) {
     const int kit = books.item("Kit"), cap = books.item("Cap");
     db.insert("itemformula", {{"f_item_code", kit}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
@@ -2115,6 +2116,14 @@ TEST_F(StockRebuild, GoodsTakenApartAsTheyComeBackAreNoOtherLinesOfTheirDay) {
         ASSERT_EQ(figures(), saved);
         regenerate();
         EXPECT_EQ(figures(), saved);
+        expect_checks_keep(figures, saved);
+        // As a regenerate left them before: 2 of the sale on the goods taken back, the conversion on none. A
+        // check draws the conversion again at its place, and the sale on the bought batch.
+        const int back = db.value<int>("SELECT p_rec_no FROM return2 WHERE return_no = ?", {header});
+        db.exec("DELETE FROM c_order3");
+        db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 2), "
+                "('S', ?, ?, 1), ('J', (SELECT c_rec_no FROM conv_stk WHERE nature = 'O'), 0, 2)",
+                {sold.lines[0], back, sold.lines[0], bought});
         expect_checks_keep(figures, saved);
     }
 }

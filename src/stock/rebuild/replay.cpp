@@ -352,8 +352,8 @@ public:
             std::ranges::for_each(draws, [](CheckedDraw& draw) { draw.is_ok = false; });
         else if (std::ranges::all_of(draws, &CheckedDraw::is_ok))
             return keeps(line, draws);
-        if (line.rec_type == DrawKind::Transfer)
-            return draw_transfer_again(line, draws);
+        if (line.rec_type == DrawKind::Transfer || line.only_batch != 0)
+            return draw_again_here(line, draws);
         misfits_[draws.front().key()] = &line;
         misfits_in_order_.push_back(&line);
     }
@@ -438,8 +438,9 @@ private:
 
     /// A transfer with a misfit gives back what its draws took and is drawn again here, at its own place:
     /// the lines after it draw on the batch that it fills, which drawn again at the end it would fill
-    /// otherwise, with more than it keeps or with less than they took.
-    void draw_transfer_again(ReplayedLine& line, std::span<CheckedDraw> draws) {
+    /// otherwise, with more than it keeps or with less than they took. So is a conversion of goods taken
+    /// back, which takes them before any other line may, and at the end would find them taken.
+    void draw_again_here(ReplayedLine& line, std::span<CheckedDraw> draws) {
         for (CheckedDraw& draw : draws)
             if (draw.is_taken) {
                 move_batch(line, draw, +1);
