@@ -1201,6 +1201,33 @@ TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnMayBeDrawnAgainLater
     }
 }
 
+/// Goods brought back without a batch of their own are not there for a line of an earlier day, which a check
+/// draws again after the replay: 10 bought as B1 on 01/04, all sold on 02/04, 5 more sold on 03/04 on no
+/// batch, 3 of the first sale brought back on 05/04 and 1 sold on 06/04: B1 2, the sale of 03/04 "-|5",
+/// after a regenerate and a check alike (a check drew the short sale again on the goods of 05/04:
+/// "B1|2 -|3").
+TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnAreNotThereForAnEarlierDay) {
+    const int first = buy(zinc, "2025-04-01", 10, 20, "B1");
+    const int sold = sale(zinc, "2025-04-02", 10).save().lines[0];
+    const int short_sale = sale(zinc, "2025-04-03", 5).save().lines[0];
+    books.sale_return(party, "2025-04-05")
+        .line(zinc, 3, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", company.year().settings.inf.ccode)
+        .set_line("p_rec_no", 0)
+        .save();
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    sale(zinc, "2025-04-06", 1).save();
+    const auto figures = [&] { return left(first) + " " + draws(short_sale); };
+    regenerate();
+    EXPECT_EQ(figures(), "2|2 -|5");
+    // A line drawn in part on no batch is drawn again by every check.
+    for (int round = 0; round < 2; ++round) {
+        check();
+        EXPECT_EQ(figures(), "2|2 -|5");
+    }
+}
+
 /// Kept by batch number: 4 of A bought; a bill of 10 of A draws 4 on A and 6 on no batch; 5 come back on a
 /// line that names the bill and keeps no batch of its own. By the draws, 5 × 4 / 10 = 2 come back into A and
 /// 3 beside the part that waits: A holds 2, and by batch number A received 4 + 2 and sent out 10 − 3 = 7

@@ -370,8 +370,13 @@ public:
                 if (draw.is_taken)
                     move_batch(*misfits_.at(key), draw, +1);
             }
-        for (ReplayedLine* line : misfits_in_order_)
+        // Each as on its own day: goods brought back after it come back as the lines come to their days.
+        if (!misfits_in_order_.empty())
+            back_.rewind(misfits_in_order_.front()->date);
+        for (ReplayedLine* line : misfits_in_order_) {
+            back_.reach(line->date);
             gen_prec_in_c3(*line);
+        }
         writer_.finish();
         delete_draws(db_, stale);
     }
@@ -834,6 +839,14 @@ void GoodsComingBack::reach(const QDate& day) {
             bring_back(next_);
 }
 
+void GoodsComingBack::rewind(const QDate& day) {
+    for (std::size_t at = 0; at < lines_.size(); ++at)
+        if (lines_[at].date > day && is_back_[at])
+            bring_back(at, -1);
+    while (next_ > 0 && lines_[next_ - 1].date > day)
+        --next_;
+}
+
 std::vector<BroughtBack> GoodsComingBack::finish() {
     for (; next_ < lines_.size(); ++next_)
         if (draws_.contains(lines_[next_].sp_rec_no))
@@ -851,19 +864,24 @@ std::vector<BroughtBack> GoodsComingBack::finish() {
         for (auto& [sale, draws] : stored)
             drawn(sale, std::move(draws));
     }
-    return std::move(waiting_);
+    // What came back of a draw that found no batch comes back beside it.
+    std::vector<BroughtBack> shares, waiting;
+    for (std::size_t at = 0; at < lines_.size(); ++at)
+        if (is_back_[at])
+            share_out(lines_[at], draws_.at(lines_[at].sp_rec_no), shares);
+    std::ranges::copy_if(shares, std::back_inserter(waiting),
+                         [](const BroughtBack& share) { return share.p_rec_no == 0; });
+    return waiting;
 }
 
-void GoodsComingBack::bring_back(std::size_t line) {
-    is_back_[line] = true;
+void GoodsComingBack::bring_back(std::size_t line, int direction) {
+    is_back_[line] = direction > 0;
     std::vector<BroughtBack> shares;
     share_out(lines_[line], draws_.at(lines_[line].sp_rec_no), shares);
-    for (BroughtBack& share : shares) {
+    for (const BroughtBack& share : shares)
         if (OpenBatch* batch = batches_.find(share.p_rec_no))
-            take_draw(*batch, {.retail = share.retail, .boxsize = share.boxsize}, -share.quantity);
-        else if (share.p_rec_no == 0)
-            waiting_.push_back(std::move(share));
-    }
+            take_draw(*batch, {.retail = share.retail, .boxsize = share.boxsize},
+                      -direction * share.quantity);
 }
 
 void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress) {

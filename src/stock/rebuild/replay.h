@@ -23,12 +23,16 @@ public:
     void drawn(int sale, std::span<const Drawn> draws);
     /// The replay has come to the lines of `day`.
     void reach(const QDate& day);
+    /// Takes out again the goods that came back on days after `day`, which come back as `reach` comes to
+    /// their days once more: for lines drawn again after the replay, each as on its own day.
+    void rewind(const QDate& day);
     /// Brings back the rest, of sale lines that the replay did not draw by their draws as they are stored
     /// now, and gives those shares of draws that found no batch.
     std::vector<BroughtBack> finish();
 
 private:
-    void bring_back(std::size_t line);
+    /// Puts the line's shares into the batches, or takes them out (`direction` -1).
+    void bring_back(std::size_t line, int direction = 1);
 
     const Year& year_;
     const ListedItems& items_;
@@ -39,7 +43,6 @@ private:
     std::unordered_map<int, std::vector<SaleDraw>> draws_; ///< Of the sale lines drawn.
     std::size_t next_ = 0;                                 ///< The first line whose day has not come.
     QDate today_;
-    std::vector<BroughtBack> waiting_;
 };
 
 /// Puts the items' serial numbers back in stock. Their draws are left to `regenerate_draws`, which keeps
