@@ -42,7 +42,6 @@ private:
     std::unordered_map<int, std::vector<std::size_t>> by_sale_;
     std::unordered_map<int, std::vector<SaleDraw>> draws_; ///< Of the sale lines drawn.
     std::size_t next_ = 0;                                 ///< The first line whose day has not come.
-    QDate today_;
 };
 
 /// Puts the items' serial numbers back in stock. Their draws are left to `regenerate_draws`, which keeps
