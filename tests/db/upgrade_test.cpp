@@ -600,6 +600,32 @@ TEST_F(Upgrade, BatchesKeptByPurchasesCancelledByTheirMarkAreMarkedForCorrection
     EXPECT_EQ(marked_after_step(), 0) << "holding nothing";
 }
 
+/// Books holding a customer's return line without a batch of its own that names its sale line, or a
+/// conversion of goods taken back drawn on another batch than theirs, are corrected once at their next
+/// opening; a cancelled return, a line with a batch of its own, and a conversion drawn on its goods' batch
+/// are left.
+TEST_F(Upgrade, GoodsBroughtBackOnTheirDayAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("brought_back_on_their_day"); };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int back = db.insert("return1", {{"salepur", 'S'}});
+    const int line = db.insert("return2", {{"return_no", back}, {"item_code", item}, {"salepur", 'R'}});
+    db.exec("UPDATE return2 SET sp_rec_no = 7 WHERE rt_rec_no = ?", {line});
+    EXPECT_EQ(marked_after_step(), 1) << "no batch of its own";
+    db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 0) << "cancelled";
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"rec_type", 'G'}});
+    db.exec("UPDATE return2 SET p_rec_no = ? WHERE rt_rec_no = ?", {batch, line});
+    EXPECT_EQ(marked_after_step(), 0) << "a batch of its own";
+
+    const int apart = db.insert("conv_stk", {{"nature", 'O'}, {"etype", 'R'}, {"item_code", item}});
+    db.exec("UPDATE conv_stk SET s_rec_no = ? WHERE c_rec_no = ?", {line, apart});
+    const int draw = db.insert("c_order3", {{"rec_type", 'J'}, {"s_rec_no", apart}, {"p_rec_no", batch}});
+    EXPECT_EQ(marked_after_step(), 0) << "taken apart from its batch";
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE auto_id = ?", {draw});
+    EXPECT_EQ(marked_after_step(), 1) << "taken apart from no batch";
+}
+
 /// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into
 /// a batch holding no stock, are marked for a stock correction at their next opening.
 TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {

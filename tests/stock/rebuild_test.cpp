@@ -9,6 +9,7 @@
 #include "stock/rebuild/line_draws.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild_fixture.h"
+#include "stock/returns/sale_return_lines.h"
 #include "support/faults.h"
 #include "support/scripted_prompter.h"
 
@@ -1166,6 +1167,67 @@ TEST_F(StockRebuild, BatchWiseStockFollowsTheGoodsToTheBatchesTheyLeftOrCameBack
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
 }
 
+/// Goods brought back without a batch of their own stand in the batches that their sale drew on from the
+/// return's day, so a later line may take them: 30 bought as B1, 17 sold on 05/04, 5 of that sale brought
+/// back on 10/04 (B1 18), then 18 sold on 15/04 from B1: B1 and the item hold 0, the later sale drawn
+/// "B1|18".
+TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnMayBeDrawnAgainLater) {
+    const int first = buy(zinc, "2025-04-01", 30, 20, "B1");
+    const int sold = sale(zinc, "2025-04-05", 17).save().lines[0];
+    books.sale_return(party, "2025-04-10")
+        .line(zinc, 5, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", company.year().settings.inf.ccode)
+        .set_line("p_rec_no", 0)
+        .save();
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    check();
+    EXPECT_EQ(left(first) + " " + of_item(zinc), "18|18 18|18");
+    const int later = sale(zinc, "2025-04-15", 18).save().lines[0];
+    const auto figures = [&] { return left(first) + " " + of_item(zinc) + " " + draws(later); };
+    const QString wanted = "0|0 0|0 B1|18";
+    EXPECT_EQ(figures(), wanted);
+    expect_checks_keep(figures, wanted);
+    regenerate();
+    EXPECT_EQ(figures(), wanted);
+    // A redraw from a day before the first sale, the return's day, or a day between the return and the later
+    // sale.
+    for (const QDate from : {QDate(2025, 4, 1), QDate(2025, 4, 10), QDate(2025, 4, 12)}) {
+        SCOPED_TRACE(from.toString(Qt::ISODate).toStdString());
+        db::Transaction transaction(db);
+        regenerate_items_in_place(company.year(), {zinc}, from);
+        transaction.commit();
+        EXPECT_EQ(figures(), wanted);
+    }
+}
+
+/// Goods brought back without a batch of their own are not there for a line of an earlier day, which a check
+/// draws again after the replay: 10 bought as B1 on 01/04, all sold on 02/04, 5 more sold on 03/04 on no
+/// batch, 3 of the first sale brought back on 05/04 and 1 sold on 06/04: B1 2, the sale of 03/04 "-|5",
+/// after a regenerate and a check alike (a check drew the short sale again on the goods of 05/04:
+/// "B1|2 -|3").
+TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnAreNotThereForAnEarlierDay) {
+    const int first = buy(zinc, "2025-04-01", 10, 20, "B1");
+    const int sold = sale(zinc, "2025-04-02", 10).save().lines[0];
+    const int short_sale = sale(zinc, "2025-04-03", 5).save().lines[0];
+    books.sale_return(party, "2025-04-05")
+        .line(zinc, 3, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("ccode", company.year().settings.inf.ccode)
+        .set_line("p_rec_no", 0)
+        .save();
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    sale(zinc, "2025-04-06", 1).save();
+    const auto figures = [&] { return left(first) + " " + draws(short_sale); };
+    regenerate();
+    EXPECT_EQ(figures(), "2|2 -|5");
+    // A line drawn in part on no batch is drawn again by every check.
+    for (int round = 0; round < 2; ++round) {
+        check();
+        EXPECT_EQ(figures(), "2|2 -|5");
+    }
+}
+
 /// Kept by batch number: 4 of A bought; a bill of 10 of A draws 4 on A and 6 on no batch; 5 come back on a
 /// line that names the bill and keeps no batch of its own. By the draws, 5 × 4 / 10 = 2 come back into A and
 /// 3 beside the part that waits: A holds 2, and by batch number A received 4 + 2 and sent out 10 − 3 = 7
@@ -2037,6 +2099,60 @@ TEST_F(BalanceCorrection, ADebitNoteFromThePartyPaysTheBillItIsSetAgainst) {
 
     EXPECT_THAT((QStringList{row("paid_amt", "c_order"), row("paid_amt", "bsales")}),
                 ElementsAre("200", "200"));
+}
+
+/// Goods taken back on a bill and taken apart at once are no other line's of their day: kits of two caps,
+/// 5 bought on 12/04 without a batch number; a bill of 12/04 sells 3 and takes 2 back on it, taken apart into
+/// 4 caps: kit 5 - 3 + 2 - 2 = 2, caps 4, the sale drawn on the bought batch and the conversion on the batch
+/// that took the goods back, as the bill and its return were saved. A regenerate drew the sale, the larger
+/// line, first, on the goods taken back of that day, and left the conversion on no batch: kit 4, which a
+/// check kept.
+TEST_F(StockRebuild, GoodsTakenApartAsTheyComeBackAreNoOtherLinesOfTheirDay) {
+    const int kit = books.item("Kit"), cap = books.item("Cap");
+    db.insert("itemformula", {{"f_item_code", kit}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+    for (const int method : {0, 6, -1}) {
+        SCOPED_TRACE(method);
+        for (const char* table : {"c_order", "c_order1", "return1", "return2", "purchase", "bpurchase",
+                                  "purch1", "bpurch1", "c_order3", "batch_stock", "conv_stk"})
+            db.exec(std::string("DELETE FROM ") + table);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int bought = buy(kit, "2025-04-12", 5, 20, "");
+        const auto sold = books.sale(party, "2025-04-12").set("sale_type", 'B').line(kit, 3, 30).save();
+        const int header = db.insert("return1", {{"salepur", 'J'},
+                                                 {"with_bill", 'Y'},
+                                                 {"order_no", sold.key},
+                                                 {"date", QDate(2025, 4, 12)},
+                                                 {"ledcode", party}});
+        SaleReturnRow line;
+        static_cast<WorkRow&>(line) = {
+            .source = LineSource::History, .item_code = kit, .quantity = 2, .rate = 30};
+        sr_br_save::add_record(
+            ReturnEntry{company.year(),
+                        db.value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {header}), true},
+            line, 'R', SaleType::BreakUp);
+        const auto figures = [&] {
+            return of_item(kit, "stock_qnt") + " " + of_item(cap, "stock_qnt") + " " +
+                   row("p_rec_no = " + std::to_string(bought) + ", quantity",
+                       "c_order3 WHERE rec_type = 'S' AND s_rec_no = " + std::to_string(sold.lines[0])) +
+                   " " +
+                   row("d.p_rec_no = l.p_rec_no, d.quantity",
+                       "c_order3 d JOIN conv_stk c ON c.c_rec_no = d.s_rec_no JOIN return2 l ON "
+                       "l.rt_rec_no = c.s_rec_no WHERE d.rec_type = 'J'");
+        };
+        const QString saved = "2 4 1|3 1|2";
+        ASSERT_EQ(figures(), saved);
+        regenerate();
+        EXPECT_EQ(figures(), saved);
+        expect_checks_keep(figures, saved);
+        // As a regenerate left them before: 2 of the sale on the goods taken back, the conversion on none. A
+        // check draws the conversion again at its place, and the sale on the bought batch.
+        const int back = db.value<int>("SELECT p_rec_no FROM return2 WHERE return_no = ?", {header});
+        db.exec("DELETE FROM c_order3");
+        db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 2), "
+                "('S', ?, ?, 1), ('J', (SELECT c_rec_no FROM conv_stk WHERE nature = 'O'), 0, 2)",
+                {sold.lines[0], back, sold.lines[0], bought});
+        expect_checks_keep(figures, saved);
+    }
 }
 
 } // namespace

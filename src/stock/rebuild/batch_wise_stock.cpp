@@ -14,26 +14,6 @@
 namespace stock {
 namespace {
 
-/// A customer's return line without a batch of its own, which brings its goods back into the batches that its
-/// sale line drew on.
-struct UnbatchedReturn {
-    int rt_rec_no = 0;
-    int sp_rec_no = 0;
-    int item_code = 0;
-    bool retail = false;
-    int boxsize = 1;
-    QString casesize;
-    Decimal returned;
-};
-DB_ROW(UnbatchedReturn, rt_rec_no, sp_rec_no, item_code, retail, boxsize, casesize, returned)
-
-struct SaleDraw {
-    int s_rec_no = 0;
-    int p_rec_no = 0;
-    Decimal quantity;
-};
-DB_ROW(SaleDraw, s_rec_no, p_rec_no, quantity)
-
 /// A line of goods, or the sum of those that share a label.
 struct Labelled {
     int item_code = 0;
@@ -280,15 +260,15 @@ std::map<Label, Decimal> last_sale_rates(db::Connection& db, const ByLabel& sold
 
 } // namespace
 
-std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& items, int written_from,
-                                      const std::set<int>& batched) {
-    const auto returns = db.all<UnbatchedReturn>(
+std::vector<UnbatchedReturn> unbatched_returns(db::Connection& db, const ListedItems& items, int written_from,
+                                               const std::set<int>& batched) {
+    return db.all<UnbatchedReturn>(
         "SELECT l.rt_rec_no, l.sp_rec_no, l.item_code, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, "
         "l.boxsize) AS boxsize, l.casesize, l.quantity * " +
             units_per_returned("r", "l") +
             " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', "
-            "l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS returned FROM return2 l JOIN return1 r ON "
-            "r.return_no = l.return_no WHERE r.salepur = 'S' AND (l.p_rec_no = 0 OR l.rt_rec_no IN (?)) AND "
+            "l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS returned, r.date FROM return2 l JOIN return1 r "
+            "ON r.return_no = l.return_no WHERE r.salepur = 'S' AND (l.p_rec_no = 0 OR l.rt_rec_no IN (?)) AND "
             "l.sp_rec_no > 0 AND "
             "l.salepur <> 'B' AND " +
             names_this_years_sale("l") + " AND " + names_a_sale_of_its_item("l") +
@@ -298,6 +278,23 @@ std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& ite
             items.lock(),
         {db::list(batched), db.value<int>("SELECT ccode FROM compinfo LIMIT 1"), written_from, written_from,
          items.value()});
+}
+
+void share_out(const UnbatchedReturn& line, std::span<const SaleDraw> draws,
+               std::vector<BroughtBack>& shares) {
+    Decimal all;
+    for (const SaleDraw& draw : draws)
+        all += draw.quantity;
+    if (all > 0)
+        for (const SaleDraw& draw : draws)
+            shares.push_back({line.rt_rec_no, draw.p_rec_no, line.retail, line.boxsize,
+                              (line.returned * draw.quantity / all).round(3), line.item_code, line.casesize,
+                              line.sp_rec_no});
+}
+
+std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& items, int written_from,
+                                      const std::set<int>& batched) {
+    const std::vector<UnbatchedReturn> returns = unbatched_returns(db, items, written_from, batched);
     if (returns.empty())
         return {};
     std::vector<int> sales;
@@ -309,17 +306,8 @@ std::vector<BroughtBack> brought_back(db::Connection& db, const ListedItems& ite
             items.lock(),
         {db::list(sales)}, [&](const SaleDraw& draw) { drawn[draw.s_rec_no].push_back(draw); });
     std::vector<BroughtBack> shares;
-    for (const UnbatchedReturn& line : returns) {
-        const std::vector<SaleDraw>& draws = drawn[line.sp_rec_no];
-        Decimal all;
-        for (const SaleDraw& draw : draws)
-            all += draw.quantity;
-        if (all > 0)
-            for (const SaleDraw& draw : draws)
-                shares.push_back({line.rt_rec_no, draw.p_rec_no, line.retail, line.boxsize,
-                                  (line.returned * draw.quantity / all).round(3), line.item_code,
-                                  line.casesize, line.sp_rec_no});
-    }
+    for (const UnbatchedReturn& line : returns)
+        share_out(line, drawn[line.sp_rec_no], shares);
     return shares;
 }
 

@@ -4,6 +4,11 @@
 #include "db/connection.h"
 #include "stock/rebuild/listed_items.h"
 
+#include <QDate>
+
+#include <set>
+#include <span>
+
 namespace stock {
 
 /// What came in and went out under one item, batch number and MRP, as a row of `batch_stock` holds it.
@@ -27,6 +32,36 @@ struct BroughtBack {
     QString casesize;  ///< the return line's
     int sp_rec_no = 0; ///< the sale line that it names
 };
+
+/// A customer's return line of the year without a batch of its own, which brings its goods back into the
+/// batches that its sale line drew on (`brought_back`), on its day.
+struct UnbatchedReturn {
+    int rt_rec_no = 0;
+    int sp_rec_no = 0;
+    int item_code = 0;
+    bool retail = false;
+    int boxsize = 1;
+    QString casesize;
+    Decimal returned;
+    QDate date;
+};
+DB_ROW(UnbatchedReturn, rt_rec_no, sp_rec_no, item_code, retail, boxsize, casesize, returned, date)
+
+/// What a draw of a sale line takes: from which batch, 0 for none, and how much.
+struct SaleDraw {
+    int s_rec_no = 0;
+    int p_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(SaleDraw, s_rec_no, p_rec_no, quantity)
+
+/// The lines whose goods `brought_back` shares out, in no order.
+std::vector<UnbatchedReturn> unbatched_returns(db::Connection& db, const ListedItems& items,
+                                               int written_from = 0, const std::set<int>& batched = {});
+
+/// Adds to `shares` the line's share of each of its sale line's draws, by what each took.
+void share_out(const UnbatchedReturn& line, std::span<const SaleDraw> draws,
+               std::vector<BroughtBack>& shares);
 
 /// The goods that the year's live returns of customers of the items bring back on lines that keep no batch of
 /// their own (only another program writes them): each batch that the line's sale line drew on gets its share,

@@ -151,6 +151,10 @@ bool goes_before(const ReplayedLine& a, const ReplayedLine& b) {
     // Goods moved to another godown are there for the lines of their day.
     if ((a.rec_type == DrawKind::Transfer) != (b.rec_type == DrawKind::Transfer))
         return a.rec_type == DrawKind::Transfer;
+    // Goods taken back and taken apart at once into the items of their formula were never there for the other
+    // lines of their day: their conversion takes them first.
+    if ((a.only_batch != 0) != (b.only_batch != 0))
+        return a.only_batch != 0;
     if (const int order = a.stored_batch.compare(b.stored_batch, Qt::CaseInsensitive); order != 0)
         return order < 0;
     return std::tie(b.quantity, a.rec_type, a.rec_no) < std::tie(a.quantity, b.rec_type, b.rec_no);

@@ -20,10 +20,11 @@ struct ReplayedLine : OutgoingLine {
     int place = 0; ///< Of a sale line on its bill, which the rest of a divided line keeps.
 };
 
-/// Every line that takes goods out of the items' batches: by date, item (transfers first) and batch, the
-/// larger first; a later line of a bill's item that takes any batch, or the batch or the place on the bill of
-/// one of the bill's earlier lines of that item, right after the last of those to be drawn. With a valid
-/// `from`, only the lines of that day and after.
+/// Every line that takes goods out of the items' batches: by date, item (transfers first, then the
+/// conversions of goods taken back that take apart only those goods) and batch, the larger first; a later
+/// line of a bill's item that takes any batch, or the batch or the place on the bill of one of the bill's
+/// earlier lines of that item, right after the last of those to be drawn. With a valid `from`, only the lines
+/// of that day and after.
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
                                               const Progress& progress, const QDate& from = {});
 

@@ -43,9 +43,11 @@ public:
     /// Where the rebuild `locks` its reads, the serials chosen are read as they stand now. Where it
     /// `rewrites`, new draws are written over the rows of stored ones that go, as the lines are replayed
     /// (`write_over`).
-    DrawWriter(const Year& year, WorkingSet& batches, StoredDraws* stored = nullptr, bool locks = false,
-               bool rewrites = false)
-        : db_(year.db), batches_(batches), allocator_(year.settings, count_godowns_in_use(year.db)),
+    /// The goods brought back of each sale line drawn come `back` as it is drawn.
+    DrawWriter(const Year& year, WorkingSet& batches, GoodsComingBack& back, StoredDraws* stored = nullptr,
+               bool locks = false, bool rewrites = false)
+        : db_(year.db), batches_(batches), back_(back),
+          allocator_(year.settings, count_godowns_in_use(year.db)),
           serials_(read_chosen_serials(year.db, 0, locks)), stored_(stored), rewrites_(rewrites && stored),
           draws_(year.db, "c_order3", {"auto_id", "rec_type", "s_rec_no", "p_rec_no", "quantity"}),
           sold_serials_(year.db, "purch2", {"pp_rec_no", "stock"}),
@@ -142,6 +144,8 @@ private:
     /// Writes the line's draws, unless they are stored as they are.
     void settle(const ReplayedLine& line) {
         const LineKey key{line.rec_type, line.rec_no};
+        if (line.rec_type == DrawKind::Sale)
+            back_.drawn(line.rec_no, made_);
         if (stored_ && stored_->keep(key, made_)) {
             made_.clear();
             return;
@@ -244,6 +248,7 @@ private:
 
     db::Connection& db_;
     WorkingSet& batches_;
+    GoodsComingBack& back_;
     Allocator allocator_;
     std::map<LineKey, std::vector<ChosenSerial>> serials_;
     StoredDraws* stored_;
@@ -272,13 +277,15 @@ private:
     std::optional<WritingThread> writing_;
 };
 
-/// Visits the lines in order, showing the share that is reached.
-void replay(std::vector<ReplayedLine>& lines, const Progress& progress,
+/// Visits the lines in order, showing the share that is reached, and brings back the goods of each day
+/// before its lines.
+void replay(std::vector<ReplayedLine>& lines, GoodsComingBack& back, const Progress& progress,
             const std::function<void(ReplayedLine&)>& visit) {
     progress(generating);
     qint64 reached = 0;
     for (ReplayedLine& line : lines) {
         show_share(progress, ++reached, std::ssize(lines));
+        back.reach(line.date);
         visit(line);
     }
 }
@@ -299,8 +306,8 @@ DB_ROW(CheckedDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity)
 
 class DrawCheck {
 public:
-    DrawCheck(const Year& year, WorkingSet& batches)
-        : db_(year.db), batches_(batches), writer_(year, batches),
+    DrawCheck(const Year& year, WorkingSet& batches, GoodsComingBack& back)
+        : db_(year.db), batches_(batches), back_(back), writer_(year, batches, back),
           draws_(db_.all<CheckedDraw>(
               "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity FROM c_order3 d "
               "LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
@@ -317,7 +324,7 @@ public:
             // of nothing from the first batch that holds stock then, where a line drawn again after the
             // replay finds none, so that one check would part from the next.
             if (takes_nothing(line) && !writer_.serials_of({line.rec_type, line.rec_no}))
-                return;
+                return keeps(line, draws);
             return gen_prec_in_c3(line);
         }
         if (const auto* serials = writer_.serials_of({line.rec_type, line.rec_no}))
@@ -344,9 +351,9 @@ public:
         if (named < line.s_qnt)
             std::ranges::for_each(draws, [](CheckedDraw& draw) { draw.is_ok = false; });
         else if (std::ranges::all_of(draws, &CheckedDraw::is_ok))
-            return;
-        if (line.rec_type == DrawKind::Transfer)
-            return draw_transfer_again(line, draws);
+            return keeps(line, draws);
+        if (line.rec_type == DrawKind::Transfer || line.only_batch != 0)
+            return draw_again_here(line, draws);
         misfits_[draws.front().key()] = &line;
         misfits_in_order_.push_back(&line);
     }
@@ -363,8 +370,13 @@ public:
                 if (draw.is_taken)
                     move_batch(*misfits_.at(key), draw, +1);
             }
-        for (ReplayedLine* line : misfits_in_order_)
+        // Each as on its own day: goods brought back after it come back as the lines come to their days.
+        if (!misfits_in_order_.empty())
+            back_.rewind(misfits_in_order_.front()->date);
+        for (ReplayedLine* line : misfits_in_order_) {
+            back_.reach(line->date);
             gen_prec_in_c3(*line);
+        }
         writer_.finish();
         delete_draws(db_, stale);
     }
@@ -397,6 +409,17 @@ private:
                 move_into(*arrival, draw.quantity);
             draw.is_ok = true;
         }
+        keeps(line, draws);
+    }
+
+    /// The line keeps its draws: what customers brought back of a sale line comes back by them.
+    void keeps(const ReplayedLine& line, std::span<const CheckedDraw> draws) {
+        if (line.rec_type != DrawKind::Sale || !back_.awaits(line.rec_no))
+            return;
+        std::vector<SaleDraw> kept;
+        for (const CheckedDraw& draw : draws)
+            kept.push_back({draw.s_rec_no, draw.p_rec_no, draw.quantity});
+        back_.drawn(line.rec_no, std::move(kept));
     }
 
     static bool takes_nothing(const ReplayedLine& line) {
@@ -420,8 +443,9 @@ private:
 
     /// A transfer with a misfit gives back what its draws took and is drawn again here, at its own place:
     /// the lines after it draw on the batch that it fills, which drawn again at the end it would fill
-    /// otherwise, with more than it keeps or with less than they took.
-    void draw_transfer_again(ReplayedLine& line, std::span<CheckedDraw> draws) {
+    /// otherwise, with more than it keeps or with less than they took. So is a conversion of goods taken
+    /// back, which takes them before any other line may, and at the end would find them taken.
+    void draw_again_here(ReplayedLine& line, std::span<CheckedDraw> draws) {
         for (CheckedDraw& draw : draws)
             if (draw.is_taken) {
                 move_batch(line, draw, +1);
@@ -447,6 +471,7 @@ private:
 
     db::Connection& db_;
     WorkingSet& batches_;
+    GoodsComingBack& back_;
     DrawWriter writer_;
     std::vector<CheckedDraw> draws_; ///< By line.
     std::map<LineKey, ReplayedLine*> misfits_;
@@ -779,12 +804,92 @@ void place_branches(const Year& year, WorkingSet& batches, std::span<const Repla
 
 } // namespace
 
+GoodsComingBack::GoodsComingBack(const Year& year, const ListedItems& items, WorkingSet& batches)
+    : year_(year), items_(items), batches_(batches), lines_(unbatched_returns(year.db, items)) {
+    std::ranges::sort(lines_, {},
+                      [](const UnbatchedReturn& line) { return std::pair(line.date, line.rt_rec_no); });
+    is_back_.assign(lines_.size(), false);
+    for (std::size_t at = 0; at < lines_.size(); ++at)
+        by_sale_[lines_[at].sp_rec_no].push_back(at);
+}
+
+void GoodsComingBack::drawn(int sale, std::vector<SaleDraw> draws) {
+    const auto lines = by_sale_.find(sale);
+    if (lines == by_sale_.end())
+        return;
+    draws_.insert_or_assign(sale, std::move(draws));
+    for (const std::size_t line : lines->second)
+        if (line < next_ && !is_back_[line])
+            bring_back(line);
+}
+
+void GoodsComingBack::drawn(int sale, std::span<const Drawn> draws) {
+    if (!awaits(sale))
+        return;
+    std::vector<SaleDraw> made;
+    made.reserve(draws.size());
+    for (const Drawn& draw : draws)
+        made.push_back({sale, draw.p_rec_no, draw.quantity});
+    drawn(sale, std::move(made));
+}
+
+void GoodsComingBack::reach(const QDate& day) {
+    for (; next_ < lines_.size() && lines_[next_].date <= day; ++next_)
+        if (draws_.contains(lines_[next_].sp_rec_no))
+            bring_back(next_);
+}
+
+void GoodsComingBack::rewind(const QDate& day) {
+    for (std::size_t at = 0; at < lines_.size(); ++at)
+        if (lines_[at].date > day && is_back_[at])
+            bring_back(at, -1);
+    while (next_ > 0 && lines_[next_ - 1].date > day)
+        --next_;
+}
+
+std::vector<BroughtBack> GoodsComingBack::finish() {
+    for (; next_ < lines_.size(); ++next_)
+        if (draws_.contains(lines_[next_].sp_rec_no))
+            bring_back(next_);
+    std::vector<int> undrawn;
+    for (std::size_t at = 0; at < lines_.size(); ++at)
+        if (!is_back_[at])
+            undrawn.push_back(lines_[at].sp_rec_no);
+    if (!undrawn.empty()) {
+        std::map<int, std::vector<SaleDraw>> stored;
+        year_.db.each<SaleDraw>(
+            "SELECT s_rec_no, p_rec_no, quantity FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?)" +
+                items_.lock(),
+            {db::list(undrawn)}, [&](const SaleDraw& draw) { stored[draw.s_rec_no].push_back(draw); });
+        for (auto& [sale, draws] : stored)
+            drawn(sale, std::move(draws));
+    }
+    // What came back of a draw that found no batch comes back beside it.
+    std::vector<BroughtBack> shares, waiting;
+    for (std::size_t at = 0; at < lines_.size(); ++at)
+        if (is_back_[at])
+            share_out(lines_[at], draws_.at(lines_[at].sp_rec_no), shares);
+    std::ranges::copy_if(shares, std::back_inserter(waiting),
+                         [](const BroughtBack& share) { return share.p_rec_no == 0; });
+    return waiting;
+}
+
+void GoodsComingBack::bring_back(std::size_t line, int direction) {
+    is_back_[line] = direction > 0;
+    std::vector<BroughtBack> shares;
+    share_out(lines_[line], draws_.at(lines_[line].sp_rec_no), shares);
+    for (const BroughtBack& share : shares)
+        if (OpenBatch* batch = batches_.find(share.p_rec_no))
+            take_draw(*batch, {.retail = share.retail, .boxsize = share.boxsize},
+                      -direction * share.quantity);
+}
+
 void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress) {
     progress(purging);
     release_serials(db, items);
 }
 
-void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& batches,
+void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& batches, GoodsComingBack& back,
                       const Progress& progress) {
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, items, progress);
     std::optional<StoredDraws> stored;
@@ -793,9 +898,9 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
     else
         stored.emplace(year.db, draws_of_lines_of(year.db, items), items.locks, progress);
     place_branches(year, batches, lines);
-    DrawWriter writer(year, batches, &*stored, items.locks);
+    DrawWriter writer(year, batches, back, &*stored, items.locks);
     writer.hold_serials(lines);
-    replay(lines, progress, [&](ReplayedLine& line) { writer.allocate(line); });
+    replay(lines, back, progress, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish(progress);
 }
 
@@ -812,8 +917,8 @@ bool draws_off_the_items(const WorkingSet& batches, std::span<const LineKey> rep
 
 } // namespace
 
-bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches, const QDate& from,
-                           ReadAhead* ahead) {
+bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
+                           GoodsComingBack& back, const QDate& from, ReadAhead* ahead) {
     const Allocator allocator(year.settings, count_godowns_in_use(year.db));
     // The labels of the earlier lines come meanwhile on a connection of their own, as committed: the writer
     // leaves the lines of days before its documents as they stand, and those that the labels pick out are
@@ -863,6 +968,13 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
             ahead->draws = std::move(draws);
         return false;
     }
+    // The sale lines that keep their draws bring back by them what customers brought back of them.
+    std::map<int, std::vector<SaleDraw>> kept;
+    for (const StoredDraw& draw : draws)
+        if (draw.is_sale && back.awaits(draw.s_rec_no) && !std::ranges::binary_search(replayed, key_of(draw)))
+            kept[draw.s_rec_no].push_back({draw.s_rec_no, draw.p_rec_no, draw.quantity});
+    for (auto& [sale, drawn] : kept)
+        back.drawn(sale, std::move(drawn));
     std::erase_if(
         draws, [&](const StoredDraw& draw) { return !std::ranges::binary_search(replayed, key_of(draw)); });
 
@@ -887,19 +999,19 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     // The triggers of draws are in place here, and the rows of those that go are written over: each changed
     // draw is one change for the online copy, and a line's new draws over its own rows leave most of their
     // indexes as they are.
-    DrawWriter writer(year, batches, &stored, items.locks, true);
+    DrawWriter writer(year, batches, back, &stored, items.locks, true);
     writer.hold_serials(lines);
-    replay(lines, {}, [&](ReplayedLine& line) { writer.allocate(line); });
+    replay(lines, back, {}, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish();
     return true;
 }
 
-bool check_draws(const Year& year, WorkingSet& batches, const Progress& progress) {
+bool check_draws(const Year& year, WorkingSet& batches, GoodsComingBack& back, const Progress& progress) {
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, {}, progress);
     place_branches(year, batches, lines);
-    DrawCheck check(year, batches);
+    DrawCheck check(year, batches, back);
     check.hold_serials(lines);
-    replay(lines, progress, [&](ReplayedLine& line) { check.check_p_rec(line); });
+    replay(lines, back, progress, [&](ReplayedLine& line) { check.check_p_rec(line); });
     check.replace_misfits();
     return check.has_allocated();
 }

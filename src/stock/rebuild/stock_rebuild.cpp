@@ -81,9 +81,12 @@ void cor_brk_stk(const Year& year, const ListedItems& items) {
 }
 
 /// Sales that found no batch lower their items' packs and loose units on side A, each in the units of its
-/// sale; `draws` holds beside them what customers brought back of such sales, negative, in the units of
-/// its return, as `bring_back_unbatched_returns` gives it.
-void count_batchless_sales(db::Connection& db, const ListedItems& items, std::vector<BatchlessDraw> draws) {
+/// sale; beside them what customers brought back of such sales raises them, in the units of its return
+/// (`GoodsComingBack::finish`).
+void count_batchless_sales(db::Connection& db, const ListedItems& items, std::span<const BroughtBack> back) {
+    std::vector<BatchlessDraw> draws;
+    for (const BroughtBack& share : back)
+        draws.push_back({share.item_code, share.boxsize, share.casesize, share.retail, -share.quantity});
     std::ranges::move(
         db.all<BatchlessDraw>(
             "SELECT l.item_code, l.boxsize, l.casesize, o.sale_type IN ('R', 'J') AS retail, d.quantity "
@@ -107,24 +110,15 @@ void count_batchless_sales(db::Connection& db, const ListedItems& items, std::ve
     lowered.finish();
 }
 
-/// Puts into the batches (`direction` 1), or takes out of them (-1), the goods that the year's live returns
-/// of customers bring back on lines that keep no batch of their own (`brought_back`). The lines that
-/// `left_out` names as new are not taken. The share of a draw that found no batch comes back against it, as
-/// that part of the sale lowers its item (`count_batchless_sales`): it is given back, negative, as such a
-/// draw, and goes with the part into the batch that the part finds.
-std::vector<BatchlessDraw> bring_back_unbatched_returns(const Year& year, const ListedItems& items,
-                                                        WorkingSet& batches, int direction,
-                                                        const NewReturns& left_out = {}) {
-    std::vector<BatchlessDraw> waiting;
-    for (const BroughtBack& back : brought_back(year.db, items, left_out.written_from, left_out.batched)) {
-        if (left_out.named.contains(back.rt_rec_no))
-            continue;
-        if (OpenBatch* batch = batches.find(back.p_rec_no))
-            take_draw(*batch, {.retail = back.retail, .boxsize = back.boxsize}, -direction * back.quantity);
-        else if (back.p_rec_no == 0)
-            waiting.push_back({back.item_code, back.boxsize, back.casesize, back.retail, -back.quantity});
-    }
-    return waiting;
+/// Takes out of the stored batches the goods that the year's live returns of customers brought back into them
+/// on lines that keep no batch of their own (`brought_back`), for a replay that brings them back as it goes
+/// (`GoodsComingBack`). The lines that `left_out` names as new brought nothing yet.
+void take_out_goods_brought_back(const Year& year, const ListedItems& items, WorkingSet& batches,
+                                 const NewReturns& left_out) {
+    for (const BroughtBack& back : brought_back(year.db, items, left_out.written_from, left_out.batched))
+        if (OpenBatch* batch =
+                left_out.named.contains(back.rt_rec_no) ? nullptr : batches.find(back.p_rec_no))
+            take_draw(*batch, {.retail = back.retail, .boxsize = back.boxsize}, back.quantity);
 }
 
 /// Tells the online copy to take all draws anew, in place of following their deletions.
@@ -148,22 +142,23 @@ bool cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
         fill_case_sizes(db, items);
 
     WorkingSet batches(year, items, progress);
+    GoodsComingBack back(year, items, batches);
     if (from.isValid()) {
         // What vehicle sales took, and what returns without batches of their own brought back into the
         // batches that their sales drew on, stand in the stored stock; the caller's new lines brought
-        // nothing.
+        // nothing. The replay brings those goods back on their days.
         batches.start_from_stored();
-        bring_back_unbatched_returns(year, items, batches, -1, new_returns);
-        if (!regenerate_draws_from(year, items, batches, from, ahead))
+        take_out_goods_brought_back(year, items, batches, new_returns);
+        if (!regenerate_draws_from(year, items, batches, back, from, ahead))
             return false;
     } else {
         cor_veh_data(db, batches);
         if (regenerates)
-            regenerate_draws(year, items, batches, progress);
+            regenerate_draws(year, items, batches, back, progress);
     }
-    if ((regenerates || check_draws(year, batches, progress)) && items.are_all())
+    if ((regenerates || check_draws(year, batches, back, progress)) && items.are_all())
         mark_regenerated(db);
-    std::vector<BatchlessDraw> back_beside_waiting = bring_back_unbatched_returns(year, items, batches, 1);
+    const std::vector<BroughtBack> back_beside_waiting = back.finish();
     if (keeps_batch_wise_stock(year)) {
         progress("Correcting Batch Stock File");
         rebuild_batch_stock(db, items);
@@ -174,7 +169,7 @@ bool cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     progress("CORRECTING v STOCK");
     cor_veh_stk(year, items, batches);
     if (year.settings.ac.adj_est_sl_pur == 'Y' || keeps_batch_wise_stock(year))
-        count_batchless_sales(db, items, std::move(back_beside_waiting));
+        count_batchless_sales(db, items, back_beside_waiting);
     return true;
 }
 
