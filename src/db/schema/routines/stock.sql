@@ -321,6 +321,48 @@ CREATE PROCEDURE mark_draws_left_on(made INT)
         END IF;
     END IF//
 
+-- A godown move whose quantity alone changed, as another program changes it in place: the batch that it made
+-- and its twin take the new quantity, and a smaller move gives back what it no longer moves, its last draws
+-- first, as the allocation would have drawn the less. What a larger move must draw more, or what the moved
+-- goods no longer hold of the draws on them, is the stock correction's to draw: the books are marked for it.
+CREATE PROCEDURE resize_transfer(line INT, kind CHAR(1), made INT, old_qnt DECIMAL(20,7), new_qnt DECIMAL(20,7))
+BEGIN
+    DECLARE done BOOL DEFAULT FALSE;
+    DECLARE draw_id INT;
+    DECLARE drawn DECIMAL(20,7);
+    DECLARE surplus DECIMAL(20,7) DEFAULT old_qnt - new_qnt;
+    DECLARE draws CURSOR FOR
+        SELECT auto_id, quantity FROM c_order3 WHERE rec_type = kind AND s_rec_no = line ORDER BY auto_id DESC;
+    DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
+
+    IF made > 0 THEN
+        UPDATE purch1 SET quantity = new_qnt WHERE p_rec_no = made AND NOT quantity <=> new_qnt;
+        UPDATE bpurch1 SET quantity = new_qnt WHERE p_rec_no = made AND NOT quantity <=> new_qnt;
+    END IF;
+    IF surplus < 0 THEN
+        UPDATE schema_version SET correct_stock = 1;
+    ELSE
+        OPEN draws;
+        giving_back: LOOP
+            SET done = FALSE;
+            FETCH draws INTO draw_id, drawn;
+            IF done OR surplus <= 0 THEN
+                LEAVE giving_back;
+            END IF;
+            IF drawn <= surplus THEN
+                DELETE FROM c_order3 WHERE auto_id = draw_id;
+            ELSE
+                UPDATE c_order3 SET quantity = drawn - surplus WHERE auto_id = draw_id;
+            END IF;
+            SET surplus = surplus - LEAST(drawn, surplus);
+        END LOOP;
+        CLOSE draws;
+        IF EXISTS (SELECT 1 FROM purch1 WHERE p_rec_no = made AND (stock < 0 OR stock1 < 0)) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
+    END IF;
+END//
+
 -- Goods that a return kept on a bill took back and a conversion took apart are part of the bill: as the bill
 -- is cancelled (direction -1) those conversions give back what they drew and the batches of their parts hold
 -- nothing, as the stock correction counts them; made live again (1), the parts hold what they came to once

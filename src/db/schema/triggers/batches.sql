@@ -182,13 +182,16 @@ CREATE TRIGGER update_conv_stk AFTER UPDATE ON conv_stk FOR EACH ROW
         END IF;
     END IF//
 
+-- A move whose quantity alone changes keeps its batch and draws fitting at once (`resize_transfer`).
 CREATE TRIGGER update_gud_tran AFTER UPDATE ON gud_tran FOR EACH ROW
     IF @stock_posted IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
-        IF NOT (NEW.tran_date, NEW.tran_type, NEW.item_code, NEW.batch, NEW.mrp, NEW.quantity, NEW.from_cd,
-                NEW.to_cd, NEW.n_p_rec_no)
-               <=> (OLD.tran_date, OLD.tran_type, OLD.item_code, OLD.batch, OLD.mrp, OLD.quantity, OLD.from_cd,
-                    OLD.to_cd, OLD.n_p_rec_no) THEN
+        IF NOT (NEW.tran_date, NEW.tran_type, NEW.item_code, NEW.batch, NEW.mrp, NEW.from_cd, NEW.to_cd,
+                NEW.n_p_rec_no)
+               <=> (OLD.tran_date, OLD.tran_type, OLD.item_code, OLD.batch, OLD.mrp, OLD.from_cd, OLD.to_cd,
+                    OLD.n_p_rec_no) THEN
             UPDATE schema_version SET correct_stock = 1;
+        ELSEIF NOT NEW.quantity <=> OLD.quantity THEN
+            CALL resize_transfer(NEW.t_rec_no, NEW.tran_type, NEW.n_p_rec_no, OLD.quantity, NEW.quantity);
         END IF;
     END IF//
 
