@@ -446,19 +446,12 @@ Entry Books::voucher(Day date, Nature nature) {
 
 namespace {
 
-/// The items of godown moves or conversions about to change, and the first day of the changes, where
-/// something draws on a batch that one of them made: as that batch goes, the draw is left on no batch (the
-/// batch made anew does not stand yet), and only a replay of the items can tell where it stands now.
-struct Redrawn {
-    std::vector<int> items;
-    QDate from;
-};
-
 bool is_a_movement(Kind kind) { return kind == Kind::Transfer || kind == Kind::Conversion; }
 
-/// What must be drawn again as these stored moves or conversions go; no items where nothing drew on their
-/// batches.
-Redrawn drawn_on_what_they_made(db::Connection& db, const Saved& stored) {
+/// The items of these stored godown moves or conversions, where something draws on a batch that one of them
+/// made: as that batch goes, the draw is left on no batch (the batch made anew does not stand yet), and only
+/// a replay of the items can tell where it stands now. None where nothing drew on their batches.
+std::vector<int> drawn_on_what_they_made(db::Connection& db, const Saved& stored) {
     if (stored.lines.empty())
         return {};
     const bool is_transfer = stored.kind == Kind::Transfer;
@@ -470,21 +463,18 @@ Redrawn drawn_on_what_they_made(db::Connection& db, const Saved& stored) {
                        " > 0 AND EXISTS (SELECT 1 FROM c_order3 d WHERE d.p_rec_no = " + made + ")",
                    lines))
         return {};
-    const std::string day = is_transfer ? "tran_date" : "date";
-    return {.items = db.all<int>("SELECT DISTINCT item_code FROM " + rows, lines),
-            .from = QDate::fromString(db.value<QString>("SELECT MIN(" + day + ") FROM " + rows, lines),
-                                      "yyyyMMdd")};
+    return db.all<int>("SELECT DISTINCT item_code FROM " + rows, lines);
 }
 
-/// Draws the items again from the day, inside the writer's transaction, so that the batches, the items'
-/// stock and the draws stand at once where the stock correction puts them; the mark for that correction,
-/// which the triggers set as the made batches went, is then what it was before.
-void draw_again_from(db::Connection& db, Redrawn redrawn, int mark_before) {
-    std::ranges::sort(redrawn.items);
-    const auto [repeated, end] = std::ranges::unique(redrawn.items);
-    redrawn.items.erase(repeated, end);
+/// Draws the items again, inside the writer's transaction, so that the batches, the items' stock and the
+/// draws stand at once where a rebuild puts them; the mark for the stock correction, which the triggers set
+/// as the made batches went, is then what it was before.
+void redraw_items(db::Connection& db, std::vector<int> items, int mark_before) {
+    std::ranges::sort(items);
+    const auto [repeated, end] = std::ranges::unique(items);
+    items.erase(repeated, end);
     const YearSettings settings = YearSettings::read(db);
-    stock::regenerate_items_in_place(Year{db, settings}, redrawn.items, redrawn.from);
+    stock::regenerate_items_in_place(Year{db, settings}, items);
     db.exec("UPDATE schema_version SET correct_stock = ?", {mark_before});
 }
 
@@ -494,7 +484,7 @@ Saved Books::save(const Document& document, const Saved* old) {
     Saved saved;
     store_.atomically([&] {
         db::Connection& db = store_.db();
-        Redrawn redrawn;
+        std::vector<int> redrawn;
         int mark_before = 0;
         if (old && is_a_movement(document.kind)) {
             mark_before = db.value<int>("SELECT correct_stock FROM schema_version FOR UPDATE");
@@ -502,11 +492,10 @@ Saved Books::save(const Document& document, const Saved* old) {
         }
         Writer writer(store_, document, old);
         saved = write(writer, document.kind);
-        if (!redrawn.items.empty()) {
+        if (!redrawn.empty()) {
             for (const Line& line : document.lines)
-                redrawn.items.push_back(line.item);
-            redrawn.from = std::min(redrawn.from, document.date);
-            draw_again_from(db, std::move(redrawn), mark_before);
+                redrawn.push_back(line.item);
+            redraw_items(db, std::move(redrawn), mark_before);
         }
     });
     return saved;
@@ -525,15 +514,15 @@ void Books::cancel_by_its_mark(const Saved& document) {
 void Books::remove(const Saved& document) {
     store_.atomically([&] {
         db::Connection& db = store_.db();
-        Redrawn redrawn;
+        std::vector<int> redrawn;
         int mark_before = 0;
         if (is_a_movement(document.kind)) {
             mark_before = db.value<int>("SELECT correct_stock FROM schema_version FOR UPDATE");
             redrawn = drawn_on_what_they_made(db, document);
         }
         remove_document(store_, document);
-        if (!redrawn.items.empty())
-            draw_again_from(db, std::move(redrawn), mark_before);
+        if (!redrawn.empty())
+            redraw_items(db, std::move(redrawn), mark_before);
     });
 }
 

@@ -947,23 +947,123 @@ TEST_F(FiguresAgree, ACarriedBatchSentToABatchThatHoldsNoStockKeepsItsGoods) {
     expect_kept();
 }
 
+/// The annexe's batch goes with the first transfer, and the 4 sent on from it to the shop were never there.
+/// Another program's delete leaves that transfer on no batch, its goods taken back from the shop, for the
+/// correction at the next opening; the writer draws it at once where a rebuild does, on S1.
 TEST_F(FiguresAgree, DeletingATransferTakesBackWhatWasSentOnFromItsBatch) {
-    const int syrup = books.item("Syrup", {{"under", maker}});
-    const int bought = buy(syrup, "2025-04-02", 10, 20, "S1");
-    const auto first = books.transfer(books.godown("Annexe"), "2025-04-05").line(syrup, 6).save();
-    const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {first.lines[0]});
-    const int line =
-        books.transfer(books.godown("Shop"), "2025-04-06").line(syrup, 4).from(annexe).save().lines[0];
-    const int shop = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
-    EXPECT_EQ(left(bought) + ' ' + left(annexe) + ' ' + left(shop) + ' ' + of_item(syrup),
-              "4|4 2|2 4|4 10|10");
+    for (const bool by_the_writer : {false, true}) {
+        SCOPED_TRACE(by_the_writer ? "by the writer" : "by another program");
+        const int syrup = books.item(by_the_writer ? "Syrup W" : "Syrup P", {{"under", maker}});
+        const int bought = buy(syrup, "2025-04-02", 10, 20, "S1");
+        const auto first = books.transfer(books.godown(by_the_writer ? "Annexe W" : "Annexe P"), "2025-04-05")
+                               .line(syrup, 6)
+                               .save();
+        const int annexe =
+            db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {first.lines[0]});
+        const int line = books.transfer(books.godown(by_the_writer ? "Shop W" : "Shop P"), "2025-04-06")
+                             .line(syrup, 4)
+                             .from(annexe)
+                             .save()
+                             .lines[0];
+        const int shop = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
+        EXPECT_EQ(left(bought) + ' ' + left(annexe) + ' ' + left(shop) + ' ' + of_item(syrup),
+                  "4|4 2|2 4|4 10|10");
+        db.exec("UPDATE schema_version SET correct_stock = 0");
 
-    // The annexe's batch goes with the first transfer, and the 4 sent on from it to the shop were never
-    // there.
-    books.remove(first);
-    EXPECT_EQ(draws(line, 'T'), "-|4");
-    EXPECT_EQ(left(bought) + ' ' + left(shop) + ' ' + of_item(syrup), "10|10 0|0 10|10");
-    EXPECT_THAT(samples::stock_faults(db), IsEmpty());
+        if (by_the_writer)
+            books.remove(first);
+        else
+            db.exec("DELETE FROM gud_tran WHERE t_rec_no = ?", {first.lines[0]});
+        EXPECT_EQ(draws(line, 'T') + ' ' + left(bought) + ' ' + left(shop) + ' ' + of_item(syrup),
+                  by_the_writer ? "S1|4 6|6 4|4 10|10" : "-|4 10|10 0|0 10|10");
+        EXPECT_EQ(marked_for_correction(db), !by_the_writer);
+        EXPECT_THAT(samples::stock_faults(db), IsEmpty());
+    }
+}
+
+/// A purchase's batches with a godown move out of them, as another program changes the purchase: made live
+/// again by its mark, the move that its cancel sent to no batch takes its goods out of the purchase's batch
+/// again at once; a line deleted, or the whole purchase, while something drew on the goods moved out of it,
+/// leaves that draw on goods that never came, for the correction, which the books are marked for; a line's
+/// quantity changed on a purchase cancelled on its header alone moves nothing, as the line holds nothing.
+/// Gold: 5 bought as G0, 10 as G1 in a purchase of its own, 3 of G1 moved to the annexe and 2 sold there.
+TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWhereTheRebuildPutsIt) {
+    enum class Change { resumed, line_deleted, purchase_deleted, quantity_on_cancelled };
+    struct Case {
+        const char* name;
+        Change change;
+        bool moved; ///< the 3 moved to the annexe
+        bool sold;  ///< and the 2 sold there
+        bool marked;
+        const char* at_once;   ///< G0, G1, the annexe ("-" for none) and the item, before any correction
+        const char* corrected; ///< the same after the correction, where the books are marked
+    };
+    // Resumed: G1 10 - 3, the annexe 3, the item 15. The line deleted: the move draws on G0 (5 - 3), the
+    // annexe 3 - 2, the item 5 - 2; the purchase deleted takes the annexe's batch, which keeps its number,
+    // with it: the sale draws on G0, 5 - 2. A line of 12 on the cancelled purchase: the item stays at G0's 5.
+    const Case cases[] = {
+        {"made live again by its mark", Change::resumed, true, false, true, "5|5 7|7 3|3 15|15",
+         "5|5 7|7 3|3 15|15"},
+        {"its line deleted", Change::line_deleted, true, true, true, "5|5 - 1|1 6|6", "2|2 - 1|1 3|3"},
+        {"the purchase deleted", Change::purchase_deleted, true, true, true, "5|5 - - 5|5", "3|3 - - 3|3"},
+        {"a line's quantity changed on it cancelled", Change::quantity_on_cancelled, false, false, false,
+         "5|5 0|0 - 5|5", ""},
+    };
+    int round = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString suffix = QString::number(++round);
+        const int gold = books.item("Gold " + suffix, {{"under", maker}});
+        const int older = buy(gold, "2025-04-01", 5, 60, "G0");
+        const auto bought =
+            books.purchase(supplier, "2025-04-02").line(gold, 10, 60).batch("G1", "122027", 50).save();
+        int annexe = 0;
+        if (test.moved) {
+            const int godown = books.godown("Annexe " + suffix);
+            const int moved =
+                books.transfer(godown, "2025-04-05").line(gold, 3).from(bought.lines[0]).save().lines[0];
+            annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {moved});
+            if (test.sold)
+                sale(gold, "2025-04-07", 2).from(annexe).set_line("godown_no", godown).save();
+        }
+        const auto stands = [&] {
+            const auto or_none = [](const QString& figures) {
+                return figures.isEmpty() ? QString("-") : figures;
+            };
+            return left(older) + ' ' + or_none(left(bought.lines[0])) + ' ' +
+                   or_none(annexe ? left(annexe) : "") + ' ' + of_item(gold);
+        };
+
+        switch (test.change) {
+        case Change::resumed:
+            db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+            break;
+        case Change::line_deleted:
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {bought.lines[0]});
+            break;
+        case Change::purchase_deleted:
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            db.exec("DELETE FROM purchase WHERE pno = ?", {bought.key});
+            break;
+        case Change::quantity_on_cancelled:
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+            db.exec("UPDATE purch1 SET quantity = 12 WHERE p_rec_no = ?", {bought.lines[0]});
+            break;
+        }
+        EXPECT_EQ(stands(), test.at_once);
+        EXPECT_EQ(marked_for_correction(db), test.marked);
+        const QString corrected = test.marked ? test.corrected : test.at_once;
+        if (test.marked) {
+            cor_stk(company.year(), {.lregen = false});
+            EXPECT_EQ(stands(), corrected);
+        }
+        EXPECT_EQ(stands_in_statement(company.year(), gold), corrected.split(' ').back().split('|')[0]);
+        expect_kept();
+    }
 }
 
 TEST_F(FiguresAgree, DeletingAPurchaseTakesItsGoodsOutOfTheBatchesThatTransfersMadeOfThem) {

@@ -65,7 +65,9 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
         ELSEIF restocked THEN
             UPDATE bpurch1 SET stock = NEW.stock, stock1 = NEW.stock1 WHERE p_rec_no = NEW.p_rec_no;
         -- A transfer's batch holds what its transfer's draws move into it, whatever its quantities say.
-        ELSEIF resized AND NEW.not_ef_stk <> 'Y' AND NEW.rec_type <> 'T' THEN
+        -- A line of a purchase cancelled on its header holds nothing, whatever its quantities.
+        ELSEIF resized AND NEW.not_ef_stk <> 'Y' AND NEW.rec_type <> 'T'
+               AND NOT EXISTS (SELECT 1 FROM purchase WHERE pno = NEW.pno AND NEW.pno <> 0 AND inv_stat = 'X') THEN
             CALL update_stock(NEW.item_code, OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, NEW.casesize,
                               OLD.short_qnt, OLD.l_qnt, '', '-', 'A', 0, '');
             CALL update_stock(NEW.item_code, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize,
@@ -75,10 +77,15 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
     END IF;
     END IF//
 
+-- A transfer out of a batch that goes keeps its goods in the batch that it made, which no trigger of this
+-- table may write: the stock correction at the next opening draws the transfer where goods stand.
 CREATE TRIGGER del_purch1 AFTER DELETE ON purch1 FOR EACH ROW
 BEGIN
     IF OLD.not_ef_stk <> 'Y' THEN
         CALL post_remainder('-', 'A', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
+    END IF;
+    IF @stock_posted IS NULL AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = OLD.p_rec_no AND rec_type = 'T') THEN
+        UPDATE schema_version SET correct_stock = 1;
     END IF;
     DELETE FROM narration WHERE s_no = OLD.p_rec_no AND ent_type IN ('P3', 'P1');
     DELETE FROM purch2 WHERE p_rec_no = OLD.p_rec_no AND ent_type IN ('P', '2', 'K');
