@@ -3,9 +3,7 @@
 #include "db/groups.h"
 #include "posting/adjustment/adjustment.h"
 #include "samples/writer.h"
-#include "session/year.h"
 #include "stock/rebuild/allocation.h"
-#include "stock/rebuild/stock_rebuild.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -444,59 +442,11 @@ Entry Books::voucher(Day date, Nature nature) {
     return entry({.kind = Kind::Voucher, .date = date, .nature = nature});
 }
 
-namespace {
-
-bool is_a_movement(Kind kind) { return kind == Kind::Transfer || kind == Kind::Conversion; }
-
-/// The items of these stored godown moves or conversions, where something draws on a batch that one of them
-/// made: as that batch goes, the draw is left on no batch (the batch made anew does not stand yet), and only
-/// a replay of the items can tell where it stands now. None where nothing drew on their batches.
-std::vector<int> drawn_on_what_they_made(db::Connection& db, const Saved& stored) {
-    if (stored.lines.empty())
-        return {};
-    const bool is_transfer = stored.kind == Kind::Transfer;
-    const std::string rows =
-        is_transfer ? "gud_tran WHERE t_rec_no IN (?)" : "conv_stk WHERE c_rec_no IN (?)";
-    const std::string made = is_transfer ? "n_p_rec_no" : "p_rec_no";
-    const db::Values lines{db::list(stored.lines)};
-    if (!db.exists("SELECT 1 FROM " + rows + " AND " + made +
-                       " > 0 AND EXISTS (SELECT 1 FROM c_order3 d WHERE d.p_rec_no = " + made + ")",
-                   lines))
-        return {};
-    return db.all<int>("SELECT DISTINCT item_code FROM " + rows, lines);
-}
-
-/// Draws the items again, inside the writer's transaction, so that the batches, the items' stock and the
-/// draws stand at once where a rebuild puts them; the mark for the stock correction, which the triggers set
-/// as the made batches went, is then what it was before.
-void redraw_items(db::Connection& db, std::vector<int> items, int mark_before) {
-    std::ranges::sort(items);
-    const auto [repeated, end] = std::ranges::unique(items);
-    items.erase(repeated, end);
-    const YearSettings settings = YearSettings::read(db);
-    stock::regenerate_items_in_place(Year{db, settings}, items);
-    db.exec("UPDATE schema_version SET correct_stock = ?", {mark_before});
-}
-
-} // namespace
-
 Saved Books::save(const Document& document, const Saved* old) {
     Saved saved;
     store_.atomically([&] {
-        db::Connection& db = store_.db();
-        std::vector<int> redrawn;
-        int mark_before = 0;
-        if (old && is_a_movement(document.kind)) {
-            mark_before = db.value<int>("SELECT correct_stock FROM schema_version FOR UPDATE");
-            redrawn = drawn_on_what_they_made(db, *old);
-        }
         Writer writer(store_, document, old);
         saved = write(writer, document.kind);
-        if (!redrawn.empty()) {
-            for (const Line& line : document.lines)
-                redrawn.push_back(line.item);
-            redraw_items(db, std::move(redrawn), mark_before);
-        }
     });
     return saved;
 }
@@ -512,18 +462,7 @@ void Books::cancel_by_its_mark(const Saved& document) {
 }
 
 void Books::remove(const Saved& document) {
-    store_.atomically([&] {
-        db::Connection& db = store_.db();
-        std::vector<int> redrawn;
-        int mark_before = 0;
-        if (is_a_movement(document.kind)) {
-            mark_before = db.value<int>("SELECT correct_stock FROM schema_version FOR UPDATE");
-            redrawn = drawn_on_what_they_made(db, document);
-        }
-        remove_document(store_, document);
-        if (!redrawn.empty())
-            redraw_items(db, std::move(redrawn), mark_before);
-    });
+    store_.atomically([&] { remove_document(store_, document); });
 }
 
 } // namespace samples

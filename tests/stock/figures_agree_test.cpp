@@ -417,10 +417,11 @@ TEST_F(FiguresAgree, APurchaseCancelledAfterASaleDrewOnItMarksTheCorrectionOnlyW
 }
 
 /// A godown move or a conversion whose batch a sale drew on, edited or deleted by a writer or by another
-/// program. The writer, and another program changing a move's quantity alone, leave the batches, the item,
-/// the draws and the statement at once where a full rebuild puts them; where only the allocation can tell
-/// where a draw left on no batch now stands (another program's delete, a conversion changed in place, a move
-/// made larger) the books are marked and the correction at the next opening draws it. Syrup, 10 to a box:
+/// program. A move whose quantity alone changes, made smaller, leaves the batches, the item, the draws and
+/// the statement at once where a full rebuild puts them, and its batch takes the quantity; where only the
+/// allocation can tell where a draw left on no batch now stands (a move or conversion saved again or deleted,
+/// a conversion changed in place, a move made larger) the books are marked and the correction at the next
+/// opening draws it. Syrup, 10 to a box:
 /// 30 bought as S1, 10 moved to the annexe, 15 loose units sold there from the moved goods (28.5); or 4 of
 /// the syrup taken apart into 2 kits (10 to a box) and 15 loose units of them sold (0.5).
 TEST_F(FiguresAgree, AMoveOrConversionChangedAfterASaleDrewOnItsBatchStandsWhereTheRebuildPutsIt) {
@@ -438,15 +439,15 @@ TEST_F(FiguresAgree, AMoveOrConversionChangedAfterASaleDrewOnItsBatchStandsWhere
     // made 12: S1 18, the annexe 12 - 1.5; deleted: the sale draws on S1, 30 - 1.5. A conversion of 4 syrup
     // edited to make 3 kits: 3 - 1.5; one updated to take 6 syrup apart: S1 24.
     const Case cases[] = {
-        {"a move saved again as 5", false, Change::saved_again, 5, true, "23.5|235 5|50 28.5|285"},
+        {"a move saved again as 5", false, Change::saved_again, 5, false, "23.5|235 5|50 28.5|285"},
         {"a move and its batch updated to 5", false, Change::updated, 5, true, "25|250 3.5|35 28.5|285"},
         {"a move's quantity alone updated to 5", false, Change::quantity_alone, 5, true,
          "25|250 3.5|35 28.5|285"},
         {"a move's quantity alone updated to 12", false, Change::quantity_alone, 12, false,
          "18|180 10.5|105 28.5|285"},
-        {"a move removed", false, Change::removed, 0, true, "28.5|285 - 28.5|285"},
+        {"a move removed", false, Change::removed, 0, false, "28.5|285 - 28.5|285"},
         {"a move's row deleted", false, Change::deleted, 0, false, "28.5|285 - 28.5|285"},
-        {"a conversion saved again making 3", true, Change::saved_again, 3, true, "26|260 1.5|15 1.5|15"},
+        {"a conversion saved again making 3", true, Change::saved_again, 3, false, "26|260 1.5|15 1.5|15"},
         {"a conversion's goods taken apart updated to 6", true, Change::updated, 6, false,
          "24|240 0.5|5 0.5|5"},
     };
@@ -947,38 +948,23 @@ TEST_F(FiguresAgree, ACarriedBatchSentToABatchThatHoldsNoStockKeepsItsGoods) {
     expect_kept();
 }
 
-/// The annexe's batch goes with the first transfer, and the 4 sent on from it to the shop were never there.
-/// Another program's delete leaves that transfer on no batch, its goods taken back from the shop, for the
-/// correction at the next opening; the writer draws it at once where a rebuild does, on S1.
 TEST_F(FiguresAgree, DeletingATransferTakesBackWhatWasSentOnFromItsBatch) {
-    for (const bool by_the_writer : {false, true}) {
-        SCOPED_TRACE(by_the_writer ? "by the writer" : "by another program");
-        const int syrup = books.item(by_the_writer ? "Syrup W" : "Syrup P", {{"under", maker}});
-        const int bought = buy(syrup, "2025-04-02", 10, 20, "S1");
-        const auto first = books.transfer(books.godown(by_the_writer ? "Annexe W" : "Annexe P"), "2025-04-05")
-                               .line(syrup, 6)
-                               .save();
-        const int annexe =
-            db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {first.lines[0]});
-        const int line = books.transfer(books.godown(by_the_writer ? "Shop W" : "Shop P"), "2025-04-06")
-                             .line(syrup, 4)
-                             .from(annexe)
-                             .save()
-                             .lines[0];
-        const int shop = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
-        EXPECT_EQ(left(bought) + ' ' + left(annexe) + ' ' + left(shop) + ' ' + of_item(syrup),
-                  "4|4 2|2 4|4 10|10");
-        db.exec("UPDATE schema_version SET correct_stock = 0");
+    const int syrup = books.item("Syrup", {{"under", maker}});
+    const int bought = buy(syrup, "2025-04-02", 10, 20, "S1");
+    const auto first = books.transfer(books.godown("Annexe"), "2025-04-05").line(syrup, 6).save();
+    const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {first.lines[0]});
+    const int line =
+        books.transfer(books.godown("Shop"), "2025-04-06").line(syrup, 4).from(annexe).save().lines[0];
+    const int shop = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
+    EXPECT_EQ(left(bought) + ' ' + left(annexe) + ' ' + left(shop) + ' ' + of_item(syrup),
+              "4|4 2|2 4|4 10|10");
 
-        if (by_the_writer)
-            books.remove(first);
-        else
-            db.exec("DELETE FROM gud_tran WHERE t_rec_no = ?", {first.lines[0]});
-        EXPECT_EQ(draws(line, 'T') + ' ' + left(bought) + ' ' + left(shop) + ' ' + of_item(syrup),
-                  by_the_writer ? "S1|4 6|6 4|4 10|10" : "-|4 10|10 0|0 10|10");
-        EXPECT_EQ(marked_for_correction(db), !by_the_writer);
-        EXPECT_THAT(samples::stock_faults(db), IsEmpty());
-    }
+    // The annexe's batch goes with the first transfer, and the 4 sent on from it to the shop were never
+    // there.
+    books.remove(first);
+    EXPECT_EQ(draws(line, 'T'), "-|4");
+    EXPECT_EQ(left(bought) + ' ' + left(shop) + ' ' + of_item(syrup), "10|10 0|0 10|10");
+    EXPECT_THAT(samples::stock_faults(db), IsEmpty());
 }
 
 /// A purchase's batches with a godown move out of them, as another program changes the purchase: made live

@@ -2006,10 +2006,8 @@ TEST_F(Export, SalesDrawnOnGoodsACancelOrAMoveTookAwayStandThereAsCorrectedHere)
                 .save();
             books_here.transfer(depot, "2025-05-05").line(item, 5).from(source).save_over(moved);
         }
-        // The move's writer draws the sale again itself; the mark alone leaves it to the correction.
-        EXPECT_EQ(here.value<int>("SELECT correct_stock FROM schema_version"), cancelled ? 1 : 0);
-        if (cancelled)
-            stock::cor_stk({here, YearSettings::read(here), Side::A}, {.lregen = false});
+        EXPECT_EQ(here.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        stock::cor_stk({here, YearSettings::read(here), Side::A}, {.lregen = false});
         const Decimal stands = cancelled ? Decimal(6) : Decimal(26);
         EXPECT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}), stands);
         here.exec("UPDATE schema_version SET correct_stock = 0");

@@ -298,11 +298,11 @@ TEST_F(Openings, AReturnKeptOnABillCancelledElsewhereBringsNothingBack) {
     EXPECT_THAT(returned_rows(ledger_of(gold)), testing::ElementsAre("1 counted"));
 }
 
-/// A purchase cancelled by its mark alone after a sale drew on its batch leaves the sale's draw to the stock
-/// correction, which the books are marked for; a godown move saved again or deleted by its writer after a
-/// sale drew on the goods it moved draws the sale again at once: then every road stands where the documents
-/// put the goods. Gold: 10 bought, 5 more, 4 sold from the 5, that purchase cancelled: 6. Syrup, 10 to a box:
-/// 30 bought, 10 moved, 15 loose units sold from the moved goods, the move saved again as 5 or deleted: 28.5.
+/// A purchase cancelled by its mark alone after a sale drew on its batch, and a godown move saved again or
+/// deleted after a sale drew on the goods it moved, leave the sale's draw to the stock correction, which the
+/// books are marked for: after it every road stands where the documents put the goods. Gold: 10 bought, 5
+/// more, 4 sold from the 5, that purchase cancelled: 6. Syrup, 10 to a box: 30 bought, 10 moved, 15 loose
+/// units sold from the moved goods, the move saved again as 5 or deleted: 28.5.
 TEST_F(Openings, DrawsLeftByACancelOrAMoveStandWhereTheDocumentsPutTheGoods) {
     enum class Change { cancelled_by_its_mark, move_saved_again, move_deleted };
     const struct {
@@ -343,10 +343,8 @@ TEST_F(Openings, DrawsLeftByACancelOrAMoveStandWhereTheDocumentsPutTheGoods) {
             else
                 books.remove(moved);
         }
-        const bool marked = test.change == Change::cancelled_by_its_mark;
-        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), marked ? 1 : 0);
-        if (marked)
-            stock::cor_stk(company.year(), {.lregen = false});
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        stock::cor_stk(company.year(), {.lregen = false});
         EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
                   test.stock);
         expect_stock_everywhere(item, test.stock);
