@@ -353,23 +353,26 @@ CREATE PROCEDURE mark_draws_left_on(made INT)
     END IF//
 
 -- A godown move whose quantity alone changed, as another program changes it in place: the batch that it made
--- and its twin take the new quantity, and a smaller move gives back what it no longer moves, its last draws
--- first, as the allocation would have drawn the less. What a larger move must draw more, or what the moved
--- goods no longer hold of the draws on them, is the stock correction's to draw: the books are marked for it.
-CREATE PROCEDURE resize_transfer(line INT, kind CHAR(1), made INT, old_qnt DECIMAL(20,7), new_qnt DECIMAL(20,7))
+-- and its twin take the new quantity, and where its draws took more than that they give back the rest, the
+-- last first, as the allocation would have drawn the less. What a larger move must draw more, or what the
+-- moved goods no longer hold of the draws on them, is the stock correction's to draw: the books are marked
+-- for it, as they are where the statement that changed the move reads the draws and so may not write them.
+CREATE PROCEDURE resize_transfer(line INT, kind CHAR(1), made INT, new_qnt DECIMAL(20,7))
 BEGIN
     DECLARE done BOOL DEFAULT FALSE;
     DECLARE draw_id INT;
     DECLARE drawn DECIMAL(20,7);
-    DECLARE surplus DECIMAL(20,7) DEFAULT old_qnt - new_qnt;
+    DECLARE surplus DECIMAL(20,7) DEFAULT 0;
     DECLARE draws CURSOR FOR
         SELECT auto_id, quantity FROM c_order3 WHERE rec_type = kind AND s_rec_no = line ORDER BY auto_id DESC;
     DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
+    DECLARE EXIT HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
 
     IF made > 0 THEN
         UPDATE purch1 SET quantity = new_qnt WHERE p_rec_no = made AND NOT quantity <=> new_qnt;
         UPDATE bpurch1 SET quantity = new_qnt WHERE p_rec_no = made AND NOT quantity <=> new_qnt;
     END IF;
+    SELECT COALESCE(SUM(quantity), 0) - new_qnt INTO surplus FROM c_order3 WHERE rec_type = kind AND s_rec_no = line;
     IF surplus < 0 THEN
         UPDATE schema_version SET correct_stock = 1;
     ELSE

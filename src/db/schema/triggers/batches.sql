@@ -198,7 +198,7 @@ CREATE TRIGGER update_gud_tran AFTER UPDATE ON gud_tran FOR EACH ROW
                     OLD.n_p_rec_no) THEN
             UPDATE schema_version SET correct_stock = 1;
         ELSEIF NOT NEW.quantity <=> OLD.quantity THEN
-            CALL resize_transfer(NEW.t_rec_no, NEW.tran_type, NEW.n_p_rec_no, OLD.quantity, NEW.quantity);
+            CALL resize_transfer(NEW.t_rec_no, NEW.tran_type, NEW.n_p_rec_no, NEW.quantity);
         END IF;
     END IF//
 
