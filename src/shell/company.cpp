@@ -128,12 +128,10 @@ void correct_marked_balances(Session& session) {
 /// were kept by the rules of an earlier version. The draws that still fit are kept. As with the balances, a
 /// company that cannot be corrected now keeps its mark for the next opening.
 void correct_marked_stock(Session& session) {
-    db::Connection& db = session.db();
-    if (!db.exists("SELECT 1 FROM schema_version WHERE correct_stock <> 0"))
+    if (!session.db().exists("SELECT 1 FROM schema_version WHERE correct_stock <> 0"))
         return;
     session.prompter().notice("Correcting the stock...");
-    stock::cor_stk(session.year(), {}, session.progress());
-    db.exec("UPDATE schema_version SET correct_stock = 0");
+    stock::correct_marked_stock(session.year(), session.progress());
     session.prompter().clear_notice();
 }
 

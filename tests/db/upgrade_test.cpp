@@ -626,6 +626,32 @@ TEST_F(Upgrade, GoodsBroughtBackOnTheirDayAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1) << "taken apart from no batch";
 }
 
+/// A godown move whose quantity alone another program changed under an earlier version left its batch and
+/// twin at the old quantity, and a purchase line deleted left a transfer out of it drawn on no stored batch:
+/// the batches take the move's quantity and the books are marked; a move whose batch agrees, and transfers
+/// drawn on stored batches, mark nothing. Zinc: 10 moved, then changed to 6.
+TEST_F(Upgrade, MovesChangedByOtherProgramsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("moves_changed_by_other"); };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int source = db.insert("purch1", {{"item_code", item}});
+    const int made = db.insert("purch1", {{"item_code", item}});
+    db.exec("UPDATE purch1 SET quantity = 10, rec_type = 'T' WHERE p_rec_no = ?", {made});
+    db.exec("INSERT INTO bpurch1 SELECT p.*, '' FROM purch1 p WHERE p_rec_no = ?", {made});
+    const int transfer = db.insert("gud_tran", {{"item_code", item}, {"quantity", 10}, {"n_p_rec_no", made}});
+    const int draw = db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", transfer}, {"p_rec_no", source}});
+    EXPECT_EQ(marked_after_step(), 0) << "the batch agrees with its move";
+    // As the triggers of an earlier version left it.
+    db.exec("SET @stock_posted = 1");
+    db.exec("UPDATE gud_tran SET quantity = 6 WHERE t_rec_no = ?", {transfer});
+    db.exec("SET @stock_posted = NULL");
+    EXPECT_EQ(marked_after_step(), 1) << "the move's quantity changed alone";
+    EXPECT_EQ(db.value<Decimal>("SELECT quantity FROM purch1 WHERE p_rec_no = ?", {made}), 6);
+    EXPECT_EQ(db.value<Decimal>("SELECT quantity FROM bpurch1 WHERE p_rec_no = ?", {made}), 6);
+    EXPECT_EQ(marked_after_step(), 0) << "once its batch took it";
+    db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?", {source + 100, draw});
+    EXPECT_EQ(marked_after_step(), 1) << "drawn on a purchase line deleted";
+}
+
 /// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into
 /// a batch holding no stock, are marked for a stock correction at their next opening.
 TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {

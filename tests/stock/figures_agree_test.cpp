@@ -416,30 +416,40 @@ TEST_F(FiguresAgree, APurchaseCancelledAfterASaleDrewOnItMarksTheCorrectionOnlyW
     }
 }
 
-/// A godown move or a conversion whose batch a sale drew on, edited or deleted by a writer or another
-/// program: the draw is left on no batch, or the move on draws that no longer fit it, so the books are marked
-/// for the stock correction, which draws the sale where the goods stand now. Syrup, 10 to a box: 30 bought as
-/// S1, 10 moved to the annexe, 15 loose units sold there from the moved goods (28.5); or 4 of the syrup taken
-/// apart into 2 kits (10 to a box) and 15 loose units of them sold (0.5).
-TEST_F(FiguresAgree, AMoveOrConversionChangedAfterASaleDrewOnItsBatchIsDrawnAgainAtTheCorrection) {
-    enum class Change { saved_again, updated, removed, deleted };
+/// A godown move or a conversion whose batch a sale drew on, edited or deleted by a writer or by another
+/// program. A move whose quantity alone changes, made smaller, leaves the batches, the item, the draws and
+/// the statement at once where a full rebuild puts them, and its batch takes the quantity; where only the
+/// allocation can tell where a draw left on no batch now stands (a move or conversion saved again or deleted,
+/// a conversion changed in place, a move made larger) the books are marked and the correction at the next
+/// opening draws it. Syrup, 10 to a box:
+/// 30 bought as S1, 10 moved to the annexe, 15 loose units sold there from the moved goods (28.5); or 4 of
+/// the syrup taken apart into 2 kits (10 to a box) and 15 loose units of them sold (0.5).
+TEST_F(FiguresAgree, AMoveOrConversionChangedAfterASaleDrewOnItsBatchStandsWhereTheRebuildPutsIt) {
+    enum class Change { saved_again, updated, quantity_alone, removed, deleted };
     struct Case {
         const char* name;
         bool conversion;
         Change change;
-        const char* stands; ///< S1 (or zinc's batch), the moved or made batch's stock, the item
+        Decimal quantity;   ///< what the move or conversion is changed to
+        bool at_once;       ///< the figures stand at once, with nothing marked
+        const char* stands; ///< S1, the moved or made batch's stock, the item
     };
     // A move saved again as 5: S1 25 and the annexe 5, and the sale, left on no batch, draws first on S1, the
     // batch received first (23.5, 5); updated in place, the sale's draw still fits the moved batch (25, 3.5);
-    // deleted: the sale draws on S1, 30 - 1.5. A conversion of 4 syrup edited to make 3 kits: 3 - 1.5; one
-    // updated to take 6 syrup apart: S1 24.
+    // made 12: S1 18, the annexe 12 - 1.5; deleted: the sale draws on S1, 30 - 1.5. A conversion of 4 syrup
+    // edited to make 3 kits: 3 - 1.5; one updated to take 6 syrup apart: S1 24.
     const Case cases[] = {
-        {"a move saved again as 5", false, Change::saved_again, "23.5|235 5|50 28.5|285"},
-        {"a move's quantity updated to 5", false, Change::updated, "25|250 3.5|35 28.5|285"},
-        {"a move removed", false, Change::removed, "28.5|285 - 28.5|285"},
-        {"a move's row deleted", false, Change::deleted, "28.5|285 - 28.5|285"},
-        {"a conversion saved again making 3", true, Change::saved_again, "26|260 1.5|15 1.5|15"},
-        {"a conversion's goods taken apart updated to 6", true, Change::updated, "24|240 0.5|5 0.5|5"},
+        {"a move saved again as 5", false, Change::saved_again, 5, false, "23.5|235 5|50 28.5|285"},
+        {"a move and its batch updated to 5", false, Change::updated, 5, true, "25|250 3.5|35 28.5|285"},
+        {"a move's quantity alone updated to 5", false, Change::quantity_alone, 5, true,
+         "25|250 3.5|35 28.5|285"},
+        {"a move's quantity alone updated to 12", false, Change::quantity_alone, 12, false,
+         "18|180 10.5|105 28.5|285"},
+        {"a move removed", false, Change::removed, 0, false, "28.5|285 - 28.5|285"},
+        {"a move's row deleted", false, Change::deleted, 0, false, "28.5|285 - 28.5|285"},
+        {"a conversion saved again making 3", true, Change::saved_again, 3, false, "26|260 1.5|15 1.5|15"},
+        {"a conversion's goods taken apart updated to 6", true, Change::updated, 6, false,
+         "24|240 0.5|5 0.5|5"},
     };
     int round = 0;
     for (const Case& test : cases) {
@@ -480,28 +490,37 @@ TEST_F(FiguresAgree, AMoveOrConversionChangedAfterASaleDrewOnItsBatchIsDrawnAgai
                 books.conversion("2025-04-05")
                     .line(syrup, 4, 20)
                     .from(source)
-                    .line(kit, 3, 40)
+                    .line(kit, test.quantity, 40)
                     .produced()
                     .batch("K1", "122027", 90)
                     .save_over(made);
             else
-                books.transfer(annexe, "2025-04-05").line(syrup, 5).from(source).save_over(made);
+                books.transfer(annexe, "2025-04-05").line(syrup, test.quantity).from(source).save_over(made);
             break;
         case Change::updated:
             if (test.conversion)
-                db.exec("UPDATE conv_stk SET quantity = 6 WHERE conv_id = ? AND nature = 'O'", {made.key});
+                db.exec("UPDATE conv_stk SET quantity = ? WHERE conv_id = ? AND nature = 'O'",
+                        {test.quantity, made.key});
             else {
                 // The move and the batch that it made, as a writer of the move in place keeps them.
-                db.exec("UPDATE gud_tran SET quantity = 5 WHERE t_rec_no = ?", {made.lines[0]});
-                db.exec("UPDATE purch1 SET quantity = 5 WHERE p_rec_no = ?", {into});
-                db.exec("UPDATE bpurch1 SET quantity = 5 WHERE p_rec_no = ?", {into});
+                db.exec("UPDATE purch1 SET quantity = ? WHERE p_rec_no = ?", {test.quantity, into});
+                db.exec("UPDATE bpurch1 SET quantity = ? WHERE p_rec_no = ?", {test.quantity, into});
+                db.exec("UPDATE gud_tran SET quantity = ? WHERE t_rec_no = ?",
+                        {test.quantity, made.lines[0]});
             }
+            break;
+        case Change::quantity_alone:
+            db.exec("UPDATE gud_tran SET quantity = ? WHERE t_rec_no = ?", {test.quantity, made.lines[0]});
+            EXPECT_EQ(row("quantity", "purch1 WHERE p_rec_no = " + std::to_string(into)) + ' ' +
+                          row("quantity", "bpurch1 WHERE p_rec_no = " + std::to_string(into)),
+                      test.quantity.text() + ' ' + test.quantity.text());
             break;
         case Change::removed: books.remove(made); break;
         case Change::deleted: db.exec("DELETE FROM gud_tran WHERE t_rec_no = ?", {made.lines[0]}); break;
         }
-        EXPECT_TRUE(marked_for_correction(db));
-        cor_stk(company.year(), {.lregen = false});
+        EXPECT_EQ(marked_for_correction(db), !test.at_once);
+        if (!test.at_once)
+            cor_stk(company.year(), {.lregen = false});
         const QString now_made =
             test.conversion
                 ? row("stock, stock1", "purch1 WHERE rec_type = 'J' AND item_code = " + std::to_string(kit))
@@ -514,6 +533,37 @@ TEST_F(FiguresAgree, AMoveOrConversionChangedAfterASaleDrewOnItsBatchIsDrawnAgai
                   QString(test.stands).split(' ').back().split('|')[0]);
         expect_kept();
     }
+}
+
+/// A mark that another program's change sets as the correction at an opening ends stays for the next
+/// opening: the correction clears only the mark that it saw. Syrup: 30 bought as S1, 10 moved to the annexe
+/// and 2 sold there from the moved goods; the books marked; as the correction ends, another program deletes
+/// the move's row, leaving the sale on no batch: the books stay marked, and the next correction draws the
+/// sale on S1 (30 - 2).
+TEST_F(FiguresAgree, AMarkSetAsTheCorrectionRunsStaysForTheNextOpening) {
+    const int syrup = books.item("Syrup", {{"under", maker}});
+    const int source = buy(syrup, "2025-04-02", 30, 20, "S1");
+    const auto moved =
+        books.transfer(books.godown("Annexe"), "2025-04-05").line(syrup, 10).from(source).save();
+    const int into = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {moved.lines[0]});
+    const int sold = sale(syrup, "2025-04-07", 2).from(into).save().lines[0];
+    db.exec("UPDATE schema_version SET correct_stock = 1");
+    db::Connection other(db.endpoint(), db.database());
+    bool deleted = false;
+    const Progress progress([&](const QString& step, qint64, qint64) {
+        if (step == "Corrected" && !deleted) {
+            deleted = true;
+            other.exec("DELETE FROM gud_tran WHERE t_rec_no = ?", {moved.lines[0]});
+        }
+    });
+    EXPECT_TRUE(correct_marked_stock(company.year(), progress));
+    EXPECT_TRUE(deleted);
+    EXPECT_TRUE(marked_for_correction(db));
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_FALSE(marked_for_correction(db));
+    EXPECT_EQ(draws(sold) + ' ' + left(source) + ' ' + of_item(syrup), "S1|2 28|28 28|28");
+    EXPECT_FALSE(correct_marked_stock(company.year()));
+    expect_kept();
 }
 
 /// Goods returned beside a bill are held in its unit, packs or loose units, and read in the unit it has:
@@ -915,6 +965,91 @@ TEST_F(FiguresAgree, DeletingATransferTakesBackWhatWasSentOnFromItsBatch) {
     EXPECT_EQ(draws(line, 'T'), "-|4");
     EXPECT_EQ(left(bought) + ' ' + left(shop) + ' ' + of_item(syrup), "10|10 0|0 10|10");
     EXPECT_THAT(samples::stock_faults(db), IsEmpty());
+}
+
+/// A purchase's batches with a godown move out of them, as another program changes the purchase: made live
+/// again by its mark, the move that its cancel sent to no batch takes its goods out of the purchase's batch
+/// again at once; a line deleted, or the whole purchase, while something drew on the goods moved out of it,
+/// leaves that draw on goods that never came, for the correction, which the books are marked for; a line's
+/// quantity changed on a purchase cancelled on its header alone moves nothing, as the line holds nothing.
+/// Gold: 5 bought as G0, 10 as G1 in a purchase of its own, 3 of G1 moved to the annexe and 2 sold there.
+TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWhereTheRebuildPutsIt) {
+    enum class Change { resumed, line_deleted, purchase_deleted, quantity_on_cancelled };
+    struct Case {
+        const char* name;
+        Change change;
+        bool moved; ///< the 3 moved to the annexe
+        bool sold;  ///< and the 2 sold there
+        bool marked;
+        const char* at_once;   ///< G0, G1, the annexe ("-" for none) and the item, before any correction
+        const char* corrected; ///< the same after the correction, where the books are marked
+    };
+    // Resumed: G1 10 - 3, the annexe 3, the item 15. The line deleted: the move draws on G0 (5 - 3), the
+    // annexe 3 - 2, the item 5 - 2; the purchase deleted takes the annexe's batch, which keeps its number,
+    // with it: the sale draws on G0, 5 - 2. A line of 12 on the cancelled purchase: the item stays at G0's 5.
+    const Case cases[] = {
+        {"made live again by its mark", Change::resumed, true, false, true, "5|5 7|7 3|3 15|15",
+         "5|5 7|7 3|3 15|15"},
+        {"its line deleted", Change::line_deleted, true, true, true, "5|5 - 1|1 6|6", "2|2 - 1|1 3|3"},
+        {"the purchase deleted", Change::purchase_deleted, true, true, true, "5|5 - - 5|5", "3|3 - - 3|3"},
+        {"a line's quantity changed on it cancelled", Change::quantity_on_cancelled, false, false, false,
+         "5|5 0|0 - 5|5", ""},
+    };
+    int round = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString suffix = QString::number(++round);
+        const int gold = books.item("Gold " + suffix, {{"under", maker}});
+        const int older = buy(gold, "2025-04-01", 5, 60, "G0");
+        const auto bought =
+            books.purchase(supplier, "2025-04-02").line(gold, 10, 60).batch("G1", "122027", 50).save();
+        int annexe = 0;
+        if (test.moved) {
+            const int godown = books.godown("Annexe " + suffix);
+            const int moved =
+                books.transfer(godown, "2025-04-05").line(gold, 3).from(bought.lines[0]).save().lines[0];
+            annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {moved});
+            if (test.sold)
+                sale(gold, "2025-04-07", 2).from(annexe).set_line("godown_no", godown).save();
+        }
+        const auto stands = [&] {
+            const auto or_none = [](const QString& figures) {
+                return figures.isEmpty() ? QString("-") : figures;
+            };
+            return left(older) + ' ' + or_none(left(bought.lines[0])) + ' ' +
+                   or_none(annexe ? left(annexe) : "") + ' ' + of_item(gold);
+        };
+
+        switch (test.change) {
+        case Change::resumed:
+            db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+            break;
+        case Change::line_deleted:
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {bought.lines[0]});
+            break;
+        case Change::purchase_deleted:
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            db.exec("DELETE FROM purchase WHERE pno = ?", {bought.key});
+            break;
+        case Change::quantity_on_cancelled:
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+            db.exec("UPDATE purch1 SET quantity = 12 WHERE p_rec_no = ?", {bought.lines[0]});
+            break;
+        }
+        EXPECT_EQ(stands(), test.at_once);
+        EXPECT_EQ(marked_for_correction(db), test.marked);
+        const QString corrected = test.marked ? test.corrected : test.at_once;
+        if (test.marked) {
+            cor_stk(company.year(), {.lregen = false});
+            EXPECT_EQ(stands(), corrected);
+        }
+        EXPECT_EQ(stands_in_statement(company.year(), gold), corrected.split(' ').back().split('|')[0]);
+        expect_kept();
+    }
 }
 
 TEST_F(FiguresAgree, DeletingAPurchaseTakesItsGoodsOutOfTheBatchesThatTransfersMadeOfThem) {

@@ -238,6 +238,18 @@ void regenerate_items_in_place(const Year& year, const std::vector<int>& items, 
     cum_stk_chk(year, widened, true, {}, from, new_returns, ahead);
 }
 
+bool correct_marked_stock(const Year& year, const Progress& progress) {
+    // The mark seen turns to -1, still a mark, before the correction's transaction starts, so that the
+    // correction reads every change that set it; a trigger marking the books meanwhile sets 1 again, which
+    // the last write leaves standing.
+    if (!year.db.exists("SELECT 1 FROM schema_version WHERE correct_stock <> 0"))
+        return false;
+    year.db.exec("UPDATE schema_version SET correct_stock = -1 WHERE correct_stock <> 0");
+    cor_stk(year, {}, progress);
+    year.db.exec("UPDATE schema_version SET correct_stock = 0 WHERE correct_stock = -1");
+    return true;
+}
+
 void cor_stk(Session& session, const Rebuild& rebuild) {
     const std::vector<int> corrected = cor_stk(session.year(), rebuild, session.progress());
     session.create_master();

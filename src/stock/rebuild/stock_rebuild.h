@@ -36,6 +36,12 @@ std::vector<int> cor_stk(const Year& year, const Rebuild& rebuild = {}, const Pr
 /// The same for the open company, with its progress shown; the open windows learn of the new figures.
 void cor_stk(Session& session, const Rebuild& rebuild = {});
 
+/// Corrects the stock of a year whose books are marked for it (`correct_stock`), keeping the draws that fit,
+/// and clears the mark that it saw: a mark that a trigger sets again while it runs, or after it, stays for
+/// the next opening. False where the books were not marked. Throws as `cor_stk` does, leaving the books
+/// marked.
+bool correct_marked_stock(const Year& year, const Progress& progress = {});
+
 /// Lines of customers' returns that a writer has just written, or has just made to name the sale line that
 /// they bring goods back from, whose goods the stored stock therefore does not hold.
 struct NewReturns {

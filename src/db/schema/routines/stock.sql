@@ -353,8 +353,23 @@ CREATE PROCEDURE turn_purchase_batches(document INT, direction INT)
 BEGIN
     DECLARE done BOOL DEFAULT FALSE;
     DECLARE batch_key INT;
+    DECLARE draw_id INT;
+    DECLARE drawn DECIMAL(20,7);
     DECLARE batches CURSOR FOR
         SELECT p_rec_no FROM purch1 WHERE pno = document AND rec_type NOT IN ('O', 'T', 'G');
+    -- Each transfer's draw on no batch whose goods arrive in a batch of this purchase that nothing draws on,
+    -- with the purchase's first batch of the transfer's item, number and MRP.
+    DECLARE sent_nowhere CURSOR FOR
+        SELECT d.auto_id, p.p_rec_no, d.quantity
+        FROM c_order3 d JOIN gud_tran t ON t.t_rec_no = d.s_rec_no AND t.tran_type = d.rec_type
+        JOIN purch1 made ON made.p_rec_no = t.n_p_rec_no AND made.pno = document AND made.rec_type = 'T'
+        JOIN purch1 p ON p.p_rec_no = (SELECT MIN(o.p_rec_no) FROM purch1 o
+                                       WHERE o.pno = document AND o.rec_type NOT IN ('O', 'T', 'G')
+                                         AND o.not_ef_stk <> 'Y' AND o.item_code = t.item_code
+                                         AND o.batch = t.batch AND o.mrp = t.mrp)
+        WHERE d.rec_type = 'T' AND d.p_rec_no = 0
+          AND NOT EXISTS (SELECT 1 FROM c_order3 x WHERE x.p_rec_no = made.p_rec_no)
+        ORDER BY d.auto_id;
     DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
     -- A statement that writes the batches beside the mark leaves them to the correction.
     DECLARE EXIT HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
@@ -387,6 +402,22 @@ BEGIN
             stock1 = (quantity + free_packs(free, deal) - leading_number(short_qnt)) * IF(boxsize = 0, 1, boxsize)
                      + l_qnt
         WHERE pno = document AND rec_type NOT IN ('O', 'T', 'G') AND not_ef_stk <> 'Y';
+        -- A transfer out of its batches, sent to no batch as it was cancelled, moves its goods out of the
+        -- batch of its own item, number and MRP again, as far as that batch holds them, where nothing draws
+        -- on the batch that it made (what did was left there as the cancel emptied it); the correction that
+        -- the books are marked for below still weighs it by the allocation's rules.
+        OPEN sent_nowhere;
+        drawing_again: LOOP
+            SET done = FALSE;
+            FETCH sent_nowhere INTO draw_id, batch_key, drawn;
+            IF done THEN
+                LEAVE drawing_again;
+            END IF;
+            IF EXISTS (SELECT 1 FROM purch1 WHERE p_rec_no = batch_key AND stock >= drawn) THEN
+                UPDATE c_order3 SET p_rec_no = batch_key WHERE auto_id = draw_id;
+            END IF;
+        END LOOP;
+        CLOSE sent_nowhere;
         IF EXISTS (SELECT 1 FROM purch1 WHERE pno = document AND rec_type = 'T')
            OR EXISTS (SELECT 1 FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no
                       WHERE p.pno = document AND p.rec_type NOT IN ('O', 'T', 'G')) THEN
@@ -411,6 +442,51 @@ CREATE PROCEDURE mark_draws_left_on(made INT)
             UPDATE schema_version SET correct_stock = 1;
         END IF;
     END IF//
+
+-- A godown move whose quantity alone changed, as another program changes it in place: the batch that it made
+-- and its twin take the new quantity, and where its draws took more than that they give back the rest, the
+-- last first, as the allocation would have drawn the less. What a larger move must draw more, or what the
+-- moved goods no longer hold of the draws on them, is the stock correction's to draw: the books are marked
+-- for it, as they are where the statement that changed the move reads the draws and so may not write them.
+CREATE PROCEDURE resize_transfer(line INT, kind CHAR(1), made INT, new_qnt DECIMAL(20,7))
+BEGIN
+    DECLARE done BOOL DEFAULT FALSE;
+    DECLARE draw_id INT;
+    DECLARE drawn DECIMAL(20,7);
+    DECLARE surplus DECIMAL(20,7) DEFAULT 0;
+    DECLARE draws CURSOR FOR
+        SELECT auto_id, quantity FROM c_order3 WHERE rec_type = kind AND s_rec_no = line ORDER BY auto_id DESC;
+    DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
+    DECLARE EXIT HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
+
+    IF made > 0 THEN
+        UPDATE purch1 SET quantity = new_qnt WHERE p_rec_no = made AND NOT quantity <=> new_qnt;
+        UPDATE bpurch1 SET quantity = new_qnt WHERE p_rec_no = made AND NOT quantity <=> new_qnt;
+    END IF;
+    SELECT COALESCE(SUM(quantity), 0) - new_qnt INTO surplus FROM c_order3 WHERE rec_type = kind AND s_rec_no = line;
+    IF surplus < 0 THEN
+        UPDATE schema_version SET correct_stock = 1;
+    ELSE
+        OPEN draws;
+        giving_back: LOOP
+            SET done = FALSE;
+            FETCH draws INTO draw_id, drawn;
+            IF done OR surplus <= 0 THEN
+                LEAVE giving_back;
+            END IF;
+            IF drawn <= surplus THEN
+                DELETE FROM c_order3 WHERE auto_id = draw_id;
+            ELSE
+                UPDATE c_order3 SET quantity = drawn - surplus WHERE auto_id = draw_id;
+            END IF;
+            SET surplus = surplus - LEAST(drawn, surplus);
+        END LOOP;
+        CLOSE draws;
+        IF EXISTS (SELECT 1 FROM purch1 WHERE p_rec_no = made AND (stock < 0 OR stock1 < 0)) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
+    END IF;
+END//
 
 -- Goods that a return kept on a bill took back and a conversion took apart are part of the bill: as the bill
 -- is cancelled (direction -1) those conversions give back what they drew and the batches of their parts hold

@@ -65,7 +65,9 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
         ELSEIF restocked THEN
             UPDATE bpurch1 SET stock = NEW.stock, stock1 = NEW.stock1 WHERE p_rec_no = NEW.p_rec_no;
         -- A transfer's batch holds what its transfer's draws move into it, whatever its quantities say.
-        ELSEIF resized AND NEW.not_ef_stk <> 'Y' AND NEW.rec_type <> 'T' THEN
+        -- A line of a purchase cancelled on its header holds nothing, whatever its quantities.
+        ELSEIF resized AND NEW.not_ef_stk <> 'Y' AND NEW.rec_type <> 'T'
+               AND NOT EXISTS (SELECT 1 FROM purchase WHERE pno = NEW.pno AND NEW.pno <> 0 AND inv_stat = 'X') THEN
             CALL update_stock(NEW.item_code, OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, NEW.casesize,
                               OLD.short_qnt, OLD.l_qnt, '', '-', 'A', 0, '');
             CALL update_stock(NEW.item_code, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize,
@@ -75,10 +77,15 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
     END IF;
     END IF//
 
+-- A transfer out of a batch that goes keeps its goods in the batch that it made, which no trigger of this
+-- table may write: the stock correction at the next opening draws the transfer where goods stand.
 CREATE TRIGGER del_purch1 AFTER DELETE ON purch1 FOR EACH ROW
 BEGIN
     IF OLD.not_ef_stk <> 'Y' THEN
         CALL post_remainder('-', 'A', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
+    END IF;
+    IF @stock_posted IS NULL AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = OLD.p_rec_no AND rec_type = 'T') THEN
+        UPDATE schema_version SET correct_stock = 1;
     END IF;
     DELETE FROM narration WHERE s_no = OLD.p_rec_no AND ent_type IN ('P3', 'P1');
     DELETE FROM purch2 WHERE p_rec_no = OLD.p_rec_no AND ent_type IN ('P', '2', 'K');
@@ -182,13 +189,16 @@ CREATE TRIGGER update_conv_stk AFTER UPDATE ON conv_stk FOR EACH ROW
         END IF;
     END IF//
 
+-- A move whose quantity alone changes keeps its batch and draws fitting at once (`resize_transfer`).
 CREATE TRIGGER update_gud_tran AFTER UPDATE ON gud_tran FOR EACH ROW
     IF @stock_posted IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
-        IF NOT (NEW.tran_date, NEW.tran_type, NEW.item_code, NEW.batch, NEW.mrp, NEW.quantity, NEW.from_cd,
-                NEW.to_cd, NEW.n_p_rec_no)
-               <=> (OLD.tran_date, OLD.tran_type, OLD.item_code, OLD.batch, OLD.mrp, OLD.quantity, OLD.from_cd,
-                    OLD.to_cd, OLD.n_p_rec_no) THEN
+        IF NOT (NEW.tran_date, NEW.tran_type, NEW.item_code, NEW.batch, NEW.mrp, NEW.from_cd, NEW.to_cd,
+                NEW.n_p_rec_no)
+               <=> (OLD.tran_date, OLD.tran_type, OLD.item_code, OLD.batch, OLD.mrp, OLD.from_cd, OLD.to_cd,
+                    OLD.n_p_rec_no) THEN
             UPDATE schema_version SET correct_stock = 1;
+        ELSEIF NOT NEW.quantity <=> OLD.quantity THEN
+            CALL resize_transfer(NEW.t_rec_no, NEW.tran_type, NEW.n_p_rec_no, NEW.quantity);
         END IF;
     END IF//
 

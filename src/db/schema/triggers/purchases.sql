@@ -84,6 +84,13 @@ BEGIN
         IF done THEN
             LEAVE moving;
         END IF;
+        -- What drew on the goods that a transfer moved out of the batch is left on goods that never came,
+        -- for the stock correction at the next opening to draw where goods stand.
+        IF EXISTS (SELECT 1 FROM c_order3 m JOIN gud_tran t ON t.t_rec_no = m.s_rec_no AND t.tran_type = m.rec_type
+                   JOIN c_order3 d ON d.p_rec_no = t.n_p_rec_no
+                   WHERE m.p_rec_no = batch_key AND m.rec_type = 'T' AND t.n_p_rec_no > 0) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
         UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = batch_key AND rec_type = 'T';
         UPDATE c_order3 SET p_rec_no = 0
         WHERE rec_type = 'T' AND p_rec_no > 0
