@@ -561,7 +561,7 @@ std::string RandomRun::step() {
         return edit_an_opening();
     if (crore_figures_ && crore_dice_.chance(2))
         return write_a_crore();
-    if (opening_edits_ && short_opening_dice_.chance(3))
+    if (opening_edits_ && short_openings_ && short_opening_dice_.chance(3))
         return keep_bill_by_bill_again();
     if (moved_documents_ && !documents_.empty() && moved_party_dice_.chance(2))
         return move_a_document_to_another_party();
@@ -1100,7 +1100,7 @@ std::string RandomRun::edit_an_opening() {
         std::vector<masters::OpeningBill> entered;
         // Mostly the bills make up the whole opening, as the window leads the clerk to Continue once Rest is
         // nothing; now and then they leave a rest, which Continue lets stand.
-        const bool short_of_it = short_opening_dice_.chance(50);
+        const bool short_of_it = short_openings_ && short_opening_dice_.chance(50);
         for (int count = opening_edit_dice_.between(1, 2); count > 0 && left > 0; --count) {
             const Decimal whole =
                 count == 1 ? left : (left * opening_edit_dice_.between(20, 80) / 100).round(2);
@@ -1173,7 +1173,7 @@ std::string RandomRun::edit_an_opening() {
         return save_new();
     masters::store_opening_bills(db_, party, opening->mr_code, bills);
     // Now and then the opening stands as it was, and the bills left fall short of it.
-    const bool short_of_it = left < opening->opbal && short_opening_dice_.chance(30);
+    const bool short_of_it = short_openings_ && left < opening->opbal && short_opening_dice_.chance(30);
     if (!short_of_it)
         db_.exec("UPDATE led_dbf SET opbal = ? WHERE ledcode = ?", {left, party});
     const std::string rest = short_of_it ? ", the bills short of the opening" : "";
@@ -1337,11 +1337,18 @@ std::string RandomRun::move_a_document_to_another_party() {
     for (std::size_t at = 0; at < documents_.size(); ++at) {
         const Kept& kept = documents_[at];
         const std::optional<Place> place = place_of(kept.saved.kind);
-        if (!place || (!is_among(customers_, kept.party) && !is_among(suppliers_, kept.party)))
+        // Only between parties of the state: a bill moved out of it would be taxed otherwise.
+        if (!place || (!is_among(customers_, kept.party) && !is_among(suppliers_, kept.party)) ||
+            kept.party == customers_[1] || kept.party == suppliers_[1] || kept.party == customers_[2])
             continue;
         if (!db_.exists(std::string("SELECT 1 FROM ") + place->table + " WHERE " + place->key + " = ? AND " +
                             place->party + " = ?",
                         {kept.saved.key, kept.party}))
+            continue;
+        // A cancelled note keeps its splits for a resume, which would bring them back against the former
+        // party's items: such a note stays with its party.
+        if (place->split[0] == 'R' &&
+            db_.exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {kept.saved.key}))
             continue;
         // A bill with goods taken back on it or beside it, or a purchase with goods sent back inside it,
         // keeps its party: those returns name it too.
@@ -1377,9 +1384,15 @@ std::string RandomRun::move_a_document_to_another_party() {
     const bool was_settled = !settled.empty() && dice.chance(80);
     Kept& kept = documents_[was_settled ? dice.one_of(settled) : dice.one_of(movable)];
     const Place place = *place_of(kept.saved.kind);
-    std::vector<int> others = is_among(customers_, kept.party) ? customers_ : suppliers_;
-    std::erase(others, kept.party);
-    const int party = dice.one_of(others);
+    // A customer goes to a second customer of the state, a supplier to a second supplier, each made at the
+    // first such move; both kept bill by bill, as the party it leaves.
+    const bool customer = is_among(customers_, kept.party);
+    int& fellow = customer ? fellow_customer_ : fellow_supplier_;
+    if (fellow == 0)
+        fellow = customer ? books_.customer("Kavya") : books_.supplier("Nirav");
+    const int party = fellow;
+    if (!db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND UPPER(balmthd) = 'B'", {kept.party}))
+        return save_new();
     for (const char* table : {place.table, place.copy})
         if (table)
             db_.exec(std::string("UPDATE ") + table + " SET " + place.party + " = ? WHERE " + place.key +

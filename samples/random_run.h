@@ -391,14 +391,18 @@ public:
     /// bill to nothing or lowers it, often below what the year's money has set against it, now and then
     /// lowering the opening to the bills left; saves a party that keeps bills as "Balance Only", which drops
     /// its bills, and keeps it so; or enters opening bills for a party kept bill by bill that opens by its
-    /// balance alone, often after money was set against that balance. Mostly the bills make up the opening;
-    /// by dice of their own (`short_opening_dice_`) they now and then fall short of it, as the bill detail
-    /// lets Continue leave a rest above nothing, and a party that it saved as "Balance Only" is saved "Bill
-    /// by Bill" again after a payment or receipt, a note or a journal line of the party was saved meanwhile,
-    /// with bills that make up its opening, fall short of it, or none. Its own dice choose when, whom and
-    /// what, so that the documents are otherwise those of a run without it, but for the steps that this
-    /// takes.
+    /// balance alone, often after money was set against that balance. The bills always make up the opening.
+    /// Its own dice choose when, whom and what, so that the documents are otherwise those of a run without
+    /// it, but for the steps that this takes.
     void edit_openings_as_the_account_window_does() { opening_edits_ = true; }
+    /// With `edit_openings_as_the_account_window_does`, from now on the bills that it enters or leaves now
+    /// and then fall short of the opening, as the bill detail lets Continue leave a rest above nothing; and
+    /// now and then a party is saved "Balance Only" and, after the run's work went on for it and a payment
+    /// or receipt, a note or a journal line of the party was saved meanwhile, "Bill by Bill" again, with
+    /// bills that make up its opening, fall short of it, or none. Its own dice (`short_opening_dice_`)
+    /// choose when, whom and what, so that the documents are otherwise those of a run without it, but for
+    /// the steps that this takes.
+    void leave_openings_short_and_keep_bills_again() { short_openings_ = true; }
     /// From now on, now and then, writes a document of a crore or more: a sale bill, with a receipt set
     /// against it, a purchase, with a payment set against it, or a journal between a customer and a head; the
     /// goods of such a bill move no stock, so that no return takes goods back at its rate. Its own dice
@@ -859,6 +863,11 @@ private:
     bool crore_figures_ = false;
     /// The parties that the run saved as "Balance Only" and that stay so.
     std::vector<int> balance_only_;
+    bool short_openings_ = false;
+    /// A second customer and a second supplier of the state, kept bill by bill, whom
+    /// `move_documents_as_other_programs` moves documents to; 0 until the first of them.
+    int fellow_customer_ = 0;
+    int fellow_supplier_ = 0;
     bool moved_documents_ = false;
     bool sold_batch_edits_ = false;
     bool taken_apart_ = false;

@@ -277,14 +277,15 @@ std::string RandomRun::take_apart_on_a_bill() {
     const int return_no = db_.insert("return1", header);
     const YearSettings settings = YearSettings::read(db_);
     const stock::ReturnEntry entry = entry_of(db_, settings, return_no);
+    // Goods taken back free, at no rate: the bill window, which saves the bill's totals with its lines, is
+    // not the one saving here, so the line takes nothing off the bill.
     stock::SaleReturnRow line;
     static_cast<stock::WorkRow&>(line) = {
         .source = stock::LineSource::History,
         .item_code = kit,
         .batch = "T" + QString::number(return_no),
         .boxsize = db_.value<int>("SELECT boxsize FROM product1 WHERE item_code = ?", {kit}),
-        .quantity = dice.between(1, 3),
-        .rate = dice.between(10, 40)};
+        .quantity = dice.between(1, 3)};
     stock::sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
     taken_apart_bills_.push_back(bill.saved);
     return "took goods apart on return " + std::to_string(return_no) + " kept on bill " +

@@ -27,6 +27,7 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
     run.correct_strip_sizes();
     run.edit_openings_as_the_account_window_does();
     run.write_figures_of_a_crore();
+    run.leave_openings_short_and_keep_bills_again();
     run.move_documents_as_other_programs();
     run.edit_sold_batches();
     run.take_goods_apart_on_bills_later_cancelled();
@@ -69,6 +70,7 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     run.draw_across_items();
     run.edit_openings_as_the_account_window_does();
     run.write_figures_of_a_crore();
+    run.leave_openings_short_and_keep_bills_again();
     run.move_documents_as_other_programs();
     run.edit_sold_batches();
     run.take_goods_apart_on_bills_later_cancelled();
