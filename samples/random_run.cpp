@@ -1346,9 +1346,12 @@ std::string RandomRun::move_a_document_to_another_party() {
                         {kept.saved.key, kept.party}))
             continue;
         // A cancelled note keeps its splits for a resume, which would bring them back against the former
-        // party's items: such a note stays with its party.
+        // party's items, and the server cannot reach the figures of notes set against notes: such a note
+        // stays with its party.
         if (place->split[0] == 'R' &&
-            db_.exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {kept.saved.key}))
+            db_.exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X' UNION ALL SELECT 1 FROM "
+                       "rct_det WHERE vrec_type = 'R' AND sorc_type = 'R' AND ? IN (v_rec_no, sorc_rec)",
+                       {kept.saved.key, kept.saved.key}))
             continue;
         // A bill with goods taken back on it or beside it, or a purchase with goods sent back inside it,
         // keeps its party: those returns name it too.
