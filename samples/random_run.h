@@ -422,10 +422,12 @@ public:
     /// are otherwise those of a run without it, but for the steps that this takes.
     void edit_sold_batches() { sold_batch_edits_ = true; }
     /// From now on, now and then, takes goods apart on a return kept on a sale bill, as the return window
-    /// saves a line of a kit into the items of its formula (the item given a formula of two parts of
-    /// another item if it has none), and later cancels such a bill by its mark, as another program does,
-    /// leaving the return on it live. The run writes such a bill no more. Its own dice choose when and which,
-    /// so that the documents are otherwise those of a run without it, but for the steps that this takes.
+    /// saves a line of a kit into the items of its formula (free goods, at no rate, since the bill window
+    /// that would take their value off the bill's totals is not the one saving; the item given a formula of
+    /// two parts of another item if it has none), and later cancels such a bill by its mark, as another
+    /// program does, leaving the return on it live. The run writes such a bill no more. Its own dice choose
+    /// when and which, so that the documents are otherwise those of a run without it, but for the steps that
+    /// this takes.
     void take_goods_apart_on_bills_later_cancelled() { taken_apart_ = true; }
 
 private:
