@@ -152,7 +152,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       party_against_dice_(seed + 389751), customer_debit_dice_(seed + 389761),
       kept_cancel_dice_(seed + 389781), later_credit_dice_(seed + 389791), series_note_dice_(seed + 389801),
       crossing_dice_(seed + 389811), opening_edit_dice_(seed + 389821), crore_dice_(seed + 389831),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      short_opening_dice_(seed + 389841), moved_party_dice_(seed + 389851), sold_batch_dice_(seed + 389861),
+      taken_apart_dice_(seed + 389871), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -560,6 +561,14 @@ std::string RandomRun::step() {
         return edit_an_opening();
     if (crore_figures_ && crore_dice_.chance(2))
         return write_a_crore();
+    if (opening_edits_ && short_openings_ && short_opening_dice_.chance(3))
+        return keep_bill_by_bill_again();
+    if (moved_documents_ && !documents_.empty() && moved_party_dice_.chance(2))
+        return move_a_document_to_another_party();
+    if (sold_batch_edits_ && !documents_.empty() && sold_batch_dice_.chance(2))
+        return edit_a_sold_batch();
+    if (taken_apart_ && !documents_.empty() && taken_apart_dice_.chance(2))
+        return take_apart_on_a_bill();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -1089,11 +1098,16 @@ std::string RandomRun::edit_an_opening() {
         const Decimal on_balance = set_against('L', party);
         Decimal left = opening->opbal;
         std::vector<masters::OpeningBill> entered;
-        // The bills make up the whole opening, as the window leads the clerk to Continue once Rest is
-        // nothing.
+        // Mostly the bills make up the whole opening, as the window leads the clerk to Continue once Rest is
+        // nothing; now and then they leave a rest, which Continue lets stand.
+        const bool short_of_it = short_openings_ && short_opening_dice_.chance(50);
         for (int count = opening_edit_dice_.between(1, 2); count > 0 && left > 0; --count) {
-            const Decimal amount =
+            const Decimal whole =
                 count == 1 ? left : (left * opening_edit_dice_.between(20, 80) / 100).round(2);
+            const Decimal amount =
+                short_of_it && count == 1
+                    ? std::max(Decimal(1) / 100, (whole * short_opening_dice_.between(20, 90) / 100).round(2))
+                    : whole;
             const QDate billed = year_start_.addDays(-opening_edit_dice_.between(5, 200));
             entered.push_back({.ref_no = QString("OE%1").arg(opening_edit_dice_.between(1, 999)),
                                .rdate = billed,
@@ -1109,8 +1123,8 @@ std::string RandomRun::edit_an_opening() {
         std::erase_if(openings_, [&](const Kept& kept) {
             return kept.saved.kind == Kind::OpeningBalance && kept.saved.key == party;
         });
-        return "entered opening bills" + of_party + " after " + on_balance.std_text() +
-               " was set against its opening balance";
+        return "entered opening bills" + of_party + (left > 0 ? " short of its opening" : "") + " after " +
+               on_balance.std_text() + " was set against its opening balance";
     }
     if (!opening->by_bills)
         return save_new();
@@ -1121,6 +1135,7 @@ std::string RandomRun::edit_an_opening() {
             paid += set_against('O', bill.o_rec_no);
         db_.exec("UPDATE led_dbf SET balmthd = 'O' WHERE ledcode = ?", {party});
         masters::delete_opening_bills(db_, party);
+        balance_only_.push_back(party);
         std::vector<int> gone;
         for (const masters::OpeningBill& bill : bills)
             gone.push_back(bill.o_rec_no);
@@ -1157,14 +1172,19 @@ std::string RandomRun::edit_an_opening() {
     if (left < 0 || left > opening->opbal)
         return save_new();
     masters::store_opening_bills(db_, party, opening->mr_code, bills);
-    db_.exec("UPDATE led_dbf SET opbal = ? WHERE ledcode = ?", {left, party});
+    // Now and then the opening stands as it was, and the bills left fall short of it.
+    const bool short_of_it = short_openings_ && left < opening->opbal && short_opening_dice_.chance(30);
+    if (!short_of_it)
+        db_.exec("UPDATE led_dbf SET opbal = ? WHERE ledcode = ?", {left, party});
+    const std::string rest = short_of_it ? ", the bills short of the opening" : "";
     if (dropped) {
         forget({number});
         return "set opening bill " + std::to_string(number) + of_party + " to nothing after " +
-               paid.std_text() + " was set against it";
+               paid.std_text() + " was set against it" + rest;
     }
     return "lowered opening bill " + std::to_string(number) + of_party + " to " + bill.amount.std_text() +
-           (bill.amount < paid ? ", below the " : ", above the ") + paid.std_text() + " set against it";
+           (bill.amount < paid ? ", below the " : ", above the ") + paid.std_text() + " set against it" +
+           rest;
 }
 
 std::string RandomRun::write_a_crore() {
@@ -1202,6 +1222,217 @@ std::string RandomRun::write_a_crore() {
         voucher.debit(head, figure).credit(customer, figure);
     const Saved saved = voucher.branch(branch).save();
     return "saved voucher " + std::to_string(saved.key) + " of " + figure.std_text();
+}
+
+std::string RandomRun::keep_bill_by_bill_again() {
+    Dice& dice = short_opening_dice_;
+    // With none kept by its balance, a party kept bill by bill is saved "Balance Only" first, which drops
+    // its bills; the run's work goes on for it meanwhile.
+    if (balance_only_.empty()) {
+        std::vector<int> parties = customers_;
+        parties.insert(parties.end(), suppliers_.begin(), suppliers_.end());
+        std::erase_if(parties, [&](int party) {
+            return !db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND UPPER(balmthd) = 'B'", {party});
+        });
+        if (parties.empty())
+            return save_new();
+        const int party = dice.one_of(parties);
+        const std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db_, party);
+        db_.exec("UPDATE led_dbf SET balmthd = 'O' WHERE ledcode = ?", {party});
+        masters::delete_opening_bills(db_, party);
+        balance_only_.push_back(party);
+        std::erase_if(openings_, [&](const Kept& kept) {
+            return kept.party == party &&
+                   (kept.saved.kind == Kind::OpeningBill || kept.saved.kind == Kind::OpeningBalance);
+        });
+        return "saved party " + std::to_string(party) + " as Balance Only, dropping " +
+               std::to_string(bills.size()) + " opening bills";
+    }
+    const int party = dice.one_of(balance_only_);
+    const bool supplier = is_among(suppliers_, party);
+    const QDate date = year_start_.addDays(dice.between(0, 360));
+    const Decimal amount = Decimal(dice.between(100, 500'000)) / 100;
+    const int head = dice.one_of(heads_);
+    // What the clerk saved for the party while it was kept by its balance: money, a note, or a journal line
+    // on the side that money takes.
+    const int throw_of_dice = dice.between(1, 100);
+    std::string meanwhile;
+    Saved saved;
+    if (throw_of_dice <= 40) {
+        saved = (supplier ? books_.payment(party, date, amount) : books_.receipt(party, date, amount)).save();
+        meanwhile = supplier ? "a payment" : "a receipt";
+    } else if (throw_of_dice <= 70) {
+        saved =
+            (supplier ? books_.debit_note_to(party, date, head) : books_.credit_note_to(party, date, head))
+                .amount(amount)
+                .save();
+        meanwhile = "a note";
+    } else {
+        Entry voucher = books_.voucher(date);
+        if (supplier)
+            voucher.debit(party, amount).credit(head, amount);
+        else
+            voucher.debit(head, amount).credit(party, amount);
+        saved = voucher.save();
+        meanwhile = "a journal line";
+    }
+    documents_.push_back({saved, party});
+    const auto opening = db_.first<PartyOpening>(
+        "SELECT opbal, UPPER(opbalnat) AS side, 0 AS by_bills, mr_code FROM led_dbf WHERE ledcode = ?",
+        {party});
+    // The bills typed in the bill detail: mostly making up the opening, now and then short of it, or none,
+    // the party then opening by its balance.
+    std::vector<masters::OpeningBill> entered;
+    Decimal left = opening && (opening->side == 'D' || opening->side == 'C') ? opening->opbal : Decimal();
+    if (left > 0 && dice.chance(60)) {
+        const bool short_of_it = dice.chance(50);
+        for (int count = dice.between(1, 2); count > 0 && left > 0; --count) {
+            Decimal bill = count == 1 ? left : (left * dice.between(20, 80) / 100).round(2);
+            if (short_of_it && count == 1)
+                bill = std::max(Decimal(1) / 100, (bill * dice.between(20, 90) / 100).round(2));
+            const QDate billed = year_start_.addDays(-dice.between(5, 200));
+            entered.push_back({.ref_no = QString("BB%1").arg(dice.between(1, 999)),
+                               .rdate = billed,
+                               .ddate = billed.addDays(30),
+                               .nature = opening->side,
+                               .amount = bill});
+            left -= bill;
+        }
+    }
+    db_.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {party});
+    masters::store_opening_bills(db_, party, opening ? opening->mr_code : 0, entered);
+    std::erase(balance_only_, party);
+    for (const masters::OpeningBill& bill : masters::read_opening_bills(db_, party))
+        openings_.push_back({{.kind = Kind::OpeningBill, .key = bill.o_rec_no, .total = bill.amount}, party});
+    // Without bills the balance is an item to set against again.
+    if (entered.empty() && left > 0)
+        openings_.push_back({{.kind = Kind::OpeningBalance, .key = party, .total = left}, party});
+    return "saved party " + std::to_string(party) + " Bill by Bill again after " + meanwhile + " of " +
+           amount.std_text() + " was saved meanwhile, with " + std::to_string(entered.size()) +
+           " opening bills" + (!entered.empty() && left > 0 ? " short of its opening" : "");
+}
+
+std::string RandomRun::move_a_document_to_another_party() {
+    Dice& dice = moved_party_dice_;
+    // Where each kind keeps its party, the table of its copy on side B, and what splits name it by.
+    struct Place {
+        const char* table;
+        const char* copy;
+        const char* key;
+        const char* party;
+        const char* split;
+    };
+    const auto place_of = [](Kind kind) -> std::optional<Place> {
+        switch (kind) {
+        case Kind::Sale: return Place{"c_order", "bsales", "order_no", "ledcode", "S"};
+        case Kind::Purchase: return Place{"purchase", "bpurchase", "pno", "ledcode", "P"};
+        case Kind::PartyNote:
+        case Kind::CompanyNote: return Place{"return1", nullptr, "return_no", "ledcode", "R"};
+        case Kind::Payment: return Place{"draft", nullptr, "d_rec_no", "paid_to", "D"};
+        case Kind::Receipt: return Place{"draft", nullptr, "d_rec_no", "paid_by", "D"};
+        default: return std::nullopt;
+        }
+    };
+    std::vector<std::size_t> movable, settled, issuable;
+    for (std::size_t at = 0; at < documents_.size(); ++at) {
+        const Kept& kept = documents_[at];
+        const std::optional<Place> place = place_of(kept.saved.kind);
+        // Only between parties of the state: a bill moved out of it would be taxed otherwise.
+        if (!place || (!is_among(customers_, kept.party) && !is_among(suppliers_, kept.party)) ||
+            kept.party == customers_[1] || kept.party == suppliers_[1] || kept.party == customers_[2])
+            continue;
+        if (!db_.exists(std::string("SELECT 1 FROM ") + place->table + " WHERE " + place->key + " = ? AND " +
+                            place->party + " = ?",
+                        {kept.saved.key, kept.party}))
+            continue;
+        // A cancelled note keeps its splits for a resume, which would bring them back against the former
+        // party's items, and the server cannot reach the figures of notes set against notes: such a note
+        // stays with its party.
+        if (place->split[0] == 'R' &&
+            db_.exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X' UNION ALL SELECT 1 FROM "
+                       "rct_det WHERE vrec_type = 'R' AND sorc_type = 'R' AND ? IN (v_rec_no, sorc_rec)",
+                       {kept.saved.key, kept.saved.key}))
+            continue;
+        // A bill with goods taken back on it or beside it, or a purchase with goods sent back inside it,
+        // keeps its party: those returns name it too.
+        if ((kept.saved.kind == Kind::Sale || kept.saved.kind == Kind::Purchase) &&
+            db_.exists("SELECT 1 FROM return1 WHERE order_no = ? AND salepur IN (?)",
+                       {kept.saved.key, kept.saved.kind == Kind::Sale ? "J" : "K"}))
+            continue;
+        movable.push_back(at);
+        const bool against = db_.exists(
+            "SELECT 1 FROM rct_det WHERE (sorc_type = ? AND sorc_rec = ?) OR (vrec_type = ? AND v_rec_no = ?)",
+            {place->split, kept.saved.key, place->split, kept.saved.key});
+        if (against)
+            settled.push_back(at);
+        if (against && kept.saved.kind == Kind::Sale &&
+            db_.exists("SELECT 1 FROM c_order WHERE order_no = ? AND bil_status <> 'X' AND "
+                       "COALESCE(sale_type, '') IN ('', 'B') AND EXISTS (SELECT 1 FROM rct_det WHERE "
+                       "sorc_type = 'S' AND sorc_rec = order_no)",
+                       {kept.saved.key}))
+            issuable.push_back(at);
+    }
+    if (movable.empty())
+        return save_new();
+    // A sale that money was set against is turned into a stock issue or a replacement, which owes nothing.
+    if (!issuable.empty() && dice.chance(30)) {
+        const Kept& kept = documents_[dice.one_of(issuable)];
+        const char* turned = dice.chance(50) ? "I" : "P";
+        for (const char* table : {"c_order", "bsales"})
+            db_.exec(std::string("UPDATE ") + table + " SET sale_type = ? WHERE order_no = ?",
+                     {turned, kept.saved.key});
+        return "turned " + name_of(kept.saved) + ", which money was set against, into " +
+               (turned[0] == 'I' ? "a stock issue" : "a replacement") + " by a plain update";
+    }
+    const bool was_settled = !settled.empty() && dice.chance(80);
+    Kept& kept = documents_[was_settled ? dice.one_of(settled) : dice.one_of(movable)];
+    const Place place = *place_of(kept.saved.kind);
+    // A customer goes to a second customer of the state, a supplier to a second supplier, each made at the
+    // first such move; both kept bill by bill, as the party it leaves.
+    const bool customer = is_among(customers_, kept.party);
+    int& fellow = customer ? fellow_customer_ : fellow_supplier_;
+    if (fellow == 0)
+        fellow = customer ? books_.customer("Kavya") : books_.supplier("Nirav");
+    const int party = fellow;
+    if (!db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND UPPER(balmthd) = 'B'", {kept.party}))
+        return save_new();
+    for (const char* table : {place.table, place.copy})
+        if (table)
+            db_.exec(std::string("UPDATE ") + table + " SET " + place.party + " = ? WHERE " + place.key +
+                         " = ?",
+                     {party, kept.saved.key});
+    kept.party = party;
+    const std::string kind = kept.saved.kind == Kind::Sale       ? "sale"
+                             : kept.saved.kind == Kind::Purchase ? "purchase"
+                             : kept.saved.kind == Kind::Payment  ? "payment"
+                             : kept.saved.kind == Kind::Receipt  ? "receipt"
+                                                                 : "note";
+    // A settled document is one that was set against something, or that something was set against.
+    return "moved the " + std::string(was_settled ? "settled " : "") + kind + " " + name_of(kept.saved) +
+           " to party " + std::to_string(party) + " by a plain update";
+}
+
+std::string RandomRun::edit_a_sold_batch() {
+    Dice& dice = sold_batch_dice_;
+    const std::vector<int> batches =
+        db_.all<int>("SELECT DISTINCT b.p_rec_no FROM purch1 b JOIN purchase h ON h.pno = b.pno "
+                     "JOIN c_order3 d ON d.p_rec_no = b.p_rec_no AND d.rec_type = 'S' ORDER BY 1");
+    if (batches.empty())
+        return save_new();
+    const int batch = dice.one_of(batches);
+    // A printed retail price now and then, on books that ask for one; mostly the expiry.
+    const bool priced = !vat_era_ && dice.chance(25);
+    const QDate expires = year_start_.addMonths(dice.between(3, 48));
+    for (const char* table : {"purch1", "bpurch1"}) {
+        if (priced)
+            db_.exec(std::string("UPDATE ") + table + " SET mrp = mrp + ? WHERE p_rec_no = ?",
+                     {dice.between(1, 20), batch});
+        else
+            db_.exec(std::string("UPDATE ") + table + " SET exp_dt = ? WHERE p_rec_no = ?",
+                     {expires.toString("MMyyyy"), batch});
+    }
+    return std::string(priced ? "raised the printed price" : "gave another expiry") + " of batch " +
+           std::to_string(batch) + " after sales drew on it";
 }
 
 std::string RandomRun::pay_ahead_of_her_credit() {

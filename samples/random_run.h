@@ -395,12 +395,40 @@ public:
     /// Its own dice choose when, whom and what, so that the documents are otherwise those of a run without
     /// it, but for the steps that this takes.
     void edit_openings_as_the_account_window_does() { opening_edits_ = true; }
+    /// With `edit_openings_as_the_account_window_does`, from now on the bills that it enters or leaves now
+    /// and then fall short of the opening, as the bill detail lets Continue leave a rest above nothing; and
+    /// now and then a party is saved "Balance Only" and, after the run's work went on for it and a payment
+    /// or receipt, a note or a journal line of the party was saved meanwhile, "Bill by Bill" again, with
+    /// bills that make up its opening, fall short of it, or none. Its own dice (`short_opening_dice_`)
+    /// choose when, whom and what, so that the documents are otherwise those of a run without it, but for
+    /// the steps that this takes.
+    void leave_openings_short_and_keep_bills_again() { short_openings_ = true; }
     /// From now on, now and then, writes a document of a crore or more: a sale bill, with a receipt set
     /// against it, a purchase, with a payment set against it, or a journal between a customer and a head; the
     /// goods of such a bill move no stock, so that no return takes goods back at its rate. Its own dice
     /// choose when, what and how much (one to three crore), so that the documents are otherwise those of a
     /// run without it, but for the steps that this takes.
     void write_figures_of_a_crore() { crore_figures_ = true; }
+    /// From now on, now and then, moves a sale, a purchase, a note, a payment or a receipt of a party to
+    /// another party of its kind by a plain update of its party, as another program may (a billed bill's or
+    /// purchase's copy on side B with it), mostly one that money was set against or that was set against
+    /// something; and turns a sale that money was set against into a stock issue or a replacement so. Its
+    /// own dice choose when and which, so that the documents are otherwise those of a run without it, but
+    /// for the steps that this takes.
+    void move_documents_as_other_programs() { moved_documents_ = true; }
+    /// From now on, now and then, gives a bought batch that sales drew on another expiry or, now and then,
+    /// another printed retail price, as another program's purchase entry saves the batch again; the lines
+    /// drawn on it keep what they were saved with. Its own dice choose when and which, so that the documents
+    /// are otherwise those of a run without it, but for the steps that this takes.
+    void edit_sold_batches() { sold_batch_edits_ = true; }
+    /// From now on, now and then, takes goods apart on a return kept on a sale bill, as the return window
+    /// saves a line of a kit into the items of its formula (free goods, at no rate, since the bill window
+    /// that would take their value off the bill's totals is not the one saving; the item given a formula of
+    /// two parts of another item if it has none), and later cancels such a bill by its mark, as another
+    /// program does, leaving the return on it live. The run writes such a bill no more. Its own dice choose
+    /// when and which, so that the documents are otherwise those of a run without it, but for the steps that
+    /// this takes.
+    void take_goods_apart_on_bills_later_cancelled() { taken_apart_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -526,6 +554,16 @@ private:
     std::string edit_an_opening();
     /// One of the documents of `write_figures_of_a_crore`.
     std::string write_a_crore();
+    /// Saves a party that the run saved as "Balance Only" "Bill by Bill" again, after saving one of its
+    /// payments, receipts, notes or journal lines meanwhile.
+    std::string keep_bill_by_bill_again();
+    /// One of the moves of `move_documents_as_other_programs`.
+    std::string move_a_document_to_another_party();
+    /// One of the edits of `edit_sold_batches`.
+    std::string edit_a_sold_batch();
+    /// Takes goods apart on a return kept on a sale bill, or cancels such a bill, as
+    /// `take_goods_apart_on_bills_later_cancelled` asks.
+    std::string take_apart_on_a_bill();
     /// A day some days before one of the items that the payment window lists for `party`, or `day` if none.
     QDate ahead_of_her_credit(int party, QDate day);
     /// Saves our debit note to a customer whom a purchase of ours still owes, set against such purchases.
@@ -711,6 +749,14 @@ private:
     /// chooses the edits of `edit_openings_as_the_account_window_does`, their parties and their bills
     Dice opening_edit_dice_;
     Dice crore_dice_; ///< chooses the documents of `write_figures_of_a_crore` and their figures
+    /// chooses the opening bills that fall short of the opening, and the parties saved "Bill by Bill" again,
+    /// what was saved for them meanwhile and their bills
+    Dice short_opening_dice_;
+    Dice moved_party_dice_; ///< chooses the documents of `move_documents_as_other_programs` and their parties
+    Dice sold_batch_dice_;  ///< chooses the batches of `edit_sold_batches` and what they are given
+    /// chooses the bills of `take_goods_apart_on_bills_later_cancelled`, their goods and when they are
+    /// cancelled
+    Dice taken_apart_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -817,6 +863,18 @@ private:
     bool noting_her_goods_ = false;
     bool opening_edits_ = false;
     bool crore_figures_ = false;
+    /// The parties that the run saved as "Balance Only" and that stay so.
+    std::vector<int> balance_only_;
+    bool short_openings_ = false;
+    /// A second customer and a second supplier of the state, kept bill by bill, whom
+    /// `move_documents_as_other_programs` moves documents to; 0 until the first of them.
+    int fellow_customer_ = 0;
+    int fellow_supplier_ = 0;
+    bool moved_documents_ = false;
+    bool sold_batch_edits_ = false;
+    bool taken_apart_ = false;
+    /// The bills that goods were taken apart on and that are not cancelled yet, the first the oldest.
+    std::vector<Saved> taken_apart_bills_;
 };
 
 } // namespace samples

@@ -59,6 +59,14 @@ stock::OutgoingLine drawn_by(const stock::ReturnEntry& entry, const rows::Return
             .boxsize = line.boxsize};
 }
 
+/// What a return kept on a bill takes from the bill's header.
+struct BillHead {
+    QDate date;
+    int ledcode = 0;
+    int br_code = 0;
+};
+DB_ROW(BillHead, date, ledcode, br_code)
+
 } // namespace
 
 std::string RandomRun::save_as_a_window() {
@@ -223,6 +231,65 @@ std::string RandomRun::give_a_waiting_line_a_batch() {
     return (result.outcome == stockreports::Conversion::Divided ? "divided sale line "
                                                                 : "gave a batch to sale line ") +
            std::to_string(line.s_rec_no);
+}
+
+std::string RandomRun::take_apart_on_a_bill() {
+    Dice& dice = taken_apart_dice_;
+    // A bill whose goods were taken apart on it is cancelled later, by its mark as another program does.
+    if (!taken_apart_bills_.empty() && dice.chance(40)) {
+        const Saved bill = taken_apart_bills_.front();
+        taken_apart_bills_.erase(taken_apart_bills_.begin());
+        if (!db_.exists("SELECT 1 FROM c_order WHERE order_no = ? AND bil_status <> 'X'", {bill.key}))
+            return save_new();
+        books_.cancel_by_its_mark(bill);
+        release_splits_against(bill);
+        return "cancelled bill " + std::to_string(bill.key) + " after goods were taken apart on it";
+    }
+    std::vector<std::size_t> bills;
+    for (std::size_t at = 0; at < documents_.size(); ++at)
+        if (documents_[at].saved.kind == Kind::Sale &&
+            db_.exists("SELECT 1 FROM c_order WHERE order_no = ? AND bil_status <> 'X' AND ledcode = ? AND "
+                       "COALESCE(sale_type, '') IN ('', 'B') AND order_no NOT IN (SELECT order_no FROM "
+                       "return1 WHERE salepur = 'J')",
+                       {documents_[at].saved.key, documents_[at].party}))
+            bills.push_back(at);
+    if (bills.empty())
+        return save_new();
+    const std::size_t at = dice.one_of(bills);
+    const Kept bill = documents_[at];
+    // The run writes the bill no more: the return window saved a line on it.
+    documents_.erase(documents_.begin() + static_cast<std::ptrdiff_t>(at));
+    const int kit = dice.one_of(items_);
+    if (!db_.exists("SELECT 1 FROM itemformula WHERE f_item_code = ?", {kit})) {
+        std::vector<int> parts = items_;
+        std::erase(parts, kit);
+        db_.insert("itemformula",
+                   {{"f_item_code", kit}, {"f_qty", 1}, {"r_item_code", dice.one_of(parts)}, {"r_qty", 2}});
+    }
+    const auto sold = db_.first<BillHead>("SELECT date, ledcode, br_code FROM c_order WHERE order_no = ?",
+                                          {bill.saved.key});
+    if (!sold)
+        return save_new();
+    db::Assignments header{
+        {"salepur", 'J'},          {"with_bill", 'Y'},         {"order_no", bill.saved.key},
+        {"date", sold->date},      {"ledcode", sold->ledcode}, {"is_gst", vat_era_ ? 'N' : 'Y'},
+        {"br_code", sold->br_code}};
+    const int return_no = db_.insert("return1", header);
+    const YearSettings settings = YearSettings::read(db_);
+    const stock::ReturnEntry entry = entry_of(db_, settings, return_no);
+    // Goods taken back free, at no rate: the bill window, which saves the bill's totals with its lines, is
+    // not the one saving here, so the line takes nothing off the bill.
+    stock::SaleReturnRow line;
+    static_cast<stock::WorkRow&>(line) = {
+        .source = stock::LineSource::History,
+        .item_code = kit,
+        .batch = "T" + QString::number(return_no),
+        .boxsize = db_.value<int>("SELECT boxsize FROM product1 WHERE item_code = ?", {kit}),
+        .quantity = dice.between(1, 3)};
+    stock::sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
+    taken_apart_bills_.push_back(bill.saved);
+    return "took goods apart on return " + std::to_string(return_no) + " kept on bill " +
+           std::to_string(bill.saved.key);
 }
 
 } // namespace samples

@@ -27,6 +27,9 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
     run.correct_strip_sizes();
     run.edit_openings_as_the_account_window_does();
     run.write_figures_of_a_crore();
+    run.leave_openings_short_and_keep_bills_again();
+    run.move_documents_as_other_programs();
+    run.edit_sold_batches();
     for (int step = 1; step <= step_count(); ++step) {
         const std::string done = "step " + std::to_string(step) + ": " + run.step();
         ASSERT_THAT(stock_faults(db), testing::IsEmpty()) << done;
@@ -44,7 +47,11 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
 /// against a purchase from her; a bill, a purchase and a journal of a crore and more, with money set against
 /// the bills. The edits of openings after money was set against them leave nothing in the rows to tell them
 /// from other work, so the steps that made them are read: an opening bill set to nothing or lowered below
-/// what was set against it, a party saved as "Balance Only", and opening bills entered for a party.
+/// what was set against it, a party saved as "Balance Only", opening bills entered for a party, bills left
+/// short of the opening, and a party saved "Bill by Bill" again after money, a note or a journal line was
+/// saved for it meanwhile; so are the documents moved to another party or turned into a stock issue by a
+/// plain update, whose splits the server then lets go, and the sold batches given another expiry or price.
+/// Goods taken apart on a return kept on a sale bill cancelled later are read in the rows.
 TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -62,6 +69,10 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     run.draw_across_items();
     run.edit_openings_as_the_account_window_does();
     run.write_figures_of_a_crore();
+    run.leave_openings_short_and_keep_bills_again();
+    run.move_documents_as_other_programs();
+    run.edit_sold_batches();
+    run.take_goods_apart_on_bills_later_cancelled();
     const std::string kept_on_cancelled_sale =
         "SELECT 1 FROM return1 r JOIN c_order o ON o.order_no = r.order_no JOIN return2 l USING (return_no) "
         "WHERE r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X' AND o.bil_status = 'X' AND ";
@@ -98,16 +109,34 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
         {"a purchase of a crore with a payment set against it",
          "SELECT 1 FROM purchase p JOIN rct_det s ON s.sorc_type = 'P' AND s.sorc_rec = p.pno AND "
          "s.vrec_type = 'D' WHERE p.invval >= 10000000 AND s.amount >= 10000000"},
-        {"a journal of a crore", "SELECT 1 FROM vouchar WHERE amount >= 10000000"}};
+        {"a journal of a crore", "SELECT 1 FROM vouchar WHERE amount >= 10000000"},
+        {"goods taken apart on a return kept on a cancelled sale",
+         kept_on_cancelled_sale + "l.salepur = 'F'"}};
     // What a step says it did, where the rows keep nothing of it.
     const std::vector<std::pair<const char*, std::string>> steps{
         {"an opening bill set to nothing after money was set against it", " to nothing after "},
         {"an opening bill lowered below what was set against it", ", below the "},
         {"a party saved as Balance Only after money was set against its bills", " as Balance Only after "},
-        {"opening bills entered after money was set against the opening balance", "entered opening bills"}};
+        {"opening bills entered after money was set against the opening balance", "entered opening bills"},
+        {"opening bills entered short of the opening", " short of its opening"},
+        {"an opening bill edited, the bills left short of the opening", ", the bills short of the opening"},
+        {"a party saved Bill by Bill again after money was saved meanwhile", "Bill by Bill again after a re"},
+        {"a party saved Bill by Bill again after a note was saved meanwhile",
+         "Bill by Bill again after a note"},
+        {"a party saved Bill by Bill again after a journal line was saved meanwhile",
+         "Bill by Bill again after a journal line"},
+        {"a sale moved to another party after money was set against it", "moved the settled sale "},
+        {"a purchase moved to another party after money was set against it", "moved the settled purchase "},
+        {"a note moved to another party after it was set against an item", "moved the settled note "},
+        {"a payment moved to another party after it was set against an item", "moved the settled payment "},
+        {"a receipt moved to another party after it was set against an item", "moved the settled receipt "},
+        {"a sale that money was set against turned into a stock issue or a replacement",
+         ", which money was set against, into a"},
+        {"a sold batch given another expiry", "gave another expiry of batch"},
+        {"a sold batch given another printed price", "raised the printed price of batch"}};
     std::set<std::string> done;
     std::vector<std::string> missing;
-    for (int step = 0; step < 3000; ++step) {
+    for (int step = 0; step < 4000; ++step) {
         const std::string said = run.step();
         for (const auto& [kind, words] : steps)
             if (said.find(words) != std::string::npos && said.find(" after 0 was ") == std::string::npos)

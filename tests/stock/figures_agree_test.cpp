@@ -1138,8 +1138,9 @@ TEST_P(RandomSettling, TheBalanceCorrectionChangesNothingOnEveryKindOfDocument) 
 struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 
 /// Stock work of every kind: moves, conversions and write-offs, items kept by item, strip sizes corrected,
-/// lines saved as the windows save them, bills cancelled with goods kept on them, and, where stock is kept by
-/// batch number, draws moved onto another item's batch of the same number.
+/// lines saved as the windows save them, bills cancelled with goods kept on them, goods taken apart on bills
+/// cancelled later, batches given another expiry or price after sales drew on them, and, where stock is kept
+/// by batch number, draws moved onto another item's batch of the same number.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1147,6 +1148,8 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.save_lines_as_the_windows_do();
     run.cancel_bills_holding_kept_goods();
     run.draw_across_items();
+    run.take_goods_apart_on_bills_later_cancelled();
+    run.edit_sold_batches();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items

@@ -186,6 +186,8 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.date_returns_after_their_goods();
         run.cancel_bills_holding_kept_goods();
         run.draw_across_items();
+        run.take_goods_apart_on_bills_later_cancelled();
+        run.edit_sold_batches();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

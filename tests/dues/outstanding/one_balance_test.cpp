@@ -2319,6 +2319,9 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.vary_company_settings();
     run.edit_openings_as_the_account_window_does();
     run.write_figures_of_a_crore();
+    run.move_documents_as_other_programs();
+    run.take_goods_apart_on_bills_later_cancelled();
+    run.edit_sold_batches();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
