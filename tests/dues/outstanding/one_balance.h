@@ -2,6 +2,7 @@
 
 // The one-balance audit, for the suites of this folder that hold a kind of document to it.
 
+#include "admin/next_year.h"
 #include "db/connection.h"
 #include "session/year.h"
 #include "support/test_company.h"
@@ -33,6 +34,25 @@ void expect_every_month_agrees(const Year& year);
 /// The next year, carried with its balances and every kind of pending document, opens as this year closes,
 /// and its reports agree with the documents carried into it.
 void expect_the_carry_agrees(TestCompany& company);
+
+/// The carry that these tests make: the balances and every kind of pending document that it can bring over.
+inline constexpr admin::CarryOptions with_documents{.items = false,
+                                                    .balances = true,
+                                                    .sale_notes = true,
+                                                    .purchase_returns = true,
+                                                    .heads = true,
+                                                    .stock = false,
+                                                    .supplier_notes = true,
+                                                    .breakage_returns = true};
+
+/// Makes the company's next year by `with_documents`.
+admin::CarryResult carry_next_year(TestCompany& company);
+
+/// The next year that `made` names, opened.
+db::Connection open_next_year(TestCompany& company, const admin::CarryResult& made);
+
+/// The code in the next year `next` of the account carried from `account` of the year before.
+int carried_code(db::Connection& next, int account);
 
 /// What a party's open items come to in its outstanding as on a day (the year's last day where none is
 /// given), with what stands on account beside them; of one bill series where `series` is given.

@@ -79,6 +79,11 @@
 namespace outstanding {
 namespace {
 
+using one_balance::carried_code;
+using one_balance::carry_next_year;
+using one_balance::open_next_year;
+using one_balance::with_documents;
+
 struct Account {
     int ledcode = 0;
     QString ledname;
@@ -3305,7 +3310,7 @@ std::string carried_apart(TestCompany& company) {
     const admin::CarryResult made =
         admin::create_next_year({test_server(), company.base_name(), TestCompany::ccode, Side::A, true},
                                 {.items = false, .balances = true, .heads = true, .stock = false});
-    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    db::Connection next = open_next_year(company, made);
     std::string apart;
     for (const Carried& account : next.all<Carried>(
              "SELECT l_y_code, ledcode, IF(opbalnat = 'C', -opbal, IF(opbalnat = 'D', opbal, 0)) AS opening "
@@ -3352,20 +3357,9 @@ TEST_P(OneBalanceAfterRandomWork, TheNextYearOpensAsThisOneCloses) {
 }
 
 /// A carry of the balances and of every kind of pending document that it can bring over.
-constexpr admin::CarryOptions with_documents{.items = false,
-                                             .balances = true,
-                                             .sale_notes = true,
-                                             .purchase_returns = true,
-                                             .heads = true,
-                                             .stock = false,
-                                             .supplier_notes = true,
-                                             .breakage_returns = true};
-
 /// Makes the next year with its balances and every kind of pending document that the carry can bring over.
 db::Connection carry_with_documents(TestCompany& company) {
-    const admin::CarryResult made = admin::create_next_year(
-        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-    return db::Connection(test_server(), db::company_database(company.base_name(), made.ccode));
+    return one_balance::open_next_year(company, one_balance::carry_next_year(company));
 }
 
 /// What a bank's reconciliation holds on a day: its opening and every posting up to that day.
@@ -3518,9 +3512,8 @@ void settle_carried_bills(db::Connection& next, unsigned seed) {
 TEST_P(OneBalanceAfterRandomWork, TheNextYearCarriedAgainAfterMoreWorkAgrees) {
     TestCompany company;
     const std::unique_ptr<samples::RandomRun> run = work_at_random(company, GetParam());
-    const admin::CarryResult made = admin::create_next_year(
-        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
     settle_carried_bills(next, GetParam());
     for (int step = 0; step < 150; ++step)
         run->step();
@@ -3553,12 +3546,11 @@ TEST(OneBalance, ABillCarriedAgainOnTheOtherSideLeavesWhatWasSetAgainstItOnAccou
     books.sale(asha, "2025-04-06").line("Zinc", 5, 100).save();
     books.receipt(asha, "2025-04-10", 1200).settles(first, 1000).advance(200).save();
 
-    const admin::CarryResult made = admin::create_next_year(
-        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
     samples::Books next_books(next);
-    const int next_veda = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {veda});
-    const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
+    const int next_veda = carried_code(next, veda);
+    const int next_asha = carried_code(next, asha);
     const auto carried = [&](int party, const QString& link) {
         return samples::Saved{
             .kind = samples::Kind::OpeningBill,
@@ -3633,8 +3625,8 @@ TEST(OneBalance, ANoteFromACompanyKeptAsItsAdvanceOpensTheNextYearOnce) {
     db::Connection next = carry_with_documents(company);
     const YearSettings settings = YearSettings::read(next);
     const Year next_year = year_of(next, settings);
-    const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
-    const int next_veda = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {veda});
+    const int next_asha = carried_code(next, asha);
+    const int next_veda = carried_code(next, veda);
     EXPECT_EQ(ledger::build_ledger(next_year, {next_asha}).closing_balance(), -900);
     EXPECT_EQ(owed_on(next_year, next_asha, false), -900);
     EXPECT_EQ(ledger::build_ledger(next_year, {next_veda}).closing_balance(), 20);
@@ -3678,7 +3670,7 @@ TEST(OneBalance, NotesOfAnotherPartyRaisedAgainstHerCountAsHerLedgerTakesThemInB
     db::Connection next = carry_with_documents(company);
     const YearSettings settings = YearSettings::read(next);
     const Year next_year = year_of(next, settings);
-    const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
+    const int next_asha = carried_code(next, asha);
     ASSERT_EQ(next.value<int>("SELECT COUNT(*) FROM return1 WHERE against = ? AND amount = 200", {next_asha}),
               1);
     EXPECT_EQ(ledger::build_ledger(next_year, {next_asha}).closing_balance(), 850);
@@ -3766,7 +3758,7 @@ TEST(OneBalance, APartyWhoseCarriedDocumentsHoldItsWholeBalanceOpensWithThemAlon
     const YearSettings settings = YearSettings::read(next);
     const Year next_year = year_of(next, settings);
     for (const auto& [party, supplier, closing] : closings) {
-        const int copy = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
+        const int copy = carried_code(next, party);
         EXPECT_EQ(ledger::build_ledger(next_year, {copy}).closing_balance(), closing) << party;
         EXPECT_EQ(owed_on(next_year, copy, supplier), supplier ? -closing : closing) << party;
         // Its ledger takes the bills with the documents beside them as its opening, and doubts none of it.
@@ -3822,9 +3814,7 @@ TEST(OneBalance, CarriedBillsKeepTheirNumbersAndTheirSalesmanWhateverThePartyClo
     db::Connection next = carry_with_documents(company);
     const YearSettings settings = YearSettings::read(next);
     const Year next_year = year_of(next, settings);
-    const auto code_in_next = [&](int party) {
-        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
-    };
+    const auto code_in_next = [&](int party) { return carried_code(next, party); };
     const int next_ravi = code_in_next(ravi);
     struct Case {
         int party;
@@ -3905,14 +3895,10 @@ TEST(OneBalance, MoneyAgainstTheCarriedBillsOfAPartyThatClosedAtNothingAgreesEve
     books.payment(kiran, "2026-03-14", 300).advance(300).save();
     expect_every_report_agrees(company);
 
-    const admin::CarryResult made = admin::create_next_year(
-        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
-    const auto next_code = [&](int party) {
-        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
-    };
-    const int next_meera = next_code(meera);
-    const int next_kiran = next_code(kiran);
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
+    const int next_meera = carried_code(next, meera);
+    const int next_kiran = carried_code(next, kiran);
     const auto carried = [&](int party) {
         return samples::Saved{.kind = samples::Kind::OpeningBill,
                               .key = next.value<int>(
@@ -3968,10 +3954,9 @@ TEST(OneBalance, MoneySetAgainstAnOpeningGainedInTheNextYearStandsWhenTheYearIsC
         TestCompany company;
         samples::Books books(company.db());
         const int ravi = books.customer("Ravi", {{"balmthd", "B"}});
-        const admin::CarryResult made = admin::create_next_year(
-            {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-        db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
-        const int next_ravi = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {ravi});
+        const admin::CarryResult made = carry_next_year(company);
+        db::Connection next = open_next_year(company, made);
+        const int next_ravi = carried_code(next, ravi);
         ASSERT_FALSE(next.exists("SELECT 1 FROM op_date WHERE ledcode = ?", {next_ravi}));
         next.exec("UPDATE led_dbf SET opbal = 500, opbalnat = 'D' WHERE ledcode = ?", {next_ravi});
         samples::Books next_books(next);
@@ -4006,10 +3991,9 @@ TEST(OneBalance, MoneySetAgainstACarriedOpeningBillStandsWhenTheYearBeforeDropsI
         const auto ob1 = books.opening_bill(kiran, "OB/1", "2025-02-10", 750);
         books.opening_bill(kiran, "OB/2", "2025-03-05", 250);
         books.receipt(kiran, "2025-05-10", 500).settles(ob1, 500).save();
-        const admin::CarryResult made = admin::create_next_year(
-            {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-        db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
-        const int next_kiran = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {kiran});
+        const admin::CarryResult made = carry_next_year(company);
+        db::Connection next = open_next_year(company, made);
+        const int next_kiran = carried_code(next, kiran);
         const int carried = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ? AND amount = 250 "
                                             "AND bill_no = 'OB/1'",
                                             {next_kiran});
@@ -4058,7 +4042,7 @@ TEST_F(OneBalanceInTwoSeries, ACompanysNoteKeptAsItsAdvanceStandsAsHerLedgerOfEa
     db::Connection next = carry_with_documents(company);
     const YearSettings settings = YearSettings::read(next);
     const Year next_year = year_of(next, settings);
-    const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
+    const int next_asha = carried_code(next, asha);
     expect_owed_in_each_series(next_year, next_asha, {{series_a, 1000}, {series_b, 0}, {0, 1280}});
     EXPECT_EQ(disagreements(next_year), "");
 }
@@ -4072,12 +4056,11 @@ TEST(OneBalance, TheNextYearsReportsAgreeWhenTheDocumentsAreCarriedAgain) {
     run.vary_postings();
     for (int step = 0; step < 400; ++step)
         run.step();
-    const admin::CarryResult made = admin::create_next_year(
-        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
+    const admin::CarryResult made = carry_next_year(company);
     for (int step = 0; step < 150; ++step)
         run.step();
     admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
-    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
+    db::Connection next = open_next_year(company, made);
     const YearSettings settings = YearSettings::read(next);
     EXPECT_THAT(samples::ledger_faults(next), testing::IsEmpty());
     EXPECT_EQ(disagreements(year_of(next, settings)), "");
@@ -7434,14 +7417,10 @@ TEST(OneBalance, MoneyAgainstACarriedBillAgreesWhenTheYearBeforeIsCarriedAgain) 
         const int rebate = books.expense("Rebate");
         const auto sold = books.sale(asha, "2026-03-10").line("Zinc", 1, 1000).save();
         const auto bought = books.purchase(veda, "2026-03-10").line("Iron", 10, 100).save();
-        const admin::CarryResult made = admin::create_next_year(
-            {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-        db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
-        const auto next_code = [&](int party) {
-            return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
-        };
-        const int next_asha = next_code(asha);
-        const int next_veda = next_code(veda);
+        const admin::CarryResult made = carry_next_year(company);
+        db::Connection next = open_next_year(company, made);
+        const int next_asha = carried_code(next, asha);
+        const int next_veda = carried_code(next, veda);
         const auto carried = [&](int party) {
             return samples::Saved{
                 .kind = samples::Kind::OpeningBill,
@@ -7757,14 +7736,10 @@ TEST(OneBalance, ABillOfTheLastDayPaidOnTheNextsFirstAndAPaymentCarriedSetAndDel
     books.sale(asha, "2026-03-31").line("Zinc", 10, 100).save();
     const auto paid = books.payment(veda, "2026-03-20", 500).save();
     expect_every_report_agrees(company);
-    const admin::CarryResult made = admin::create_next_year(
-        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
-    const auto next_code = [&](int party) {
-        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
-    };
-    const int next_asha = next_code(asha);
-    const int next_veda = next_code(veda);
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
+    const int next_asha = carried_code(next, asha);
+    const int next_veda = carried_code(next, veda);
     samples::Books next_books(next);
     const samples::Saved carried_bill{
         .kind = samples::Kind::OpeningBill,
@@ -8117,6 +8092,19 @@ void expect_every_report_agrees(TestCompany& company, const std::vector<int>& br
 void expect_every_month_agrees(const Year& year) { outstanding::expect_every_month_agrees(year); }
 
 void expect_the_carry_agrees(TestCompany& company) { outstanding::expect_the_carry_agrees(company); }
+
+admin::CarryResult carry_next_year(TestCompany& company) {
+    return admin::create_next_year({test_server(), company.base_name(), TestCompany::ccode, Side::A, true},
+                                   with_documents);
+}
+
+db::Connection open_next_year(TestCompany& company, const admin::CarryResult& made) {
+    return db::Connection(test_server(), db::company_database(company.base_name(), made.ccode));
+}
+
+int carried_code(db::Connection& next, int account) {
+    return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {account});
+}
 
 Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on, int series) {
     return outstanding::owed_on(year, party, supplier, as_on, series);

@@ -23,11 +23,15 @@
 namespace outstanding {
 namespace {
 
+using one_balance::carried_code;
+using one_balance::carry_next_year;
 using one_balance::disagreements;
 using one_balance::expect_every_month_agrees;
 using one_balance::expect_every_report_agrees;
 using one_balance::ledger_on;
+using one_balance::open_next_year;
 using one_balance::owed_on;
+using one_balance::with_documents;
 
 /// Each account's ledger on 31/07, 31/08, 30/11 and 31/03, debit above 0.
 struct Balances {
@@ -130,16 +134,6 @@ TEST(RareAccounts, MoneyBetweenBanksBillsMovedAndRoundedAndAReturnWithTcsAgreeOn
     one_balance::expect_the_carry_agrees(company);
 }
 
-/// A carry of the balances and of every kind of pending document that it can bring over.
-constexpr admin::CarryOptions with_documents{.items = false,
-                                             .balances = true,
-                                             .sale_notes = true,
-                                             .purchase_returns = true,
-                                             .heads = true,
-                                             .stock = false,
-                                             .supplier_notes = true,
-                                             .breakage_returns = true};
-
 /// Money set against bills of two years, cheques bounced in the year before after the year was carried, one
 /// of them after the next year had set what it left on account against a bill, and a sale on the year's first
 /// day beside an opening advance. Asha is billed 1,000 on 10/03/2026. Kala is billed 800 on 01/03/2026 and
@@ -181,16 +175,12 @@ TEST(RareAccounts, MoneyAgainstBillsOfTwoYearsAndChequesBouncedAfterTheCarryAgre
         EXPECT_EQ(owed_on(year, kala, false), -200_d);
         EXPECT_EQ(owed_on(year, veda, true), -200_d);
     }
-    const admin::CarryResult made = admin::create_next_year(
-        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
-    const auto next_code = [&](int party) {
-        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
-    };
-    const int next_asha = next_code(asha);
-    const int next_kala = next_code(kala);
-    const int next_mohan = next_code(mohan);
-    const int next_veda = next_code(veda);
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
+    const int next_asha = carried_code(next, asha);
+    const int next_kala = carried_code(next, kala);
+    const int next_mohan = carried_code(next, mohan);
+    const int next_veda = carried_code(next, veda);
     samples::Books next_books(next);
     const samples::Saved carried_bill{
         .kind = samples::Kind::OpeningBill,
@@ -210,7 +200,7 @@ TEST(RareAccounts, MoneyAgainstBillsOfTwoYearsAndChequesBouncedAfterTheCarryAgre
         .total = 200};
     ASSERT_NE(carried_payment.key, 0);
     next_books.payment(next_veda, "2026-03-12", 200)
-        .cheque(next_code(bank))
+        .cheque(carried_code(next, bank))
         .settles(his_bill, 200)
         .save_over(carried_payment);
     const auto held = [&](Decimal kala_opens, Decimal kala_closes, Decimal veda_opens, Decimal veda_closes,
@@ -477,10 +467,9 @@ TEST(RareAccounts, ChequesBackWithTheirCommissionAndACarriedBillLoweredBelowItsM
                            {"Veda", veda, {0_d, 0_d, 0_d, 0_d}},
                            {"City Bank", bank, {4993_d, 4993_d, 4993_d, 4993_d}},
                            {"commission", year.settings.ac.bnk_com_ac, {7_d, 7_d, 7_d, 7_d}}});
-    const admin::CarryResult made = admin::create_next_year(
-        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
-    const int next_asha = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {asha});
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
+    const int next_asha = carried_code(next, asha);
     samples::Books next_books(next);
     const samples::Saved carried_bill{
         .kind = samples::Kind::OpeningBill,
@@ -618,20 +607,16 @@ TEST(RareAccounts, AnOpeningBillDatedAfterTheRunsDayStandsFromTheYearsFirstDay) 
             EXPECT_EQ(owed_on(year, kiran, false, day(on)), 1000_d) << on;
         }
     }
-    const admin::CarryResult made = admin::create_next_year(
-        {test_server(), company.base_name(), TestCompany::ccode, Side::A, true}, with_documents);
-    db::Connection next(test_server(), db::company_database(company.base_name(), made.ccode));
-    const auto next_code = [&](int party) {
-        return next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {party});
-    };
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
     EXPECT_EQ(next.value<QDate>("SELECT inv_date FROM op_date WHERE ledcode = ? AND nature = 'C'",
-                                {next_code(asha)}),
+                                {carried_code(next, asha)}),
               day("2026-04-04"));
     const YearSettings settings = YearSettings::read(next);
     const Year next_year(next, settings);
-    for (const auto& [party, supplier, stands] : {std::tuple(next_code(asha), false, 960_d),
-                                                  {next_code(veda), true, -900_d},
-                                                  {next_code(kiran), false, 1000_d}})
+    for (const auto& [party, supplier, stands] : {std::tuple(carried_code(next, asha), false, 960_d),
+                                                  {carried_code(next, veda), true, -900_d},
+                                                  {carried_code(next, kiran), false, 1000_d}})
         for (const char* on : {"2026-04-01", "2026-04-03", "2026-04-04", "2027-03-31"}) {
             EXPECT_EQ(ledger_on(next_year, party, day(on)), stands) << party << " on " << on;
             EXPECT_EQ(owed_on(next_year, party, supplier, day(on)), supplier ? -stands : stands)
