@@ -950,6 +950,15 @@ TEST_F(Upgrade, MoneyOfABillWisePartySetAgainstNothingBecomesItsAdvance) {
     EXPECT_EQ(splits(), expected);
     EXPECT_EQ(marked_after_step(), 0);
     EXPECT_EQ(splits(), expected);
+    // Money resumed or moved since, with nothing set, is given its advance by the later step alike.
+    db.exec("DELETE FROM rct_det WHERE sorc_type = 'A'");
+    const auto marked_after_later_step = [&] {
+        return marks_for_stock_correction("money_resumed_or_moved_with_nothing_set", "correct_balances");
+    };
+    EXPECT_EQ(marked_after_later_step(), 1);
+    EXPECT_EQ(splits(), expected);
+    EXPECT_EQ(marked_after_later_step(), 0);
+    EXPECT_EQ(splits(), expected);
 }
 
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
