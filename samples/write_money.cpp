@@ -100,6 +100,8 @@ Saved Writer::draft() {
         header.set("sno", store_.next_number("sno", payment ? "draft WHERE dd_nature = 'O'"
                                                             : "draft WHERE dd_nature = 'I'"));
     write_header(tables::drafts, header);
+    // As the window does, what the stored row was left setting is undone before the splits are written.
+    undo_splits(store_, 'D', saved_.key);
     write_narration("DR");
 
     Decimal rest = document_.amount;

@@ -1002,6 +1002,15 @@ TEST_F(Upgrade, MoneyOfABillWisePartySetAgainstNothingBecomesItsAdvance) {
     EXPECT_EQ(splits(), expected);
     EXPECT_EQ(marked_after_step(), 0);
     EXPECT_EQ(splits(), expected);
+    // Money resumed or moved since, with nothing set, is given its advance by the later step alike.
+    db.exec("DELETE FROM rct_det WHERE sorc_type = 'A'");
+    const auto marked_after_later_step = [&] {
+        return marks_for_stock_correction("money_resumed_or_moved_with_nothing_set", "correct_balances");
+    };
+    EXPECT_EQ(marked_after_later_step(), 1);
+    EXPECT_EQ(splits(), expected);
+    EXPECT_EQ(marked_after_later_step(), 0);
+    EXPECT_EQ(splits(), expected);
 }
 
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
@@ -1075,6 +1084,50 @@ TEST_F(Upgrade, KeptSplitsOfNotesMovedWhileCancelledBecomeTheirAdvances) {
                                       {split(note(151, 'X')), "A", 0}};
     EXPECT_EQ(marked_after_step(), 0);
     EXPECT_EQ(db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1"), left);
+}
+
+/// What a receipt, payment, note, voucher line or purchase of one party set against another party's opening
+/// bill or opening balance becomes its advance (a purchase's split goes), a cancelled note's kept one too,
+/// and the paid figures are corrected once; splits against the document's own party's openings, and a note's
+/// against the openings of the party it is raised against, stay.
+TEST_F(Upgrade, SplitsAgainstOpeningsOfAnotherPartyBecomeAdvances) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_against_openings_of_another_party", "correct_balances");
+    };
+    const int kala = db.insert("led_dbf", {{"ledname", "Kala"}, {"balmthd", "B"}});
+    const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}});
+    const int kalas = db.insert("op_date", {{"ledcode", kala}, {"bill_no", "OB/2"}, {"amount", 500}});
+    const auto receipt = [&](int party) {
+        return db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", party}, {"date", "20250501"}});
+    };
+    const auto note = [&](int party, char status, int against) {
+        return db.insert("return1",
+                         {{"ledcode", party}, {"against", against}, {"salepur", 'L'}, {"status", status}});
+    };
+    const auto split = [&](char vrec_type, int settler, char sorc_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", sorc_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 60}});
+    };
+    const std::vector<SplitItem> standing{{split('D', receipt(kala), 'O', kalas), "O", kalas},
+                                          {split('D', receipt(kala), 'L', kala), "L", kala},
+                                          {split('R', note(lina, ' ', kala), 'O', kalas), "O", kalas},
+                                          {split('R', note(kala, 'X', 171), 'O', kalas), "O", kalas}};
+    EXPECT_EQ(marked_after_step(), 0);
+    std::vector<SplitItem> left = standing;
+    left.push_back({split('D', receipt(lina), 'O', kalas), "A", 0});
+    left.push_back({split('D', receipt(lina), 'L', kala), "A", 0});
+    left.push_back(
+        {split('V', db.insert("vouchar", {{"ledcode", lina}, {"cr_dr", 'C'}, {"amount", 60}}), 'O', kalas),
+         "A", 0});
+    left.push_back({split('R', note(lina, ' ', 171), 'L', kala), "A", 0});
+    left.push_back({split('R', note(lina, 'X', 171), 'O', kalas), "A", 0});
+    split('P', db.insert("purchase", {{"ledcode", lina}, {"invval", 100}}), 'O', kalas);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1"), left);
+    EXPECT_EQ(marked_after_step(), 0);
 }
 
 /// What a payment, voucher line, note, purchase or sale no longer stored set against an item goes, the books

@@ -150,7 +150,9 @@ TEST_F(Receipts, AChequeReceiptSettlesBillsAndIsEditedCancelledResumedAndDeleted
     EXPECT_THAT(paid(), ElementsAre(0, 0, 0));
     EXPECT_EQ(totals(), before);
     fail_each_statement(db, [&] { drafts::cancel_or_resume(company.year(), key, DraftNature::Receipt); });
-    EXPECT_THAT(splits(), IsEmpty()) << "a resumed receipt settles nothing";
+    EXPECT_THAT(splits(), ElementsAre("A 700.00"))
+        << "a resumed receipt settles no bill, and stands on account";
+    EXPECT_THAT(paid(), ElementsAre(0, 0, 0));
     EXPECT_EQ(totals(), (std::vector<int>{before[0], before[1] + 700, before[2] + 700}));
     fail_each_statement(db, [&] { drafts::delete_draft(company.year(), key, DraftNature::Receipt); });
     EXPECT_EQ(totals(), before);

@@ -131,7 +131,9 @@ TEST_F(DraftStore, APaymentSettlesBillsAndIsEditedCancelledResumedAndDeleted) {
     EXPECT_EQ(totals(), (std::vector<int>{before[0] + 25, before[1] + 25, before[2]}));
     fail_each_statement(db, [&] { drafts::cancel_or_resume(company.year(), key); });
     EXPECT_EQ(db.value<QString>("SELECT dd_status FROM draft"), "");
-    EXPECT_THAT(splits(), IsEmpty()) << "a resumed payment is unsettled";
+    EXPECT_THAT(splits(), ElementsAre(k + " A 700.00"))
+        << "a resumed payment settles no bill, and stands on account";
+    EXPECT_THAT(paid(), ElementsAre(0, 0));
     EXPECT_EQ(totals(), (std::vector<int>{before[0] + 725, before[1] + 25, before[2] + 700}));
 
     fail_each_statement(db, [&] { drafts::delete_draft(company.year(), key); });

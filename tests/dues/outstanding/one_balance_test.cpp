@@ -8008,6 +8008,122 @@ TEST(OneBalance, ANoteCancelledAndMovedToAnotherPartyStandsOnItsAccountOnceLiveA
     }
 }
 
+/// Books of an earlier version whose triggers let another program move money to another party and keep what
+/// it had set against the former party's opening bill or opening balance: Kala opens with OB/2 of 500 and her
+/// receipt of 400 of 10/06 against it is moved to Lina; Mina opens at 200 by her balance alone and her
+/// receipt of 150 of 10/06 against it is moved to Nora; our credit note of 100 of 05/10 to Opal against her
+/// OB/1 of 300 is cancelled and then moved to Pia. Once opened, each split stands on its document's account,
+/// and the note, made live again, puts nothing back on Opal's bill: Kala 500, Lina -400, Mina 200, Nora -150,
+/// Opal 300 and Pia -100 on 30/11 and 31/03, as their ledgers hold them (before: 100, 0, 50, 0, 200 and 0),
+/// and nothing is paid on the openings.
+TEST(OneBalance, MoneyMovedAwayFromAPartysOpeningByAnEarlierVersionStandsOnItsAccountOnceOpened) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int kala = books.customer("Kala", {{"balmthd", "B"}});
+    const int lina = books.customer("Lina", {{"balmthd", "B"}});
+    const int mina = books.customer("Mina", {{"balmthd", "B"}});
+    const int nora = books.customer("Nora", {{"balmthd", "B"}});
+    const int opal = books.customer("Opal", {{"balmthd", "B"}});
+    const int pia = books.customer("Pia", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.opening_balance(books.account("Capital", "13"), -1000);
+    const auto kalas = books.opening_bill(kala, "OB/2", "2025-03-10", 500);
+    const auto minas = books.opening_balance(mina, 200);
+    const auto opals = books.opening_bill(opal, "OB/1", "2025-03-15", 300);
+    const auto from_kala = books.receipt(kala, "2025-06-10", 400).settles(kalas, 400).save();
+    const auto from_mina = books.receipt(mina, "2025-06-10", 150).settles(minas, 150).save();
+    const auto credit =
+        books.credit_note_to(opal, "2025-10-05", rebate).amount(100).settles(opals, 100).save();
+    db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {credit.key});
+    // The moves as an earlier version's triggers left them: the splits stay as they were.
+    db.exec("SET @splits_moved = 1, @splits_follow = 1");
+    db.exec("UPDATE return1 SET ledcode = ? WHERE return_no = ?", {pia, credit.key});
+    db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {lina, from_kala.key});
+    db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {nora, from_mina.key});
+    db.exec("SET @splits_moved = NULL, @splits_follow = NULL");
+    db.exec("UPDATE schema_version SET version = 84, correct_balances = 0");
+
+    db::upgrade(db, db::Structure::company);
+    dbupkeep::equip_company(db);
+    if (db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"))
+        stock::cor_bal(company.year());
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {credit.key});
+
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf"), 0_d);
+    const Year year = company.year();
+    expect_on_the_days(year, {{"Kala", kala, {500_d, 500_d, 500_d, 500_d}},
+                              {"Lina", lina, {-400_d, -400_d, -400_d, -400_d}},
+                              {"Mina", mina, {200_d, 200_d, 200_d, 200_d}},
+                              {"Nora", nora, {-150_d, -150_d, -150_d, -150_d}},
+                              {"Opal", opal, {300_d, 300_d, 300_d, 300_d}},
+                              {"Pia", pia, {0_d, 0_d, -100_d, -100_d}}});
+    for (const char* on : {"2025-11-30", "2026-03-31"})
+        for (const auto& [party, owed] : {std::pair(kala, 500_d),
+                                          {lina, -400_d},
+                                          {mina, 200_d},
+                                          {nora, -150_d},
+                                          {opal, 300_d},
+                                          {pia, -100_d}})
+            EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+    EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+}
+
+/// A payment or receipt stands on its party's account whole once it is live with nothing set against anything
+/// for a party kept bill by bill: a cancel takes its splits, and a party kept by its balance alone takes
+/// none. Kiran, kept by his balance, pays 100 on 10/06, which another program moves to Pia: Pia -100
+/// (outstanding 0 before). Asha is billed 1,000 on 01/05 and pays 400 against it on 10/05; another program
+/// cancels the receipt by its mark and resumes it: 600 (1,000 before). Bina likewise, her receipt cancelled
+/// in its window and resumed as the window resumes it, by the mark alone: 600 (1,000 before); saved again
+/// against her bill, it sets 400 there and keeps no advance beside.
+TEST(OneBalance, MoneyLiveAgainOrMovedToABillWisePartyWithNothingSetStandsOnItsAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int kiran = books.customer("Kiran", {{"balmthd", "O"}});
+    const int pia = books.customer("Pia", {{"balmthd", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const auto from_kiran = books.receipt(kiran, "2025-06-10", 100).save();
+    db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {pia, from_kiran.key});
+    const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto from_asha = books.receipt(asha, "2025-05-10", 400).settles(ashas, 400).save();
+    db.exec("UPDATE draft SET dd_status = 'X' WHERE d_rec_no = ?", {from_asha.key});
+    db.exec("UPDATE draft SET dd_status = '' WHERE d_rec_no = ?", {from_asha.key});
+    const auto binas = books.sale(bina, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto from_bina = books.receipt(bina, "2025-05-10", 400).settles(binas, 400).save();
+    books.cancel(from_bina);
+    db.exec("UPDATE draft SET dd_status = '' WHERE d_rec_no = ?", {from_bina.key});
+    const auto advance_of = [&](int draft) {
+        return db.value<Decimal>("SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE vrec_type = 'D' AND "
+                                 "v_rec_no = ? AND sorc_type = 'A'",
+                                 {draft});
+    };
+    for (const auto& [draft, amount] :
+         {std::pair(from_kiran.key, 100_d), {from_asha.key, 400_d}, {from_bina.key, 400_d}}) {
+        EXPECT_EQ(advance_of(draft), amount) << draft;
+        EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM draft WHERE d_rec_no = ?", {draft}), amount)
+            << draft;
+    }
+    {
+        const Year year = company.year();
+        expect_on_the_days(year, {{"Pia", pia, {-100_d, -100_d, -100_d, -100_d}},
+                                  {"Asha", asha, {600_d, 600_d, 600_d, 600_d}},
+                                  {"Bina", bina, {600_d, 600_d, 600_d, 600_d}}});
+        for (const char* on : {"2025-07-31", "2026-03-31"})
+            for (const auto& [party, owed] : {std::pair(pia, -100_d), {asha, 600_d}, {bina, 600_d}})
+                EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
+    books.receipt(bina, "2025-05-10", 400).settles(binas, 400).save_over(from_bina);
+    EXPECT_EQ(advance_of(from_bina.key), 0_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM draft WHERE d_rec_no = ?", {from_bina.key}), 400_d);
+    EXPECT_EQ(owed_on(company.year(), bina, false), 600_d);
+    expect_every_report_agrees(company);
+}
+
 /// A journal of many lines set against bills of four parties in two branches, with figures of crores. Asha is
 /// billed 1,20,00,000 on 10/04 in branch 1 and Bina 50,000 on 12/04 in branch 2; Veda sells us 2,50,00,000 on
 /// 15/04 in branch 1 and Ravi 30,000 on 20/04 in branch 2. A journal of 10/06 debits Veda 1,00,00,000 and

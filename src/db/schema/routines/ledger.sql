@@ -523,6 +523,17 @@ CREATE FUNCTION carried_draft(draft INT, day CHAR(8)) RETURNS BOOL READS SQL DAT
     RETURN before_the_year(day) AND EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'DR'
                                                                       AND f.curr_rec = draft)//
 
+-- Whether a payment or receipt as it now stands owes an advance of its whole amount: live, of some amount, not
+-- a copy that the carry brought over, of a party kept bill by bill, and setting nothing against anything. A
+-- saver writes one for every such document it stores; one resumed, whose cancel took its splits, or moved
+-- from a party kept by its balance alone, which took none, had none, so that the outstanding and the dues
+-- counted it nowhere while the ledger held it whole.
+CREATE FUNCTION draft_wants_advance(draft INT, status CHAR(1), party INT, amount DECIMAL(18,2), day CHAR(8))
+    RETURNS BOOL READS SQL DATA
+    RETURN NOT status <=> 'X' AND amount > 0 AND NOT carried_draft(draft, day)
+           AND EXISTS (SELECT 1 FROM led_dbf WHERE ledcode = party AND UPPER(balmthd) = 'B')
+           AND NOT EXISTS (SELECT 1 FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = draft)//
+
 -- Only a payment (nature O) posts its commission, and its payer bears that even when the payment is
 -- cancelled, as the trial balance has it; a cancelled document's amount posts nothing.
 -- A payment that the carry brought over from the year before posts nothing; one that another program dated

@@ -19,15 +19,34 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
                 CALL let_former_party_go('D', NEW.d_rec_no);
             END IF;
         END IF;
+        -- Resumed, or moved to a party kept bill by bill, with nothing set against anything, it stands on
+        -- account whole, its own figure having risen by it in `cancel_draft`. A row that a saver fills for the
+        -- first time held no amount; the saver writes its splits after it.
+        IF NOT NEW.dd_status <=> 'X'
+           AND (OLD.dd_status <=> 'X' OR OLD.amount > 0 AND NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to)
+                                                                <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to)) THEN
+            IF draft_wants_advance(NEW.d_rec_no, NEW.dd_status,
+                                   party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.amount, NEW.date) THEN
+                INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)
+                VALUES ('D', NEW.d_rec_no, 'A', 0, NEW.amount);
+            END IF;
+        END IF;
     END IF//
 
 -- A cancelled payment or receipt uses nothing of itself: what its splits set comes off its own figure as
--- `update_draft` takes them off their items, whichever program cancels it. The server lets no trigger write
--- the row it fires on but by its NEW columns.
+-- `update_draft` takes them off their items, whichever program cancels it; one that stands on account whole
+-- once live (`draft_wants_advance`) has used all of itself. The server lets no trigger write the row it fires
+-- on but by its NEW columns.
 CREATE TRIGGER cancel_draft BEFORE UPDATE ON draft FOR EACH ROW
-    IF NEW.dd_status = 'X' THEN
-        IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        IF NEW.dd_status = 'X' THEN
             SET NEW.adj_amt = NEW.adj_amt - splits_of('D', OLD.d_rec_no);
+        ELSEIF OLD.dd_status <=> 'X' OR OLD.amount > 0 AND NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to)
+                                                                <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to) THEN
+            IF draft_wants_advance(OLD.d_rec_no, NEW.dd_status,
+                                   party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.amount, NEW.date) THEN
+                SET NEW.adj_amt = NEW.adj_amt + NEW.amount;
+            END IF;
         END IF;
     END IF//
 
