@@ -635,13 +635,17 @@ Labels read_labels_before(db::Connection& db, const ListedItems& items, QDate fr
 
 namespace {
 
+/// The labels of lines by their keys, in the order of the keys.
+using LabelsByKey = std::vector<std::pair<LineKey, const LabelOfLine*>>;
+
 /// The lines of the items before `from` that may have reached the last pass of their allocation on a batch
 /// received before `from`: a line with a draw on a batch of a later day than its own, or of another batch
 /// number, MRP or godown than its own. Any other draw a closer step admits, unless every closer step weighs
 /// rates, when all the lines drawn on such batches are given. Told by their labels alone, since most of the
-/// lines of the year come before `from`, and the few given are then read whole.
+/// lines of the year come before `from`, and the few given are then read whole. `earlier` is in the order of
+/// its lines' keys, as `labels` are, so that one walk through both pairs each line's draws with its label.
 std::vector<LineKey> lines_that_may_have_drawn_loosely(const Allocator& allocator, const WorkingSet& batches,
-                                                       const Labels& labels,
+                                                       const LabelsByKey& labels,
                                                        std::span<const StoredDraw> earlier) {
     std::vector<LineKey> keys;
     if (earlier.empty())
@@ -651,15 +655,25 @@ std::vector<LineKey> lines_that_may_have_drawn_loosely(const Allocator& allocato
             keys.push_back(key_of(draw));
         return keys;
     }
-    for (const auto& [kind, line] : labels) {
-        const QString batch_number = trim_right(line.batch);
-        for (const StoredDraw& draw :
-             std::ranges::equal_range(earlier, LineKey{kind, line.rec_no}, {}, key_of)) {
-            const OpenBatch* batch = batches.find(draw.p_rec_no);
-            if (batch && (batch->received > line.date || batch->mrp != line.mrp ||
-                          (!batch_number.isEmpty() && batch->batch != batch_number) ||
-                          (line.godown_no != 0 && batch->godown_no != line.godown_no))) {
-                keys.emplace_back(kind, line.rec_no);
+    auto label = labels.begin();
+    for (auto drawn = earlier.begin(); drawn != earlier.end();) {
+        const LineKey key = key_of(*drawn);
+        const auto next = std::ranges::find_if(drawn, earlier.end(),
+                                               [&](const StoredDraw& draw) { return key_of(draw) != key; });
+        const std::span<const StoredDraw> of_line(drawn, next);
+        drawn = next;
+        while (label != labels.end() && label->first < key)
+            ++label;
+        for (auto same = label; same != labels.end() && same->first == key; ++same) {
+            const LabelOfLine& line = *same->second;
+            const QString batch_number = trim_right(line.batch);
+            if (std::ranges::any_of(of_line, [&](const StoredDraw& draw) {
+                    const OpenBatch* batch = batches.find(draw.p_rec_no);
+                    return batch && (batch->received > line.date || batch->mrp != line.mrp ||
+                                     (!batch_number.isEmpty() && batch->batch != batch_number) ||
+                                     (line.godown_no != 0 && batch->godown_no != line.godown_no));
+                })) {
+                keys.push_back(key);
                 break;
             }
         }
@@ -711,7 +725,7 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
             on_closed_batches.push_back(key);
     }
     const Labels labels_before_from = labels.get();
-    std::vector<std::pair<LineKey, const LabelOfLine*>> before;
+    LabelsByKey before;
     before.reserve(labels_before_from.size());
     for (const auto& [kind, line] : labels_before_from)
         before.emplace_back(LineKey{kind, line.rec_no}, &line);
@@ -770,7 +784,7 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
 
     std::ranges::sort(on_batches_by_day, {}, key_of);
     std::vector<LineKey> loose =
-        lines_that_may_have_drawn_loosely(allocator, batches, labels_before_from, on_batches_by_day);
+        lines_that_may_have_drawn_loosely(allocator, batches, before, on_batches_by_day);
     std::ranges::sort(loose);
     loose.erase(std::ranges::unique(loose).begin(), loose.end());
     for (std::size_t at = 0; at < loose.size(); at += keys_per_query) {
