@@ -974,7 +974,7 @@ TEST_F(FiguresAgree, DeletingATransferTakesBackWhatWasSentOnFromItsBatch) {
 /// quantity changed on a purchase cancelled on its header alone moves nothing, as the line holds nothing.
 /// Gold: 5 bought as G0, 10 as G1 in a purchase of its own, 3 of G1 moved to the annexe and 2 sold there.
 TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWhereTheRebuildPutsIt) {
-    enum class Change { resumed, line_deleted, purchase_deleted, quantity_on_cancelled };
+    enum class Change { cancelled, resumed, line_deleted, purchase_deleted, quantity_on_cancelled };
     struct Case {
         const char* name;
         Change change;
@@ -987,7 +987,11 @@ TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWher
     // Resumed: G1 10 - 3, the annexe 3, the item 15. The line deleted: the move draws on G0 (5 - 3), the
     // annexe 3 - 2, the item 5 - 2; the purchase deleted takes the annexe's batch, which keeps its number,
     // with it: the sale draws on G0, 5 - 2. A line of 12 on the cancelled purchase: the item stays at G0's 5.
+    // Cancelled by its mark: at once the move draws on nothing and the annexe, left below nothing, holds
+    // nothing; corrected, the move draws on G0 (5 - 3) and the annexe holds 3 - 2: the 5 bought less the 2
+    // sold, which the statement gives too.
     const Case cases[] = {
+        {"cancelled by its mark", Change::cancelled, true, true, true, "5|5 0|0 0|0 5|5", "2|2 0|0 1|1 3|3"},
         {"made live again by its mark", Change::resumed, true, false, true, "5|5 7|7 3|3 15|15",
          "5|5 7|7 3|3 15|15"},
         {"its line deleted", Change::line_deleted, true, true, true, "5|5 - 1|1 6|6", "2|2 - 1|1 3|3"},
@@ -1021,6 +1025,10 @@ TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWher
         };
 
         switch (test.change) {
+        case Change::cancelled:
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+            break;
         case Change::resumed:
             db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
             db.exec("UPDATE schema_version SET correct_stock = 0");
