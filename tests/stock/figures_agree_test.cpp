@@ -1060,6 +1060,70 @@ TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWher
     }
 }
 
+/// A customer's return whose goods taken back into a batch of their own were moved to another godown, and
+/// perhaps sold there, then cancelled by another program's mark or deleted by it: the move drew on goods that
+/// never came, so the books are marked for the stock correction, which draws the move where goods stand. Tin:
+/// 20 bought as T1, 5 sold from it, 3 brought back, 2 of them moved to the annexe and 1 sold there; the
+/// return gone, T1 holds 20 - 5 - 2 and the annexe 2 - 1, the item 20 - 5 - 1, in books kept by batch number
+/// too (T1 received 20, issued 5 and 1).
+TEST_F(FiguresAgree, AMoveOfGoodsTakenBackIsDrawnAgainAsTheirReturnIsCancelledOrDeleted) {
+    enum class Change { cancelled, line_deleted, return_deleted };
+    const struct {
+        const char* name;
+        Change change;
+        bool by_number;
+    } cases[] = {{"cancelled by its mark", Change::cancelled, false},
+                 {"its line deleted", Change::line_deleted, false},
+                 {"the return deleted", Change::return_deleted, false},
+                 {"cancelled by its mark, kept by batch number", Change::cancelled, true},
+                 {"its line deleted, kept by batch number", Change::line_deleted, true}};
+    // With goods in two godowns the allocation keeps a sale in its own godown.
+    books.purchase(supplier, "2025-04-01")
+        .line(zinc, 1, 60)
+        .set_line("godown_no", books.godown("Store"))
+        .save();
+    int round = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {test.by_number ? -1 : 0});
+        const QString suffix = QString::number(++round);
+        const int tin = books.item("Tin " + suffix, {{"under", maker}});
+        const int first = buy(tin, "2025-04-01", 20, 60, "T1");
+        sale(tin, "2025-04-03", 5).from(first).save();
+        const auto back =
+            books.sale_return(party, "2025-04-10").line(tin, 3, 60).batch("T1", "122027", 50).save();
+        const int taken = db.value<int>("SELECT p_rec_no FROM return2 WHERE return_no = ?", {back.key});
+        const int godown = books.godown("Annexe " + suffix);
+        const int moved = books.transfer(godown, "2025-04-12").line(tin, 2).from(taken).save().lines[0];
+        const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {moved});
+        sale(tin, "2025-04-14", 1).from(annexe).set_line("godown_no", godown).save();
+        if (test.by_number)
+            cor_stk(company.year(), {.lregen = false});
+        ASSERT_EQ(draws(moved, 'T') + ' ' + left(first) + ' ' + left(annexe) + ' ' + of_item(tin),
+                  "T1|2 15|15 1|1 17|17");
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        switch (test.change) {
+        case Change::cancelled:
+            db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {back.key});
+            break;
+        case Change::line_deleted: db.exec("DELETE FROM return2 WHERE return_no = ?", {back.key}); break;
+        case Change::return_deleted: db.exec("DELETE FROM return1 WHERE return_no = ?", {back.key}); break;
+        }
+        EXPECT_EQ(of_item(tin), "14|14");
+        EXPECT_TRUE(marked_for_correction(db));
+        cor_stk(company.year(), {.lregen = false});
+        EXPECT_EQ(left(first) + ' ' + left(annexe) + ' ' + of_item(tin), "13|13 1|1 14|14");
+        EXPECT_EQ(stands_in_statement(company.year(), tin), "14");
+        if (test.by_number) {
+            EXPECT_EQ(
+                row("batch, rcvd_qnt, sale_qnt", "batch_stock WHERE item_code = " + std::to_string(tin)),
+                "T1|20|6");
+        }
+        expect_kept();
+    }
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+}
+
 TEST_F(FiguresAgree, DeletingAPurchaseTakesItsGoodsOutOfTheBatchesThatTransfersMadeOfThem) {
     const int syrup = books.item("Syrup", {{"under", maker}});
     const int first = buy(syrup, "2025-04-02", 5, 20, "S1");
