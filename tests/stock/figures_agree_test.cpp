@@ -1124,6 +1124,57 @@ TEST_F(FiguresAgree, AMoveOfGoodsTakenBackIsDrawnAgainAsTheirReturnIsCancelledOr
     db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
 }
 
+/// A godown move whose item, batch number or godown another program changes in place moves the batch that it
+/// made with it, and the stock correction that the books are marked for draws the move on its new item's
+/// goods. Tin: 20 bought as T1, lead 10 as L1, 2 tin moved to the annexe; the move turned into one of 2 lead
+/// from L1: tin 20, lead 10 - 2 + 2 in the annexe; the move sent to another godown: the batch goes there.
+TEST_F(FiguresAgree, AMoveChangedInPlaceToAnotherItemOrGodownTakesItsBatchWithIt) {
+    books.purchase(supplier, "2025-04-01")
+        .line(zinc, 1, 60)
+        .set_line("godown_no", books.godown("Store"))
+        .save();
+    const int elsewhere = books.godown("Elsewhere");
+    for (const bool to_another_item : {true, false}) {
+        SCOPED_TRACE(to_another_item ? "another item" : "another godown");
+        const QString suffix = to_another_item ? "1" : "2";
+        const int tin = books.item("Tin " + suffix, {{"under", maker}});
+        const int lead = books.item("Lead " + suffix, {{"under", maker}});
+        const int first = buy(tin, "2025-04-01", 20, 60, "T1");
+        const int other = buy(lead, "2025-04-01", 10, 60, "L1");
+        const int moved = books.transfer(books.godown("Annexe " + suffix), "2025-04-12")
+                              .line(tin, 2)
+                              .from(first)
+                              .save()
+                              .lines[0];
+        const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {moved});
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        if (to_another_item)
+            db.exec("UPDATE gud_tran SET item_code = ?, batch = 'L1' WHERE t_rec_no = ?", {lead, moved});
+        else
+            db.exec("UPDATE gud_tran SET to_cd = ? WHERE t_rec_no = ?", {elsewhere, moved});
+        const std::string made = "purch1 WHERE p_rec_no = " + std::to_string(annexe);
+        EXPECT_EQ(row("item_code, batch, godown_no", made) + ' ' +
+                      row("item_code, batch, godown_no", "b" + made),
+                  QString("%1|%2|%3")
+                          .arg(to_another_item ? lead : tin)
+                          .arg(to_another_item ? "L1" : "T1")
+                          .arg(db.value<int>("SELECT to_cd FROM gud_tran WHERE t_rec_no = ?", {moved})) +
+                      ' ' +
+                      QString("%1|%2|%3")
+                          .arg(to_another_item ? lead : tin)
+                          .arg(to_another_item ? "L1" : "T1")
+                          .arg(db.value<int>("SELECT to_cd FROM gud_tran WHERE t_rec_no = ?", {moved})));
+        EXPECT_EQ(marked_for_correction(db), true);
+        cor_stk(company.year(), {.lregen = false});
+        EXPECT_EQ(left(first) + ' ' + left(other) + ' ' + left(annexe) + ' ' + of_item(tin) + ' ' +
+                      of_item(lead),
+                  to_another_item ? "20|20 8|8 2|2 20|20 10|10" : "18|18 10|10 2|2 20|20 10|10");
+        EXPECT_EQ(stands_in_statement(company.year(), tin) + ' ' + stands_in_statement(company.year(), lead),
+                  "20 10");
+        expect_kept();
+    }
+}
+
 TEST_F(FiguresAgree, DeletingAPurchaseTakesItsGoodsOutOfTheBatchesThatTransfersMadeOfThem) {
     const int syrup = books.item("Syrup", {{"under", maker}});
     const int first = buy(syrup, "2025-04-02", 5, 20, "S1");
