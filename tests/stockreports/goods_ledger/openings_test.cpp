@@ -363,6 +363,13 @@ TEST_F(Openings, DrawsLeftByACancelOrAMoveStandWhereTheDocumentsPutTheGoods) {
         EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
                   test.stock);
         expect_stock_everywhere(item, test.stock);
+        if (test.change == Change::cancelled_after_a_move) {
+            // The move stands on G1's goods: 10 - 3 there, and 3 - 2 in the annexe, which keeps G2's number.
+            for (const auto& [batch, stock] : {std::pair("G1", 7), std::pair("G2", 1)}) {
+                shown({.code = item}, {.batch = batch});
+                EXPECT_EQ(totals.balance, stock) << batch;
+            }
+        }
         db.exec("UPDATE schema_version SET correct_stock = 0");
     }
 }
