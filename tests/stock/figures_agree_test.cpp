@@ -1125,9 +1125,10 @@ TEST_F(FiguresAgree, AMoveOfGoodsTakenBackIsDrawnAgainAsTheirReturnIsCancelledOr
 }
 
 /// A godown move whose item, batch number or godown another program changes in place moves the batch that it
-/// made with it, and the stock correction that the books are marked for draws the move on its new item's
-/// goods. Tin: 20 bought as T1, lead 10 as L1, 2 tin moved to the annexe; the move turned into one of 2 lead
-/// from L1: tin 20, lead 10 - 2 + 2 in the annexe; the move sent to another godown: the batch goes there.
+/// made with it, a move to another item giving back the former item's goods at once, and the stock correction
+/// that the books are marked for draws the move on its new item's goods. Tin: 20 bought as T1, lead 10 as L1,
+/// 2 tin moved to the annexe; the move turned into one of 2 lead from L1: tin 20, lead 10 - 2 + 2 in the
+/// annexe; the move sent to another godown: the batch goes there.
 TEST_F(FiguresAgree, AMoveChangedInPlaceToAnotherItemOrGodownTakesItsBatchWithIt) {
     books.purchase(supplier, "2025-04-01")
         .line(zinc, 1, 60)
@@ -1164,6 +1165,8 @@ TEST_F(FiguresAgree, AMoveChangedInPlaceToAnotherItemOrGodownTakesItsBatchWithIt
                           .arg(to_another_item ? lead : tin)
                           .arg(to_another_item ? "L1" : "T1")
                           .arg(db.value<int>("SELECT to_cd FROM gud_tran WHERE t_rec_no = ?", {moved})));
+        // The items stand at once: the move's draws on tin wait on no batch, its batch holding nothing.
+        EXPECT_EQ(of_item(tin) + ' ' + of_item(lead), "20|20 10|10");
         EXPECT_EQ(marked_for_correction(db), true);
         cor_stk(company.year(), {.lregen = false});
         EXPECT_EQ(left(first) + ' ' + left(other) + ' ' + left(annexe) + ' ' + of_item(tin) + ' ' +

@@ -336,9 +336,7 @@ public:
             named += draw.quantity;
             const OpenBatch* batch =
                 sends_nowhere || draw.p_rec_no == line.own_batch ? nullptr : batches_.find(draw.p_rec_no);
-            // A line takes goods of its own item only, as a move whose item another program changed does.
-            draw.is_taken = batch ? WorkingSet::item_of(*batch) == line.item_code &&
-                                        may_draw_on(line, *batch) &&
+            draw.is_taken = batch ? may_draw_on(line, *batch) &&
                                         writer_.allocator().may_ever_take(line, *batch) &&
                                         holds_draw(*batch, line, draw.quantity)
                                   : draw.quantity <= 0;
