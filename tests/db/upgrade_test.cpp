@@ -652,6 +652,51 @@ TEST_F(Upgrade, MovesChangedByOtherProgramsAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1) << "drawn on a purchase line deleted";
 }
 
+/// Books holding a sale or a move drawn on goods that a return of the year took back, the return cancelled,
+/// are marked for a stock correction at their next opening.
+TEST_F(Upgrade, DrawsOnGoodsOfCancelledReturnsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("draws_on_goods_of_cancelled"); };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int taken = db.insert("purch1", {{"item_code", item}});
+    db.exec("UPDATE purch1 SET quantity = 3, rec_type = 'G' WHERE p_rec_no = ?", {taken});
+    const int back = db.insert("return1", {{"salepur", "S"}, {"date", "20250410"}});
+    db.insert("return2", {{"return_no", back}, {"item_code", item}, {"p_rec_no", taken}});
+    db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", 1}, {"p_rec_no", taken}, {"quantity", 2}});
+    EXPECT_EQ(marked_after_step(), 0) << "the return is live";
+    db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {back});
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    EXPECT_EQ(marked_after_step(), 1) << "the return cancelled";
+    db.exec("UPDATE c_order3 SET p_rec_no = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "nothing drawn on its goods";
+}
+
+/// A batch that a godown move made takes its move's item, number, MRP and godown where an earlier version
+/// left it apart, and the books are marked for a stock correction at their next opening.
+TEST_F(Upgrade, MovedBatchesTakeTheirMovesItemAndGodown) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("moved_batches_follow"); };
+    const int tin = db.insert("product1", {{"item_name", "TIN"}});
+    const int lead = db.insert("product1", {{"item_name", "LEAD"}});
+    const int made = db.insert("purch1", {{"item_code", tin}});
+    db.exec("UPDATE purch1 SET rec_type = 'T', batch = 'T1', godown_no = 2 WHERE p_rec_no = ?", {made});
+    db.exec("INSERT INTO bpurch1 SELECT p.*, '' FROM purch1 p WHERE p_rec_no = ?", {made});
+    const int transfer =
+        db.insert("gud_tran", {{"item_code", tin}, {"batch", "T1"}, {"to_cd", 2}, {"n_p_rec_no", made}});
+    EXPECT_EQ(marked_after_step(), 0) << "the batch agrees with its move";
+    db.exec("SET @stock_posted = 1");
+    db.exec("UPDATE gud_tran SET item_code = ?, batch = 'L1', to_cd = 3 WHERE t_rec_no = ?",
+            {lead, transfer});
+    db.exec("SET @stock_posted = NULL");
+    EXPECT_EQ(marked_after_step(), 1) << "the move changed in place";
+    for (const char* table : {"purch1", "bpurch1"})
+        EXPECT_EQ(db.value<QString>(std::string("SELECT CONCAT_WS('|', item_code, batch, godown_no) FROM ") +
+                                        table + " WHERE p_rec_no = ?",
+                                    {made}),
+                  QString("%1|L1|3").arg(lead))
+            << table;
+    EXPECT_EQ(marked_after_step(), 0) << "once its batch took it";
+}
+
 /// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into
 /// a batch holding no stock, are marked for a stock correction at their next opening.
 TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {

@@ -974,7 +974,7 @@ TEST_F(FiguresAgree, DeletingATransferTakesBackWhatWasSentOnFromItsBatch) {
 /// quantity changed on a purchase cancelled on its header alone moves nothing, as the line holds nothing.
 /// Gold: 5 bought as G0, 10 as G1 in a purchase of its own, 3 of G1 moved to the annexe and 2 sold there.
 TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWhereTheRebuildPutsIt) {
-    enum class Change { resumed, line_deleted, purchase_deleted, quantity_on_cancelled };
+    enum class Change { cancelled, resumed, line_deleted, purchase_deleted, quantity_on_cancelled };
     struct Case {
         const char* name;
         Change change;
@@ -987,7 +987,11 @@ TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWher
     // Resumed: G1 10 - 3, the annexe 3, the item 15. The line deleted: the move draws on G0 (5 - 3), the
     // annexe 3 - 2, the item 5 - 2; the purchase deleted takes the annexe's batch, which keeps its number,
     // with it: the sale draws on G0, 5 - 2. A line of 12 on the cancelled purchase: the item stays at G0's 5.
+    // Cancelled by its mark: at once the move draws on nothing and the annexe, left below nothing, holds
+    // nothing; corrected, the move draws on G0 (5 - 3) and the annexe holds 3 - 2: the 5 bought less the 2
+    // sold, which the statement gives too.
     const Case cases[] = {
+        {"cancelled by its mark", Change::cancelled, true, true, true, "5|5 0|0 0|0 5|5", "2|2 0|0 1|1 3|3"},
         {"made live again by its mark", Change::resumed, true, false, true, "5|5 7|7 3|3 15|15",
          "5|5 7|7 3|3 15|15"},
         {"its line deleted", Change::line_deleted, true, true, true, "5|5 - 1|1 6|6", "2|2 - 1|1 3|3"},
@@ -1021,6 +1025,10 @@ TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWher
         };
 
         switch (test.change) {
+        case Change::cancelled:
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+            break;
         case Change::resumed:
             db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
             db.exec("UPDATE schema_version SET correct_stock = 0");
@@ -1048,6 +1056,124 @@ TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWher
             EXPECT_EQ(stands(), corrected);
         }
         EXPECT_EQ(stands_in_statement(company.year(), gold), corrected.split(' ').back().split('|')[0]);
+        expect_kept();
+    }
+}
+
+/// A customer's return whose goods taken back into a batch of their own were moved to another godown, and
+/// perhaps sold there, then cancelled by another program's mark or deleted by it: the move drew on goods that
+/// never came, so the books are marked for the stock correction, which draws the move where goods stand. Tin:
+/// 20 bought as T1, 5 sold from it, 3 brought back, 2 of them moved to the annexe and 1 sold there; the
+/// return gone, T1 holds 20 - 5 - 2 and the annexe 2 - 1, the item 20 - 5 - 1, in books kept by batch number
+/// too (T1 received 20, issued 5 and 1).
+TEST_F(FiguresAgree, AMoveOfGoodsTakenBackIsDrawnAgainAsTheirReturnIsCancelledOrDeleted) {
+    enum class Change { cancelled, line_deleted, return_deleted };
+    const struct {
+        const char* name;
+        Change change;
+        bool by_number;
+    } cases[] = {{"cancelled by its mark", Change::cancelled, false},
+                 {"its line deleted", Change::line_deleted, false},
+                 {"the return deleted", Change::return_deleted, false},
+                 {"cancelled by its mark, kept by batch number", Change::cancelled, true},
+                 {"its line deleted, kept by batch number", Change::line_deleted, true}};
+    // With goods in two godowns the allocation keeps a sale in its own godown.
+    books.purchase(supplier, "2025-04-01")
+        .line(zinc, 1, 60)
+        .set_line("godown_no", books.godown("Store"))
+        .save();
+    int round = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {test.by_number ? -1 : 0});
+        const QString suffix = QString::number(++round);
+        const int tin = books.item("Tin " + suffix, {{"under", maker}});
+        const int first = buy(tin, "2025-04-01", 20, 60, "T1");
+        sale(tin, "2025-04-03", 5).from(first).save();
+        const auto back =
+            books.sale_return(party, "2025-04-10").line(tin, 3, 60).batch("T1", "122027", 50).save();
+        const int taken = db.value<int>("SELECT p_rec_no FROM return2 WHERE return_no = ?", {back.key});
+        const int godown = books.godown("Annexe " + suffix);
+        const int moved = books.transfer(godown, "2025-04-12").line(tin, 2).from(taken).save().lines[0];
+        const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {moved});
+        sale(tin, "2025-04-14", 1).from(annexe).set_line("godown_no", godown).save();
+        if (test.by_number)
+            cor_stk(company.year(), {.lregen = false});
+        ASSERT_EQ(draws(moved, 'T') + ' ' + left(first) + ' ' + left(annexe) + ' ' + of_item(tin),
+                  "T1|2 15|15 1|1 17|17");
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        switch (test.change) {
+        case Change::cancelled:
+            db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {back.key});
+            break;
+        case Change::line_deleted: db.exec("DELETE FROM return2 WHERE return_no = ?", {back.key}); break;
+        case Change::return_deleted: db.exec("DELETE FROM return1 WHERE return_no = ?", {back.key}); break;
+        }
+        EXPECT_EQ(of_item(tin), "14|14");
+        EXPECT_TRUE(marked_for_correction(db));
+        cor_stk(company.year(), {.lregen = false});
+        EXPECT_EQ(left(first) + ' ' + left(annexe) + ' ' + of_item(tin), "13|13 1|1 14|14");
+        EXPECT_EQ(stands_in_statement(company.year(), tin), "14");
+        if (test.by_number) {
+            EXPECT_EQ(
+                row("batch, rcvd_qnt, sale_qnt", "batch_stock WHERE item_code = " + std::to_string(tin)),
+                "T1|20|6");
+        }
+        expect_kept();
+    }
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+}
+
+/// A godown move whose item, batch number or godown another program changes in place moves the batch that it
+/// made with it, a move to another item giving back the former item's goods at once, and the stock correction
+/// that the books are marked for draws the move on its new item's goods. Tin: 20 bought as T1, lead 10 as L1,
+/// 2 tin moved to the annexe; the move turned into one of 2 lead from L1: tin 20, lead 10 - 2 + 2 in the
+/// annexe; the move sent to another godown: the batch goes there.
+TEST_F(FiguresAgree, AMoveChangedInPlaceToAnotherItemOrGodownTakesItsBatchWithIt) {
+    books.purchase(supplier, "2025-04-01")
+        .line(zinc, 1, 60)
+        .set_line("godown_no", books.godown("Store"))
+        .save();
+    const int elsewhere = books.godown("Elsewhere");
+    for (const bool to_another_item : {true, false}) {
+        SCOPED_TRACE(to_another_item ? "another item" : "another godown");
+        const QString suffix = to_another_item ? "1" : "2";
+        const int tin = books.item("Tin " + suffix, {{"under", maker}});
+        const int lead = books.item("Lead " + suffix, {{"under", maker}});
+        const int first = buy(tin, "2025-04-01", 20, 60, "T1");
+        const int other = buy(lead, "2025-04-01", 10, 60, "L1");
+        const int moved = books.transfer(books.godown("Annexe " + suffix), "2025-04-12")
+                              .line(tin, 2)
+                              .from(first)
+                              .save()
+                              .lines[0];
+        const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {moved});
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        if (to_another_item)
+            db.exec("UPDATE gud_tran SET item_code = ?, batch = 'L1' WHERE t_rec_no = ?", {lead, moved});
+        else
+            db.exec("UPDATE gud_tran SET to_cd = ? WHERE t_rec_no = ?", {elsewhere, moved});
+        const std::string made = "purch1 WHERE p_rec_no = " + std::to_string(annexe);
+        EXPECT_EQ(row("item_code, batch, godown_no", made) + ' ' +
+                      row("item_code, batch, godown_no", "b" + made),
+                  QString("%1|%2|%3")
+                          .arg(to_another_item ? lead : tin)
+                          .arg(to_another_item ? "L1" : "T1")
+                          .arg(db.value<int>("SELECT to_cd FROM gud_tran WHERE t_rec_no = ?", {moved})) +
+                      ' ' +
+                      QString("%1|%2|%3")
+                          .arg(to_another_item ? lead : tin)
+                          .arg(to_another_item ? "L1" : "T1")
+                          .arg(db.value<int>("SELECT to_cd FROM gud_tran WHERE t_rec_no = ?", {moved})));
+        // The items stand at once: the move's draws on tin wait on no batch, its batch holding nothing.
+        EXPECT_EQ(of_item(tin) + ' ' + of_item(lead), "20|20 10|10");
+        EXPECT_EQ(marked_for_correction(db), true);
+        cor_stk(company.year(), {.lregen = false});
+        EXPECT_EQ(left(first) + ' ' + left(other) + ' ' + left(annexe) + ' ' + of_item(tin) + ' ' +
+                      of_item(lead),
+                  to_another_item ? "20|20 8|8 2|2 20|20 10|10" : "18|18 10|10 2|2 20|20 10|10");
+        EXPECT_EQ(stands_in_statement(company.year(), tin) + ' ' + stands_in_statement(company.year(), lead),
+                  "20 10");
         expect_kept();
     }
 }

@@ -135,6 +135,10 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
         "ly.quantity AS first_quantity, ly.free AS first_free, ly.deal AS first_deal, "
         "COALESCE(ly.l_qnt, 0) AS first_l_qnt, COALESCE(ly.boxsize, 0) AS first_boxsize";
     const std::string header = " JOIN purchase p ON p.pno = p1.pno AND p.inv_stat = ''";
+    // Goods moved to another godown keep the number of the purchase they were moved from, but arrive by the
+    // move, which stands whether or not that purchase does: cancelled, its batches hold nothing and the
+    // move draws on others, as the stock correction draws it.
+    const std::string moved_from = " JOIN purchase p ON p.pno = p1.pno";
     const std::string transfer = " JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no";
     const std::string carried =
         std::string(" LEFT JOIN ") + first_carry_rows + " ly ON ly.t_p_rec_no = p1.p_rec_no";
@@ -156,7 +160,7 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
     std::vector<Kind> kinds = {
         {of_header, header, bought + not_moved + taken_back_live, "p." + dated, true, "p.br_code",
          count_purchase, true},
-        {of_header, header + transfer, bought + moved, "gt.tran_date", true, "p.br_code", count_transfer},
+        {of_header, moved_from + transfer, bought + moved, "gt.tran_date", true, "p.br_code", count_transfer},
         {of_first_purchase, transfer + carried, opening + moved, "gt.tran_date", true, "gt.br_code",
          count_transfer},
         {of_first_purchase, carried, opening + not_moved, "ly." + dated, false, carried_branch, count_opening,

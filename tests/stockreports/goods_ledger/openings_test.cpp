@@ -302,14 +302,16 @@ TEST_F(Openings, AReturnKeptOnABillCancelledElsewhereBringsNothingBack) {
 /// deleted after a sale drew on the goods it moved, leave the sale's draw to the stock correction, which the
 /// books are marked for: after it every road stands where the documents put the goods. Gold: 10 bought, 5
 /// more, 4 sold from the 5, that purchase cancelled: 6. Syrup, 10 to a box: 30 bought, 10 moved, 15 loose
-/// units sold from the moved goods, the move saved again as 5 or deleted: 28.5.
+/// units sold from the moved goods, the move saved again as 5 or deleted: 28.5. Gold again, 3 of the 5 moved
+/// to the annexe and 2 sold there before that purchase is cancelled: the move draws on the 10, 10 - 2.
 TEST_F(Openings, DrawsLeftByACancelOrAMoveStandWhereTheDocumentsPutTheGoods) {
-    enum class Change { cancelled_by_its_mark, move_saved_again, move_deleted };
+    enum class Change { cancelled_by_its_mark, cancelled_after_a_move, move_saved_again, move_deleted };
     const struct {
         const char* name;
         Change change;
         Decimal stock;
     } cases[] = {{"a purchase cancelled by its mark", Change::cancelled_by_its_mark, 6},
+                 {"a purchase moved from and cancelled by its mark", Change::cancelled_after_a_move, 8},
                  {"a move saved again as 5", Change::move_saved_again, Decimal("28.5")},
                  {"a move deleted", Change::move_deleted, Decimal("28.5")}};
     int round = 0;
@@ -318,12 +320,25 @@ TEST_F(Openings, DrawsLeftByACancelOrAMoveStandWhereTheDocumentsPutTheGoods) {
         const QString suffix = QString::number(++round);
         db::Connection& db = company.db();
         int item = 0;
-        if (test.change == Change::cancelled_by_its_mark) {
+        if (test.change == Change::cancelled_by_its_mark || test.change == Change::cancelled_after_a_move) {
             item = books.item("Gold " + suffix);
             buy(item, "2025-04-10", 10, 20, "G1");
             const auto bought =
                 books.purchase(supplier, "2025-04-11").line(item, 5, 20).batch("G2", "122027", 50).save();
-            books.sale(party, "2025-04-12").line(item, 4, 30).from(bought.lines[0]).save();
+            if (test.change == Change::cancelled_by_its_mark) {
+                books.sale(party, "2025-04-12").line(item, 4, 30).from(bought.lines[0]).save();
+            } else {
+                const int annexe = books.godown("Annexe " + suffix);
+                const auto moved =
+                    books.transfer(annexe, "2025-04-11").line(item, 3).from(bought.lines[0]).save();
+                const int into =
+                    db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {moved.lines[0]});
+                books.sale(party, "2025-04-12")
+                    .line(item, 2, 30)
+                    .from(into)
+                    .set_line("godown_no", annexe)
+                    .save();
+            }
             db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
         } else {
             item = books.item("Syrup " + suffix, {{"boxsize", 10}});
@@ -348,6 +363,13 @@ TEST_F(Openings, DrawsLeftByACancelOrAMoveStandWhereTheDocumentsPutTheGoods) {
         EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
                   test.stock);
         expect_stock_everywhere(item, test.stock);
+        if (test.change == Change::cancelled_after_a_move) {
+            // The move stands on G1's goods: 10 - 3 there, and 3 - 2 in the annexe, which keeps G2's number.
+            for (const auto& [batch, stock] : {std::pair("G1", 7), std::pair("G2", 1)}) {
+                shown({.code = item}, {.batch = batch});
+                EXPECT_EQ(totals.balance, stock) << batch;
+            }
+        }
         db.exec("UPDATE schema_version SET correct_stock = 0");
     }
 }

@@ -443,6 +443,14 @@ CREATE PROCEDURE mark_draws_left_on(made INT)
         END IF;
     END IF//
 
+-- Sends the draws of a move to no batch, giving back what they took; where the statement that changed the
+-- move reads the draws, and so may not write them, the books are marked for the stock correction alone.
+CREATE PROCEDURE send_draws_nowhere(kind CHAR(1), line INT)
+BEGIN
+    DECLARE EXIT HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
+    UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = kind AND s_rec_no = line AND p_rec_no > 0;
+END//
+
 -- A godown move whose quantity alone changed, as another program changes it in place: the batch that it made
 -- and its twin take the new quantity, and where its draws took more than that they give back the rest, the
 -- last first, as the allocation would have drawn the less. What a larger move must draw more, or what the

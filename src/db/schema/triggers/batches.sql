@@ -196,6 +196,20 @@ CREATE TRIGGER update_gud_tran AFTER UPDATE ON gud_tran FOR EACH ROW
                 NEW.n_p_rec_no)
                <=> (OLD.tran_date, OLD.tran_type, OLD.item_code, OLD.batch, OLD.mrp, OLD.from_cd, OLD.to_cd,
                     OLD.n_p_rec_no) THEN
+            -- The batch that the move made holds goods of the move's item, number and MRP, in the godown it
+            -- moves them to, as the move's writer made it.
+            IF NEW.n_p_rec_no = OLD.n_p_rec_no AND NEW.n_p_rec_no > 0
+               AND NOT (NEW.item_code, NEW.batch, NEW.mrp, NEW.to_cd) <=> (OLD.item_code, OLD.batch, OLD.mrp, OLD.to_cd) THEN
+                UPDATE purch1 SET item_code = NEW.item_code, batch = NEW.batch, mrp = NEW.mrp, godown_no = NEW.to_cd
+                WHERE p_rec_no = NEW.n_p_rec_no AND rec_type = 'T';
+                UPDATE bpurch1 SET item_code = NEW.item_code, batch = NEW.batch, mrp = NEW.mrp, godown_no = NEW.to_cd
+                WHERE p_rec_no = NEW.n_p_rec_no AND rec_type = 'T';
+            END IF;
+            -- Moved to another item, it takes none of the former item's goods: its draws wait on no batch,
+            -- giving those goods back, for the correction to draw on the new item's.
+            IF NOT NEW.item_code <=> OLD.item_code THEN
+                CALL send_draws_nowhere(NEW.tran_type, NEW.t_rec_no);
+            END IF;
             UPDATE schema_version SET correct_stock = 1;
         ELSEIF NOT NEW.quantity <=> OLD.quantity THEN
             CALL resize_transfer(NEW.t_rec_no, NEW.tran_type, NEW.n_p_rec_no, NEW.quantity);

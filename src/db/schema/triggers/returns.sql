@@ -42,6 +42,13 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
             CALL move_return_day(NEW.return_no, NEW.date, OLD.date);
         END IF;
         IF (NEW.status = 'X') <> (OLD.status <=> 'X') AND NEW.date >= (SELECT finyr FROM compinfo LIMIT 1) THEN
+            -- What drew on the goods taken back, a sale or a move of them, is left on goods that no longer
+            -- came: the stock correction at the next opening draws it where goods stand.
+            IF NEW.status = 'X' AND @stock_posted IS NULL
+               AND EXISTS (SELECT 1 FROM c_order3 d JOIN return2 l ON d.p_rec_no = l.p_rec_no
+                           WHERE l.return_no = NEW.return_no AND l.p_rec_no > 0) THEN
+                UPDATE schema_version SET correct_stock = 1;
+            END IF;
             CALL take_back_goods(NEW.return_no, IF(NEW.status = 'X', -1, 1),
                                  NEW.retail = 'Y' OR NEW.salepur = 'J'
                                  AND EXISTS (SELECT 1 FROM c_order WHERE order_no = NEW.order_no
@@ -168,6 +175,8 @@ BEGIN
 
     DELETE FROM c_order3 WHERE s_rec_no = OLD.rt_rec_no AND rec_type = 'R';
     IF OLD.p_rec_no > 0 THEN
+        -- What drew on the goods taken back is left on no batch, for the stock correction to draw.
+        CALL mark_draws_left_on(OLD.p_rec_no);
         UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.p_rec_no;
         -- Goods returned on or beside a bill lending cash never left, and were not counted as come in; nor
         -- were those kept on a cancelled bill, nor those of a cancelled return, which left as it was
