@@ -137,27 +137,50 @@ std::string money(Decimal amount) { return amount.std_text(); }
 
 std::string dd_mm(QDate day) { return day.toString("dd/MM").toStdString(); }
 
+/// The days that a list of dd/MM (say "16/05,30/09,15/01,28/02,31/03") names in the year from `first` to
+/// `last`, in the year's order, with the year's last day after them where the list leaves it out (a ledger
+/// closes on it), and the entries that name no day of the year (a 29/02 the year lacks, a mistyped day).
+struct ListedDays {
+    std::vector<QDate> days;
+    std::vector<std::string> refused;
+};
+
+ListedDays days_listed(QDate first, QDate last, const QString& list) {
+    ListedDays listed;
+    for (const QString& given : list.split(',', Qt::SkipEmptyParts)) {
+        const QDate in_first_year =
+            QDate::fromString(given.trimmed() + '/' + QString::number(first.year()), "dd/MM/yyyy");
+        const QDate day =
+            in_first_year.isValid() && in_first_year >= first
+                ? in_first_year
+                : QDate::fromString(given.trimmed() + '/' + QString::number(first.year() + 1), "dd/MM/yyyy");
+        if (day.isValid() && day >= first && day <= last)
+            listed.days.push_back(day);
+        else
+            listed.refused.push_back(given.trimmed().toStdString());
+    }
+    std::ranges::sort(listed.days);
+    listed.days.erase(std::unique(listed.days.begin(), listed.days.end()), listed.days.end());
+    if (listed.days.empty() || listed.days.back() < last)
+        listed.days.push_back(last);
+    return listed;
+}
+
 /// The days on which the reports are held to one another: the ends of some months through the year, and its
-/// last day, or the days that ONE_BALANCE_AUDIT_DAYS lists as dd/MM (say "16/05,30/09,15/01,28/02,31/03"),
-/// each in the year, in the year's order, and the year's last day after them where the list leaves it out (a
-/// ledger closes on it). Each period of the audit runs from the day after one of them to the next.
+/// last day, or the days that ONE_BALANCE_AUDIT_DAYS lists (`days_listed`); an entry that names no day of
+/// the year fails the test that holds it. Each period of the audit runs from the day after one of them to
+/// the next.
 std::vector<QDate> audit_days(const Year& year) {
     const QDate start = year.settings.inf.finyr;
     const char* wanted = std::getenv("ONE_BALANCE_AUDIT_DAYS");
     if (!wanted)
         return {start.addMonths(4).addDays(-1), start.addMonths(5).addDays(-1),
                 start.addMonths(8).addDays(-1), year.settings.inf.finyr1};
-    std::vector<QDate> days;
-    for (const QString& given : QString(wanted).split(',', Qt::SkipEmptyParts)) {
-        const QDate in_start_year =
-            QDate::fromString(given.trimmed() + '/' + QString::number(start.year()), "dd/MM/yyyy");
-        days.push_back(in_start_year >= start ? in_start_year : in_start_year.addYears(1));
-    }
-    std::ranges::sort(days);
-    days.erase(std::unique(days.begin(), days.end()), days.end());
-    if (days.empty() || days.back() < year.settings.inf.finyr1)
-        days.push_back(year.settings.inf.finyr1);
-    return days;
+    ListedDays listed = days_listed(start, year.settings.inf.finyr1, wanted);
+    for (const std::string& given : listed.refused)
+        ADD_FAILURE() << "ONE_BALANCE_AUDIT_DAYS lists \"" << given << "\", no day of the year from "
+                      << start.toString("dd/MM/yyyy").toStdString();
+    return std::move(listed.days);
 }
 
 /// What each report says that each account holds, on each of the days and over each period between them,
@@ -1637,6 +1660,40 @@ Decimal owed_on(const Year& year, int party, bool supplier, QDate as_on = {}, in
 }
 
 Year year_of(db::Connection& db, const YearSettings& settings) { return {db, settings}; }
+
+/// The audit holds the days listed in the year's order, each in the year, and names an entry that is no day
+/// of it rather than holding an invalid day: 29/02 in a year without one, 31/13 and 00/05 are refused; 15/05
+/// and 31/03 of 2025-26 are held once each, as are 28/02 and 29/02 of 2027-28, and the year's last day
+/// closes a list that leaves it out.
+TEST(OneBalance, TheAuditHoldsTheDaysListedOfItsYearAndNamesAnyOther) {
+    struct Case {
+        const char* first;
+        const char* last;
+        const char* list;
+        std::vector<const char*> days;
+        std::vector<std::string> refused;
+    };
+    for (const Case& given : std::vector<Case>{
+             {"2025-04-01",
+              "2026-03-31",
+              "31/03,15/05, 29/02,31/13,15/05,00/05",
+              {"2025-05-15", "2026-03-31"},
+              {"29/02", "31/13", "00/05"}},
+             {"2027-04-01",
+              "2028-03-31",
+              "29/02,01/04,28/02",
+              {"2027-04-01", "2028-02-28", "2028-02-29", "2028-03-31"},
+              {}},
+             {"2025-04-01", "2025-12-31", "30/11,28/02", {"2025-11-30", "2025-12-31"}, {"28/02"}}}) {
+        SCOPED_TRACE(given.list);
+        const ListedDays listed = days_listed(day(given.first), day(given.last), given.list);
+        std::vector<QDate> days;
+        for (const char* wanted : given.days)
+            days.push_back(day(wanted));
+        EXPECT_EQ(listed.days, days);
+        EXPECT_EQ(listed.refused, given.refused);
+    }
+}
 
 TEST(OneBalance, TheSampleCompanysReportsAgreeInBothYears) {
     samples::make_sample_company(test_server(), "onebalance", day("2026-06-15"));
