@@ -1683,7 +1683,7 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     Copied copied;
     // The redraw below brings back the goods of the copied returns that keep no batch of their own, which the
     // return triggers would otherwise leave to the stock correction at the next opening.
-    const db::SessionFlag redrawn(tagged, "stock_redrawn");
+    const db::SessionFlag redrawn(tagged, "returns_stocked");
     const PurchaseRows purchases = purchases_read.get_future().get();
     copy_purchases(tagged, run, purchases, there, copied, done);
     const auto [sales, returns] = reading.get();

@@ -42,7 +42,7 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
             CALL move_return_day(NEW.return_no, NEW.date, OLD.date);
         END IF;
         -- Its lines that bring goods back into their sale's batches bring them, or no longer, on another day.
-        IF @stock_redrawn IS NULL AND 'S' IN (NEW.salepur, OLD.salepur)
+        IF @returns_stocked IS NULL AND @stock_posted IS NULL AND 'S' IN (NEW.salepur, OLD.salepur)
            AND NOT (NEW.status <=> 'X', NEW.not_ef_stk <=> 'Y', NEW.salepur, NEW.date, NEW.retail)
                    <=> (OLD.status <=> 'X', OLD.not_ef_stk <=> 'Y', OLD.salepur, OLD.date, OLD.retail)
            AND EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = NEW.return_no AND l.p_rec_no = 0
@@ -167,12 +167,10 @@ CREATE TRIGGER update_return2 AFTER UPDATE ON return2 FOR EACH ROW
         END IF;
         -- What a line brings back into its sale's batches follows its goods, its sale and its batch.
         IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
-           AND NOT (NEW.return_no, NEW.p_rec_no, NEW.sp_rec_no, NEW.ccode, NEW.item_code, NEW.salepur,
-                    NEW.not_ef_stk, NEW.quantity, NEW.free, NEW.deal, NEW.case_qnt, NEW.boxsize, NEW.casesize,
-                    NEW.qnt_unit)
-                   <=> (OLD.return_no, OLD.p_rec_no, OLD.sp_rec_no, OLD.ccode, OLD.item_code, OLD.salepur,
-                        OLD.not_ef_stk, OLD.quantity, OLD.free, OLD.deal, OLD.case_qnt, OLD.boxsize, OLD.casesize,
-                        OLD.qnt_unit) THEN
+           AND NOT (NEW.return_no, NEW.p_rec_no, NEW.sp_rec_no, NEW.ccode, NEW.salepur, NEW.not_ef_stk,
+                    NEW.quantity, NEW.free, NEW.deal, NEW.case_qnt, NEW.boxsize, NEW.casesize, NEW.qnt_unit)
+                   <=> (OLD.return_no, OLD.p_rec_no, OLD.sp_rec_no, OLD.ccode, OLD.salepur, OLD.not_ef_stk,
+                        OLD.quantity, OLD.free, OLD.deal, OLD.case_qnt, OLD.boxsize, OLD.casesize, OLD.qnt_unit) THEN
             CALL mark_goods_brought_back(OLD.return_no, OLD.p_rec_no, OLD.sp_rec_no, OLD.salepur, OLD.not_ef_stk);
             CALL mark_goods_brought_back(NEW.return_no, NEW.p_rec_no, NEW.sp_rec_no, NEW.salepur, NEW.not_ef_stk);
         END IF;
