@@ -1681,6 +1681,9 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     if (!items.empty())
         reading_ahead.emplace(Year{tagged, there, Side::A}, items, period.from);
     Copied copied;
+    // The redraw below brings back the goods of the copied returns that keep no batch of their own, which the
+    // return triggers would otherwise leave to the stock correction at the next opening.
+    const db::SessionFlag redrawn(tagged, "returns_stocked");
     const PurchaseRows purchases = purchases_read.get_future().get();
     copy_purchases(tagged, run, purchases, there, copied, done);
     const auto [sales, returns] = reading.get();

@@ -870,6 +870,46 @@ TEST_F(FiguresAgree, ACancelledSaleReturnBringsNoGoodsBackAndALiveOneDoes) {
     expect_kept();
 }
 
+/// A customer's return line that names its sale line and keeps no batch of its own (only another program
+/// writes one) brings its goods back into the batches that its sale drew on, which only the stock correction
+/// works out: whatever writes, changes or removes such a line, or cancels, resumes or moves its return, marks
+/// the books for that correction. Zircon: 40 bought as Z1, 6 sold from Z1 as an ordinary bill, a stock issue
+/// or a replacement, 3 of them brought back on such a line: Z1 and the item 37 after the correction (34 and
+/// no mark before); the return cancelled 34, live again 37, its line removed 34.
+TEST_F(FiguresAgree, AReturnWithoutABatchOfItsOwnMarksTheCorrectionOnEveryChange) {
+    for (const char* kind : {"", "I", "P"}) {
+        SCOPED_TRACE(std::string("sale type '") + kind + "'");
+        const int zircon = books.item(QString("Zircon ") + kind, {{"under", maker}});
+        const int z1 = buy(zircon, "2025-04-01", 40, 20, "Z1");
+        samples::Entry sale = books.sale(party, "2025-04-05");
+        if (*kind != 0)
+            sale.set("sale_type", kind);
+        const int sold = sale.line(zircon, 6, 20).from(z1).save().lines[0];
+        EXPECT_FALSE(marked_for_correction(db));
+        const auto stands = [&](bool marked) {
+            EXPECT_EQ(marked_for_correction(db), marked);
+            correct_marked_stock(company.year());
+            return left(z1) + ' ' + of_item(zircon, "stock_qnt");
+        };
+        const samples::Saved back = books.sale_return(party, "2025-04-08")
+                                        .line(zircon, 3, 20)
+                                        .set_line("sp_rec_no", sold)
+                                        .set_line("p_rec_no", 0)
+                                        .save();
+        EXPECT_EQ(stands(true), "37|37 37");
+        books.cancel_by_its_mark(back);
+        EXPECT_EQ(stands(true), "34|34 34");
+        db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back.key});
+        EXPECT_EQ(stands(true), "37|37 37");
+        db.exec("UPDATE return2 SET quantity = 2 WHERE rt_rec_no = ?", {back.lines[0]});
+        EXPECT_EQ(stands(true), "36|36 36");
+        db.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {back.lines[0]});
+        EXPECT_EQ(stands(true), "34|34 34");
+        EXPECT_FALSE(marked_for_correction(db));
+    }
+    expect_kept();
+}
+
 TEST_F(FiguresAgree, GoodsTakenBackOnAReturnThatIsNotRetailBringNoLooseUnits) {
     const int capsule = books.item("Capsule", {{"boxsize", 12}});
     books.purchase(supplier, "2025-04-01").line(capsule, 10, 20).save();

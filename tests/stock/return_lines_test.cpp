@@ -403,6 +403,52 @@ TEST_F(ReturnLines, TheTwinGetsCopiesUnderItsOwnCodesOrNothing) {
     EXPECT_THAT(rows_in(twin, "stock_qnt, bstock_qnt", "product1"), ElementsAre("0|0"));
 }
 
+/// The window brings back into a batch of their own the goods of every line that it saves, so its saves of a
+/// line naming its sale line leave nothing for the stock correction, in the company and in its twin, though a
+/// line passes through having no batch yet: 50 bought, 10 sold, 3 brought back, then 5, then 5 broken, then
+/// the line removed. A line of 2 that another program left bringing its goods back into the sale's batches
+/// (42 after the correction), saved by the window into a batch of its own, holds them twice (44) until the
+/// correction that its save marks takes them out of the sale's batches (42).
+TEST_F(ReturnLines, TheWindowsSavesOfALineNamingItsSaleMarkNoCorrection) {
+    buy(zinc, "2025-04-01", 50, 20);
+    const int sold = sale(zinc, "2025-04-05", 10).save().lines[0];
+    ReturnEntry entry = new_return('S');
+    db::Connection& twin = add_twin(entry);
+    const auto marks = [&] {
+        return db.value<QString>("SELECT correct_stock FROM schema_version") + ' ' +
+               twin.value<QString>("SELECT correct_stock FROM schema_version");
+    };
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    SaleReturnRow line = goods(3);
+    line.sp_rec_no = sold;
+    sr_br_save::add_record(entry, line, 'R');
+    EXPECT_EQ(of_item(zinc, "stock_qnt") + ' ' + marks(), "43 0 0");
+    line.quantity = 5;
+    sr_br_save::add_record(entry, line, 'R');
+    EXPECT_EQ(of_item(zinc, "stock_qnt") + ' ' + marks(), "45 0 0");
+    sr_br_save::add_record(entry, line, 'B');
+    EXPECT_EQ(of_item(zinc, "stock_qnt") + ' ' + marks(), "40 0 0");
+    sr_br_save::add_record(entry, line, 'R');
+    sr_br_save::del_record(entry, line, 'R');
+    EXPECT_EQ(of_item(zinc, "stock_qnt") + ' ' + marks(), "40 0 0");
+
+    // A line of 2 that another program wrote with no batch of its own, which the window then saves.
+    const int left = db.insert(
+        "return2",
+        {{"return_no", entry.header.return_no}, {"item_code", zinc}, {"salepur", 'R'}, {"quantity", 2}});
+    db.exec("UPDATE return2 SET sp_rec_no = ? WHERE rt_rec_no = ?", {sold, left});
+    EXPECT_EQ(marks(), "1 0");
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(of_item(zinc, "stock_qnt"), "42");
+    SaleReturnRow again = goods(2);
+    again.sp_rec_no = sold;
+    again.rt_rec_no = left;
+    sr_br_save::add_record(entry, again, 'R');
+    EXPECT_EQ(of_item(zinc, "stock_qnt") + ' ' + marks(), "44 1 0");
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(of_item(zinc, "stock_qnt"), "42");
+}
+
 TEST_F(ReturnLines, GoodsSentBackLoseTheirDrawsAtEachSave) {
     buy(zinc, "2025-04-01", 10, 20);
     const ReturnEntry entry = new_return('P');

@@ -2,10 +2,14 @@
 
 #include "core/amounts.h"
 #include "core/deal.h"
+#include "db/transaction.h"
 #include "db/twin.h"
 #include "posting/return_value.h"
 #include "stock/returns/follow_ups.h"
 #include "stock/returns/taken_back.h"
+
+#include <functional>
+#include <optional>
 
 namespace stock::sr_br_save {
 namespace {
@@ -104,6 +108,27 @@ int write_line(const ReturnEntry& entry, const SaleReturnRow& row, char line_typ
     return key;
 }
 
+/// Runs the writes of one line. The window takes the goods of every line that it saves back into a batch of
+/// their own, though a line passes through naming its sale with none yet, so the return triggers leave it out
+/// of their mark for the stock correction (@returns_stocked), here and in the twin. A line that another
+/// program left bringing its goods back into its sale's batches holds them there by the correction's shares,
+/// so saving or removing it marks the books for that correction, which takes them out again.
+void write_stocked(const ReturnEntry& entry, int rt_rec_no, const std::function<void()>& writes) {
+    const db::SessionFlag here(entry.year.db, "returns_stocked");
+    std::optional<db::SessionFlag> there;
+    if (entry.twin)
+        there.emplace(*entry.twin, "returns_stocked");
+    write_as_one(entry, [&] {
+        if (rt_rec_no != 0)
+            entry.year.db.exec(
+                "UPDATE schema_version SET correct_stock = 1 WHERE EXISTS (SELECT 1 FROM return2 l "
+                "WHERE l.rt_rec_no = ? AND brings_back_into_its_sale(l.return_no, l.p_rec_no, "
+                "l.sp_rec_no, l.salepur, l.not_ef_stk))",
+                {rt_rec_no});
+        writes();
+    });
+}
+
 } // namespace
 
 rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line_type, SaleType sale_type,
@@ -114,7 +139,7 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
         line_type = broken_up_line;
 
     rows::Return2 line;
-    write_as_one(entry, [&] {
+    write_stocked(entry, row.rt_rec_no, [&] {
         // What the line did at its last save comes off by the type that it had then: broken goods leave the
         // broken stock, and goods taken back that are now broken leave their batch.
         if (row.rt_rec_no != 0) {
@@ -150,7 +175,7 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
 }
 
 void del_record(const ReturnEntry& entry, const SaleReturnRow& row, char /*line_type*/, bool retail) {
-    write_as_one(entry, [&] {
+    write_stocked(entry, row.rt_rec_no, [&] {
         if (const auto line = find_line(entry.year.db, row.rt_rec_no)) {
             if (line->salepur == breakage_line)
                 move_broken_stock(entry, *line, retail, -1);

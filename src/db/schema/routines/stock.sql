@@ -235,6 +235,24 @@ BEGIN
     END IF;
 END//
 
+-- A customer's return line that names its sale line and keeps no batch of its own (only another program
+-- writes one) brings its goods back into the batches that its sale drew on, by shares of that sale's draws
+-- which only the stock correction works out. Whatever writes, changes or removes such a line on a live return
+-- marks the books for that correction at their next opening, unless the writer puts the goods of what it
+-- writes in stock itself (@returns_stocked: the return window, which takes them back into batches of their
+-- own, and the export, which redraws them) or keeps the draws fitting as it moves the lines (@stock_posted).
+CREATE FUNCTION brings_back_into_its_sale(document INT, batch INT, sold INT, line_kind CHAR(1),
+                                          line_mark CHAR(1)) RETURNS BOOL READS SQL DATA
+    RETURN batch = 0 AND sold > 0 AND NOT line_kind <=> 'B' AND NOT line_mark <=> 'Y'
+        AND EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = document AND r.salepur = 'S'
+                    AND NOT r.status <=> 'X' AND NOT r.not_ef_stk <=> 'Y')//
+
+CREATE PROCEDURE mark_goods_brought_back(document INT, batch INT, sold INT, line_kind CHAR(1), line_mark CHAR(1))
+    IF @returns_stocked IS NULL AND @stock_posted IS NULL
+       AND brings_back_into_its_sale(document, batch, sold, line_kind, line_mark) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF//
+
 -- Whether the goods that a customer's return took back on its line stay out of the stock by batch number
 -- while the return is live: a line that moves no stock, or outside a sale bill one whose return is marked so,
 -- and goods returned on or beside a bill lending cash, or kept on a cancelled bill.

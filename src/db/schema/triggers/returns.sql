@@ -41,6 +41,14 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
         IF NOT NEW.date <=> OLD.date AND OLD.date <> '' AND NEW.date <> '' AND NEW.salepur NOT IN ('L', 'X') THEN
             CALL move_return_day(NEW.return_no, NEW.date, OLD.date);
         END IF;
+        -- Its lines that bring goods back into their sale's batches bring them, or no longer, on another day.
+        IF @returns_stocked IS NULL AND @stock_posted IS NULL AND 'S' IN (NEW.salepur, OLD.salepur)
+           AND NOT (NEW.status <=> 'X', NEW.not_ef_stk <=> 'Y', NEW.salepur, NEW.date, NEW.retail)
+                   <=> (OLD.status <=> 'X', OLD.not_ef_stk <=> 'Y', OLD.salepur, OLD.date, OLD.retail)
+           AND EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = NEW.return_no AND l.p_rec_no = 0
+                       AND l.sp_rec_no > 0 AND NOT l.salepur <=> 'B' AND NOT l.not_ef_stk <=> 'Y') THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
         IF (NEW.status = 'X') <> (OLD.status <=> 'X') AND NEW.date >= (SELECT finyr FROM compinfo LIMIT 1) THEN
             -- What drew on the goods taken back, a sale or a move of them, is left on goods that no longer
             -- came: the stock correction at the next opening draws it where goods stand.
@@ -144,8 +152,11 @@ END//
 
 -- A note's line posts its value and tax to the note's accounts.
 CREATE TRIGGER insert_return2 AFTER INSERT ON return2 FOR EACH ROW
+BEGIN
     CALL post_note_line(1, NEW.return_no, 1, leading_number(NEW.prd_amt), NEW.gst, NEW.ic, NEW.vat_amt,
-                        leading_number(NEW.cst_amt), NEW.igst_amt)//
+                        leading_number(NEW.cst_amt), NEW.igst_amt);
+    CALL mark_goods_brought_back(NEW.return_no, NEW.p_rec_no, NEW.sp_rec_no, NEW.salepur, NEW.not_ef_stk);
+END//
 
 -- A change that leaves the line's note and amounts alone, such as its godown, would take out and post again
 -- the same figures, so it posts nothing.
@@ -161,6 +172,15 @@ CREATE TRIGGER update_return2 AFTER UPDATE ON return2 FOR EACH ROW
                                 leading_number(NEW.prd_amt), NEW.gst, NEW.ic, NEW.vat_amt,
                                 leading_number(NEW.cst_amt), NEW.igst_amt);
         END IF;
+        -- What a line brings back into its sale's batches follows its goods, its sale and its batch.
+        IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+           AND NOT (NEW.return_no, NEW.p_rec_no, NEW.sp_rec_no, NEW.ccode, NEW.salepur, NEW.not_ef_stk,
+                    NEW.quantity, NEW.free, NEW.deal, NEW.case_qnt, NEW.boxsize, NEW.casesize, NEW.qnt_unit)
+                   <=> (OLD.return_no, OLD.p_rec_no, OLD.sp_rec_no, OLD.ccode, OLD.salepur, OLD.not_ef_stk,
+                        OLD.quantity, OLD.free, OLD.deal, OLD.case_qnt, OLD.boxsize, OLD.casesize, OLD.qnt_unit) THEN
+            CALL mark_goods_brought_back(OLD.return_no, OLD.p_rec_no, OLD.sp_rec_no, OLD.salepur, OLD.not_ef_stk);
+            CALL mark_goods_brought_back(NEW.return_no, NEW.p_rec_no, NEW.sp_rec_no, NEW.salepur, NEW.not_ef_stk);
+        END IF;
     END IF//
 
 CREATE TRIGGER del_return2 BEFORE DELETE ON return2 FOR EACH ROW
@@ -174,6 +194,7 @@ BEGIN
                         leading_number(OLD.cst_amt), OLD.igst_amt);
 
     DELETE FROM c_order3 WHERE s_rec_no = OLD.rt_rec_no AND rec_type = 'R';
+    CALL mark_goods_brought_back(OLD.return_no, OLD.p_rec_no, OLD.sp_rec_no, OLD.salepur, OLD.not_ef_stk);
     IF OLD.p_rec_no > 0 THEN
         -- What drew on the goods taken back is left on no batch, for the stock correction to draw.
         CALL mark_draws_left_on(OLD.p_rec_no);
