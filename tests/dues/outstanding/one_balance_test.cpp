@@ -8033,6 +8033,63 @@ TEST(OneBalance, ANoteCancelledAndMovedToAnotherPartyStandsOnItsAccountOnceLiveA
     }
 }
 
+/// Money of a party kept by its balance alone sets nothing against items, or only part of its amount; moved
+/// by another program's plain update to a party kept bill by bill, all of it stands on that party's account,
+/// as a bill-wise party's receipt or payment keeps as its advance what it sets against no item. Asha,
+/// bill-wise, is billed 1,000 on 01/05; Chetan, kept by his balance, is billed 100 on 02/05 and pays 300 on
+/// 10/05, set against nothing or 20 of it against his bill, and the receipt is moved to Asha: Asha 1,000 -
+/// 300 = 700 where the outstanding showed 1,000 (or 980, the 20 on account). Veda, a bill-wise supplier,
+/// sells us 800 on 01/05; Ravi, kept by his balance, is paid 250 on 12/05, and the payment is moved to Veda:
+/// owed 800 - 250 = 550 (it showed 800). Moved back to a party kept by its balance, the money keeps its
+/// advance, which counts there in no report.
+TEST(OneBalance, MoneyOfAPartyKeptByItsBalanceMovedToABillWisePartyStandsOnItsAccount) {
+    struct Case {
+        const char* money;
+        Decimal set_against_his_bill;
+        bool back_again;
+    };
+    const std::vector<Case> cases{
+        {"set against nothing", 0, false},
+        {"20 of it set against his bill", 20, false},
+        {"moved on to a party kept by its balance after", 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.money);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int chetan = books.customer("Chetan", {{"balmthd", "O"}});
+        const int dina = books.customer("Dina", {{"balmthd", "O"}});
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int ravi = books.supplier("Ravi", {{"balmthd", "O"}});
+        books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+        const auto his_bill = books.sale(chetan, "2025-05-02").line("Zinc", 1, 100).save();
+        samples::Entry receipt = books.receipt(chetan, "2025-05-10", 300);
+        if (!c.set_against_his_bill.is_zero())
+            receipt.settles(his_bill, c.set_against_his_bill);
+        const auto received = receipt.save();
+        books.purchase(veda, "2025-05-01").line("Iron", 8, 100).save();
+        const auto paid = books.payment(ravi, "2025-05-12", 250).save();
+        db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {asha, received.key});
+        db.exec("UPDATE draft SET paid_to = ? WHERE d_rec_no = ?", {veda, paid.key});
+        const Decimal asha_owes = c.back_again ? 1000 : 700;
+        if (c.back_again)
+            db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {dina, received.key});
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {his_bill.key}), 0_d);
+        const Year year = company.year();
+        expect_on_the_days(year, {{"Asha", asha, {asha_owes, asha_owes, asha_owes, asha_owes}},
+                                  {"Chetan", chetan, {100_d, 100_d, 100_d, 100_d}},
+                                  {"Veda", veda, {-550_d, -550_d, -550_d, -550_d}}});
+        for (const char* on : {"2025-07-31", "2026-03-31"}) {
+            EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
+            EXPECT_EQ(owed_on(year, veda, true, day(on)), 550_d) << on;
+        }
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
+}
+
 /// A journal of many lines set against bills of four parties in two branches, with figures of crores. Asha is
 /// billed 1,20,00,000 on 10/04 in branch 1 and Bina 50,000 on 12/04 in branch 2; Veda sells us 2,50,00,000 on
 /// 15/04 in branch 1 and Ravi 30,000 on 20/04 in branch 2. A journal of 10/06 debits Veda 1,00,00,000 and

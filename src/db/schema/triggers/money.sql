@@ -17,6 +17,17 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
             IF moved_to_another_party(party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to),
                                       party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to)) THEN
                 CALL let_former_party_go('D', NEW.d_rec_no);
+                -- What it set against nothing stands on the new party's account too, where he is kept bill
+                -- by bill (`cancel_draft` raised its own figure by it).
+                BEGIN
+                    DECLARE rest DECIMAL(18,2) DEFAULT rest_on_account(NEW.d_rec_no,
+                        party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.dd_status, NEW.amount,
+                        NEW.date);
+                    IF rest > 0 THEN
+                        INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)
+                        VALUES ('D', NEW.d_rec_no, 'A', 0, rest);
+                    END IF;
+                END;
             END IF;
         END IF;
     END IF//
@@ -28,6 +39,15 @@ CREATE TRIGGER cancel_draft BEFORE UPDATE ON draft FOR EACH ROW
     IF NEW.dd_status = 'X' THEN
         IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
             SET NEW.adj_amt = NEW.adj_amt - splits_of('D', OLD.d_rec_no);
+        END IF;
+    -- Moved to another party, what it set against nothing becomes its advance in `update_draft`: it uses that
+    -- much more of itself.
+    ELSEIF NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to) <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to) THEN
+        IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+           AND moved_to_another_party(party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to),
+                                      party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to)) THEN
+            SET NEW.adj_amt = NEW.adj_amt + rest_on_account(OLD.d_rec_no,
+                party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.dd_status, NEW.amount, NEW.date);
         END IF;
     END IF//
 
