@@ -100,6 +100,10 @@ Saved Writer::draft() {
         header.set("sno", store_.next_number("sno", payment ? "draft WHERE dd_nature = 'O'"
                                                             : "draft WHERE dd_nature = 'I'"));
     write_header(tables::drafts, header);
+    // Saved again under another party, the server set what no split sets on account; the splits are
+    // written afresh below, as the window writes them after the header.
+    if (old_)
+        undo_splits(store_, 'D', saved_.key);
     write_narration("DR");
 
     Decimal rest = document_.amount;

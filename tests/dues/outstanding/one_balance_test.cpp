@@ -2319,6 +2319,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.vary_company_settings();
     run.edit_openings_as_the_account_window_does();
     run.write_figures_of_a_crore();
+    run.leave_openings_short_and_keep_bills_again();
     run.move_documents_as_other_programs();
     run.take_goods_apart_on_bills_later_cancelled();
     run.edit_sold_batches();
@@ -8085,6 +8086,58 @@ TEST(OneBalance, MoneyOfAPartyKeptByItsBalanceMovedToABillWisePartyStandsOnItsAc
             EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
             EXPECT_EQ(owed_on(year, veda, true, day(on)), 550_d) << on;
         }
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
+}
+
+/// Our credit note of 100 of 05/10 to Opal, set 30 against our debit note of 50 to her of 01/10, and another
+/// program moves one of the two to Pia by a plain update. Moving the credit note: Opal 50 (the debit note
+/// owed whole), Pia -100; moving the debit note: Opal -100 (30 of it on account), Pia 50; every report so at
+/// once, as each reads what the splits take. The server cannot write one note's paid figure from another
+/// note's trigger, so the debit note's stored 30 stands, the books marked, until the balance correction of
+/// the next opening sets it to 0; a guard of that wait.
+TEST(OneBalance, ANoteSetAgainstAnotherNoteAndMovedStandsOnAccountAtOnceAndIsCorrectedAtTheOpening) {
+    struct Case {
+        const char* moved;
+        bool credit_note;
+        Decimal opal, pia;
+        Decimal stored_before_correction; ///< the debit note's paid figure
+    };
+    const std::vector<Case> cases{
+        {"the credit note", true, 50, -100, 30},
+        {"the debit note", false, -100, 50, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moved);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int opal = books.customer("Opal", {{"balmthd", "B"}});
+        const int pia = books.customer("Pia", {{"balmthd", "B"}});
+        const int rebate = books.expense("Rebate");
+        const auto debit = books.debit_note_to(opal, "2025-10-01", rebate).amount(50).save();
+        const auto credit =
+            books.credit_note_to(opal, "2025-10-05", rebate).amount(100).settles(debit, 30).save();
+        db.exec("UPDATE return1 SET ledcode = ? WHERE return_no = ?",
+                {pia, c.credit_note ? credit.key : debit.key});
+        const auto debit_note_paid = [&] {
+            return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {debit.key});
+        };
+        EXPECT_EQ(debit_note_paid(), c.stored_before_correction);
+        EXPECT_EQ(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"),
+                  !c.stored_before_correction.is_zero());
+        const Year year = company.year();
+        for (const char* on : {"2025-11-30", "2026-03-31"}) {
+            SCOPED_TRACE(on);
+            EXPECT_EQ(one_balance::ledger_on(year, opal, day(on)), c.opal);
+            EXPECT_EQ(one_balance::ledger_on(year, pia, day(on)), c.pia);
+            EXPECT_EQ(owed_on(year, opal, false, day(on)), c.opal);
+            EXPECT_EQ(owed_on(year, pia, false, day(on)), c.pia);
+        }
+        EXPECT_EQ(disagreements(year), "");
+        stock::cor_bal(year);
+        EXPECT_EQ(debit_note_paid(), 0_d);
         EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
         EXPECT_EQ(disagreements(company.year(Side::B)), "");
     }

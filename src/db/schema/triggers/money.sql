@@ -20,7 +20,8 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
                 -- What it set against nothing stands on the new party's account too, where he is kept bill
                 -- by bill (`cancel_draft` raised its own figure by it).
                 BEGIN
-                    DECLARE rest DECIMAL(18,2) DEFAULT rest_on_account(NEW.d_rec_no,
+                    DECLARE rest DECIMAL(18,2) DEFAULT rest_moved_on_account(NEW.d_rec_no,
+                        party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to),
                         party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.dd_status, NEW.amount,
                         NEW.date);
                     IF rest > 0 THEN
@@ -46,7 +47,8 @@ CREATE TRIGGER cancel_draft BEFORE UPDATE ON draft FOR EACH ROW
         IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
            AND moved_to_another_party(party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to),
                                       party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to)) THEN
-            SET NEW.adj_amt = NEW.adj_amt + rest_on_account(OLD.d_rec_no,
+            SET NEW.adj_amt = NEW.adj_amt + rest_moved_on_account(OLD.d_rec_no,
+                party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to),
                 party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.dd_status, NEW.amount, NEW.date);
         END IF;
     END IF//
