@@ -1345,13 +1345,11 @@ std::string RandomRun::move_a_document_to_another_party() {
                             place->party + " = ?",
                         {kept.saved.key, kept.party}))
             continue;
-        // A cancelled note keeps its splits for a resume, which would bring them back against the former
-        // party's items, and the server cannot reach the figures of notes set against notes: such a note
-        // stays with its party.
+        // A note set against another note stays with its party: the server cannot write the other note's
+        // figure from a note's own trigger, which stands until the balance correction of the next opening.
         if (place->split[0] == 'R' &&
-            db_.exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X' UNION ALL SELECT 1 FROM "
-                       "rct_det WHERE vrec_type = 'R' AND sorc_type = 'R' AND ? IN (v_rec_no, sorc_rec)",
-                       {kept.saved.key, kept.saved.key}))
+            db_.exists("SELECT 1 FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ? AND sorc_type = 'R'",
+                       {kept.saved.key}))
             continue;
         // A bill with goods taken back on it or beside it, or a purchase with goods sent back inside it,
         // keeps its party: those returns name it too.
@@ -1388,14 +1386,12 @@ std::string RandomRun::move_a_document_to_another_party() {
     Kept& kept = documents_[was_settled ? dice.one_of(settled) : dice.one_of(movable)];
     const Place place = *place_of(kept.saved.kind);
     // A customer goes to a second customer of the state, a supplier to a second supplier, each made at the
-    // first such move; both kept bill by bill, as the party it leaves.
+    // first such move and kept bill by bill, whether the party it leaves is kept so or by its balance.
     const bool customer = is_among(customers_, kept.party);
     int& fellow = customer ? fellow_customer_ : fellow_supplier_;
     if (fellow == 0)
         fellow = customer ? books_.customer("Kavya") : books_.supplier("Nirav");
     const int party = fellow;
-    if (!db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND UPPER(balmthd) = 'B'", {kept.party}))
-        return save_new();
     for (const char* table : {place.table, place.copy})
         if (table)
             db_.exec(std::string("UPDATE ") + table + " SET " + place.party + " = ? WHERE " + place.key +
@@ -2679,6 +2675,11 @@ void RandomRun::mark_as_other_programs_do(const Saved& saved) {
 void RandomRun::give_another_nature(const Saved& saved) {
     if (!other_natures_ || (saved.kind != Kind::Payment && saved.kind != Kind::Receipt) ||
         !other_nature_dice_.chance(20))
+        return;
+    // Nor is a payment to a party kept by its balance that the run may keep bill by bill again: no report
+    // but the ledger would reach it there, as it names the payer.
+    if (saved.kind == Kind::Payment &&
+        is_among(balance_only_, db_.value<int>("SELECT paid_to FROM draft WHERE d_rec_no = ?", {saved.key})))
         return;
     // Such a document is a receipt, whose party is its payer: a payment that its payee's splits follow
     // would leave them with no document of his.

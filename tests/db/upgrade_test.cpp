@@ -1058,6 +1058,54 @@ TEST_F(Upgrade, MoneyOfABillWisePartySetAgainstNothingBecomesItsAdvance) {
     EXPECT_EQ(splits(), expected);
 }
 
+/// What the splits of a bill-wise party's payment or receipt leave of its amount becomes its advance, the
+/// drafts' figures corrected once: money set in part while the party was kept by its balance. Money wholly
+/// set, cancelled, carried, of a party kept by its balance, or with no split at all (step 90's), stays.
+TEST_F(Upgrade, WhatTheSplitsOfABillWisePartysMoneyLeaveBecomesItsAdvance) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_partly_set_while_kept_by_its_balance", "correct_balances");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int kiran = db.insert("led_dbf", {{"ledname", "Kiran"}, {"balmthd", "B"}});
+    const int chetan = db.insert("led_dbf", {{"ledname", "Chetan"}, {"balmthd", "O"}});
+    const auto draft = [&](char nature, int party, Decimal amount, const char* date, Decimal set,
+                           char status = ' ') {
+        const int number = db.insert("draft", {{"dd_nature", nature},
+                                               {nature == 'O' ? "paid_to" : "paid_by", party},
+                                               {"amount", amount},
+                                               {"date", date},
+                                               {"dd_status", status}});
+        if (set > 0)
+            db.insert("rct_det", {{"vrec_type", 'D'},
+                                  {"v_rec_no", number},
+                                  {"sorc_type", 'S'},
+                                  {"sorc_rec", 9},
+                                  {"amount", set}});
+        return number;
+    };
+    const int whole = draft('I', kiran, 300, "20250505", 300);
+    const int cancelled = draft('I', kiran, 70, "20250511", 20, 'X');
+    const int carried = draft('I', kiran, 90, "20250301", 10);
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", carried}});
+    const int his = draft('I', chetan, 80, "20250510", 30);
+    const int unsplit = draft('I', kiran, 60, "20250512", 0);
+    EXPECT_EQ(marked_after_step(), 0);
+    const int received = draft('I', kiran, 100, "20250510", 25);
+    const int paid = draft('O', kiran, 40, "20250515", 10);
+    EXPECT_EQ(marked_after_step(), 1);
+    const std::vector<DraftSplit> expected{{whole, "S", 300}, {cancelled, "S", 20}, {carried, "S", 10},
+                                           {his, "S", 30},    {received, "A", 75},  {received, "S", 25},
+                                           {paid, "A", 30},   {paid, "S", 10}};
+    const auto splits = [&] {
+        return db.all<DraftSplit>("SELECT v_rec_no, sorc_type, amount FROM rct_det WHERE vrec_type = 'D' "
+                                  "ORDER BY v_rec_no, sorc_type");
+    };
+    EXPECT_EQ(splits(), expected);
+    EXPECT_FALSE(db.exists("SELECT 1 FROM rct_det WHERE v_rec_no = ?", {unsplit}));
+    EXPECT_EQ(marked_after_step(), 0);
+    EXPECT_EQ(splits(), expected);
+}
+
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
 /// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
 /// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note

@@ -142,9 +142,10 @@ void let_splits_go(db::Connection& db, ItemKind kind, const std::vector<int>& nu
 /// no report lists such a balance, so the money stands on account, as against a bill that goes.
 void release_openings_that_are_no_items(db::Connection& db, const std::vector<int>& ledcodes);
 
-/// Of these parties, those kept bill by bill have each payment and receipt of the year that sets nothing
-/// against their items and keeps no advance, saved while the party was kept by its balance alone, keep its
-/// whole amount as its advance, as the save of a bill-wise party's payment or receipt writes it.
+/// Of these parties, those kept bill by bill have each payment and receipt of the year whose splits do not
+/// make up its amount (saved while the party was kept by its balance alone, which asks for no total) keep
+/// what they leave, or the whole, as its advance, as the save of a bill-wise party's payment or receipt
+/// writes it.
 void put_unsplit_money_on_account(db::Connection& db, const std::vector<int>& ledcodes);
 
 /// Puts the splits that a note kept while it was cancelled back on their items, once it is resumed.

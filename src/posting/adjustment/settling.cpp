@@ -2,7 +2,6 @@
 #include "db/transaction.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/adjustment/items.h"
-#include "posting/drafts_and_vouchers.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "session/document_key.h"
@@ -345,15 +344,16 @@ DB_ROW(Unsplit, d_rec_no, amount)
 void put_unsplit_money_on_account(db::Connection& db, const std::vector<int>& ledcodes) {
     if (ledcodes.empty())
         return;
-    // A payment's party is the account it pays, a receipt's the one it comes from; the copies that the
-    // year's carry brought over count in its openings already.
+    // A payment's party is the account it pays, a receipt's the one it comes from. What such money set
+    // against items while the party was kept by its balance needs no total, so the rest of it, or the whole,
+    // becomes its advance, by the server's rule (`rest_on_account`), which a move to another party follows
+    // too.
     const std::vector<Unsplit> unsplit = db.all<Unsplit>(
-        "SELECT d.d_rec_no, d.amount FROM draft d JOIN led_dbf l ON l.ledcode = IF(d.dd_nature = 'O', "
-        "d.paid_to, d.paid_by) WHERE l.ledcode IN (?) AND UPPER(l.balmthd) = 'B' AND d.dd_status <> 'X' "
-        "AND d.amount > 0 AND NOT " +
-            carried_draft() +
-            " AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'D' AND s.v_rec_no = d.d_rec_no)",
-        {db::list(ledcodes)});
+        "SELECT d_rec_no, amount FROM (SELECT d.d_rec_no, rest_on_account(d.d_rec_no, party_of_draft("
+        "d.dd_nature, d.paid_by, d.paid_to), d.dd_status, d.amount, d.date) AS amount FROM draft d WHERE "
+        "(d.paid_to IN (?) OR d.paid_by IN (?)) AND party_of_draft(d.dd_nature, d.paid_by, d.paid_to) IN (?)) "
+        "rests WHERE amount > 0",
+        {db::list(ledcodes), db::list(ledcodes), db::list(ledcodes)});
     db::Transaction putting(db);
     for (const Unsplit& draft : unsplit)
         add_adj(db, {DocumentKind::Draft, draft.d_rec_no}, AdjustmentRow{.amount = draft.amount});

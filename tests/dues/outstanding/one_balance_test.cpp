@@ -2381,6 +2381,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.vary_company_settings();
     run.edit_openings_as_the_account_window_does();
     run.write_figures_of_a_crore();
+    run.leave_openings_short_and_keep_bills_again();
     run.move_documents_as_other_programs();
     run.take_goods_apart_on_bills_later_cancelled();
     run.edit_sold_batches();
@@ -8179,6 +8180,115 @@ TEST(OneBalance, MoneyLiveAgainOrMovedToABillWisePartyWithNothingSetStandsOnItsA
     EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM draft WHERE d_rec_no = ?", {from_bina.key}), 400_d);
     EXPECT_EQ(owed_on(company.year(), bina, false), 600_d);
     expect_every_report_agrees(company);
+}
+
+/// Money of a party kept by its balance alone sets nothing against items, or only part of its amount; moved
+/// by another program's plain update to a party kept bill by bill, all of it stands on that party's account,
+/// as a bill-wise party's receipt or payment keeps as its advance what it sets against no item. Asha,
+/// bill-wise, is billed 1,000 on 01/05; Chetan, kept by his balance, is billed 100 on 02/05 and pays 300 on
+/// 10/05, set against nothing or 20 of it against his bill, and the receipt is moved to Asha: Asha 1,000 -
+/// 300 = 700 where the outstanding showed 1,000 (or 980, the 20 on account). Veda, a bill-wise supplier,
+/// sells us 800 on 01/05; Ravi, kept by his balance, is paid 250 on 12/05, and the payment is moved to Veda:
+/// owed 800 - 250 = 550 (it showed 800). Moved back to a party kept by its balance, the money keeps its
+/// advance, which counts there in no report.
+TEST(OneBalance, MoneyOfAPartyKeptByItsBalanceMovedToABillWisePartyStandsOnItsAccount) {
+    struct Case {
+        const char* money;
+        Decimal set_against_his_bill;
+        bool back_again;
+    };
+    const std::vector<Case> cases{
+        {"set against nothing", 0, false},
+        {"20 of it set against his bill", 20, false},
+        {"moved on to a party kept by its balance after", 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.money);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int chetan = books.customer("Chetan", {{"balmthd", "O"}});
+        const int dina = books.customer("Dina", {{"balmthd", "O"}});
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int ravi = books.supplier("Ravi", {{"balmthd", "O"}});
+        books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+        const auto his_bill = books.sale(chetan, "2025-05-02").line("Zinc", 1, 100).save();
+        samples::Entry receipt = books.receipt(chetan, "2025-05-10", 300);
+        if (!c.set_against_his_bill.is_zero())
+            receipt.settles(his_bill, c.set_against_his_bill);
+        const auto received = receipt.save();
+        books.purchase(veda, "2025-05-01").line("Iron", 8, 100).save();
+        const auto paid = books.payment(ravi, "2025-05-12", 250).save();
+        db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {asha, received.key});
+        db.exec("UPDATE draft SET paid_to = ? WHERE d_rec_no = ?", {veda, paid.key});
+        const Decimal asha_owes = c.back_again ? 1000 : 700;
+        if (c.back_again)
+            db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {dina, received.key});
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {his_bill.key}), 0_d);
+        const Year year = company.year();
+        expect_on_the_days(year, {{"Asha", asha, {asha_owes, asha_owes, asha_owes, asha_owes}},
+                                  {"Chetan", chetan, {100_d, 100_d, 100_d, 100_d}},
+                                  {"Veda", veda, {-550_d, -550_d, -550_d, -550_d}}});
+        for (const char* on : {"2025-07-31", "2026-03-31"}) {
+            EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
+            EXPECT_EQ(owed_on(year, veda, true, day(on)), 550_d) << on;
+        }
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
+}
+
+/// Our credit note of 100 of 05/10 to Opal, set 30 against our debit note of 50 to her of 01/10, and another
+/// program moves one of the two to Pia by a plain update. Moving the credit note: Opal 50 (the debit note
+/// owed whole), Pia -100; moving the debit note: Opal -100 (30 of it on account), Pia 50; every report so at
+/// once, as each reads what the splits take. The server cannot write one note's paid figure from another
+/// note's trigger, so the debit note's stored 30 stands, the books marked, until the balance correction of
+/// the next opening sets it to 0; a guard of that wait.
+TEST(OneBalance, ANoteSetAgainstAnotherNoteAndMovedStandsOnAccountAtOnceAndIsCorrectedAtTheOpening) {
+    struct Case {
+        const char* moved;
+        bool credit_note;
+        Decimal opal, pia;
+        Decimal stored_before_correction; ///< the debit note's paid figure
+    };
+    const std::vector<Case> cases{
+        {"the credit note", true, 50, -100, 30},
+        {"the debit note", false, -100, 50, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moved);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int opal = books.customer("Opal", {{"balmthd", "B"}});
+        const int pia = books.customer("Pia", {{"balmthd", "B"}});
+        const int rebate = books.expense("Rebate");
+        const auto debit = books.debit_note_to(opal, "2025-10-01", rebate).amount(50).save();
+        const auto credit =
+            books.credit_note_to(opal, "2025-10-05", rebate).amount(100).settles(debit, 30).save();
+        db.exec("UPDATE return1 SET ledcode = ? WHERE return_no = ?",
+                {pia, c.credit_note ? credit.key : debit.key});
+        const auto debit_note_paid = [&] {
+            return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {debit.key});
+        };
+        EXPECT_EQ(debit_note_paid(), c.stored_before_correction);
+        EXPECT_EQ(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"),
+                  !c.stored_before_correction.is_zero());
+        const Year year = company.year();
+        for (const char* on : {"2025-11-30", "2026-03-31"}) {
+            SCOPED_TRACE(on);
+            EXPECT_EQ(one_balance::ledger_on(year, opal, day(on)), c.opal);
+            EXPECT_EQ(one_balance::ledger_on(year, pia, day(on)), c.pia);
+            EXPECT_EQ(owed_on(year, opal, false, day(on)), c.opal);
+            EXPECT_EQ(owed_on(year, pia, false, day(on)), c.pia);
+        }
+        EXPECT_EQ(disagreements(year), "");
+        stock::cor_bal(year);
+        EXPECT_EQ(debit_note_paid(), 0_d);
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
 }
 
 /// A journal of many lines set against bills of four parties in two branches, with figures of crores. Asha is

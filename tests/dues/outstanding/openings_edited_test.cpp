@@ -336,6 +336,51 @@ TEST(OpeningsEdited, MoneyTakenWhileThePartyWasKeptByItsBalanceStandsOnAccountOn
     }
 }
 
+/// Money of a party kept by its balance alone may set part of itself against items, as its window then asks
+/// for no total; once the party is kept bill by bill again, the rest stands on its account. Kiran opens at
+/// OB/1 of 400, saved "Balance Only", is billed 300 on 12/05 and pays 250 on 15/05, 50 of it against that
+/// bill: 400 + 300 - 250 = 450 (the outstanding showed 650). Veda, a supplier, owed 600 on OB/9, sells us 300
+/// and is paid 250, 50 against that purchase: owed 650 (it showed 850).
+TEST(OpeningsEdited, WhatMoneyTakenWhileThePartyWasKeptByItsBalanceLeftUnsetStandsOnAccountOnceItIsBillWise) {
+    for (const bool supplier : {false, true}) {
+        SCOPED_TRACE(supplier ? "Veda" : "Kiran");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int party = supplier ? books.supplier("Veda", {{"balmthd", "B"}})
+                                   : books.customer("Kiran", {{"balmthd", "B"}});
+        books.opening_bill(party, supplier ? "OB/9" : "OB/1", "2025-03-01", supplier ? -600 : 400);
+        const std::vector<masters::OpeningBill> bills = masters::read_opening_bills(db, party);
+        db.exec("UPDATE led_dbf SET balmthd = 'O' WHERE ledcode = ?", {party});
+        masters::delete_opening_bills(db, party);
+
+        const samples::Saved bill = supplier ? books.purchase(party, "2025-05-12").line("Iron", 3, 100).save()
+                                             : books.sale(party, "2025-05-12").line("Zinc", 3, 100).save();
+        ASSERT_EQ(bill.total, 300_d);
+        (supplier ? books.payment(party, "2025-05-15", 250) : books.receipt(party, "2025-05-15", 250))
+            .settles(bill, 50)
+            .save();
+
+        db.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {party});
+        std::vector<masters::OpeningBill> again = bills;
+        again.front().o_rec_no = 0;
+        masters::store_opening_bills(db, party, 0, again);
+
+        const Year year = company.year();
+        const Decimal owed = supplier ? 650 : 450;
+        for (const char* on : {"2025-07-31", "2026-03-31"}) {
+            SCOPED_TRACE(on);
+            EXPECT_EQ(ledger_on(year, party, day(on)), supplier ? -owed : owed);
+            EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed);
+        }
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        // Saved again, the party gains no second advance.
+        masters::store_opening_bills(db, party, 0, masters::read_opening_bills(db, party));
+        EXPECT_EQ(owed_on(company.year(), party, supplier), owed);
+    }
+}
+
 /// The notes and journal lines that a party kept by its balance alone takes set nothing against its items;
 /// once it is kept bill by bill again, they stand among its unadjusted entries, as a bill-wise party's note
 /// or line does whose rest it set against no item, and no advance is needed for them. Kiran opens at OB/1 of

@@ -453,6 +453,26 @@ END//
 CREATE FUNCTION splits_of(kind CHAR(1), settler INT) RETURNS DECIMAL(18,2) READS SQL DATA
     RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE vrec_type = kind AND v_rec_no = settler)//
 
+-- What of a payment or receipt stands on its party's account beyond its splits: a party kept bill by bill has
+-- the whole of a live one's amount set, on items or as its advance, as the window refuses less; what no split
+-- sets, as of money taken while the party was kept by its balance alone, is its advance. Nothing for a party
+-- kept by its balance, a cancelled document, a blank cheque, or a copy that the year's carry brought over,
+-- which counts in the openings already.
+CREATE FUNCTION rest_on_account(draft INT, party INT, status CHAR(1), amount DECIMAL(18,2), day CHAR(8))
+    RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN IF(NOT status <=> 'X' AND amount > 0
+              AND EXISTS (SELECT 1 FROM led_dbf WHERE ledcode = party AND UPPER(balmthd) = 'B')
+              AND NOT (before_the_year(day)
+                       AND EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'DR' AND f.curr_rec = draft)),
+              GREATEST(amount - splits_of('D', draft), 0), 0)//
+
+-- What of a payment or receipt moved from one party to another stands on the new one's account beyond its
+-- splits (`rest_on_account`). One given its first party, as a writer stores a new document, has its splits
+-- written next by that writer.
+CREATE FUNCTION rest_moved_on_account(draft INT, former INT, party INT, status CHAR(1), amount DECIMAL(18,2),
+                                      day CHAR(8)) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN IF(former <=> 0, 0, rest_on_account(draft, party, status, amount, day))//
+
 -- What other documents' splits take from an item (`split_takes_from_item`): what is paid on it by them.
 CREATE FUNCTION splits_taken_from(kind CHAR(1), item INT) RETURNS DECIMAL(18,2) READS SQL DATA
     RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det
