@@ -10,7 +10,7 @@ SELECT d.d_rec_no, d.amount - s.settled AS rest
 FROM draft d JOIN led_dbf l ON l.ledcode = IF(d.dd_nature = 'O', d.paid_to, d.paid_by)
 JOIN (SELECT v_rec_no, SUM(amount) AS settled FROM rct_det WHERE vrec_type = 'D' GROUP BY v_rec_no) s
   ON s.v_rec_no = d.d_rec_no
-WHERE (SELECT version FROM schema_version) < 96
+WHERE (SELECT version FROM schema_version) < 100
   AND UPPER(l.balmthd) = 'B' AND d.dd_status <> 'X' AND d.amount > s.settled
   AND NOT (d.date <> '' AND d.date < (SELECT finyr FROM compinfo LIMIT 1)
            AND EXISTS (SELECT 1 FROM l_y_file f WHERE f.ent_type = 'DR' AND f.curr_rec = d.d_rec_no));
