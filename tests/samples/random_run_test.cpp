@@ -30,6 +30,7 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
     run.leave_openings_short_and_keep_bills_again();
     run.move_documents_as_other_programs();
     run.edit_sold_batches();
+    run.take_goods_apart_on_bills_later_cancelled();
     for (int step = 1; step <= step_count(); ++step) {
         const std::string done = "step " + std::to_string(step) + ": " + run.step();
         ASSERT_THAT(stock_faults(db), testing::IsEmpty()) << done;
