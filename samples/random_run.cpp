@@ -588,7 +588,7 @@ std::string RandomRun::step() {
         if (std::optional<std::string> resized = resize_a_drawn_move())
             return *resized;
     if (resumed_moves_ && resumed_move_dice_.chance(3))
-        if (std::optional<std::string> turned = cancel_or_resume_a_moved_purchase())
+        if (std::optional<std::string> turned = cancel_and_resume_a_moved_purchase())
             return *turned;
     if (deleted_moved_lines_ && deleted_line_dice_.chance(2))
         if (std::optional<std::string> deleted = delete_a_moved_purchase_line())
@@ -857,15 +857,7 @@ std::optional<std::string> RandomRun::resize_a_drawn_move() {
            std::to_string(move.quantity) + " to " + std::to_string(quantity);
 }
 
-std::optional<std::string> RandomRun::cancel_or_resume_a_moved_purchase() {
-    if (!moved_purchases_cancelled_.empty() && resumed_move_dice_.chance(50)) {
-        const auto [pno, mark] = moved_purchases_cancelled_.front();
-        moved_purchases_cancelled_.erase(moved_purchases_cancelled_.begin());
-        for (const char* table : {"purchase", "bpurchase"})
-            db_.exec(std::string("UPDATE ") + table + " SET inv_stat = ? WHERE pno = ?", {mark, pno});
-        return "made purchase " + std::to_string(pno) +
-               " live again by its mark after goods were moved out of it";
-    }
+std::optional<std::string> RandomRun::cancel_and_resume_a_moved_purchase() {
     std::vector<int> kept;
     for (const Kept& document : documents_)
         if (document.saved.kind == Kind::Purchase)
@@ -887,11 +879,14 @@ std::optional<std::string> RandomRun::cancel_or_resume_a_moved_purchase() {
     });
     const Saved purchase = at->saved;
     documents_.erase(at);
+    // Cancelled and made live again by its mark alone; what was set against it went as it was cancelled.
     for (const char* table : {"purchase", "bpurchase"})
         db_.exec(std::string("UPDATE ") + table + " SET inv_stat = 'X' WHERE pno = ?", {pno});
     release_splits_against(purchase);
-    moved_purchases_cancelled_.emplace_back(pno, mark);
-    return "cancelled purchase " + std::to_string(pno) + " by its mark after goods were moved out of it";
+    for (const char* table : {"purchase", "bpurchase"})
+        db_.exec(std::string("UPDATE ") + table + " SET inv_stat = ? WHERE pno = ?", {mark, pno});
+    return "made purchase " + std::to_string(pno) +
+           " live again by its mark after it was cancelled so with goods moved out of it";
 }
 
 std::optional<std::string> RandomRun::delete_a_moved_purchase_line() {

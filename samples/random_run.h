@@ -435,9 +435,9 @@ public:
     /// the documents are otherwise those of a run without it, but for the steps that this takes.
     void resize_drawn_moves_as_other_programs() { resized_moves_ = true; }
     /// From now on, now and then, cancels a purchase that a godown move drew on by a plain update of its
-    /// mark, as another program may, and later makes it live again so. The run writes such a purchase no
-    /// more. Its own dice (`resumed_move_dice_`) choose when and which, so that the documents are otherwise
-    /// those of a run without it, but for the steps that this takes.
+    /// mark, as another program may, and makes it live again so. The run writes such a purchase no more. Its
+    /// own dice (`resumed_move_dice_`) choose when and which, so that the documents are otherwise those of a
+    /// run without it, but for the steps that this takes.
     void resume_purchases_moved_out_of() { resumed_moves_ = true; }
     /// From now on, now and then, deletes a line of a purchase that a godown move drew on by a plain delete
     /// of its row, as another program may. The run writes that purchase no more. Its own dice
@@ -485,8 +485,8 @@ private:
     std::string save_a_return_line();
     /// One change of `resize_drawn_moves_as_other_programs`; none where no move's batch was drawn on.
     std::optional<std::string> resize_a_drawn_move();
-    /// One change of `resume_purchases_moved_out_of`; none where it finds nothing to change.
-    std::optional<std::string> cancel_or_resume_a_moved_purchase();
+    /// One change of `resume_purchases_moved_out_of`; none where no purchase was moved out of.
+    std::optional<std::string> cancel_and_resume_a_moved_purchase();
     /// One change of `delete_purchase_lines_moved_out_of`; none where no purchase line was moved out of.
     std::optional<std::string> delete_a_moved_purchase_line();
     /// Saves one of the lines of `save_a_return_line` again, otherwise, or deletes it.
@@ -905,9 +905,6 @@ private:
     bool resized_moves_ = false;
     bool resumed_moves_ = false;
     bool deleted_moved_lines_ = false;
-    /// The purchases cancelled by `resume_purchases_moved_out_of` and not yet live again, the first the
-    /// oldest, each with the mark it had.
-    std::vector<std::pair<int, QString>> moved_purchases_cancelled_;
 };
 
 } // namespace samples

@@ -143,7 +143,7 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
         {"a godown move's quantity alone changed after a sale drew on its batch",
          "changed the quantity alone of drawn move line"},
         {"a purchase made live again by its mark after goods were moved out of it",
-         " live again by its mark after goods were moved"},
+         " live again by its mark after it was cancelled so with goods"},
         {"a purchase line deleted after goods were moved out of it", "deleted purchase line "}};
     std::set<std::string> done;
     std::vector<std::string> missing;
