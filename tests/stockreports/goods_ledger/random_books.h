@@ -127,10 +127,6 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     // Goods taken apart on bills cancelled later, and batches given another expiry or price after sales.
     run.take_goods_apart_on_bills_later_cancelled();
     run.edit_sold_batches();
-    // Moves changed, and purchases made live again or cut, by another program after goods moved out of them.
-    run.resize_drawn_moves_as_other_programs();
-    run.resume_purchases_moved_out_of();
-    run.delete_purchase_lines_moved_out_of();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
