@@ -1141,9 +1141,8 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// lines saved as the windows save them, bills cancelled with goods kept on them, goods taken apart on bills
 /// cancelled later, batches given another expiry or price after sales drew on them, moves changed and
 /// purchases made live again or cut by another program after goods were moved out of them, and, where stock
-/// is kept by batch number, draws moved onto another item's batch of the same number; the changes of moves
-/// and purchases only where `edited_after_moves`.
-void vary_the_stock_work(samples::RandomRun& run, bool edited_after_moves = true) {
+/// is kept by batch number, draws moved onto another item's batch of the same number.
+void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
     run.correct_strip_sizes();
@@ -1152,8 +1151,6 @@ void vary_the_stock_work(samples::RandomRun& run, bool edited_after_moves = true
     run.draw_across_items();
     run.take_goods_apart_on_bills_later_cancelled();
     run.edit_sold_batches();
-    if (!edited_after_moves)
-        return;
     run.resize_drawn_moves_as_other_programs();
     run.resume_purchases_moved_out_of();
     run.delete_purchase_lines_moved_out_of();
@@ -1199,10 +1196,7 @@ TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
             {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "N" : "Y"});
     samples::RandomRun run(db, GetParam());
-    // Without the moves and purchases that other programs change, whose books more often hold a line drawn on
-    // goods taken back before they came: a first check then draws their conversion short, and a second
-    // draws the rest.
-    vary_the_stock_work(run, false);
+    vary_the_stock_work(run);
     step_through(run);
     cor_stk(company.year(), {.lregen = false});
     const samples::Figures checked = samples::stored_figures(db);
