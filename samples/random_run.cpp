@@ -71,6 +71,20 @@ struct MadeBatch {
 };
 DB_ROW(MadeBatch, p_rec_no, item_code, moved, packs)
 
+/// A godown move's row and the whole packs it moved.
+struct MovedQuantity {
+    int t_rec_no = 0;
+    int quantity = 0;
+};
+DB_ROW(MovedQuantity, t_rec_no, quantity)
+
+/// A purchase line and its purchase.
+struct MovedLine {
+    int p_rec_no = 0;
+    int pno = 0;
+};
+DB_ROW(MovedLine, p_rec_no, pno)
+
 /// A batch in stock, and the day its goods came.
 struct HeldBatch {
     int p_rec_no = 0;
@@ -153,7 +167,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       kept_cancel_dice_(seed + 389781), later_credit_dice_(seed + 389791), series_note_dice_(seed + 389801),
       crossing_dice_(seed + 389811), opening_edit_dice_(seed + 389821), crore_dice_(seed + 389831),
       short_opening_dice_(seed + 389841), moved_party_dice_(seed + 389851), sold_batch_dice_(seed + 389861),
-      taken_apart_dice_(seed + 389871), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      taken_apart_dice_(seed + 389871), resized_move_dice_(seed + 389881), resumed_move_dice_(seed + 389891),
+      deleted_line_dice_(seed + 389901), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -569,6 +584,15 @@ std::string RandomRun::step() {
         return edit_a_sold_batch();
     if (taken_apart_ && !documents_.empty() && taken_apart_dice_.chance(2))
         return take_apart_on_a_bill();
+    if (resized_moves_ && resized_move_dice_.chance(3))
+        if (std::optional<std::string> resized = resize_a_drawn_move())
+            return *resized;
+    if (resumed_moves_ && resumed_move_dice_.chance(3))
+        if (std::optional<std::string> turned = cancel_and_resume_a_moved_purchase())
+            return *turned;
+    if (deleted_moved_lines_ && deleted_line_dice_.chance(2))
+        if (std::optional<std::string> deleted = delete_a_moved_purchase_line())
+            return *deleted;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -814,6 +838,79 @@ std::string RandomRun::draw_on_moved_goods() {
                                 .save();
     return "converted " + std::to_string(quantity) + " of moved batch " + std::to_string(batch.p_rec_no) +
            " in conversion " + std::to_string(converted.key);
+}
+
+std::optional<std::string> RandomRun::resize_a_drawn_move() {
+    const auto moves = db_.all<MovedQuantity>(
+        "SELECT t.t_rec_no, FLOOR(t.quantity) AS quantity FROM gud_tran t JOIN purch1 p ON p.p_rec_no = "
+        "t.n_p_rec_no WHERE p.rec_type = 'T' AND t.quantity >= 1 AND EXISTS (SELECT 1 FROM c_order3 d WHERE "
+        "d.rec_type = 'S' AND d.p_rec_no = t.n_p_rec_no) ORDER BY t.t_rec_no");
+    if (moves.empty())
+        return std::nullopt;
+    const MovedQuantity& move = resized_move_dice_.one_of(moves);
+    // Most often less than it moved, as a clerk mends a move typed too large; now and then more.
+    const int quantity = move.quantity > 1 && resized_move_dice_.chance(70)
+                             ? resized_move_dice_.between(1, move.quantity - 1)
+                             : move.quantity + resized_move_dice_.between(1, 4);
+    db_.exec("UPDATE gud_tran SET quantity = ? WHERE t_rec_no = ?", {quantity, move.t_rec_no});
+    return "changed the quantity alone of drawn move line " + std::to_string(move.t_rec_no) + " from " +
+           std::to_string(move.quantity) + " to " + std::to_string(quantity);
+}
+
+std::optional<std::string> RandomRun::cancel_and_resume_a_moved_purchase() {
+    std::vector<int> kept;
+    for (const Kept& document : documents_)
+        if (document.saved.kind == Kind::Purchase)
+            kept.push_back(document.saved.key);
+    const std::vector<int> moved_out_of =
+        kept.empty()
+            ? std::vector<int>{}
+            : db_.all<int>("SELECT DISTINCT p.pno FROM purch1 p JOIN purchase h ON h.pno = p.pno "
+                           "WHERE p.pno IN (?) AND h.inv_stat <> 'X' AND p.rec_type NOT IN ('O', 'T', "
+                           "'G') AND EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'T' AND "
+                           "d.p_rec_no = p.p_rec_no) ORDER BY p.pno",
+                           {db::list(kept)});
+    if (moved_out_of.empty())
+        return std::nullopt;
+    const int pno = resumed_move_dice_.one_of(moved_out_of);
+    const auto mark = db_.value<QString>("SELECT inv_stat FROM purchase WHERE pno = ?", {pno});
+    const auto at = std::ranges::find_if(documents_, [&](const Kept& document) {
+        return document.saved.kind == Kind::Purchase && document.saved.key == pno;
+    });
+    const Saved purchase = at->saved;
+    documents_.erase(at);
+    // Cancelled and made live again by its mark alone; what was set against it went as it was cancelled.
+    for (const char* table : {"purchase", "bpurchase"})
+        db_.exec(std::string("UPDATE ") + table + " SET inv_stat = 'X' WHERE pno = ?", {pno});
+    release_splits_against(purchase);
+    for (const char* table : {"purchase", "bpurchase"})
+        db_.exec(std::string("UPDATE ") + table + " SET inv_stat = ? WHERE pno = ?", {mark, pno});
+    return "made purchase " + std::to_string(pno) +
+           " live again by its mark after it was cancelled so with goods moved out of it";
+}
+
+std::optional<std::string> RandomRun::delete_a_moved_purchase_line() {
+    std::vector<int> kept;
+    for (const Kept& document : documents_)
+        if (document.saved.kind == Kind::Purchase)
+            kept.push_back(document.saved.key);
+    const auto lines =
+        kept.empty()
+            ? std::vector<MovedLine>{}
+            : db_.all<MovedLine>("SELECT p.p_rec_no, p.pno FROM purch1 p JOIN purchase h ON h.pno = "
+                                 "p.pno WHERE p.pno IN (?) AND p.rec_type NOT IN ('O', 'T', 'G') AND "
+                                 "EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'T' AND "
+                                 "d.p_rec_no = p.p_rec_no) ORDER BY p.p_rec_no",
+                                 {db::list(kept)});
+    if (lines.empty())
+        return std::nullopt;
+    const MovedLine& line = deleted_line_dice_.one_of(lines);
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.kind == Kind::Purchase && document.saved.key == line.pno;
+    });
+    db_.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {line.p_rec_no});
+    return "deleted purchase line " + std::to_string(line.p_rec_no) + " of purchase " +
+           std::to_string(line.pno) + " after goods were moved out of it";
 }
 
 std::string RandomRun::pack_an_item_anew() {

@@ -429,6 +429,21 @@ public:
     /// when and which, so that the documents are otherwise those of a run without it, but for the steps that
     /// this takes.
     void take_goods_apart_on_bills_later_cancelled() { taken_apart_ = true; }
+    /// From now on, now and then, changes the quantity alone of a godown move whose batch a sale drew on,
+    /// by a plain update of the move's row as another program may, most often to less than it moved and
+    /// now and then to more. Its own dice (`resized_move_dice_`) choose when, which and how much, so that
+    /// the documents are otherwise those of a run without it, but for the steps that this takes.
+    void resize_drawn_moves_as_other_programs() { resized_moves_ = true; }
+    /// From now on, now and then, cancels a purchase that a godown move drew on by a plain update of its
+    /// mark, as another program may, and makes it live again so. The run writes such a purchase no more. Its
+    /// own dice (`resumed_move_dice_`) choose when and which, so that the documents are otherwise those of a
+    /// run without it, but for the steps that this takes.
+    void resume_purchases_moved_out_of() { resumed_moves_ = true; }
+    /// From now on, now and then, deletes a line of a purchase that a godown move drew on by a plain delete
+    /// of its row, as another program may. The run writes that purchase no more. Its own dice
+    /// (`deleted_line_dice_`) choose when and which, so that the documents are otherwise those of a run
+    /// without it, but for the steps that this takes.
+    void delete_purchase_lines_moved_out_of() { deleted_moved_lines_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -468,6 +483,12 @@ private:
     std::string save_as_a_window();
     /// Saves a new line of goods taken back or sent back through its saver, on a return of its own.
     std::string save_a_return_line();
+    /// One change of `resize_drawn_moves_as_other_programs`; none where no move's batch was drawn on.
+    std::optional<std::string> resize_a_drawn_move();
+    /// One change of `resume_purchases_moved_out_of`; none where no purchase was moved out of.
+    std::optional<std::string> cancel_and_resume_a_moved_purchase();
+    /// One change of `delete_purchase_lines_moved_out_of`; none where no purchase line was moved out of.
+    std::optional<std::string> delete_a_moved_purchase_line();
     /// Saves one of the lines of `save_a_return_line` again, otherwise, or deletes it.
     std::string save_a_return_line_again();
     /// Gives a sale line that waits for a batch one in stock, as the estimate report does.
@@ -757,6 +778,12 @@ private:
     /// chooses the bills of `take_goods_apart_on_bills_later_cancelled`, their goods and when they are
     /// cancelled
     Dice taken_apart_dice_;
+    Dice resized_move_dice_; ///< chooses the moves of `resize_drawn_moves_as_other_programs` and their
+                             ///< quantity
+    /// chooses the purchases of `resume_purchases_moved_out_of` and when they are cancelled and made live
+    /// again
+    Dice resumed_move_dice_;
+    Dice deleted_line_dice_; ///< chooses the purchase lines of `delete_purchase_lines_moved_out_of`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -875,6 +902,9 @@ private:
     bool taken_apart_ = false;
     /// The bills that goods were taken apart on and that are not cancelled yet, the first the oldest.
     std::vector<Saved> taken_apart_bills_;
+    bool resized_moves_ = false;
+    bool resumed_moves_ = false;
+    bool deleted_moved_lines_ = false;
 };
 
 } // namespace samples

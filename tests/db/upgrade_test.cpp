@@ -697,6 +697,27 @@ TEST_F(Upgrade, MovedBatchesTakeTheirMovesItemAndGodown) {
     EXPECT_EQ(marked_after_step(), 0) << "once its batch took it";
 }
 
+/// Books holding the batch of a part taken apart from goods kept on a cancelled bill whose loose units stand
+/// apart from its packs in its strips, as an earlier strip-size correction left it (caps in strips of 25: -4
+/// packs and -24 units), are corrected once at their next opening; such a batch whose units agree, and one
+/// whose bill is live, are left.
+TEST_F(Upgrade, PartsOfGoodsKeptOnCancelledBillsResizedAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("parts_of_goods_kept"); };
+    const int item = db.insert("product1", {{"item_name", "CAP"}});
+    const int bill = db.insert("c_order", {{"bil_status", 'X'}});
+    const int back = db.insert("return1", {{"salepur", 'J'}, {"with_bill", 'Y'}, {"order_no", bill}});
+    const int part = db.insert("purch1", {{"item_code", item}});
+    db.exec("UPDATE purch1 SET rec_type = 'J', boxsize = 25, stock = -4, stock1 = -100 WHERE p_rec_no = ?",
+            {part});
+    db.insert("conv_stk",
+              {{"etype", 'R'}, {"conv_id", back}, {"nature", 'I'}, {"item_code", item}, {"p_rec_no", part}});
+    EXPECT_EQ(marked_after_step(), 0) << "its units agree with its packs";
+    db.exec("UPDATE purch1 SET stock1 = -24 WHERE p_rec_no = ?", {part});
+    EXPECT_EQ(marked_after_step(), 1) << "left at its old strips";
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0) << "its bill live";
+}
+
 /// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into
 /// a batch holding no stock, are marked for a stock correction at their next opening.
 TEST_F(Upgrade, TransfersMovedByEarlierRulesAreMarkedForCorrection) {

@@ -30,6 +30,7 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
     run.leave_openings_short_and_keep_bills_again();
     run.move_documents_as_other_programs();
     run.edit_sold_batches();
+    run.take_goods_apart_on_bills_later_cancelled();
     for (int step = 1; step <= step_count(); ++step) {
         const std::string done = "step " + std::to_string(step) + ": " + run.step();
         ASSERT_THAT(stock_faults(db), testing::IsEmpty()) << done;
@@ -50,8 +51,10 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
 /// what was set against it, a party saved as "Balance Only", opening bills entered for a party, bills left
 /// short of the opening, and a party saved "Bill by Bill" again after money, a note or a journal line was
 /// saved for it meanwhile; so are the documents moved to another party or turned into a stock issue by a
-/// plain update, whose splits the server then lets go, and the sold batches given another expiry or price.
-/// Goods taken apart on a return kept on a sale bill cancelled later are read in the rows.
+/// plain update, whose splits the server then lets go, the sold batches given another expiry or price, the
+/// godown moves whose quantity alone another program changed after a sale drew on their batch, and the
+/// purchases made live again by their mark, or one of their lines deleted, after goods were moved out of
+/// them. Goods taken apart on a return kept on a sale bill cancelled later are read in the rows.
 TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -73,6 +76,9 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     run.move_documents_as_other_programs();
     run.edit_sold_batches();
     run.take_goods_apart_on_bills_later_cancelled();
+    run.resize_drawn_moves_as_other_programs();
+    run.resume_purchases_moved_out_of();
+    run.delete_purchase_lines_moved_out_of();
     const std::string kept_on_cancelled_sale =
         "SELECT 1 FROM return1 r JOIN c_order o ON o.order_no = r.order_no JOIN return2 l USING (return_no) "
         "WHERE r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X' AND o.bil_status = 'X' AND ";
@@ -133,7 +139,12 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
         {"a sale that money was set against turned into a stock issue or a replacement",
          ", which money was set against, into a"},
         {"a sold batch given another expiry", "gave another expiry of batch"},
-        {"a sold batch given another printed price", "raised the printed price of batch"}};
+        {"a sold batch given another printed price", "raised the printed price of batch"},
+        {"a godown move's quantity alone changed after a sale drew on its batch",
+         "changed the quantity alone of drawn move line"},
+        {"a purchase made live again by its mark after goods were moved out of it",
+         " live again by its mark after it was cancelled so with goods"},
+        {"a purchase line deleted after goods were moved out of it", "deleted purchase line "}};
     std::set<std::string> done;
     std::vector<std::string> missing;
     for (int step = 0; step < 4000; ++step) {

@@ -188,6 +188,9 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.draw_across_items();
         run.take_goods_apart_on_bills_later_cancelled();
         run.edit_sold_batches();
+        run.resize_drawn_moves_as_other_programs();
+        run.resume_purchases_moved_out_of();
+        run.delete_purchase_lines_moved_out_of();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

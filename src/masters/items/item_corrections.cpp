@@ -210,10 +210,13 @@ const std::string moved_in_resized =
 /// The item's batches and the others that its draws change. What a batch's line brought in counts where the
 /// stock correction counts it: goods taken back only while a live return names them (none on or beside a bill
 /// lending cash, nor kept on a cancelled bill), their loose units only on a retail return or on or beside a
-/// retail bill; nothing of a batch that moves no stock or that a godown move made.
+/// retail bill; nothing of a batch that moves no stock, that a godown move made, or whose parts a conversion
+/// took apart from goods kept on a cancelled document.
 const std::string held_batches =
     "SELECT p.p_rec_no, p.item_code, p.not_ef_stk <> 'Y' AS moves_stock, p.casesize, p.stock, p.stock1, "
-    "p.item_code = k.item AND p.not_ef_stk <> 'Y' AND p.rec_type <> 'T' AND (p.rec_type <> 'G' OR EXISTS ("
+    "p.item_code = k.item AND p.not_ef_stk <> 'Y' AND p.rec_type <> 'T' AND NOT " +
+    made_of_goods_kept_on_a_cancelled_document("p") +
+    " AND (p.rec_type <> 'G' OR EXISTS ("
     "SELECT 1 FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE l.p_rec_no = p.p_rec_no "
     "AND r.status <> 'X' AND NOT " +
     is_inside_cash_lent_or_cancelled("r") +

@@ -1,8 +1,10 @@
 #include "masters/items/item_corrections.h"
 #include "masters/items/item_save.h"
+#include "samples/audit.h"
 #include "samples/books.h"
 #include "stock/rebuild/allocation.h"
 #include "stock/rebuild/stock_rebuild.h"
+#include "stock/returns/sale_return_lines.h"
 #include "support/faults.h"
 #include "support/test_company.h"
 
@@ -379,6 +381,68 @@ TEST_F(ItemRules, StripSizeWritesTheDrawsThatARegenerateWrites) {
     for (const bool afresh : {true, false}) {
         stock::cor_stk(company.year(), {.lregen = afresh});
         EXPECT_THAT(figures(), corrected) << afresh;
+    }
+}
+
+// A batch that brought nothing takes nothing at the new size: only what its draws took is counted again.
+// Caps in strips of 6, a kit made of 2 caps. 5 kits bought, 3 sold on a bill of 12/04 and 2 taken back on it
+// and taken apart into 4 caps, which are sold from the parts' batch; the caps corrected to strips of 6, which
+// the parts' batch takes. The bill is then cancelled by its mark, so the kits never came back and the parts'
+// batch brought nothing: -4 packs, -24 units, by the sale's draw that the cancel left on it. A purchase of
+// 10 caps, 3 of them sold, is cancelled by its mark: its batch brings nothing and the sale waits on no batch,
+// 0 and 0. Corrected to strips of 25, the parts' batch and the caps hold -4 packs and -100 units, the
+// cancelled batch 0 and 0, as the stored draws give them (the parts' batch was counted as bringing its 4
+// packs in the new strips and stayed at -24 units). The stock correction then draws the sale of 13/04 again,
+// on nothing, since neither batch brought any cap: 0 everywhere.
+TEST_F(ItemRules, StripSizeCountsNothingOfABatchThatBroughtNothing) {
+    const int cap = books.item("Cap", {{"boxsize", 6}}), kit = books.item("Kit");
+    db.insert("itemformula", {{"f_item_code", kit}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
+    const int party = books.customer("Asha"), veda = books.supplier("Veda");
+    books.purchase(veda, "2025-04-10").line(kit, 5, "20.00").save();
+    const auto bill = books.sale(party, "2025-04-12").set("sale_type", 'B').line(kit, 3, "30.00").save();
+    const int header = db.insert("return1", {{"salepur", 'J'},
+                                             {"with_bill", 'Y'},
+                                             {"order_no", bill.key},
+                                             {"date", QDate(2025, 4, 12)},
+                                             {"ledcode", party}});
+    stock::SaleReturnRow line;
+    static_cast<stock::WorkRow&>(line) = {
+        .source = stock::LineSource::History, .item_code = kit, .quantity = 2, .rate = 30};
+    stock::sr_br_save::add_record(
+        stock::ReturnEntry{company.year(),
+                           db.value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {header}),
+                           true},
+        line, 'R', SaleType::BreakUp);
+    const int parts =
+        db.value<int>("SELECT p_rec_no FROM purch1 WHERE rec_type = 'J' AND item_code = ?", {cap});
+    books.sale(party, "2025-04-13").line(cap, 4, "9.00").from(parts).save();
+    cor_strip_size(db, cap, 6);
+    const auto bought = books.purchase(veda, "2025-04-14").line(cap, 10, "4.00").save();
+    books.sale(party, "2025-04-15").line(cap, 3, "9.00").from(bought.lines[0]).save();
+    books.cancel_by_its_mark(bill);
+    books.cancel_by_its_mark(bought);
+    const auto figures = [&] {
+        std::vector<QString> all;
+        for (const char* sql :
+             {"SELECT CONCAT_WS(' ', rec_type, boxsize, ROUND(stock, 4), ROUND(stock1, 3)) FROM purch1 "
+              "WHERE item_code = (SELECT item_code FROM product1 WHERE item_name = 'Cap') "
+              "ORDER BY p_rec_no",
+              "SELECT CONCAT_WS(' ', 'item', ROUND(stock_qnt, 4), ROUND(stock1_qnt, 3)) FROM "
+              "product1 WHERE item_name = 'Cap'"})
+            for (QString& row : texts(sql))
+                all.push_back(std::move(row));
+        return all;
+    };
+    ASSERT_THAT(figures(), ElementsAre("J 6 -4.0000 -24.000", " 6 0.0000 0.000", "item -4.0000 -24.000"));
+
+    cor_strip_size(db, cap, 25);
+
+    EXPECT_THAT(figures(), ElementsAre("J 25 -4.0000 -100.000", " 25 0.0000 0.000", "item -4.0000 -100.000"));
+    EXPECT_THAT(samples::stock_faults(db), IsEmpty());
+    for (const bool afresh : {false, true}) {
+        stock::cor_stk(company.year(), {.lregen = afresh, .items = {cap}});
+        EXPECT_THAT(figures(), ElementsAre("J 25 0.0000 0.000", " 25 0.0000 0.000", "item 0.0000 0.000"))
+            << afresh;
     }
 }
 
