@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Pair;
 
@@ -716,6 +717,40 @@ TEST_F(Upgrade, PartsOfGoodsKeptOnCancelledBillsResizedAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1) << "left at its old strips";
     db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill});
     EXPECT_EQ(marked_after_step(), 0) << "its bill live";
+}
+
+/// Goods that a return of branch 2 took back into godown 3 and took apart under an earlier version stood on
+/// no branch, their parts' batches in no godown: the conversions take branch 2 and the parts' batch, on both
+/// sides, branch 2 and godown 3; a stand-alone conversion and a part already placed keep theirs, and no
+/// figure is marked for a correction.
+TEST_F(Upgrade, GoodsTakenApartTakeTheirReturnsBranchAndGodown) {
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int back = db.insert("return1", {{"salepur", 'S'}, {"br_code", 2}});
+    const int line = db.insert("return2", {{"return_no", back}, {"item_code", item}, {"godown_no", 3}});
+    const int part = db.insert("purch1", {{"item_code", item}, {"rec_type", 'J'}});
+    db.exec("INSERT INTO bpurch1 SELECT p.*, '' FROM purch1 p WHERE p_rec_no = ?", {part});
+    const int placed = db.insert("purch1", {{"item_code", item}, {"rec_type", 'J'}, {"godown_no", 5}});
+    for (const auto& [nature, batch] : {std::pair('O', 0), {'I', part}, {'I', placed}}) {
+        const int conversion = db.insert(
+            "conv_stk", {{"nature", nature}, {"etype", 'R'}, {"conv_id", back}, {"item_code", item}});
+        db.exec("UPDATE conv_stk SET s_rec_no = ?, p_rec_no = ? WHERE c_rec_no = ?",
+                {line, batch, conversion});
+    }
+    db.insert("conv_stk", {{"nature", 'O'}, {"etype", ' '}, {"conv_id", back}, {"item_code", item}});
+
+    EXPECT_EQ(marks_for_stock_correction("taken_apart_on_their_returns_branch"), 0);
+    const auto placing = [&](const std::string& columns, const std::string& table) {
+        std::vector<std::string> placed;
+        for (const QString& row :
+             db.all<QString>("SELECT CONCAT_WS('|', " + columns + ") FROM " + table + " ORDER BY 1"))
+            placed.push_back(row.toStdString());
+        return placed;
+    };
+    EXPECT_THAT(placing("c_rec_no, TRIM(etype), nature, br_code", "conv_stk"),
+                ElementsAre(EndsWith("R|O|2"), EndsWith("R|I|2"), EndsWith("R|I|2"), EndsWith("|O|0")));
+    EXPECT_THAT(placing("p_rec_no, br_code, godown_no", "purch1"),
+                ElementsAre(EndsWith("|2|3"), EndsWith("|0|5")));
+    EXPECT_THAT(placing("p_rec_no, br_code, godown_no", "bpurch1"), ElementsAre(EndsWith("|2|3")));
 }
 
 /// Books holding a transfer that gave the batch it made more than it drew on batches, or that took goods into

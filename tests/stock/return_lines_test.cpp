@@ -378,6 +378,33 @@ TEST_F(ReturnLines, AKitInCasesIsTakenApartCaseByCase) {
     EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
 }
 
+/// Kits taken apart on a return of branch 2 come apart in that branch's stock, and their caps stand in the
+/// godown the kits came back to: 3 kits of two caps give branch 2 and the godown 6 caps and no kit, branch 1
+/// nothing, and the whole the same 6 (the conversion stood on no branch and its caps in no godown, so that
+/// branch 2 kept the 3 kits and no godown held the caps).
+TEST_F(ReturnLines, KitsTakenApartStandInTheirReturnsBranchAndGodown) {
+    const int cap = kit_of_caps();
+    const int shop = books.godown("SHOP");
+    ReturnEntry entry = new_return('S');
+    db.exec("UPDATE return1 SET br_code = 2");
+    entry.header.br_code = 2;
+    SaleReturnRow line = goods(3);
+    sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
+
+    const auto closing = [&](int branch, int godown) {
+        StatementOptions options{
+            .period = company.year().settings.period(), .companies = all_companies(db), .br_code = branch};
+        options.godown_no = godown;
+        std::map<int, Decimal> packs;
+        for (const BatchRow& batch : batch_stock(company.year(), options))
+            packs[batch.item_code] += batch.cl_qnt;
+        return packs[zinc].text(0).toStdString() + '/' + packs[cap].text(0).toStdString();
+    };
+    EXPECT_THAT(
+        (std::vector{closing(2, 0), closing(1, 0), closing(0, 0), closing(0, shop), closing(2, shop)}),
+        ElementsAre("0/6", "0/0", "0/6", "0/6", "0/6"));
+}
+
 TEST_F(ReturnLines, TheTwinGetsCopiesUnderItsOwnCodesOrNothing) {
     ReturnEntry entry = new_return('S');
     db::Connection& twin = add_twin(entry);

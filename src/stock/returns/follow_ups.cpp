@@ -70,9 +70,12 @@ void adjust_estimate(const Year& year, const rows::Purch1& batch, Decimal availa
           batch.p_rec_no, available);
 }
 
-int insert_component_batch(db::Connection& db) {
-    const int key = db.insert("purch1", {{"rec_type", DrawKind::Conversion}});
-    db.insert("bpurch1", {{"rec_type", DrawKind::Conversion}, {"p_rec_no", key}});
+/// A part's batch stands in the godown into which the line took its goods back, on the return's branch.
+int insert_component_batch(db::Connection& db, int godown_no, int br_code) {
+    const db::Assignments placed{
+        {"rec_type", DrawKind::Conversion}, {"godown_no", godown_no}, {"br_code", br_code}};
+    const int key = db.insert("purch1", placed);
+    db.insert("bpurch1", with(placed, {{"p_rec_no", key}}));
     return key;
 }
 
@@ -85,9 +88,9 @@ void with_stock_posted(db::Connection& db, Write write) {
     db.exec("SET @stock_posted = @posted_before, @posted_before = NULL");
 }
 
-/// Writes the line's conversion row for an item that goes out ('O') or comes in ('I'). A row saved again
-/// takes its new quantity without marking the books for the stock correction: the saver draws it again
-/// itself.
+/// Writes the line's conversion row for an item that goes out ('O') or comes in ('I'), on the return's
+/// branch, so that the branch's stock takes the goods apart where it took them back. A row saved again takes
+/// its new quantity without marking the books for the stock correction: the saver draws it again itself.
 ConversionRow convert(const ReturnEntry& entry, const rows::Return2& line, char nature, int item_code,
                       Decimal quantity) {
     db::Connection& db = entry.year.db;
@@ -96,11 +99,12 @@ ConversionRow convert(const ReturnEntry& entry, const rows::Return2& line, char 
             "AND nature = ? AND item_code = ?",
             {line.return_no, line.rt_rec_no, nature, item_code})) {
         with_stock_posted(db, [&] {
-            db.update("conv_stk", {{"quantity", quantity}}, "c_rec_no = ?", {stored->c_rec_no});
+            db.update("conv_stk", {{"quantity", quantity}, {"br_code", entry.header.br_code}}, "c_rec_no = ?",
+                      {stored->c_rec_no});
         });
         return *stored;
     }
-    const int batch = nature == 'I' ? insert_component_batch(db) : 0;
+    const int batch = nature == 'I' ? insert_component_batch(db, line.godown_no, entry.header.br_code) : 0;
     return {db.insert("conv_stk", {{"etype", 'R'},
                                    {"conv_id", line.return_no},
                                    {"s_rec_no", line.rt_rec_no},
@@ -108,7 +112,8 @@ ConversionRow convert(const ReturnEntry& entry, const rows::Return2& line, char 
                                    {"item_code", item_code},
                                    {"date", entry.header.date},
                                    {"quantity", quantity},
-                                   {"p_rec_no", batch}}),
+                                   {"p_rec_no", batch},
+                                   {"br_code", entry.header.br_code}}),
             batch};
 }
 

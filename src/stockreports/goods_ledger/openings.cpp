@@ -131,17 +131,18 @@ void take_off_conversions_in_cases(const Year& year, const Request& request, QDa
         at.emplace(batches[i].p_rec_no, i);
         keys.push_back(batches[i].p_rec_no);
     }
-    db::Where where{
-        "cv.nature = 'O' AND (cv.s_rec_no = 0 OR c.order_no IS NOT NULL) AND c3.p_rec_no IN (?) AND "
-        "NOT " +
-            takes_apart_goods_kept_on_a_cancelled_document("cv"),
-        {db::list(keys)}};
-    where.add("IF(cv.s_rec_no = 0, cv.date, c.date) < ?", {start}).only("cv.br_code", request.br_code);
+    // One of goods that came back on a return (kind 'R') names no sale line and stands on its own day.
+    db::Where where{"cv.nature = 'O' AND (cv.s_rec_no = 0 OR cv.etype = 'R' OR c.order_no IS NOT NULL) AND "
+                    "c3.p_rec_no IN (?) AND NOT " +
+                        takes_apart_goods_kept_on_a_cancelled_document("cv"),
+                    {db::list(keys)}};
+    where.add("IF(c.order_no IS NULL, cv.date, c.date) < ?", {start}).only("cv.br_code", request.br_code);
     for (const ConversionDraw& draw : year.db.all<ConversionDraw>(
              "SELECT c3.p_rec_no, c3.quantity, b.casesize, b.casesize3 FROM conv_stk cv "
              "JOIN c_order3 c3 ON c3.rec_type = 'J' AND c3.s_rec_no = cv.c_rec_no "
-             "JOIN purch1 b ON b.p_rec_no = c3.p_rec_no LEFT JOIN c_order1 c1 ON c1.s_rec_no = cv.s_rec_no "
-             "LEFT JOIN c_order c ON c.order_no = c1.order_no WHERE " +
+             "JOIN purch1 b ON b.p_rec_no = c3.p_rec_no LEFT JOIN c_order1 c1 ON cv.s_rec_no <> 0 AND "
+             "cv.etype <> 'R' AND c1.s_rec_no = cv.s_rec_no LEFT JOIN c_order c ON c.order_no = c1.order_no "
+             "WHERE " +
                  where.sql,
              where.values))
         batches[at.at(draw.p_rec_no)].op_qnt2 -=

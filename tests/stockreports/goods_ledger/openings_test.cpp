@@ -1584,6 +1584,38 @@ TEST_F(Openings, AConversionOfGoodsReturnedMovesTheStockOnItsOwnDay) {
     EXPECT_EQ(statement_row(zinc, may).cl_qnt, 3);
 }
 
+/// On "Fixed on Secondary Unit" too: 100 bought as 10 fixed cases of 10, 20 and 10 packs converted on 05/04
+/// as goods that came back, the first naming no sale line and the second the sale of 1 case on 10/05. From
+/// 01/05 the ledger opens at 10 - 2 - 1 = 7 cases and closes at 6, as its whole ledger; it opened at 10, the
+/// first left out and the second put on 10/05.
+TEST_F(Openings, OnTheFixedSecondaryQuantityAConversionOfGoodsReturnedMovesTheStockOnItsOwnDay) {
+    const int batch = books.purchase(supplier, "2025-04-02")
+                          .line(zinc, 100, 20)
+                          .batch("B1", "122027", 50)
+                          .set_line("casesize", "10")
+                          .set_line("case_qnt", 10)
+                          .save()
+                          .lines[0];
+    const int sold = books.sale(party, "2025-05-10")
+                         .line(zinc, 10, 30)
+                         .from(batch)
+                         .set_line("case_qnt", 1)
+                         .save()
+                         .lines[0];
+    for (const auto& [packs, named] : {std::pair(20, sold + 1000), {10, sold}})
+        books.conversion("2025-04-05")
+            .line(zinc, packs, 10)
+            .from(batch, packs)
+            .set_line("etype", "R")
+            .set_line("s_rec_no", named)
+            .save();
+
+    const Ends run = ends({.code = zinc, .unit = QuantityOn::FixedSecondary}, may);
+    EXPECT_EQ(run.opening, 7);
+    EXPECT_EQ(run.closing, 6);
+    EXPECT_EQ(run.whole_closing, 6);
+}
+
 /// A batch below nothing that nothing moves in the period still counts in its item, as in the ledger and the
 /// stored stock: B1 bought 10 and drawn 12 in April, B2 bought 5. From 01/05 the statement opened and closed
 /// at 5, leaving B1's −2 out, where the ledger stands at 3; so did the over stock's closing.
