@@ -138,6 +138,15 @@ DB_ROW(Crossing, auto_id, p_rec_no)
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
 
+template <typename Row>
+std::vector<Row> RandomRun::rows_of_kept(Kind kind, const char* sql) {
+    std::vector<int> kept;
+    for (const Kept& document : documents_)
+        if (document.saved.kind == kind)
+            kept.push_back(document.saved.key);
+    return kept.empty() ? std::vector<Row>{} : db_.all<Row>(sql, {db::list(kept)});
+}
+
 RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
     : db_(db), reach_(reach), books_(db), dice_(seed), cash_dice_(seed + 7919), posting_dice_(seed + 104729),
       shape_dice_(seed + 155921), date_dice_(seed + 181081), branch_dice_(seed + 130363),
@@ -639,18 +648,11 @@ std::string RandomRun::vary_a_posting() {
         // The purchase's voucher is written after it, with the number that the purchase bears. The purchase
         // stays as it is from now on, as its voucher holds what it leaves owing. A stock receipt may be
         // booked so too, though it owes nothing by itself.
-        std::vector<int> kept;
-        for (const Kept& document : documents_)
-            if (document.saved.kind == Kind::Purchase)
-                kept.push_back(document.saved.key);
-        const std::vector<int> purchases =
-            kept.empty()
-                ? std::vector<int>{}
-                : db_.all<int>("SELECT pno FROM purchase WHERE pno IN (?) AND vno = 0 AND inv_stat <> 'X' "
-                               "AND COALESCE(inv_type, '') <> 'G' AND NOT pur_type <=> 'A' "
-                               "AND invval > cash AND pno NOT IN (SELECT v_rec_no FROM rct_det WHERE "
-                               "vrec_type = 'P') ORDER BY pno",
-                               {db::list(kept)});
+        const std::vector<int> purchases = rows_of_kept<int>(
+            Kind::Purchase, "SELECT pno FROM purchase WHERE pno IN (?) AND vno = 0 AND inv_stat <> 'X' "
+                            "AND COALESCE(inv_type, '') <> 'G' AND NOT pur_type <=> 'A' "
+                            "AND invval > cash AND pno NOT IN (SELECT v_rec_no FROM rct_det WHERE "
+                            "vrec_type = 'P') ORDER BY pno");
         if (purchases.empty())
             return "booked no purchase";
         const int pno = posting_dice_.one_of(purchases);
@@ -858,18 +860,11 @@ std::optional<std::string> RandomRun::resize_a_drawn_move() {
 }
 
 std::optional<std::string> RandomRun::cancel_and_resume_a_moved_purchase() {
-    std::vector<int> kept;
-    for (const Kept& document : documents_)
-        if (document.saved.kind == Kind::Purchase)
-            kept.push_back(document.saved.key);
-    const std::vector<int> moved_out_of =
-        kept.empty()
-            ? std::vector<int>{}
-            : db_.all<int>("SELECT DISTINCT p.pno FROM purch1 p JOIN purchase h ON h.pno = p.pno "
-                           "WHERE p.pno IN (?) AND h.inv_stat <> 'X' AND p.rec_type NOT IN ('O', 'T', "
-                           "'G') AND EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'T' AND "
-                           "d.p_rec_no = p.p_rec_no) ORDER BY p.pno",
-                           {db::list(kept)});
+    const std::vector<int> moved_out_of = rows_of_kept<int>(
+        Kind::Purchase, "SELECT DISTINCT p.pno FROM purch1 p JOIN purchase h ON h.pno = p.pno "
+                        "WHERE p.pno IN (?) AND h.inv_stat <> 'X' AND p.rec_type NOT IN ('O', 'T', "
+                        "'G') AND EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'T' AND "
+                        "d.p_rec_no = p.p_rec_no) ORDER BY p.pno");
     if (moved_out_of.empty())
         return std::nullopt;
     const int pno = resumed_move_dice_.one_of(moved_out_of);
@@ -890,18 +885,11 @@ std::optional<std::string> RandomRun::cancel_and_resume_a_moved_purchase() {
 }
 
 std::optional<std::string> RandomRun::delete_a_moved_purchase_line() {
-    std::vector<int> kept;
-    for (const Kept& document : documents_)
-        if (document.saved.kind == Kind::Purchase)
-            kept.push_back(document.saved.key);
-    const auto lines =
-        kept.empty()
-            ? std::vector<MovedLine>{}
-            : db_.all<MovedLine>("SELECT p.p_rec_no, p.pno FROM purch1 p JOIN purchase h ON h.pno = "
-                                 "p.pno WHERE p.pno IN (?) AND p.rec_type NOT IN ('O', 'T', 'G') AND "
-                                 "EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'T' AND "
-                                 "d.p_rec_no = p.p_rec_no) ORDER BY p.p_rec_no",
-                                 {db::list(kept)});
+    const auto lines = rows_of_kept<MovedLine>(
+        Kind::Purchase, "SELECT p.p_rec_no, p.pno FROM purch1 p JOIN purchase h ON h.pno = "
+                        "p.pno WHERE p.pno IN (?) AND p.rec_type NOT IN ('O', 'T', 'G') AND "
+                        "EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'T' AND "
+                        "d.p_rec_no = p.p_rec_no) ORDER BY p.p_rec_no");
     if (lines.empty())
         return std::nullopt;
     const MovedLine& line = deleted_line_dice_.one_of(lines);

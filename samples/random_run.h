@@ -483,6 +483,10 @@ private:
     std::string save_as_a_window();
     /// Saves a new line of goods taken back or sent back through its saver, on a return of its own.
     std::string save_a_return_line();
+    /// The rows that `sql` reads of the run's kept documents of `kind`, whose keys it takes as its one
+    /// parameter (`IN (?)`); none where the run keeps none.
+    template <typename Row>
+    std::vector<Row> rows_of_kept(Kind kind, const char* sql);
     /// One change of `resize_drawn_moves_as_other_programs`; none where no move's batch was drawn on.
     std::optional<std::string> resize_a_drawn_move();
     /// One change of `resume_purchases_moved_out_of`; none where no purchase was moved out of.

@@ -2,31 +2,41 @@
 #include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
+#include <functional>
+
 namespace {
 
-TEST_F(Tour, DuesList) {
+struct DuesListTour : Tour {
+    /// Prints the dues list to the preview in both styles, as text and drawn, and shows each preview as
+    /// `name` with its style and print type; `before` runs in the print dialog of the first.
+    void print_every_style(const QString& name, const std::function<void()>& before = {}) {
+        for (const int style : {0, 1}) {
+            for (const int type : {0, 1}) {
+                press("Ctrl+P", [&] {
+                    find<ui::OptionField>("optStyle").set_index(style);
+                    find<ui::OptionField>("OptPrintType").set_index(type);
+                    find<ui::CheckField>("ChkPreview").setChecked(true);
+                    if (style == 0 && type == 0 && before)
+                        before();
+                    click("cmdOk");
+                });
+                const QString page =
+                    QString("%1-style%2-%3").arg(name).arg(style + 1).arg(type == 0 ? "text" : "drawn");
+                shot(page);
+                save_previewed(page);
+                press("Esc");
+            }
+        }
+    }
+};
+
+TEST_F(DuesListTour, DuesList) {
     open("ABILL_RCVBLE");
     shot("dues-criteria");
     click("txtParty");
     press("Tab Alt+O");
     shot("dues-detail");
-    for (const int style : {0, 1}) {
-        for (const int type : {0, 1}) {
-            press("Ctrl+P", [&] {
-                find<ui::OptionField>("optStyle").set_index(style);
-                find<ui::OptionField>("OptPrintType").set_index(type);
-                find<ui::CheckField>("ChkPreview").setChecked(true);
-                if (style == 0 && type == 0)
-                    shot("dues-print");
-                click("cmdOk");
-            });
-            const QString page =
-                QString("dues-page-style%1-%2").arg(style + 1).arg(type == 0 ? "text" : "drawn");
-            shot(page);
-            save_previewed(page);
-            press("Esc");
-        }
-    }
+    print_every_style("dues-page", [&] { shot("dues-print"); });
     press("F4");
     shot("dues-summary");
 }
@@ -108,7 +118,7 @@ TEST_F(Tour, DuesListOfACrore) {
 
 /// A customer whose opening bills come to less than the opening: the rest is a row of the day before the
 /// year, in both styles, as text and drawn.
-TEST_F(Tour, DuesListOfAnOpeningShortOfItsBills) {
+TEST_F(DuesListTour, DuesListOfAnOpeningShortOfItsBills) {
     const db::Transaction undone(session.db());
     open_short_of_bills();
     open("ABILL_RCVBLE");
@@ -116,21 +126,7 @@ TEST_F(Tour, DuesListOfAnOpeningShortOfItsBills) {
     type("SHREE SIDDHI");
     press("Tab Alt+O");
     shot("dues-opening-rest-detail");
-    for (const int style : {0, 1}) {
-        for (const int type : {0, 1}) {
-            press("Ctrl+P", [&] {
-                find<ui::OptionField>("optStyle").set_index(style);
-                find<ui::OptionField>("OptPrintType").set_index(type);
-                find<ui::CheckField>("ChkPreview").setChecked(true);
-                click("cmdOk");
-            });
-            const QString page =
-                QString("dues-opening-rest-style%1-%2").arg(style + 1).arg(type == 0 ? "text" : "drawn");
-            shot(page);
-            save_previewed(page);
-            press("Esc");
-        }
-    }
+    print_every_style("dues-opening-rest");
 }
 
 } // namespace

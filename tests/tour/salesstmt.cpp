@@ -37,9 +37,16 @@ namespace {
 
 struct SalesStatementViewTour : Tour {
     /// Previews the view on screen as text lines, and shows the preview, moved by `keys` when given.
-    void preview_text(const QString& name, const QString& keys = {}) {
+    void preview_text(const QString& name, const QString& keys = {}) { preview(name, 0, keys); }
+
+    /// Previews the view on screen drawn, and shows its pages.
+    void preview_drawn(const QString& name) { preview(name, 1); }
+
+    /// Previews the view on screen in the print type of that index, and shows the preview, moved by `keys`
+    /// when given.
+    void preview(const QString& name, int print_type, const QString& keys = {}) {
         press("Ctrl+P", [&] {
-            find<ui::OptionField>("OptPrintType").set_index(0);
+            find<ui::OptionField>("OptPrintType").set_index(print_type);
             find<QCheckBox>("ChkPreview").setChecked(true);
             click("cmdOk");
         });
@@ -137,13 +144,7 @@ TEST_F(SalesStatementViewTour, PrintsEveryFamilyAsText) {
     press("Escape");
     press("F7");
     preview_text("salesstmt-print-summary-bills");
-    press("Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(1);
-        find<QCheckBox>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("salesstmt-print-summary-bills-pages");
-    press("Escape");
+    preview_drawn("salesstmt-print-summary-bills-pages");
     press("F7");
     preview_text("salesstmt-print-summary-mrp");
 }
@@ -167,14 +168,7 @@ TEST_F(SalesStatementViewTour, AMonthWithACrore) {
     press("Ctrl+Return");
     shot("salesstmt-crore-products");
     preview_text("salesstmt-crore-products-preview");
-    press("Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(1);
-        find<QCheckBox>("ChkPreview").setChecked(true);
-        click("cmdOk");
-    });
-    shot("salesstmt-crore-products-pages");
-    save_previewed("salesstmt-crore-products-pages");
-    press("Escape");
+    preview_drawn("salesstmt-crore-products-pages");
     press("Return");
     shot("salesstmt-crore-parties");
     preview_text("salesstmt-crore-parties-preview");

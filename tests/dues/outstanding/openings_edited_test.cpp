@@ -21,6 +21,30 @@ using one_balance::expect_correction_keeps_and_reports_agree;
 using one_balance::ledger_on;
 using one_balance::owed_on;
 
+/// Keeps the party, kept by its balance alone since its opening `bills` were taken out, bill by bill again
+/// with them, as the account window stores them, and holds that it owes `owed` (a supplier is owed it) on
+/// 31/07 and 31/03 in its ledger and its outstanding, that a balance correction changes nothing and every
+/// report agrees on both sides, and that storing its bills again gives it no second advance.
+void expect_bill_wise_again_to_owe(TestCompany& company, int party,
+                                   const std::vector<masters::OpeningBill>& bills, bool supplier,
+                                   Decimal owed) {
+    db::Connection& db = company.db();
+    db.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {party});
+    std::vector<masters::OpeningBill> again = bills;
+    again.front().o_rec_no = 0;
+    masters::store_opening_bills(db, party, 0, again);
+    const Year year = company.year();
+    for (const char* on : {"2025-07-31", "2026-03-31"}) {
+        SCOPED_TRACE(on);
+        EXPECT_EQ(ledger_on(year, party, day(on)), supplier ? -owed : owed);
+        EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed);
+    }
+    EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    masters::store_opening_bills(db, party, 0, masters::read_opening_bills(db, party));
+    EXPECT_EQ(owed_on(company.year(), party, supplier), owed);
+}
+
 /// Kiran, a bill-wise customer, opens at 1,000 of two opening bills, OB/1 of 750 and OB/2 of 250, and pays
 /// 500 against OB/1 on 10/05; Veda, a bill-wise supplier, opens at 600 owed to him on OB/9 and is paid 400
 /// against it on 12/05. Then the clerk edits each opening in the account window.
@@ -316,23 +340,7 @@ TEST(OpeningsEdited, MoneyTakenWhileThePartyWasKeptByItsBalanceStandsOnAccountOn
         if (!c.debited.is_zero())
             books.voucher("2025-05-20").debit(party, c.debited).credit(rent, c.debited).save();
 
-        db.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {party});
-        std::vector<masters::OpeningBill> again = bills;
-        again.front().o_rec_no = 0;
-        masters::store_opening_bills(db, party, 0, again);
-
-        const Year year = company.year();
-        const Decimal sign = c.supplier ? Decimal(-1) : Decimal(1);
-        for (const char* on : {"2025-07-31", "2026-03-31"}) {
-            SCOPED_TRACE(on);
-            EXPECT_EQ(ledger_on(year, party, day(on)), c.owed * sign);
-            EXPECT_EQ(owed_on(year, party, c.supplier, day(on)), c.owed);
-        }
-        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
-        EXPECT_EQ(disagreements(company.year(Side::B)), "");
-        // Saved again, the party gains no second advance.
-        masters::store_opening_bills(db, party, 0, masters::read_opening_bills(db, party));
-        EXPECT_EQ(owed_on(company.year(), party, c.supplier), c.owed);
+        expect_bill_wise_again_to_owe(company, party, bills, c.supplier, c.owed);
     }
 }
 
@@ -361,23 +369,8 @@ TEST(OpeningsEdited, WhatMoneyTakenWhileThePartyWasKeptByItsBalanceLeftUnsetStan
             .settles(bill, 50)
             .save();
 
-        db.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {party});
-        std::vector<masters::OpeningBill> again = bills;
-        again.front().o_rec_no = 0;
-        masters::store_opening_bills(db, party, 0, again);
-
-        const Year year = company.year();
-        const Decimal owed = supplier ? 650 : 450;
-        for (const char* on : {"2025-07-31", "2026-03-31"}) {
-            SCOPED_TRACE(on);
-            EXPECT_EQ(ledger_on(year, party, day(on)), supplier ? -owed : owed);
-            EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed);
-        }
-        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
-        EXPECT_EQ(disagreements(company.year(Side::B)), "");
-        // Saved again, the party gains no second advance.
-        masters::store_opening_bills(db, party, 0, masters::read_opening_bills(db, party));
-        EXPECT_EQ(owed_on(company.year(), party, supplier), owed);
+        expect_bill_wise_again_to_owe(company, party, bills, supplier,
+                                      supplier ? Decimal(650) : Decimal(450));
     }
 }
 
@@ -427,22 +420,7 @@ TEST(OpeningsEdited,
                 books.debit_note_to(party, "2025-05-22", rebate).amount(c.raised).save();
         }
 
-        db.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {party});
-        std::vector<masters::OpeningBill> again = bills;
-        again.front().o_rec_no = 0;
-        masters::store_opening_bills(db, party, 0, again);
-
-        const Year year = company.year();
-        const Decimal sign = c.supplier ? Decimal(-1) : Decimal(1);
-        for (const char* on : {"2025-07-31", "2026-03-31"}) {
-            SCOPED_TRACE(on);
-            EXPECT_EQ(ledger_on(year, party, day(on)), c.owed * sign);
-            EXPECT_EQ(owed_on(year, party, c.supplier, day(on)), c.owed);
-        }
-        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
-        EXPECT_EQ(disagreements(company.year(Side::B)), "");
-        masters::store_opening_bills(db, party, 0, masters::read_opening_bills(db, party));
-        EXPECT_EQ(owed_on(company.year(), party, c.supplier), c.owed);
+        expect_bill_wise_again_to_owe(company, party, bills, c.supplier, c.owed);
     }
 }
 
