@@ -1023,7 +1023,14 @@ TEST_F(FiguresAgree, DeletingATransferTakesBackWhatWasSentOnFromItsBatch) {
 /// quantity changed on a purchase cancelled on its header alone moves nothing, as the line holds nothing.
 /// Gold: 5 bought as G0, 10 as G1 in a purchase of its own, 3 of G1 moved to the annexe and 2 sold there.
 TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWhereTheRebuildPutsIt) {
-    enum class Change { cancelled, resumed, line_deleted, purchase_deleted, quantity_on_cancelled };
+    enum class Change {
+        cancelled,
+        cancelled_by_its_writer,
+        resumed,
+        line_deleted,
+        purchase_deleted,
+        quantity_on_cancelled
+    };
     struct Case {
         const char* name;
         Change change;
@@ -1041,6 +1048,8 @@ TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWher
     // sold, which the statement gives too.
     const Case cases[] = {
         {"cancelled by its mark", Change::cancelled, true, true, true, "5|5 0|0 0|0 5|5", "2|2 0|0 1|1 3|3"},
+        {"cancelled by its writer", Change::cancelled_by_its_writer, true, true, false, "2|2 0|0 1|1 3|3",
+         ""},
         {"made live again by its mark", Change::resumed, true, false, true, "5|5 7|7 3|3 15|15",
          "5|5 7|7 3|3 15|15"},
         {"its line deleted", Change::line_deleted, true, true, true, "5|5 - 1|1 6|6", "2|2 - 1|1 3|3"},
@@ -1077,6 +1086,10 @@ TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWher
         case Change::cancelled:
             db.exec("UPDATE schema_version SET correct_stock = 0");
             db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+            break;
+        case Change::cancelled_by_its_writer:
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            books.cancel(bought);
             break;
         case Change::resumed:
             db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
