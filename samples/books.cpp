@@ -130,7 +130,6 @@ void remove_document(Store& store, const Saved& document) {
 /// A draw on a batch, with what its line takes goods by.
 struct MovedDraw {
     int auto_id = 0;
-    int p_rec_no = 0; ///< the batch drawn on
     char rec_type = 'S';
     int s_rec_no = 0;
     int item_code = 0;
@@ -139,12 +138,12 @@ struct MovedDraw {
     QString batch;      ///< the number that the line asks for
     int box = 1;        ///< the loose units of a pack of the line
 };
-DB_ROW(MovedDraw, auto_id, p_rec_no, rec_type, s_rec_no, item_code, quantity, loose, batch, box)
+DB_ROW(MovedDraw, auto_id, rec_type, s_rec_no, item_code, quantity, loose, batch, box)
 
 /// The draws on a purchase's batches, by the lines that made them.
 std::vector<MovedDraw> draws_on_purchase(db::Connection& db, int pno) {
     return db.all<MovedDraw>(
-        "SELECT d.auto_id, d.p_rec_no, d.rec_type, d.s_rec_no, p.item_code, d.quantity, CASE d.rec_type "
+        "SELECT d.auto_id, d.rec_type, d.s_rec_no, p.item_code, d.quantity, CASE d.rec_type "
         " WHEN 'S' THEN (SELECT o.sale_type IN ('R', 'J') FROM c_order1 l JOIN c_order o USING (order_no) "
         "  WHERE l.s_rec_no = d.s_rec_no) "
         " WHEN 'R' THEN (SELECT r.retail = 'Y' FROM return2 l JOIN return1 r USING (return_no) "
@@ -207,27 +206,22 @@ void cancel_document(Store& store, const Saved& document, bool undo_settlements)
             if (undo_settlements)
                 undo_splits(store, 'P', key);
             // What was drawn on its batches was never there, so it is drawn again on the batches that are,
-            // before the mark, which then finds nothing left for the stock correction. A godown move out of
-            // them stands, as the stock correction keeps it: it draws again too, and the batch that it made
-            // keeps its goods and what was drawn on them; where the move finds too little, that batch is
-            // left below nothing for the correction, which the books are marked for.
+            // before the mark, which then finds nothing left for the stock correction. The batches that
+            // transfers made of its goods in other godowns hold only what the transfers moved, which goes
+            // back where it came from.
+            send_transfers_nowhere(
+                db, db.all<int>(
+                        "SELECT p_rec_no FROM purch1 WHERE pno = ? AND rec_type = 'T' AND not_ef_stk <> 'Y'",
+                        {key}));
             const std::vector<int> cancelled = db.all<int>(
-                "SELECT p_rec_no FROM purch1 WHERE pno = ? AND rec_type NOT IN ('O', 'G', 'T')", {key});
+                "SELECT p_rec_no FROM purch1 WHERE pno = ? AND rec_type NOT IN ('O', 'G')", {key});
             for (const MovedDraw& moved : draws_on_purchase(db, key))
-                if (std::ranges::count(cancelled, moved.p_rec_no) > 0)
-                    draw_again(store, moved, cancelled);
-            if (db.exists(
-                    "SELECT 1 FROM purch1 WHERE pno = ? AND rec_type = 'T' AND (stock < 0 OR stock1 < 0)",
-                    {key}))
-                db.exec("UPDATE schema_version SET correct_stock = 1");
-            // The server empties its batches at the mark; the twins follow. The batches that moves made keep
-            // their stock effect.
+                draw_again(store, moved, cancelled);
+            // The server empties its batches at the mark; the twins follow.
             db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {key});
             db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {key});
-            db.exec(
-                "UPDATE purch1 SET not_ef_stk = 'Y' WHERE pno = ? AND rec_type <> 'T' AND not_ef_stk <> 'Y'",
-                {key});
-            db.exec("UPDATE bpurch1 SET not_ef_stk = 'Y' WHERE pno = ? AND rec_type <> 'T'", {key});
+            db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE pno = ? AND not_ef_stk <> 'Y'", {key});
+            db.exec("UPDATE bpurch1 SET not_ef_stk = 'Y' WHERE pno = ?", {key});
             break;
         }
     case Kind::Payment:

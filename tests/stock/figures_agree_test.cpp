@@ -1046,9 +1046,11 @@ TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWher
     // Cancelled by its mark: at once the move draws on nothing and the annexe, left below nothing, holds
     // nothing; corrected, the move draws on G0 (5 - 3) and the annexe holds 3 - 2: the 5 bought less the 2
     // sold, which the statement gives too.
+    // Cancelled by its writer, which marks the moved batch as moving no stock with the purchase's lines: the
+    // move moves nothing and the sale is drawn again on G0 at once, 5 - 2, unmarked.
     const Case cases[] = {
         {"cancelled by its mark", Change::cancelled, true, true, true, "5|5 0|0 0|0 5|5", "2|2 0|0 1|1 3|3"},
-        {"cancelled by its writer", Change::cancelled_by_its_writer, true, true, false, "2|2 0|0 1|1 3|3",
+        {"cancelled by its writer", Change::cancelled_by_its_writer, true, true, false, "3|3 0|0 0|0 3|3",
          ""},
         {"made live again by its mark", Change::resumed, true, false, true, "5|5 7|7 3|3 15|15",
          "5|5 7|7 3|3 15|15"},
