@@ -698,6 +698,32 @@ TEST_F(Upgrade, MovedBatchesTakeTheirMovesItemAndGodown) {
     EXPECT_EQ(marked_after_step(), 0) << "once its batch took it";
 }
 
+/// A sale of tin that drew on the batch a move made, the move then turned to lead by another program under an
+/// earlier version: the draw waits on no batch and the books are corrected once; a draw of tin on a moved
+/// batch of tin is left.
+TEST_F(Upgrade, DrawsLeftOnAMoveTurnedToAnotherItemWaitOnNoBatch) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("draws_left_on_moves_to_another");
+    };
+    const int tin = db.insert("product1", {{"item_name", "TIN"}});
+    const int lead = db.insert("product1", {{"item_name", "LEAD"}});
+    const int made = db.insert("purch1", {{"item_code", tin}});
+    db.exec("UPDATE purch1 SET rec_type = 'T', batch = 'T1' WHERE p_rec_no = ?", {made});
+    const int line = db.insert("c_order1", {{"item_code", tin}});
+    db.exec("SET @stock_posted = 1");
+    const int draw = db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", made}});
+    db.exec("SET @stock_posted = NULL");
+    const auto drawn_on = [&] {
+        return db.value<int>("SELECT p_rec_no FROM c_order3 WHERE auto_id = ?", {draw});
+    };
+    EXPECT_EQ(marked_after_step(), 0) << "the batch holds the item the sale takes out";
+    EXPECT_EQ(drawn_on(), made);
+    db.exec("UPDATE purch1 SET item_code = ? WHERE p_rec_no = ?", {lead, made});
+    EXPECT_EQ(marked_after_step(), 1) << "the batch turned to lead";
+    EXPECT_EQ(drawn_on(), 0);
+    EXPECT_EQ(marked_after_step(), 0) << "once the draw waits on no batch";
+}
+
 /// Books holding the batch of a part taken apart from goods kept on a cancelled bill whose loose units stand
 /// apart from its packs in its strips, as an earlier strip-size correction left it (caps in strips of 25: -4
 /// packs and -24 units), are corrected once at their next opening; such a batch whose units agree, and one

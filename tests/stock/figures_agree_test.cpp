@@ -417,11 +417,12 @@ TEST_F(FiguresAgree, APurchaseCancelledAfterASaleDrewOnItMarksTheCorrectionOnlyW
 }
 
 /// A godown move or a conversion whose batch a sale drew on, edited or deleted by a writer or by another
-/// program. A move whose quantity alone changes, made smaller, leaves the batches, the item, the draws and
-/// the statement at once where a full rebuild puts them, and its batch takes the quantity; where only the
-/// allocation can tell where a draw left on no batch now stands (a move or conversion saved again or deleted,
-/// a conversion changed in place, a move made larger) the books are marked and the correction at the next
-/// opening draws it. Syrup, 10 to a box:
+/// program. A move whose quantity alone changes, made smaller, or a move or conversion saved again on its day
+/// making goods that still hold the sale, leaves the batches, the item, the draws and the statement at once
+/// where a full rebuild puts them, the sale staying on the goods it took; where only the allocation can tell
+/// where a draw left on no batch now stands (a move saved again too small for the sale, a move or conversion
+/// deleted, a conversion changed in place, a move made larger in place) the books are marked and the
+/// correction at the next opening draws it. Syrup, 10 to a box:
 /// 30 bought as S1, 10 moved to the annexe, 15 loose units sold there from the moved goods (28.5); or 4 of
 /// the syrup taken apart into 2 kits (10 to a box) and 15 loose units of them sold (0.5).
 TEST_F(FiguresAgree, AMoveOrConversionChangedAfterASaleDrewOnItsBatchStandsWhereTheRebuildPutsIt) {
@@ -434,12 +435,15 @@ TEST_F(FiguresAgree, AMoveOrConversionChangedAfterASaleDrewOnItsBatchStandsWhere
         bool at_once;       ///< the figures stand at once, with nothing marked
         const char* stands; ///< S1, the moved or made batch's stock, the item
     };
-    // A move saved again as 5: S1 25 and the annexe 5, and the sale, left on no batch, draws first on S1, the
-    // batch received first (23.5, 5); updated in place, the sale's draw still fits the moved batch (25, 3.5);
-    // made 12: S1 18, the annexe 12 - 1.5; deleted: the sale draws on S1, 30 - 1.5. A conversion of 4 syrup
-    // edited to make 3 kits: 3 - 1.5; one updated to take 6 syrup apart: S1 24.
+    // A move saved again as 5, or updated in place: S1 25, and the sale stays on the moved goods, 5 - 1.5;
+    // saved again or updated as 12: S1 18, the annexe 12 - 1.5; saved again as 1, which cannot hold the sale:
+    // the sale, left on no batch, takes the annexe's 1 first, as it is sold there, and 0.5 from S1 (28.5, 0);
+    // deleted: the sale draws on S1, 30 - 1.5. A conversion of 4 syrup saved again to make 3 kits: 3 - 1.5;
+    // one updated to take 6 syrup apart: S1 24.
     const Case cases[] = {
-        {"a move saved again as 5", false, Change::saved_again, 5, false, "23.5|235 5|50 28.5|285"},
+        {"a move saved again as 5", false, Change::saved_again, 5, true, "25|250 3.5|35 28.5|285"},
+        {"a move saved again as 12", false, Change::saved_again, 12, true, "18|180 10.5|105 28.5|285"},
+        {"a move saved again as 1", false, Change::saved_again, 1, false, "28.5|285 0|0 28.5|285"},
         {"a move and its batch updated to 5", false, Change::updated, 5, true, "25|250 3.5|35 28.5|285"},
         {"a move's quantity alone updated to 5", false, Change::quantity_alone, 5, true,
          "25|250 3.5|35 28.5|285"},
@@ -447,10 +451,15 @@ TEST_F(FiguresAgree, AMoveOrConversionChangedAfterASaleDrewOnItsBatchStandsWhere
          "18|180 10.5|105 28.5|285"},
         {"a move removed", false, Change::removed, 0, false, "28.5|285 - 28.5|285"},
         {"a move's row deleted", false, Change::deleted, 0, false, "28.5|285 - 28.5|285"},
-        {"a conversion saved again making 3", true, Change::saved_again, 3, false, "26|260 1.5|15 1.5|15"},
+        {"a conversion saved again making 3", true, Change::saved_again, 3, true, "26|260 1.5|15 1.5|15"},
         {"a conversion's goods taken apart updated to 6", true, Change::updated, 6, false,
          "24|240 0.5|5 0.5|5"},
     };
+    // With goods in two godowns the allocation keeps a sale in its own godown.
+    books.purchase(supplier, "2025-04-01")
+        .line(zinc, 1, 60)
+        .set_line("godown_no", books.godown("Store"))
+        .save();
     int round = 0;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -1014,7 +1023,14 @@ TEST_F(FiguresAgree, DeletingATransferTakesBackWhatWasSentOnFromItsBatch) {
 /// quantity changed on a purchase cancelled on its header alone moves nothing, as the line holds nothing.
 /// Gold: 5 bought as G0, 10 as G1 in a purchase of its own, 3 of G1 moved to the annexe and 2 sold there.
 TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWhereTheRebuildPutsIt) {
-    enum class Change { cancelled, resumed, line_deleted, purchase_deleted, quantity_on_cancelled };
+    enum class Change {
+        cancelled,
+        cancelled_by_its_writer,
+        resumed,
+        line_deleted,
+        purchase_deleted,
+        quantity_on_cancelled
+    };
     struct Case {
         const char* name;
         Change change;
@@ -1030,8 +1046,12 @@ TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWher
     // Cancelled by its mark: at once the move draws on nothing and the annexe, left below nothing, holds
     // nothing; corrected, the move draws on G0 (5 - 3) and the annexe holds 3 - 2: the 5 bought less the 2
     // sold, which the statement gives too.
+    // Cancelled by its writer, which marks the moved batch as moving no stock with the purchase's lines: the
+    // move moves nothing and the sale is drawn again on G0 at once, 5 - 2, unmarked.
     const Case cases[] = {
         {"cancelled by its mark", Change::cancelled, true, true, true, "5|5 0|0 0|0 5|5", "2|2 0|0 1|1 3|3"},
+        {"cancelled by its writer", Change::cancelled_by_its_writer, true, true, false, "3|3 0|0 0|0 3|3",
+         ""},
         {"made live again by its mark", Change::resumed, true, false, true, "5|5 7|7 3|3 15|15",
          "5|5 7|7 3|3 15|15"},
         {"its line deleted", Change::line_deleted, true, true, true, "5|5 - 1|1 6|6", "2|2 - 1|1 3|3"},
@@ -1068,6 +1088,10 @@ TEST_F(FiguresAgree, APurchaseChangedByAnotherProgramAfterAMoveOutOfItStandsWher
         case Change::cancelled:
             db.exec("UPDATE schema_version SET correct_stock = 0");
             db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+            break;
+        case Change::cancelled_by_its_writer:
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            books.cancel(bought);
             break;
         case Change::resumed:
             db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
@@ -1166,28 +1190,42 @@ TEST_F(FiguresAgree, AMoveOfGoodsTakenBackIsDrawnAgainAsTheirReturnIsCancelledOr
 
 /// A godown move whose item, batch number or godown another program changes in place moves the batch that it
 /// made with it, a move to another item giving back the former item's goods at once, and the stock correction
-/// that the books are marked for draws the move on its new item's goods. Tin: 20 bought as T1, lead 10 as L1,
-/// 2 tin moved to the annexe; the move turned into one of 2 lead from L1: tin 20, lead 10 - 2 + 2 in the
-/// annexe; the move sent to another godown: the batch goes there.
+/// that the books are marked for draws the move on its new item's goods, and a sale that drew on the moved
+/// goods on the goods of the item it sold. Tin: 20 bought as T1, lead 10 as L1, 2 tin moved to the annexe,
+/// perhaps 1 of them sold there; the move turned into one of 2 lead from L1: tin 20 (with the sale, drawn on
+/// T1, 19), lead 10 - 2 + 2 in the annexe; the move sent to another godown: the batch goes there.
 TEST_F(FiguresAgree, AMoveChangedInPlaceToAnotherItemOrGodownTakesItsBatchWithIt) {
     books.purchase(supplier, "2025-04-01")
         .line(zinc, 1, 60)
         .set_line("godown_no", books.godown("Store"))
         .save();
     const int elsewhere = books.godown("Elsewhere");
-    for (const bool to_another_item : {true, false}) {
-        SCOPED_TRACE(to_another_item ? "another item" : "another godown");
-        const QString suffix = to_another_item ? "1" : "2";
+    const struct {
+        const char* name;
+        bool to_another_item;
+        bool sold;           ///< 1 tin sold from the annexe before the change
+        const char* at_once; ///< tin and lead, before the correction
+        const char* stands;  ///< T1, L1, the annexe's batch, tin and lead, after it
+    } cases[] = {
+        {"another item", true, false, "20|20 10|10", "20|20 8|8 2|2 20|20 10|10"},
+        {"another godown", false, false, "20|20 10|10", "18|18 10|10 2|2 20|20 10|10"},
+        {"another item after a sale there", true, true, "20|20 10|10", "19|19 8|8 2|2 19|19 10|10"},
+    };
+    int round = 0;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const bool to_another_item = test.to_another_item;
+        const QString suffix = QString::number(++round);
         const int tin = books.item("Tin " + suffix, {{"under", maker}});
         const int lead = books.item("Lead " + suffix, {{"under", maker}});
         const int first = buy(tin, "2025-04-01", 20, 60, "T1");
         const int other = buy(lead, "2025-04-01", 10, 60, "L1");
-        const int moved = books.transfer(books.godown("Annexe " + suffix), "2025-04-12")
-                              .line(tin, 2)
-                              .from(first)
-                              .save()
-                              .lines[0];
+        const int godown = books.godown("Annexe " + suffix);
+        const int moved = books.transfer(godown, "2025-04-12").line(tin, 2).from(first).save().lines[0];
         const int annexe = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {moved});
+        int sold = 0;
+        if (test.sold)
+            sold = sale(tin, "2025-04-14", 1).from(annexe).set_line("godown_no", godown).save().lines[0];
         db.exec("UPDATE schema_version SET correct_stock = 0");
         if (to_another_item)
             db.exec("UPDATE gud_tran SET item_code = ?, batch = 'L1' WHERE t_rec_no = ?", {lead, moved});
@@ -1205,15 +1243,20 @@ TEST_F(FiguresAgree, AMoveChangedInPlaceToAnotherItemOrGodownTakesItsBatchWithIt
                           .arg(to_another_item ? lead : tin)
                           .arg(to_another_item ? "L1" : "T1")
                           .arg(db.value<int>("SELECT to_cd FROM gud_tran WHERE t_rec_no = ?", {moved})));
-        // The items stand at once: the move's draws on tin wait on no batch, its batch holding nothing.
-        EXPECT_EQ(of_item(tin) + ' ' + of_item(lead), "20|20 10|10");
+        // The items stand at once: the move's draws on tin wait on no batch, its batch holding nothing, and
+        // so does a sale of tin that drew on it.
+        EXPECT_EQ(of_item(tin) + ' ' + of_item(lead), test.at_once);
         EXPECT_EQ(marked_for_correction(db), true);
         cor_stk(company.year(), {.lregen = false});
         EXPECT_EQ(left(first) + ' ' + left(other) + ' ' + left(annexe) + ' ' + of_item(tin) + ' ' +
                       of_item(lead),
-                  to_another_item ? "20|20 8|8 2|2 20|20 10|10" : "18|18 10|10 2|2 20|20 10|10");
+                  test.stands);
+        if (test.sold) {
+            EXPECT_EQ(draws(sold), "T1|1");
+        }
         EXPECT_EQ(stands_in_statement(company.year(), tin) + ' ' + stands_in_statement(company.year(), lead),
-                  "20 10");
+                  QString(test.stands).split(' ')[3].split('|')[0] + ' ' +
+                      QString(test.stands).split(' ')[4].split('|')[0]);
         expect_kept();
     }
 }

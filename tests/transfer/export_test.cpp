@@ -1966,10 +1966,10 @@ TEST_F(Export, GoodsKeptOnCancelledDocumentsMoveNothingThere) {
 }
 
 /// A sale drawn on a batch of a purchase that another program then cancels by its mark, or on goods that a
-/// godown move brought before the move was saved again, is drawn again by the stock correction here, which
-/// the books are marked for; the tagged company then takes the documents where they stand. Gold: 10 bought, 5
-/// more, 4 sold from the 5, that purchase cancelled: 6. Syrup: 30 bought, 10 moved, 4 of them sold, the move
-/// saved again as 5: 26.
+/// godown move brought before the move was saved again too small to hold it, is drawn again by the stock
+/// correction here, which the books are marked for; the tagged company then takes the documents where they
+/// stand. Gold: 10 bought, 5 more, 4 sold from the 5, that purchase cancelled: 6. Syrup: 30 bought, 10 moved,
+/// 4 of them sold, the move saved again as 3: 26.
 TEST_F(Export, SalesDrawnOnGoodsACancelOrAMoveTookAwayStandThereAsCorrectedHere) {
     books_here.godown("MAIN");
     const int depot = books_here.godown("DEPOT");
@@ -2004,7 +2004,7 @@ TEST_F(Export, SalesDrawnOnGoodsACancelOrAMoveTookAwayStandThereAsCorrectedHere)
                 .set_line("godown_no", depot)
                 .from(into)
                 .save();
-            books_here.transfer(depot, "2025-05-05").line(item, 5).from(source).save_over(moved);
+            books_here.transfer(depot, "2025-05-05").line(item, 3).from(source).save_over(moved);
         }
         EXPECT_EQ(here.value<int>("SELECT correct_stock FROM schema_version"), 1);
         stock::cor_stk({here, YearSettings::read(here), Side::A}, {.lregen = false});

@@ -298,12 +298,13 @@ TEST_F(Openings, AReturnKeptOnABillCancelledElsewhereBringsNothingBack) {
     EXPECT_THAT(returned_rows(ledger_of(gold)), testing::ElementsAre("1 counted"));
 }
 
-/// A purchase cancelled by its mark alone after a sale drew on its batch, and a godown move saved again or
-/// deleted after a sale drew on the goods it moved, leave the sale's draw to the stock correction, which the
-/// books are marked for: after it every road stands where the documents put the goods. Gold: 10 bought, 5
-/// more, 4 sold from the 5, that purchase cancelled: 6. Syrup, 10 to a box: 30 bought, 10 moved, 15 loose
-/// units sold from the moved goods, the move saved again as 5 or deleted: 28.5. Gold again, 3 of the 5 moved
-/// to the annexe and 2 sold there before that purchase is cancelled: the move draws on the 10, 10 - 2.
+/// A purchase cancelled by its mark alone after a sale drew on its batch, and a godown move saved again too
+/// small to hold a sale that drew on the goods it moved, or deleted, leave the sale's draw to the stock
+/// correction, which the books are marked for: after it every road stands where the documents put the goods.
+/// Gold: 10 bought, 5 more, 4 sold from the 5, that purchase cancelled: 6. Syrup, 10 to a box: 30 bought, 10
+/// moved, 15 loose units sold from the moved goods, the move saved again as 1 or deleted: 28.5. Gold again, 3
+/// of the 5 moved to the annexe and 2 sold there before that purchase is cancelled: the move draws on the 10,
+/// 10 - 2.
 TEST_F(Openings, DrawsLeftByACancelOrAMoveStandWhereTheDocumentsPutTheGoods) {
     enum class Change { cancelled_by_its_mark, cancelled_after_a_move, move_saved_again, move_deleted };
     const struct {
@@ -312,7 +313,7 @@ TEST_F(Openings, DrawsLeftByACancelOrAMoveStandWhereTheDocumentsPutTheGoods) {
         Decimal stock;
     } cases[] = {{"a purchase cancelled by its mark", Change::cancelled_by_its_mark, 6},
                  {"a purchase moved from and cancelled by its mark", Change::cancelled_after_a_move, 8},
-                 {"a move saved again as 5", Change::move_saved_again, Decimal("28.5")},
+                 {"a move saved again as 1", Change::move_saved_again, Decimal("28.5")},
                  {"a move deleted", Change::move_deleted, Decimal("28.5")}};
     int round = 0;
     for (const auto& test : cases) {
@@ -354,7 +355,7 @@ TEST_F(Openings, DrawsLeftByACancelOrAMoveStandWhereTheDocumentsPutTheGoods) {
                 .set_line("boxsize", 10)
                 .save();
             if (test.change == Change::move_saved_again)
-                books.transfer(annexe, "2025-04-11").line(item, 5).from(source).save_over(moved);
+                books.transfer(annexe, "2025-04-11").line(item, 1).from(source).save_over(moved);
             else
                 books.remove(moved);
         }

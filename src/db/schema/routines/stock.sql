@@ -461,12 +461,17 @@ CREATE PROCEDURE mark_draws_left_on(made INT)
         END IF;
     END IF//
 
--- Sends the draws of a move to no batch, giving back what they took; where the statement that changed the
--- move reads the draws, and so may not write them, the books are marked for the stock correction alone.
-CREATE PROCEDURE send_draws_nowhere(kind CHAR(1), line INT)
+-- Sends the draws of a move to no batch, giving back what they took, and with them the draws of other lines on
+-- the batch `made`, where it is given (not 0): goods of an item that the batch no longer holds; where the
+-- statement that changed the move reads the draws, and so may not write them, the books are marked for the
+-- stock correction alone.
+CREATE PROCEDURE send_draws_nowhere(kind CHAR(1), line INT, made INT)
 BEGIN
     DECLARE EXIT HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
     UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = kind AND s_rec_no = line AND p_rec_no > 0;
+    IF made > 0 THEN
+        UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = made;
+    END IF;
 END//
 
 -- A godown move whose quantity alone changed, as another program changes it in place: the batch that it made

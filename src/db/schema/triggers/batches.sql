@@ -206,9 +206,11 @@ CREATE TRIGGER update_gud_tran AFTER UPDATE ON gud_tran FOR EACH ROW
                 WHERE p_rec_no = NEW.n_p_rec_no AND rec_type = 'T';
             END IF;
             -- Moved to another item, it takes none of the former item's goods: its draws wait on no batch,
-            -- giving those goods back, for the correction to draw on the new item's.
+            -- giving those goods back, for the correction to draw on the new item's, and so do the lines that
+            -- drew the former item's goods on the batch that it made, for the correction to draw on that item.
             IF NOT NEW.item_code <=> OLD.item_code THEN
-                CALL send_draws_nowhere(NEW.tran_type, NEW.t_rec_no);
+                CALL send_draws_nowhere(NEW.tran_type, NEW.t_rec_no,
+                                        IF(NEW.n_p_rec_no = OLD.n_p_rec_no, NEW.n_p_rec_no, 0));
             END IF;
             UPDATE schema_version SET correct_stock = 1;
         ELSEIF NOT NEW.quantity <=> OLD.quantity THEN
