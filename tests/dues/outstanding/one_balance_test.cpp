@@ -1104,13 +1104,19 @@ private:
     /// year-end outstanding shows beside its open items: a supplier's on its debit side and a customer's on
     /// its credit side, and one left by a document of the other side (a supplier's receipt) against them.
     void hold_advances(bool suppliers, const std::vector<ChosenParty>& chosen, const std::string& who) {
-        std::map<std::pair<char, int>, bool> credits_party;
-        for (const posting::AdvanceSplit& advance : posting::advance_splits(year_.db))
-            credits_party[{advance.vrec_type, advance.v_rec_no}] = advance.credits_party;
+        std::map<std::tuple<char, int, int>, bool> credits_party;
+        std::vector<posting::AdvanceSplit> advances = posting::advance_splits(year_.db);
+        std::vector<int> codes;
+        for (const ChosenParty& party : chosen)
+            codes.push_back(party.ledcode);
+        std::ranges::move(posting::drafts_through(year_.db, codes), std::back_inserter(advances));
+        for (const posting::AdvanceSplit& advance : advances)
+            credits_party[{advance.vrec_type, advance.v_rec_no, advance.ledcode}] = advance.credits_party;
         std::map<int, Decimal> listed, on_account;
         for (const AdvanceRow& row : unadjusted_advances(year_.db))
-            listed[row.ledcode] +=
-                credits_party[{row.vrec_type, row.v_rec_no}] == suppliers ? -row.amount : row.amount;
+            listed[row.ledcode] += credits_party[{row.vrec_type, row.v_rec_no, row.ledcode}] == suppliers
+                                       ? -row.amount
+                                       : row.amount;
         for (const OutstandingRow& row :
              (suppliers ? supplier_outstanding : customer_outstanding)(year_, {.parties = chosen}).rows)
             if (row.kind == RowKind::Item && row.bill_no == "Advance")
