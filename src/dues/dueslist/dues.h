@@ -59,6 +59,8 @@ struct DuesEntry {
     Decimal bill_amt{};
     QString bill_no{};
     int order_no = 0; ///< the sale bill that a debit stands for; 0 for any other document
+    /// An opening bill: the ledger holds it in the opening, so dated after the run's day it is of that day.
+    bool opening = false;
 
     bool operator==(const DuesEntry&) const = default;
 };
@@ -102,6 +104,7 @@ struct DuesRow {
     Decimal bill_amt{};
     QString whatsapp{};
     bool advance = false;
+    bool opening = false; ///< an opening bill, aged from no later than the run's day
 };
 
 /// A party's line of the summary.

@@ -57,6 +57,7 @@ void add_rows(std::vector<DuesRow>& rows, const DuesParty& party, PartyLists lis
         row.bill_amt = item.bill_amt;
         row.amount = item.amount;
         row.tot_amt = running;
+        row.opening = item.opening;
         rows.push_back(std::move(row));
     }
     if (!open.empty()) {
@@ -75,7 +76,11 @@ void add_rows(std::vector<DuesRow>& rows, const DuesParty& party, PartyLists lis
 
 void age(std::vector<DuesRow>& rows, QDate from, const YearSettings& settings) {
     for (DuesRow& row : rows) {
+        // The ledger holds an opening bill in the opening whatever its date, so one dated after the day that
+        // the items are aged from is of that day, as the outstanding ages it; its printed date stays.
         row.xdays = static_cast<int>(row.date.daysTo(from));
+        if (row.opening && row.xdays < 0)
+            row.xdays = 0;
         const int period = period_of(row.xdays, settings);
         row.op[period] = row.amount;
         row.adls[period] = add_less(period, row.amount, row.xdays);

@@ -264,6 +264,11 @@ private:
                 .bill_no = std::move(bill_no)};
     }
 
+    static DuesEntry opening_entry(DuesEntry entry) {
+        entry.opening = true;
+        return entry;
+    }
+
     void add_period_openings() {
         const QDate day_before = year_.settings.inf.finyr.addDays(-1);
         for (PartyLists& lists : lists_) {
@@ -344,10 +349,11 @@ private:
                 const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
                 const QDate due = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
                 if (counts && nature == credit_side)
-                    credit(ledcode, entry(bill.inv_date, bill.amount, {}, due));
+                    credit(ledcode, opening_entry(entry(bill.inv_date, bill.amount, {}, due)));
                 else if (counts)
-                    debit(ledcode, entry(bill.inv_date, bill.amount,
-                                         is_blank(bill.bill_no) ? "Opening" : bill.bill_no, due));
+                    debit(ledcode,
+                          opening_entry(entry(bill.inv_date, bill.amount,
+                                              is_blank(bill.bill_no) ? "Opening" : bill.bill_no, due)));
                 if (bill_wise(i))
                     add_settlement(ledcode, settled, bill.o_rec_no);
             }

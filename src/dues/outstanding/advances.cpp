@@ -6,6 +6,7 @@
 #include "posting/adjustment/settlements.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace outstanding {
 
@@ -33,7 +34,13 @@ std::vector<AdvanceRow> unadjusted_advances(db::Connection& db) {
         {db::list(std::vector<QString>{db::group::suppliers, db::group::customers, db::group::loans})},
         [&](const Party& party) { parties[party.ledcode] = party.ledname.trimmed(); });
     std::vector<AdvanceRow> rows;
-    for (const posting::AdvanceSplit& advance : posting::advance_splits(db)) {
+    std::vector<posting::AdvanceSplit> advances = posting::advance_splits(db);
+    // A payment or receipt whose other account is a party is on that party's account, unsplit.
+    std::vector<int> codes;
+    for (const auto& [ledcode, name] : parties)
+        codes.push_back(ledcode);
+    std::ranges::move(posting::drafts_through(db, codes), std::back_inserter(advances));
+    for (const posting::AdvanceSplit& advance : advances) {
         if (!advance.found || advance.cancelled || !parties.contains(advance.ledcode))
             continue;
         rows.push_back({.vrec_type = advance.vrec_type,

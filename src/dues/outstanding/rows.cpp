@@ -8,6 +8,7 @@
 #include "session/side_tables.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <tuple>
 
@@ -235,6 +236,9 @@ Advances Advances::of(db::Connection& db, const std::vector<int>& parties, QDate
         if (advance.found && !advance.cancelled && std::ranges::count(parties, advance.ledcode) > 0 &&
             advance.entry_date <= as_on)
             advances.splits.push_back(std::move(advance));
+    // A payment or receipt whose other account is a party stands on that party's account too, as the ledger
+    // posts both of its accounts.
+    std::ranges::move(posting::drafts_through(db, parties, as_on), std::back_inserter(advances.splits));
     return advances;
 }
 

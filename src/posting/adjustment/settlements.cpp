@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/where.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/purchases.h"
 #include "posting/returns.h"
 #include "session/codes.h"
@@ -330,6 +331,29 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
     db.each<StoredAdvance>(sql, where.values,
                            [&](const StoredAdvance& stored) { advances.push_back(described(stored)); });
     return advances;
+}
+
+std::vector<AdvanceSplit> drafts_through(db::Connection& db, const std::vector<int>& parties, QDate as_on) {
+    std::vector<AdvanceSplit> drafts;
+    if (parties.empty())
+        return drafts;
+    // Every nature but a payment's is a receipt's, whose payer is its party.
+    const std::string other = "IF(d.dd_nature = 'O', d.paid_by, d.paid_to)";
+    db::Where where{"d.dd_status <> 'X' AND " + other + " IN (?)", {db::list(parties)}};
+    if (as_on.isValid())
+        drafts_posted_by(where, as_on);
+    else
+        where.add("d.date <> '' AND NOT " + carried_draft("d"));
+    db.each<StoredAdvance>(
+        "SELECT 'D' AS vrec_type, d.d_rec_no AS v_rec_no, d.amount, TRUE AS found, FALSE AS cancelled,"
+        " d.dd_nature, d.cash_bank, '' AS salepur, " +
+            other +
+            " AS ledcode, d.date AS entry_date, d.dd_date, '' AS cn_date, '' AS due_date, d.ser_code, d.cheque,"
+            " d.dd_no, '' AS ref_no, 0 AS cn_no, d.amount AS doc_amt, d.dd_nature = 'O' AS credits_party"
+            " FROM draft d WHERE " +
+            where.sql + " ORDER BY d.date, d.d_rec_no",
+        where.values, [&](const StoredAdvance& stored) { drafts.push_back(described(stored)); });
+    return drafts;
 }
 
 void drop_splits_of_purchases_off_side(db::Connection& db, Side side, std::vector<SettlingSplit>& splits) {

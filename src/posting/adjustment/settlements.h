@@ -68,4 +68,11 @@ struct AdvanceSplit {
 /// debit note that stands open by itself keeps no advance.
 std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties = {});
 
+/// The live payments and receipts posted by `as_on` whose other account, the one that a payment comes from or
+/// a receipt goes into, is one of `parties`, as another program may write them (a receipt of no nature paid
+/// into a party's account): each stands whole on that side of the party's account, set against nothing, as
+/// the ledger posts it. `ledcode` is that party; no split holds them. Without `as_on`, whatever their date.
+std::vector<AdvanceSplit> drafts_through(db::Connection& db, const std::vector<int>& parties,
+                                         QDate as_on = {});
+
 } // namespace posting

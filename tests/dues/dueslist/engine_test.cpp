@@ -1,4 +1,5 @@
 #include "dues/dueslist/dues.h"
+#include "dues/dueslist/print.h"
 
 #include "samples/books.h"
 #include "support/test_company.h"
@@ -313,6 +314,37 @@ TEST_F(DuesList, OpeningBillsTakeThePartysNatureWhenTheirOwnIsBlank) {
     DuesCriteria criteria = as_on("2025-04-30", {bina});
     criteria.with_advance = true;
     EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("-75.00"));
+}
+
+/// An opening bill that the clerk dated after the day of the run stands in the opening, as the ledger holds
+/// it: as on 30/04 Asha's OB/1 of 1,000 dated 10/05 is of that day, 0 days old in the first period (it was
+/// aged -10), with its own date printed; S/1 of 500 less the receipt of 300 is 25 days old. Both print styles
+/// show the row's days.
+TEST_F(DuesList, AnOpeningBillDatedAfterTheDayIsAgedAsOfThatDay) {
+    books.opening_bill(asha, "OB/1", "2025-05-10", 1000);
+    sale(asha, "2025-04-05", 500, "S/1");
+    books.receipt(asha, "2025-04-20", 300).save();
+
+    const Dues dues = run(as_on("2025-04-30", {asha}));
+    EXPECT_THAT(shown(dues), ElementsAre("A Nagpur", "B Asha Medicals|S/1|05/04 200.00 200.00 25",
+                                         "B |OB/1|10/05 1000.00 1200.00 0", "C Nagpur 1200.00"));
+    EXPECT_EQ(dues.rows[2].op[0], 1000);
+    EXPECT_EQ(dues.rows[2].adls[0], -20);
+
+    const auto printed = [&](const DuesPrintOptions& options) {
+        platform::Printout out;
+        print_dues(out, dues, options, {.as_on = day("2025-04-30")});
+        QStringList lines;
+        for (const platform::PrintLine& line : out.lines())
+            lines << line.text();
+        return lines.join('\n');
+    };
+    EXPECT_THAT(printed({}).toStdString(),
+                testing::HasSubstr("200(S/1-05/04/2025)(25 D), 1,000(OB/1-10/05/2025)(0 D)\n"));
+    const QString style2 = QString("   OB/1             10/05/25      1,000.00   10/05         1,000.00") +
+                           QString(9, ' ') + "    1,200.00";
+    EXPECT_THAT(printed({.style = PrintStyle::Style2}).toStdString(),
+                testing::HasSubstr(style2.toStdString()));
 }
 
 TEST_F(DuesList, APeriodRunFromTheYearsStartAgreesWithAnAsOnRun) {

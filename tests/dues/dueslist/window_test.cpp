@@ -212,6 +212,31 @@ TEST_F(DuesWindow, PeriodModeAgesFromTheFirstDayAndTheHeadingsSaySo) {
               "From : 01/04/2025 to 30/04/2025");
 }
 
+/// A period from 30/04 to 01/04 is refused at Ok, whether the list is asked for by the button or by
+/// Ctrl+Enter, and the criteria stay; from 01/04 to 01/04 is one day and
+/// runs.
+TEST_F(DuesWindow, APeriodThatEndsBeforeItBeginsIsRefused) {
+    open("ABILL_RCVBLE");
+    press("F6");
+    set_date("txtSDate", "2025-04-30");
+    set_date("txtLDate", "2025-04-01");
+    click("txtParty");
+    press("Tab");
+    press("Alt+O");
+    EXPECT_EQ(prompter.take_messages(), QStringList{"Invalid Range"});
+    EXPECT_FALSE(shows("grdDuesList"));
+    EXPECT_TRUE(shows("txtParty"));
+    click("txtParty");
+    press("Ctrl+Return");
+    EXPECT_EQ(prompter.take_messages(), QStringList{"Invalid Range"});
+    EXPECT_FALSE(shows("grdDuesList"));
+
+    set_date("txtSDate", "2025-04-01");
+    press("Alt+O");
+    EXPECT_TRUE(prompter.take_messages().isEmpty());
+    EXPECT_EQ(text_of("lblTotal"), "Amount :1,000.00"); // S/1 of 01/04 alone
+}
+
 TEST_F(DuesWindow, ASalesmansBillsAreOfTheSalesmanUnderThePointerAndTheHeadingsNameHim) {
     const int ravi = books.salesman("Ravi");
     books.salesman("Sunil");

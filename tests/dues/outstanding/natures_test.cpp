@@ -53,5 +53,35 @@ TEST(OtherNatures, ADraftOfAnotherNatureIsAReceiptInEveryReport) {
     expect_every_report_agrees(company);
 }
 
+/// Another program writes a payment and a receipt with the other one's nature, so that each is read as the
+/// other kind and its party stands on the bank's side. Asha, kept bill by bill, is billed 1,000 on 05/04 and
+/// paid 400 from the bank on 10/05 under a blank nature, a receipt paid into her account: her ledger and the
+/// trial balance take it, 1,400, where the outstanding gave 1,000. Veda, kept bill by bill, sells us 800 on
+/// 20/04 and pays us back 200 into the bank on 15/06 under a payment's nature, a payment out of his account:
+/// we owe him 1,000 by his ledger, where the outstanding gave 800.
+TEST(OtherNatures, ADraftWhoseOtherAccountIsABillWisePartyStandsOnItsAccount) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int bank = books.bank("Bank");
+    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+    books.purchase(veda, "2025-04-20").line("Iron", 8, 100).save();
+    const auto paid = books.payment(asha, "2025-05-10", 400).cheque(bank).save();
+    const auto back = books.receipt(veda, "2025-06-15", 200).cheque(bank).save();
+    company.db().exec("UPDATE draft SET dd_nature = '' WHERE d_rec_no = ?", {paid.key});
+    company.db().exec("UPDATE draft SET dd_nature = 'O' WHERE d_rec_no = ?", {back.key});
+    const Year year = company.year();
+    for (const auto& [on, asha_owes, veda_is_owed] : {std::tuple("2025-04-30", 1000_d, 800_d),
+                                                      {"2025-05-31", 1400_d, 800_d},
+                                                      {"2026-03-31", 1400_d, 1000_d}}) {
+        EXPECT_EQ(ledger_on(year, asha, day(on)), asha_owes) << on;
+        EXPECT_EQ(owed_on(year, asha, false, day(on)), asha_owes) << on;
+        EXPECT_EQ(ledger_on(year, veda, day(on)), -veda_is_owed) << on;
+        EXPECT_EQ(owed_on(year, veda, true, day(on)), veda_is_owed) << on;
+    }
+    expect_every_report_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding

@@ -1104,13 +1104,19 @@ private:
     /// year-end outstanding shows beside its open items: a supplier's on its debit side and a customer's on
     /// its credit side, and one left by a document of the other side (a supplier's receipt) against them.
     void hold_advances(bool suppliers, const std::vector<ChosenParty>& chosen, const std::string& who) {
-        std::map<std::pair<char, int>, bool> credits_party;
-        for (const posting::AdvanceSplit& advance : posting::advance_splits(year_.db))
-            credits_party[{advance.vrec_type, advance.v_rec_no}] = advance.credits_party;
+        std::map<std::tuple<char, int, int>, bool> credits_party;
+        std::vector<posting::AdvanceSplit> advances = posting::advance_splits(year_.db);
+        std::vector<int> codes;
+        for (const ChosenParty& party : chosen)
+            codes.push_back(party.ledcode);
+        std::ranges::move(posting::drafts_through(year_.db, codes), std::back_inserter(advances));
+        for (const posting::AdvanceSplit& advance : advances)
+            credits_party[{advance.vrec_type, advance.v_rec_no, advance.ledcode}] = advance.credits_party;
         std::map<int, Decimal> listed, on_account;
         for (const AdvanceRow& row : unadjusted_advances(year_.db))
-            listed[row.ledcode] +=
-                credits_party[{row.vrec_type, row.v_rec_no}] == suppliers ? -row.amount : row.amount;
+            listed[row.ledcode] += credits_party[{row.vrec_type, row.v_rec_no, row.ledcode}] == suppliers
+                                       ? -row.amount
+                                       : row.amount;
         for (const OutstandingRow& row :
              (suppliers ? supplier_outstanding : customer_outstanding)(year_, {.parties = chosen}).rows)
             if (row.kind == RowKind::Item && row.bill_no == "Advance")
@@ -8063,6 +8069,57 @@ TEST(OneBalance, ANoteCancelledAndMovedToAnotherPartyStandsOnItsAccountOnceLiveA
         }
         EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
         EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    }
+}
+
+/// Another program has set money between two notes to Opal and the parties they are raised against, which no
+/// window writes and no report takes (each split joins a document to an item of its own party): Ravi's
+/// receipt of 100 against our credit note of 100 to Opal raised against him (60 of it against her bill of
+/// 300), and 20 of our credit note of 50 to Opal raised against Veda against his purchase of 500 (30 against
+/// her bill). Moved to Pia, live or cancelled and live again, the notes let go of all of it, what stood with
+/// Ravi and Veda too: Opal owes 300, Pia -150, Ravi 0, and we owe Veda 450, as their ledgers hold them, with
+/// nothing paid on the bill or the purchase. Kept, the split against Veda's purchase would leave him at 430.
+TEST(OneBalance, ANoteMovedToAnotherPartyLetsGoOfWhatStoodWithThePartyItIsRaisedAgainst) {
+    const std::vector<std::vector<std::string>> cases{{"ledcode = :pia"},
+                                                      {"status = 'X', ledcode = :pia", "status = ''"},
+                                                      {"status = 'X'", "ledcode = :pia", "status = ''"}};
+    for (const std::vector<std::string>& updates : cases) {
+        SCOPED_TRACE(updates.front());
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int opal = books.customer("Opal", {{"balmthd", "B"}});
+        const int pia = books.customer("Pia", {{"balmthd", "B"}});
+        const int ravi = books.customer("Ravi", {{"balmthd", "B"}});
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const auto opals = books.sale(opal, "2025-10-01").line("Zinc", 3, 100).save();
+        const auto vedas = books.purchase(veda, "2025-09-01").line("Iron", 5, 100).save();
+        const auto to_ravi =
+            books.credit_note_to(opal, "2025-10-05", ravi).amount(100).settles(opals, 60).save();
+        books.receipt(ravi, "2025-10-10", 100).settles(to_ravi, 100).save();
+        const auto to_veda = books.credit_note_to(opal, "2025-10-06", veda)
+                                 .amount(50)
+                                 .settles(opals, 30)
+                                 .settles(vedas, 20)
+                                 .save();
+        for (std::string update : updates) {
+            if (const std::size_t at = update.find(":pia"); at != std::string::npos)
+                update.replace(at, 4, std::to_string(pia));
+            db.exec("UPDATE return1 SET " + update + " WHERE return_no IN (?, ?)",
+                    {to_ravi.key, to_veda.key});
+        }
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {opals.key}), 0_d);
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {vedas.key}), 0_d);
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det WHERE sorc_type <> 'A'"), 0);
+        const Year year = company.year();
+        for (const char* on : {"2025-11-30", "2026-03-31"}) {
+            EXPECT_EQ(owed_on(year, opal, false, day(on)), 300_d) << on;
+            EXPECT_EQ(owed_on(year, pia, false, day(on)), -150_d) << on;
+            EXPECT_EQ(owed_on(year, ravi, false, day(on)), 0_d) << on;
+            EXPECT_EQ(owed_on(year, veda, true, day(on)), 450_d) << on;
+        }
+        expect_every_report_agrees(company);
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
     }
 }
 

@@ -1,3 +1,4 @@
+#include "core/failure.h"
 #include "dues/dueslist/criteria.h"
 #include "dues/dueslist/dues.h"
 #include "dues/dueslist/reminders.h"
@@ -298,7 +299,12 @@ private:
 
     void show_dues() {
         // Ctrl+Enter may come before the box that has the focus has been left.
-        asked_ = criteria();
+        const DuesCriteria asked = criteria();
+        // A period that ends before it begins is refused, as the other windows of periods refuse it.
+        if (asked.period && asked.to.value_or(session().context().inf.finyr1) <
+                                asked.from.value_or(session().context().inf.finyr))
+            throw Failure("Invalid Range");
+        asked_ = asked;
         grid_->set_rows({});
         dues_ = {};
         summary_shown_ = false;
