@@ -849,8 +849,8 @@ TEST_F(ReturnLines, ABillOrAReturnTurnedByItsMarkAloneIsCountedByBatchNumberAtTh
 /// Books kept by batch number count each sale line, and each line sending goods out, as the stock correction
 /// counts it from the documents; none of them is counted as it is saved, so what another program's plain
 /// change or removal of one does to that stock is known only to the correction, and the books are marked for
-/// it at their next opening. Zinc: 20 bought as B1 on 1 April, 5 sold on 20 April, 4 sent back to the supplier
-/// on 1 May, 1 written off as self breakage on 2 May: B1 received 20 and sent out 10.
+/// it at their next opening. Zinc: 20 bought as B1 on 1 April, 5 sold on 20 April, 4 sent back to the
+/// supplier on 1 May, 1 written off as self breakage on 2 May: B1 received 20 and sent out 10.
 TEST_F(ReturnLines, AnotherProgramsEditsOfLinesSendingGoodsOutAreCountedByBatchNumberAtTheNextCorrection) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     buy(zinc, "2025-04-01", 20, 30);
@@ -878,7 +878,8 @@ TEST_F(ReturnLines, AnotherProgramsEditsOfLinesSendingGoodsOutAreCountedByBatchN
         if (marked)
             cor_stk(company.year(), {});
         db.exec("UPDATE schema_version SET correct_stock = 0");
-        return (marked ? "marked " : "unmarked ") + row("batch, rcvd_qnt, sale_qnt", "batch_stock").toStdString();
+        return (marked ? "marked " : "unmarked ") +
+               row("batch, rcvd_qnt, sale_qnt", "batch_stock").toStdString();
     };
     ASSERT_EQ(at_the_next_opening(), "unmarked B1|20|10");
     const struct {
@@ -958,6 +959,42 @@ TEST_F(ReturnLines, AReturnMarkedOnItsHeaderAloneByAnotherProgramLeavesTheStockB
     EXPECT_EQ(by_number(), "marked B1|20|0 B2|8|0 item 20|20");
     EXPECT_EQ(at_the_next_opening(), "unmarked B1|20|0 B2|8|0 item 28|28");
     EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+}
+
+/// Books kept by batch number: a customer's return naming its sale line whose goods are taken back on side A
+/// alone keeps its batch there, and on side B, where that batch has no twin, it is no line without a batch
+/// of its own: it brings nothing back into the batches that its sale drew on there. Zinc: 20 bought as B1 on
+/// both sides, 5 sold on 20 April from B1, 2 brought back on 1 May on side A alone: side A closes at 17 (B1
+/// 15, the goods taken back 2), side B at 15 (B1 15), on the batches, the items and the statement, and B1
+/// received 22 and sent out 5 by batch number; a check and a regenerate keep it.
+TEST_F(ReturnLines, GoodsTakenBackOnSideAAloneBringNothingBackOnSideB) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int bought = buy(zinc, "2025-04-01", 20, 30);
+    const samples::Saved bill = sale(zinc, "2025-04-20", 5).save();
+    cor_stk(company.year(), {.lregen = true});
+    ReturnEntry entry = new_return('S');
+    entry.is_bside = false;
+    SaleReturnRow line = goods(2);
+    line.boxsize = 1;
+    line.sp_rec_no = bill.lines[0];
+    const int taken = db.value<int>("SELECT p_rec_no FROM return2 WHERE rt_rec_no = ?",
+                                    {sr_br_save::add_record(entry, line, 'R').rt_rec_no});
+    ASSERT_GT(taken, 0);
+    const auto closing = [&](Side side) {
+        for (const StatementRow& row : stock_statement(company.year(side), of_everything()).items)
+            if (row.item_code == zinc)
+                return row.cl_qnt.text().toStdString();
+        return std::string("none");
+    };
+    const auto both_sides = [&] {
+        return of_item(zinc).toStdString() + ' ' + left(bought).toStdString() + ' ' +
+               left(taken).toStdString() + ' ' + row("stock", "bpurch1 ORDER BY p_rec_no").toStdString() +
+               " statement " + closing(Side::A) + '|' + closing(Side::B) + ' ' +
+               row("batch, rcvd_qnt, sale_qnt", "batch_stock").toStdString();
+    };
+    EXPECT_EQ(both_sides(), "17|15 15|15 2|2 15 statement 17|15 B1|22|5");
+    EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    EXPECT_EQ(both_sides(), "17|15 15|15 2|2 15 statement 17|15 B1|22|5") << "after the corrections";
 }
 
 /// Another program moves a return to another day: the goods that it took back, and took apart, came back on
