@@ -896,7 +896,7 @@ TEST_F(ReturnLines, AnotherProgramsEditsOfLinesSendingGoodsOutAreCountedByBatchN
          "marked B1|20|12"},
         {"the line sent back deleted", "DELETE FROM return2 WHERE rt_rec_no = ?", back, "marked B1|20|10"},
         {"the breakage deleted", "DELETE FROM return2 WHERE rt_rec_no = ?", broken, "marked B1|20|7"},
-        {"the sale line deleted", "DELETE FROM c_order1 WHERE s_rec_no = ?", bill.lines[0], "marked B1|20|0"},
+        {"the bill deleted", "DELETE FROM c_order WHERE order_no = ?", bill.key, "marked B1|20|0"},
     };
     for (const auto& change : changes) {
         db.exec(change.change, {change.key});
