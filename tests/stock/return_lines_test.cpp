@@ -997,6 +997,58 @@ TEST_F(ReturnLines, GoodsTakenBackOnSideAAloneBringNothingBackOnSideB) {
     EXPECT_EQ(both_sides(), "17|15 15|15 2|2 15 statement 17|15 B1|22|5") << "after the corrections";
 }
 
+/// A customer's return without a batch of its own (only another program writes one) brings its goods back
+/// into the batches that its sale line drew on; once that bill is cancelled, the bill gave back all that it
+/// took, those goods among it, and the line has no draws to bring them back into. Zinc: 20 bought as B1, 5
+/// sold on 20 April, 2 brought back on 1 May naming the sale line: B1 17; the bill cancelled by its mark, B1
+/// 20 (not 22, which would count the 2 twice), on the batch, the item and the statement, whether books are
+/// kept by batch number (B1 received 20 and 2 back, and sent out 5; then received 20 and sent out nothing)
+/// or not; so too as it is live again (17) and its line is then removed (20). Each change marks the books for
+/// the correction at the next opening, which works the shares out.
+TEST_F(ReturnLines, GoodsBroughtBackWithoutABatchOfTheirOwnOnACancelledBillComeBackWithTheBill) {
+    for (const int method : {0, -1}) {
+        SCOPED_TRACE(method);
+        for (const char* table :
+             {"c_order", "return1", "purchase", "bpurchase", "purch1", "bpurch1", "c_order3", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int bought = buy(zinc, "2025-04-01", 20, 30);
+        const samples::Saved bill = sale(zinc, "2025-04-20", 5).save();
+        cor_stk(company.year(), {.lregen = true});
+        const ReturnEntry entry = new_return('S');
+        db.insert("return2", {{"return_no", entry.header.return_no},
+                              {"item_code", zinc},
+                              {"batch", "B1"},
+                              {"mrp", 50},
+                              {"quantity", 2},
+                              {"boxsize", 1},
+                              {"sp_rec_no", bill.lines[0]}});
+        const auto at_the_next_opening = [&] {
+            const bool marked = db.value<int>("SELECT correct_stock FROM schema_version") != 0;
+            if (marked)
+                cor_stk(company.year(), {});
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            const StatementRow zinc_row = item_row(zinc);
+            return (marked ? "marked " : "unmarked ") + of_item(zinc).toStdString() + ' ' +
+                   left(bought).toStdString() + " statement " + zinc_row.cl_qnt.text().toStdString() +
+                   (method == -1 ? ' ' + row("batch, rcvd_qnt, sale_qnt", "batch_stock").toStdString() : "");
+        };
+        const char* brought_back =
+            method == -1 ? "marked 17|17 17|17 statement 17 B1|22|5" : "marked 17|17 17|17 statement 17";
+        EXPECT_EQ(at_the_next_opening(), brought_back);
+        db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
+        const char* cancelled =
+            method == -1 ? "marked 20|20 20|20 statement 20 B1|20|0" : "marked 20|20 20|20 statement 20";
+        EXPECT_EQ(at_the_next_opening(), cancelled);
+        // Live again, and then its line removed.
+        db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill.key});
+        EXPECT_EQ(at_the_next_opening(), brought_back);
+        db.exec("DELETE FROM c_order1 WHERE s_rec_no = ?", {bill.lines[0]});
+        EXPECT_EQ(at_the_next_opening(), cancelled);
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    }
+}
+
 /// Another program moves a return to another day: the goods that it took back, and took apart, came back on
 /// that day. Zinc is a kit of two caps; 2 kits brought back on 1 May are taken apart into caps. Moved to 10
 /// June, the statement of May shows no zinc brought back (it showed 2, on the batch's own day), and June's

@@ -279,6 +279,19 @@ CREATE FUNCTION sent_out_by_batch_number(document INT, line_kind CHAR(1), line_m
                          OR r.salepur = 'K' AND line_kind <=> 'R')
                     AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1))//
 
+-- The goods that such lines bring back into the batches that a sale line drew on go with its draws: as
+-- another program cancels its bill or makes it live again, turns the line's mark or removes the line, the
+-- draws go or come without them, and only the correction works the shares out afresh. `bill` 0 weighs the
+-- one sale line `sold`, any other bill every line of it.
+CREATE PROCEDURE mark_goods_brought_back_into(bill INT, sold INT)
+    IF @returns_stocked IS NULL AND @stock_posted IS NULL
+       AND EXISTS (SELECT 1 FROM return2 l JOIN c_order1 s ON s.s_rec_no = l.sp_rec_no
+                   WHERE (bill = 0 AND s.s_rec_no = sold OR bill <> 0 AND s.order_no = bill)
+                     AND s.item_code = l.item_code AND l.ccode IN (0, (SELECT ccode FROM compinfo LIMIT 1))
+                     AND brings_back_into_its_sale(l.return_no, l.p_rec_no, l.sp_rec_no, l.salepur, l.not_ef_stk)) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF//
+
 -- Whether the goods that a customer's return took back on its line stay out of the stock by batch number
 -- while the return is live: a line that moves no stock, or outside a sale bill one whose return is marked so,
 -- and goods returned on or beside a bill lending cash, or kept on a cancelled bill.

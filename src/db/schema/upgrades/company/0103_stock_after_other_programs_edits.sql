@@ -14,3 +14,14 @@ WHERE version < 103
                   WHERE r.salepur IN ('P', 'K', 'G') AND r.status <> 'X' AND l.not_ef_stk <> 'Y')
        OR EXISTS (SELECT 1 FROM return2 l JOIN return1 r ON r.return_no = l.return_no
                   WHERE r.salepur NOT IN ('J', 'L', 'X') AND r.not_ef_stk = 'Y' AND l.p_rec_no > 0));
+-- A customer's return line without a batch of its own brings its goods back into the draws of the sale line
+-- that it names; where another program cancelled that bill or removed the line, the draws went and the goods
+-- brought back stayed in the batches, unmarked. Books holding such a live line naming a sale line that is
+-- gone or moves no stock are corrected once, whatever their deduction method.
+UPDATE schema_version SET correct_stock = 1
+WHERE version < 103
+  AND EXISTS (SELECT 1 FROM return2 l JOIN return1 r ON r.return_no = l.return_no
+              WHERE r.salepur = 'S' AND r.status <> 'X' AND r.not_ef_stk <> 'Y' AND l.p_rec_no = 0
+                AND l.sp_rec_no > 0 AND l.salepur <> 'B' AND l.not_ef_stk <> 'Y'
+                AND NOT EXISTS (SELECT 1 FROM c_order1 s JOIN c_order o ON o.order_no = s.order_no
+                                WHERE s.s_rec_no = l.sp_rec_no AND s.not_ef_stk <> 'Y' AND o.bil_status <> 'X'));
