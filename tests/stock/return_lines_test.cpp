@@ -847,10 +847,10 @@ TEST_F(ReturnLines, ABillOrAReturnTurnedByItsMarkAloneIsCountedByBatchNumberAtTh
 }
 
 /// Books kept by batch number count each sale line, and each line sending goods out, as the stock correction
-/// counts it from the documents; none of them is counted as it is saved, so what another program's plain
-/// change or removal of one does to that stock is known only to the correction, and the books are marked for
-/// it at their next opening. Zinc: 20 bought as B1 on 1 April, 5 sold on 20 April, 4 sent back to the
-/// supplier on 1 May, 1 written off as self breakage on 2 May: B1 received 20 and sent out 10.
+/// counts it from the documents. What another program's plain change or removal of one, or of its bill, does
+/// to that stock only the correction knows (no writer counts a sale as it is saved), so the books are marked
+/// for it at their next opening. Zinc: 20 bought as B1 on 1 April, 5 sold on 20 April, 4 sent back to the
+/// supplier on 1 May, 1 written off as self breakage on 1 May: B1 received 20 and sent out 10.
 TEST_F(ReturnLines, AnotherProgramsEditsOfLinesSendingGoodsOutAreCountedByBatchNumberAtTheNextCorrection) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     buy(zinc, "2025-04-01", 20, 30);
