@@ -37,10 +37,14 @@ Snapshot::~Snapshot() {
     --db_.open_transactions_;
 }
 
-SessionFlag::SessionFlag(Connection& db, std::string name) : db_(db), name_(std::move(name)) {
+SessionFlag::SessionFlag(Connection& db, std::string name, bool nests) : db_(db), name_(std::move(name)) {
+    was_set_ = nests && db_.value<int>("SELECT @" + name_ + " IS NOT NULL") != 0;
     db_.exec("SET @" + name_ + " = 1");
 }
 
-SessionFlag::~SessionFlag() { db_.undo("SET @" + name_ + " = NULL"); }
+SessionFlag::~SessionFlag() {
+    if (!was_set_)
+        db_.undo("SET @" + name_ + " = NULL");
+}
 
 } // namespace db

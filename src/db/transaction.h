@@ -39,10 +39,11 @@ private:
 
 /// While it lives, the user variable `@name` of the session is 1, for triggers that test it. It is cleared at
 /// the end whatever happened meanwhile; where even that fails, the connection is dropped, which clears it
-/// too.
+/// too. One that `nests` leaves a flag set before it standing at its end, so that a writer may hold it around
+/// another that holds it too.
 class [[nodiscard]] SessionFlag {
 public:
-    SessionFlag(Connection& db, std::string name);
+    SessionFlag(Connection& db, std::string name, bool nests = false);
     ~SessionFlag();
     SessionFlag(const SessionFlag&) = delete;
     SessionFlag& operator=(const SessionFlag&) = delete;
@@ -50,6 +51,7 @@ public:
 private:
     Connection& db_;
     std::string name_;
+    bool was_set_ = false;
 };
 
 } // namespace db

@@ -672,6 +672,50 @@ TEST_F(Upgrade, DrawsOnGoodsOfCancelledReturnsAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "nothing drawn on its goods";
 }
 
+/// Books kept by batch number holding a sale line of goods, a line sending goods out, or a customer's return
+/// marked on its header alone with goods taken back, are marked for a stock correction at their next opening;
+/// books kept otherwise, and books holding none of them, are not. Books of any method holding a live return
+/// line without a batch of its own that names a sale line gone or cancelled are marked too.
+TEST_F(Upgrade, StockAfterOtherProgramsEditsOfLinesIsMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("stock_after_other_programs"); };
+    const int bill = db.insert("c_order", {{"sale_type", 'C'}});
+    db.insert("c_order1", {{"order_no", bill}});
+    const int sent = db.insert("return1", {{"salepur", 'P'}, {"status", 'X'}});
+    db.insert("return2", {{"return_no", sent}});
+    const int back = db.insert("return1", {{"salepur", 'S'}});
+    db.insert("return2", {{"return_no", back}, {"p_rec_no", 7}});
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    EXPECT_EQ(marked_after_step(), 0) << "cash lent, a cancelled return sent back, a live return";
+    const struct {
+        const char* name;
+        std::string change;
+        int key;
+    } holding[] = {
+        {"a bill of goods", "UPDATE c_order SET sale_type = '' WHERE order_no = ?", bill},
+        {"a live return sent back", "UPDATE return1 SET status = '' WHERE return_no = ?", sent},
+        {"a return marked on its header", "UPDATE return1 SET not_ef_stk = 'Y' WHERE return_no = ?", back},
+    };
+    for (const auto& [name, change, key] : holding) {
+        db.exec(change, {key});
+        EXPECT_EQ(marked_after_step(), 1) << name;
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+        EXPECT_EQ(marked_after_step(), 0) << name << ", books kept otherwise";
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+        db.exec("UPDATE c_order SET sale_type = 'C'");
+        db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {sent});
+        db.exec("UPDATE return1 SET not_ef_stk = '' WHERE return_no = ?", {back});
+    }
+    // Goods brought back without a batch of their own into a sale line that is gone, whatever the method.
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+    db.insert("return2", {{"return_no", back}, {"sp_rec_no", 900}});
+    EXPECT_EQ(marked_after_step(), 1) << "a line brought back into a sale line that is gone";
+    const int sold = db.insert("c_order1", {{"order_no", bill}});
+    db.exec("UPDATE return2 SET sp_rec_no = ? WHERE sp_rec_no = 900", {sold});
+    EXPECT_EQ(marked_after_step(), 0) << "into a live sale line";
+    db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 1) << "into a line of a cancelled bill";
+}
+
 /// A batch that a godown move made takes its move's item, number, MRP and godown where an earlier version
 /// left it apart, and the books are marked for a stock correction at their next opening.
 TEST_F(Upgrade, MovedBatchesTakeTheirMovesItemAndGodown) {

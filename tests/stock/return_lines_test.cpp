@@ -846,6 +846,209 @@ TEST_F(ReturnLines, ABillOrAReturnTurnedByItsMarkAloneIsCountedByBatchNumberAtTh
     EXPECT_EQ(draws(bill.lines[0]) + ' ' + draws(back.rt_rec_no, 'R'), "B1|5 B1|4");
 }
 
+/// Books kept by batch number count each sale line, and each line sending goods out, as the stock correction
+/// counts it from the documents. What another program's plain change or removal of one, or of its bill, does
+/// to that stock only the correction knows (no writer counts a sale as it is saved), so the books are marked
+/// for it at their next opening. Zinc: 20 bought as B1 on 1 April, 5 sold on 20 April, 4 sent back to the
+/// supplier on 1 May, 1 written off as self breakage on 1 May: B1 received 20 and sent out 10.
+TEST_F(ReturnLines, AnotherProgramsEditsOfLinesSendingGoodsOutAreCountedByBatchNumberAtTheNextCorrection) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    buy(zinc, "2025-04-01", 20, 30);
+    const samples::Saved bill = sale(zinc, "2025-04-20", 5).save();
+    const auto send_out = [&](char salepur, Decimal quantity) {
+        const ReturnEntry sent = new_return(salepur);
+        auto line = goods<PurchaseReturnRow>(quantity);
+        line.rt_rec_no = pr_br_save::add_record(sent, line, 'R').rt_rec_no;
+        prec_in_c3(sent.year, {.rec_type = DrawKind::Return,
+                               .rec_no = line.rt_rec_no,
+                               .item_code = zinc,
+                               .date = sent.header.date,
+                               .s_qnt = quantity,
+                               .batch = "B1",
+                               .mrp = 50,
+                               .rate = 30});
+        return line.rt_rec_no;
+    };
+    const int back = send_out('P', 4);
+    const int broken = send_out('G', 1);
+    cor_stk(company.year(), {.lregen = true});
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    const auto at_the_next_opening = [&] {
+        const bool marked = db.value<int>("SELECT correct_stock FROM schema_version") != 0;
+        if (marked)
+            cor_stk(company.year(), {});
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        return (marked ? "marked " : "unmarked ") +
+               row("batch, rcvd_qnt, sale_qnt", "batch_stock").toStdString();
+    };
+    ASSERT_EQ(at_the_next_opening(), "unmarked B1|20|10");
+    const struct {
+        const char* name;
+        std::string change;
+        int key;
+        const char* stands;
+    } changes[] = {
+        {"the sale line given 7", "UPDATE c_order1 SET quantity = 7, tot_qnt = 7 WHERE s_rec_no = ?",
+         bill.lines[0], "marked B1|20|12"},
+        {"the line sent back given 2", "UPDATE return2 SET quantity = 2 WHERE rt_rec_no = ?", back,
+         "marked B1|20|10"},
+        {"the breakage given 3", "UPDATE return2 SET quantity = 3 WHERE rt_rec_no = ?", broken,
+         "marked B1|20|12"},
+        {"the line sent back deleted", "DELETE FROM return2 WHERE rt_rec_no = ?", back, "marked B1|20|10"},
+        {"the breakage deleted", "DELETE FROM return2 WHERE rt_rec_no = ?", broken, "marked B1|20|7"},
+        {"the bill deleted", "DELETE FROM c_order WHERE order_no = ?", bill.key, "marked B1|20|0"},
+    };
+    for (const auto& change : changes) {
+        db.exec(change.change, {change.key});
+        EXPECT_EQ(at_the_next_opening(), change.stands) << change.name;
+    }
+    EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+}
+
+/// The return window counts its own saves of a line sent back by batch number at once, and marks nothing;
+/// so does another program's change of a line's amounts alone, which that stock does not count.
+TEST_F(ReturnLines, SavesThatCountTheStockByBatchNumberThemselvesMarkNoCorrection) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    buy(zinc, "2025-04-01", 20, 30);
+    cor_stk(company.year(), {.lregen = true});
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    const ReturnEntry sent = new_return('P');
+    auto line = goods<PurchaseReturnRow>(4);
+    line.rt_rec_no = pr_br_save::add_record(sent, line, 'R').rt_rec_no;
+    line.quantity = 3;
+    pr_br_save::add_record(sent, line, 'R');
+    db.exec("UPDATE return2 SET prd_amt = 95 WHERE rt_rec_no = ?", {line.rt_rec_no});
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
+    pr_br_save::del_record(sent, line, 'R');
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
+}
+
+/// A customer's return marked by another program on its header alone as moving no stock takes what it took
+/// back out of the stock by batch number at once, and brings it back as the mark is taken off, as a cancel
+/// and a resume do; its batches are counted afresh by the correction at the next opening. Zinc: 20 bought as
+/// B1; a return of 6 and 2 free as B2.
+TEST_F(ReturnLines, AReturnMarkedOnItsHeaderAloneByAnotherProgramLeavesTheStockByBatchNumber) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    buy(zinc, "2025-04-01", 20, 30);
+    cor_stk(company.year(), {.lregen = true});
+    ReturnEntry entry = new_return('S');
+    SaleReturnRow line = goods(6, "2");
+    line.batch = "B2";
+    sr_br_save::add_record(entry, line, 'R');
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    const auto by_number = [&] {
+        const bool marked = db.value<int>("SELECT correct_stock FROM schema_version") != 0;
+        return (marked ? "marked " : "unmarked ") +
+               row("batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY batch").toStdString() + " item " +
+               of_item(zinc).toStdString();
+    };
+    const auto at_the_next_opening = [&] {
+        if (db.value<int>("SELECT correct_stock FROM schema_version") != 0)
+            cor_stk(company.year(), {});
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        return by_number();
+    };
+    const auto mark = [&](const char* mark) {
+        db.exec("UPDATE return1 SET not_ef_stk = ? WHERE return_no = ?", {mark, entry.header.return_no});
+    };
+    ASSERT_EQ(by_number(), "unmarked B1|20|0 B2|8|0 item 28|28");
+    mark("Y");
+    EXPECT_EQ(by_number(), "marked B1|20|0 B2|0|0 item 28|28");
+    EXPECT_EQ(at_the_next_opening(), "unmarked B1|20|0 item 20|20");
+    mark("");
+    EXPECT_EQ(by_number(), "marked B1|20|0 B2|8|0 item 20|20");
+    EXPECT_EQ(at_the_next_opening(), "unmarked B1|20|0 B2|8|0 item 28|28");
+    EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+}
+
+/// Books kept by batch number: a customer's return naming its sale line whose goods are taken back on side A
+/// alone keeps its batch there, and on side B, where that batch has no twin, it is no line without a batch
+/// of its own: it brings nothing back into the batches that its sale drew on there. Zinc: 20 bought as B1 on
+/// both sides, 5 sold on 20 April from B1, 2 brought back on 1 May on side A alone: side A closes at 17 (B1
+/// 15, the goods taken back 2), side B at 15 (B1 15), on the batches, the items and the statement, and B1
+/// received 22 and sent out 5 by batch number; a check and a regenerate keep it.
+TEST_F(ReturnLines, GoodsTakenBackOnSideAAloneBringNothingBackOnSideB) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int bought = buy(zinc, "2025-04-01", 20, 30);
+    const samples::Saved bill = sale(zinc, "2025-04-20", 5).save();
+    cor_stk(company.year(), {.lregen = true});
+    ReturnEntry entry = new_return('S');
+    entry.is_bside = false;
+    SaleReturnRow line = goods(2);
+    line.boxsize = 1;
+    line.sp_rec_no = bill.lines[0];
+    const int taken = db.value<int>("SELECT p_rec_no FROM return2 WHERE rt_rec_no = ?",
+                                    {sr_br_save::add_record(entry, line, 'R').rt_rec_no});
+    ASSERT_GT(taken, 0);
+    const auto closing = [&](Side side) {
+        for (const StatementRow& row : stock_statement(company.year(side), of_everything()).items)
+            if (row.item_code == zinc)
+                return row.cl_qnt.text().toStdString();
+        return std::string("none");
+    };
+    const auto both_sides = [&] {
+        return of_item(zinc).toStdString() + ' ' + left(bought).toStdString() + ' ' +
+               left(taken).toStdString() + ' ' + row("stock", "bpurch1 ORDER BY p_rec_no").toStdString() +
+               " statement " + closing(Side::A) + '|' + closing(Side::B) + ' ' +
+               row("batch, rcvd_qnt, sale_qnt", "batch_stock").toStdString();
+    };
+    EXPECT_EQ(both_sides(), "17|15 15|15 2|2 15 statement 17|15 B1|22|5");
+    EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    EXPECT_EQ(both_sides(), "17|15 15|15 2|2 15 statement 17|15 B1|22|5") << "after the corrections";
+}
+
+/// A customer's return without a batch of its own (only another program writes one) brings its goods back
+/// into the batches that its sale line drew on; once that bill is cancelled, the bill gave back all that it
+/// took, those goods among it, and the line has no draws to bring them back into. Zinc: 20 bought as B1, 5
+/// sold on 20 April, 2 brought back on 1 May naming the sale line: B1 17; the bill cancelled by its mark, B1
+/// 20 (not 22, which would count the 2 twice), on the batch, the item and the statement, whether books are
+/// kept by batch number (B1 received 20 and 2 back, and sent out 5; then received 20 and sent out nothing)
+/// or not; so too as it is live again (17) and its line is then removed (20). Each change marks the books for
+/// the correction at the next opening, which works the shares out.
+TEST_F(ReturnLines, GoodsBroughtBackWithoutABatchOfTheirOwnOnACancelledBillComeBackWithTheBill) {
+    for (const int method : {0, -1}) {
+        SCOPED_TRACE(method);
+        for (const char* table :
+             {"c_order", "return1", "purchase", "bpurchase", "purch1", "bpurch1", "c_order3", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int bought = buy(zinc, "2025-04-01", 20, 30);
+        const samples::Saved bill = sale(zinc, "2025-04-20", 5).save();
+        cor_stk(company.year(), {.lregen = true});
+        const ReturnEntry entry = new_return('S');
+        db.insert("return2", {{"return_no", entry.header.return_no},
+                              {"item_code", zinc},
+                              {"batch", "B1"},
+                              {"mrp", 50},
+                              {"quantity", 2},
+                              {"boxsize", 1},
+                              {"sp_rec_no", bill.lines[0]}});
+        const auto at_the_next_opening = [&] {
+            const bool marked = db.value<int>("SELECT correct_stock FROM schema_version") != 0;
+            if (marked)
+                cor_stk(company.year(), {});
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            const StatementRow zinc_row = item_row(zinc);
+            return (marked ? "marked " : "unmarked ") + of_item(zinc).toStdString() + ' ' +
+                   left(bought).toStdString() + " statement " + zinc_row.cl_qnt.text().toStdString() +
+                   (method == -1 ? ' ' + row("batch, rcvd_qnt, sale_qnt", "batch_stock").toStdString() : "");
+        };
+        const char* brought_back =
+            method == -1 ? "marked 17|17 17|17 statement 17 B1|22|5" : "marked 17|17 17|17 statement 17";
+        EXPECT_EQ(at_the_next_opening(), brought_back);
+        db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
+        const char* cancelled =
+            method == -1 ? "marked 20|20 20|20 statement 20 B1|20|0" : "marked 20|20 20|20 statement 20";
+        EXPECT_EQ(at_the_next_opening(), cancelled);
+        // Live again, and then its line removed.
+        db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill.key});
+        EXPECT_EQ(at_the_next_opening(), brought_back);
+        db.exec("DELETE FROM c_order1 WHERE s_rec_no = ?", {bill.lines[0]});
+        EXPECT_EQ(at_the_next_opening(), cancelled);
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    }
+}
+
 /// Another program moves a return to another day: the goods that it took back, and took apart, came back on
 /// that day. Zinc is a kit of two caps; 2 kits brought back on 1 May are taken apart into caps. Moved to 10
 /// June, the statement of May shows no zinc brought back (it showed 2, on the batch's own day), and June's

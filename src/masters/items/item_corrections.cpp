@@ -601,6 +601,8 @@ void merge_items(db::Connection& db, int source, int target) {
     if (source == target)
         return;
     db::Transaction transaction(db);
+    // The stock by batch number of both items is made afresh below.
+    const db::SessionFlag counted(db, stock::batch_stock_counted, true);
     merge_references(db, item_lines, source, target);
     {
         // The batches have moved before them, so their draws still fit and the stock needs no correction.

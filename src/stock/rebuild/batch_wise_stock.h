@@ -88,6 +88,12 @@ std::vector<int> with_items_drawn_across(db::Connection& db, std::vector<int> co
 /// under its own label. Empty in other books.
 std::vector<int> items_drawn_against_the_rules(db::Connection& db);
 
+/// The session flag by which a writer that counts the items' stock by batch number afresh in its own
+/// transaction (`rebuild_batch_stock`) keeps the triggers of sale lines and of lines sending goods out from
+/// marking the books for the stock correction as it changes or removes such lines (`db::SessionFlag`, one
+/// that nests).
+inline constexpr const char* batch_stock_counted = "batch_stock_counted";
+
 /// Replaces the items' rows of `batch_stock`: what came in and went out, by item, batch number and MRP. The
 /// rows of the items that a draw crosses to (`with_items_drawn_across`) are replaced too.
 void rebuild_batch_stock(db::Connection& db, const ListedItems& items);

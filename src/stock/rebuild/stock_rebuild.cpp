@@ -133,6 +133,9 @@ void mark_regenerated(db::Connection& db) {
 bool cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, const Progress& progress,
                  const QDate& from = {}, const NewReturns& new_returns = {}, ReadAhead* ahead = nullptr) {
     db::Connection& db = year.db;
+    // What the replay writes of the lines (the batch numbers given to waiting ones) is counted by batch
+    // number below.
+    const db::SessionFlag counted(db, batch_stock_counted, true);
     if (regenerates && !from.isValid())
         purge_draws(db, items, progress);
     progress("Update Product, Purchase File");

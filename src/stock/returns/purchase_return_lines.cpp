@@ -1,6 +1,7 @@
 #include "stock/returns/purchase_return_lines.h"
 
 #include "core/deal.h"
+#include "db/transaction.h"
 #include "db/twin.h"
 #include "posting/return_value.h"
 #include "stock/rebuild/batch_wise_stock.h"
@@ -64,6 +65,7 @@ rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row,
                          bool affects_amount) {
     db::Connection& db = entry.year.db;
     rows::Return2 line;
+    const db::SessionFlag counted(db, batch_stock_counted, true);
     write_as_one(entry, [&] {
         int earlier_item = 0;
         if (row.rt_rec_no != 0) {
@@ -93,6 +95,7 @@ rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row,
 }
 
 void del_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char line_type) {
+    const db::SessionFlag counted(entry.year.db, batch_stock_counted, true);
     write_as_one(entry, [&] {
         // Broken goods go back to the broken stock by the type that the line was saved with.
         if (const auto line = find_line(entry.year.db, row.rt_rec_no)) {

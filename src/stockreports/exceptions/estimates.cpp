@@ -275,6 +275,7 @@ std::vector<Estimate> unbatched_lines(db::Connection& db) {
 
 ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec_no) {
     db::Transaction transaction(db);
+    const db::SessionFlag counted(db, stock::batch_stock_counted, true);
     const std::optional<Draw> draw = db.first<Draw>(
         "SELECT s_rec_no, p_rec_no, quantity FROM c_order3 WHERE auto_id = ? AND rec_type = 'S' FOR UPDATE",
         {estimate.auto_id});

@@ -210,13 +210,18 @@ CREATE PROCEDURE take_back_goods(document INT, direction INT, retail BOOL)
 -- program turns it. Goods returned on or beside a bill lending cash, or kept on a cancelled bill, and a line
 -- that moves no stock, were never counted in.
 CREATE PROCEDURE take_back_by_batch_number(document INT, direction INT)
+    CALL count_taken_back_by_batch_number(document, direction, FALSE)//
+
+-- The same, where `past_header` counts the lines whatever the return's header mark says: its mark turned,
+-- what it took back goes out of that stock, or comes back, as its lines brought it.
+CREATE PROCEDURE count_taken_back_by_batch_number(document INT, direction INT, past_header BOOL)
 BEGIN
     UPDATE batch_stock t JOIN (
         SELECT l.item_code, l.batch, l.mrp,
                SUM(cal_purch1_qnt(p.quantity, p.free, p.deal, p.boxsize, p.casesize, p.short_qnt, p.l_qnt)) AS taken_back
         FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no JOIN return1 r ON r.return_no = l.return_no
         WHERE l.return_no = document AND l.p_rec_no > 0 AND p.rec_type = 'G'
-          AND NOT returned_goods_stay_out(r.return_no, l.not_ef_stk)
+          AND NOT returned_goods_stay_out(r.return_no, past_header, l.not_ef_stk)
         GROUP BY l.item_code, l.batch, l.mrp) b
       ON t.item_code = b.item_code AND t.batch = b.batch AND t.mrp = b.mrp
     SET t.rcvd_qnt = t.rcvd_qnt + direction * b.taken_back;
@@ -228,7 +233,7 @@ BEGIN
                SUM(cal_purch1_qnt(p.quantity, p.free, p.deal, p.boxsize, p.casesize, p.short_qnt, p.l_qnt))
         FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no JOIN return1 r ON r.return_no = l.return_no
         WHERE l.return_no = document AND l.p_rec_no > 0 AND p.rec_type = 'G'
-          AND NOT returned_goods_stay_out(r.return_no, l.not_ef_stk)
+          AND NOT returned_goods_stay_out(r.return_no, past_header, l.not_ef_stk)
           AND NOT EXISTS (SELECT 1 FROM batch_stock t WHERE t.item_code = l.item_code AND t.batch = l.batch
                           AND t.mrp = l.mrp)
         GROUP BY l.item_code, l.batch, l.mrp;
@@ -253,13 +258,48 @@ CREATE PROCEDURE mark_goods_brought_back(document INT, batch INT, sold INT, line
         UPDATE schema_version SET correct_stock = 1;
     END IF//
 
+-- In books kept by batch number the stock correction counts each live sale line of goods, and each line of
+-- the year that sends goods out (a purchase return, goods sent back inside a purchase bill, self breakage),
+-- under its item, number and MRP and by its draws. A writer that counts that stock afresh in its own
+-- transaction sets the session's @batch_stock_counted; any other program's change or removal of such a line
+-- leaves a figure that only the correction knows (no writer counts a sale as it is saved, so nothing can be
+-- taken out at once), and so marks the books for the correction at their next opening.
+CREATE FUNCTION sold_by_batch_number(bill INT, line_mark CHAR(1)) RETURNS BOOL READS SQL DATA
+    RETURN @batch_stock_counted IS NULL AND NOT line_mark <=> 'Y'
+        AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+        AND EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill AND NOT COALESCE(o.sale_type, '') IN ('C', 'O'))//
+
+CREATE FUNCTION sent_out_by_batch_number(document INT, line_kind CHAR(1), line_mark CHAR(1)) RETURNS BOOL
+    READS SQL DATA
+    RETURN @batch_stock_counted IS NULL AND NOT line_mark <=> 'Y'
+        AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+        AND EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = document AND NOT r.status <=> 'X'
+                    AND NOT r.not_ef_stk <=> 'Y'
+                    AND (r.salepur = 'G' OR r.salepur = 'P' AND NOT line_kind <=> 'B'
+                         OR r.salepur = 'K' AND line_kind <=> 'R')
+                    AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1))//
+
+-- The goods that such lines bring back into the batches that a sale line drew on go with its draws: as
+-- another program cancels its bill or makes it live again, turns the line's mark or removes the line, the
+-- draws go or come without them, and only the correction works the shares out afresh. `bill` 0 weighs the
+-- one sale line `sold`, any other bill every line of it.
+CREATE PROCEDURE mark_goods_brought_back_into(bill INT, sold INT)
+    IF @returns_stocked IS NULL AND @stock_posted IS NULL
+       AND EXISTS (SELECT 1 FROM return2 l JOIN c_order1 s ON s.s_rec_no = l.sp_rec_no
+                   WHERE (bill = 0 AND s.s_rec_no = sold OR bill <> 0 AND s.order_no = bill)
+                     AND s.item_code = l.item_code AND l.ccode IN (0, (SELECT ccode FROM compinfo LIMIT 1))
+                     AND brings_back_into_its_sale(l.return_no, l.p_rec_no, l.sp_rec_no, l.salepur, l.not_ef_stk)) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF//
+
 -- Whether the goods that a customer's return took back on its line stay out of the stock by batch number
 -- while the return is live: a line that moves no stock, or outside a sale bill one whose return is marked so,
 -- and goods returned on or beside a bill lending cash, or kept on a cancelled bill.
-CREATE FUNCTION returned_goods_stay_out(document INT, line_mark CHAR(1)) RETURNS BOOL READS SQL DATA
+CREATE FUNCTION returned_goods_stay_out(document INT, past_header BOOL, line_mark CHAR(1)) RETURNS BOOL
+    READS SQL DATA
     RETURN line_mark <=> 'Y'
         OR EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = document
-                   AND (r.salepur <> 'J' AND r.not_ef_stk <=> 'Y'
+                   AND (r.salepur <> 'J' AND r.not_ef_stk <=> 'Y' AND NOT past_header
                         OR r.salepur = 'J' AND EXISTS (SELECT 1 FROM c_order lent WHERE lent.order_no = r.order_no
                                                        AND (lent.sale_type = 'C'
                                                             OR r.with_bill = 'Y' AND lent.bil_status = 'X'))))//

@@ -38,6 +38,18 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
                 UPDATE schema_version SET correct_stock = 1;
             END IF;
         END IF;
+        -- Marked on its header alone as moving no stock (outside a sale bill), or no longer, a live return's
+        -- goods taken back leave the stock by batch number, or come back, as they would were it cancelled or
+        -- made live again; its batches and draws, and what it sent out, the correction at the next opening
+        -- counts afresh.
+        IF (NEW.not_ef_stk <=> 'Y') <> (OLD.not_ef_stk <=> 'Y') AND NOT NEW.status <=> 'X'
+           AND NEW.salepur NOT IN ('J', 'L', 'X') THEN
+            CALL count_taken_back_by_batch_number(NEW.return_no, IF(NEW.not_ef_stk <=> 'Y', -1, 1), TRUE);
+            IF EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = NEW.return_no AND NOT l.not_ef_stk <=> 'Y'
+                       AND (l.quantity <> 0 OR l.case_qnt <> 0 OR leading_number(l.free) <> 0)) THEN
+                UPDATE schema_version SET correct_stock = 1;
+            END IF;
+        END IF;
         IF NOT NEW.date <=> OLD.date AND OLD.date <> '' AND NEW.date <> '' AND NEW.salepur NOT IN ('L', 'X') THEN
             CALL move_return_day(NEW.return_no, NEW.date, OLD.date);
         END IF;
@@ -181,6 +193,17 @@ CREATE TRIGGER update_return2 AFTER UPDATE ON return2 FOR EACH ROW
             CALL mark_goods_brought_back(OLD.return_no, OLD.p_rec_no, OLD.sp_rec_no, OLD.salepur, OLD.not_ef_stk);
             CALL mark_goods_brought_back(NEW.return_no, NEW.p_rec_no, NEW.sp_rec_no, NEW.salepur, NEW.not_ef_stk);
         END IF;
+        -- A line sending goods out, changed in what the stock by batch number counts of it, is counted afresh
+        -- by the stock correction at the next opening (`sent_out_by_batch_number`).
+        IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+           AND NOT (NEW.return_no, NEW.item_code, NEW.batch, NEW.mrp, NEW.salepur, NEW.not_ef_stk <=> 'Y',
+                    NEW.quantity, NEW.free, NEW.deal, NEW.case_qnt, NEW.boxsize, NEW.casesize, NEW.qnt_unit)
+                   <=> (OLD.return_no, OLD.item_code, OLD.batch, OLD.mrp, OLD.salepur, OLD.not_ef_stk <=> 'Y',
+                        OLD.quantity, OLD.free, OLD.deal, OLD.case_qnt, OLD.boxsize, OLD.casesize, OLD.qnt_unit)
+           AND (sent_out_by_batch_number(OLD.return_no, OLD.salepur, OLD.not_ef_stk)
+                OR sent_out_by_batch_number(NEW.return_no, NEW.salepur, NEW.not_ef_stk)) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
     END IF//
 
 CREATE TRIGGER del_return2 BEFORE DELETE ON return2 FOR EACH ROW
@@ -195,6 +218,9 @@ BEGIN
 
     DELETE FROM c_order3 WHERE s_rec_no = OLD.rt_rec_no AND rec_type = 'R';
     CALL mark_goods_brought_back(OLD.return_no, OLD.p_rec_no, OLD.sp_rec_no, OLD.salepur, OLD.not_ef_stk);
+    IF sent_out_by_batch_number(OLD.return_no, OLD.salepur, OLD.not_ef_stk) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF;
     IF OLD.p_rec_no > 0 THEN
         -- What drew on the goods taken back is left on no batch, for the stock correction to draw.
         CALL mark_draws_left_on(OLD.p_rec_no);

@@ -43,6 +43,11 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
                        AND (l.quantity <> 0 OR l.case_qnt <> 0 OR leading_number(l.free) <> 0)) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
+        -- What customers brought back of its lines without a batch of their own came back into their draws.
+        IF (NEW.bil_status <=> 'X') <> (OLD.bil_status <=> 'X')
+           OR (COALESCE(NEW.sale_type, '') IN ('C', 'O')) <> (COALESCE(OLD.sale_type, '') IN ('C', 'O')) THEN
+            CALL mark_goods_brought_back_into(NEW.order_no, 0);
+        END IF;
         -- A bill cancelled takes nothing of what other documents set against it: that is theirs on account,
         -- and comes off its paid figure on both sides (this side's in `cancel_c_order`), whichever program
         -- cancels it; so too when it becomes a stock issue or a replacement, which owe nothing, or is moved to
@@ -124,12 +129,23 @@ BEGIN
     INSERT INTO delete_log (table_name, p_key, key_value) VALUES ('c_order', 'ORDER_NO', OLD.order_no);
 END//
 
--- A line that gets its stock effect back stays without draws until its writer draws again.
+-- A line that gets its stock effect back stays without draws until its writer draws again. In books kept by
+-- batch number a line changed in what that stock counts of it (its bill, item, number, MRP, quantity, box or
+-- mark) is counted afresh by the stock correction at the next opening (`sold_by_batch_number`).
 CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
-    IF @godown_move IS NULL THEN
-        IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
-           AND NEW.not_ef_stk = 'Y' AND NOT OLD.not_ef_stk <=> 'Y' THEN
+    IF @godown_move IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
+        IF NEW.not_ef_stk = 'Y' AND NOT OLD.not_ef_stk <=> 'Y' THEN
             DELETE FROM c_order3 WHERE s_rec_no = NEW.s_rec_no AND rec_type = 'S';
+        END IF;
+        IF NOT (NEW.not_ef_stk <=> 'Y', NEW.item_code, NEW.order_no) <=> (OLD.not_ef_stk <=> 'Y', OLD.item_code, OLD.order_no) THEN
+            CALL mark_goods_brought_back_into(0, NEW.s_rec_no);
+        END IF;
+        IF NOT (NEW.order_no, NEW.item_code, NEW.batch, NEW.mrp, NEW.tot_qnt, NEW.quantity, NEW.free, NEW.case_qnt,
+                NEW.boxsize, NEW.not_ef_stk <=> 'Y')
+               <=> (OLD.order_no, OLD.item_code, OLD.batch, OLD.mrp, OLD.tot_qnt, OLD.quantity, OLD.free, OLD.case_qnt,
+                    OLD.boxsize, OLD.not_ef_stk <=> 'Y')
+           AND (sold_by_batch_number(OLD.order_no, OLD.not_ef_stk) OR sold_by_batch_number(NEW.order_no, NEW.not_ef_stk)) THEN
+            UPDATE schema_version SET correct_stock = 1;
         END IF;
     END IF//
 
@@ -167,6 +183,10 @@ BEGIN
         DELETE FROM purch_jewel WHERE p_rec_no = OLD.s_rec_no AND rec_type = 'S';
         DELETE FROM than_detail WHERE s_rec_no = OLD.s_rec_no;
         DELETE FROM conv_stk WHERE s_rec_no = OLD.s_rec_no AND s_rec_no <> 0 AND etype <> 'R';
+        IF sold_by_batch_number(OLD.order_no, OLD.not_ef_stk) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
+        CALL mark_goods_brought_back_into(0, OLD.s_rec_no);
     END IF;
     INSERT INTO delete_log (table_name, p_key, key_value) VALUES ('c_order1', 'S_REC_NO', OLD.s_rec_no);
 END//
