@@ -1,5 +1,7 @@
 #include "platform/listing.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -77,6 +79,8 @@ QString row_line(const PrintColumns& columns, const std::function<QString(const 
     }
     return line;
 }
+
+QString column_text(const QString& text, int width) { return pad_right(cut(text, width - 1), width); }
 
 void widen_for_figures(PrintColumns& columns, const std::vector<QStringList>& rows,
                        bool blanks_run_together) {

@@ -27,6 +27,11 @@ QString heading_line(const PrintColumns& columns);
 QString row_line(const PrintColumns& columns, const std::function<QString(const PrintColumn&)>& text_of,
                  bool line_between, bool first_chosen = true);
 
+/// A text in a column of `width` places of a line laid by hand, where the next column follows with no blank
+/// of its own: cut to `width` - 1 and filled to `width`, so that a text filling its column never touches
+/// the next one, in text and on drawn pages alike.
+QString column_text(const QString& text, int width);
+
 /// Widens each right-aligned column to the widest of its cells in `rows` (one text a column, in the columns'
 /// order), leading and trailing blanks not counted, so that no figure of the list is cut or starred. With
 /// `blanks_run_together`, a cell counts as `row_line` fits a figure at the most, its runs of blanks as one.

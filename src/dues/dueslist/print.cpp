@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/picture.h"
 #include "core/text.h"
+#include "platform/listing.h"
 
 #include <algorithm>
 #include <map>
@@ -166,10 +167,11 @@ private:
     std::size_t party_block(std::size_t at) {
         const std::vector<DuesRow>& rows = dues_.rows;
         const int ledcode = rows[at].ledcode;
-        // A name keeps a blank before the first item, however long; drawn pages set it one blank in.
-        const QString name_field =
-            out_.is_text() ? pad_right(cut(rows[at].show_name, name_width - 1), name_width)
-                           : " " + pad_right(cut(rows[at].show_name, name_width - 1), name_width - 1);
+        // A name keeps a blank before the first item, however long; drawn pages set it one blank in, under
+        // its heading, and so in one place less.
+        const QString name_field = out_.is_text()
+                                       ? platform::column_text(rows[at].show_name, name_width)
+                                       : " " + platform::column_text(rows[at].show_name, name_width - 1);
         QString current = name_field;
         bool first = true;
         bool broke_page = false;
@@ -209,7 +211,6 @@ private:
 
     void style2() {
         pitch_ = PrintLine(Code::CondensedOn);
-        rule_width_ = line_limit;
         // A bill or a balance of a crore widens its column, whose heading follows it.
         for (const DuesRow& row : dues_.rows)
             if (row.kind == RowKind::Party) {
@@ -241,6 +242,8 @@ private:
             total_end_ = first.size();
         }
         column_headings_ = {first, second};
+        // The rules are as long as the columns they rule: the first heading line is the longest line.
+        rule_width_ = static_cast<int>(first.size());
         page_heading();
 
         // The bills as the engine found them: by city and party, each party's together.
@@ -303,7 +306,7 @@ private:
         if (out_.is_text())
             write(dashes);
         else
-            out_.rule(rule_width_);
+            out_.rule(rule_width_, {}, false);
     }
 
     /// An amount right-aligned in `width`, blank when nothing.
@@ -335,7 +338,8 @@ private:
         for (const PartyDues& party : dues_.summary)
             summary_width_ =
                 std::max(summary_width_, static_cast<int>(amount_picture.trimmed(party.amount).size()));
-        rule_width_ = (several_cities_ ? 101 : 48) + summary_width_ - 12;
+        // The rules are as long as the lines: 101 places with the address and city, else 49.
+        rule_width_ = (several_cities_ ? 101 : 49) + summary_width_ - 12;
         QString heading = " " + pad_right(" Party", name_width);
         if (several_cities_)
             heading += " " + pad_right(" Address  ", 30) + " " + pad_right(" City", 20);
@@ -357,7 +361,8 @@ private:
     }
 
     void closing_lines() {
-        const int width = options_.summary ? (several_cities_ ? 101 : 49) + summary_width_ - 12 : 96;
+        // As long as the rule under the headings.
+        const int width = rule_width_;
         if (!heading_options_.row_line) {
             if (!options_.summary && options_.style == PrintStyle::Style2)
                 write({});

@@ -351,9 +351,7 @@ private:
     }
 
     /// A party's name before its items, which keeps a blank before the first of them however long it is.
-    static QString name_field(const QString& name) {
-        return pad_right(cut(name, name_width - 1), name_width);
-    }
+    static QString name_field(const QString& name) { return platform::column_text(name, name_width); }
 
     void style2_party(const QString& name, const std::vector<const OutstandingRow*>& items) {
         QString line = QString(request_.with_blank_column ? 8 : 0, ' ') + name_field(name);

@@ -63,7 +63,8 @@ TEST(DuesPrint, Style1RunsAPartysBillsTogetherAndWrapsBeforeTheNinetySixthColumn
     // A continued item names its bill as the others do.
     EXPECT_EQ(lines[6], indent + "250(S/3-20/04/2025)(10 D), Total : 1,750.00");
     EXPECT_EQ(lines[7], "Bina Stores                        80(S/4-12/04/2025)(18 D), Total : 80.00");
-    EXPECT_EQ(lines[8], QString(96, '_'));
+    // The closing rule is as long as the rule under the headings and the longest line.
+    EXPECT_THAT(lines.mid(8), ElementsAre(QString(95, '_'), ""));
 }
 
 TEST(DuesPrint, ATotalThatTakesALineOfItsOwnStandsUnderTheItems) {
@@ -90,6 +91,26 @@ TEST(DuesPrint, Style2GivesABillALineAndAPartyOfSeveralBillsItsTotal) {
     EXPECT_EQ(lines[10], QString(63, ' ') + "Total :          1,750.00");
     EXPECT_EQ(lines[11], "Bina Stores");
     EXPECT_EQ(lines[13], "Total   2 Parties and dues          1,830.00");
+}
+
+/// Style2's rules end where its columns end: at 88 with every column, at 59 with the bill dues alone, and as
+/// far on drawn pages.
+TEST(DuesPrint, Style2IsRuledAsFarAsItsColumns) {
+    EXPECT_EQ(printed(two_parties(), {.style = PrintStyle::Style2})[5], QString(88, '_'));
+    const DuesPrintOptions narrow{
+        .style = PrintStyle::Style2, .with_over_days = false, .with_due_date = false, .with_balance = false};
+    EXPECT_EQ(printed(two_parties(), narrow)[5], QString(59, '_'));
+
+    const platform::Font font{"Courier New", 10};
+    platform::Printout out({.type = platform::PrintType::Pages, .font = font});
+    print_dues(out, two_parties(), {.style = PrintStyle::Style2}, {.as_on = day("2025-04-30")});
+    std::vector<double> rules;
+    for (const platform::Mark& mark : out.canvas().pages()[0])
+        if (const auto* rule = std::get_if<platform::LineMark>(&mark))
+            rules.push_back(rule->line.length());
+    ASSERT_FALSE(rules.empty());
+    for (const double length : rules)
+        EXPECT_NEAR(length, font.width_of(QString(88, 'M')), 0.01);
 }
 
 TEST(DuesPrint, Style2WithoutBalanceTotalsAPartyUnderItsDues) {
@@ -129,7 +150,7 @@ TEST(DuesPrint, ABillOfACroreWidensItsColumnsInEveryLayout) {
 
     const QStringList summary = printed(dues, {.summary = true});
     EXPECT_EQ(summary[3], "  Party" + QString(38, ' ') + "Amount");
-    EXPECT_EQ(summary[4], QString(50, '_'));
+    EXPECT_EQ(summary[4], QString(51, '_'));
     EXPECT_EQ(summary[5], " Asha Medicals" + QString(23, ' ') + "1,00,00,250.00");
     EXPECT_EQ(summary[6], QString(51, '_'));
     EXPECT_EQ(summary[7], QString(24, ' ') + "Total Dues = 1,00,00,250.00");
@@ -144,10 +165,30 @@ TEST(DuesPrint, ALongNameKeepsABlankBeforeItsBills) {
               "SHREE SIDDHIVINAYAK MEDICAL AND GE 80(S/1-01/04/2025)(29 D), Total : 80.00");
 }
 
+/// Drawn pages set the name one place in, under its heading: it is cut to 33, so that its first bill still
+/// begins at 35, under "Amount Detail", with a blank before it.
+TEST(DuesPrint, ADrawnLongNameKeepsABlankBeforeItsBillsUnderTheirHeading) {
+    Dues dues{.cities = {"Nagpur"}};
+    dues.rows = {item("Nagpur", 1, "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES", "S/1", "2025-04-01",
+                      12000000, 12000000, 29)};
+    platform::Printout out({.type = platform::PrintType::Pages, .font = {"Courier New", 10}});
+    print_dues(out, dues, {}, {.as_on = day("2025-04-30")});
+    QStringList texts;
+    for (const platform::Mark& mark : out.canvas().pages()[0])
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            texts << text->text;
+    ASSERT_TRUE(texts.contains(" Name of the Party                 Amount Detail"));
+    EXPECT_TRUE(
+        texts.contains(" SHREE SIDDHIVINAYAK MEDICAL AND G 1,20,00,000(S/1-01/04/2025)(29 D), Total : "
+                       "1,20,00,000.00"))
+        << texts.join('\n').toStdString();
+}
+
 TEST(DuesPrint, ASummaryOfOneCityHasNeitherAddressNorCityAndTotalsItsParties) {
     const QStringList lines = printed(two_parties(), {.summary = true});
     EXPECT_EQ(lines[3], "  Party                                    Amount");
-    EXPECT_EQ(lines[4], QString(48, '_'));
+    // Both rules are as long as the lines: 49.
+    EXPECT_EQ(lines[4], QString(49, '_'));
     EXPECT_EQ(lines[5], " Asha Medicals                           1,750.00");
     EXPECT_EQ(lines[7], QString(49, '_'));
     EXPECT_EQ(lines[8], QString(22, ' ') + "Total Dues =       1,830.00");
@@ -175,7 +216,7 @@ TEST(DuesPrint, Style2NamesThePartyAgainOverTheBillsThatGoOnToTheNextPage) {
     const qsizetype second_page = lines.indexOf(QRegularExpression(".*Dues List Detail"), 10);
     ASSERT_GT(second_page, 0);
     // Under the page's heading, closed by its rule.
-    const qsizetype rule = lines.indexOf(QString(95, '_'), second_page);
+    const qsizetype rule = lines.indexOf(QString(88, '_'), second_page);
     ASSERT_GT(rule, second_page);
     EXPECT_EQ(lines[rule + 1], "Asha Medicals");
     EXPECT_TRUE(lines[rule + 2].startsWith("   S "));
@@ -221,10 +262,10 @@ TEST(DuesPrint, ADrawnHeadingIsRuledAsFarAsTheRuleOfTheTextPrintReaches) {
     const platform::Font font{"Courier New", 10};
     platform::Printout out({.type = platform::PrintType::Pages, .font = font});
     print_dues(out, two_parties(), {.summary = true}, {.as_on = day("2025-04-30")});
-    // One city: a rule of 48 characters.
+    // One city: a rule of 49 characters, as long as the lines.
     const std::optional<QLineF> rule = drawn(out.canvas().pages()[0]).first_rule;
     ASSERT_TRUE(rule);
-    EXPECT_NEAR(rule->length(), font.width_of(QString(48, 'M')), 0.01);
+    EXPECT_NEAR(rule->length(), font.width_of(QString(49, 'M')), 0.01);
 }
 
 } // namespace
