@@ -415,10 +415,8 @@ private:
     void closing_lines() {
         const bool style2 = request_.style == PrintStyle::Style2;
         if (!out_.setup().heading.row_line && out_.is_text()) {
-            int width = style2_width;
-            if (!style2)
-                width = total_column() + (request_.period_detail ? 82 + 5 * (period_width_ - 9) : 17) +
-                        (request_.with_cheque ? 10 : 0);
+            // As long as the rule under the headings, which is as long as the bill lines.
+            const int width = style2 ? style2_width : static_cast<int>(mh_.size());
             out_.text_only(PrintLine{QString(width, '-')});
         }
         if (style2) {
