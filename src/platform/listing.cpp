@@ -27,7 +27,7 @@ constexpr int ruled_foot_lines = 4;
 void continue_on_next_page(Printout& out, const Listing& listing) {
     const int width = listing.rule_width > 0 ? listing.rule_width : static_cast<int>(listing.heading.size());
     const bool ruled = listing.text_break == TextBreak::Ruled;
-    out.rule(width, ruled ? style_codes(out) : PrintLine{}, listing.rule_width == 0);
+    out.rule(width, ruled ? style_codes(out) : PrintLine{}, false);
     if (!ruled)
         out.line(PrintLine{}.ending_at(width, "Contd."));
     out.new_page();
@@ -129,10 +129,10 @@ void column_heading(Printout& out, const QString& heading, int rule_width, QChar
         out.line(QString(width, rule_letter));
         return;
     }
-    const bool across = rule_width == 0;
-    out.rule(width, codes, across);
+    // Drawn pages rule the columns as far as the text print does, not across the page.
+    out.rule(width, codes, false);
     out.line(heading);
-    out.rule(width, {}, across);
+    out.rule(width, {}, false);
 }
 
 void print_listing(Printout& out, const Listing& listing) {
