@@ -96,7 +96,7 @@ TEST(OutstandingPrint, ABillOfACroreWidensItsColumnsRatherThanPrintingAsterisks)
 
 /// The closing rule is as long as the rule under the headings and the bill lines: a customer's bill lines
 /// take 21 for the number and date, 13 for the bill, 5 for the days, 13 paid and 16 due (68); the periods
-/// add 5 columns of 1 + 9 (118) and the cheque 1 + 10.
+/// add 5 columns of 1 + 9 (118) and the cheque 1 + 10. Drawn pages rule them as far.
 TEST(OutstandingPrint, TheClosingRuleIsAsLongAsTheBillLines) {
     const struct {
         bool period_detail, with_cheque;
@@ -117,6 +117,25 @@ TEST(OutstandingPrint, TheClosingRuleIsAsLongAsTheBillLines) {
         ASSERT_NE(row, lines.end());
         EXPECT_EQ(row->size(), shape.width);
         EXPECT_EQ(lines.filter(QRegularExpression("^-+$")), QStringList{QString(shape.width, '-')});
+
+        // Drawn, with rules under the rows: every rule is as long as the bill lines, not the page.
+        const platform::Font font{"Courier New", 6};
+        platform::Printout drawn(platform::PrintSetup{
+            .type = platform::PrintType::Pages, .font = font, .heading = {.row_line = true}});
+        print_outstanding(drawn,
+                          {.limits = {30, 60, 90, 120},
+                           .period_detail = shape.period_detail,
+                           .with_cheque = shape.with_cheque,
+                           .as_on = "30/06/25"},
+                          {bill("A/1", QDate(2025, 6, 20), 1000)});
+        int rules = 0;
+        for (const platform::Mark& mark : drawn.canvas().pages().front())
+            if (const auto* rule = std::get_if<platform::LineMark>(&mark)) {
+                ++rules;
+                EXPECT_NEAR(rule->line.length(), font.width_of(QString(shape.width, 'M')), 0.01)
+                    << shape.width;
+            }
+        EXPECT_EQ(rules, 2);
     }
 }
 
