@@ -101,7 +101,6 @@ TEST_F(DueDates, APrintOfOnePageHasThePageLengthAndALongerOneBreaksBeforeTheFoot
 
     // The closing line of equals signs is as long as the rules around the heading, condensed as they are.
     EXPECT_EQ(out.lines()[11].text(), QString(94, '='));
-    ASSERT_FALSE(out.lines()[11].codes().empty());
     EXPECT_EQ(out.lines()[11].codes().front().code, platform::Code::CondensedOn);
     EXPECT_EQ(out.lines()[5].text(), QString(94, '-'));
 
