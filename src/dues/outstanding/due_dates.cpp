@@ -79,8 +79,7 @@ public:
         }
         if (out_.is_text()) {
             const int used = out_.lines_used();
-            // At the pitch of the columns and as long as their rules.
-            out_.text_only(condensed(QString(block_width, '=')));
+            out_.text_only(PrintLine{QString(79, '=')});
             out_.set_lines_used(used);
             if (out_.lines_left() > 0)
                 out_.blank(out_.lines_left());

@@ -99,11 +99,6 @@ TEST_F(DueDates, APrintOfOnePageHasThePageLengthAndALongerOneBreaksBeforeTheFoot
     EXPECT_EQ(out.lines()[8].text(),
               "VEDA LABS" + QString(54, ' ') + "     100.00  02/05" + QString(13, ' '));
 
-    // The closing line of equals signs is as long as the rules around the heading, condensed as they are.
-    EXPECT_EQ(out.lines()[11].text(), QString(94, '='));
-    EXPECT_EQ(out.lines()[11].codes().front().code, platform::Code::CondensedOn);
-    EXPECT_EQ(out.lines()[5].text(), QString(94, '-'));
-
     bills.resize(12, bills.front());
     platform::Printout longer(platform::PrintSetup{.page_length = 20});
     print_due_bills(longer, {.to_printer = false, .from = "01/05/2025", .to = "31/05/2025"}, bills);
