@@ -57,7 +57,6 @@ TEST(Printouts, TitleIsCentredForItsPitchOrLeftOut) {
     EXPECT_THAT(texts(narrow), ElementsAre("----", "HEAD", "----"));
 }
 
-/// The closing headings stand over their columns of 10 and 15, and the closing rule is as wide as the rows.
 TEST(Printouts, CompanyWiseNumbersAndTotalsOnlyMainCompanies) {
     Printout out;
     com_spc_prn(out, as_on,
@@ -65,10 +64,10 @@ TEST(Printouts, CompanyWiseNumbersAndTotalsOnlyMainCompanies) {
                  company_with("Derma", false, 20)},
                 {"cl_value", "SNO", "CL_QNT"});
     EXPECT_THAT(texts(out),
-                ElementsAre(title, dashes(56), "S/N  Company" + blanks(17) + "|ClosingQnt|  Closing Value",
+                ElementsAre(title, dashes(56), "S/N  Company" + blanks(17) + "| Closing Qnt| Closing Value",
                             dashes(29) + "+" + dashes(10) + "+" + dashes(15),
                             "  1.Veda" + blanks(21) + "|      2.00|   12,34,567.50",
-                            "    Derma" + blanks(20) + "|      2.00|          20.00", dashes(56),
+                            "    Derma" + blanks(20) + "|      2.00|          20.00", dashes(58),
                             blanks(29) + "       2.00    12,34,567.50"));
 }
 

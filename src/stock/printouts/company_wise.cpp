@@ -21,11 +21,6 @@ struct Column {
     const char* heading;
     Picture mask;
     Figure figure; ///< null for the returns and breakage together
-    /// The heading as printed where `heading` is not as wide as the column, so that the bars of the heading
-    /// stand over those of the rows.
-    const char* printed = nullptr;
-
-    QString printed_heading() const { return printed ? printed : heading; }
 
     QString cell(const Figures& row) const {
         return in_mask(figure ? row.*figure : row.s_ret_qnt + row.s_brk_qnt - row.p_ret_qnt, mask);
@@ -44,8 +39,8 @@ constexpr Column all_columns[] = {
     {"P_RET_QNT", "PretQnt", whole, &Figures::p_ret_qnt},
     {"S_BRK_QNT", "Slf.Brk", whole, &Figures::s_brk_qnt},
     {"RCVD_QNT", "Stk.Rct", whole, &Figures::rcvd_qnt},
-    {"CL_QNT", " Closing Qnt", quantity, &Figures::cl_qnt, "ClosingQnt"},
-    {"CL_VALUE", " Closing Value", amount, &Figures::cl_value, "  Closing Value"},
+    {"CL_QNT", " Closing Qnt", quantity, &Figures::cl_qnt},
+    {"CL_VALUE", " Closing Value", amount, &Figures::cl_value},
 };
 
 class CompanyWise {
@@ -103,14 +98,15 @@ private:
     void each2_pageprn() {
         QString heading = lead("S/N ", " Company");
         for (const Column& column : columns_)
-            heading += '|' + column.printed_heading();
+            heading += '|' + QString(column.heading);
         sheet_.ruled_heading(widths(), heading);
     }
 
-    /// The closing rule, as wide as the rows and the rules of the heading, and the totals so far.
+    /// The closing rule, which is a little wider than the rows, and the totals so far.
     void prn_com_smr_lst_line() {
         const std::vector<int> cell_widths = widths();
-        out_.rule(std::accumulate(cell_widths.begin(), cell_widths.end(), static_cast<int>(columns_.size())));
+        out_.rule(
+            std::accumulate(cell_widths.begin(), cell_widths.end(), 2 * static_cast<int>(columns_.size())));
         out_.line(bold(QString(lead({}, {}) + cells(totals_, ' '))));
     }
 
