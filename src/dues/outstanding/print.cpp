@@ -415,8 +415,10 @@ private:
     void closing_lines() {
         const bool style2 = request_.style == PrintStyle::Style2;
         if (!out_.setup().heading.row_line && out_.is_text()) {
-            // As long as the rule under the headings, which is as long as the bill lines.
-            const int width = style2 ? style2_width : static_cast<int>(mh_.size());
+            int width = style2_width;
+            if (!style2)
+                width = total_column() + (request_.period_detail ? 82 + 5 * (period_width_ - 9) : 17) +
+                        (request_.with_cheque ? 10 : 0);
             out_.text_only(PrintLine{QString(width, '-')});
         }
         if (style2) {
