@@ -211,6 +211,7 @@ private:
 
     void style2() {
         pitch_ = PrintLine(Code::CondensedOn);
+        rule_width_ = line_limit;
         // A bill or a balance of a crore widens its column, whose heading follows it.
         for (const DuesRow& row : dues_.rows)
             if (row.kind == RowKind::Party) {
@@ -242,8 +243,6 @@ private:
             total_end_ = first.size();
         }
         column_headings_ = {first, second};
-        // The rules are as long as the columns they rule: the first heading line is the longest line.
-        rule_width_ = static_cast<int>(first.size());
         page_heading();
 
         // The bills as the engine found them: by city and party, each party's together.
@@ -306,7 +305,7 @@ private:
         if (out_.is_text())
             write(dashes);
         else
-            out_.rule(rule_width_, {}, false);
+            out_.rule(rule_width_);
     }
 
     /// An amount right-aligned in `width`, blank when nothing.
@@ -338,8 +337,7 @@ private:
         for (const PartyDues& party : dues_.summary)
             summary_width_ =
                 std::max(summary_width_, static_cast<int>(amount_picture.trimmed(party.amount).size()));
-        // The rules are as long as the lines: 101 places with the address and city, else 49.
-        rule_width_ = (several_cities_ ? 101 : 49) + summary_width_ - 12;
+        rule_width_ = (several_cities_ ? 101 : 48) + summary_width_ - 12;
         QString heading = " " + pad_right(" Party", name_width);
         if (several_cities_)
             heading += " " + pad_right(" Address  ", 30) + " " + pad_right(" City", 20);
@@ -361,8 +359,7 @@ private:
     }
 
     void closing_lines() {
-        // As long as the rule under the headings.
-        const int width = rule_width_;
+        const int width = options_.summary ? (several_cities_ ? 101 : 49) + summary_width_ - 12 : 96;
         if (!heading_options_.row_line) {
             if (!options_.summary && options_.style == PrintStyle::Style2)
                 write({});

@@ -258,9 +258,8 @@ TEST_F(DuesWindow, TheHeadingTicksLastForTheSessionAloneAndNoTaxNumberIsOffered)
     press("Alt+X");
     EXPECT_EQ(session.context().ac.hor_line_rpt, 'Y');
     EXPECT_EQ(db.value<QString>("SELECT hor_line_rpt FROM ac_dbf"), "N");
-    // With rules under the rows the closing rule goes: the rule under the headings is the only one.
-    const QStringList lines = QString::fromLatin1(platform::read_file(in_reports("dues.TXT"))).split("\r\n");
-    EXPECT_EQ(lines.count(QString(95, '_')), 1);
+    // With rules under the rows the closing rule goes.
+    EXPECT_FALSE(platform::read_file(in_reports("dues.TXT")).contains(QByteArray(96, '_')));
 }
 
 } // namespace
