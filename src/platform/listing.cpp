@@ -1,5 +1,7 @@
 #include "platform/listing.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -25,7 +27,7 @@ constexpr int ruled_foot_lines = 4;
 void continue_on_next_page(Printout& out, const Listing& listing) {
     const int width = listing.rule_width > 0 ? listing.rule_width : static_cast<int>(listing.heading.size());
     const bool ruled = listing.text_break == TextBreak::Ruled;
-    out.rule(width, ruled ? style_codes(out) : PrintLine{}, listing.rule_width == 0);
+    out.rule(width, ruled ? style_codes(out) : PrintLine{}, false);
     if (!ruled)
         out.line(PrintLine{}.ending_at(width, "Contd."));
     out.new_page();
@@ -78,6 +80,8 @@ QString row_line(const PrintColumns& columns, const std::function<QString(const 
     return line;
 }
 
+QString column_text(const QString& text, int width) { return pad_right(cut(text, width - 1), width); }
+
 void widen_for_figures(PrintColumns& columns, const std::vector<QStringList>& rows,
                        bool blanks_run_together) {
     for (std::size_t at = 0; at < columns.size(); ++at) {
@@ -125,10 +129,10 @@ void column_heading(Printout& out, const QString& heading, int rule_width, QChar
         out.line(QString(width, rule_letter));
         return;
     }
-    const bool across = rule_width == 0;
-    out.rule(width, codes, across);
+    // Drawn pages rule the columns as far as the text print does, not across the page.
+    out.rule(width, codes, false);
     out.line(heading);
-    out.rule(width, {}, across);
+    out.rule(width, {}, false);
 }
 
 void print_listing(Printout& out, const Listing& listing) {

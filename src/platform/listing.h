@@ -27,6 +27,11 @@ QString heading_line(const PrintColumns& columns);
 QString row_line(const PrintColumns& columns, const std::function<QString(const PrintColumn&)>& text_of,
                  bool line_between, bool first_chosen = true);
 
+/// A text in a column of `width` places of a line laid by hand, where the next column follows with no blank
+/// of its own: cut to `width` - 1 and filled to `width`, so that a text filling its column never touches
+/// the next one, in text and on drawn pages alike.
+QString column_text(const QString& text, int width);
+
 /// Widens each right-aligned column to the widest of its cells in `rows` (one text a column, in the columns'
 /// order), leading and trailing blanks not counted, so that no figure of the list is cut or starred. With
 /// `blanks_run_together`, a cell counts as `row_line` fits a figure at the most, its runs of blanks as one.
@@ -45,9 +50,9 @@ void title_line(Printout& out, const QString& title);
 /// The codes that set a text printer to the chosen style, and to bold when that is ticked.
 PrintLine style_codes(const Printout& out);
 
-/// `heading` between two rules, as wide as it or `rule_width` letters. It sets a text printer to the chosen
-/// style, and to bold when that is ticked. A `rule_letter` other than "-" makes each rule a row of that
-/// letter, on drawn pages too.
+/// `heading` between two rules, as wide as it or `rule_width` letters, on drawn pages too. It sets a text
+/// printer to the chosen style, and to bold when that is ticked. A `rule_letter` other than "-" makes each
+/// rule a row of that letter, on drawn pages too.
 void column_heading(Printout& out, const QString& heading, int rule_width = 0, QChar rule_letter = u'-');
 
 /// How a text page of a list that runs on to the next one ends. Drawn pages always end as `Contd` does.
@@ -70,8 +75,7 @@ struct Listing {
     std::function<void(Printout&)> later_heading; ///< of the other pages
     QString heading;                              ///< the column heading
     std::vector<PrintLine> lines = {};
-    int rule_width =
-        0; ///< of the rules, in letters of the body; 0 for the heading's width, across drawn pages
+    int rule_width = 0;        ///< of the rules, in letters of the body; 0 for the heading's width
     QChar heading_rule = u'-'; ///< the letter of the rules around the column heading
     TextBreak text_break = TextBreak::Contd;
 };

@@ -171,6 +171,33 @@ TEST(Printout, AFigureThatDoesNotFitItsColumnShowsAsterisksWhereATextIsCut) {
     }
 }
 
+/// A list's drawn rules are as long as its heading of 22 letters (a blank and 12, a bar and 8), as the text
+/// print's dashes are, not as wide as the page.
+TEST(Printout, ADrawnListIsRuledAsFarAsItsColumns) {
+    const Font font{"Courier New", 10};
+    const Printout out = party_list({.type = PrintType::Pages, .font = font}, 3);
+    std::vector<double> rules;
+    for (const Mark& mark : out.canvas().pages().front())
+        if (const auto* rule = std::get_if<LineMark>(&mark))
+            rules.push_back(rule->line.length());
+    ASSERT_EQ(rules.size(), 2U);
+    for (const double length : rules)
+        EXPECT_NEAR(length, font.width_of(QString(22, 'M')), 0.01);
+}
+
+/// A text laid by hand in a column that the next follows at once keeps a blank before it.
+TEST(Printout, AColumnTextFillingItsColumnKeepsABlankBeforeTheNext) {
+    const std::tuple<QString, int, QString> cases[] = {
+        {"ASHA", 6, "ASHA  "},          // a short text is filled
+        {"ASHA M", 6, "ASHA  "},        // one that fills its column loses its last letter
+        {"ASHA MEDICALS", 6, "ASHA  "}, // a longer one is cut one short
+        {"PIA CO", 7, "PIA CO "},       // one place short of the column fits whole
+        {"", 6, "      "},
+    };
+    for (const auto& [text, width, expected] : cases)
+        EXPECT_EQ(column_text(text, width), expected) << text.toStdString();
+}
+
 TEST(Printout, ACellStarsAFigureTooWideForItAndCutsAText) {
     const std::tuple<QString, Align, QString> cases[] = {
         {"1,23,45,678.50", Align::Right, "********"}, // cut to "1,23,45," it would read as a smaller sum

@@ -116,7 +116,8 @@ TEST_F(Tour, PurchaseBillsByDueDate) {
     save_previewed("dues-outstanding-due-dates-pages");
 }
 
-/// A customer of a long name who owes a bill of a crore, on screen and in both styles, as text and drawn.
+/// A customer of a long name who owes a bill of a crore, on screen and in both styles, as text and drawn,
+/// and in the summary's print.
 TEST_F(Tour, OutstandingOfACrore) {
     const db::Transaction undone(session.db());
     owe_a_crore(7);
@@ -129,6 +130,10 @@ TEST_F(Tour, OutstandingOfACrore) {
         for (const char* box : {"chkBillNo", "chkTotal"})
             find<ui::CheckField>(box).setChecked(true);
     });
+    press("F5");
+    press("Ctrl+P");
+    shot("dues-outstanding-crore-summary-print");
+    save_previewed("dues-outstanding-crore-summary-print");
 }
 
 /// The customers' criteria filled in (by due date, due after 30 days, with the unadjusted entries), the

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/picture.h"
 #include "core/text.h"
+#include "platform/listing.h"
 
 #include <algorithm>
 #include <map>
@@ -166,10 +167,11 @@ private:
     std::size_t party_block(std::size_t at) {
         const std::vector<DuesRow>& rows = dues_.rows;
         const int ledcode = rows[at].ledcode;
-        // A name keeps a blank before the first item, however long; drawn pages set it one blank in.
-        const QString name_field =
-            out_.is_text() ? pad_right(cut(rows[at].show_name, name_width - 1), name_width)
-                           : " " + pad_right(cut(rows[at].show_name, name_width - 1), name_width - 1);
+        // A name keeps a blank before the first item, however long; drawn pages set it one blank in, under
+        // its heading, and so in one place less.
+        const QString name_field = out_.is_text()
+                                       ? platform::column_text(rows[at].show_name, name_width)
+                                       : " " + platform::column_text(rows[at].show_name, name_width - 1);
         QString current = name_field;
         bool first = true;
         bool broke_page = false;

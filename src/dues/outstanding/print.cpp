@@ -143,12 +143,12 @@ private:
         underscores(static_cast<int>(mh_.size()));
     }
 
-    /// Text: a line of underscores; pages: a rule across.
+    /// Text: a line of underscores; pages: a rule as long.
     void underscores(int width) {
         if (out_.is_text())
             out_.text_only(PrintLine{QString(width, '_')});
         else
-            out_.rule(width);
+            out_.rule(width, {}, false);
     }
 
     void start_page() {
@@ -237,7 +237,7 @@ private:
         if (out_.lines_left() <= page_foot)
             turn_page();
         else if (out_.setup().heading.row_line)
-            out_.rule(static_cast<int>(mh_.size()));
+            out_.rule(static_cast<int>(mh_.size()), {}, false);
     }
 
     /// A new page, on which the bills of a party that go on over it stand under its name again.
@@ -351,9 +351,7 @@ private:
     }
 
     /// A party's name before its items, which keeps a blank before the first of them however long it is.
-    static QString name_field(const QString& name) {
-        return pad_right(cut(name, name_width - 1), name_width);
-    }
+    static QString name_field(const QString& name) { return platform::column_text(name, name_width); }
 
     void style2_party(const QString& name, const std::vector<const OutstandingRow*>& items) {
         QString line = QString(request_.with_blank_column ? 8 : 0, ' ') + name_field(name);
@@ -425,7 +423,7 @@ private:
         }
         if (style2) {
             if (!out_.is_text())
-                out_.rule(style2_width);
+                out_.rule(style2_width, {}, false);
             out_.line(PrintLine{QString(name_width, ' ') + "Total : " + carried_total(grand_total_)});
         } else {
             QString line =

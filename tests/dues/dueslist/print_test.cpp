@@ -144,6 +144,25 @@ TEST(DuesPrint, ALongNameKeepsABlankBeforeItsBills) {
               "SHREE SIDDHIVINAYAK MEDICAL AND GE 80(S/1-01/04/2025)(29 D), Total : 80.00");
 }
 
+/// Drawn pages set the name one place in, under its heading: it is cut to 33, so that its first bill still
+/// begins at 35, under "Amount Detail", with a blank before it.
+TEST(DuesPrint, ADrawnLongNameKeepsABlankBeforeItsBillsUnderTheirHeading) {
+    Dues dues{.cities = {"Nagpur"}};
+    dues.rows = {item("Nagpur", 1, "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES", "S/1", "2025-04-01",
+                      12000000, 12000000, 29)};
+    platform::Printout out({.type = platform::PrintType::Pages, .font = {"Courier New", 10}});
+    print_dues(out, dues, {}, {.as_on = day("2025-04-30")});
+    QStringList texts;
+    for (const platform::Mark& mark : out.canvas().pages()[0])
+        if (const auto* text = std::get_if<platform::TextMark>(&mark))
+            texts << text->text;
+    ASSERT_TRUE(texts.contains(" Name of the Party                 Amount Detail"));
+    EXPECT_TRUE(
+        texts.contains(" SHREE SIDDHIVINAYAK MEDICAL AND G 1,20,00,000(S/1-01/04/2025)(29 D), Total : "
+                       "1,20,00,000.00"))
+        << texts.join('\n').toStdString();
+}
+
 TEST(DuesPrint, ASummaryOfOneCityHasNeitherAddressNorCityAndTotalsItsParties) {
     const QStringList lines = printed(two_parties(), {.summary = true});
     EXPECT_EQ(lines[3], "  Party                                    Amount");

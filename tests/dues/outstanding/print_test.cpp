@@ -94,6 +94,50 @@ TEST(OutstandingPrint, ABillOfACroreWidensItsColumnsRatherThanPrintingAsterisks)
                                     "     1" + QString(5, ' ') + "|" + "1,00,00,000.00");
 }
 
+/// The rule under the headings is as long as the bill lines: a customer's bill lines take 21 for the number
+/// and date, 13 for the bill, 5 for the days, 13 paid and 16 due (68); the periods add 5 columns of 1 + 9
+/// (118) and the cheque 1 + 10. Drawn pages rule every rule as far, not across the page.
+TEST(OutstandingPrint, TheRulesAreAsLongAsTheBillLines) {
+    const struct {
+        bool period_detail, with_cheque;
+        int width;
+    } cases[] = {{false, false, 68}, {true, false, 118}, {false, true, 79}, {true, true, 129}};
+    for (const auto& shape : cases) {
+        platform::Printout out = text_printout();
+        print_outstanding(out,
+                          {.limits = {30, 60, 90, 120},
+                           .period_detail = shape.period_detail,
+                           .with_cheque = shape.with_cheque,
+                           .as_on = "30/06/25"},
+                          {bill("A/1", QDate(2025, 6, 20), 1000)});
+        const QStringList lines = texts(out);
+        EXPECT_TRUE(lines.contains(QString(shape.width, '_'))) << shape.width;
+        const auto row =
+            std::ranges::find_if(lines, [](const QString& line) { return line.startsWith("A/1"); });
+        ASSERT_NE(row, lines.end());
+        EXPECT_EQ(row->size(), shape.width);
+
+        // Drawn, with rules under the rows: every rule is as long as the bill lines, not the page.
+        const platform::Font font{"Courier New", 6};
+        platform::Printout drawn(platform::PrintSetup{
+            .type = platform::PrintType::Pages, .font = font, .heading = {.row_line = true}});
+        print_outstanding(drawn,
+                          {.limits = {30, 60, 90, 120},
+                           .period_detail = shape.period_detail,
+                           .with_cheque = shape.with_cheque,
+                           .as_on = "30/06/25"},
+                          {bill("A/1", QDate(2025, 6, 20), 1000)});
+        int rules = 0;
+        for (const platform::Mark& mark : drawn.canvas().pages().front())
+            if (const auto* rule = std::get_if<platform::LineMark>(&mark)) {
+                ++rules;
+                EXPECT_NEAR(rule->line.length(), font.width_of(QString(shape.width, 'M')), 0.01)
+                    << shape.width;
+            }
+        EXPECT_EQ(rules, 2);
+    }
+}
+
 TEST(OutstandingPrint, ThePageNumberEndsTheLastTitleLine) {
     platform::Printout out(
         platform::PrintSetup{.heading = {.firm_name = true}, .firm = {.name = "SAHYADRI TRADERS"}});
