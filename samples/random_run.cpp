@@ -1504,10 +1504,12 @@ std::string RandomRun::edit_a_sold_batch() {
     // A printed retail price now and then, on books that ask for one; mostly the expiry.
     const bool priced = !vat_era_ && dice.chance(25);
     const QDate expires = year_start_.addMonths(dice.between(3, 48));
+    // The batch is saved again on both sides alike, as the purchase window saves a billed batch.
+    const int raised = priced ? dice.between(1, 20) : 0;
     for (const char* table : {"purch1", "bpurch1"}) {
         if (priced)
             db_.exec(std::string("UPDATE ") + table + " SET mrp = mrp + ? WHERE p_rec_no = ?",
-                     {dice.between(1, 20), batch});
+                     {raised, batch});
         else
             db_.exec(std::string("UPDATE ") + table + " SET exp_dt = ? WHERE p_rec_no = ?",
                      {expires.toString("MMyyyy"), batch});
