@@ -1514,6 +1514,7 @@ std::string RandomRun::edit_a_sold_batch() {
             db_.exec(std::string("UPDATE ") + table + " SET exp_dt = ? WHERE p_rec_no = ?",
                      {expires.toString("MMyyyy"), batch});
     }
+    edited_batches_.insert(batch);
     return std::string(priced ? "raised the printed price" : "gave another expiry") + " of batch " +
            std::to_string(batch) + " after sales drew on it";
 }
@@ -1671,6 +1672,12 @@ std::string RandomRun::change(std::size_t position) {
         if (settle_listed_ && (old.kind == Kind::CompanyNote || old.kind == Kind::PartyNote))
             notes::release_settlements(db_, old.key);
         document.saved = entry.save_over(old);
+        // The purchase window shows a batch that sales drew on with the terms it holds now, and saves them
+        // again on the billed copy as well.
+        if (old.kind == Kind::Purchase && !edited_batches_.empty())
+            db_.exec("UPDATE bpurch1 b JOIN purch1 a ON a.p_rec_no = b.p_rec_no SET b.mrp = a.mrp, "
+                     "b.exp_dt = a.exp_dt WHERE b.p_rec_no IN (?)",
+                     {db::list(std::vector<int>(edited_batches_.begin(), edited_batches_.end()))});
         date_credit_note_apart(document.saved);
         vary_by_settings(document.saved);
         charge_purchase_lines(document.saved);
