@@ -1504,14 +1504,17 @@ std::string RandomRun::edit_a_sold_batch() {
     // A printed retail price now and then, on books that ask for one; mostly the expiry.
     const bool priced = !vat_era_ && dice.chance(25);
     const QDate expires = year_start_.addMonths(dice.between(3, 48));
+    // The batch is saved again on both sides alike, as the purchase window saves a billed batch.
+    const int raised = priced ? dice.between(1, 20) : 0;
     for (const char* table : {"purch1", "bpurch1"}) {
         if (priced)
             db_.exec(std::string("UPDATE ") + table + " SET mrp = mrp + ? WHERE p_rec_no = ?",
-                     {dice.between(1, 20), batch});
+                     {raised, batch});
         else
             db_.exec(std::string("UPDATE ") + table + " SET exp_dt = ? WHERE p_rec_no = ?",
                      {expires.toString("MMyyyy"), batch});
     }
+    edited_batches_.insert(batch);
     return std::string(priced ? "raised the printed price" : "gave another expiry") + " of batch " +
            std::to_string(batch) + " after sales drew on it";
 }
@@ -1669,6 +1672,12 @@ std::string RandomRun::change(std::size_t position) {
         if (settle_listed_ && (old.kind == Kind::CompanyNote || old.kind == Kind::PartyNote))
             notes::release_settlements(db_, old.key);
         document.saved = entry.save_over(old);
+        // The purchase window shows a batch that sales drew on with the terms it holds now, and saves them
+        // again on the billed copy as well.
+        if (old.kind == Kind::Purchase && !edited_batches_.empty())
+            db_.exec("UPDATE bpurch1 b JOIN purch1 a ON a.p_rec_no = b.p_rec_no SET b.mrp = a.mrp, "
+                     "b.exp_dt = a.exp_dt WHERE b.p_rec_no IN (?)",
+                     {db::list(std::vector<int>(edited_batches_.begin(), edited_batches_.end()))});
         date_credit_note_apart(document.saved);
         vary_by_settings(document.saved);
         charge_purchase_lines(document.saved);

@@ -6,6 +6,7 @@
 #include "stock/returns/work_row.h"
 
 #include <optional>
+#include <set>
 
 namespace samples {
 
@@ -903,6 +904,8 @@ private:
     int fellow_supplier_ = 0;
     bool moved_documents_ = false;
     bool sold_batch_edits_ = false;
+    /// The batches that `edit_a_sold_batch` gave another expiry or price.
+    std::set<int> edited_batches_;
     bool taken_apart_ = false;
     /// The bills that goods were taken apart on and that are not cancelled yet, the first the oldest.
     std::vector<Saved> taken_apart_bills_;

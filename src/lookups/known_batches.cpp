@@ -40,7 +40,9 @@ public:
         if (!known)
             known = &append(row);
         known->stock = row.stock;
-        by_batch_wise_stock_.insert(static_cast<std::size_t>(known - batches_.data()));
+        const auto place = static_cast<std::size_t>(known - batches_.data());
+        by_batch_wise_stock_.insert(place);
+        batch_wise_of_number_[number_of(row)].push_back(place);
     }
 
     void add_earlier_year(const Source& row) {
@@ -51,7 +53,9 @@ public:
     void add_purchase(const Source& line) {
         // The batch-wise stock counts what this year's lines of a batch received and what went out of them,
         // which is what is left on those lines: a batch bought this year shows their stock, and only once.
-        for (const std::size_t place : places_[key_of(line)])
+        // It counted them by the MRP and expiry that they had then, which another program may have changed
+        // on the line since: every batch-wise figure of the line's number goes.
+        for (const std::size_t place : batch_wise_of_number_[number_of(line)])
             if (by_batch_wise_stock_.erase(place) != 0)
                 batches_[place].stock = 0;
         KnownBatch* known = find(line, line.rate);
@@ -78,6 +82,8 @@ public:
 private:
     using Key = std::tuple<QString, Decimal, QString>;
 
+    static QString number_of(const Source& row) { return trim_right(cut(row.batch, batch_width)); }
+
     static Key key_of(const Source& row) {
         return {trim_right(cut(row.batch, batch_width)), row.mrp.round(2), row.exp_dt.trimmed()};
     }
@@ -103,6 +109,8 @@ private:
     std::map<Key, std::vector<std::size_t>> places_;
     /// The places of the batches whose stock is still the batch-wise stock's figure.
     std::set<std::size_t> by_batch_wise_stock_;
+    /// The places of the batch-wise figures of each batch number.
+    std::map<QString, std::vector<std::size_t>> batch_wise_of_number_;
 };
 
 } // namespace

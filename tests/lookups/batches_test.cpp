@@ -127,6 +127,26 @@ TEST_F(Batches, AKnownBatchCountsItsStockOnce) {
         << "10 bought less 4 sold, not that again beside the line's 6";
 }
 
+/// The batch-wise figure counted a batch by the MRP and expiry it had then; another program that gives its
+/// line another MRP or expiry later leaves it standing for those lines all the same: A, 10 bought at MRP 100
+/// and 4 sold, then given MRP 110, or expiry 06/2028, or both, shows 6 (it showed the line's 6 and the
+/// figure's 6 beside it, 12).
+TEST_F(Batches, AKnownBatchGivenAnotherMrpOrExpiryCountsItsStockOnce) {
+    const int a = buy("2025-05-01", "A");
+    books.sale(books.customer("Asha"), "2025-05-10").line(zinc, 4, 90).from(a).save();
+    db.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt) "
+            "VALUES (?, 'A', 100, '122027', 90, 10, 4)",
+            {zinc});
+    for (const auto& [mrp, expiry] :
+         {std::pair(110, "122027"), std::pair(100, "062028"), std::pair(110, "062028")}) {
+        set_line(a, {{"mrp", mrp}, {"exp_dt", expiry}});
+        Decimal known;
+        for (const KnownBatch& row : batch_list(db, zinc, day("2025-09-01")))
+            known += row.stock;
+        EXPECT_EQ(known, 6) << "MRP " << mrp << " expiry " << expiry;
+    }
+}
+
 TEST_F(Batches, OnlyLinesThatMayBeDrawnOnAreOffered) {
     buy("2025-05-01", "OK");
     purchase("2025-05-02", "UNBILLED").unbilled().save();

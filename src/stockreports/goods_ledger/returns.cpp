@@ -343,6 +343,9 @@ struct LineShares {
     const BatchShares& shares;
     bool wanted = true;
     DrawsOf own, of_sales;
+    /// The batch that each line's goods came back as, with what it says of itself now: another program may
+    /// have given it another number, expiry or MRP since the line gave it its own.
+    std::unordered_map<int, Draw> taken_back_as;
 
     LineShares(const Build& build, const std::string& kinds_out, const std::string& kinds_back,
                bool wanted = true)
@@ -351,8 +354,18 @@ struct LineShares {
             return;
         if (!kinds_out.empty())
             own = labelled_draws(build, kinds_out, 'R');
-        if (!kinds_back.empty())
-            of_sales = labelled_draws(build, kinds_back, 'S');
+        if (kinds_back.empty())
+            return;
+        of_sales = labelled_draws(build, kinds_back, 'S');
+        db::Where where{"r.salepur IN (" + kinds_back + ")"};
+        build.only_items(where, "r2.item_code");
+        for (Draw& batch : build.year.db.all<Draw>(
+                 "SELECT r2.rt_rec_no AS s_rec_no, b.p_rec_no, 0 AS quantity, b.mrp, b.batch, b.exp_dt, "
+                 "b.casesize, b.casesize3 FROM return1 r JOIN return2 r2 ON r2.return_no = r.return_no "
+                 "JOIN purch1 b ON r2.p_rec_no <> 0 AND b.p_rec_no = r2.p_rec_no WHERE " +
+                     where.sql,
+                 where.values))
+            taken_back_as.emplace(batch.s_rec_no, std::move(batch));
     }
 
     /// Gives the row of `line` what it moved on each batch: a line that goods left by what it drew on each,
@@ -366,11 +379,16 @@ struct LineShares {
                 shares.share_by_draws(row, found->second, drawn_of(found->second));
             return;
         }
+        // Goods taken back as a batch of their own stand where that batch stands, as its opening counts it.
         if (line.taken_back != 0) {
             std::vector<BatchShare> taken;
-            shares.add(
-                {.p_rec_no = line.taken_back, .mrp = line.mrp, .batch = line.batch, .exp_dt = line.exp_dt},
-                row.pur_qty, row.amount, taken);
+            const auto batch = taken_back_as.find(line.rt_rec_no);
+            shares.add(batch != taken_back_as.end() ? batch->second
+                                                    : Draw{.p_rec_no = line.taken_back,
+                                                           .mrp = line.mrp,
+                                                           .batch = line.batch,
+                                                           .exp_dt = line.exp_dt},
+                       row.pur_qty, row.amount, taken);
             share_out(row, taken);
             return;
         }

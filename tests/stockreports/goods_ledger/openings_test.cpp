@@ -648,6 +648,54 @@ TEST_F(Openings, ALineDrawnOnBatchesOfOtherNumbersCountsUnderAConditionWhatItMov
                 testing::ElementsAre("OS LOT1 40 5", "OS LOT2 50 5", "Sale LOT2 50 -8"));
 }
 
+/// A batch given another MRP after sales drew on it, as another program saves its purchase again: each row
+/// keeps its own line's MRP, and under an MRP condition counts what it moved on the batches of that MRP as
+/// they stand now, as the opening counts each batch. Zinc with no batch number: 10 bought at MRP 14 on 01/04,
+/// 4 sold on 05/04, 2 brought back on 10/04 on a return naming no sale (a batch of their own at 14), both
+/// batches set to 16 on 15/04, then 3 sold from the bought batch on 20/04 and 1 from the goods taken back on
+/// 25/04. Whole: 10 - 4 + 2 - 3 - 1 = 4; from 18/04 it opens at 8. Under MRP 16 the same; under MRP 14
+/// nothing (the return's 2 counted under 14 and not under 16: MRP 16 closed the year at 2, MRP 14 at 2).
+TEST_F(Openings, ABatchGivenAnotherMrpAfterSalesCountsUnderAConditionAsItStandsNow) {
+    const int bought =
+        books.purchase(supplier, "2025-04-01").line(zinc, 10, 20).batch("", "122027", 14).save().lines[0];
+    books.sale(party, "2025-04-05").line(zinc, 4, 30).batch("", "122027", 14).from(bought, 4).save();
+    const int kept =
+        books.sale_return(party, "2025-04-10").line(zinc, 2, 30).batch("", "122027", 14).save().batches.at(0);
+    for (const char* lines : {"purch1", "bpurch1"})
+        company.db().exec(std::string("UPDATE ") + lines + " SET mrp = 16 WHERE p_rec_no IN (?, ?)",
+                          {bought, kept});
+    books.sale(party, "2025-04-20").line(zinc, 3, 30).batch("", "122027", 16).from(bought, 3).save();
+    books.sale(party, "2025-04-25").line(zinc, 1, 30).batch("", "122027", 16).from(kept, 1).save();
+
+    // Without a condition each row shows its own line's MRP.
+    std::vector<std::string> listed;
+    for (const Movement& row : shown({.code = zinc}))
+        listed.push_back(QString("%1 %2 %3")
+                             .arg(row.tran_nat.trimmed(), row.mrp.text(), (row.pur_qty - row.iss_qty).text())
+                             .toStdString());
+    EXPECT_THAT(listed, testing::ElementsAre("Purchase 16 10", "Sale 14 -4", "Sl.Ret. 14 2", "Sale 16 -3",
+                                             "Sale 16 -1"));
+
+    struct Case {
+        Filter filter;
+        Decimal whole, from_08, from_18;
+    };
+    for (const Case& c :
+         {Case{{}, 4, 6, 8}, Case{{.mrp = Decimal(16)}, 4, 6, 8}, Case{{.mrp = Decimal(14)}, 0, 0, 0}}) {
+        const std::string at = c.filter.description(company.year().settings.period()).toStdString();
+        shown({.code = zinc}, c.filter);
+        EXPECT_EQ(totals.balance, c.whole) << at;
+        for (const auto& [from, opening] :
+             {std::pair("2025-04-08", c.from_08), std::pair("2025-04-18", c.from_18)}) {
+            Filter dated = c.filter;
+            dated.from = day(from);
+            shown({.code = zinc}, dated);
+            EXPECT_EQ(totals.opening, opening) << at << " from " << from;
+            EXPECT_EQ(totals.balance, c.whole) << at << " from " << from;
+        }
+    }
+}
+
 /// A bill that bears no date on the run's date type stands before every day, and so does its shortage: 10
 /// billed with no invoice date and received on 03/05, 1 of them never received, and 9 sold on 10/05. By
 /// invoice date from 01/05 the ledger opens at 9 and closes at 0, as the statement does, in an item's run and

@@ -124,8 +124,11 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.send_goods_back_as_other_programs();
     // Bills cancelled with goods kept on them, some broken: a sale by its mark, its return left live.
     run.cancel_bills_holding_kept_goods();
-    // Goods taken apart on bills cancelled later, and batches given another printed price after sales, stay
-    // off here: the ledger's openings of such books do not yet meet their rows.
+    // Batches given another expiry or printed price after sales drew on them, as another program saves a
+    // purchase again.
+    run.edit_sold_batches();
+    // Goods taken apart on bills cancelled later stay off here: the ledger's openings of such books do not
+    // yet meet their rows.
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
