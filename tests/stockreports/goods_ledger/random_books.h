@@ -124,8 +124,10 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.send_goods_back_as_other_programs();
     // Bills cancelled with goods kept on them, some broken: a sale by its mark, its return left live.
     run.cancel_bills_holding_kept_goods();
-    // Goods taken apart on bills cancelled later, and batches given another printed price after sales, stay
-    // off here: the ledger's openings of such books do not yet meet their rows.
+    // Goods taken apart on a return kept on a bill that is cancelled later.
+    run.take_goods_apart_on_bills_later_cancelled();
+    // Batches given another printed price after sales stay off here: the ledger's openings of such books do
+    // not yet meet their rows.
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
