@@ -627,6 +627,25 @@ TEST_F(Upgrade, GoodsBroughtBackOnTheirDayAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1) << "taken apart from no batch";
 }
 
+/// Books where a sale draws on goods that a customer's return took back and took apart are corrected once at
+/// their next opening; the conversion's own draw on them, and a sale drawn on another batch, are left.
+TEST_F(Upgrade, SalesDrawnOnGoodsTakenApartAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("kept_for_their_conversion"); };
+    const int item = db.insert("product1", {{"item_name", "KIT"}});
+    const int back = db.insert("return1", {{"salepur", 'S'}});
+    const int line = db.insert("return2", {{"return_no", back}, {"item_code", item}, {"salepur", 'F'}});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"rec_type", 'G'}});
+    db.exec("UPDATE return2 SET p_rec_no = ? WHERE rt_rec_no = ?", {batch, line});
+    const int apart = db.insert("conv_stk", {{"nature", 'O'}, {"etype", 'R'}, {"item_code", item}});
+    db.exec("UPDATE conv_stk SET s_rec_no = ? WHERE c_rec_no = ?", {line, apart});
+    db.insert("c_order3", {{"rec_type", 'J'}, {"s_rec_no", apart}, {"p_rec_no", batch}});
+    EXPECT_EQ(marked_after_step(), 0) << "taken apart alone";
+    const int sold = db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", 9}, {"p_rec_no", batch}});
+    EXPECT_EQ(marked_after_step(), 1) << "sold as well";
+    db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?", {batch + 1, sold});
+    EXPECT_EQ(marked_after_step(), 0) << "sold from another batch";
+}
+
 /// A godown move whose quantity alone another program changed under an earlier version left its batch and
 /// twin at the old quantity, and a purchase line deleted left a transfer out of it drawn on no stored batch:
 /// the batches take the move's quantity and the books are marked; a move whose batch agrees, and transfers

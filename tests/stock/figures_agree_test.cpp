@@ -1358,8 +1358,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.save_lines_as_the_windows_do();
     run.cancel_bills_holding_kept_goods();
     run.draw_across_items();
-    // Goods taken apart on bills cancelled later stay off here: a check then keeps a sale drawn on goods
-    // taken back before they came and draws their conversion short, which only a regenerate mends.
+    run.take_goods_apart_on_bills_later_cancelled();
     run.edit_sold_batches();
     run.resize_drawn_moves_as_other_programs();
     run.resume_purchases_moved_out_of();

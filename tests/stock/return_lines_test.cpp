@@ -1,3 +1,4 @@
+#include "db/transaction.h"
 #include "samples/audit.h"
 #include "stock/batch_figures.h"
 #include "stock/rebuild/line_draws.h"
@@ -62,6 +63,30 @@ struct ReturnLines : StoredStock {
         const int cap = books.item("Cap");
         db.insert("itemformula", {{"f_item_code", zinc}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
         return cap;
+    }
+    /// Zinc is a kit of two caps, and 1 kit comes back to be taken apart while the sale line `waiting` waits
+    /// for 2, on books that stand where their rebuild puts them: the sale still waits for them, the kit's
+    /// batch holds nothing, the caps 2, and a rebuild agrees.
+    void expect_a_kit_taken_apart_kept_from(int waiting) {
+        const int cap = kit_of_caps();
+        cor_stk(company.year(), {});
+        SaleReturnRow line = goods(1);
+        sr_br_save::add_record(new_return('S'), line, 'R', SaleType::BreakUp);
+
+        EXPECT_EQ(draws(waiting), "-|2");
+        EXPECT_EQ(row("stock", "purch1 WHERE rec_type = 'G'"), "0");
+        EXPECT_EQ(of_item(cap), "2|2");
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+        // A redraw of the kit from the sale's day or the return's, as a writer of documents of those days
+        // runs.
+        const samples::Figures rebuilt = samples::stored_figures(db);
+        for (const QDate from : {QDate(2025, 4, 10), QDate(2025, 5, 1)}) {
+            db::Transaction transaction(db);
+            regenerate_items_in_place(company.year(), {zinc}, from);
+            transaction.commit();
+            EXPECT_THAT(samples::changed_figures(rebuilt, samples::stored_figures(db)), IsEmpty())
+                << "redrawn from " << from.toString(Qt::ISODate).toStdString();
+        }
     }
     /// What a stock rebuild changes of the stored figures, the stock by batch number among them, and where
     /// the stored batches part from the statement; nothing when the savings left the stock as it puts it.
@@ -339,6 +364,21 @@ TEST_F(ReturnLines, TheFirstEstimateOfTheItemIsAdjusted) {
     SaleReturnRow line = goods(10);
     sr_br_save::add_record(new_return('S'), line, 'R');
     EXPECT_EQ(draws(estimate) + " / " + draws(1, 'T'), "B1|10 -|2 / -|1");
+}
+
+/// Goods taken apart as they come back belong to their conversion alone: a sale of 2 kits that found no batch
+/// goes on waiting for 2 when 1 kit comes back and is taken apart into 2 caps, and a rebuild changes nothing.
+/// The kit's batch holds nothing and the caps 2, where the sale took the kit that was taken apart as well,
+/// leaving the batch at -1.
+TEST_F(ReturnLines, AKitTakenApartIsNeverThereForAWaitingSale) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    expect_a_kit_taken_apart_kept_from(sale(zinc, "2025-04-10", 2).save().lines[0]);
+}
+
+/// So too where the stock is kept by batch number, for a sale waiting for the kit's own number and price.
+TEST_F(ReturnLines, AKitTakenApartIsNeverThereForASaleWaitingForItsBatchNumber) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_a_kit_taken_apart_kept_from(sale(zinc, "2025-04-10", 2).batch("B1", "", 50).save().lines[0]);
 }
 
 TEST_F(ReturnLines, AKitIsTakenApartIntoItsFormula) {

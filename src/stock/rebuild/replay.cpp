@@ -65,6 +65,7 @@ public:
     const Allocator& allocator() const { return allocator_; }
 
     void allocate(const ReplayedLine& line) {
+        release_held(line);
         if (const auto chosen = serials_.find({line.rec_type, line.rec_no}); chosen != serials_.end())
             draw_serials(line, chosen->second);
         else if (line.never_has_batch || sends_nowhere(batches_, line))
@@ -80,16 +81,34 @@ public:
         return chosen == serials_.end() ? nullptr : &chosen->second;
     }
 
-    /// Takes the pack of every serial chosen on the lines out of its batch before any line is drawn. A pack
-    /// that a line sold under its serial is no other line's to take, whatever their dates: an earlier line
-    /// that took it would leave the batch below nothing by that pack, and a check, which draws that line
-    /// again after the serial's line has taken its pack, would give it less.
-    void hold_serials(std::span<const ReplayedLine> lines) {
-        for (const ReplayedLine& line : lines)
+    /// Takes out of their batches, before any line is drawn, the goods that are one line's alone, whatever
+    /// their dates: the pack of every serial chosen on the lines, and the goods that a conversion of goods
+    /// taken back takes apart as they come back, which it gets again as it is drawn (`release_held`). An
+    /// earlier line that took them, a sale waiting for later goods among them, would leave the batch below
+    /// nothing or its conversion short, and a check, which draws that line again after the goods are gone,
+    /// would give it less.
+    void hold(std::span<const ReplayedLine> lines) {
+        for (const ReplayedLine& line : lines) {
             if (const auto* serials = serials_of({line.rec_type, line.rec_no}))
                 for (const ChosenSerial& serial : *serials)
                     if (OpenBatch* batch = batches_.find(serial.p_rec_no))
                         take_draw(*batch, line, 1);
+            if (OpenBatch* batch = line.only_batch == 0 ? nullptr : batches_.find(line.only_batch))
+                if (const Decimal held = std::min(can_draw(*batch, line), line.s_qnt); held > 0) {
+                    take_draw(*batch, line, held);
+                    held_[{line.rec_type, line.rec_no}] = held;
+                }
+        }
+    }
+
+    /// Gives the line back the goods held for it, once.
+    void release_held(const ReplayedLine& line) {
+        const auto held = held_.find({line.rec_type, line.rec_no});
+        if (held == held_.end())
+            return;
+        if (OpenBatch* batch = batches_.find(line.only_batch))
+            take_draw(*batch, line, -held->second);
+        held_.erase(held);
     }
 
     void finish(const Progress& progress = {}) {
@@ -112,7 +131,7 @@ public:
     }
 
 private:
-    /// The serials' packs are out of their batches already (`hold_serials`).
+    /// The serials' packs are out of their batches already (`hold`).
     void draw_serials(const ReplayedLine& line, const std::vector<ChosenSerial>& serials) {
         for (const ChosenSerial& serial : serials) {
             write(line, serial.p_rec_no, 1);
@@ -251,6 +270,7 @@ private:
     GoodsComingBack& back_;
     Allocator allocator_;
     std::map<LineKey, std::vector<ChosenSerial>> serials_;
+    std::map<LineKey, Decimal> held_; ///< The goods taken apart that a line's conversion has yet to draw.
     StoredDraws* stored_;
     bool rewrites_;
     std::vector<Drawn> made_;                      ///< Of the line being allocated.
@@ -318,6 +338,7 @@ public:
 
     /// Tries a line's draws against the batches. A line that has none is allocated at once.
     void check_p_rec(ReplayedLine& line) {
+        writer_.release_held(line);
         const auto draws = draws_of({line.rec_type, line.rec_no});
         if (draws.empty()) {
             // A line that takes nothing has nothing to draw. Drawn afresh at its place it would take a draw
@@ -381,7 +402,7 @@ public:
         delete_draws(db_, stale);
     }
 
-    void hold_serials(std::span<const ReplayedLine> lines) { writer_.hold_serials(lines); }
+    void hold(std::span<const ReplayedLine> lines) { writer_.hold(lines); }
 
     bool has_allocated() const { return has_allocated_; }
 
@@ -913,7 +934,7 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
         stored.emplace(year.db, draws_of_lines_of(year.db, items), items.locks, progress);
     place_branches(year, batches, lines);
     DrawWriter writer(year, batches, back, &*stored, items.locks);
-    writer.hold_serials(lines);
+    writer.hold(lines);
     replay(lines, back, progress, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish(progress);
 }
@@ -1014,7 +1035,7 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     // draw is one change for the online copy, and a line's new draws over its own rows leave most of their
     // indexes as they are.
     DrawWriter writer(year, batches, back, &stored, items.locks, true);
-    writer.hold_serials(lines);
+    writer.hold(lines);
     replay(lines, back, {}, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish();
     return true;
@@ -1024,7 +1045,7 @@ bool check_draws(const Year& year, WorkingSet& batches, GoodsComingBack& back, c
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, {}, progress);
     place_branches(year, batches, lines);
     DrawCheck check(year, batches, back);
-    check.hold_serials(lines);
+    check.hold(lines);
     replay(lines, back, progress, [&](ReplayedLine& line) { check.check_p_rec(line); });
     check.replace_misfits();
     return check.has_allocated();

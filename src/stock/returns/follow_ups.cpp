@@ -54,13 +54,13 @@ Decimal serve(const Year& year, const std::vector<WaitingDraw>& draws, int p_rec
     return given;
 }
 
-Decimal corder3_effect(const Year& year, const TakenBack& taken) {
+Decimal corder3_effect(const Year& year, const TakenBack& taken, Decimal held) {
     const rows::Purch1& batch = taken.row;
     return serve(year,
                  year.db.all<WaitingDraw>(waiting_draws_of_item +
                                               "AND l.batch = ? AND l.mrp = ? ORDER BY d.auto_id FOR UPDATE",
                                           {batch.item_code, batch.batch, batch.mrp}),
-                 batch.p_rec_no, taken.received);
+                 batch.p_rec_no, taken.received - held);
 }
 
 void adjust_estimate(const Year& year, const rows::Purch1& batch, Decimal available) {
@@ -149,14 +149,20 @@ void count_taken_apart(db::Connection& db, int conversion, int sign) {
 
 } // namespace
 
-void serve_waiting_sales(const Year& year, const TakenBack& batch) {
+void serve_waiting_sales(const Year& year, const TakenBack& batch, Decimal held) {
     if (!batch.is_new || !batch.brings_stock)
         return;
-    Decimal available = batch.row.stock;
+    // The conversion draws the goods taken apart right after: a sale given them too would leave the batch
+    // below nothing, the same goods both sold and made into their parts.
+    Decimal available = batch.row.stock - held;
     if (year.settings.ac.stk_ded_mth == batch_wise_stock)
-        available -= corder3_effect(year, batch);
+        available -= corder3_effect(year, batch, held);
     if (year.settings.ac.adj_est_sl_pur == 'Y')
         adjust_estimate(year, batch.row, available);
+}
+
+Decimal goods_taken_apart(const rows::Return2& line) {
+    return line.quantity * units_per_returned(line.qnt_unit, line.casesize);
 }
 
 void break_up(const ReturnEntry& entry, const rows::Return2& line) {
@@ -164,8 +170,7 @@ void break_up(const ReturnEntry& entry, const rows::Return2& line) {
     // Goods kept on a cancelled document never came back: their conversion is written, and moves nothing
     // until the document is live again.
     const bool moves = !is_kept_on_a_cancelled_document(entry);
-    // A line that counts its quantity in cases took back its cases by their size, and all of them come apart.
-    const Decimal taken_apart = line.quantity * units_per_returned(line.qnt_unit, line.casesize);
+    const Decimal taken_apart = goods_taken_apart(line);
     const int conversion = convert(entry, line, 'O', line.item_code, taken_apart).c_rec_no;
     count_taken_apart(db, conversion, -1);
     db.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no = ?", {DrawKind::Conversion, conversion});

@@ -157,11 +157,12 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
         } else if (row.eff_stk) {
             const TakenBack batch = take_back(entry, row, line, {retail, is_billed(entry, row)});
             line.p_rec_no = batch.row.p_rec_no;
-            serve_waiting_sales(entry.year, batch);
             // Goods kept on a cancelled bill are taken apart too, moving nothing until the bill is live
             // again.
-            if (sale_type == SaleType::BreakUp &&
-                (batch.brings_stock || is_kept_on_a_cancelled_document(entry)))
+            const bool takes_apart = sale_type == SaleType::BreakUp &&
+                                     (batch.brings_stock || is_kept_on_a_cancelled_document(entry));
+            serve_waiting_sales(entry.year, batch, takes_apart ? goods_taken_apart(line) : Decimal());
+            if (takes_apart)
                 break_up(entry, line);
         } else if (line.p_rec_no > 0) {
             undo_break_up(entry, line);

@@ -127,8 +127,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     // Batches given another expiry or printed price after sales drew on them, as another program saves a
     // purchase again.
     run.edit_sold_batches();
-    // Goods taken apart on bills cancelled later stay off here: the ledger's openings of such books do not
-    // yet meet their rows.
+    // Goods taken apart on a return kept on a bill that is cancelled later.
+    run.take_goods_apart_on_bills_later_cancelled();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
