@@ -928,5 +928,32 @@ TEST(SampleRoads, EachYearOpensItsStockAndFreeGoodsWhereTheYearBeforeClosed) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoads, testing::Range(first_seed(), seed_count() + 1));
 
+/// The eighth hand-figured year: purchases in cases with loose, free and short goods, loose units brought
+/// back beside whole boxes, a cash bill taking goods back broken, goods sent back inside purchase bills,
+/// goods taken back and taken apart, moves between branches and carried goods of a second branch.
+TEST(RareCasesRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const CaseItems items = write_rare_cases(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 1, 3, 4, 5, 7, 9, 10, 364}));
+}
+
+/// As saved, the year stands: a correction that keeps the draws changes no figure, a regenerate draws
+/// afresh, and a correction and the balance correction after it change nothing; each item holds its hand
+/// figure on both sides: topaz 10.6, garnet 22, spinel 6, flint 2.5, basalt 28, marble 14.8, and slate 20,
+/// its sale on no batch waiting.
+TEST(RareCasesRoads, CorrectionsChangeNothing) {
+    TestCompany company;
+    write_rare_cases(company);
+    expect_regenerated_to_stand(company,
+                                {"Topaz 10.6 10.6", "Garnet 22.0 22.0", "Spinel 6.0 6.0", "Flint 2.5 2.5",
+                                 "Basalt 28.0 28.0", "Marble 14.8 14.8", "Slate 20.0 20.0"});
+}
+
+TEST(RareCasesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_cases(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
 } // namespace
 } // namespace goods_ledger
