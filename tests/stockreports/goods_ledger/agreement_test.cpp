@@ -1635,13 +1635,12 @@ TEST(RareIssues, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 /// The hand figures of `write_rare_cases` on both sides: topaz 25.5 bought (24 in 2 cases, 5 loose units, 3
 /// free, 2 short), 13.5 after the case sold, 11 after 25 loose units, 12.6 after 1 box and 6 loose units
 /// brought back and 10.6 after the cash bill, whose goods taken back broken stand in the broken stock alone;
-/// in fixed cases of 12 the purchase's 2 cases and 3 free, 5 loose units and 2 short packs: 2 + (3 + 0.5 − 2)
-/// / 12 = 2.125, the case sold 1.125, 25 loose units 1.125 − 2.5 / 12 = 0.91667 and the 1 box and 6 loose
-/// units back 0.91667 + 1.6 / 12 = 1.05; garnet 15 on 03/04 and 22 after the purchase sending 3 back inside
-/// it, the cancelled one moving nothing; spinel 4 on 04/04, 7 on 07/04, 5 on 10/04 and 6; flint 4 made and
-/// 2.5; basalt 28 (branch 1 30, branch 2 −2 after its move, the 4 sold and the 2 back); marble 18 carried,
-/// 16.6 on 04/04 and 17.8 on 06/04 on branch 2, 14.8 in all (branch 1 −3); slate 20 from 06/04, its sale on
-/// no batch counting nothing.
+/// in fixed cases of 12 the purchase counts its 2 cases less the 2 packs short, its free packs and loose
+/// units being in no case (as the third year's gauze and bronze): 2 − 2 / 12 = 1.833, and 0.833 once a case
+/// is sold; garnet 15 on 03/04 and 22 after the purchase sending 3 back inside it, the cancelled one moving
+/// nothing; spinel 4 on 04/04, 7 on 07/04, 5 on 10/04 and 6; flint 4 made and 2.5; basalt 28 (branch 1 30,
+/// branch 2 −2 after its move, the 4 sold and the 2 back); marble 18 carried, 16.6 on 04/04 and 17.8 on 06/04
+/// on branch 2, 14.8 in all (branch 1 −3); slate −5 from 03/04 and 15 from 06/04.
 TEST(RareCases, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const CaseItems items = write_rare_cases(company);
@@ -1660,8 +1659,8 @@ TEST(RareCases, EachItemClosesAtItsHandFigures) {
         {items.topaz, packs, 0, "2025-04-08", Decimal("12.6")},
         {items.topaz, packs, 0, "2026-03-31", Decimal("10.6")},
         {items.topaz, packs, 2, "2026-03-31", 0},
-        {items.topaz, cases, 0, "2025-04-02", Decimal("2.125")},
-        {items.topaz, cases, 0, "2025-04-05", Decimal("1.125")},
+        {items.topaz, cases, 0, "2025-04-02", Decimal("1.833")},
+        {items.topaz, cases, 0, "2025-04-05", Decimal("0.833")},
         {items.garnet, packs, 0, "2025-04-03", 15},
         {items.garnet, packs, 0, "2025-04-06", 22},
         {items.garnet, packs, 1, "2026-03-31", 22},
@@ -1680,8 +1679,9 @@ TEST(RareCases, EachItemClosesAtItsHandFigures) {
         {items.marble, packs, 2, "2026-03-31", Decimal("17.8")},
         {items.marble, packs, 1, "2026-03-31", -3},
         {items.marble, packs, 0, "2026-03-31", Decimal("14.8")},
-        {items.slate, packs, 0, "2025-04-05", 0},
-        {items.slate, packs, 0, "2026-03-31", 20},
+        {items.slate, packs, 0, "2025-04-02", 0},
+        {items.slate, packs, 0, "2025-04-05", -5},
+        {items.slate, packs, 0, "2026-03-31", 15},
     };
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);

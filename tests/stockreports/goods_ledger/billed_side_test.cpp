@@ -268,8 +268,7 @@ TEST(BilledSide, TheSeventhYearsChallansBilledCloseAtOneFigure) {
 
 /// The eighth hand-figured year on side B, where every document moves stock on both sides: each item stands
 /// at one figure on every road, on side A's sales and on its own (topaz 10.6, garnet 22, spinel 6, flint 2.5,
-/// basalt 28, marble 14.8, slate 20, its sale on no batch counting nothing), before and after the stock is
-/// regenerated.
+/// basalt 28, marble 14.8, slate 15), before and after the stock is regenerated.
 TEST(BilledSide, TheEighthYearsItemsCloseAtOneFigure) {
     TestCompany company;
     const CaseItems items = write_rare_cases(company);
@@ -279,7 +278,7 @@ TEST(BilledSide, TheEighthYearsItemsCloseAtOneFigure) {
                            "25 2.5 2.5 2.5 2.5 2.5",
                            "28 28 28 28 28 28",
                            "148 14.8 14.8 14.8 14.8 14.8",
-                           "200 20 20 20 20 20"};
+                           "150 15 15 15 15 15"};
     EXPECT_EQ(side_b_closings(company, items.all()), hand);
     stock::cor_stk(company.year(), {.lregen = true});
     EXPECT_EQ(side_b_closings(company, items.all()), hand);

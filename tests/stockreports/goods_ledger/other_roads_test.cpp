@@ -939,14 +939,13 @@ TEST(RareCasesRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
 
 /// As saved, the year stands: a correction that keeps the draws changes no figure, a regenerate draws
 /// afresh, and a correction and the balance correction after it change nothing; each item holds its hand
-/// figure on both sides: topaz 10.6, garnet 22, spinel 6, flint 2.5, basalt 28, marble 14.8, and slate 20,
-/// its sale on no batch waiting.
+/// figure on both sides: topaz 10.6, garnet 22, spinel 6, flint 2.5, basalt 28, marble 14.8 and slate 15.
 TEST(RareCasesRoads, CorrectionsChangeNothing) {
     TestCompany company;
     write_rare_cases(company);
     expect_regenerated_to_stand(company,
                                 {"Topaz 10.6 10.6", "Garnet 22.0 22.0", "Spinel 6.0 6.0", "Flint 2.5 2.5",
-                                 "Basalt 28.0 28.0", "Marble 14.8 14.8", "Slate 20.0 20.0"});
+                                 "Basalt 28.0 28.0", "Marble 14.8 14.8", "Slate 15.0 15.0"});
 }
 
 TEST(RareCasesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {

@@ -1275,8 +1275,10 @@ struct CaseItems {
 /// a retail bill of 14 loose units of M9 on branch 2 (16.6) and on 06/04 a retail return of 1 box and 2 loose
 /// units of it (17.8); 10 of M0 moved by branch 1 to its godown DEPOT on 08/04 and 3 sold there on branch 1
 /// on 11/04: 14.8, branch 2 17.8, branch 1 −3; M0 2, M9 5.8, the moved batch 7.
-/// Slate: 5 sold on 03/04 on no batch, where it waits; 20 bought as L1 on 06/04: −5 from 03/04 and 15 from
-/// 06/04 where sales without a batch count, 20 where they do not.
+/// Slate: 5 sold on 03/04 on no batch, where it waits; 20 bought as L1 on 06/04, on which the correction at
+/// the next opening draws that sale: −5 from 03/04, 15 from 06/04.
+/// The returns of spinel and basalt that bring goods back into the batches their sale drew on are set in the
+/// stored stock by that correction, which they mark.
 inline CaseItems write_rare_cases(TestCompany& company) {
     db::Connection& db = company.db();
     samples::Books books{db};
@@ -1379,6 +1381,9 @@ inline CaseItems write_rare_cases(TestCompany& company) {
     boxed(books.sale(party, "2025-04-03").branch(1).line(slate, 5, 30).estimate()).save();
     boxed(books.purchase(supplier, "2025-04-06").branch(1).line(slate, 20, 20).batch("L1", "122027", 50))
         .save();
+    // The returns that bring goods back into the batches their sale drew on mark the books for the stock
+    // correction at the next opening, which also draws the sale waiting for a batch; it runs here.
+    stock::cor_stk(company.year(), {.lregen = false});
     return items;
 }
 
