@@ -1640,7 +1640,9 @@ TEST(RareIssues, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 /// is sold; garnet 15 on 03/04 and 22 after the purchase sending 3 back inside it, the cancelled one moving
 /// nothing; spinel 4 on 04/04, 7 on 07/04, 5 on 10/04 and 6; flint 4 made and 2.5; basalt 28 (branch 1 30,
 /// branch 2 −2 after its move, the 4 sold and the 2 back); marble 18 carried, 16.6 on 04/04 and 17.8 on 06/04
-/// on branch 2, 14.8 in all (branch 1 −3); slate −5 from 03/04 and 15 from 06/04.
+/// on branch 2, 14.8 in all (branch 1 −3); slate −5 from 03/04 and 15 from 06/04; pumice 38 bought, 13 after
+/// 2 cases and 1 free sold, 38 after as many brought back in cases, and 37.9; in fixed cases 3, 1, 3 and
+/// 2.992.
 TEST(RareCases, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const CaseItems items = write_rare_cases(company);
@@ -1682,6 +1684,14 @@ TEST(RareCases, EachItemClosesAtItsHandFigures) {
         {items.slate, packs, 0, "2025-04-02", 0},
         {items.slate, packs, 0, "2025-04-05", -5},
         {items.slate, packs, 0, "2026-03-31", 15},
+        {items.pumice, packs, 0, "2025-04-01", 38},
+        {items.pumice, packs, 0, "2025-04-03", 13},
+        {items.pumice, packs, 1, "2025-04-05", 38},
+        {items.pumice, packs, 0, "2026-03-31", Decimal("37.9")},
+        {items.pumice, cases, 0, "2025-04-01", 3},
+        {items.pumice, cases, 0, "2025-04-03", 1},
+        {items.pumice, cases, 0, "2025-04-05", 3},
+        {items.pumice, cases, 0, "2026-03-31", Decimal("2.992")},
     };
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);
@@ -1711,6 +1721,31 @@ TEST(RareCases, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                .branches = {0, 1, 2},
                                .froms = {start.addDays(3), start.addDays(7), start.addDays(364)},
                                .estimates_count = false}));
+}
+
+/// The eighth year written where sales without a batch lower the stock at once and waiting sales are given
+/// the batches that come in, and where stock is kept by batch number: each item closes at its hand figure
+/// (topaz 10.6, garnet 22, spinel 6, flint 2.5, basalt 28, marble 14.8, slate 15, pumice 37.9) and every
+/// ledger agrees with its rows, on both sides, every branch and the units of packs and fixed cases.
+TEST(RareCases, WhereEstimatesAreAdjustedOrStockIsKeptByBatchNumberEveryLedgerStandsWhereItsRowsStand) {
+    for (const char* setting : {"adj_est_sl_pur = 'Y'", "stk_ded_mth = -1"}) {
+        SCOPED_TRACE(setting);
+        TestCompany company;
+        company.db().exec(std::string("UPDATE ac_dbf SET ") + setting);
+        const CaseItems items = write_rare_cases(company);
+        const Decimal hand[] = {Decimal("10.6"), 22, 6, Decimal("2.5"), 28, Decimal("14.8"), 15,
+                                Decimal("37.9")};
+        for (const Side side : {Side::A, Side::B})
+            for (std::size_t at = 0; at < items.all().size(); ++at)
+                EXPECT_EQ(moved_through(company.year(side), {.code = items.all()[at]}, day("2026-03-31")),
+                          hand[at])
+                    << "side " << static_cast<char>(side) << " item " << items.all()[at];
+        const QDate start = company.year().settings.inf.finyr;
+        expect_none(faults_of(company.db(), {.items = items.all(),
+                                             .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                                             .branches = {0, 1, 2},
+                                             .froms = {start, start.addDays(4), start.addDays(364)}}));
+    }
 }
 
 } // namespace

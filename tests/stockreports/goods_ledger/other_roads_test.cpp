@@ -939,19 +939,36 @@ TEST(RareCasesRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
 
 /// As saved, the year stands: a correction that keeps the draws changes no figure, a regenerate draws
 /// afresh, and a correction and the balance correction after it change nothing; each item holds its hand
-/// figure on both sides: topaz 10.6, garnet 22, spinel 6, flint 2.5, basalt 28, marble 14.8 and slate 15.
+/// figure on both sides: topaz 10.6, garnet 22, spinel 6, flint 2.5, basalt 28, marble 14.8, slate 15 and
+/// pumice 37.9.
 TEST(RareCasesRoads, CorrectionsChangeNothing) {
     TestCompany company;
     write_rare_cases(company);
-    expect_regenerated_to_stand(company,
-                                {"Topaz 10.6 10.6", "Garnet 22.0 22.0", "Spinel 6.0 6.0", "Flint 2.5 2.5",
-                                 "Basalt 28.0 28.0", "Marble 14.8 14.8", "Slate 15.0 15.0"});
+    expect_regenerated_to_stand(company, {"Topaz 10.6 10.6", "Garnet 22.0 22.0", "Spinel 6.0 6.0",
+                                          "Flint 2.5 2.5", "Basalt 28.0 28.0", "Marble 14.8 14.8",
+                                          "Slate 15.0 15.0", "Pumice 37.9 37.9"});
 }
 
 TEST(RareCasesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     TestCompany company;
     write_rare_cases(company);
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
+/// The eighth year written where sales without a batch lower the stock at once and waiting sales are given
+/// the batches that come in, and where stock is kept by batch number, stands as saved and at its hand
+/// figures, and its sales statements, category and breakage ledgers give the ledger's figures.
+TEST(RareCasesRoads, WhereEstimatesAreAdjustedOrStockIsKeptByBatchNumberCorrectionsChangeNothing) {
+    for (const char* setting : {"adj_est_sl_pur = 'Y'", "stk_ded_mth = -1"}) {
+        SCOPED_TRACE(setting);
+        TestCompany company;
+        company.db().exec(std::string("UPDATE ac_dbf SET ") + setting);
+        const CaseItems items = write_rare_cases(company);
+        expect_none(road_faults(company.db(), items.all(), {0, 4, 364}));
+        expect_regenerated_to_stand(company, {"Topaz 10.6 10.6", "Garnet 22.0 22.0", "Spinel 6.0 6.0",
+                                              "Flint 2.5 2.5", "Basalt 28.0 28.0", "Marble 14.8 14.8",
+                                              "Slate 15.0 15.0", "Pumice 37.9 37.9"});
+    }
 }
 
 } // namespace

@@ -1250,8 +1250,10 @@ struct CaseItems {
     int basalt = 0; ///< cases of 10: bought on branch 1, moved by branch 2, sold and brought back there
     int marble = 0; ///< 10 to a box: carried on branch 2 with and without its carry row, moved by branch 1
     int slate = 0;  ///< 10 to a box: sold before it was first bought
+    int pumice =
+        0; ///< 10 to a box, 12 to a case: cases with free goods brought back, loose units inside a bill
     int party = 0, supplier = 0;
-    std::vector<int> all() const { return {topaz, garnet, spinel, flint, basalt, marble, slate}; }
+    std::vector<int> all() const { return {topaz, garnet, spinel, flint, basalt, marble, slate, pumice}; }
 };
 
 /// An eighth small year, of goods bought and sent back in cases and loose units, goods taken back and taken
@@ -1277,6 +1279,10 @@ struct CaseItems {
 /// on 11/04: 14.8, branch 2 17.8, branch 1 −3; M0 2, M9 5.8, the moved batch 7.
 /// Slate: 5 sold on 03/04 on no batch, where it waits; 20 bought as L1 on 06/04, on which the correction at
 /// the next opening draws that sale: −5 from 03/04, 15 from 06/04.
+/// Pumice (10 to a box, 12 to a case), on branch 1: 3 cases of 12 and 2 free bought as P1 on 01/04 (38); 2
+/// cases and 1 free sold on 03/04 (13); 2 cases of 12 and 1 free brought back on 05/04 into PR, a batch of
+/// their own (38); a retail bill of 15 loose units on 07/04 taking 1 box and 4 loose units back inside it
+/// (38 − 1.5 + 1.4 = 37.9); in fixed cases 3 − 2 + 2 − 1.5 / 12 + 1.4 / 12 = 2.992.
 /// The returns of spinel and basalt that bring goods back into the batches their sale drew on are set in the
 /// stored stock by that correction, which they mark.
 inline CaseItems write_rare_cases(TestCompany& company) {
@@ -1381,6 +1387,27 @@ inline CaseItems write_rare_cases(TestCompany& company) {
     boxed(books.sale(party, "2025-04-03").branch(1).line(slate, 5, 30).estimate()).save();
     boxed(books.purchase(supplier, "2025-04-06").branch(1).line(slate, 20, 20).batch("L1", "122027", 50))
         .save();
+    const int pumice = items.pumice =
+        books.item("Pumice", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    samples::Entry p_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(pumice, 36, 20)
+                                  .free(2)
+                                  .batch("P1", "122027", 50);
+    const int p1 = dozens(p_bought).set_line("case_qnt", 3).save().lines[0];
+    dozens(books.sale(party, "2025-04-03").branch(1).line(pumice, 24, 30).free(1).from(p1))
+        .set_line("case_qnt", 2)
+        .save();
+    samples::Entry p_back = books.sale_return(party, "2025-04-05")
+                                .branch(1)
+                                .line(pumice, 2, 360)
+                                .free(1)
+                                .batch("PR", "122027", 50);
+    dozens(p_back).set_line("qnt_unit", "C").set_line("rate_of", "C").set_line("case_qnt", 2).save();
+    samples::Entry p_loose = books.sale(party, "2025-04-07").branch(1).retail().line(pumice, 15, 3).from(p1);
+    dozens(p_loose).line(pumice, 4, 3).returned();
+    dozens(p_loose).set_line("case_qnt", 1).save();
+
     // The returns that bring goods back into the batches their sale drew on mark the books for the stock
     // correction at the next opening, which also draws the sale waiting for a batch; it runs here.
     stock::cor_stk(company.year(), {.lregen = false});
