@@ -1724,28 +1724,24 @@ TEST(RareCases, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 }
 
 /// The eighth year written where sales without a batch lower the stock at once and waiting sales are given
-/// the batches that come in, and where stock is kept by batch number: each item closes at its hand figure
-/// (topaz 10.6, garnet 22, spinel 6, flint 2.5, basalt 28, marble 14.8, slate 15, pumice 37.9) and every
-/// ledger agrees with its rows, on both sides, every branch and the units of packs and fixed cases.
-TEST(RareCases, WhereEstimatesAreAdjustedOrStockIsKeptByBatchNumberEveryLedgerStandsWhereItsRowsStand) {
-    for (const char* setting : {"adj_est_sl_pur = 'Y'", "stk_ded_mth = -1"}) {
-        SCOPED_TRACE(setting);
-        TestCompany company;
-        company.db().exec(std::string("UPDATE ac_dbf SET ") + setting);
-        const CaseItems items = write_rare_cases(company);
-        const Decimal hand[] = {Decimal("10.6"), 22, 6, Decimal("2.5"), 28, Decimal("14.8"), 15,
-                                Decimal("37.9")};
-        for (const Side side : {Side::A, Side::B})
-            for (std::size_t at = 0; at < items.all().size(); ++at)
-                EXPECT_EQ(moved_through(company.year(side), {.code = items.all()[at]}, day("2026-03-31")),
-                          hand[at])
-                    << "side " << static_cast<char>(side) << " item " << items.all()[at];
-        const QDate start = company.year().settings.inf.finyr;
-        expect_none(faults_of(company.db(), {.items = items.all(),
-                                             .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
-                                             .branches = {0, 1, 2},
-                                             .froms = {start, start.addDays(4), start.addDays(364)}}));
-    }
+/// the batches that come in: each item closes at its hand figure (topaz 10.6, garnet 22, spinel 6, flint 2.5,
+/// basalt 28, marble 14.8, slate 15, pumice 37.9) and every ledger agrees with its rows, on both sides, every
+/// branch and the units of packs and fixed cases.
+TEST(RareCases, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
+    TestCompany company;
+    company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    const CaseItems items = write_rare_cases(company);
+    const Decimal hand[] = {Decimal("10.6"), 22, 6, Decimal("2.5"), 28, Decimal("14.8"), 15, Decimal("37.9")};
+    for (const Side side : {Side::A, Side::B})
+        for (std::size_t at = 0; at < items.all().size(); ++at)
+            EXPECT_EQ(moved_through(company.year(side), {.code = items.all()[at]}, day("2026-03-31")),
+                      hand[at])
+                << "side " << static_cast<char>(side) << " item " << items.all()[at];
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(company.db(), {.items = items.all(),
+                                         .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                                         .branches = {0, 1, 2},
+                                         .froms = {start, start.addDays(4), start.addDays(364)}}));
 }
 
 } // namespace

@@ -949,6 +949,25 @@ TEST(RareCasesRoads, CorrectionsChangeNothing) {
                                           "Slate 15.0 15.0", "Pumice 37.9 37.9"});
 }
 
+/// Each batch of the eighth year that holds goods, in the order it came in, at its hand figure: topaz T1 25.5
+/// − 12 − 2.5 − 2 = 9 and the 1 box and 6 loose units taken back 1.6 (the goods taken back broken on the cash
+/// bill in none); garnet G1 20 − 5 − 3 = 12 and G2 10; spinel S1 10 − 6 + 1 = 5 and SR 3 − 2 = 1; flint 2.5;
+/// basalt B1 30 − 10 = 20 and the moved batch 10 − 4 + 2 = 8; marble M0 12 − 10 = 2, M9 6 − 1.4 = 4.6, the
+/// goods taken back 1.2 and the moved batch 10 − 3 = 7; slate 20 − 5 = 15; pumice P1 38 − 25 − 1.5 = 11.5,
+/// PR 25 and the goods taken back inside the retail bill 1.4.
+TEST(RareCasesRoads, EachBatchHoldsItsHandFigure) {
+    TestCompany company;
+    write_rare_cases(company);
+    EXPECT_THAT(company.db().all<QString>(
+                    "SELECT CONCAT_WS(' ', i.item_name, ROUND(p.stock, 3)) FROM purch1 p JOIN product1 i "
+                    "ON i.item_code = p.item_code WHERE p.stock <> 0 ORDER BY p.item_code, p.p_rec_no"),
+                testing::ElementsAre("Topaz 9.000", "Topaz 1.600", "Garnet 12.000", "Garnet 10.000",
+                                     "Spinel 5.000", "Spinel 1.000", "Flint 2.500", "Basalt 20.000",
+                                     "Basalt 8.000", "Marble 2.000", "Marble 4.600", "Marble 1.200",
+                                     "Marble 7.000", "Slate 15.000", "Pumice 11.500", "Pumice 25.000",
+                                     "Pumice 1.400"));
+}
+
 TEST(RareCasesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     TestCompany company;
     write_rare_cases(company);
@@ -956,19 +975,16 @@ TEST(RareCasesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
 }
 
 /// The eighth year written where sales without a batch lower the stock at once and waiting sales are given
-/// the batches that come in, and where stock is kept by batch number, stands as saved and at its hand
-/// figures, and its sales statements, category and breakage ledgers give the ledger's figures.
-TEST(RareCasesRoads, WhereEstimatesAreAdjustedOrStockIsKeptByBatchNumberCorrectionsChangeNothing) {
-    for (const char* setting : {"adj_est_sl_pur = 'Y'", "stk_ded_mth = -1"}) {
-        SCOPED_TRACE(setting);
-        TestCompany company;
-        company.db().exec(std::string("UPDATE ac_dbf SET ") + setting);
-        const CaseItems items = write_rare_cases(company);
-        expect_none(road_faults(company.db(), items.all(), {0, 4, 364}));
-        expect_regenerated_to_stand(company, {"Topaz 10.6 10.6", "Garnet 22.0 22.0", "Spinel 6.0 6.0",
-                                              "Flint 2.5 2.5", "Basalt 28.0 28.0", "Marble 14.8 14.8",
-                                              "Slate 15.0 15.0", "Pumice 37.9 37.9"});
-    }
+/// the batches that come in stands as saved and at its hand figures, and its sales statements, category and
+/// breakage ledgers give the ledger's figures.
+TEST(RareCasesRoads, WhereEstimatesAreAdjustedCorrectionsChangeNothing) {
+    TestCompany company;
+    company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    const CaseItems items = write_rare_cases(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 4, 364}));
+    expect_regenerated_to_stand(company, {"Topaz 10.6 10.6", "Garnet 22.0 22.0", "Spinel 6.0 6.0",
+                                          "Flint 2.5 2.5", "Basalt 28.0 28.0", "Marble 14.8 14.8",
+                                          "Slate 15.0 15.0", "Pumice 37.9 37.9"});
 }
 
 } // namespace

@@ -1276,7 +1276,7 @@ struct CaseItems {
 /// Marble: carried on branch 2 M0 12 with no carry row and M9 6 with a carry row of branch 2 (18); on 04/04
 /// a retail bill of 14 loose units of M9 on branch 2 (16.6) and on 06/04 a retail return of 1 box and 2 loose
 /// units of it (17.8); 10 of M0 moved by branch 1 to its godown DEPOT on 08/04 and 3 sold there on branch 1
-/// on 11/04: 14.8, branch 2 17.8, branch 1 −3; M0 2, M9 5.8, the moved batch 7.
+/// on 11/04: 14.8, branch 2 17.8, branch 1 −3; M0 2, M9 4.6, the goods taken back 1.2, the moved batch 7.
 /// Slate: 5 sold on 03/04 on no batch, where it waits; 20 bought as L1 on 06/04, on which the correction at
 /// the next opening draws that sale: −5 from 03/04, 15 from 06/04.
 /// Pumice (10 to a box, 12 to a case), on branch 1: 3 cases of 12 and 2 free bought as P1 on 01/04 (38); 2
