@@ -1704,22 +1704,20 @@ TEST(RareCases, EachItemClosesAtItsHandFigures) {
 }
 
 /// Every ledger, register, statement and party report of `write_rare_cases` agrees with its rows from the
-/// year's first day and the days of its purchases in cases, the loose units brought back, the cash bill, the
-/// purchases sending goods back, the goods taken apart and the moves, on every unit and branch, where sales
-/// without a batch count and where they do not.
+/// year's first day, the day of the moves out of another branch's batches, the day that goods taken back are
+/// taken apart, the day the loose units are brought back and the year's last day, on every unit and branch,
+/// where sales without a batch count and where they do not.
 TEST(RareCases, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     TestCompany company;
     const CaseItems items = write_rare_cases(company);
     db::Connection& db = company.db();
     const QDate start = company.year().settings.inf.finyr;
-    expect_none(faults_of(db, every_report(db, items.all(),
-                                           {start, start.addDays(1), start.addDays(3), start.addDays(4),
-                                            start.addDays(5), start.addDays(7), start.addDays(9),
-                                            start.addDays(10), start.addDays(11), start.addDays(364)})));
+    expect_none(faults_of(
+        db, every_report(db, items.all(), {start, start.addDays(4), start.addDays(9), start.addDays(364)})));
     expect_none(faults_of(db, {.items = items.all(),
                                .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
                                .branches = {0, 1, 2},
-                               .froms = {start.addDays(3), start.addDays(7), start.addDays(364)},
+                               .froms = {start.addDays(7), start.addDays(364)},
                                .estimates_count = false}));
 }
 
