@@ -309,12 +309,13 @@ void Writer::write_draws(char rec_type, int line_key, const Valued& valued, cons
     }
 }
 
-Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type) const {
+Fields Writer::batch_columns(const Valued& valued, int pno, char rec_type,
+                             const Decimal& per_quantity) const {
     const Line& line = valued.line;
     const Decimal per_pack = document_.retail ? valued.item.units_per_pack() : 1;
     // Goods taken back in loose units are costed over their whole boxes too, as they are valued.
     const Decimal boxes = valued_quantity(document_, line, valued.item.units_per_pack()) - line.quantity;
-    const Decimal received = quantity_with_free(line) + boxes;
+    const Decimal received = quantity_with_free(line) + line.quantity * (per_quantity - 1) + boxes;
     // VAT on the printed price is paid to the supplier and not taken back as input tax, so a bought line's
     // cost keeps it, as the purchase window costs it; goods taken back are costed without it.
     const bool vat_in_cost = !document_.gst && rec_type != 'G' && line.overrides.text("vat_on") == "M";

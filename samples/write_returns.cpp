@@ -236,25 +236,31 @@ int Writer::take_back(const Valued& valued) {
                                 {"inv_type", 'G'},
                                 {"br_code", document_.branch}},
                                billed);
-    Fields batch = batch_columns(valued, pno, 'G').set("wh_sl_rate", valued.line.rate);
-    // The goods come back packed as their line is, which may be as the sale that they left was.
-    if (valued.line.overrides.has("casesize"))
-        batch.set("casesize", valued.line.overrides.text("casesize"));
-    // A retail line's whole boxes come back beside its loose units, and another line keeps its fixed cases,
-    // as the return screens keep them. A return inside a retail bill is in loose units, as its bill is.
-    const Decimal cases = valued.line.overrides.number("case_qnt");
     const QString bill_type = document_.kind == Kind::ReturnInSale
                                   ? store_.db().value<QString>(
                                         "SELECT sale_type FROM c_order WHERE order_no = ?", {document_.other})
                                   : QString();
+    // The goods come back packed as their line is, which may be as the sale that they left was.
+    const QString casesize = valued.line.overrides.has("casesize")
+                                 ? valued.line.overrides.text("casesize")
+                                 : batch_columns(valued, pno, 'G').text("casesize");
+    // A line that counts its quantity in cases brings back its cases by their size, as the return window's
+    // saving puts them, and its cost is spread over those packs.
+    const bool in_cases =
+        !document_.retail && bill_type != "R" && valued.line.overrides.text("qnt_unit") == "C";
+    const Decimal per_quantity = in_cases ? units_per_returned('C', casesize) : Decimal(1);
+    Fields batch = batch_columns(valued, pno, 'G', per_quantity).set("wh_sl_rate", valued.line.rate);
+    if (valued.line.overrides.has("casesize"))
+        batch.set("casesize", casesize);
+    // A retail line's whole boxes come back beside its loose units, and another line keeps its fixed cases,
+    // as the return screens keep them. A return inside a retail bill is in loose units, as its bill is.
+    const Decimal cases = valued.line.overrides.number("case_qnt");
     if (document_.retail || bill_type == "R")
         batch.set_all({{"quantity", cases}, {"free", ""}, {"l_qnt", quantity_with_free(valued.line)}});
     else
         batch.set("case_qnt", cases);
-    // A line that counts its quantity in cases brings back its cases by their size, as the return window's
-    // saving puts them.
-    if (!document_.retail && bill_type != "R" && valued.line.overrides.text("qnt_unit") == "C")
-        batch.set("quantity", valued.line.quantity * units_per_returned('C', batch.text("casesize")));
+    if (in_cases)
+        batch.set("quantity", valued.line.quantity * per_quantity);
     // A bill that lends cash took no goods out, so what is returned on or beside it brings none back.
     return write_batch(std::move(batch), 0, bill_type != "C", billed);
 }

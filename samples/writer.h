@@ -71,7 +71,8 @@ private:
     Allocation allocate(const Valued& valued);
     static Fields label_of(const Line& line, const Batch& batch);
     void write_draws(char rec_type, int line_key, const Valued& valued, const Allocation& allocation);
-    Fields batch_columns(const Valued& valued, int pno, char rec_type) const;
+    /// The columns of a batch that a line brings in; each of its quantity holds `per_quantity` packs.
+    Fields batch_columns(const Valued& valued, int pno, char rec_type, const Decimal& per_quantity = 1) const;
     /// Writes a batch with the stock it brings in, or with none when `brings_stock` is false; with a side B
     /// twin where `billed` says so, by default where the document is billed.
     int write_batch(Fields row, int key = 0, bool brings_stock = true, std::optional<bool> billed = {});

@@ -1632,5 +1632,115 @@ TEST(RareIssues, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                .estimates_count = false}));
 }
 
+/// The hand figures of `write_rare_cases` on both sides: topaz 25.5 bought (24 in 2 cases, 5 loose units, 3
+/// free, 2 short), 13.5 after the case sold, 11 after 25 loose units, 12.6 after 1 box and 6 loose units
+/// brought back and 10.6 after the cash bill, whose goods taken back broken stand in the broken stock alone;
+/// in fixed cases of 12 the purchase counts its 2 cases less the 2 packs short, its free packs and loose
+/// units being in no case (as the third year's gauze and bronze): 2 − 2 / 12 = 1.833, and 0.833 once a case
+/// is sold; garnet 15 on 03/04 and 22 after the purchase sending 3 back inside it, the cancelled one moving
+/// nothing; spinel 4 on 04/04, 7 on 07/04, 5 on 10/04 and 6; flint 4 made and 2.5; basalt 28 (branch 1 30,
+/// branch 2 −2 after its move, the 4 sold and the 2 back); marble 18 carried, 16.6 on 04/04 and 17.8 on 06/04
+/// on branch 2, 14.8 in all (branch 1 −3); slate −5 from 03/04 and 15 from 06/04; pumice 38 bought, 13 after
+/// 2 cases and 1 free sold, 38 after as many brought back in cases, and 37.9; in fixed cases 3, 1, 3 and
+/// 2.992.
+TEST(RareCases, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const CaseItems items = write_rare_cases(company);
+    struct Case {
+        int item;
+        QuantityOn unit;
+        int branch;
+        const char* to;
+        Decimal wanted;
+    };
+    const QuantityOn packs = QuantityOn::Primary, cases = QuantityOn::FixedSecondary;
+    const Case hand[] = {
+        {items.topaz, packs, 0, "2025-04-02", Decimal("25.5")},
+        {items.topaz, packs, 1, "2025-04-05", Decimal("13.5")},
+        {items.topaz, packs, 0, "2025-04-06", 11},
+        {items.topaz, packs, 0, "2025-04-08", Decimal("12.6")},
+        {items.topaz, packs, 0, "2026-03-31", Decimal("10.6")},
+        {items.topaz, packs, 2, "2026-03-31", 0},
+        {items.topaz, cases, 0, "2025-04-02", Decimal("1.833")},
+        {items.topaz, cases, 0, "2025-04-05", Decimal("0.833")},
+        {items.garnet, packs, 0, "2025-04-03", 15},
+        {items.garnet, packs, 0, "2025-04-06", 22},
+        {items.garnet, packs, 1, "2026-03-31", 22},
+        {items.spinel, packs, 0, "2025-04-04", 4},
+        {items.spinel, packs, 0, "2025-04-07", 7},
+        {items.spinel, packs, 0, "2025-04-10", 5},
+        {items.spinel, packs, 1, "2026-03-31", 6},
+        {items.flint, packs, 0, "2025-04-10", 4},
+        {items.flint, packs, 0, "2026-03-31", Decimal("2.5")},
+        {items.basalt, packs, 0, "2026-03-31", 28},
+        {items.basalt, packs, 1, "2026-03-31", 30},
+        {items.basalt, packs, 2, "2025-04-05", 0},
+        {items.basalt, packs, 2, "2026-03-31", -2},
+        {items.marble, packs, 0, "2025-04-01", 18},
+        {items.marble, packs, 2, "2025-04-04", Decimal("16.6")},
+        {items.marble, packs, 2, "2026-03-31", Decimal("17.8")},
+        {items.marble, packs, 1, "2026-03-31", -3},
+        {items.marble, packs, 0, "2026-03-31", Decimal("14.8")},
+        {items.slate, packs, 0, "2025-04-02", 0},
+        {items.slate, packs, 0, "2025-04-05", -5},
+        {items.slate, packs, 0, "2026-03-31", 15},
+        {items.pumice, packs, 0, "2025-04-01", 38},
+        {items.pumice, packs, 0, "2025-04-03", 13},
+        {items.pumice, packs, 1, "2025-04-05", 38},
+        {items.pumice, packs, 0, "2026-03-31", Decimal("37.9")},
+        {items.pumice, cases, 0, "2025-04-01", 3},
+        {items.pumice, cases, 0, "2025-04-03", 1},
+        {items.pumice, cases, 0, "2025-04-05", 3},
+        {items.pumice, cases, 0, "2026-03-31", Decimal("2.992")},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const Case& c : hand)
+            EXPECT_EQ(moved_through(year, {.code = c.item, .unit = c.unit, .br_code = c.branch}, day(c.to)),
+                      c.wanted)
+                << "side " << static_cast<char>(side) << " item " << c.item << " " << unit_name(c.unit)
+                << " branch " << c.branch << " to " << c.to;
+    }
+}
+
+/// Every ledger, register, statement and party report of `write_rare_cases` agrees with its rows from the
+/// year's first day, the day of the moves out of another branch's batches, the day that goods taken back are
+/// taken apart, the day the loose units are brought back and the year's last day, on every unit and branch,
+/// where sales without a batch count and where they do not.
+TEST(RareCases, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const CaseItems items = write_rare_cases(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(
+        db, every_report(db, items.all(), {start, start.addDays(4), start.addDays(9), start.addDays(364)})));
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1, 2},
+                               .froms = {start.addDays(7), start.addDays(364)},
+                               .estimates_count = false}));
+}
+
+/// The eighth year written where sales without a batch lower the stock at once and waiting sales are given
+/// the batches that come in: each item closes at its hand figure (topaz 10.6, garnet 22, spinel 6, flint 2.5,
+/// basalt 28, marble 14.8, slate 15, pumice 37.9) and every ledger agrees with its rows, on both sides, every
+/// branch and the units of packs and fixed cases.
+TEST(RareCases, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
+    TestCompany company;
+    company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    const CaseItems items = write_rare_cases(company);
+    const Decimal hand[] = {Decimal("10.6"), 22, 6, Decimal("2.5"), 28, Decimal("14.8"), 15, Decimal("37.9")};
+    for (const Side side : {Side::A, Side::B})
+        for (std::size_t at = 0; at < items.all().size(); ++at)
+            EXPECT_EQ(moved_through(company.year(side), {.code = items.all()[at]}, day("2026-03-31")),
+                      hand[at])
+                << "side " << static_cast<char>(side) << " item " << items.all()[at];
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(company.db(), {.items = items.all(),
+                                         .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                                         .branches = {0, 1, 2},
+                                         .froms = {start, start.addDays(4), start.addDays(364)}}));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -266,5 +266,20 @@ TEST(BilledSide, TheSeventhYearsChallansBilledCloseAtOneFigure) {
     EXPECT_EQ(side_b_closings(company, items.all()), hand);
 }
 
+/// The eighth hand-figured year on side B, where every document moves stock on both sides: each item stands
+/// at one figure on every road, on side A's sales and on its own (topaz 10.6, garnet 22, spinel 6, flint 2.5,
+/// basalt 28, marble 14.8, slate 15, pumice 37.9), before and after the stock is regenerated.
+TEST(BilledSide, TheEighthYearsItemsCloseAtOneFigure) {
+    TestCompany company;
+    const CaseItems items = write_rare_cases(company);
+    const QStringList hand{
+        "106 10.6 10.6 10.6 10.6 10.6", "220 22 22 22 22 22",          "60 6 6 6 6 6",
+        "25 2.5 2.5 2.5 2.5 2.5",       "28 28 28 28 28 28",           "148 14.8 14.8 14.8 14.8 14.8",
+        "150 15 15 15 15 15",           "379 37.9 37.9 37.9 37.9 37.9"};
+    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+}
+
 } // namespace
 } // namespace goods_ledger

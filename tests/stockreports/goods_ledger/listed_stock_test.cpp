@@ -954,5 +954,19 @@ TEST(SampleListedStock, WritingBatchesOffMovesTheirStockToBreakage) {
     expect_none(listed_faults(db, items, {30}));
 }
 
+/// The eighth hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number, with goods bought in cases with loose, free and short goods on one line, loose units brought back
+/// beside whole boxes, goods sent back inside purchase bills, goods taken back and taken apart, moves between
+/// branches and carried goods of a second branch.
+TEST(RareCasesListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const CaseItems items = write_rare_cases(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 3, 5, 7, 9, 10, 364}, {0, 1, 2}));
+    expect_none(godown_faults(db, {4, 7, 10, 364}));
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {7, 364}, {0, 1, 2}));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -928,5 +928,64 @@ TEST(SampleRoads, EachYearOpensItsStockAndFreeGoodsWhereTheYearBeforeClosed) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRoads, testing::Range(first_seed(), seed_count() + 1));
 
+/// The eighth hand-figured year: purchases in cases with loose, free and short goods, loose units brought
+/// back beside whole boxes, a cash bill taking goods back broken, goods sent back inside purchase bills,
+/// goods taken back and taken apart, moves between branches and carried goods of a second branch.
+TEST(RareCasesRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const CaseItems items = write_rare_cases(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 1, 3, 4, 5, 7, 9, 10, 364}));
+}
+
+/// As saved, the year stands: a correction that keeps the draws changes no figure, a regenerate draws
+/// afresh, and a correction and the balance correction after it change nothing; each item holds its hand
+/// figure on both sides: topaz 10.6, garnet 22, spinel 6, flint 2.5, basalt 28, marble 14.8, slate 15 and
+/// pumice 37.9.
+TEST(RareCasesRoads, CorrectionsChangeNothing) {
+    TestCompany company;
+    write_rare_cases(company);
+    expect_regenerated_to_stand(company, {"Topaz 10.6 10.6", "Garnet 22.0 22.0", "Spinel 6.0 6.0",
+                                          "Flint 2.5 2.5", "Basalt 28.0 28.0", "Marble 14.8 14.8",
+                                          "Slate 15.0 15.0", "Pumice 37.9 37.9"});
+}
+
+/// Each batch of the eighth year that holds goods, in the order it came in, at its hand figure: topaz T1 25.5
+/// − 12 − 2.5 − 2 = 9 and the 1 box and 6 loose units taken back 1.6 (the goods taken back broken on the cash
+/// bill in none); garnet G1 20 − 5 − 3 = 12 and G2 10; spinel S1 10 − 6 + 1 = 5 and SR 3 − 2 = 1; flint 2.5;
+/// basalt B1 30 − 10 = 20 and the moved batch 10 − 4 + 2 = 8; marble M0 12 − 10 = 2, M9 6 − 1.4 = 4.6, the
+/// goods taken back 1.2 and the moved batch 10 − 3 = 7; slate 20 − 5 = 15; pumice P1 38 − 25 − 1.5 = 11.5,
+/// PR 25 and the goods taken back inside the retail bill 1.4.
+TEST(RareCasesRoads, EachBatchHoldsItsHandFigure) {
+    TestCompany company;
+    write_rare_cases(company);
+    EXPECT_THAT(company.db().all<QString>(
+                    "SELECT CONCAT_WS(' ', i.item_name, ROUND(p.stock, 3)) FROM purch1 p JOIN product1 i "
+                    "ON i.item_code = p.item_code WHERE p.stock <> 0 ORDER BY p.item_code, p.p_rec_no"),
+                testing::ElementsAre("Topaz 9.000", "Topaz 1.600", "Garnet 12.000", "Garnet 10.000",
+                                     "Spinel 5.000", "Spinel 1.000", "Flint 2.500", "Basalt 20.000",
+                                     "Basalt 8.000", "Marble 2.000", "Marble 4.600", "Marble 1.200",
+                                     "Marble 7.000", "Slate 15.000", "Pumice 11.500", "Pumice 25.000",
+                                     "Pumice 1.400"));
+}
+
+TEST(RareCasesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_cases(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
+/// The eighth year written where sales without a batch lower the stock at once and waiting sales are given
+/// the batches that come in stands as saved and at its hand figures, and its sales statements, category and
+/// breakage ledgers give the ledger's figures.
+TEST(RareCasesRoads, WhereEstimatesAreAdjustedCorrectionsChangeNothing) {
+    TestCompany company;
+    company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    const CaseItems items = write_rare_cases(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 4, 364}));
+    expect_regenerated_to_stand(company, {"Topaz 10.6 10.6", "Garnet 22.0 22.0", "Spinel 6.0 6.0",
+                                          "Flint 2.5 2.5", "Basalt 28.0 28.0", "Marble 14.8 14.8",
+                                          "Slate 15.0 15.0", "Pumice 37.9 37.9"});
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -1240,4 +1240,178 @@ inline IssueItems write_rare_issues(TestCompany& company) {
     return items;
 }
 
+/// The items of `write_rare_cases`.
+struct CaseItems {
+    int topaz =
+        0; ///< 10 to a box, 12 to a case: bought in cases with loose, free and short goods on one line
+    int garnet = 0; ///< 10 to a box: goods sent back inside purchase bills, live and cancelled
+    int spinel = 0; ///< 10 to a box: goods taken back and taken apart
+    int flint = 0;  ///< 10 to a box: made of spinel taken back, sold loose
+    int basalt = 0; ///< cases of 10: bought on branch 1, moved by branch 2, sold and brought back there
+    int marble = 0; ///< 10 to a box: carried on branch 2 with and without its carry row, moved by branch 1
+    int slate = 0;  ///< 10 to a box: sold before it was first bought
+    int pumice =
+        0; ///< 10 to a box, 12 to a case: cases with free goods brought back, loose units inside a bill
+    int party = 0, supplier = 0;
+    std::vector<int> all() const { return {topaz, garnet, spinel, flint, basalt, marble, slate, pumice}; }
+};
+
+/// An eighth small year, of goods bought and sent back in cases and loose units, goods taken back and taken
+/// apart, moves between branches and carried goods of a second branch, figured by hand on both sides:
+///
+/// Topaz (10 to a box, 12 to a case), on branch 1: 2 cases of 12, 5 loose units and 3 free bought as T1 on
+/// 02/04, 2 received short (24 + 0.5 + 3 − 2 = 25.5); a case of 12 sold on 05/04 (13.5); a retail bill of 25
+/// loose units on 06/04 (11) and a retail return of 1 box and 6 loose units of it on 08/04 (12.6); a cash
+/// bill of 2 on 10/04 taking 1 back broken inside it (10.6, the broken one in the broken stock alone).
+/// Garnet, on branch 1: 20 bought as G1 on 01/04; 5 sold on 03/04 (15); 10 bought as G2 on 06/04 with 3 of
+/// G1 sent back inside the bill (22); on 09/04 6 bought as G3 with 2 of G2 sent back inside it, cancelled:
+/// 22, G1 12, G2 10.
+/// Spinel, on branch 1: 10 bought as S1 on 01/04; 6 sold on 04/04 (4); 3 brought back on 07/04 into SR, a
+/// batch of their own (7); 2 of SR taken apart into 4 flint on 10/04 (5); 1 more of the sale brought back on
+/// 12/04 into S1 (6): S1 5, SR 1.
+/// Flint: 4 made on 10/04; a retail bill of 15 loose units on 15/04: 2.5.
+/// Basalt (cases of 10): 30 bought as B1 on branch 1 on 01/04; 10 moved by branch 2 to its godown ANNEX on
+/// 05/04, which counts on branch 2 alone at both ends; 4 sold there on branch 2 on 08/04 and 2 of them
+/// brought back into the moved batch on 10/04: 28, branch 1 30, branch 2 −2; B1 20, the moved batch 8.
+/// Marble: carried on branch 2 M0 12 with no carry row and M9 6 with a carry row of branch 2 (18); on 04/04
+/// a retail bill of 14 loose units of M9 on branch 2 (16.6) and on 06/04 a retail return of 1 box and 2 loose
+/// units of it (17.8); 10 of M0 moved by branch 1 to its godown DEPOT on 08/04 and 3 sold there on branch 1
+/// on 11/04: 14.8, branch 2 17.8, branch 1 −3; M0 2, M9 4.6, the goods taken back 1.2, the moved batch 7.
+/// Slate: 5 sold on 03/04 on no batch, where it waits; 20 bought as L1 on 06/04, on which the correction at
+/// the next opening draws that sale: −5 from 03/04, 15 from 06/04.
+/// Pumice (10 to a box, 12 to a case), on branch 1: 3 cases of 12 and 2 free bought as P1 on 01/04 (38); 2
+/// cases and 1 free sold on 03/04 (13); 2 cases of 12 and 1 free brought back on 05/04 into PR, a batch of
+/// their own (38); a retail bill of 15 loose units on 07/04 taking 1 box and 4 loose units back inside it
+/// (38 − 1.5 + 1.4 = 37.9); in fixed cases 3 − 2 + 2 − 1.5 / 12 + 1.4 / 12 = 2.992.
+/// The returns of spinel and basalt that bring goods back into the batches their sale drew on are set in the
+/// stored stock by that correction, which they mark.
+inline CaseItems write_rare_cases(TestCompany& company) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    CaseItems items{.party = party, .supplier = supplier};
+    const auto boxed = [](samples::Entry& entry) -> samples::Entry& { return entry.set_line("boxsize", 10); };
+
+    const int topaz = items.topaz =
+        books.item("Topaz", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    const auto dozens = packed_as(10, "12");
+    samples::Entry t_bought = books.purchase(supplier, "2025-04-02")
+                                  .branch(1)
+                                  .line(topaz, 24, 20)
+                                  .free(3)
+                                  .batch("T1", "122027", 50);
+    const int t1 = dozens(t_bought)
+                       .set_line("case_qnt", 2)
+                       .set_line("l_qnt", 5)
+                       .set_line("short_qnt", "2")
+                       .save()
+                       .lines[0];
+    dozens(books.sale(party, "2025-04-05").branch(1).line(topaz, 12, 30).from(t1))
+        .set_line("case_qnt", 1)
+        .save();
+    samples::Entry t_loose = books.sale(party, "2025-04-06").branch(1).retail().line(topaz, 25, 3).from(t1);
+    const int t_loose_line = dozens(t_loose).save().lines[0];
+    samples::Entry t_back = books.sale_return(party, "2025-04-08").branch(1).retail().line(topaz, 6, 3);
+    dozens(t_back).set_line("case_qnt", 1).set_line("sp_rec_no", t_loose_line).save();
+    samples::Entry t_cash = books.sale(0, "2025-04-10").branch(1).line(topaz, 2, 30).from(t1);
+    dozens(t_cash).line(topaz, 1, 30).returned().broken();
+    dozens(t_cash).in_cash().save();
+
+    const int garnet = items.garnet = books.item("Garnet", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry g_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(garnet, 20, 20).batch("G1", "122027", 50);
+    const int g1 = boxed(g_bought).save().lines[0];
+    boxed(books.sale(party, "2025-04-03").branch(1).line(garnet, 5, 30).from(g1)).save();
+    samples::Entry g_again =
+        books.purchase(supplier, "2025-04-06").branch(1).line(garnet, 10, 20).batch("G2", "122027", 50);
+    boxed(g_again).line(garnet, 3, 20).from(g1).returned();
+    const int g2 = boxed(g_again).save().lines[0];
+    samples::Entry g_cancelled =
+        books.purchase(supplier, "2025-04-09").branch(1).line(garnet, 6, 20).batch("G3", "122027", 50);
+    boxed(g_cancelled).line(garnet, 2, 20).from(g2).returned();
+    books.cancel(boxed(g_cancelled).save());
+
+    const int spinel = items.spinel = books.item("Spinel", {{"under", maker}, {"boxsize", 10}});
+    const int flint = items.flint = books.item("Flint", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry s_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(spinel, 10, 20).batch("S1", "122027", 50);
+    const int s1 = boxed(s_bought).save().lines[0];
+    const int s_sold_line =
+        boxed(books.sale(party, "2025-04-04").branch(1).line(spinel, 6, 30).from(s1)).save().lines[0];
+    samples::Entry s_back =
+        books.sale_return(party, "2025-04-07").branch(1).line(spinel, 3, 30).batch("SR", "122027", 50);
+    const int sr = boxed(s_back).save().batches.at(0);
+    samples::Entry taken_apart = books.conversion("2025-04-10").branch(1).line(spinel, 2, 20).from(sr);
+    const int f1 = taken_apart.line(flint, 4, 10).produced().batch("F1", "122027", 30).save().batches.at(0);
+    samples::Entry s_more = books.sale_return(party, "2025-04-12").branch(1).line(spinel, 1, 30);
+    of_sold_line(boxed(s_more), s_sold_line).save();
+    boxed(books.sale(party, "2025-04-15").branch(1).retail().line(flint, 15, 3).from(f1)).save();
+
+    const int basalt = items.basalt = books.item("Basalt", {{"under", maker}, {"casesize", "10"}});
+    const auto tens = [](samples::Entry& entry) -> samples::Entry& {
+        return entry.set_line("casesize", "10");
+    };
+    samples::Entry b_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(basalt, 30, 20).batch("B1", "122027", 50);
+    const int b1 = tens(b_bought).set_line("case_qnt", 3).save().lines[0];
+    const int annexed = books.transfer(books.godown("ANNEX"), "2025-04-05")
+                            .branch(2)
+                            .line(basalt, 10)
+                            .from(b1)
+                            .save()
+                            .batches.at(0);
+    samples::Entry b_sold = books.sale(party, "2025-04-08").branch(2).line(basalt, 4, 30).from(annexed);
+    const int b_sold_line = tens(b_sold).set_line("case_qnt", 0).save().lines[0];
+    samples::Entry b_back = books.sale_return(party, "2025-04-10").branch(2).line(basalt, 2, 30);
+    of_sold_line(tens(b_back), b_sold_line).save();
+
+    const int marble = items.marble = books.item("Marble", {{"under", maker}, {"boxsize", 10}});
+    const int m0 =
+        boxed(books.opening_stock().branch(2).line(marble, 12, 15).batch("M0", "122027", 50)).save().lines[0];
+    const int m9 =
+        boxed(books.opening_stock().branch(2).line(marble, 6, 15).batch("M9", "122027", 50)).save().lines[0];
+    books.insert("l_y_stk", {{"t_p_rec_no", m9}, {"f_p_rec_no", 906}, {"item_code", marble}, {"br_code", 2}});
+    samples::Entry m_loose = books.sale(party, "2025-04-04").branch(2).retail().line(marble, 14, 3).from(m9);
+    const int m_loose_line = boxed(m_loose).save().lines[0];
+    samples::Entry m_back = books.sale_return(party, "2025-04-06").branch(2).retail().line(marble, 2, 3);
+    boxed(m_back).set_line("case_qnt", 1).set_line("sp_rec_no", m_loose_line).save();
+    const int m_moved = books.transfer(books.godown("DEPOT"), "2025-04-08")
+                            .branch(1)
+                            .line(marble, 10)
+                            .from(m0)
+                            .save()
+                            .batches.at(0);
+    boxed(books.sale(party, "2025-04-11").branch(1).line(marble, 3, 30).from(m_moved)).save();
+
+    const int slate = items.slate = books.item("Slate", {{"under", maker}, {"boxsize", 10}});
+    boxed(books.sale(party, "2025-04-03").branch(1).line(slate, 5, 30).estimate()).save();
+    boxed(books.purchase(supplier, "2025-04-06").branch(1).line(slate, 20, 20).batch("L1", "122027", 50))
+        .save();
+    const int pumice = items.pumice =
+        books.item("Pumice", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    samples::Entry p_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(pumice, 36, 20)
+                                  .free(2)
+                                  .batch("P1", "122027", 50);
+    const int p1 = dozens(p_bought).set_line("case_qnt", 3).save().lines[0];
+    dozens(books.sale(party, "2025-04-03").branch(1).line(pumice, 24, 30).free(1).from(p1))
+        .set_line("case_qnt", 2)
+        .save();
+    samples::Entry p_back = books.sale_return(party, "2025-04-05")
+                                .branch(1)
+                                .line(pumice, 2, 360)
+                                .free(1)
+                                .batch("PR", "122027", 50);
+    dozens(p_back).set_line("qnt_unit", "C").set_line("rate_of", "C").set_line("case_qnt", 2).save();
+    samples::Entry p_loose = books.sale(party, "2025-04-07").branch(1).retail().line(pumice, 15, 3).from(p1);
+    dozens(p_loose).line(pumice, 4, 3).returned();
+    dozens(p_loose).set_line("case_qnt", 1).save();
+
+    // The returns that bring goods back into the batches their sale drew on mark the books for the stock
+    // correction at the next opening, which also draws the sale waiting for a batch; it runs here.
+    stock::cor_stk(company.year(), {.lregen = false});
+    return items;
+}
+
 } // namespace goods_ledger

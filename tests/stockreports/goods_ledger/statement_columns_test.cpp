@@ -559,6 +559,17 @@ TEST(RareIssuesStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     expect_none(part_faults(company.db(), {7, 13, 364}));
 }
 
+/// The eighth hand-figured year: purchases in cases with loose, free and short goods, loose units brought
+/// back, goods sent back inside purchase bills, goods taken apart, moves between branches and carried goods
+/// of a second branch.
+TEST(RareCasesStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    const CaseItems items = write_rare_cases(company);
+    expect_none(column_faults(
+        company.db(), {.items = items.all(), .days = {0, 3, 5, 7, 9, 10, 364}, .branches = {0, 1, 2}}));
+    expect_none(part_faults(company.db(), {5, 9, 364}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     TestCompany company;

@@ -303,6 +303,14 @@ TEST(RareIssuesStockValues, EveryReportValuesTheSameMovementsAlike) {
     expect_none(value_faults(company.db(), items.all(), {0, 4, 7, 9, 13, 19, 364}, {0, 1}));
 }
 
+/// The eighth hand-figured year: goods bought in cases with loose, free and short goods, loose units brought
+/// back, a cash bill taking goods back broken, goods sent back inside purchase bills and goods taken apart.
+TEST(RareCasesStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    const CaseItems items = write_rare_cases(company);
+    expect_none(value_faults(company.db(), items.all(), {0, 3, 5, 7, 9, 10, 364}, {0, 1, 2}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
