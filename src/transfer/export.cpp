@@ -1652,13 +1652,9 @@ namespace {
 
 Exported copy_period(db::Connection& company, db::Connection& tagged, const Period& period) {
     db::Snapshot snapshot(company);
-    db::Transaction transaction(tagged);
-    // What the redraw below reads there of the sale lines and draws is locked while the run is read here,
-    // the two connections working at once; those locks take no snapshot there.
-    std::future<Run> reading_run = std::async(std::launch::async, [&] { return read_run(company, period); });
-    stock::ReadingAhead reading_ahead(tagged);
-    const Run run = reading_run.get();
+    const Run run = read_run(company, period);
     Exported done;
+    db::Transaction transaction(tagged);
     const std::vector<int> items = items_there(run);
     hold_items_there(tagged, items);
     const YearSettings there = YearSettings::read(tagged);
@@ -1678,11 +1674,12 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
         }
         return std::pair(read_sales(company, values), read_returns(company, values));
     });
-    // What the redraw reads there of the lines of the period's days and after, and of the draws, is read
-    // meanwhile on a connection of its own: the copy changes none of those lines, and adds no draw to a line
-    // that the redraw draws afresh (a vehicle sale keeps its own).
+    // What the redraw reads there of the lines of the period's days and after, and of the draws, is locked
+    // now and read meanwhile on a connection of its own: the copy changes none of those lines, and adds no
+    // draw to a line that the redraw draws afresh (a vehicle sale keeps its own).
+    std::optional<stock::ReadingAhead> reading_ahead;
     if (!items.empty())
-        reading_ahead.start(Year{tagged, there, Side::A}, items, period.from);
+        reading_ahead.emplace(Year{tagged, there, Side::A}, items, period.from);
     Copied copied;
     // The redraw below brings back the goods of the copied returns that keep no batch of their own, which the
     // return triggers would otherwise leave to the stock correction at the next opening.
@@ -1704,7 +1701,7 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     for (const QDate& earlier : {named.first_write_off, taken.from})
         if (earlier.isValid() && earlier < redrawn_from)
             redrawn_from = earlier;
-    stock::ReadAhead ahead = items.empty() ? stock::ReadAhead{} : reading_ahead.take();
+    stock::ReadAhead ahead = reading_ahead ? reading_ahead->take() : stock::ReadAhead{};
     stock::regenerate_items_in_place(
         {tagged, there, Side::A}, with_items_brought_back_into(tagged, items, taken.batched), redrawn_from,
         {copied.first_return_line, named.customers_lines, taken.batched}, &ahead);

@@ -201,17 +201,12 @@ std::vector<int> cor_stk(const Year& year, const Rebuild& rebuild, const Progres
     return items.codes;
 }
 
-ReadingAhead::ReadingAhead(db::Connection& db) : last_sale_line_(hold_sale_lines(db)) { hold_every_draw(db); }
-
-ReadingAhead::ReadingAhead(const Year& year, std::vector<int> items, const QDate& from)
-    : ReadingAhead(year.db) {
-    start(year, std::move(items), from);
-}
-
-void ReadingAhead::start(const Year& year, std::vector<int> items, const QDate& from) {
+ReadingAhead::ReadingAhead(const Year& year, std::vector<int> items, const QDate& from) {
+    const int last_sale_line = hold_sale_lines(year.db);
+    hold_every_draw(year.db);
     reading_ = std::async(std::launch::async, [endpoint = year.db.endpoint(), database = year.db.database(),
                                                &settings = year.settings, from, items = std::move(items),
-                                               last_sale_line = last_sale_line_]() mutable {
+                                               last_sale_line]() mutable {
         db::Connection reader(endpoint, database);
         const db::Snapshot snapshot(reader);
         ReadAhead ahead{.from = from};

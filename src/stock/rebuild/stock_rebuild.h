@@ -62,19 +62,12 @@ struct NewReturns {
 /// none of those lines meanwhile, and adds no draw to a line that the redraw draws afresh.
 class ReadingAhead {
 public:
-    /// Takes the locks in the transaction on `db` alone, for a writer that learns what it writes meanwhile:
-    /// the reads begin with `start`.
-    explicit ReadingAhead(db::Connection& db);
-    /// Takes the locks and begins the reads.
+    /// `items` in order; their totals' rows are locked already, so that the settings read agree.
     ReadingAhead(const Year& year, std::vector<int> items, const QDate& from);
-    /// Begins the reads, once. `items` in order; their totals' rows are locked already, so that the settings
-    /// read agree.
-    void start(const Year& year, std::vector<int> items, const QDate& from);
     /// Waits for the reads.
     ReadAhead take();
 
 private:
-    int last_sale_line_ = 0;
     std::future<ReadAhead> reading_;
 };
 
