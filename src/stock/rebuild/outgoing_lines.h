@@ -32,11 +32,13 @@ std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItem
 /// writer that reads them on a connection of its own while it writes others (`AheadLines`).
 std::vector<ReplayedLine> read_sale_lines(const Year& year, const ListedItems& items, const QDate& from);
 
-/// Locks, in the transaction on `db`, the sale lines of the items from `from` on, every row that their read
-/// locks, without reading them: until the commit nothing changes them, and no other user adds one. Gives the
-/// key of the last sale line, which it locks too: no other user takes it away, so that the lines that the
-/// transaction adds, keyed above every stored one, are keyed above it.
-int hold_sale_lines(db::Connection& db, const ListedItems& items, const QDate& from);
+/// Locks, in the transaction on `db`, every sale line and bill, shared, without reading them: until the
+/// commit nothing changes them, and no other user adds one, so that the lines of any items from any day read
+/// meanwhile on another connection stand as a locking read would find them. One pass over each table by its
+/// key costs the server far less than finding the lines of the items from a day through their bills. Gives
+/// the key of the last sale line, which it locks first: no other user takes it away, so that the lines that
+/// the transaction adds, keyed above every stored one, are keyed above it.
+int hold_sale_lines(db::Connection& db);
 
 /// Sale lines of `items` from a day on that a writer read on a connection of its own (`read_sale_lines`):
 /// all those whose keys are at most `last_sale_line`, which its own transaction locked before

@@ -205,8 +205,7 @@ std::vector<int> cor_stk(const Year& year, const Rebuild& rebuild, const Progres
 }
 
 ReadingAhead::ReadingAhead(const Year& year, std::vector<int> items, const QDate& from) {
-    const ListedItems listed{.codes = items, .locks = true};
-    const int last_sale_line = hold_sale_lines(year.db, listed, from);
+    const int last_sale_line = hold_sale_lines(year.db);
     hold_every_draw(year.db);
     reading_ = std::async(std::launch::async, [endpoint = year.db.endpoint(), database = year.db.database(),
                                                &settings = year.settings, from, items = std::move(items),

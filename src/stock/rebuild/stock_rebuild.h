@@ -56,10 +56,10 @@ struct NewReturns {
 
 /// What a writer of documents into books that a redraw of their items from a day then puts where their
 /// rebuild puts them reads ahead of that redraw on a connection of its own, while it writes. Its transaction
-/// first locks the items' sale lines from that day and every draw, as the redraw's reads lock them, so that
-/// nothing changes them or adds to them until the commit, and the last sale line, above which the lines that
-/// it adds are then keyed; the second connection then reads them as they stand. The writer changes none of
-/// those lines meanwhile, and adds no draw to a line that the redraw draws afresh.
+/// first locks every sale line and bill, shared, and every draw, so that nothing changes the items' sale
+/// lines from that day or the draws or adds to them until the commit, and the last sale line, above which the
+/// lines that it adds are then keyed; the second connection then reads them as they stand. The writer changes
+/// none of those lines meanwhile, and adds no draw to a line that the redraw draws afresh.
 class ReadingAhead {
 public:
     /// `items` in order; their totals' rows are locked already, so that the settings read agree.
