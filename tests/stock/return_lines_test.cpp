@@ -17,6 +17,17 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct ReturnLines : StoredStock {
+    /// The stock by batch number: each batch's number, received and taken out.
+    QString by_batch_number() { return row("batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY batch"); }
+    /// What the next opening does with books marked for the stock correction: whether they were marked, and
+    /// the stock by batch number after it.
+    std::string by_batch_number_at_the_next_opening() {
+        const bool marked = db.value<int>("SELECT correct_stock FROM schema_version") != 0;
+        if (marked)
+            cor_stk(company.year(), {});
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        return (marked ? "marked " : "unmarked ") + by_batch_number().toStdString();
+    }
     ReturnEntry new_return(char salepur) {
         const int key = db.insert(
             "return1",
@@ -809,21 +820,20 @@ TEST_F(ReturnLines, AReturnCancelledByItsMarkAloneTakesItsGoodsOutOfTheStockByBa
     SaleReturnRow line = goods(6, "2");
     line.batch = "B2";
     line.rt_rec_no = sr_br_save::add_record(entry, line, 'R').rt_rec_no;
-    const auto by_number = [&] { return row("batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY batch"); };
     const auto mark = [&](const char* status) {
         db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {status, entry.header.return_no});
     };
-    ASSERT_EQ(by_number(), "B1|20|0 B2|8|0");
+    ASSERT_EQ(by_batch_number(), "B1|20|0 B2|8|0");
     mark("X");
-    EXPECT_EQ(by_number(), "B1|20|0 B2|0|0");
+    EXPECT_EQ(by_batch_number(), "B1|20|0 B2|0|0");
     // A correction meanwhile drops the number that only the return brought.
     cor_stk(company.year(), {});
-    ASSERT_EQ(by_number(), "B1|20|0");
+    ASSERT_EQ(by_batch_number(), "B1|20|0");
     mark("");
-    EXPECT_EQ(by_number(), "B1|20|0 B2|8|0");
+    EXPECT_EQ(by_batch_number(), "B1|20|0 B2|8|0");
     mark("X");
     db.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {line.rt_rec_no});
-    EXPECT_EQ(by_number(), "B1|20|0 B2|0|0");
+    EXPECT_EQ(by_batch_number(), "B1|20|0 B2|0|0");
     EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
 }
 
@@ -848,16 +858,8 @@ TEST_F(ReturnLines, ABillOrAReturnTurnedByItsMarkAloneIsCountedByBatchNumberAtTh
                            .mrp = 50,
                            .rate = 30});
     cor_stk(company.year(), {.lregen = true});
-    const auto by_number = [&] { return row("batch, rcvd_qnt, sale_qnt", "batch_stock"); };
-    // What the opening does with books marked for the correction.
-    const auto at_the_next_opening = [&] {
-        const bool marked = db.value<int>("SELECT correct_stock FROM schema_version") != 0;
-        if (marked)
-            cor_stk(company.year(), {});
-        db.exec("UPDATE schema_version SET correct_stock = 0");
-        return (marked ? "marked " : "unmarked ") + by_number().toStdString();
-    };
-    ASSERT_EQ(by_number(), "B1|20|9");
+    const auto at_the_next_opening = [&] { return by_batch_number_at_the_next_opening(); };
+    ASSERT_EQ(by_batch_number(), "B1|20|9");
     const struct {
         const char* name;
         std::string update;
@@ -913,14 +915,7 @@ TEST_F(ReturnLines, AnotherProgramsEditsOfLinesSendingGoodsOutAreCountedByBatchN
     const int broken = send_out('G', 1);
     cor_stk(company.year(), {.lregen = true});
     db.exec("UPDATE schema_version SET correct_stock = 0");
-    const auto at_the_next_opening = [&] {
-        const bool marked = db.value<int>("SELECT correct_stock FROM schema_version") != 0;
-        if (marked)
-            cor_stk(company.year(), {});
-        db.exec("UPDATE schema_version SET correct_stock = 0");
-        return (marked ? "marked " : "unmarked ") +
-               row("batch, rcvd_qnt, sale_qnt", "batch_stock").toStdString();
-    };
+    const auto at_the_next_opening = [&] { return by_batch_number_at_the_next_opening(); };
     ASSERT_EQ(at_the_next_opening(), "unmarked B1|20|10");
     const struct {
         const char* name;

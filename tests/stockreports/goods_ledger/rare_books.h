@@ -32,6 +32,17 @@ inline auto packed_as(int boxsize, const char* casesize) {
     };
 }
 
+/// Gives the last line of an entry the case size of an item packed so.
+inline auto cased_as(const char* casesize) {
+    return
+        [casesize](samples::Entry& entry) -> samples::Entry& { return entry.set_line("casesize", casesize); };
+}
+
+/// Gives the last line of an entry the box size of an item packed so.
+inline auto boxed_as(int boxsize) {
+    return [boxsize](samples::Entry& entry) -> samples::Entry& { return entry.set_line("boxsize", boxsize); };
+}
+
 /// The last line of a return brings back goods of the sale line `sold`, into the batches that it drew on.
 inline samples::Entry& of_sold_line(samples::Entry& entry, int sold) {
     return entry.set_line("sp_rec_no", sold).set_line("p_rec_no", 0);
@@ -524,9 +535,7 @@ inline KindItems write_rare_kinds(TestCompany& company) {
     fifteens(silver_back).set_line("case_qnt", 1).save();
 
     const int gold = items.gold = books.item("Gold", {{"under", maker}, {"casesize", "10"}});
-    const auto tens = [](samples::Entry& entry) -> samples::Entry& {
-        return entry.set_line("casesize", "10");
-    };
+    const auto tens = cased_as("10");
     samples::Entry gold_bought =
         books.purchase(supplier, "2025-04-05").branch(2).line(gold, 40, 20).batch("AU2", "122027", 50);
     const int au2 = tens(gold_bought).set_line("case_qnt", 4).save().lines[0];
@@ -895,7 +904,7 @@ inline MoveItems write_rare_moves(TestCompany& company) {
     const auto [party, supplier, maker] = open_rare_books(db, books);
     MoveItems items{.party = party, .supplier = supplier};
     const auto packed = packed_as(10, "12");
-    const auto boxed = [](samples::Entry& entry) -> samples::Entry& { return entry.set_line("boxsize", 10); };
+    const auto boxed = boxed_as(10);
 
     const int ruby = items.ruby = books.item("Ruby", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
     samples::Entry old = books.opening_stock().branch(1).line(ruby, 20, 15).batch("OLD", "122027", 50);
@@ -1049,7 +1058,7 @@ inline IssueItems write_rare_issues(TestCompany& company) {
     samples::Books books{db};
     const auto [party, supplier, maker] = open_rare_books(db, books);
     IssueItems items{.party = party, .supplier = supplier};
-    const auto boxed = [](samples::Entry& entry) -> samples::Entry& { return entry.set_line("boxsize", 10); };
+    const auto boxed = boxed_as(10);
 
     const int tourmaline = items.tourmaline =
         books.item("Tourmaline", {{"under", maker}, {"boxsize", 10}, {"casesize", "5"}});
@@ -1290,7 +1299,7 @@ inline CaseItems write_rare_cases(TestCompany& company) {
     samples::Books books{db};
     const auto [party, supplier, maker] = open_rare_books(db, books);
     CaseItems items{.party = party, .supplier = supplier};
-    const auto boxed = [](samples::Entry& entry) -> samples::Entry& { return entry.set_line("boxsize", 10); };
+    const auto boxed = boxed_as(10);
 
     const int topaz = items.topaz =
         books.item("Topaz", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
@@ -1348,9 +1357,7 @@ inline CaseItems write_rare_cases(TestCompany& company) {
     boxed(books.sale(party, "2025-04-15").branch(1).retail().line(flint, 15, 3).from(f1)).save();
 
     const int basalt = items.basalt = books.item("Basalt", {{"under", maker}, {"casesize", "10"}});
-    const auto tens = [](samples::Entry& entry) -> samples::Entry& {
-        return entry.set_line("casesize", "10");
-    };
+    const auto tens = cased_as("10");
     samples::Entry b_bought =
         books.purchase(supplier, "2025-04-01").branch(1).line(basalt, 30, 20).batch("B1", "122027", 50);
     const int b1 = tens(b_bought).set_line("case_qnt", 3).save().lines[0];
