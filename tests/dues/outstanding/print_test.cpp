@@ -103,13 +103,13 @@ TEST(OutstandingPrint, TheRulesAreAsLongAsTheBillLines) {
         int width;
     } cases[] = {{false, false, 68}, {true, false, 118}, {false, true, 79}, {true, true, 129}};
     for (const auto& shape : cases) {
+        const PrintRequest request{.limits = {30, 60, 90, 120},
+                                   .period_detail = shape.period_detail,
+                                   .with_cheque = shape.with_cheque,
+                                   .as_on = "30/06/25"};
+        const std::vector<OutstandingRow> rows{bill("A/1", QDate(2025, 6, 20), 1000)};
         platform::Printout out = text_printout();
-        print_outstanding(out,
-                          {.limits = {30, 60, 90, 120},
-                           .period_detail = shape.period_detail,
-                           .with_cheque = shape.with_cheque,
-                           .as_on = "30/06/25"},
-                          {bill("A/1", QDate(2025, 6, 20), 1000)});
+        print_outstanding(out, request, rows);
         const QStringList lines = texts(out);
         EXPECT_TRUE(lines.contains(QString(shape.width, '_'))) << shape.width;
         const auto row =
@@ -121,12 +121,7 @@ TEST(OutstandingPrint, TheRulesAreAsLongAsTheBillLines) {
         const platform::Font font{"Courier New", 6};
         platform::Printout drawn(platform::PrintSetup{
             .type = platform::PrintType::Pages, .font = font, .heading = {.row_line = true}});
-        print_outstanding(drawn,
-                          {.limits = {30, 60, 90, 120},
-                           .period_detail = shape.period_detail,
-                           .with_cheque = shape.with_cheque,
-                           .as_on = "30/06/25"},
-                          {bill("A/1", QDate(2025, 6, 20), 1000)});
+        print_outstanding(drawn, request, rows);
         int rules = 0;
         for (const platform::Mark& mark : drawn.canvas().pages().front())
             if (const auto* rule = std::get_if<platform::LineMark>(&mark)) {
