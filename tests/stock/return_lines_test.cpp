@@ -858,7 +858,6 @@ TEST_F(ReturnLines, ABillOrAReturnTurnedByItsMarkAloneIsCountedByBatchNumberAtTh
                            .mrp = 50,
                            .rate = 30});
     cor_stk(company.year(), {.lregen = true});
-    const auto at_the_next_opening = [&] { return by_batch_number_at_the_next_opening(); };
     ASSERT_EQ(by_batch_number(), "B1|20|9");
     const struct {
         const char* name;
@@ -883,7 +882,7 @@ TEST_F(ReturnLines, ABillOrAReturnTurnedByItsMarkAloneIsCountedByBatchNumberAtTh
     };
     for (const auto& turn : turns) {
         db.exec(turn.update, {turn.key});
-        EXPECT_EQ(at_the_next_opening(), turn.stands) << turn.name;
+        EXPECT_EQ(by_batch_number_at_the_next_opening(), turn.stands) << turn.name;
     }
     EXPECT_EQ(draws(bill.lines[0]) + ' ' + draws(back.rt_rec_no, 'R'), "B1|5 B1|4");
 }
@@ -915,8 +914,7 @@ TEST_F(ReturnLines, AnotherProgramsEditsOfLinesSendingGoodsOutAreCountedByBatchN
     const int broken = send_out('G', 1);
     cor_stk(company.year(), {.lregen = true});
     db.exec("UPDATE schema_version SET correct_stock = 0");
-    const auto at_the_next_opening = [&] { return by_batch_number_at_the_next_opening(); };
-    ASSERT_EQ(at_the_next_opening(), "unmarked B1|20|10");
+    ASSERT_EQ(by_batch_number_at_the_next_opening(), "unmarked B1|20|10");
     const struct {
         const char* name;
         std::string change;
@@ -935,7 +933,7 @@ TEST_F(ReturnLines, AnotherProgramsEditsOfLinesSendingGoodsOutAreCountedByBatchN
     };
     for (const auto& change : changes) {
         db.exec(change.change, {change.key});
-        EXPECT_EQ(at_the_next_opening(), change.stands) << change.name;
+        EXPECT_EQ(by_batch_number_at_the_next_opening(), change.stands) << change.name;
     }
     EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
 }
