@@ -1,6 +1,8 @@
 // Hand-made books of rarer account documents, held through every account report on several days and periods.
 
 #include "admin/next_year.h"
+#include "books/cash_paid_register.h"
+#include "books/cash_received_register.h"
 #include "db/schema.h"
 #include "dues/dueslist/criteria.h"
 #include "dues/dueslist/dues.h"
@@ -623,6 +625,125 @@ TEST(RareAccounts, AnOpeningBillDatedAfterTheRunsDayStandsFromTheYearsFirstDay) 
                 << party << " on " << on;
         }
     one_balance::expect_correction_keeps_and_reports_agree(next, next_year);
+}
+
+/// Owed by a salesman's own bills as on a day: of his dues list by bill date and of his outstanding.
+struct SalesmansOwn {
+    Decimal in_dues;
+    Decimal in_outstanding;
+};
+
+/// What a cash register lists for a party over its period.
+Decimal cash_of(const std::vector<books::RegisterRow>& rows, int party) {
+    Decimal cash;
+    for (const books::RegisterRow& row : rows)
+        if (row.ledcode == party)
+            cash += row.cash;
+    return cash;
+}
+
+SalesmansOwn salesmans_own(const Year& year, int salesman, std::initializer_list<int> parties, QDate on) {
+    dues::DuesCriteria run;
+    run.salesman_bills = salesman;
+    run.from = on;
+    run.report_on = dues::ReportOn::BillDate;
+    SalesmansOwn own;
+    for (const dues::PartyDues& party : dues::get_data(year, run).summary)
+        own.in_dues += party.amount;
+    for (const int party : parties)
+        for (const OutstandingRow& row :
+             customer_outstanding(year, {.as_on = on, .parties = {{.ledcode = party}}, .salesman = salesman})
+                 .rows)
+            if (row.kind == RowKind::Item && row.sorc_id.startsWith(sale_key(0).left(1)))
+                own.in_outstanding += row.outstanding();
+    return own;
+}
+
+/// A journal of a cash line, a bank line and a party's, cheques of the year's last day not yet in the bank,
+/// a bill cancelled and resumed after the receipt set against it went to another party, and a salesman's
+/// bill given to another salesman after money was set against it. Asha is billed 12 at 100 on 01/06 by Ravi;
+/// a journal of 10/06 takes 300 into the till and 700 into City Bank against 1,000 of her bill: 200 on every
+/// day; the bill is then saved again under Mita: Mita's own bills 200, Ravi's nothing. A journal of 15/09
+/// debits Bina 500 and pays 200 out of the till and 300 out of City Bank: 500 from 30/11. Cara is billed 600
+/// on 10/03/2026 and her cheque of 31/03/2026 into City Bank pays it; our cheque of 500 of 31/03/2026 out of
+/// City Bank pays Veda's purchase of 20/03/2026; neither is cleared. Dina is billed 400 on 05/07 and pays it
+/// in cash on 10/07; the bill is cancelled, another program gives the receipt to Esha, and the bill is
+/// resumed: Dina 400, Esha -400. The till 700 through 31/08 and 500 after; City Bank 700, 700, 400, then
+/// 400 + 600 - 500 = 500.
+TEST(RareAccounts, AJournalOfCashBankAndAPartyChequesInTransitAndABillResumedAfterItsMoneyMovedAgree) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int esha = books.customer("Esha", {{"balmthd", "B"}});
+    const int gita = books.customer("Gita", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ravi = books.salesman("Ravi");
+    const int mita = books.salesman("Mita");
+    const int city = books.bank("City Bank");
+    const int till = books.control_account("cash_ac");
+    const auto ashas = books.sale(asha, "2025-06-01").line("Zinc", 12, 100).salesman(ravi).save();
+    books.voucher("2025-06-10").debit(till, 300).debit(city, 700).credit(asha, 1000).settles(ashas, 1000).save();
+    books.sale(asha, "2025-06-01").line("Zinc", 12, 100).salesman(mita).save_over(ashas);
+    books.voucher("2025-09-15").debit(bina, 500).credit(till, 200).credit(city, 300).save();
+    books.voucher("2025-09-20").debit(veda, 800).credit(city, 500).credit(till, 300).save();
+    books.voucher("2025-10-20", samples::Nature::Receipt).debit(city, 400).debit(till, 100).credit(gita, 500).save();
+    const auto caras = books.sale(cara, "2026-03-10").line("Zinc", 6, 100).save();
+    books.receipt(cara, "2026-03-31", 600).cheque(city, "700001").settles(caras, 600).save();
+    const auto vedas = books.purchase(veda, "2026-03-20").line("Iron", 5, 100).save();
+    books.payment(veda, "2026-03-31", 500).cheque(city, "400001").settles(vedas, 500).save();
+    const auto dinas = books.sale(dina, "2025-07-05").line("Zinc", 4, 100).save();
+    const auto dina_paid = books.receipt(dina, "2025-07-10", 400).settles(dinas, 400).save();
+    books.cancel(dinas);
+    db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {esha, dina_paid.key});
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {dinas.key});
+
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Asha", asha, {200_d, 200_d, 200_d, 200_d}},
+                               {"Bina", bina, {0_d, 0_d, 500_d, 500_d}},
+                               {"Cara", cara, {0_d, 0_d, 0_d, 0_d}},
+                               {"Veda", veda, {0_d, 0_d, 800_d, 800_d}},
+                               {"Dina", dina, {400_d, 400_d, 400_d, 400_d}},
+                               {"Esha", esha, {-400_d, -400_d, -400_d, -400_d}},
+                               {"Gita", gita, {0_d, 0_d, -500_d, -500_d}},
+                               {"cash", till, {700_d, 700_d, 300_d, 300_d}},
+                               {"City Bank", city, {700_d, 700_d, 300_d, 400_d}}});
+        // The till took 300 of Asha's 1,000, 100 of Gita's 500 and 400 of Esha's receipt, and paid Veda
+        // 300 of his 800.
+        for (const auto& [party, cash] : {std::pair(asha, 300_d), {gita, 100_d}, {esha, 400_d}})
+            EXPECT_EQ(cash_of(books::cash_received_register(year, {}).by_party, party), cash) << party;
+        EXPECT_EQ(books::cash_received_register(year, {}).total, 800_d);
+        EXPECT_EQ(cash_of(books::cash_paid_register(year, {}).by_party, veda), 300_d);
+        EXPECT_EQ(books::cash_paid_register(year, {}).total, 300_d);
+        for (const auto& [party, on, owed] : {std::tuple(asha, "2025-06-30", 200_d),
+                                              {bina, "2025-11-30", 500_d},
+                                              {cara, "2026-03-20", 600_d},
+                                              {cara, "2026-03-31", 0_d},
+                                              {dina, "2025-07-31", 400_d},
+                                              {dina, "2026-03-31", 400_d},
+                                              {esha, "2025-07-31", -400_d}})
+            EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+        EXPECT_EQ(owed_on(year, veda, true, day("2026-03-25")), -300_d);
+        EXPECT_EQ(owed_on(year, veda, true), -800_d);
+        EXPECT_EQ(owed_on(year, gita, false), -500_d);
+        for (const char* on : {"2025-06-30", "2025-11-30", "2026-03-31"}) {
+            const SalesmansOwn hers = salesmans_own(year, mita, {asha, bina, cara, dina}, day(on));
+            EXPECT_EQ(hers.in_dues, 200_d) << on;
+            EXPECT_EQ(hers.in_outstanding, 200_d) << on;
+            const SalesmansOwn his = salesmans_own(year, ravi, {asha, bina, cara, dina}, day(on));
+            EXPECT_EQ(his.in_dues, 0_d) << on;
+            EXPECT_EQ(his.in_outstanding, 0_d) << on;
+        }
+    }
+    one_balance::expect_the_carry_agrees(company);
 }
 
 } // namespace
