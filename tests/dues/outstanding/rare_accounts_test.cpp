@@ -664,12 +664,15 @@ SalesmansOwn salesmans_own(const Year& year, int salesman, std::initializer_list
 /// bill given to another salesman after money was set against it. Asha is billed 12 at 100 on 01/06 by Ravi;
 /// a journal of 10/06 takes 300 into the till and 700 into City Bank against 1,000 of her bill: 200 on every
 /// day; the bill is then saved again under Mita: Mita's own bills 200, Ravi's nothing. A journal of 15/09
-/// debits Bina 500 and pays 200 out of the till and 300 out of City Bank: 500 from 30/11. Cara is billed 600
+/// debits Bina 500 and pays 200 out of the till and 300 out of City Bank: 500 from 30/11. A journal of 20/09
+/// debits Veda 800 out of City Bank 500 and the till 300, and a receipt voucher of 20/10 takes 400 into City
+/// Bank and 100 into the till from Gita: the cash registers list 300 received from Asha (they gave 1,000),
+/// 100 from Gita (they gave nothing) and 300 paid to Veda (they gave 800). Cara is billed 600
 /// on 10/03/2026 and her cheque of 31/03/2026 into City Bank pays it; our cheque of 500 of 31/03/2026 out of
 /// City Bank pays Veda's purchase of 20/03/2026; neither is cleared. Dina is billed 400 on 05/07 and pays it
 /// in cash on 10/07; the bill is cancelled, another program gives the receipt to Esha, and the bill is
-/// resumed: Dina 400, Esha -400. The till 700 through 31/08 and 500 after; City Bank 700, 700, 400, then
-/// 400 + 600 - 500 = 500.
+/// resumed: Dina 400, Esha -400. The till 700 through 31/08 and 700 - 200 - 300 + 100 = 300 after; City
+/// Bank 700, 700, 700 - 300 - 500 + 400 = 300, then 300 + 600 - 500 = 400.
 TEST(RareAccounts, AJournalOfCashBankAndAPartyChequesInTransitAndABillResumedAfterItsMoneyMovedAgree) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -686,11 +689,20 @@ TEST(RareAccounts, AJournalOfCashBankAndAPartyChequesInTransitAndABillResumedAft
     const int city = books.bank("City Bank");
     const int till = books.control_account("cash_ac");
     const auto ashas = books.sale(asha, "2025-06-01").line("Zinc", 12, 100).salesman(ravi).save();
-    books.voucher("2025-06-10").debit(till, 300).debit(city, 700).credit(asha, 1000).settles(ashas, 1000).save();
+    books.voucher("2025-06-10")
+        .debit(till, 300)
+        .debit(city, 700)
+        .credit(asha, 1000)
+        .settles(ashas, 1000)
+        .save();
     books.sale(asha, "2025-06-01").line("Zinc", 12, 100).salesman(mita).save_over(ashas);
     books.voucher("2025-09-15").debit(bina, 500).credit(till, 200).credit(city, 300).save();
     books.voucher("2025-09-20").debit(veda, 800).credit(city, 500).credit(till, 300).save();
-    books.voucher("2025-10-20", samples::Nature::Receipt).debit(city, 400).debit(till, 100).credit(gita, 500).save();
+    books.voucher("2025-10-20", samples::Nature::Receipt)
+        .debit(city, 400)
+        .debit(till, 100)
+        .credit(gita, 500)
+        .save();
     const auto caras = books.sale(cara, "2026-03-10").line("Zinc", 6, 100).save();
     books.receipt(cara, "2026-03-31", 600).cheque(city, "700001").settles(caras, 600).save();
     const auto vedas = books.purchase(veda, "2026-03-20").line("Iron", 5, 100).save();
