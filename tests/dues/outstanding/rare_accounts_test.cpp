@@ -3,6 +3,7 @@
 #include "admin/next_year.h"
 #include "books/cash_paid_register.h"
 #include "books/cash_received_register.h"
+#include "db/groups.h"
 #include "db/schema.h"
 #include "dues/dueslist/criteria.h"
 #include "dues/dueslist/dues.h"
@@ -754,6 +755,102 @@ TEST(RareAccounts, AJournalOfCashBankAndAPartyChequesInTransitAndABillResumedAft
             EXPECT_EQ(his.in_dues, 0_d) << on;
             EXPECT_EQ(his.in_outstanding, 0_d) << on;
         }
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A customer's return with TCS beside a discount under a credit note of the next month, a purchase with TCS
+/// whose return waits for the supplier's credit note, a supplier turned customer, and a bill of a series
+/// moved to another branch after money was set against it, in books of bill series and branches. Asha is
+/// billed 10 at 100 less 10% with GST 12% and TCS 1.01 in series A on 10/05 (900 + 108 + 1.01 = 1,009.01);
+/// 2 come back on 20/05 less 10% with TCS 0.20 (180 + 21.60 + 0.20 = 201.80) under a
+/// credit note of 05/06: 1,009.01 on 31/05, 807.21 after. Veda sells us 10 at 100 with GST 12% and TCS 1.12
+/// on 05/06 (1,121.12); 2 go back on 15/06 with TCS 0.22 (224.22) under his credit note of 01/08, and we pay
+/// him 500 on 20/08: owed 1,121.12 through 31/07, 396.90 after. Hema sells us 500 on 05/05 and is paid 200
+/// against it on 10/05, then her account is turned into a customer's and she is billed 400 in series B on
+/// 10/10: -300 through 31/08, 100 after, in series B too (a purchase and a payment stand in each series).
+/// Bina is billed 600 in series A on 01/07 in branch 1 and pays 400 on
+/// 10/07 there; the bill is saved again in branch 2: 200 from July, branch 1 -400, branch 2 600. TCS
+/// collected -1.01 + 0.20 = -0.81 from June; TCS paid 1.12, 0.90 from August.
+TEST(RareAccounts,
+     ReturnsWithTcsBesideADiscountASupplierTurnedCustomerAndASeriesBillMovedToAnotherBranchAgree) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    samples::Books books(db);
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int hema = books.supplier("Hema", {{"balmthd", "B"}});
+    const auto ashas = books.sale(asha, "2025-05-10")
+                           .line("Zinc", 10, 100, samples::Gst{12})
+                           .discount(10)
+                           .tcs(1.01_d)
+                           .set("ser_code", series_a)
+                           .branch(1)
+                           .save();
+    EXPECT_EQ(ashas.total, 1009.01_d);
+    const auto back = books.sale_return(asha, "2025-05-20")
+                          .line("Zinc", 2, 100, samples::Gst{12})
+                          .discount(10)
+                          .tcs(0.20_d)
+                          .set("cn_date", day("2025-06-05"))
+                          .set("ser_code", series_a)
+                          .branch(1)
+                          .save();
+    EXPECT_EQ(back.total, 201.80_d);
+    const auto vedas = books.purchase(veda, "2025-06-05")
+                           .line("Iron", 10, 100, samples::Gst{12})
+                           .tcs(1.12_d)
+                           .branch(2)
+                           .save();
+    books.purchase_return(veda, "2025-06-15")
+        .line("Iron", 2, 100, samples::Gst{12})
+        .tcs(0.22_d)
+        .set("cn_date", day("2025-08-01"))
+        .branch(2)
+        .save();
+    books.payment(veda, "2025-08-20", 500).settles(vedas, 500).branch(2).save();
+    const auto hemas = books.purchase(hema, "2025-05-05").line("Iron", 5, 100).branch(1).save();
+    books.payment(hema, "2025-05-10", 200).settles(hemas, 200).branch(1).save();
+    db.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
+            {db::group::customers, db::group::customers, hema});
+    books.sale(hema, "2025-10-10").line("Zinc", 4, 100).set("ser_code", series_b).branch(2).save();
+    const auto binas =
+        books.sale(bina, "2025-07-01").line("Zinc", 6, 100).set("ser_code", series_a).branch(1).save();
+    books.receipt(bina, "2025-07-10", 400).settles(binas, 400).set("ser_code", series_a).branch(1).save();
+    books.sale(bina, "2025-07-01").line("Zinc", 6, 100).set("ser_code", series_a).branch(2).save_over(binas);
+
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(
+            year, {{"Asha", asha, {807.21_d, 807.21_d, 807.21_d, 807.21_d}},
+                   {"Veda", veda, {-1121.12_d, -396.90_d, -396.90_d, -396.90_d}},
+                   {"Hema", hema, {-300_d, -300_d, 100_d, 100_d}},
+                   {"Bina", bina, {200_d, 200_d, 200_d, 200_d}},
+                   {"TCS collected", year.settings.oth.tcs_in_sale_ac, {-0.81_d, -0.81_d, -0.81_d, -0.81_d}},
+                   {"TCS paid", year.settings.oth.tcs_out_ac, {1.12_d, 0.90_d, 0.90_d, 0.90_d}}});
+        EXPECT_EQ(ledger_on(year, asha, day("2025-05-31")), 1009.01_d);
+        for (const auto& [party, on, series, owed] : {std::tuple(asha, "2025-05-31", 0, 1009.01_d),
+                                                      {asha, "2025-06-30", series_a, 807.21_d},
+                                                      {asha, "2025-06-30", series_b, 0_d},
+                                                      {hema, "2025-07-31", 0, -300_d},
+                                                      {hema, "2025-11-30", 0, 100_d},
+                                                      {hema, "2025-11-30", series_b, 100_d},
+                                                      {bina, "2025-07-31", series_a, 200_d},
+                                                      {bina, "2026-03-31", 0, 200_d}})
+            EXPECT_EQ(owed_on(year, party, false, day(on), series), owed) << party << " on " << on;
+        EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 1121.12_d);
+        EXPECT_EQ(owed_on(year, veda, true, day("2025-08-31")), 396.90_d);
+        for (const auto& [branch, stands] : {std::pair(1, -400_d), {2, 600_d}})
+            EXPECT_EQ(ledger::build_ledger(year, {bina}, {.branch = branch}).closing_balance(), stands)
+                << branch;
     }
     one_balance::expect_the_carry_agrees(company);
 }
