@@ -855,5 +855,83 @@ TEST(RareAccounts,
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Payments to two suppliers made on one cheque, one of them cancelled, with the bank's commission, cleared
+/// in the year or still in transit at its end, and a receipt voucher into the bank against bills of three
+/// customers. City Bank opens at 5,000 beside a capital of 5,000. Veda sells us 500 and Hari 400 on 01/06;
+/// cheque 000777 of 15/06, cleared on 20/06, pays Veda 300 with a commission of 5 and Hari 400 against their
+/// purchases; cheque 000779 of 10/09 pays Veda 50 and Hari 50, and Hari's payment is cancelled; cheque
+/// 000778 of 30/03/2026, not yet cleared, pays Veda the 150 left and Hari 100 on account. Veda -200 through
+/// 31/08, -150 on 30/11, 0 at the end; Hari 0, then 100 at the end. Asha, Bina and Cara are billed 500, 600
+/// and 700 on 01/10, and a receipt voucher of 10/10 takes 1,500 into City Bank, 500, 600 and 400 of it
+/// against their bills: Cara 300 from 30/11, the others nothing. City Bank 5,000 - 705 = 4,295 through 31/08,
+/// 4,295 - 50 + 1,500 = 5,745 on 30/11, 5,745 - 250 = 5,495 at the end; commission 5.
+TEST(RareAccounts, PaymentsOnOneChequeOneCancelledAndAReceiptAgainstBillsOfThreePartiesAgree) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int hari = books.supplier("Hari", {{"balmthd", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    books.opening_balance(city, 5000);
+    books.opening_balance(books.account("Capital", db::group::capital), -5000);
+    const auto vedas = books.purchase(veda, "2025-06-01").line("Iron", 5, 100).save();
+    const auto haris = books.purchase(hari, "2025-06-01").line("Iron", 4, 100).save();
+    books.payment(veda, "2025-06-15", 300)
+        .cheque(city, "000777")
+        .commission(5)
+        .settles(vedas, 300)
+        .set("clear_date", day("2025-06-20"))
+        .save();
+    books.payment(hari, "2025-06-15", 400)
+        .cheque(city, "000777")
+        .settles(haris, 400)
+        .set("clear_date", day("2025-06-20"))
+        .save();
+    books.payment(veda, "2025-09-10", 50).cheque(city, "000779").settles(vedas, 50).save();
+    books.cancel(books.payment(hari, "2025-09-10", 50).cheque(city, "000779").advance(50).save());
+    books.payment(veda, "2026-03-30", 150).cheque(city, "000778").settles(vedas, 150).save();
+    books.payment(hari, "2026-03-30", 100).cheque(city, "000778").advance(100).save();
+    const auto ashas = books.sale(asha, "2025-10-01").line("Zinc", 5, 100).save();
+    const auto binas = books.sale(bina, "2025-10-01").line("Zinc", 6, 100).save();
+    const auto caras = books.sale(cara, "2025-10-01").line("Zinc", 7, 100).save();
+    books.voucher("2025-10-10", samples::Nature::Receipt)
+        .debit(city, 1500)
+        .credit(asha, 500)
+        .settles(ashas, 500)
+        .credit(bina, 600)
+        .settles(binas, 600)
+        .credit(cara, 400)
+        .settles(caras, 400)
+        .save();
+
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        const int commission = year.settings.ac.bnk_com_ac;
+        expect_balances(year, {{"Veda", veda, {-200_d, -200_d, -150_d, 0_d}},
+                               {"Hari", hari, {0_d, 0_d, 0_d, 100_d}},
+                               {"Asha", asha, {0_d, 0_d, 0_d, 0_d}},
+                               {"Bina", bina, {0_d, 0_d, 0_d, 0_d}},
+                               {"Cara", cara, {0_d, 0_d, 300_d, 300_d}},
+                               {"City Bank", city, {4295_d, 4295_d, 5745_d, 5495_d}},
+                               {"commission", commission, {5_d, 5_d, 5_d, 5_d}}});
+        for (const auto& [party, supplier, on, owed] : {std::tuple(veda, true, "2025-08-31", 200_d),
+                                                        {veda, true, "2025-11-30", 150_d},
+                                                        {veda, true, "2026-03-31", 0_d},
+                                                        {hari, true, "2025-11-30", 0_d},
+                                                        {hari, true, "2026-03-31", -100_d},
+                                                        {cara, false, "2025-11-30", 300_d},
+                                                        {bina, false, "2025-11-30", 0_d}})
+            EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed) << party << " on " << on;
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
