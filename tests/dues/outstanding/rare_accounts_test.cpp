@@ -933,5 +933,51 @@ TEST(RareAccounts, PaymentsOnOneChequeOneCancelledAndAReceiptAgainstBillsOfThree
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Bills with TCS paid in cash in part or whole, and a customer of another state with a return: what the
+/// cash registers list, the taxes and every report. Veda sells us 10 at 100 with GST 12% and TCS 1.12 on
+/// 05/07, all paid in cash (1,121.12), and 5 at 100 on 10/08, 200 of it in cash: -300 from 31/08. Ila, of
+/// another state, is billed 10 at 100 with IGST 18% and TCS 1.18 on 01/09 (1,181.18), 500 of it in cash;
+/// 2 come back on 15/09 with IGST and TCS 0.24 (236.24): 1,181.18 - 500 - 236.24 = 444.94 from 30/11, IGST
+/// -180 + 36 = -144. Cash -1,121.12 on 31/07, -1,321.12 on 31/08, -821.12 after; the registers list
+/// 1,121.12 and 200 paid to Veda and 500 received from Ila.
+TEST(RareAccounts, BillsWithTcsPaidInCashAndACustomerOfAnotherStateAgree) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ila = books.customer("Ila", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    books.purchase(veda, "2025-07-05").line("Iron", 10, 100, samples::Gst{12}).tcs(1.12_d).in_cash().save();
+    books.purchase(veda, "2025-08-10").line("Iron", 5, 100).cash(200).save();
+    const auto ilas = books.sale(ila, "2025-09-01")
+                          .line("Zinc", 10, 100, samples::Gst{18})
+                          .out_of_state()
+                          .tcs(1.18_d)
+                          .cash(500)
+                          .save();
+    EXPECT_EQ(ilas.total, 1181.18_d);
+    books.sale_return(ila, "2025-09-15")
+        .line("Zinc", 2, 100, samples::Gst{18})
+        .out_of_state()
+        .tcs(0.24_d)
+        .save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        const int igst = one_balance::gst_slab_account(company.db(), "o_igst", 18);
+        expect_balances(year, {{"Veda", veda, {0_d, -300_d, -300_d, -300_d}},
+                               {"Ila", ila, {0_d, 0_d, 444.94_d, 444.94_d}},
+                               {"IGST", igst, {0_d, 0_d, -144_d, -144_d}},
+                               {"cash", till, {-1121.12_d, -1321.12_d, -821.12_d, -821.12_d}}});
+        EXPECT_EQ(owed_on(year, ila, false, day("2025-09-30")), 444.94_d);
+        EXPECT_EQ(owed_on(year, veda, true), 300_d);
+        EXPECT_EQ(cash_of(books::cash_paid_register(year, {}).by_party, veda), 1321.12_d);
+        EXPECT_EQ(cash_of(books::cash_received_register(year, {}).by_party, ila), 500_d);
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
