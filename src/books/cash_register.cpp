@@ -24,8 +24,9 @@ struct OwnLine {
     int ledcode = 0;
     QDate date;
     QString remark;
+    bool of_purchase = false; ///< of the voucher that a purchase made, which its ledger posts whole
 };
-DB_ROW(OwnLine, v_rec_no, vno, ledcode, date, remark)
+DB_ROW(OwnLine, v_rec_no, vno, ledcode, date, remark, of_purchase)
 
 struct VoucherLine {
     int v_rec_no = 0;
@@ -95,7 +96,9 @@ void append_day(std::vector<RegisterRow>& register_rows, std::span<const Registe
 std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines, const db::Values& values,
                                       const std::set<int>& cash) {
     const std::vector<OwnLine> own_lines = year.db.all<OwnLine>(
-        "SELECT x.v_rec_no, x.vno, x.ledcode, x.date, x.remark " + lines + " ORDER BY x.date, x.v_rec_no",
+        "SELECT x.v_rec_no, x.vno, x.ledcode, x.date, x.remark, x.from_other = 'P' AND EXISTS (SELECT 1 FROM "
+        "purchase p WHERE p.vno = x.vno) AS of_purchase " +
+            lines + " ORDER BY x.date, x.v_rec_no",
         values);
     std::map<int, std::vector<VoucherLine>> of_voucher;
     std::map<int, const VoucherLine*> by_key;
@@ -115,11 +118,12 @@ std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines
         if (own == by_key.end())
             continue;
         Decimal rest = own->second->amount;
-        Decimal in_cash;
+        Decimal in_cash = line.of_purchase ? rest : Decimal();
         for (const bool sided : {true, false})
             for (const VoucherLine& other : of_voucher[line.vno]) {
                 const Decimal taken = std::min(other.amount, rest);
-                if (other.posts() != sided || !other.counters(*own->second) || taken.is_zero())
+                if (line.of_purchase || other.posts() != sided || !other.counters(*own->second) ||
+                    taken.is_zero())
                     continue;
                 rest -= taken;
                 if (!other.is_item && cash.contains(other.ledcode))
