@@ -979,5 +979,48 @@ TEST(RareAccounts, BillsWithTcsPaidInCashAndACustomerOfAnotherStateAgree) {
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Money taken or paid on account by a cheque not yet in the bank at the year's end, set later against a bill
+/// that is then moved out of the year. Kala's cheque of 800 of 01/03/2026 into City Bank stands on account;
+/// she is billed 800 on 10/03/2026, the receipt is saved again against the bill, and the bill is saved again
+/// dated 05/04/2026, after the year, so that it counts on the year's last day: -800 as on 05/03 and 20/03, 0
+/// at the end. Our cheque of 600 of 01/03/2026 to Veda stands on account; he sells us 600 on 10/03/2026, the
+/// payment is saved again against the purchase, and the purchase is saved again dated 25/03/2025, before the
+/// year, so that it counts in the openings: -600 on every day until the payment, 0 from 01/03. Neither cheque
+/// is cleared: City Bank 800 - 600 = 200 at the end, and both stand in the next year's reconciliation.
+TEST(RareAccounts, MoneyOnAccountSetAgainstABillMovedOutOfTheYearWithItsChequeInTransitAgrees) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int kala = books.customer("Kala", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const auto taken = books.receipt(kala, "2026-03-01", 800).cheque(city, "300001").advance(800).save();
+    auto bill = books.sale(kala, "2026-03-10").line("Zinc", 8, 100).save();
+    books.receipt(kala, "2026-03-01", 800).cheque(city, "300001").settles(bill, 800).save_over(taken);
+    bill = books.sale(kala, "2026-04-05").line("Zinc", 8, 100).save_over(bill);
+    const auto paid = books.payment(veda, "2026-03-01", 600).cheque(city, "400001").advance(600).save();
+    auto bought = books.purchase(veda, "2026-03-10").line("Iron", 6, 100).save();
+    books.payment(veda, "2026-03-01", 600).cheque(city, "400001").settles(bought, 600).save_over(paid);
+    bought = books.purchase(veda, "2025-03-25").line("Iron", 6, 100).save_over(bought);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Kala", kala, {0_d, 0_d, 0_d, 0_d}},
+                               {"Veda", veda, {-600_d, -600_d, -600_d, 0_d}},
+                               {"City Bank", city, {0_d, 0_d, 0_d, 200_d}}});
+        for (const auto& [on, hers, his] : {std::tuple("2025-11-30", 0_d, 600_d),
+                                            {"2026-03-05", -800_d, 0_d},
+                                            {"2026-03-20", -800_d, 0_d},
+                                            {"2026-03-31", 0_d, 0_d}}) {
+            EXPECT_EQ(ledger_on(year, kala, day(on)), hers) << on;
+            EXPECT_EQ(owed_on(year, kala, false, day(on)), hers) << on;
+            EXPECT_EQ(owed_on(year, veda, true, day(on)), his) << on;
+        }
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
