@@ -863,8 +863,10 @@ TEST(RareAccounts,
 /// 000778 of 30/03/2026, not yet cleared, pays Veda the 150 left and Hari 100 on account. Veda -200 through
 /// 31/08, -150 on 30/11, 0 at the end; Hari 0, then 100 at the end. Asha, Bina and Cara are billed 500, 600
 /// and 700 on 01/10, and a receipt voucher of 10/10 takes 1,500 into City Bank, 500, 600 and 400 of it
-/// against their bills: Cara 300 from 30/11, the others nothing. City Bank 5,000 - 705 = 4,295 through 31/08,
-/// 4,295 - 50 + 1,500 = 5,745 on 30/11, 5,745 - 250 = 5,495 at the end; commission 5.
+/// against their bills: Cara 300 on 30/11, the others nothing; her cheque of 300 of 31/03/2026, not yet
+/// cleared, pays the rest with a bank charge of 10, which stays on the receipt as the party's ledger and the
+/// running totals have it. City Bank 5,000 - 705 = 4,295 through 31/08, 4,295 - 50 + 1,500 = 5,745 on
+/// 30/11, 5,745 - 250 + 300 = 5,795 at the end; commission 5, bank charges nothing.
 TEST(RareAccounts, PaymentsOnOneChequeOneCancelledAndAReceiptAgainstBillsOfThreePartiesAgree) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -906,6 +908,7 @@ TEST(RareAccounts, PaymentsOnOneChequeOneCancelledAndAReceiptAgainstBillsOfThree
         .credit(cara, 400)
         .settles(caras, 400)
         .save();
+    books.receipt(cara, "2026-03-31", 300).cheque(city, "900001").commission(10).settles(caras, 300).save();
 
     expect_every_report_agrees(company);
     EXPECT_EQ(disagreements(company.year(Side::B)), "");
@@ -918,15 +921,17 @@ TEST(RareAccounts, PaymentsOnOneChequeOneCancelledAndAReceiptAgainstBillsOfThree
                                {"Hari", hari, {0_d, 0_d, 0_d, 100_d}},
                                {"Asha", asha, {0_d, 0_d, 0_d, 0_d}},
                                {"Bina", bina, {0_d, 0_d, 0_d, 0_d}},
-                               {"Cara", cara, {0_d, 0_d, 300_d, 300_d}},
-                               {"City Bank", city, {4295_d, 4295_d, 5745_d, 5495_d}},
-                               {"commission", commission, {5_d, 5_d, 5_d, 5_d}}});
+                               {"Cara", cara, {0_d, 0_d, 300_d, 0_d}},
+                               {"City Bank", city, {4295_d, 4295_d, 5745_d, 5795_d}},
+                               {"commission", commission, {5_d, 5_d, 5_d, 5_d}},
+                               {"bank charges", year.settings.ac.bnk_chr_ac, {0_d, 0_d, 0_d, 0_d}}});
         for (const auto& [party, supplier, on, owed] : {std::tuple(veda, true, "2025-08-31", 200_d),
                                                         {veda, true, "2025-11-30", 150_d},
                                                         {veda, true, "2026-03-31", 0_d},
                                                         {hari, true, "2025-11-30", 0_d},
                                                         {hari, true, "2026-03-31", -100_d},
                                                         {cara, false, "2025-11-30", 300_d},
+                                                        {cara, false, "2026-03-31", 0_d},
                                                         {bina, false, "2025-11-30", 0_d}})
             EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed) << party << " on " << on;
     }
