@@ -40,14 +40,17 @@ std::unordered_map<int, std::vector<Payment>> payments_of(const Year& year, Peri
         "AND p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') AND p.invrcvdt BETWEEN ? AND ? AND " +
             posting::held_on(side, "p") + " ORDER BY p.invrcvdt, p.pno",
         {supplier_group, period.from, period.to}, keep);
-    year.db.each<Payment>(
-        "SELECT v.ledcode, v.date, v.amount AS cash, v.remark, v.vno FROM vouchar v "
-        "JOIN led_dbf l ON l.ledcode = v.ledcode AND l.group_code = ? "
-        "WHERE v.cr_dr = 'D' AND v.date BETWEEN ? AND ? AND v.transact NOT IN ('I', 'E') AND EXISTS (SELECT 1 "
-        "FROM vouchar o WHERE o.vno = v.vno AND o.v_rec_no <> v.v_rec_no AND o.ledcode = ? "
-        "AND o.transact NOT IN ('I', 'E')) AND NOT " +
-            posting::of_purchase_off_side(side, "v") + " ORDER BY v.date, v.v_rec_no",
-        {supplier_group, period.from, period.to, year.settings.ac.cash_ac}, keep);
+    // A supplier's voucher line pays out what its ledger posts of it against the cash account, beside
+    // whatever bank or other lines the voucher holds.
+    for (const VoucherCash& line : voucher_cash(
+             year,
+             "FROM vouchar x JOIN led_dbf l ON l.ledcode = x.ledcode AND l.group_code = ? "
+             "WHERE x.cr_dr = 'D' AND x.date BETWEEN ? AND ? AND x.transact NOT IN ('I', 'E') AND EXISTS "
+             "(SELECT 1 FROM vouchar o WHERE o.vno = x.vno AND o.v_rec_no <> x.v_rec_no AND o.ledcode = ? "
+             "AND o.transact NOT IN ('I', 'E')) AND NOT " +
+                 posting::of_purchase_off_side(side, "x"),
+             {supplier_group, period.from, period.to, year.settings.ac.cash_ac}, {year.settings.ac.cash_ac}))
+        keep({line.ledcode, line.date, line.cash, line.remark, line.vno});
     // A payment made in the payment window is cash paid as much as a voucher's: the cash account pays the
     // supplier its amount.
     year.db.each<Payment>(

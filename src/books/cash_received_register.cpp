@@ -2,6 +2,7 @@
 #include "books/cash_register.h"
 
 #include "db/connection.h"
+#include "db/groups.h"
 #include "db/transaction.h"
 
 #include <map>
@@ -28,12 +29,18 @@ std::map<std::pair<int, QDate>, Decimal> receipts_of(const Year& year, Period pe
                               "WHERE x.sale_type NOT IN ('I', 'P') AND x.cash > 0 AND x.bil_status <> 'X' "
                               "AND x.date BETWEEN ? AND ?",
                           values, add);
-    year.db.each<Receipt>(
-        "SELECT x.ledcode, x.date, x.amount AS cash FROM vouchar x " + customer +
-            "WHERE x.cr_dr = 'C' AND x.date BETWEEN ? AND ? AND x.transact NOT IN ('I', 'E') AND (SELECT "
-            "g.org_group FROM vouchar d JOIN led_dbf g ON g.ledcode = d.ledcode WHERE d.vno = x.vno "
-            "AND d.cr_dr = 'D' AND d.transact NOT IN ('I', 'E') ORDER BY d.v_rec_no LIMIT 1) = '14'",
-        values, add);
+    // A customer's voucher line brings in what its ledger posts of it against the cash accounts, whichever
+    // of the voucher's debit lines comes first.
+    const std::vector<int> tills =
+        year.db.all<int>("SELECT ledcode FROM led_dbf WHERE org_group = ?", {db::group::cash});
+    for (const VoucherCash& line : voucher_cash(
+             year,
+             "FROM vouchar x " + customer +
+                 "WHERE x.cr_dr = 'C' AND x.date BETWEEN ? AND ? AND x.transact NOT IN ('I', 'E') AND "
+                 "EXISTS (SELECT 1 FROM vouchar d JOIN led_dbf g ON g.ledcode = d.ledcode WHERE d.vno = "
+                 "x.vno AND d.cr_dr = 'D' AND d.transact NOT IN ('I', 'E') AND g.org_group = ?)",
+             {customer_group, period.from, period.to, db::group::cash}, {tills.begin(), tills.end()}))
+        add({line.ledcode, line.date, line.cash});
     year.db.each<Receipt>("SELECT x.paid_by AS ledcode, x.date, x.amount AS cash FROM draft x "
                           "JOIN led_dbf l ON l.ledcode = x.paid_by AND l.org_group = ? "
                           "WHERE x.dd_nature <> 'O' AND x.cash_bank = 'C' AND x.dd_status <> 'X' "

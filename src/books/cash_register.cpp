@@ -18,6 +18,31 @@ struct Party {
 };
 DB_ROW(Party, ledcode, ledname, address1, city_name, tin_vat)
 
+struct OwnLine {
+    int v_rec_no = 0;
+    int vno = 0;
+    int ledcode = 0;
+    QDate date;
+    QString remark;
+    bool of_purchase = false; ///< of the voucher that a purchase made, which its ledger posts whole
+};
+DB_ROW(OwnLine, v_rec_no, vno, ledcode, date, remark, of_purchase)
+
+struct VoucherLine {
+    int v_rec_no = 0;
+    int vno = 0;
+    int ledcode = 0; ///< an item's code on an item line
+    bool is_item = false;
+    QString cr_dr;
+    Decimal amount;
+
+    bool posts() const { return cr_dr == "D" || cr_dr == "C"; }
+    bool counters(const VoucherLine& own) const {
+        return cr_dr != own.cr_dr && (is_item || ledcode != own.ledcode);
+    }
+};
+DB_ROW(VoucherLine, v_rec_no, vno, ledcode, is_item, cr_dr, amount)
+
 QString address_of(const Party& party) {
     const QString address = party.address1.trimmed();
     const QString city = party.city_name.trimmed();
@@ -66,6 +91,48 @@ void append_day(std::vector<RegisterRow>& register_rows, std::span<const Registe
         total.cash += row.cash;
     register_rows.insert(register_rows.end(), day.begin(), day.end());
     register_rows.push_back(total);
+}
+
+std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines, const db::Values& values,
+                                      const std::set<int>& cash) {
+    const std::vector<OwnLine> own_lines = year.db.all<OwnLine>(
+        "SELECT x.v_rec_no, x.vno, x.ledcode, x.date, x.remark, x.from_other = 'P' AND EXISTS (SELECT 1 FROM "
+        "purchase p WHERE p.vno = x.vno) AS of_purchase " +
+            lines + " ORDER BY x.date, x.v_rec_no",
+        values);
+    std::map<int, std::vector<VoucherLine>> of_voucher;
+    std::map<int, const VoucherLine*> by_key;
+    if (own_lines.empty())
+        return {};
+    year.db.each<VoucherLine>(
+        "SELECT v_rec_no, vno, ledcode, transact IN ('I', 'E') AS is_item, cr_dr, amount "
+        "FROM vouchar WHERE vno IN (SELECT x.vno " +
+            lines + ") ORDER BY v_rec_no",
+        values, [&](const VoucherLine& line) { of_voucher[line.vno].push_back(line); });
+    for (const auto& [vno, voucher] : of_voucher)
+        for (const VoucherLine& line : voucher)
+            by_key[line.v_rec_no] = &line;
+    std::vector<VoucherCash> taken_in_cash;
+    for (const OwnLine& line : own_lines) {
+        const auto own = by_key.find(line.v_rec_no);
+        if (own == by_key.end())
+            continue;
+        Decimal rest = own->second->amount;
+        Decimal in_cash = line.of_purchase ? rest : Decimal();
+        for (const bool sided : {true, false})
+            for (const VoucherLine& other : of_voucher[line.vno]) {
+                const Decimal taken = std::min(other.amount, rest);
+                if (line.of_purchase || other.posts() != sided || !other.counters(*own->second) ||
+                    taken.is_zero())
+                    continue;
+                rest -= taken;
+                if (!other.is_item && cash.contains(other.ledcode))
+                    in_cash += taken;
+            }
+        if (!in_cash.is_zero())
+            taken_in_cash.push_back({line.ledcode, line.date, in_cash, line.remark, line.vno});
+    }
+    return taken_in_cash;
 }
 
 std::vector<RegisterRow> parties_with_cash(const std::map<int, RegisterRow>& parties) {

@@ -2,8 +2,12 @@
 
 #include "books/cash_paid_register.h"
 
+#include "db/value.h"
+
 #include <map>
+#include <set>
 #include <span>
+#include <string>
 
 namespace books {
 
@@ -22,6 +26,24 @@ std::map<int, RegisterRow> register_parties(const Year& year, RegisterGroup grou
 
 /// Adds a day's rows to a register, followed by the day's total.
 void append_day(std::vector<RegisterRow>& register_rows, std::span<const RegisterRow> day);
+
+/// A party's voucher line and what of it the cash accounts take.
+struct VoucherCash {
+    int ledcode = 0;
+    QDate date;
+    Decimal cash;
+    QString remark;
+    int vno = 0;
+};
+
+/// What each of some voucher lines takes against the cash accounts `cash`, as the party's ledger posts the
+/// line: against the lines of its voucher on the other side, in their order, each giving as much as it holds
+/// of what the line still lacks, then against lines of neither side; a line of the voucher that a purchase
+/// made takes its whole amount, as that ledger posts it whole. `lines` is the rest of a query that
+/// selects the lines as `x` ("FROM vouchar x ... WHERE ..."), with its `values`; the lines come in the
+/// order of their day and key, those that take no cash left out. A failed read throws.
+std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines, const db::Values& values,
+                                      const std::set<int>& cash);
 
 /// The parties that have cash in the register, by name.
 std::vector<RegisterRow> parties_with_cash(const std::map<int, RegisterRow>& parties);

@@ -109,6 +109,16 @@ TEST_F(CashPaidRegister, AVouchersItemLineIsNoSuppliersWhateverItsCode) {
     EXPECT_THAT(lines(), ElementsAre("11/04|Veda|15.00", "|Total|15.00"));
 }
 
+/// A voucher of cash and bank lines pays out the cash that the supplier's ledger sets his line against: 300
+/// of 800 beside a bank line of 500 (it gave 800), and nothing where the cash line stands on his own side
+/// beside the bank's (it gave 500).
+TEST_F(CashPaidRegister, AVoucherOfCashAndBankLinesPaysOutWhatItsCashLinesTake) {
+    books.voucher("2025-04-10").debit(veda, 800).credit(bank, 500).credit(cash, 300).save();
+    books.voucher("2025-04-11").debit(veda, 500).debit(cash, 200).credit(bank, 700).save();
+    EXPECT_THAT(lines(), ElementsAre("10/04|Veda|300.00", "|Total|300.00"));
+    EXPECT_EQ(register_.total, 300);
+}
+
 TEST_F(CashPaidRegister, NarrationsAreLeftOutByTheirBeginning) {
     books.voucher("2025-04-10", samples::Nature::Payment)
         .debit(zeta, 1)

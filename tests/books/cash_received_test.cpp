@@ -82,6 +82,28 @@ TEST_F(CashReceived, AVouchersItemLineIsNoAccountWhateverItsCode) {
                                      "12/04|Bela|70.00", "12/04|Total|75.00"));
 }
 
+/// A voucher of cash and bank lines brings in the cash that the customer's ledger sets her line against,
+/// whichever debit line comes first: 100 of 500 behind a bank line of 400 (it gave nothing), 300 of 1,000
+/// before a bank line of 700 (it gave 1,000), and each of two customers her own line beside one cash line.
+TEST_F(CashReceived, AVoucherOfCashAndBankLinesBringsInWhatItsCashLinesTake) {
+    books.voucher("2025-04-15", samples::Nature::Receipt)
+        .debit(bank, 400)
+        .debit(cash, 100)
+        .credit(asha, 500)
+        .save();
+    books.voucher("2025-04-16").debit(cash, 300).debit(bank, 700).credit(asha, 1000).save();
+    books.voucher("2025-04-17", samples::Nature::Receipt)
+        .debit(cash, 600)
+        .credit(asha, 200)
+        .credit(bela, 400)
+        .save();
+    EXPECT_THAT(lines(), ElementsAre("10/04|Asha|50.00", "10/04|Total|50.00", "12/04|Asha|5.00",
+                                     "12/04|Bela|70.00", "12/04|Total|75.00", "15/04|Asha|100.00",
+                                     "15/04|Total|100.00", "16/04|Asha|300.00", "16/04|Total|300.00",
+                                     "17/04|Asha|200.00", "17/04|Bela|400.00", "17/04|Total|600.00"));
+    EXPECT_EQ(received.total, 1125);
+}
+
 TEST_F(CashReceived, TheWindowSwitchesViewsAndFiltersTotalsByTheirOwnAmount) {
     open("CASH_RCVD_REG");
     EXPECT_THAT(lines_of("grdCashRec"),

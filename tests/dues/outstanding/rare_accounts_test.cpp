@@ -1,6 +1,9 @@
 // Hand-made books of rarer account documents, held through every account report on several days and periods.
 
 #include "admin/next_year.h"
+#include "books/cash_paid_register.h"
+#include "books/cash_received_register.h"
+#include "db/groups.h"
 #include "db/schema.h"
 #include "dues/dueslist/criteria.h"
 #include "dues/dueslist/dues.h"
@@ -623,6 +626,405 @@ TEST(RareAccounts, AnOpeningBillDatedAfterTheRunsDayStandsFromTheYearsFirstDay) 
                 << party << " on " << on;
         }
     one_balance::expect_correction_keeps_and_reports_agree(next, next_year);
+}
+
+/// Owed by a salesman's own bills as on a day: of his dues list by bill date and of his outstanding.
+struct SalesmansOwn {
+    Decimal in_dues;
+    Decimal in_outstanding;
+};
+
+/// What a cash register lists for a party over its period.
+Decimal cash_of(const std::vector<books::RegisterRow>& rows, int party) {
+    Decimal cash;
+    for (const books::RegisterRow& row : rows)
+        if (row.ledcode == party)
+            cash += row.cash;
+    return cash;
+}
+
+SalesmansOwn salesmans_own(const Year& year, int salesman, std::initializer_list<int> parties, QDate on) {
+    dues::DuesCriteria run;
+    run.salesman_bills = salesman;
+    run.from = on;
+    run.report_on = dues::ReportOn::BillDate;
+    SalesmansOwn own;
+    for (const dues::PartyDues& party : dues::get_data(year, run).summary)
+        own.in_dues += party.amount;
+    for (const int party : parties)
+        for (const OutstandingRow& row :
+             customer_outstanding(year, {.as_on = on, .parties = {{.ledcode = party}}, .salesman = salesman})
+                 .rows)
+            if (row.kind == RowKind::Item && row.sorc_id.startsWith(sale_key(0).left(1)))
+                own.in_outstanding += row.outstanding();
+    return own;
+}
+
+/// A journal of a cash line, a bank line and a party's, cheques of the year's last day not yet in the bank,
+/// a bill cancelled and resumed after the receipt set against it went to another party, and a salesman's
+/// bill given to another salesman after money was set against it. Asha is billed 12 at 100 on 01/06 by Ravi;
+/// a journal of 10/06 takes 300 into the till and 700 into City Bank against 1,000 of her bill: 200 on every
+/// day; the bill is then saved again under Mita: Mita's own bills 200, Ravi's nothing. A journal of 15/09
+/// debits Bina 500 and pays 200 out of the till and 300 out of City Bank: 500 from 30/11. A journal of 20/09
+/// debits Veda 800 out of City Bank 500 and the till 300, and a receipt voucher of 20/10 takes 400 into City
+/// Bank and 100 into the till from Gita: the cash registers list 300 received from Asha (they gave 1,000),
+/// 100 from Gita (they gave nothing) and 300 paid to Veda (they gave 800). Cara is billed 600
+/// on 10/03/2026 and her cheque of 31/03/2026 into City Bank pays it; our cheque of 500 of 31/03/2026 out of
+/// City Bank pays Veda's purchase of 20/03/2026; neither is cleared. Dina is billed 400 on 05/07 and pays it
+/// in cash on 10/07; the bill is cancelled, another program gives the receipt to Esha, and the bill is
+/// resumed: Dina 400, Esha -400. The till 700 through 31/08 and 700 - 200 - 300 + 100 = 300 after; City
+/// Bank 700, 700, 700 - 300 - 500 + 400 = 300, then 300 + 600 - 500 = 400.
+TEST(RareAccounts, AJournalOfCashBankAndAPartyChequesInTransitAndABillResumedAfterItsMoneyMovedAgree) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int esha = books.customer("Esha", {{"balmthd", "B"}});
+    const int gita = books.customer("Gita", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ravi = books.salesman("Ravi");
+    const int mita = books.salesman("Mita");
+    const int city = books.bank("City Bank");
+    const int till = books.control_account("cash_ac");
+    const auto ashas = books.sale(asha, "2025-06-01").line("Zinc", 12, 100).salesman(ravi).save();
+    books.voucher("2025-06-10")
+        .debit(till, 300)
+        .debit(city, 700)
+        .credit(asha, 1000)
+        .settles(ashas, 1000)
+        .save();
+    books.sale(asha, "2025-06-01").line("Zinc", 12, 100).salesman(mita).save_over(ashas);
+    books.voucher("2025-09-15").debit(bina, 500).credit(till, 200).credit(city, 300).save();
+    books.voucher("2025-09-20").debit(veda, 800).credit(city, 500).credit(till, 300).save();
+    books.voucher("2025-10-20", samples::Nature::Receipt)
+        .debit(city, 400)
+        .debit(till, 100)
+        .credit(gita, 500)
+        .save();
+    const auto caras = books.sale(cara, "2026-03-10").line("Zinc", 6, 100).save();
+    books.receipt(cara, "2026-03-31", 600).cheque(city, "700001").settles(caras, 600).save();
+    const auto vedas = books.purchase(veda, "2026-03-20").line("Iron", 5, 100).save();
+    books.payment(veda, "2026-03-31", 500).cheque(city, "400001").settles(vedas, 500).save();
+    const auto dinas = books.sale(dina, "2025-07-05").line("Zinc", 4, 100).save();
+    const auto dina_paid = books.receipt(dina, "2025-07-10", 400).settles(dinas, 400).save();
+    books.cancel(dinas);
+    db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {esha, dina_paid.key});
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {dinas.key});
+
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Asha", asha, {200_d, 200_d, 200_d, 200_d}},
+                               {"Bina", bina, {0_d, 0_d, 500_d, 500_d}},
+                               {"Cara", cara, {0_d, 0_d, 0_d, 0_d}},
+                               {"Veda", veda, {0_d, 0_d, 800_d, 800_d}},
+                               {"Dina", dina, {400_d, 400_d, 400_d, 400_d}},
+                               {"Esha", esha, {-400_d, -400_d, -400_d, -400_d}},
+                               {"Gita", gita, {0_d, 0_d, -500_d, -500_d}},
+                               {"cash", till, {700_d, 700_d, 300_d, 300_d}},
+                               {"City Bank", city, {700_d, 700_d, 300_d, 400_d}}});
+        // The till took 300 of Asha's 1,000, 100 of Gita's 500 and 400 of Esha's receipt, and paid Veda
+        // 300 of his 800.
+        for (const auto& [party, cash] : {std::pair(asha, 300_d), {gita, 100_d}, {esha, 400_d}})
+            EXPECT_EQ(cash_of(books::cash_received_register(year, {}).by_party, party), cash) << party;
+        EXPECT_EQ(books::cash_received_register(year, {}).total, 800_d);
+        EXPECT_EQ(cash_of(books::cash_paid_register(year, {}).by_party, veda), 300_d);
+        EXPECT_EQ(books::cash_paid_register(year, {}).total, 300_d);
+        for (const auto& [party, on, owed] : {std::tuple(asha, "2025-06-30", 200_d),
+                                              {bina, "2025-11-30", 500_d},
+                                              {cara, "2026-03-20", 600_d},
+                                              {cara, "2026-03-31", 0_d},
+                                              {dina, "2025-07-31", 400_d},
+                                              {dina, "2026-03-31", 400_d},
+                                              {esha, "2025-07-31", -400_d}})
+            EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+        EXPECT_EQ(owed_on(year, veda, true, day("2026-03-25")), -300_d);
+        EXPECT_EQ(owed_on(year, veda, true), -800_d);
+        EXPECT_EQ(owed_on(year, gita, false), -500_d);
+        for (const char* on : {"2025-06-30", "2025-11-30", "2026-03-31"}) {
+            const SalesmansOwn hers = salesmans_own(year, mita, {asha, bina, cara, dina}, day(on));
+            EXPECT_EQ(hers.in_dues, 200_d) << on;
+            EXPECT_EQ(hers.in_outstanding, 200_d) << on;
+            const SalesmansOwn his = salesmans_own(year, ravi, {asha, bina, cara, dina}, day(on));
+            EXPECT_EQ(his.in_dues, 0_d) << on;
+            EXPECT_EQ(his.in_outstanding, 0_d) << on;
+        }
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A customer's return with TCS beside a discount under a credit note of the next month, a purchase with TCS
+/// whose return waits for the supplier's credit note, a supplier turned customer, and a bill of a series
+/// moved to another branch after money was set against it, in books of bill series and branches. Asha is
+/// billed 10 at 100 less 10% with GST 12% and TCS 1.01 in series A on 10/05 (900 + 108 + 1.01 = 1,009.01);
+/// 2 come back on 20/05 less 10% with TCS 0.20 (180 + 21.60 + 0.20 = 201.80) under a
+/// credit note of 05/06: 1,009.01 on 31/05, 807.21 after. Veda sells us 10 at 100 with GST 12% and TCS 1.12
+/// on 05/06 (1,121.12); 2 go back on 15/06 with TCS 0.22 (224.22) under his credit note of 01/08, and we pay
+/// him 500 on 20/08: owed 1,121.12 through 31/07, 396.90 after. Hema sells us 500 on 05/05 and is paid 200
+/// against it on 10/05, then her account is turned into a customer's and she is billed 400 in series B on
+/// 10/10: -300 through 31/08, 100 after, in series B too (a purchase and a payment stand in each series).
+/// Bina is billed 600 in series A on 01/07 in branch 1 and pays 400 on
+/// 10/07 there; the bill is saved again in branch 2: 200 from July, branch 1 -400, branch 2 600. TCS
+/// collected -1.01 + 0.20 = -0.81 from June; TCS paid 1.12, 0.90 from August.
+TEST(RareAccounts,
+     ReturnsWithTcsBesideADiscountASupplierTurnedCustomerAndASeriesBillMovedToAnotherBranchAgree) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    samples::Books books(db);
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int hema = books.supplier("Hema", {{"balmthd", "B"}});
+    const auto ashas = books.sale(asha, "2025-05-10")
+                           .line("Zinc", 10, 100, samples::Gst{12})
+                           .discount(10)
+                           .tcs(1.01_d)
+                           .set("ser_code", series_a)
+                           .branch(1)
+                           .save();
+    EXPECT_EQ(ashas.total, 1009.01_d);
+    const auto back = books.sale_return(asha, "2025-05-20")
+                          .line("Zinc", 2, 100, samples::Gst{12})
+                          .discount(10)
+                          .tcs(0.20_d)
+                          .set("cn_date", day("2025-06-05"))
+                          .set("ser_code", series_a)
+                          .branch(1)
+                          .save();
+    EXPECT_EQ(back.total, 201.80_d);
+    const auto vedas = books.purchase(veda, "2025-06-05")
+                           .line("Iron", 10, 100, samples::Gst{12})
+                           .tcs(1.12_d)
+                           .branch(2)
+                           .save();
+    books.purchase_return(veda, "2025-06-15")
+        .line("Iron", 2, 100, samples::Gst{12})
+        .tcs(0.22_d)
+        .set("cn_date", day("2025-08-01"))
+        .branch(2)
+        .save();
+    books.payment(veda, "2025-08-20", 500).settles(vedas, 500).branch(2).save();
+    const auto hemas = books.purchase(hema, "2025-05-05").line("Iron", 5, 100).branch(1).save();
+    books.payment(hema, "2025-05-10", 200).settles(hemas, 200).branch(1).save();
+    db.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
+            {db::group::customers, db::group::customers, hema});
+    books.sale(hema, "2025-10-10").line("Zinc", 4, 100).set("ser_code", series_b).branch(2).save();
+    const auto binas =
+        books.sale(bina, "2025-07-01").line("Zinc", 6, 100).set("ser_code", series_a).branch(1).save();
+    books.receipt(bina, "2025-07-10", 400).settles(binas, 400).set("ser_code", series_a).branch(1).save();
+    books.sale(bina, "2025-07-01").line("Zinc", 6, 100).set("ser_code", series_a).branch(2).save_over(binas);
+
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(
+            year, {{"Asha", asha, {807.21_d, 807.21_d, 807.21_d, 807.21_d}},
+                   {"Veda", veda, {-1121.12_d, -396.90_d, -396.90_d, -396.90_d}},
+                   {"Hema", hema, {-300_d, -300_d, 100_d, 100_d}},
+                   {"Bina", bina, {200_d, 200_d, 200_d, 200_d}},
+                   {"TCS collected", year.settings.oth.tcs_in_sale_ac, {-0.81_d, -0.81_d, -0.81_d, -0.81_d}},
+                   {"TCS paid", year.settings.oth.tcs_out_ac, {1.12_d, 0.90_d, 0.90_d, 0.90_d}}});
+        EXPECT_EQ(ledger_on(year, asha, day("2025-05-31")), 1009.01_d);
+        for (const auto& [party, on, series, owed] : {std::tuple(asha, "2025-05-31", 0, 1009.01_d),
+                                                      {asha, "2025-06-30", series_a, 807.21_d},
+                                                      {asha, "2025-06-30", series_b, 0_d},
+                                                      {hema, "2025-07-31", 0, -300_d},
+                                                      {hema, "2025-11-30", 0, 100_d},
+                                                      {hema, "2025-11-30", series_b, 100_d},
+                                                      {bina, "2025-07-31", series_a, 200_d},
+                                                      {bina, "2026-03-31", 0, 200_d}})
+            EXPECT_EQ(owed_on(year, party, false, day(on), series), owed) << party << " on " << on;
+        EXPECT_EQ(owed_on(year, veda, true, day("2025-07-31")), 1121.12_d);
+        EXPECT_EQ(owed_on(year, veda, true, day("2025-08-31")), 396.90_d);
+        for (const auto& [branch, stands] : {std::pair(1, -400_d), {2, 600_d}})
+            EXPECT_EQ(ledger::build_ledger(year, {bina}, {.branch = branch}).closing_balance(), stands)
+                << branch;
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Payments to two suppliers made on one cheque, one of them cancelled, with the bank's commission, cleared
+/// in the year or still in transit at its end, and a receipt voucher into the bank against bills of three
+/// customers. City Bank opens at 5,000 beside a capital of 5,000. Veda sells us 500 and Hari 400 on 01/06;
+/// cheque 000777 of 15/06, cleared on 20/06, pays Veda 300 with a commission of 5 and Hari 400 against their
+/// purchases; cheque 000779 of 10/09 pays Veda 50 and Hari 50, and Hari's payment is cancelled; cheque
+/// 000778 of 30/03/2026, not yet cleared, pays Veda the 150 left and Hari 100 on account. Veda -200 through
+/// 31/08, -150 on 30/11, 0 at the end; Hari 0, then 100 at the end. Asha, Bina and Cara are billed 500, 600
+/// and 700 on 01/10, and a receipt voucher of 10/10 takes 1,500 into City Bank, 500, 600 and 400 of it
+/// against their bills: Cara 300 on 30/11, the others nothing; her cheque of 300 of 31/03/2026, not yet
+/// cleared, pays the rest with a bank charge of 10, which stays on the receipt as the party's ledger and the
+/// running totals have it. City Bank 5,000 - 705 = 4,295 through 31/08, 4,295 - 50 + 1,500 = 5,745 on
+/// 30/11, 5,745 - 250 + 300 = 5,795 at the end; commission 5, bank charges nothing.
+TEST(RareAccounts, PaymentsOnOneChequeOneCancelledAndAReceiptAgainstBillsOfThreePartiesAgree) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int hari = books.supplier("Hari", {{"balmthd", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    books.opening_balance(city, 5000);
+    books.opening_balance(books.account("Capital", db::group::capital), -5000);
+    const auto vedas = books.purchase(veda, "2025-06-01").line("Iron", 5, 100).save();
+    const auto haris = books.purchase(hari, "2025-06-01").line("Iron", 4, 100).save();
+    books.payment(veda, "2025-06-15", 300)
+        .cheque(city, "000777")
+        .commission(5)
+        .settles(vedas, 300)
+        .set("clear_date", day("2025-06-20"))
+        .save();
+    books.payment(hari, "2025-06-15", 400)
+        .cheque(city, "000777")
+        .settles(haris, 400)
+        .set("clear_date", day("2025-06-20"))
+        .save();
+    books.payment(veda, "2025-09-10", 50).cheque(city, "000779").settles(vedas, 50).save();
+    books.cancel(books.payment(hari, "2025-09-10", 50).cheque(city, "000779").advance(50).save());
+    books.payment(veda, "2026-03-30", 150).cheque(city, "000778").settles(vedas, 150).save();
+    books.payment(hari, "2026-03-30", 100).cheque(city, "000778").advance(100).save();
+    const auto ashas = books.sale(asha, "2025-10-01").line("Zinc", 5, 100).save();
+    const auto binas = books.sale(bina, "2025-10-01").line("Zinc", 6, 100).save();
+    const auto caras = books.sale(cara, "2025-10-01").line("Zinc", 7, 100).save();
+    books.voucher("2025-10-10", samples::Nature::Receipt)
+        .debit(city, 1500)
+        .credit(asha, 500)
+        .settles(ashas, 500)
+        .credit(bina, 600)
+        .settles(binas, 600)
+        .credit(cara, 400)
+        .settles(caras, 400)
+        .save();
+    books.receipt(cara, "2026-03-31", 300).cheque(city, "900001").commission(10).settles(caras, 300).save();
+
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        const int commission = year.settings.ac.bnk_com_ac;
+        expect_balances(year, {{"Veda", veda, {-200_d, -200_d, -150_d, 0_d}},
+                               {"Hari", hari, {0_d, 0_d, 0_d, 100_d}},
+                               {"Asha", asha, {0_d, 0_d, 0_d, 0_d}},
+                               {"Bina", bina, {0_d, 0_d, 0_d, 0_d}},
+                               {"Cara", cara, {0_d, 0_d, 300_d, 0_d}},
+                               {"City Bank", city, {4295_d, 4295_d, 5745_d, 5795_d}},
+                               {"commission", commission, {5_d, 5_d, 5_d, 5_d}},
+                               {"bank charges", year.settings.ac.bnk_chr_ac, {0_d, 0_d, 0_d, 0_d}}});
+        for (const auto& [party, supplier, on, owed] : {std::tuple(veda, true, "2025-08-31", 200_d),
+                                                        {veda, true, "2025-11-30", 150_d},
+                                                        {veda, true, "2026-03-31", 0_d},
+                                                        {hari, true, "2025-11-30", 0_d},
+                                                        {hari, true, "2026-03-31", -100_d},
+                                                        {cara, false, "2025-11-30", 300_d},
+                                                        {cara, false, "2026-03-31", 0_d},
+                                                        {bina, false, "2025-11-30", 0_d}})
+            EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed) << party << " on " << on;
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Bills with TCS paid in cash in part or whole, and a customer of another state with a return: what the
+/// cash registers list, the taxes and every report. Veda sells us 10 at 100 with GST 12% and TCS 1.12 on
+/// 05/07, all paid in cash (1,121.12), and 5 at 100 on 10/08, 200 of it in cash: -300 from 31/08. Ila, of
+/// another state, is billed 10 at 100 with IGST 18% and TCS 1.18 on 01/09 (1,181.18), 500 of it in cash;
+/// 2 come back on 15/09 with IGST and TCS 0.24 (236.24): 1,181.18 - 500 - 236.24 = 444.94 from 30/11, IGST
+/// -180 + 36 = -144. Cash -1,121.12 on 31/07, -1,321.12 on 31/08, -821.12 after; the registers list
+/// 1,121.12 and 200 paid to Veda and 500 received from Ila.
+TEST(RareAccounts, BillsWithTcsPaidInCashAndACustomerOfAnotherStateAgree) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ila = books.customer("Ila", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    books.purchase(veda, "2025-07-05").line("Iron", 10, 100, samples::Gst{12}).tcs(1.12_d).in_cash().save();
+    books.purchase(veda, "2025-08-10").line("Iron", 5, 100).cash(200).save();
+    const auto ilas = books.sale(ila, "2025-09-01")
+                          .line("Zinc", 10, 100, samples::Gst{18})
+                          .out_of_state()
+                          .tcs(1.18_d)
+                          .cash(500)
+                          .save();
+    EXPECT_EQ(ilas.total, 1181.18_d);
+    books.sale_return(ila, "2025-09-15")
+        .line("Zinc", 2, 100, samples::Gst{18})
+        .out_of_state()
+        .tcs(0.24_d)
+        .save();
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        const int igst = one_balance::gst_slab_account(company.db(), "o_igst", 18);
+        expect_balances(year, {{"Veda", veda, {0_d, -300_d, -300_d, -300_d}},
+                               {"Ila", ila, {0_d, 0_d, 444.94_d, 444.94_d}},
+                               {"IGST", igst, {0_d, 0_d, -144_d, -144_d}},
+                               {"cash", till, {-1121.12_d, -1321.12_d, -821.12_d, -821.12_d}}});
+        EXPECT_EQ(owed_on(year, ila, false, day("2025-09-30")), 444.94_d);
+        EXPECT_EQ(owed_on(year, veda, true), 300_d);
+        EXPECT_EQ(cash_of(books::cash_paid_register(year, {}).by_party, veda), 1321.12_d);
+        EXPECT_EQ(cash_of(books::cash_received_register(year, {}).by_party, ila), 500_d);
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Money taken or paid on account by a cheque not yet in the bank at the year's end, set later against a bill
+/// that is then moved out of the year. Kala's cheque of 800 of 01/03/2026 into City Bank stands on account;
+/// she is billed 800 on 10/03/2026, the receipt is saved again against the bill, and the bill is saved again
+/// dated 05/04/2026, after the year, so that it counts on the year's last day: -800 as on 05/03 and 20/03, 0
+/// at the end. Our cheque of 600 of 01/03/2026 to Veda stands on account; he sells us 600 on 10/03/2026, the
+/// payment is saved again against the purchase, and the purchase is saved again dated 25/03/2025, before the
+/// year, so that it counts in the openings: -600 on every day until the payment, 0 from 01/03. Neither cheque
+/// is cleared: City Bank 800 - 600 = 200 at the end, and both stand in the next year's reconciliation.
+TEST(RareAccounts, MoneyOnAccountSetAgainstABillMovedOutOfTheYearWithItsChequeInTransitAgrees) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int kala = books.customer("Kala", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const auto taken = books.receipt(kala, "2026-03-01", 800).cheque(city, "300001").advance(800).save();
+    auto bill = books.sale(kala, "2026-03-10").line("Zinc", 8, 100).save();
+    books.receipt(kala, "2026-03-01", 800).cheque(city, "300001").settles(bill, 800).save_over(taken);
+    bill = books.sale(kala, "2026-04-05").line("Zinc", 8, 100).save_over(bill);
+    const auto paid = books.payment(veda, "2026-03-01", 600).cheque(city, "400001").advance(600).save();
+    auto bought = books.purchase(veda, "2026-03-10").line("Iron", 6, 100).save();
+    books.payment(veda, "2026-03-01", 600).cheque(city, "400001").settles(bought, 600).save_over(paid);
+    bought = books.purchase(veda, "2025-03-25").line("Iron", 6, 100).save_over(bought);
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Kala", kala, {0_d, 0_d, 0_d, 0_d}},
+                               {"Veda", veda, {-600_d, -600_d, -600_d, 0_d}},
+                               {"City Bank", city, {0_d, 0_d, 0_d, 200_d}}});
+        for (const auto& [on, hers, his] : {std::tuple("2025-11-30", 0_d, 600_d),
+                                            {"2026-03-05", -800_d, 0_d},
+                                            {"2026-03-20", -800_d, 0_d},
+                                            {"2026-03-31", 0_d, 0_d}}) {
+            EXPECT_EQ(ledger_on(year, kala, day(on)), hers) << on;
+            EXPECT_EQ(owed_on(year, kala, false, day(on)), hers) << on;
+            EXPECT_EQ(owed_on(year, veda, true, day(on)), his) << on;
+        }
+    }
+    one_balance::expect_the_carry_agrees(company);
 }
 
 } // namespace
