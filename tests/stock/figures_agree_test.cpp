@@ -1,4 +1,3 @@
-#include <iostream>
 #include "db/groups.h"
 #include "db/schema.h"
 #include "db/transaction.h"
@@ -542,50 +541,6 @@ TEST_F(FiguresAgree, AMoveOrConversionChangedAfterASaleDrewOnItsBatchStandsWhere
         EXPECT_EQ(stands_in_statement(company.year(), item),
                   QString(test.stands).split(' ').back().split('|')[0]);
         expect_kept();
-    }
-}
-
-TEST_F(FiguresAgree, ScratchMovesSavedAgain) {
-    struct Case { const char* name; bool by_number; const char* day; bool other_godown; Decimal quantity; };
-    const Case cases[] = {
-        {"by number as 5", true, "2025-04-05", false, 5},
-        {"by number as 12", true, "2025-04-05", false, 12},
-        {"another day", false, "2025-04-06", false, 10},
-        {"another day by number", true, "2025-04-06", false, 10},
-        {"another godown", false, "2025-04-05", true, 10},
-        {"same", false, "2025-04-05", false, 10},
-        {"same by number", true, "2025-04-05", false, 10},
-    };
-    books.purchase(supplier, "2025-04-01").line(zinc, 1, 60).set_line("godown_no", books.godown("Store")).save();
-    int round = 0;
-    for (const Case& test : cases) {
-        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {test.by_number ? -1 : 0});
-        const QString suffix = QString::number(++round);
-        const int syrup = books.item("Syrup " + suffix, {{"under", maker}, {"boxsize", 10}});
-        const int annexe = books.godown("Annexe " + suffix);
-        const int other = books.godown("Other " + suffix);
-        const int source = buy(syrup, "2025-04-02", 30, 20, "S1");
-        const auto made = books.transfer(annexe, "2025-04-05").line(syrup, 10).from(source).save();
-        const int into = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {made.lines[0]});
-        books.sale(party, "2025-04-07").retail().line(syrup, 15, 6).from(into).set_line("boxsize", 10)
-            .set_line("godown_no", annexe).save();
-        cor_stk(company.year(), {});
-        db.exec("UPDATE schema_version SET correct_stock = 0");
-        const samples::Figures before = samples::stored_figures(db);
-        books.transfer(test.other_godown ? other : annexe, test.day).line(syrup, test.quantity).from(source).save_over(made);
-        const bool marked = marked_for_correction(db);
-        std::cout << test.name << ": marked " << marked << " " << left(source).toStdString() << " "
-                  << row("stock, godown_no", "purch1 WHERE rec_type = 'T' AND item_code = " + std::to_string(syrup)).toStdString()
-                  << " item " << of_item(syrup).toStdString() << " bs " << row("batch, rcvd_qnt, sale_qnt", "batch_stock WHERE item_code = " + std::to_string(syrup)).toStdString() << std::endl;
-        const samples::Figures saved = samples::stored_figures(db);
-        const QString bs = row("batch, rcvd_qnt, sale_qnt", "batch_stock WHERE item_code = " + std::to_string(syrup));
-        cor_stk(company.year(), {});
-        for (const std::string& c : samples::changed_figures(saved, samples::stored_figures(db)))
-            std::cout << "   check changes " << c << std::endl;
-        if (bs != row("batch, rcvd_qnt, sale_qnt", "batch_stock WHERE item_code = " + std::to_string(syrup)))
-            std::cout << "   batch_stock then " << row("batch, rcvd_qnt, sale_qnt", "batch_stock WHERE item_code = " + std::to_string(syrup)).toStdString() << std::endl;
-        db.exec("UPDATE schema_version SET correct_stock = 0");
-        (void)before;
     }
 }
 
