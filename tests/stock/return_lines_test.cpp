@@ -938,6 +938,50 @@ TEST_F(ReturnLines, AnotherProgramsEditsOfLinesSendingGoodsOutAreCountedByBatchN
     EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
 }
 
+/// Books kept by batch number count a sale under the number of the batch that it draws on. A draw that
+/// another program moves onto a batch of another number stands where no rule of that method lets its line
+/// draw, so the books are marked and the correction draws it back; one moved onto another batch of its own
+/// number is as good as where it was. Zinc: 20 bought as B1 on 1 April, 10 as B2 on 2 April, 10 as B1 again
+/// on 3 April, 5 sold of B1 on 20 April from the first B1.
+TEST_F(ReturnLines, ADrawMovedByAnotherProgramOntoAnotherNumberIsDrawnAgainAtTheNextCorrection) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int first = buy(zinc, "2025-04-01", 20, 30);
+    const int other = buy(zinc, "2025-04-02", 10, 30, "B2");
+    const int again = buy(zinc, "2025-04-03", 10, 30);
+    const samples::Saved bill = sale(zinc, "2025-04-20", 5).save();
+    cor_stk(company.year(), {.lregen = true});
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    const auto stands = [&] {
+        const bool marked = db.value<int>("SELECT correct_stock FROM schema_version") != 0;
+        return (marked ? "marked " : "unmarked ") +
+               row("batch, rcvd_qnt, sale_qnt", "batch_stock ORDER BY batch").toStdString() + " " +
+               row("stock", "purch1 ORDER BY p_rec_no").toStdString();
+    };
+    const auto move_to = [&](int batch) {
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?",
+                {batch, bill.lines[0]});
+    };
+    ASSERT_EQ(stands(), "unmarked B1|30|5 B2|10|0 15 10 10");
+    move_to(again);
+    EXPECT_EQ(stands(), "unmarked B1|30|5 B2|10|0 20 10 5");
+    const samples::Figures moved = samples::stored_figures(db);
+    cor_stk(company.year(), {});
+    EXPECT_THAT(samples::changed_figures(moved, samples::stored_figures(db)), IsEmpty());
+    move_to(other);
+    EXPECT_EQ(stands(), "marked B1|30|5 B2|10|0 20 5 10");
+    cor_stk(company.year(), {});
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    EXPECT_EQ(row("batch", "purch1 WHERE p_rec_no = (SELECT p_rec_no FROM c_order3 WHERE rec_type = 'S')"),
+              "B1");
+    EXPECT_EQ(stands().substr(0, 25), "unmarked B1|30|5 B2|10|0 ");
+    EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    // In books kept otherwise the draw may stand on any batch of the item.
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+    move_to(first);
+    move_to(other);
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
+}
+
 /// The return window counts its own saves of a line sent back by batch number at once, and marks nothing;
 /// so does another program's change of a line's amounts alone, which that stock does not count.
 TEST_F(ReturnLines, SavesThatCountTheStockByBatchNumberThemselvesMarkNoCorrection) {

@@ -587,13 +587,17 @@ void resize_return_lines(db::Connection& db, int item_code, int size) {
 void cor_strip_size(db::Connection& db, int item_code, int strip_size) {
     const int size = std::max(strip_size, 1);
     db::Transaction transaction(db);
-    // The correction sets what the batches and the item hold itself.
+    // The correction sets what the batches and the item hold itself, and in books kept by batch number counts
+    // the item's stock by batch number afresh from its lines as they now stand.
     const db::SessionFlag posting(db, "stock_posted");
+    const db::SessionFlag counted(db, stock::batch_stock_counted, true);
     resize_item_and_batches(db, item_code, size);
     resize_sale_lines(db, "c_order", "c_order1", item_code, size);
     resize_sale_lines(db, "bsales", "bsales1", item_code, size);
     resize_return_lines(db, item_code, size);
     db.exec(std::string("DROP TEMPORARY TABLE ") + rescaled_draws);
+    if (db.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") == stock::batch_wise_stock)
+        stock::rebuild_batch_stock(db, {.codes = {item_code}, .locks = true});
     transaction.commit();
 }
 

@@ -316,6 +316,36 @@ TEST_F(ItemRules, StripSizeKeepsEveryStockFigureInPacks) {
     }
 }
 
+// Books kept by batch number: the strip-size correction counts the item's stock by batch number itself, and
+// marks no stock correction, which would find nothing to change. Zinc in strips of 10: 10 packs bought as
+// B1, 15 loose units sold and 3 written off from it: B1 received 10 and sent out 1.5 + 0.3 = 1.8 packs, in
+// strips of 7 as in strips of 10.
+TEST_F(ItemRules, StripSizeCountsTheStockByBatchNumberItself) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int code = books.item("Zinc", {{"boxsize", 10}});
+    const int batch = books.purchase(books.supplier("Veda"), "2025-04-02")
+                          .line(code, 10, "8.00")
+                          .batch("B1", "122027", 50)
+                          .save()
+                          .lines[0];
+    books.sale(books.customer("Asha"), "2025-04-03").retail().line(code, 15, "20.00").from(batch).save();
+    books.self_breakage("2025-04-04").retail().line(code, 3).from(batch).save();
+    stock::cor_stk(company.year(), {});
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    const auto stands = [&] {
+        return texts("SELECT CONCAT_WS(' ', (SELECT correct_stock FROM schema_version), batch, "
+                     "ROUND(rcvd_qnt, 3), ROUND(sale_qnt, 3)) FROM batch_stock");
+    };
+    ASSERT_THAT(stands(), ElementsAre("0 B1 10.000 1.800"));
+
+    cor_strip_size(db, code, 7);
+    EXPECT_THAT(stands(), ElementsAre("0 B1 10.000 1.800"));
+    const samples::Figures resized = samples::stored_figures(db);
+    stock::cor_stk(company.year(), {});
+    EXPECT_THAT(samples::changed_figures(resized, samples::stored_figures(db)), IsEmpty());
+    EXPECT_THAT(stands(), ElementsAre("0 B1 10.000 1.800"));
+}
+
 // Broken goods beside a bill count into the broken stock as they were typed: beside an ordinary bill, 4 of
 // them are 4 packs, and the bill may turn retail since nothing beside it came back into a batch. Corrected
 // from strips of 10 to 7, the line keeps its 4 and the broken stock stays 4, as a rebuild counts it (the line

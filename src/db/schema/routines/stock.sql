@@ -279,6 +279,21 @@ CREATE FUNCTION sent_out_by_batch_number(document INT, line_kind CHAR(1), line_m
                          OR r.salepur = 'K' AND line_kind <=> 'R')
                     AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1))//
 
+-- In books kept by batch number a draw moved from one batch to a batch of another item, number or MRP moves
+-- what that stock counts from the one to the other, and the correction draws it again where the rules let
+-- its line draw (`items_drawn_against_the_rules`). Another program's plain change of a draw's batch so marks
+-- the books for the correction at their next opening; a writer that keeps the draws fitting (@stock_posted)
+-- or counts that stock afresh itself (@batch_stock_counted) leaves them as they are.
+CREATE PROCEDURE mark_draw_moved_by_batch_number(was INT, now INT)
+    IF @batch_stock_counted IS NULL AND @stock_posted IS NULL AND was > 0 AND now > 0 AND was <> now
+       AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+       AND NOT EXISTS (SELECT 1 FROM purch1 o JOIN purch1 n ON n.p_rec_no = now
+                       WHERE o.p_rec_no = was AND o.item_code <=> n.item_code
+                         AND UPPER(TRIM(TRAILING ' ' FROM o.batch)) <=> UPPER(TRIM(TRAILING ' ' FROM n.batch))
+                         AND ROUND(o.mrp, 2) <=> ROUND(n.mrp, 2)) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF//
+
 -- The goods that such lines bring back into the batches that a sale line drew on go with its draws: as
 -- another program cancels its bill or makes it live again, turns the line's mark or removes the line, the
 -- draws go or come without them, and only the correction works the shares out afresh. `bill` 0 weighs the

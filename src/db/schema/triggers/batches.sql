@@ -151,6 +151,7 @@ CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
             CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity);
         END IF;
         CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
+        CALL mark_draw_moved_by_batch_number(OLD.p_rec_no, NEW.p_rec_no);
     END IF;
     END IF//
 
