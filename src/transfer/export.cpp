@@ -37,6 +37,7 @@
 #include <ranges>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <tuple>
 
 namespace transfer {
@@ -494,7 +495,8 @@ std::map<int, QString> case_sizes_there(db::Connection& to, const YearSettings& 
     return sizes;
 }
 
-/// What the copy of the purchases reads here.
+/// What the copy of the purchases reads here: the batches that returns name (`returned`) once the year there
+/// is known.
 struct PurchaseRows {
     std::multimap<int, rows::Purchase> headers;
     std::multimap<int, rows::Bpurchase> twins;
@@ -504,7 +506,7 @@ struct PurchaseRows {
     std::map<int, bool> returned;
 };
 
-PurchaseRows read_purchases(db::Connection& from, const db::Values& period, const YearSettings& there) {
+PurchaseRows read_purchases(db::Connection& from, const db::Values& period) {
     PurchaseRows read;
     read.headers =
         grouped(from.all<rows::Purchase>("SELECT p.* FROM purchase p WHERE " + purchase_range, period),
@@ -532,7 +534,6 @@ PurchaseRows read_purchases(db::Connection& from, const db::Values& period, cons
                                             purchase_range,
                                         period),
                 &rows::Bpurch1::p_rec_no);
-    read.returned = returned_batches(from, period, there.inf.finyr);
     return read;
 }
 
@@ -1656,24 +1657,40 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     Exported done;
     db::Transaction transaction(tagged);
     const std::vector<int> items = items_there(run);
-    hold_items_there(tagged, items);
-    const YearSettings there = YearSettings::read(tagged);
-    // Copies dated outside the tagged company's year would stand in none of its reports as they should.
-    if (!there.period().contains(period.from) || !there.period().contains(period.to))
-        throw Failure(outside_the_year);
-    // The documents are read here, the purchases first, while the copy works there: the two connections
-    // work at once, and this one is left to the reader until it is done.
+    // The documents are read here while the copy works there, the two connections at once, and this one is
+    // left to the reader until it is done: the purchases first, then, once the year there is known, the
+    // batches that its returns name, and the sales and returns.
     const db::Values values = period_values(period);
+    std::promise<QDate> year_there;
     std::promise<PurchaseRows> purchases_read;
-    std::future<std::pair<SaleRows, ReturnRows>> reading = std::async(std::launch::async, [&] {
+    std::future<std::pair<SaleRows, ReturnRows>> reading =
+        std::async(std::launch::async, [&, first_day = year_there.get_future()]() mutable {
+            try {
+                PurchaseRows read = read_purchases(company, values);
+                read.returned = returned_batches(company, values, first_day.get());
+                purchases_read.set_value(std::move(read));
+            } catch (...) {
+                purchases_read.set_exception(std::current_exception());
+                throw;
+            }
+            return std::pair(read_sales(company, values), read_returns(company, values));
+        });
+    // The reader waits for the year there, and stops where the copy stops before it is read.
+    const YearSettings there = [&] {
         try {
-            purchases_read.set_value(read_purchases(company, values, there));
+            hold_items_there(tagged, items);
+            YearSettings settings = YearSettings::read(tagged);
+            // Copies dated outside the tagged company's year would stand in none of its reports as they
+            // should.
+            if (!settings.period().contains(period.from) || !settings.period().contains(period.to))
+                throw Failure(outside_the_year);
+            year_there.set_value(settings.inf.finyr);
+            return settings;
         } catch (...) {
-            purchases_read.set_exception(std::current_exception());
+            year_there.set_exception(std::make_exception_ptr(std::runtime_error("The copy stopped.")));
             throw;
         }
-        return std::pair(read_sales(company, values), read_returns(company, values));
-    });
+    }();
     // What the redraw reads there of the lines of the period's days and after, and of the draws, is locked
     // now and read meanwhile on a connection of its own: the copy changes none of those lines, and adds no
     // draw to a line that the redraw draws afresh (a vehicle sale keeps its own).

@@ -1673,6 +1673,47 @@ TEST_F(StockRebuild, ALineAWriterAddsAfterReadingAheadIsDrawnWhateverAnotherUser
     EXPECT_EQ(draws(added), "A|4");
 }
 
+/// The lines that a writer reads ahead keep the replay's order as those it adds on bills of its own join
+/// them: the rest of a divided line, which keeps the line's place on its bill and names another batch,
+/// follows the line, before the writer's line of that day whose batch comes between theirs. Zinc's A holds
+/// 10, and B and C are none; the May bill's 4 on A and the rest of 8 on C take 4 and 6 of A, 2 short, and the
+/// writer's 3 on B find none (drawn before the rest, they would take 3, leaving it 5 short).
+TEST_F(StockRebuild, LinesAWriterAddsJoinThoseReadAheadInTheReplaysOrder) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const auto may = sale(zinc, "2025-05-10", 4)
+                         .set_line("batch", "A")
+                         .set_line("porder", 1)
+                         .line(zinc, 8, 30)
+                         .set_line("batch", "C")
+                         .set_line("porder", 1)
+                         .save();
+    regenerate();
+    ASSERT_EQ(draws(may.lines[1]), "A|6 -|2");
+
+    db::Transaction transaction(db);
+    ReadingAhead reading(company.year(), {zinc}, QDate(2025, 5, 1));
+    ReadAhead ahead = reading.take();
+    const int bill = std::max(db.value<int>("SELECT MAX(order_no) FROM c_order FOR UPDATE"),
+                              db.value<int>("SELECT COALESCE(MAX(order_no), 0) FROM bsales FOR UPDATE")) +
+                     1;
+    const int added = std::max(db.value<int>("SELECT MAX(s_rec_no) FROM c_order1 FOR UPDATE"),
+                               db.value<int>("SELECT COALESCE(MAX(s_rec_no), 0) FROM bsales1 FOR UPDATE")) +
+                      1;
+    db.exec("CREATE TEMPORARY TABLE own_bill SELECT * FROM c_order WHERE order_no = ?", {may.key});
+    db.exec("UPDATE own_bill SET order_no = ?", {bill});
+    db.exec("INSERT INTO c_order SELECT * FROM own_bill");
+    db.exec("INSERT INTO c_order1 (s_rec_no, order_no, item_code, godown_no, boxsize, batch, quantity, mrp) "
+            "SELECT ?, ?, item_code, godown_no, boxsize, 'B', 3, mrp FROM c_order1 WHERE s_rec_no = ?",
+            {added, bill, may.lines[0]});
+    regenerate_items_in_place(company.year(), {zinc}, QDate(2025, 5, 1), {}, &ahead);
+    transaction.commit();
+
+    EXPECT_EQ(draws(may.lines[0]), "A|4");
+    EXPECT_EQ(draws(may.lines[1]), "A|6 -|2");
+    EXPECT_EQ(draws(added), "-|3");
+    EXPECT_EQ(left(a), "0|0");
+}
+
 // A correction of many items widens their list as one of a few does: 7,000 items listed, the one whose line
 // drew on another's batch brings that item in, and the rest stand as they were.
 TEST_F(StockRebuild, ManyItemsCorrectedAtOnceTakeWithThemTheItemsThatTheirDrawsCross) {

@@ -177,10 +177,18 @@ bool follows(const ReplayedLine& line, std::span<const ReplayedLine* const> earl
            });
 }
 
+/// Lines in the replay's order, and whether each is attached to the one before it: a bill's later line of an
+/// item that follows its earlier ones, placed right after the last of them to be drawn.
+struct OrderedLines {
+    std::vector<ReplayedLine> lines;
+    std::vector<bool> attached;
+};
+
 /// The lines in the replay's order (`goes_before`), with each bill's later line of an item that follows its
 /// earlier lines of that item (`follows`) right after the last of them to be drawn, in the order of their
 /// keys.
-std::vector<ReplayedLine> in_replay_order(std::vector<ReplayedLine> lines) {
+OrderedLines in_replay_order(std::vector<ReplayedLine> lines) {
+    OrderedLines ordered;
     // The sale lines by bill, item and key: each bill's lines of an item stand together, in key order.
     std::vector<std::size_t> sales;
     for (std::size_t at = 0; at < lines.size(); ++at)
@@ -205,7 +213,9 @@ std::vector<ReplayedLine> in_replay_order(std::vector<ReplayedLine> lines) {
     }
     if (!any_follows) {
         std::ranges::sort(lines, goes_before);
-        return lines;
+        ordered.attached.assign(lines.size(), false);
+        ordered.lines = std::move(lines);
+        return ordered;
     }
     // The lines that keep the replay's own order, and the place among them of each.
     std::vector<std::size_t> leading;
@@ -229,14 +239,41 @@ std::vector<ReplayedLine> in_replay_order(std::vector<ReplayedLine> lines) {
         else
             latest = std::max(latest, place[at]);
     }
-    std::vector<ReplayedLine> ordered;
-    ordered.reserve(lines.size());
+    ordered.lines.reserve(lines.size());
+    ordered.attached.reserve(lines.size());
     for (std::size_t i = 0; i < leading.size(); ++i) {
-        ordered.push_back(std::move(lines[leading[i]]));
-        for (const std::size_t at : after[i])
-            ordered.push_back(std::move(lines[at]));
+        ordered.lines.push_back(std::move(lines[leading[i]]));
+        ordered.attached.push_back(false);
+        for (const std::size_t at : after[i]) {
+            ordered.lines.push_back(std::move(lines[at]));
+            ordered.attached.push_back(true);
+        }
     }
     return ordered;
+}
+
+/// Two sets of lines in the replay's order as one, where no bill's item has lines in both: each leading line
+/// keeps the lines that follow it, and the leading lines of both come in the replay's order.
+std::vector<ReplayedLine> merged(OrderedLines first, OrderedLines second) {
+    std::vector<ReplayedLine> lines;
+    lines.reserve(first.lines.size() + second.lines.size());
+    std::size_t a = 0, b = 0;
+    // Moves a leading line and those that follow it.
+    const auto take = [&](OrderedLines& from, std::size_t& at) {
+        do
+            lines.push_back(std::move(from.lines[at++]));
+        while (at < from.lines.size() && from.attached[at]);
+    };
+    while (a < first.lines.size() && b < second.lines.size())
+        if (goes_before(second.lines[b], first.lines[a]))
+            take(second, b);
+        else
+            take(first, a);
+    while (a < first.lines.size())
+        take(first, a);
+    while (b < second.lines.size())
+        take(second, b);
+    return lines;
 }
 
 /// A condition on the lines, with its values.
@@ -259,28 +296,38 @@ void read_kind(const Year& year, DrawKind kind, const std::string& query, const 
     });
 }
 
-/// Reads the lines of each kind that meet its condition, in the replay's order, with the sale lines `ahead`
-/// read already.
+/// Where a line without a batch leaves the stock alone, an estimate that found none when it was saved waits
+/// for the clerk to give it one; the goods received after its date are not taken for it.
+void wait_for_batches(const Year& year, std::span<ReplayedLine> sales) {
+    if (year.settings.ac.adj_est_sl_pur != 'Y' && year.settings.ac.stk_ded_mth != batch_wise_stock)
+        for (ReplayedLine& line : sales)
+            line.takes_later_receipts = line.stored_batch != u"ESTIMATE";
+}
+
+/// Reads the lines of each kind that meet its condition, in no order, after the sale lines `read` already.
+std::vector<ReplayedLine> read_unordered(const Year& year, const Condition& sales, const Condition& returns,
+                                         const Condition& conversions_of, const Condition& transfers_of,
+                                         const Progress& progress, std::vector<ReplayedLine> read = {}) {
+    std::vector<ReplayedLine> lines = std::move(read);
+    const auto read_of = [&](DrawKind kind, const std::string& query, const Condition& condition,
+                             db::Values values = {}) {
+        read_kind(year, kind, query, condition, lines, progress, std::move(values));
+    };
+    read_of(DrawKind::Sale, sale_lines, sales);
+    wait_for_batches(year, lines);
+    read_of(DrawKind::Return, return_lines, returns, {year.settings.inf.finyr, year.settings.inf.finyr1});
+    read_of(DrawKind::Conversion, conversions, conversions_of);
+    read_of(DrawKind::Transfer, transfers, transfers_of);
+    return lines;
+}
+
+/// The same in the replay's order.
 std::vector<ReplayedLine> read_lines(const Year& year, const Condition& sales, const Condition& returns,
                                      const Condition& conversions_of, const Condition& transfers_of,
                                      const Progress& progress, std::vector<ReplayedLine> ahead = {}) {
-    std::vector<ReplayedLine> lines = std::move(ahead);
-    const auto read = [&](DrawKind kind, const std::string& query, const Condition& condition,
-                          db::Values values = {}) {
-        read_kind(year, kind, query, condition, lines, progress, std::move(values));
-    };
-    // Where a line without a batch leaves the stock alone, an estimate that found none when it was saved
-    // waits for the clerk to give it one; the goods received after its date are not taken for it.
-    const bool estimates_wait =
-        year.settings.ac.adj_est_sl_pur != 'Y' && year.settings.ac.stk_ded_mth != batch_wise_stock;
-    read(DrawKind::Sale, sale_lines, sales);
-    if (estimates_wait)
-        for (ReplayedLine& line : lines)
-            line.takes_later_receipts = line.stored_batch != u"ESTIMATE";
-    read(DrawKind::Return, return_lines, returns, {year.settings.inf.finyr, year.settings.inf.finyr1});
-    read(DrawKind::Conversion, conversions, conversions_of);
-    read(DrawKind::Transfer, transfers, transfers_of);
-    return in_replay_order(std::move(lines));
+    return in_replay_order(
+               read_unordered(year, sales, returns, conversions_of, transfers_of, progress, std::move(ahead)))
+        .lines;
 }
 
 } // namespace
@@ -299,11 +346,12 @@ std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItem
                       progress);
 }
 
-std::vector<ReplayedLine> read_sale_lines(const Year& year, const ListedItems& items, const QDate& from) {
+AheadLines read_sale_lines(const Year& year, const ListedItems& items, const QDate& from) {
     std::vector<ReplayedLine> lines;
     read_kind(year, DrawKind::Sale, sale_lines,
               {"h.date >= ? AND " + items.has("l.item_code") + items.lock(), {from, items.value()}}, lines);
-    return lines;
+    OrderedLines ordered = in_replay_order(std::move(lines));
+    return {.sales = std::move(ordered.lines), .attached = std::move(ordered.attached)};
 }
 
 int hold_sale_lines(db::Connection& db) {
@@ -326,16 +374,31 @@ std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItem
     std::ranges::sort(listed);
     std::vector<int> others;
     std::ranges::set_difference(listed, ahead.items, std::back_inserter(others));
+    std::vector<ReplayedLine> added;
     if (!others.empty())
         read_kind(year, DrawKind::Sale, sale_lines,
-                  {"h.date >= ? AND l.item_code IN (?)" + items.lock(), {from, db::list(others)}},
-                  ahead.sales);
+                  {"h.date >= ? AND l.item_code IN (?)" + items.lock(), {from, db::list(others)}}, added);
+    const std::size_t keyed_above = added.size();
     read_kind(year, DrawKind::Sale, sale_lines_by_key,
               {"l.s_rec_no > ? AND h.date >= ? AND l.item_code IN (?)" + items.lock(),
                {ahead.last_sale_line, from, db::list(ahead.items)}},
-              ahead.sales);
-    return read_lines(year, {"FALSE"}, dated("h.date"), dated("l.date"), dated("l.tran_date"), {},
-                      std::move(ahead.sales));
+              added);
+    // The lines read ahead stand in the replay's order already, and so do the others once ordered apart,
+    // where no bill's item has lines among both: those of other items, and the lines added on bills of the
+    // writer's own, keyed above every bill read ahead. Otherwise all are ordered as one.
+    int last_bill = 0;
+    for (const ReplayedLine& line : ahead.sales)
+        last_bill = std::max(last_bill, line.bill);
+    if (!std::all_of(added.begin() + static_cast<std::ptrdiff_t>(keyed_above), added.end(),
+                     [&](const ReplayedLine& line) { return line.bill == 0 || line.bill > last_bill; })) {
+        std::ranges::move(added, std::back_inserter(ahead.sales));
+        return read_lines(year, {"FALSE"}, dated("h.date"), dated("l.date"), dated("l.tran_date"), {},
+                          std::move(ahead.sales));
+    }
+    wait_for_batches(year, ahead.sales);
+    return merged({std::move(ahead.sales), std::move(ahead.attached)},
+                  in_replay_order(read_unordered(year, {"FALSE"}, dated("h.date"), dated("l.date"),
+                                                 dated("l.tran_date"), {}, std::move(added))));
 }
 
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,

@@ -28,10 +28,6 @@ struct ReplayedLine : OutgoingLine {
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,
                                               const Progress& progress, const QDate& from = {});
 
-/// The sale lines of the items from `from` on, as `read_outgoing_lines` reads them but in no order: for a
-/// writer that reads them on a connection of its own while it writes others (`AheadLines`).
-std::vector<ReplayedLine> read_sale_lines(const Year& year, const ListedItems& items, const QDate& from);
-
 /// Locks, in the transaction on `db`, every sale line and bill, shared, without reading them: until the
 /// commit nothing changes them, and no other user adds one, so that the lines of any items from any day read
 /// meanwhile on another connection stand as a locking read would find them. One pass over each table by its
@@ -42,12 +38,20 @@ int hold_sale_lines(db::Connection& db);
 
 /// Sale lines of `items` from a day on that a writer read on a connection of its own (`read_sale_lines`):
 /// all those whose keys are at most `last_sale_line`, which its own transaction locked before
-/// (`hold_sale_lines`) and has not changed since, so that they stand as it would read them now.
+/// (`hold_sale_lines`) and has not changed since, so that they stand as it would read them now. They stand in
+/// the replay's order among themselves, and `attached` marks each bill's later line of an item that follows
+/// its earlier ones, placed right after the last of them to be drawn.
 struct AheadLines {
     std::vector<int> items; ///< In order.
     std::vector<ReplayedLine> sales;
+    std::vector<bool> attached;
     int last_sale_line = 0;
 };
+
+/// The sale lines of the items from `from` on, as `read_outgoing_lines` reads them, in the replay's order
+/// among themselves: for a writer that reads them on a connection of its own while it writes others. The
+/// caller gives `items` and `last_sale_line`.
+AheadLines read_sale_lines(const Year& year, const ListedItems& items, const QDate& from);
 
 /// As `read_outgoing_lines` from `from`, with the sale lines `ahead` of that day read already, whose items
 /// are among `items`: only those of theirs keyed above them, and those of the other items, are read here.

@@ -600,6 +600,20 @@ std::vector<LineKey> keys_of(std::span<const ReplayedLine> lines) {
     return keys;
 }
 
+/// Whether each draw, the draws by line, is of one of the lines whose keys, in order, are `keys`: one walk
+/// through both.
+std::vector<bool> of_lines(std::span<const StoredDraw> draws, std::span<const LineKey> keys) {
+    std::vector<bool> of(draws.size());
+    auto key = keys.begin();
+    for (std::size_t at = 0; at < draws.size(); ++at) {
+        const LineKey line = key_of(draws[at]);
+        while (key != keys.end() && *key < line)
+            ++key;
+        of[at] = key != keys.end() && *key == line;
+    }
+    return of;
+}
+
 /// Where a line of each kind is found, with its item and day.
 constexpr std::pair<DrawKind, const char*> days_of_lines[] = {
     {DrawKind::Sale, "SELECT l.s_rec_no AS rec_no, l.item_code, o.date FROM c_order1 l JOIN c_order o "
@@ -711,9 +725,10 @@ std::vector<LineKey> lines_that_may_have_drawn_loosely(const Allocator& allocato
 /// by their keys. A line so looked up that is of another item and drew on one of these items' batches, open
 /// or not, sets `crossed`, whatever its day, and so does one of the items' lines before `from` that drew on a
 /// batch of none of the items: those are the lines drawn on such a batch that are neither among `later` nor
-/// among the items' lines before `from`, which `labels` give.
+/// among the items' lines before `from`, which `labels` give. `draws` are by line (`put_by_line`), and
+/// `later` tells for each whether it is of a line from `from` on.
 QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const Allocator& allocator,
-                             const WorkingSet& batches, const QDate from, std::span<const LineKey> later,
+                             const WorkingSet& batches, const QDate from, const std::vector<bool>& later,
                              std::span<const StoredDraw> draws, std::future<Labels>& labels, bool& crossed) {
     db::Connection& db = year.db;
     QDate first = from;
@@ -727,10 +742,11 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
     /// purchase's.
     std::vector<LineKey> on_closed_batches;
     const bool seeks_crossings = !items.are_all() && !items.with_crossed;
-    for (const StoredDraw& draw : draws) {
-        const LineKey key = key_of(draw);
-        if (std::ranges::binary_search(later, key))
+    for (std::size_t at = 0; at < draws.size(); ++at) {
+        if (later[at])
             continue;
+        const StoredDraw& draw = draws[at];
+        const LineKey key = key_of(draw);
         const OpenBatch* batch = draw.p_rec_no == 0 ? nullptr : batches.find(draw.p_rec_no);
         if (draw.p_rec_no == 0 || (batch && batch->received >= from))
             earlier[key.first].insert(key.second);
@@ -750,15 +766,21 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
     before.reserve(labels_before_from.size());
     for (const auto& [kind, line] : labels_before_from)
         before.emplace_back(LineKey{kind, line.rec_no}, &line);
-    std::ranges::sort(before, {}, [](const auto& label) { return label.first; });
+    const auto key_of_label = [](const auto& label) { return label.first; };
+    if (!std::ranges::is_sorted(before, {}, key_of_label))
+        std::ranges::sort(before, {}, key_of_label);
     const auto label_of = [&](const LineKey& key) -> const LabelOfLine* {
-        const auto found =
-            std::ranges::lower_bound(before, key, {}, [](const auto& label) { return label.first; });
+        const auto found = std::ranges::lower_bound(before, key, {}, key_of_label);
         return found != before.end() && found->first == key ? found->second : nullptr;
     };
     std::map<DrawKind, std::set<int>> across;
+    // Those lines stand by line, as the draws do, and so do the labels: one walk through both.
+    auto label = before.begin();
     for (const auto& [key, item_code] : on_items_batches) {
-        if (const LabelOfLine* line = label_of(key)) {
+        while (label != before.end() && label->first < key)
+            ++label;
+        if (const LabelOfLine* line =
+                label != before.end() && label->first == key ? label->second : nullptr) {
             if (line->item_code != item_code && line->date < first)
                 first = line->date;
         } else if (seeks_crossings && !on_listed_batches.contains(key)) {
@@ -803,7 +825,7 @@ QDate first_day_drawn_afresh(const Year& year, const ListedItems& items, const A
                 });
     }
 
-    std::ranges::sort(on_batches_by_day, {}, key_of);
+    // By line, as the draws are.
     std::vector<LineKey> loose =
         lines_that_may_have_drawn_loosely(allocator, batches, before, on_batches_by_day);
     std::ranges::sort(loose);
@@ -941,13 +963,13 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
 
 namespace {
 
-/// Whether a line drawn afresh drew on a batch that is none of the items'.
-bool draws_off_the_items(const WorkingSet& batches, std::span<const LineKey> replayed,
+/// Whether a line drawn afresh, as `replayed` tells of each draw, drew on a batch that is none of the items'.
+bool draws_off_the_items(const WorkingSet& batches, const std::vector<bool>& replayed,
                          std::span<const StoredDraw> draws) {
-    return std::ranges::any_of(draws, [&](const StoredDraw& draw) {
-        return draw.p_rec_no != 0 && !batches.holds(draw.p_rec_no) &&
-               std::ranges::binary_search(replayed, key_of(draw));
-    });
+    for (std::size_t at = 0; at < draws.size(); ++at)
+        if (replayed[at] && draws[at].p_rec_no != 0 && !batches.holds(draws[at].p_rec_no))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -978,6 +1000,7 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
                              db::Connection reader(year.db.endpoint(), year.db.database());
                              Labels read = read_labels_before(reader, unread, from);
                              read.insert(read.end(), earlier.begin(), earlier.end());
+                             put_by_line(read);
                              return read;
                          })
             : std::async(std::launch::deferred, [] { return Labels{}; });
@@ -986,15 +1009,17 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
                                           : read_outgoing_lines(year, items, {}, from);
     if (ahead)
         ahead->lines_taken = true;
-    std::vector<LineKey> replayed = keys_of(lines);
-    // One pass over all the draws costs the server less than finding the lines of so many.
+    // One pass over all the draws costs the server less than finding the lines of so many. By line, they
+    // are paired with the lines' keys in one walk.
     std::vector<StoredDraw> draws = ahead ? std::move(ahead->draws) : read_every_draw(year.db, items.locks);
+    put_by_line(draws);
+    std::vector<bool> replayed = of_lines(draws, keys_of(lines));
     bool crossed = false;
     if (const QDate first =
             first_day_drawn_afresh(year, items, allocator, batches, from, replayed, draws, labels, crossed);
         first < from) {
         lines = read_outgoing_lines(year, items, {}, first);
-        replayed = keys_of(lines);
+        replayed = of_lines(draws, keys_of(lines));
     }
     // A line that crosses to another item's batch, either way, can be drawn afresh only with that item: what
     // it drew comes off the batch that it stood on, which the working set holds only with its item.
@@ -1003,19 +1028,22 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
             ahead->draws = std::move(draws);
         return false;
     }
-    // The sale lines that keep their draws bring back by them what customers brought back of them.
+    // The sale lines that keep their draws bring back by them what customers brought back of them; the
+    // draws of the lines drawn afresh stay, by line.
     std::map<int, std::vector<SaleDraw>> kept;
-    for (const StoredDraw& draw : draws)
-        if (draw.is_sale && back.awaits(draw.s_rec_no) && !std::ranges::binary_search(replayed, key_of(draw)))
+    std::size_t staying = 0;
+    for (std::size_t at = 0; at < draws.size(); ++at) {
+        const StoredDraw& draw = draws[at];
+        if (replayed[at])
+            draws[staying++] = draw;
+        else if (draw.is_sale && back.awaits(draw.s_rec_no))
             kept[draw.s_rec_no].push_back({draw.s_rec_no, draw.p_rec_no, draw.quantity});
+    }
+    draws.resize(staying);
     for (auto& [sale, drawn] : kept)
         back.drawn(sale, std::move(drawn));
-    std::erase_if(
-        draws, [&](const StoredDraw& draw) { return !std::ranges::binary_search(replayed, key_of(draw)); });
 
     // Each batch as it stood before the first of those lines drew on it.
-    std::ranges::sort(draws, {},
-                      [](const StoredDraw& draw) { return std::pair(key_of(draw), draw.auto_id); });
     for (const ReplayedLine& line : lines) {
         const auto drawn = std::ranges::equal_range(draws, LineKey{line.rec_type, line.rec_no}, {}, key_of);
         if (drawn.empty() || sends_nowhere(batches, line))

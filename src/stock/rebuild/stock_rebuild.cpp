@@ -214,9 +214,11 @@ ReadingAhead::ReadingAhead(const Year& year, std::vector<int> items, const QDate
         const db::Snapshot snapshot(reader);
         ReadAhead ahead{.from = from};
         ahead.draws = read_every_draw(reader, false);
+        put_by_line(ahead.draws);
+        ahead.lines = read_sale_lines({reader, settings, Side::A}, {.codes = items}, from);
         ahead.lines.last_sale_line = last_sale_line;
-        ahead.lines.sales = read_sale_lines({reader, settings, Side::A}, {.codes = items}, from);
         ahead.labels = read_labels_before(reader, {.codes = items}, from);
+        put_by_line(ahead.labels);
         ahead.lines.items = std::move(items);
         return ahead;
     });

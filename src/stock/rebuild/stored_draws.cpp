@@ -1,5 +1,7 @@
 #include "stock/rebuild/stored_draws.h"
 
+#include <algorithm>
+
 namespace stock {
 namespace {
 
@@ -31,6 +33,18 @@ std::vector<StoredDraw> read_every_draw(db::Connection& db, bool locks) {
         (locks ? " FOR UPDATE" : ""));
 }
 
+void put_by_line(std::vector<StoredDraw>& draws) {
+    const auto by_line = [](const StoredDraw& draw) { return std::pair(draw.line(), draw.auto_id); };
+    if (!std::ranges::is_sorted(draws, {}, by_line))
+        std::ranges::sort(draws, {}, by_line);
+}
+
+void put_by_line(Labels& labels) {
+    const auto by_line = [](const auto& label) { return LineKey{label.first, label.second.rec_no}; };
+    if (!std::ranges::is_sorted(labels, {}, by_line))
+        std::ranges::sort(labels, {}, by_line);
+}
+
 void hold_every_draw(db::Connection& db) {
     db.value<int>("SELECT COUNT(*) FROM c_order3 FORCE INDEX (PRIMARY) FOR UPDATE");
 }
@@ -53,15 +67,13 @@ StoredDraws::StoredDraws(db::Connection& db, const std::vector<ReplayedLine>& li
                             (draw.is_sale && !is_replayed ? unsure : draws_).push_back(draw);
                         });
     set_apart_staying(unsure);
-    std::ranges::sort(draws_, {},
-                      [](const StoredDraw& draw) { return std::pair(draw.line(), draw.auto_id); });
+    put_by_line(draws_);
 }
 
 StoredDraws::StoredDraws(db::Connection& db, std::vector<StoredDraw> draws, bool locks,
                          const Progress& progress)
     : db_(db), progress_(progress), draws_(std::move(draws)), is_whole_(false), locks_(locks) {
-    std::ranges::sort(draws_, {},
-                      [](const StoredDraw& draw) { return std::pair(draw.line(), draw.auto_id); });
+    put_by_line(draws_);
 }
 
 void StoredDraws::set_apart_staying(const std::vector<StoredDraw>& unsure) {

@@ -61,9 +61,15 @@ using Labels = std::vector<std::pair<DrawKind, LabelOfLine>>;
 /// Reads the labels of the items' lines before `from`.
 Labels read_labels_before(db::Connection& db, const ListedItems& items, QDate from);
 
+/// Puts draws in the order of their lines, and of their keys within a line, as the redraw walks them; labels
+/// in the order of their lines. Quick where they stand so already.
+void put_by_line(std::vector<StoredDraw>& draws);
+void put_by_line(Labels& labels);
+
 /// What a writer read, on a connection of its own, of what a redraw of some items from a day replays: every
 /// draw and the items' sale lines from that day, which its transaction had locked, and the labels of their
-/// lines before it, as committed.
+/// lines before it, as committed; the draws and labels by line (`put_by_line`), so that the redraw need not
+/// sort them.
 struct ReadAhead {
     QDate from;
     AheadLines lines;
