@@ -646,6 +646,37 @@ TEST_F(Upgrade, SalesDrawnOnGoodsTakenApartAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "sold from another batch";
 }
 
+/// Books where a batch of goods taken back stands below nothing while a line draws on it, as a return line
+/// saved again with fewer goods left it, are corrected once at their next opening, whichever side's batch it
+/// is; such a batch drawn on by nothing, one that holds what is drawn on it, and another kind of batch are
+/// left.
+TEST_F(Upgrade, BatchesOfGoodsTakenBackDrawnBelowNothingAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("saved_again_under_their_draws");
+    };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int back = db.insert("purch1", {{"item_code", item}, {"rec_type", 'G'}});
+    db.insert("bpurch1", {{"p_rec_no", back}, {"item_code", item}, {"rec_type", 'G'}});
+    const int bought = db.insert("purch1", {{"item_code", item}, {"rec_type", 'P'}});
+    const auto stands = [&](const char* table, int batch, int stock) {
+        db.exec(std::string("UPDATE ") + table + " SET stock = ?, stock1 = ? WHERE p_rec_no = ?",
+                {stock, stock * 10, batch});
+    };
+    stands("purch1", back, -1);
+    EXPECT_EQ(marked_after_step(), 0) << "drawn on by nothing";
+    const int drawn = db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", 9}, {"p_rec_no", back}});
+    stands("purch1", back, -1);
+    EXPECT_EQ(marked_after_step(), 1) << "drawn below nothing";
+    stands("purch1", back, 0);
+    EXPECT_EQ(marked_after_step(), 0) << "holding what is drawn";
+    stands("bpurch1", back, -1);
+    EXPECT_EQ(marked_after_step(), 1) << "side B drawn below nothing";
+    stands("bpurch1", back, 0);
+    db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?", {bought, drawn});
+    stands("purch1", bought, -1);
+    EXPECT_EQ(marked_after_step(), 0) << "a purchase's batch";
+}
+
 /// A godown move whose quantity alone another program changed under an earlier version left its batch and
 /// twin at the old quantity, and a purchase line deleted left a transfer out of it drawn on no stored batch:
 /// the batches take the move's quantity and the books are marked; a move whose batch agrees, and transfers

@@ -99,6 +99,31 @@ struct ReturnLines : StoredStock {
                 << "redrawn from " << from.toString(Qt::ISODate).toStdString();
         }
     }
+    /// The sale line of 2 zinc of 10 April (`given`, with what the batch taken back holds), as the line of 1
+    /// and 1 free that it waited for is saved again without the free one (`short_by_one`), and after the
+    /// correction that the save marks (`corrected`), where a rebuild agrees.
+    void expect_a_line_saved_again_short(SaleType sale_type, const char* given, const char* short_by_one,
+                                         const char* corrected) {
+        db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+        const int waiting = sale(zinc, "2025-04-10", 2).save().lines[0];
+        cor_stk(company.year(), {});
+        const ReturnEntry entry = new_return('S');
+        SaleReturnRow line = goods(1, "1");
+        line.rt_rec_no = sr_br_save::add_record(entry, line, 'R', sale_type).rt_rec_no;
+        const auto stands = [&] {
+            return draws(waiting) + ' ' + row("stock", "purch1 WHERE rec_type = 'G'");
+        };
+        EXPECT_EQ(stands(), given);
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
+
+        line.freedeal = "";
+        sr_br_save::add_record(entry, line, 'R', sale_type);
+        EXPECT_EQ(stands(), short_by_one);
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        cor_stk(company.year(), {.lregen = false});
+        EXPECT_EQ(stands(), corrected);
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    }
     /// What a stock rebuild changes of the stored figures, the stock by batch number among them, and where
     /// the stored batches part from the statement; nothing when the savings left the stock as it puts it.
     std::vector<std::string> what_a_rebuild_changes() {
@@ -390,6 +415,24 @@ TEST_F(ReturnLines, AKitTakenApartIsNeverThereForAWaitingSale) {
 TEST_F(ReturnLines, AKitTakenApartIsNeverThereForASaleWaitingForItsBatchNumber) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     expect_a_kit_taken_apart_kept_from(sale(zinc, "2025-04-10", 2).batch("B1", "", 50).save().lines[0]);
+}
+
+/// A line saved again with fewer goods than the sales given its batch took leaves the batch short of them:
+/// the books are marked for the stock correction, which gives those sales what the batch still holds, as a
+/// rebuild does. 2 zinc sold on 10 April find no batch and wait, on books adjusting estimates; 1 kit and 1
+/// free come back on 1 May, and the line is saved again without the free one. Kept whole, the sale gets both
+/// and then holds "B1|2" on a batch of -1, unmarked, where the correction gives "B1|1 -|1" and the batch 0.
+TEST_F(ReturnLines, ALineSavedAgainWithLessThanItsSalesTookMarksTheCorrection) {
+    expect_a_line_saved_again_short(SaleType::Ordinary, "B1|2 0", "B1|2 -1", "B1|1 -|1 0");
+    EXPECT_EQ(of_item(zinc), "-1|0");
+}
+
+/// So too taken apart into 2 caps: the sale gets the free kit alone, "B1|1 -|1", and then waits for both,
+/// "-|2", the caps at 2.
+TEST_F(ReturnLines, ALineTakenApartSavedAgainWithLessThanItsSalesTookMarksTheCorrection) {
+    const int cap = kit_of_caps();
+    expect_a_line_saved_again_short(SaleType::BreakUp, "B1|1 -|1 0", "B1|1 -|1 -1", "-|2 0");
+    EXPECT_EQ(of_item(cap), "2|2");
 }
 
 TEST_F(ReturnLines, AKitIsTakenApartIntoItsFormula) {

@@ -129,6 +129,17 @@ void write_stocked(const ReturnEntry& entry, int rt_rec_no, const std::function<
     });
 }
 
+/// A line saved again with fewer goods than the lines drawn on its batch took leaves the batch below nothing,
+/// on either side: which of those lines the goods still there are for is the stock correction's to tell, so
+/// the books are marked for it at their next opening, as for a godown move made smaller under its draws.
+void mark_if_drawn_beyond(db::Connection& db, int p_rec_no) {
+    db.exec(
+        "UPDATE schema_version SET correct_stock = 1 WHERE EXISTS (SELECT 1 FROM purch1 WHERE p_rec_no = ? "
+        "AND (stock < 0 OR stock1 < 0)) OR EXISTS (SELECT 1 FROM bpurch1 WHERE p_rec_no = ? AND (stock < 0 "
+        "OR stock1 < 0))",
+        {p_rec_no, p_rec_no});
+}
+
 } // namespace
 
 rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line_type, SaleType sale_type,
@@ -164,6 +175,8 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
             serve_waiting_sales(entry.year, batch, takes_apart ? goods_taken_apart(line) : Decimal());
             if (takes_apart)
                 break_up(entry, line);
+            if (!batch.is_new && batch.brings_stock)
+                mark_if_drawn_beyond(db, batch.row.p_rec_no);
         } else if (line.p_rec_no > 0) {
             undo_break_up(entry, line);
             give_back(entry, line);
