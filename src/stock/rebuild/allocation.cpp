@@ -234,9 +234,14 @@ bool Allocator::meets(unsigned conditions, const OutgoingLine& line, const OpenB
     const auto asks = [&](Condition condition) { return (conditions & condition) != 0; };
     const bool mrp_differs = batch.mrp != line.mrp;
     const bool rate_differs = batch.wh_sl_rate != line.rate;
+    // The goods that a conversion takes apart name no batch and no printed price of their own: by batch
+    // number, where no looser step follows, the price would keep it off every batch, and the goods taken
+    // apart would stay in stock beside the goods made of them. It takes any batch, as it takes any number.
+    const bool asks_mrp =
+        keeps_mrp_ && !(method_ == batch_wise_stock && line.rec_type == DrawKind::Conversion);
     return !(asks(batch_no) && !line.batch.isEmpty() && batch.batch != line.batch) &&
-           !(asks(mrp_rounded) && keeps_mrp_ && mrp_differs && batch.mrp.round(2) != line.mrp.round(2)) &&
-           !(asks(mrp_exact) && keeps_mrp_ && mrp_differs) &&
+           !(asks(mrp_rounded) && asks_mrp && mrp_differs && batch.mrp.round(2) != line.mrp.round(2)) &&
+           !(asks(mrp_exact) && asks_mrp && mrp_differs) &&
            !(asks(rate) && matches_rate_ && !line.retail && rate_differs) &&
            !(asks(mrp_or_rate) && (keeps_mrp_ ? mrp_differs : rate_differs)) &&
            !(asks(godown) && has_godowns_ && line.godown_no != 0 && batch.godown_no != line.godown_no);
