@@ -2156,13 +2156,14 @@ TEST_F(StockRebuild, GoodsTakenApartAsTheyComeBackAreNoOtherLinesOfTheirDay) {
 }
 
 /// Books kept by batch number, where every line keeps to its batch number and printed price: a conversion
-/// names neither, and takes apart goods of any batch. Zinc: 10 bought as S1 on 01/04, 6 sold of S1 on 04/04,
-/// 3 brought back on 07/04 into SR, a batch of their own, 2 of SR taken apart into 4 flint on 10/04, and 1
-/// more of the sale brought back on 12/04 without a batch of its own. A correction keeping the draws that fit
-/// leaves the conversion on SR: S1 10 − 6 + 1 = 5, SR 3 − 2 = 1, zinc 6, by batch number S1 11 and 6, SR 3
-/// and 2. A regenerate draws it on the first batch that came in, S1, which holds 4 on 10/04: S1 3, SR 3,
-/// zinc 6 still, by number S1 11 and 8, SR 3 and 0; flint 4 throughout.
-TEST_F(StockRebuild, ByBatchNumberAConversionTakesApartGoodsOfAnyBatch) {
+/// names neither, and takes apart what no batch of its price (none here) holds from any batch of its item.
+/// Zinc: 10 bought as S1 on 01/04, 6 sold of S1 on 04/04, 3 brought back on 07/04 into SR, a batch of their
+/// own, 2 of SR taken apart into 4 flint on 10/04, and 1 more of the sale brought back on 12/04 without a
+/// batch of its own. A correction keeping the draws that fit leaves the conversion on SR: S1 10 − 6 + 1 = 5,
+/// SR 3 − 2 = 1, zinc 6, by batch number S1 11 and 6, SR 3 and 2. A regenerate draws it on the first batch
+/// that came in, S1, which holds 4 on 10/04: S1 3, SR 3, zinc 6 still, by number S1 11 and 8, SR 3 and 0;
+/// flint 4 throughout.
+TEST_F(StockRebuild, ByBatchNumberAConversionTakesApartGoodsOfAnyPrice) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     const int flint = books.item("Flint", {{"under", maker}});
     const int s1 = buy(zinc, "2025-04-01", 10, 20, "S1");
