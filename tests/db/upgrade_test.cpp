@@ -677,6 +677,33 @@ TEST_F(Upgrade, BatchesOfGoodsTakenBackDrawnBelowNothingAreMarkedForCorrection) 
     EXPECT_EQ(marked_after_step(), 0) << "a purchase's batch";
 }
 
+/// Books kept by batch number with printed prices asked for, holding a conversion whose goods taken apart
+/// stand on no batch or have no draw, are corrected once at their next opening; a conversion drawn on a
+/// batch, one of goods taken back (drawn on their own batch), other methods and books without printed prices
+/// are left.
+TEST_F(Upgrade, ConversionsOnNoBatchByBatchNumberAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("conversions_by_batch_number"); };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int apart = db.insert("conv_stk", {{"nature", 'O'}, {"etype", 'C'}, {"item_code", item}});
+    db.exec("UPDATE conv_stk SET quantity = 2 WHERE c_rec_no = ?", {apart});
+    EXPECT_EQ(marked_after_step(), 1) << "no draw";
+    const int draw = db.insert("c_order3", {{"rec_type", 'J'}, {"s_rec_no", apart}, {"p_rec_no", 0}});
+    EXPECT_EQ(marked_after_step(), 1) << "drawn on no batch";
+    db.exec("UPDATE ask_field SET ask_mrp = 'N'");
+    EXPECT_EQ(marked_after_step(), 0) << "no printed prices";
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "another method";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE conv_stk SET etype = 'R' WHERE c_rec_no = ?", {apart});
+    EXPECT_EQ(marked_after_step(), 0) << "goods taken back";
+    db.exec("UPDATE conv_stk SET etype = 'C' WHERE c_rec_no = ?", {apart});
+    db.exec("UPDATE c_order3 SET p_rec_no = 5 WHERE auto_id = ?", {draw});
+    EXPECT_EQ(marked_after_step(), 0) << "drawn on a batch";
+}
+
 /// A godown move whose quantity alone another program changed under an earlier version left its batch and
 /// twin at the old quantity, and a purchase line deleted left a transfer out of it drawn on no stored batch:
 /// the batches take the move's quantity and the books are marked; a move whose batch agrees, and transfers

@@ -2196,5 +2196,55 @@ TEST_F(StockRebuild, GoodsTakenApartAsTheyComeBackAreNoOtherLinesOfTheirDay) {
     }
 }
 
+/// Books kept by batch number, where every line keeps to its batch number and printed price: a conversion
+/// names neither, and takes apart what no batch of its price (none here) holds from any batch of its item.
+/// Zinc: 10 bought as S1 on 01/04, 6 sold of S1 on 04/04, 3 brought back on 07/04 into SR, a batch of their
+/// own, 2 of SR taken apart into 4 flint on 10/04, and 1 more of the sale brought back on 12/04 without a
+/// batch of its own. A correction keeping the draws that fit leaves the conversion on SR: S1 10 − 6 + 1 = 5,
+/// SR 3 − 2 = 1, zinc 6, by batch number S1 11 and 6, SR 3 and 2. A regenerate draws it on the first batch
+/// that came in, S1, which holds 4 on 10/04: S1 3, SR 3, zinc 6 still, by number S1 11 and 8, SR 3 and 0;
+/// flint 4 throughout.
+TEST_F(StockRebuild, ByBatchNumberAConversionTakesApartGoodsOfAnyPrice) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int flint = books.item("Flint", {{"under", maker}});
+    const int s1 = buy(zinc, "2025-04-01", 10, 20, "S1");
+    const int sold = sale(zinc, "2025-04-04", 6).from(s1).save().lines[0];
+    const int sr = books.sale_return(party, "2025-04-07")
+                       .line(zinc, 3, 30)
+                       .batch("SR", "122027", 50)
+                       .save()
+                       .batches.at(0);
+    const int taken_apart = books.conversion("2025-04-10")
+                                .line(zinc, 2, 20)
+                                .from(sr)
+                                .line(flint, 4, 10)
+                                .produced()
+                                .batch("F1", "122027", 30)
+                                .save()
+                                .lines[0];
+    books.sale_return(party, "2025-04-12")
+        .line(zinc, 1, 30)
+        .set_line("sp_rec_no", sold)
+        .set_line("p_rec_no", 0)
+        .save();
+    const auto figures = [&] {
+        return QStringList{left(s1),
+                           left(sr),
+                           of_item(zinc),
+                           of_item(flint),
+                           draws(taken_apart, 'J'),
+                           row("batch, rcvd_qnt, sale_qnt",
+                               "batch_stock WHERE item_code = " + std::to_string(zinc) + " ORDER BY batch"),
+                           item_row(zinc).cl_qnt.text()};
+    };
+    check();
+    EXPECT_THAT(figures(), ElementsAre("5|5", "1|1", "6|6", "4|4", "SR|2", "S1|11|6 SR|3|2", "6"));
+    regenerate();
+    const QStringList regenerated{"3|3", "3|3", "6|6", "4|4", "S1|2", "S1|11|8 SR|3|0", "6"};
+    EXPECT_EQ(figures(), regenerated);
+    check();
+    EXPECT_EQ(figures(), regenerated);
+}
+
 } // namespace
 } // namespace stock

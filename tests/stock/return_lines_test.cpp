@@ -1198,5 +1198,45 @@ TEST_F(ReturnLines, AReturnMovedToAnotherDayTakesItsGoodsAndTheirConversionsWith
     EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
 }
 
+/// Goods taken back and taken apart count in the stock by batch number while their return takes them back: a
+/// kit of two caps, 20 bought as B1, 3 sold on a bill, 1 taken back on a return kept on it as T31 and taken
+/// apart into 2 caps (T31 received 1 and taken apart 1, the caps' number received 2). The bill cancelled by
+/// its mark alone, or the return cancelled by its own: T31 0 and 0, the caps 0, as nothing came back and
+/// nothing was made; live again, 1 and 1, and 2.
+TEST_F(ReturnLines, GoodsTakenApartLeaveTheStockByBatchNumberWithTheirReturn) {
+    for (const int method : {0, -1})
+        for (const char* table : {"c_order", "return1"}) {
+            SCOPED_TRACE(std::to_string(method) + ' ' + table);
+            for (const char* emptied : {"c_order", "return1", "purchase", "bpurchase", "purch1", "bpurch1",
+                                        "c_order3", "batch_stock", "itemformula", "conv_stk"})
+                db.exec(std::string("DELETE FROM ") + emptied);
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            kit_of_caps();
+            buy(zinc, "2025-04-01", 20, 30);
+            const samples::Saved bill = books.sale(party, "2025-04-20").line(zinc, 3, 30).save();
+            cor_stk(company.year(), {.lregen = true});
+            ReturnEntry entry = new_return('J');
+            entry.header.with_bill = 'Y';
+            entry.header.order_no = bill.key;
+            db.exec("UPDATE return1 SET with_bill = 'Y', order_no = ?", {bill.key});
+            SaleReturnRow line = goods(1);
+            line.batch = "T31";
+            sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp);
+            const auto taken_apart = [&] {
+                return row("batch, rcvd_qnt, sale_qnt", "batch_stock WHERE batch <> 'B1' ORDER BY item_code");
+            };
+            const std::string mark =
+                table == std::string("c_order")
+                    ? "UPDATE c_order SET bil_status = ? WHERE order_no = " + std::to_string(bill.key)
+                    : "UPDATE return1 SET status = ? WHERE return_no = " +
+                          std::to_string(entry.header.return_no);
+            ASSERT_EQ(taken_apart(), "T31|1|1 |2|0");
+            db.exec(mark, {"X"});
+            EXPECT_EQ(taken_apart(), "T31|0|0 |0|0");
+            db.exec(mark, {""});
+            EXPECT_EQ(taken_apart(), "T31|1|1 |2|0");
+        }
+}
+
 } // namespace
 } // namespace stock

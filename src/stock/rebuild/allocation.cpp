@@ -34,6 +34,12 @@ constexpr unsigned same_rates = mrp_rounded | rate | godown;
 
 constexpr Method batch_wise{same_label | rate, {same_label, same_label, skip, skip, skip, skip}};
 constexpr Method batch_wise_break_up{any, {any, same_label, skip, skip, skip, skip}};
+/// The goods that a conversion takes apart name no batch and no printed price of their own: held to its
+/// price alone, a conversion would find no batch where none of its item has that price, and the goods taken
+/// apart would stay in stock beside the goods made of them. Where the batches of its price lack them, it
+/// takes them from any batch of its item, as it takes any number.
+constexpr Method batch_wise_conversion{same_label | rate,
+                                       {same_label, same_label, same_batch, skip, skip, skip}};
 constexpr Method unknown_method{skip, {skip, skip, skip, skip, godown, any}};
 /// By `stk_ded_mth`.
 constexpr Method methods[] = {
@@ -56,7 +62,9 @@ constexpr Pass passes[] = {{true, 2, false}, {false, 4, false}, {false, 6, true}
 
 const Method& method_for(int stk_ded_mth, const OutgoingLine& line) {
     if (stk_ded_mth == batch_wise_stock)
-        return line.sale_type == SaleType::BreakUp ? batch_wise_break_up : batch_wise;
+        return line.sale_type == SaleType::BreakUp     ? batch_wise_break_up
+               : line.rec_type == DrawKind::Conversion ? batch_wise_conversion
+                                                       : batch_wise;
     return stk_ded_mth >= 0 && stk_ded_mth < std::ssize(methods) ? methods[stk_ded_mth] : unknown_method;
 }
 

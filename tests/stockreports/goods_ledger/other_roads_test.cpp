@@ -987,5 +987,20 @@ TEST(RareCasesRoads, WhereEstimatesAreAdjustedCorrectionsChangeNothing) {
                                           "Slate 15.0 15.0", "Pumice 37.9 37.9"});
 }
 
+/// The eighth year written in books kept by batch number stands as saved, and its sales statements, category
+/// and breakage ledgers give the ledger's figures: spinel's conversion takes apart 2 of the goods taken back
+/// (spinel 6, as in the usual books). Slate's sale waiting for its batch number finds none, since by batch
+/// number a line keeps to its number: it lowers side A's total alone, as the correction leaves such sales
+/// (15 and 20).
+TEST(RareCasesRoads, WhereStockIsKeptByBatchNumberCorrectionsChangeNothing) {
+    TestCompany company;
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const CaseItems items = write_rare_cases(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 4, 364}));
+    expect_regenerated_to_stand(company, {"Topaz 10.6 10.6", "Garnet 22.0 22.0", "Spinel 6.0 6.0",
+                                          "Flint 2.5 2.5", "Basalt 28.0 28.0", "Marble 14.8 14.8",
+                                          "Slate 15.0 20.0", "Pumice 37.9 37.9"});
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -574,6 +574,34 @@ BEGIN
     END IF;
 END//
 
+-- The stock by batch number counts what a conversion of goods taken back drew out of the numbers of the
+-- batches that it drew on, and what its parts came to into theirs (as `break_up` counts them on saving): as
+-- the returns kept on the bill `document` (`on_bill`), or the return `document` itself, stop taking goods back
+-- (direction -1, before their conversions' draws go) or take them back again (1, once drawn again), both
+-- leave that stock or come back to it.
+CREATE PROCEDURE count_conversions_by_batch_number(document INT, on_bill BOOL, direction INT)
+BEGIN
+    UPDATE batch_stock t JOIN (
+        SELECT p.item_code, p.batch, p.mrp, SUM(d.quantity) AS taken_apart
+        FROM c_order3 d JOIN conv_stk c ON d.rec_type = 'J' AND d.s_rec_no = c.c_rec_no
+        JOIN return1 r ON r.return_no = c.conv_id JOIN purch1 p ON p.p_rec_no = d.p_rec_no
+        WHERE c.etype = 'R' AND c.nature = 'O' AND d.p_rec_no > 0
+          AND IF(on_bill, r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = document AND r.status <> 'X',
+                 c.conv_id = document)
+        GROUP BY p.item_code, p.batch, p.mrp) b
+      ON t.item_code = b.item_code AND t.batch = b.batch AND t.mrp = b.mrp
+    SET t.sale_qnt = t.sale_qnt + direction * b.taken_apart;
+    UPDATE batch_stock t JOIN (
+        SELECT p.item_code, p.batch, p.mrp, SUM(p.quantity) AS made
+        FROM conv_stk c JOIN return1 r ON r.return_no = c.conv_id JOIN purch1 p ON p.p_rec_no = c.p_rec_no
+        WHERE c.etype = 'R' AND c.nature = 'I' AND p.rec_type = 'J'
+          AND IF(on_bill, r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = document AND r.status <> 'X',
+                 c.conv_id = document)
+        GROUP BY p.item_code, p.batch, p.mrp) b
+      ON t.item_code = b.item_code AND t.batch = b.batch AND t.mrp = b.mrp
+    SET t.rcvd_qnt = t.rcvd_qnt + direction * b.made;
+END//
+
 -- Goods that a return kept on a bill took back and a conversion took apart are part of the bill: as the bill
 -- is cancelled (direction -1) those conversions give back what they drew and the batches of their parts hold
 -- nothing, as the stock correction counts them; made live again (1), the parts hold what they came to once
@@ -585,6 +613,7 @@ END//
 CREATE PROCEDURE turn_conversions_kept_on(bill INT, direction INT)
 BEGIN
     IF direction < 0 THEN
+        CALL count_conversions_by_batch_number(bill, TRUE, -1);
         DELETE d FROM c_order3 d JOIN conv_stk c ON d.rec_type = 'J' AND d.s_rec_no = c.c_rec_no
         JOIN return1 r ON r.return_no = c.conv_id
         WHERE c.etype = 'R' AND c.nature = 'O' AND r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill;
@@ -595,6 +624,7 @@ BEGIN
         WHERE c.etype = 'R' AND c.nature = 'O' AND r.salepur = 'J' AND r.with_bill = 'Y' AND r.order_no = bill
           AND r.status <> 'X' AND l.p_rec_no > 0 AND NOT l.not_ef_stk <=> 'Y'
           AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'J' AND d.s_rec_no = c.c_rec_no);
+        CALL count_conversions_by_batch_number(bill, TRUE, 1);
     END IF;
     UPDATE purch1 p JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = p.p_rec_no
     JOIN return1 r ON r.return_no = c.conv_id
@@ -626,6 +656,7 @@ END//
 CREATE PROCEDURE turn_conversions_of(document INT, direction INT)
 BEGIN
     IF direction < 0 THEN
+        CALL count_conversions_by_batch_number(document, FALSE, -1);
         DELETE d FROM c_order3 d JOIN conv_stk c ON d.rec_type = 'J' AND d.s_rec_no = c.c_rec_no
         WHERE c.etype = 'R' AND c.nature = 'O' AND c.conv_id = document;
     ELSE
@@ -635,6 +666,7 @@ BEGIN
         WHERE c.etype = 'R' AND c.nature = 'O' AND c.conv_id = document AND l.p_rec_no > 0
           AND NOT l.not_ef_stk <=> 'Y'
           AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'J' AND d.s_rec_no = c.c_rec_no);
+        CALL count_conversions_by_batch_number(document, FALSE, 1);
     END IF;
     UPDATE purch1 p JOIN conv_stk c ON c.nature = 'I' AND c.p_rec_no = p.p_rec_no
     SET p.stock = p.stock + direction * p.quantity,
