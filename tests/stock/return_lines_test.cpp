@@ -180,6 +180,41 @@ TEST_F(ReturnLines, GoodsTakenBackBecomeABatchThatFollowsTheLine) {
     EXPECT_EQ(of_item(zinc) + ' ' + batch_totals(), "0|0 B1|0 B2|0");
 }
 
+/// Goods taken back leave the stock by batch number as their line counted them in, though another program has
+/// given their batch another MRP since. Zinc: 5 taken back as B1 at MRP 50, the batch then given 58 on both
+/// sides; the line saved again with 4 leaves B1 at 4 (it stood at 9), saved again as broken goods or deleted
+/// at nothing (it stood at 5, which the item lists showed as a known batch). In books kept by batch number,
+/// whose correction meanwhile counts the batch at 58, the same.
+TEST_F(ReturnLines, GoodsTakenBackLeaveTheStockByBatchNumberAsTheyCameInThoughTheirBatchHasAnotherMrp) {
+    enum class Then { SavedWithFour, SavedBroken, Deleted };
+    for (const bool by_number : {false, true})
+        for (const auto& [then, held] : std::vector<std::pair<Then, QString>>{
+                 {Then::SavedWithFour, "B1|4"}, {Then::SavedBroken, ""}, {Then::Deleted, ""}}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(then)) + (by_number ? " by batch number" : ""));
+            db.exec("DELETE FROM return2");
+            db.exec("DELETE FROM return1");
+            db.exec("DELETE FROM batch_stock");
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {by_number ? -1 : 0});
+            const ReturnEntry entry = new_return('S');
+            SaleReturnRow line = goods(5);
+            line.rt_rec_no = sr_br_save::add_record(entry, line, 'R').rt_rec_no;
+            ASSERT_EQ(batch_totals(), "B1|5");
+            for (const char* table : {"purch1", "bpurch1"})
+                db.exec(std::string("UPDATE ") + table + " SET mrp = 58 WHERE rec_type = 'G'");
+            if (by_number)
+                cor_stk(company.year(), {});
+            switch (then) {
+            case Then::SavedWithFour:
+                line.quantity = 4;
+                sr_br_save::add_record(entry, line, 'R');
+                break;
+            case Then::SavedBroken: sr_br_save::add_record(entry, line, breakage_line); break;
+            case Then::Deleted: sr_br_save::del_record(entry, line, 'R'); break;
+            }
+            EXPECT_EQ(row("batch, rcvd_qnt", "batch_stock WHERE rcvd_qnt <> 0 ORDER BY batch"), held);
+        }
+}
+
 // A line typed on a sale screen comes with negative figures, and one that its scheme and discount leave worth
 // less than nothing with its taxes below nothing too: the line keeps them above nothing, as its batch does.
 TEST_F(ReturnLines, ATypedLineKeepsItsTaxesAboveNothing) {

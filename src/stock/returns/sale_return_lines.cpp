@@ -150,11 +150,13 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
         line_type = broken_up_line;
 
     rows::Return2 line;
+    std::optional<rows::Return2> before;
     write_stocked(entry, row.rt_rec_no, [&] {
         // What the line did at its last save comes off by the type that it had then: broken goods leave the
         // broken stock, and goods taken back that are now broken leave their batch.
         if (row.rt_rec_no != 0) {
             line = stored_line(db, row.rt_rec_no);
+            before = line;
             if (line.salepur == breakage_line) {
                 move_broken_stock(entry, line, retail, -1);
             } else if (line_type == breakage_line && line.p_rec_no > 0) {
@@ -166,7 +168,8 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
         if (line_type == breakage_line) {
             move_broken_stock(entry, line, retail, +1);
         } else if (row.eff_stk) {
-            const TakenBack batch = take_back(entry, row, line, {retail, is_billed(entry, row)});
+            const TakenBack batch =
+                take_back(entry, row, line, {retail, is_billed(entry, row), before ? &*before : nullptr});
             line.p_rec_no = batch.row.p_rec_no;
             // Goods kept on a cancelled bill are taken apart too, moving nothing until the bill is live
             // again.
@@ -179,7 +182,7 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
                 mark_if_drawn_beyond(db, batch.row.p_rec_no);
         } else if (line.p_rec_no > 0) {
             undo_break_up(entry, line);
-            give_back(entry, line);
+            give_back(entry, line, before ? &*before : nullptr);
             line.p_rec_no = 0;
         }
     });

@@ -196,9 +196,25 @@ bool add_received(db::Connection& db, const rows::Purch1& batch, Decimal packs) 
                {packs, batch.item_code, batch.batch, batch.mrp}) > 0;
 }
 
-void count_received(db::Connection& db, const std::optional<rows::Purch1>& old, const TakenBack& taken) {
+/// Takes what `batch` brought in out of the stock by batch number: under the batch's item, number and MRP, as
+/// a correction of books kept by batch number counts it, or where there is no such figure, under those of the
+/// line that counted it in (`counted_as`), as the line's delete takes it out. Another program may have given
+/// the batch another MRP or number since the line was saved.
+void take_out_received(db::Connection& db, const rows::Purch1& batch, const rows::Return2* counted_as) {
+    const Decimal packs = received_packs(batch);
+    if (add_received(db, batch, -packs) || !counted_as)
+        return;
+    rows::Purch1 as_counted = batch;
+    as_counted.item_code = counted_as->item_code;
+    as_counted.batch = counted_as->batch;
+    as_counted.mrp = counted_as->mrp;
+    add_received(db, as_counted, -packs);
+}
+
+void count_received(db::Connection& db, const std::optional<rows::Purch1>& old, const TakenBack& taken,
+                    const rows::Return2* counted_as) {
     if (old)
-        add_received(db, *old, -received_packs(*old));
+        take_out_received(db, *old, counted_as);
     receive_by_batch_number(db, taken.row, taken.received);
 }
 
@@ -238,13 +254,13 @@ void send_by_batch_number(db::Connection& db, const rows::Purch1& batch, Decimal
                                   {"godown_no", batch.godown_no}});
 }
 
-void give_back(const ReturnEntry& entry, const rows::Return2& line) {
+void give_back(const ReturnEntry& entry, const rows::Return2& line, const rows::Return2* counted_as) {
     db::Connection& db = entry.year.db;
     const std::optional<rows::Purch1> batch = find_batch(db, line.p_rec_no);
     if (!batch)
         return;
     if (!is_inside_cash_lent_or_cancelled(entry))
-        add_received(db, *batch, -received_packs(*batch));
+        take_out_received(db, *batch, counted_as ? counted_as : &line);
     db.update("return2", {{"p_rec_no", 0}}, "rt_rec_no = ?", {line.rt_rec_no});
     if (entry.twin) {
         for (const std::string table : {"bpurch1", "purch1"})
@@ -280,7 +296,7 @@ TakenBack take_back(const ReturnEntry& entry, const SaleReturnRow& row, const ro
     // Goods that never left are not counted as come in by batch number either, as its rebuild counts them.
     const TakenBack taken{batch, !old, received_packs(batch), brings_stock};
     if (brings_stock)
-        count_received(db, old, taken);
+        count_received(db, old, taken, keeping.counted_as);
     return taken;
 }
 

@@ -20,6 +20,8 @@ struct TakenBack {
 struct Keeping {
     bool retail = false; ///< They are counted in loose units.
     bool billed = false; ///< They have a side B twin.
+    /// The line as its last save left it, whose item, number and MRP counted its goods in by batch number.
+    const rows::Return2* counted_as = nullptr;
 };
 
 /// Makes or changes the batch of a line that has just been written, with its copies and its batch-wise total.
@@ -34,7 +36,8 @@ void send_by_batch_number(db::Connection& db, const rows::Purch1& batch, Decimal
 
 /// Takes away the batch of a line saved again as moving no stock, with its copies and its batch-wise total,
 /// as deleting the line would; the sales drawn on it wait for a batch. A later save that moves stock makes a
-/// new one.
-void give_back(const ReturnEntry& entry, const rows::Return2& line);
+/// new one. `counted_as` is the line as its last save left it, the line itself where it is not given.
+void give_back(const ReturnEntry& entry, const rows::Return2& line,
+               const rows::Return2* counted_as = nullptr);
 
 } // namespace stock

@@ -212,6 +212,10 @@ BEGIN
     DECLARE taken_back DECIMAL(20,4) DEFAULT (
         SELECT cal_purch1_qnt(quantity, free, deal, boxsize, casesize, short_qnt, l_qnt) FROM purch1
         WHERE p_rec_no = OLD.p_rec_no);
+    -- The batch's own item, number and MRP, which another program may have changed since the line was saved.
+    DECLARE batch_item INT DEFAULT (SELECT item_code FROM purch1 WHERE p_rec_no = OLD.p_rec_no);
+    DECLARE batch_no VARCHAR(64) DEFAULT (SELECT batch FROM purch1 WHERE p_rec_no = OLD.p_rec_no);
+    DECLARE batch_mrp DECIMAL(20,4) DEFAULT (SELECT mrp FROM purch1 WHERE p_rec_no = OLD.p_rec_no);
 
     CALL post_note_line(-1, OLD.return_no, 1, leading_number(OLD.prd_amt), OLD.gst, OLD.ic, OLD.vat_amt,
                         leading_number(OLD.cst_amt), OLD.igst_amt);
@@ -227,13 +231,21 @@ BEGIN
         UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.p_rec_no;
         -- Goods returned on or beside a bill lending cash never left, and were not counted as come in; nor
         -- were those kept on a cancelled bill, nor those of a cancelled return, which left as it was
-        -- cancelled.
-        UPDATE batch_stock SET rcvd_qnt = rcvd_qnt - COALESCE(taken_back, 0)
-        WHERE item_code = OLD.item_code AND batch = OLD.batch AND mrp = OLD.mrp
-          AND NOT EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = OLD.return_no AND r.status = 'X')
-          AND NOT EXISTS (SELECT 1 FROM return1 r JOIN c_order lent ON lent.order_no = r.order_no
-                          WHERE r.return_no = OLD.return_no AND r.salepur = 'J'
-                            AND (lent.sale_type = 'C' OR r.with_bill = 'Y' AND lent.bil_status = 'X'));
+        -- cancelled. They come out under the batch's item, number and MRP, as a correction of books kept by
+        -- batch number counts them, or where there is no such figure under the line's, which counted them in.
+        IF NOT EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = OLD.return_no AND r.status = 'X')
+           AND NOT EXISTS (SELECT 1 FROM return1 r JOIN c_order lent ON lent.order_no = r.order_no
+                           WHERE r.return_no = OLD.return_no AND r.salepur = 'J'
+                             AND (lent.sale_type = 'C' OR r.with_bill = 'Y' AND lent.bil_status = 'X')) THEN
+            IF EXISTS (SELECT 1 FROM batch_stock WHERE item_code = batch_item AND batch = batch_no
+                       AND mrp = batch_mrp) THEN
+                UPDATE batch_stock SET rcvd_qnt = rcvd_qnt - COALESCE(taken_back, 0)
+                WHERE item_code = batch_item AND batch = batch_no AND mrp = batch_mrp;
+            ELSE
+                UPDATE batch_stock SET rcvd_qnt = rcvd_qnt - COALESCE(taken_back, 0)
+                WHERE item_code = OLD.item_code AND batch = OLD.batch AND mrp = OLD.mrp;
+            END IF;
+        END IF;
     END IF;
     DELETE FROM narration WHERE s_no = OLD.rt_rec_no AND ent_type = 'BS';
     DELETE FROM purch1 WHERE p_rec_no = OLD.p_rec_no;
