@@ -1309,6 +1309,34 @@ TEST_F(Upgrade, WhatTheSplitsOfABillWisePartysMoneyLeaveBecomesItsAdvance) {
     EXPECT_EQ(splits(), expected);
 }
 
+/// Books holding a payment or receipt whose figure of what it set falls short of its splits, as a blank
+/// cheque realised for another party was left, are corrected once at their next opening; a payment whose
+/// figure is its splits' and a blank cheque with neither mark nothing. The step changes no row.
+TEST_F(Upgrade, PaymentsSettingOtherThanTheirFigureSaysAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("payments_using_what_their_splits_set", "correct_balances");
+    };
+    const int kiran = db.insert("led_dbf", {{"ledname", "Kiran"}, {"balmthd", "B"}});
+    const auto draft = [&](Decimal amount, Decimal used, Decimal split) {
+        const int number = db.insert(
+            "draft", {{"dd_nature", 'O'}, {"paid_to", kiran}, {"amount", amount}, {"adj_amt", used}});
+        if (split > 0)
+            db.insert("rct_det", {{"vrec_type", 'D'},
+                                  {"v_rec_no", number},
+                                  {"sorc_type", 'A'},
+                                  {"sorc_rec", 0},
+                                  {"amount", split}});
+        return number;
+    };
+    draft(300, 300, 300);
+    draft(0, 0, 0);
+    EXPECT_EQ(marked_after_step(), 0);
+    const int realised = draft(500, 0, 500);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.value<int>("SELECT adj_amt FROM draft WHERE d_rec_no = ?", {realised}), 0);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 2);
+}
+
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
 /// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
 /// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note

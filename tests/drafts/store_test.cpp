@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "samples/audit.h"
 #include "samples/books.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/faults.h"
 #include "support/test_company.h"
 
@@ -169,6 +170,57 @@ TEST_F(DraftStore, BlankChequesTakeConsecutiveSerialsAndGiveWayToAPaymentOfTheir
     fail_each_statement(db, [&] { drafts::save_draft(company.year(), paying, tadj); });
     EXPECT_THAT(db.all<QString>("SELECT CONCAT(sno, ':', cheque, ':', amount) FROM draft ORDER BY d_rec_no"),
                 ElementsAre("1:101:0.00", "3:103:0.00", "4:102:50.00"));
+}
+
+/// A blank cheque handed to one supplier and realised as a payment of 500 to Veda: 300 against his bill of
+/// 400, 200 on account, or all 500 on account. The payment has set all 500 of itself, whichever supplier held
+/// the blank cheque, and the balance correction finds nothing to change.
+TEST_F(DraftStore, ABlankChequeRealisedForAnySupplierHasSetAllItsSplitsSet) {
+    const int ravi = books.supplier("Ravi Traders");
+    struct Case {
+        const char* held_by;
+        int holder;
+        Decimal on_the_bill;
+        std::vector<QString> splits;
+        std::vector<int> paid;
+    };
+    const Case cases[] = {
+        {"Veda", supplier, 300, {"A 200.00", "P 300.00"}, {300, 0}},
+        {"Ravi", ravi, 300, {"A 200.00", "P 300.00"}, {300, 0}},
+        {"Ravi", ravi, 0, {"A 500.00"}, {0, 0}},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(testing::Message() << given.held_by << ", " << given.on_the_bill << " on the bill");
+        db.exec("DELETE FROM draft");
+        drafts::Draft blank = payment(0);
+        blank.paid_to = given.holder;
+        blank.cheque = "";
+        const int key =
+            drafts::save_blank_cheques(company.year(), blank, drafts::cheque_range("0201", "0201"))
+                .d_rec_nos.at(0);
+
+        const DocumentKey saved_key{DocumentKind::Draft, key};
+        tadj.clear();
+        posting::chk_adj(company.year(), tadj, supplier, saved_key);
+        posting::pymt_adj(company.year(), tadj, supplier, saved_key);
+        listed("P-1", saved_key).amount = given.on_the_bill;
+        for (AdjustmentRow& row : tadj)
+            if (row.is_advance())
+                row.amount = 500 - given.on_the_bill;
+        drafts::Draft realised = payment(500);
+        realised.d_rec_no = key;
+        realised.cheque = "201";
+        realised.listed = saved_key;
+        drafts::save_draft(company.year(), realised, tadj);
+
+        EXPECT_EQ(db.value<int>("SELECT adj_amt FROM draft WHERE d_rec_no = ?", {key}), 500);
+        EXPECT_EQ(db.all<QString>("SELECT CONCAT(sorc_type, ' ', amount) FROM rct_det ORDER BY sorc_type"),
+                  given.splits);
+        EXPECT_EQ(paid(), given.paid);
+        const samples::Figures kept = samples::stored_figures(db);
+        stock::cor_bal(company.year());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), IsEmpty());
+    }
 }
 
 TEST_F(DraftStore, ChequeRangesAreReadAsWholeNumbersOfAtMostFiftyOneCheques) {

@@ -166,6 +166,13 @@ ListedDays days_listed(QDate first, QDate last, const QString& list) {
     return listed;
 }
 
+/// The ends of July, August and November of the year, and its last day.
+std::vector<QDate> usual_audit_days(const Year& year) {
+    const QDate start = year.settings.inf.finyr;
+    return {start.addMonths(4).addDays(-1), start.addMonths(5).addDays(-1), start.addMonths(8).addDays(-1),
+            year.settings.inf.finyr1};
+}
+
 /// The days on which the reports are held to one another: the ends of some months through the year, and its
 /// last day, or the days that ONE_BALANCE_AUDIT_DAYS lists (`days_listed`); an entry that names no day of
 /// the year fails the test that holds it. Each period of the audit runs from the day after one of them to
@@ -174,8 +181,7 @@ std::vector<QDate> audit_days(const Year& year) {
     const QDate start = year.settings.inf.finyr;
     const char* wanted = std::getenv("ONE_BALANCE_AUDIT_DAYS");
     if (!wanted)
-        return {start.addMonths(4).addDays(-1), start.addMonths(5).addDays(-1),
-                start.addMonths(8).addDays(-1), year.settings.inf.finyr1};
+        return usual_audit_days(year);
     ListedDays listed = days_listed(start, year.settings.inf.finyr1, wanted);
     for (const std::string& given : listed.refused)
         ADD_FAILURE() << "ONE_BALANCE_AUDIT_DAYS lists \"" << given << "\", no day of the year from "
@@ -5927,17 +5933,18 @@ TEST(OneBalance, TheDayBookMovesTheCashOfAReturnAsTheTrialBalancePostsIt) {
     expect_every_report_agrees(company);
 }
 
-/// An account's balance on each audit day (31/07, 31/08, 30/11 and the year's last day), debit above 0.
+/// An account's balance on 31/07, 31/08, 30/11 and the year's last day (`usual_audit_days`), debit above 0.
 struct OnTheDays {
     const char* account;
     int code;
     std::array<Decimal, 4> balances;
 };
 
-/// Each account's ledger stands at its figure on each audit day, the trial balance of the period that ends
-/// there closes at it and that of the period that starts the next day opens at it.
+/// Each account's ledger stands at its figure on each of those days, the trial balance of the period that
+/// ends there closes at it and that of the period that starts the next day opens at it, whatever days the
+/// audit holds besides.
 void expect_on_the_days(const Year& year, std::initializer_list<OnTheDays> accounts) {
-    const std::vector<QDate> days = audit_days(year);
+    const std::vector<QDate> days = usual_audit_days(year);
     for (const OnTheDays& want : accounts) {
         const ledger::Ledger built = ledger::build_ledger(year, {want.code});
         for (std::size_t place = 0; place < days.size(); ++place) {

@@ -18,17 +18,21 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
                                       party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to)) THEN
                 CALL let_former_party_go('D', NEW.d_rec_no);
                 -- What it set against nothing stands on the new party's account too, where he is kept bill
-                -- by bill (`cancel_draft` raised its own figure by it).
-                BEGIN
-                    DECLARE rest DECIMAL(18,2) DEFAULT rest_moved_on_account(NEW.d_rec_no,
-                        party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to),
-                        party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.dd_status, NEW.amount,
-                        NEW.date);
-                    IF rest > 0 THEN
-                        INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)
-                        VALUES ('D', NEW.d_rec_no, 'A', 0, rest);
-                    END IF;
-                END;
+                -- by bill (`cancel_draft` raised its own figure by it). A blank cheque realised for another
+                -- party held no amount: the saver that fills it writes its splits next, and `cancel_draft`
+                -- counts nothing for it.
+                IF OLD.amount > 0 THEN
+                    BEGIN
+                        DECLARE rest DECIMAL(18,2) DEFAULT rest_moved_on_account(NEW.d_rec_no,
+                            party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to),
+                            party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.dd_status, NEW.amount,
+                            NEW.date);
+                        IF rest > 0 THEN
+                            INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)
+                            VALUES ('D', NEW.d_rec_no, 'A', 0, rest);
+                        END IF;
+                    END;
+                END IF;
             END IF;
         END IF;
         -- Resumed, or moved to a party kept bill by bill, with nothing set against anything, it stands on
