@@ -100,6 +100,16 @@ bool can_continue(const std::vector<AdjustmentRow*>& rows, Decimal amount,
 /// that made it is in no ledger, so it settles nothing.
 std::string takes_from_item(const std::string& split);
 
+/// Whether a split joins its document to an item of the document's own party, in SQL over a row of `rct_det`
+/// named `split`. A payment, a receipt, a note or a voucher line settles only its own party's bills and
+/// purchases (a note those of the party it is raised against too): what another program set against another
+/// party's takes nothing from that item and stands as its document's advance, as the party's ledger holds the
+/// document whole. Any other split, and one whose item or document is no longer stored, joins.
+std::string joins_own_party(const std::string& split);
+
+/// The same for one split of `document` against `item`, as they are stored.
+bool joins_own_party(db::Connection& db, DocumentKey document, ItemKey item);
+
 /// Whether the document that made a split is still stored, in SQL over a row of `rct_det` named `split`. An
 /// earlier version's delete of a payment, note, voucher line or purchase could leave its splits behind.
 std::string settler_stands(const std::string& split);

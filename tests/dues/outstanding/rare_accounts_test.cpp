@@ -1027,5 +1027,45 @@ TEST(RareAccounts, MoneyOnAccountSetAgainstABillMovedOutOfTheYearWithItsChequeIn
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A receipt that another program set against bills of three parties of one group, the head office's and two
+/// of its branches'. Asha, Bina and Cara, in a group of their own, are billed 500, 600 and 700 on 01/10;
+/// Asha's receipt of 1,500 of 10/10 is set 500 against her bill, 600 against Bina's and 400 against Cara's.
+/// The books credit Asha alone: Asha -1,000, Bina 600, Cara 700 from 30/11, and every report holds them so.
+TEST(RareAccounts, AReceiptSetAgainstBillsOfThreePartiesOfOneGroupStandsOnItsOwnParty) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.insert("t_group", {{"group_code", "900"},
+                             {"group_name", "Town Traders"},
+                             {"under", db::group::customers},
+                             {"org_group", db::group::customers},
+                             {"depth", 1},
+                             {"ent_type", 'A'}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}, {"group_code", "900"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}, {"group_code", "900"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}, {"group_code", "900"}});
+    const int city = books.bank("City Bank");
+    const auto ashas = books.sale(asha, "2025-10-01").line("Zinc", 5, 100).save();
+    const auto binas = books.sale(bina, "2025-10-01").line("Zinc", 6, 100).save();
+    const auto caras = books.sale(cara, "2025-10-01").line("Zinc", 7, 100).save();
+    books.receipt(asha, "2025-10-10", 1500)
+        .cheque(city)
+        .settles(ashas, 500)
+        .settles(binas, 600)
+        .settles(caras, 400)
+        .save();
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(year, {{"Asha", asha, {0_d, 0_d, -1000_d, -1000_d}},
+                               {"Bina", bina, {0_d, 0_d, 600_d, 600_d}},
+                               {"Cara", cara, {0_d, 0_d, 700_d, 700_d}}});
+        for (const auto& [party, owed] : {std::pair(asha, -1000_d), {bina, 600_d}, {cara, 700_d}})
+            EXPECT_EQ(owed_on(year, party, false), owed) << party;
+    }
+    one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+}
+
 } // namespace
 } // namespace outstanding
