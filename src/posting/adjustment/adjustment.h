@@ -98,7 +98,9 @@ bool can_continue(const std::vector<AdjustmentRow*>& rows, Decimal amount,
 /// what the books charge for them. A debit note to a supplier, set against what we owe him, settles it as a
 /// payment does. Nor does a split whose settling document is no longer stored (`settler_stands`): the money
 /// that made it is in no ledger, so it settles nothing.
-std::string takes_from_item(const std::string& split);
+/// With `of_any_party`, whoever the parties of the document and the item: for a bill moved to another party,
+/// whose former party's splits raised what is paid on it.
+std::string takes_from_item(const std::string& split, bool of_any_party = false);
 
 /// Whether a split joins its document to an item of the document's own party, in SQL over a row of `rct_det`
 /// named `split`. A payment, a receipt, a note or a voucher line settles only its own party's bills and

@@ -293,9 +293,9 @@ std::string joins_own_party(const std::string& split) {
     return with_split(rule, split);
 }
 
-std::string takes_from_item(const std::string& split) {
-    return "(" + takes_by_kinds(split) + " AND " + settler_stands(split) + " AND " + joins_own_party(split) +
-           ")";
+std::string takes_from_item(const std::string& split, bool of_any_party) {
+    return "(" + takes_by_kinds(split) + " AND " + settler_stands(split) +
+           (of_any_party ? "" : " AND " + joins_own_party(split)) + ")";
 }
 
 std::string settler_stands(const std::string& split) {

@@ -122,7 +122,11 @@ CREATE PROCEDURE keep_splits_on_account(kind CHAR(1), document INT)
 CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT)
 BEGIN
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
+        -- The splits were made while the document stood on its former party, whose items they took from
+        -- (`split_joins_own_party` weighs no party meanwhile).
+        SET @of_former_party = TRUE;
         CALL take_splits_off_items(kind, document);
+        SET @of_former_party = NULL;
         CALL keep_splits_on_account(kind, document);
     END IF;
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = document AND sorc_type = kind) THEN
@@ -349,14 +353,15 @@ END//
 -- Whether a split joins its document to an item of the document's own party, as `posting::joins_own_party`
 -- tells it: a payment, receipt, note or voucher line settles only its own party's bills and purchases (a note
 -- those of the party it is raised against too); what another program set against another party's stands as
--- the document's advance. Any other split, and one whose item or document is no longer stored, joins.
+-- the document's advance. Any other split, and one whose item or document is no longer stored, joins; so does
+-- every split while a document moved to another party lets its former party go (`@of_former_party`).
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
 BEGIN
     DECLARE owner INT DEFAULT NULL;
     DECLARE party INT DEFAULT NULL;
     DECLARE raised_against INT DEFAULT NULL;
-    IF item_kind NOT IN ('S', 'P') OR split_kind IN ('P', 'S', 'O') THEN
+    IF item_kind NOT IN ('S', 'P') OR split_kind IN ('P', 'S', 'O') OR @of_former_party IS NOT NULL THEN
         RETURN TRUE;
     END IF;
     SET owner = IF(item_kind = 'S', (SELECT ledcode FROM c_order WHERE order_no = item),
@@ -390,7 +395,15 @@ CREATE PROCEDURE keep_splits_of_other_parties_on_account(kind CHAR(1), document 
 -- (`split_joins_own_party`); any other split takes what it sets.
 CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
-    RETURN split_joins_own_party(split_kind, settler, item_kind, item) AND (split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
+    RETURN split_joins_own_party(split_kind, settler, item_kind, item)
+           AND split_takes_by_kinds(split_kind, settler, item_kind, item)//
+
+-- The part of `split_takes_from_item` that the kinds of the split's document and item tell, whoever their
+-- parties: for a bill or purchase being moved to another party, whose former party's documents' splits
+-- raised what is paid on it.
+CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
+    RETURNS BOOL READS SQL DATA
+    RETURN (split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler
           AND (settling_note.status = 'X'
@@ -512,9 +525,10 @@ CREATE FUNCTION rest_moved_on_account(draft INT, former INT, party INT, status C
     RETURN IF(former <=> 0, 0, rest_on_account(draft, party, status, amount, day))//
 
 -- What other documents' splits take from an item (`split_takes_from_item`): what is paid on it by them.
+-- A bill or purchase moved to another party asks it as it stands moved, so the parties are not weighed.
 CREATE FUNCTION splits_taken_from(kind CHAR(1), item INT) RETURNS DECIMAL(18,2) READS SQL DATA
     RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det
-            WHERE sorc_type = kind AND sorc_rec = item AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec))//
+            WHERE sorc_type = kind AND sorc_rec = item AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec))//
 
 -- What other documents set against an item that can take it no more becomes their advance, but a
 -- purchase's own adjustment: a purchase keeps no advance and is paid by what it set there no longer
