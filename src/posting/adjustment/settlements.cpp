@@ -35,7 +35,7 @@ constexpr const char* item_owners =
 /// no such advance: it stands open by what it did not use, and a cancelled note's splits take nothing.
 constexpr const char* crosses_parties =
     "(s.vrec_type NOT IN ('P', 'S', 'O') AND COALESCE(item_sale.ledcode, item_purchase.ledcode) <>"
-    " COALESCE(r.ledcode, IF(d.dd_nature = 'O', d.paid_to, d.paid_by), v.ledcode)"
+    " NULLIF(COALESCE(r.ledcode, IF(d.dd_nature = 'O', d.paid_to, d.paid_by), v.ledcode), 0)"
     " AND NOT COALESCE(item_sale.ledcode, item_purchase.ledcode) <=> NULLIF(r.against, 0)"
     " AND NOT COALESCE(r.credit_nt <> 1 OR r.status = 'X', FALSE))";
 
@@ -213,7 +213,7 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
         lead +
         "d.d_rec_no IS NOT NULL AS found, COALESCE(d.dd_status = 'X', FALSE) AS cancelled,"
         " d.d_rec_no IS NOT NULL AND COALESCE(COALESCE(item_sale.ledcode, item_purchase.ledcode) ="
-        " IF(d.dd_nature = 'O', d.paid_to, d.paid_by), TRUE) AS takes,"
+        " NULLIF(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), 0), TRUE) AS takes,"
         " COALESCE(d.date, '') AS date, COALESCE(d.paid_to, 0) AS account, COALESCE(d.ser_code, 0) AS ser_code,"
         " 0 AS cn_no, '' AS ref_no, COALESCE(d.cheque, '') AS cheque, COALESCE(d.dd_no, '') AS dd_no,"
         " 0 AS ob_amount FROM rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no" +

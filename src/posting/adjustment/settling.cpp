@@ -273,17 +273,18 @@ std::string takes_by_kinds(const std::string& split) {
 
 std::string joins_own_party(const std::string& split) {
     // A payment's party is the account it pays, a receipt's the one it comes from; a note's is its own or
-    // the one it is raised against. An item or a document no longer stored is left to the other rules.
+    // the one it is raised against. An item or a document no longer stored, or one that names no party, is
+    // left to the other rules.
     static const std::string owner =
         "(CASE #.sorc_type WHEN 'S' THEN (SELECT item_sale.ledcode FROM c_order item_sale"
         " WHERE item_sale.order_no = #.sorc_rec) ELSE (SELECT item_purchase.ledcode FROM purchase item_purchase"
         " WHERE item_purchase.pno = #.sorc_rec) END)";
     static const std::string party =
-        "(CASE WHEN #.vrec_type = 'D' THEN (SELECT IF(own_draft.dd_nature = 'O', own_draft.paid_to,"
+        "NULLIF(CASE WHEN #.vrec_type = 'D' THEN (SELECT IF(own_draft.dd_nature = 'O', own_draft.paid_to,"
         " own_draft.paid_by) FROM draft own_draft WHERE own_draft.d_rec_no = #.v_rec_no)"
         " WHEN #.vrec_type IN ('R', 'B', 'C') THEN (SELECT own_note.ledcode FROM return1 own_note"
         " WHERE own_note.return_no = #.v_rec_no)"
-        " ELSE (SELECT own_line.ledcode FROM vouchar own_line WHERE own_line.v_rec_no = #.v_rec_no) END)";
+        " ELSE (SELECT own_line.ledcode FROM vouchar own_line WHERE own_line.v_rec_no = #.v_rec_no) END, 0)";
     static const std::string raised_against =
         "IF(#.vrec_type IN ('R', 'B', 'C'), (SELECT NULLIF(own_note.against, 0) FROM return1 own_note"
         " WHERE own_note.return_no = #.v_rec_no), NULL)";

@@ -353,7 +353,8 @@ END//
 -- Whether a split joins its document to an item of the document's own party, as `posting::joins_own_party`
 -- tells it: a payment, receipt, note or voucher line settles only its own party's bills and purchases (a note
 -- those of the party it is raised against too); what another program set against another party's stands as
--- the document's advance. Any other split, and one whose item or document is no longer stored, joins; so does
+-- the document's advance. Any other split, and one whose item or document is no longer stored or whose
+-- document names no party, joins; so does
 -- every split while a document moved to another party lets its former party go (`@of_former_party`).
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
@@ -374,7 +375,7 @@ BEGIN
     ELSE
         SET party = (SELECT ledcode FROM vouchar WHERE v_rec_no = settler);
     END IF;
-    RETURN owner IS NULL OR party IS NULL OR owner = party OR owner <=> raised_against;
+    RETURN owner IS NULL OR NULLIF(party, 0) IS NULL OR owner = party OR owner <=> raised_against;
 END//
 
 -- A payment, receipt or voucher line being deleted, its row gone: what another program set against a bill or
@@ -382,7 +383,7 @@ END//
 -- as the document's advance before the rest of its splits come off their items.
 CREATE PROCEDURE keep_splits_of_other_parties_on_account(kind CHAR(1), document INT, party INT)
     UPDATE rct_det s SET s.sorc_type = 'A', s.sorc_rec = 0
-    WHERE s.vrec_type = kind AND s.v_rec_no = document AND s.sorc_type IN ('S', 'P')
+    WHERE s.vrec_type = kind AND s.v_rec_no = document AND s.sorc_type IN ('S', 'P') AND party <> 0
       AND NOT IF(s.sorc_type = 'S', (SELECT o.ledcode FROM c_order o WHERE o.order_no = s.sorc_rec),
                  (SELECT p.ledcode FROM purchase p WHERE p.pno = s.sorc_rec)) <=> party
       AND IF(s.sorc_type = 'S', (SELECT o.ledcode FROM c_order o WHERE o.order_no = s.sorc_rec),

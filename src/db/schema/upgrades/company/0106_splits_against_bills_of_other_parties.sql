@@ -18,7 +18,7 @@ SELECT rct_rec_no FROM (
            IF(s.vrec_type IN ('R', 'B', 'C'), (SELECT NULLIF(r.against, 0) FROM return1 r
                                                WHERE r.return_no = s.v_rec_no), NULL) AS raised_against
     FROM rct_det s WHERE s.sorc_type IN ('S', 'P') AND s.vrec_type NOT IN ('P', 'S', 'O')) f
-WHERE owner IS NOT NULL AND party IS NOT NULL AND owner <> party AND NOT owner <=> raised_against
+WHERE owner IS NOT NULL AND party IS NOT NULL AND party <> 0 AND owner <> party AND NOT owner <=> raised_against
   AND EXISTS (SELECT 1 FROM schema_version WHERE version < 106);
 UPDATE schema_version SET correct_balances = 1
 WHERE version < 106 AND EXISTS (SELECT 1 FROM crossing_splits);
