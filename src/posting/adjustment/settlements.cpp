@@ -24,10 +24,13 @@ constexpr const char* settling_joins =
     " LEFT JOIN op_date o ON s.vrec_type = 'O' AND o.o_rec_no = s.v_rec_no"
     " LEFT JOIN vouchar v ON s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') AND v.v_rec_no = s.v_rec_no";
 
-/// The bill or purchase that a split names, whose party a payment, receipt, note or voucher line settles.
+/// The live bill or purchase of an account that a split names, whose party a payment, receipt, note or
+/// voucher line settles.
 constexpr const char* item_owners =
     " LEFT JOIN c_order item_sale ON s.sorc_type = 'S' AND item_sale.order_no = s.sorc_rec"
-    " LEFT JOIN purchase item_purchase ON s.sorc_type = 'P' AND item_purchase.pno = s.sorc_rec";
+    " AND item_sale.ledcode > 0 AND NOT item_sale.bil_status <=> 'X'"
+    " LEFT JOIN purchase item_purchase ON s.sorc_type = 'P' AND item_purchase.pno = s.sorc_rec"
+    " AND item_purchase.ledcode > 0 AND NOT item_purchase.inv_stat <=> 'X'";
 
 /// Whether a split of a payment, receipt, credit note or voucher line names a bill or purchase of another
 /// party than its document's own (nor the one a note is raised against), over the joins of the settling

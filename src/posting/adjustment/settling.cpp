@@ -273,12 +273,14 @@ std::string takes_by_kinds(const std::string& split) {
 
 std::string joins_own_party(const std::string& split) {
     // A payment's party is the account it pays, a receipt's the one it comes from; a note's is its own or
-    // the one it is raised against. An item or a document no longer stored, or one that names no party, is
-    // left to the other rules.
+    // the one it is raised against. An item or a document no longer stored, a cancelled item, a bill of no
+    // account (a walk-in customer's, a cash bill) and a document that names no party are left to the other
+    // rules.
     static const std::string owner =
         "(CASE #.sorc_type WHEN 'S' THEN (SELECT item_sale.ledcode FROM c_order item_sale"
-        " WHERE item_sale.order_no = #.sorc_rec) ELSE (SELECT item_purchase.ledcode FROM purchase item_purchase"
-        " WHERE item_purchase.pno = #.sorc_rec) END)";
+        " WHERE item_sale.order_no = #.sorc_rec AND item_sale.ledcode > 0 AND NOT item_sale.bil_status <=> 'X')"
+        " ELSE (SELECT item_purchase.ledcode FROM purchase item_purchase WHERE item_purchase.pno = #.sorc_rec"
+        " AND item_purchase.ledcode > 0 AND NOT item_purchase.inv_stat <=> 'X') END)";
     static const std::string party =
         "NULLIF(CASE WHEN #.vrec_type = 'D' THEN (SELECT IF(own_draft.dd_nature = 'O', own_draft.paid_to,"
         " own_draft.paid_by) FROM draft own_draft WHERE own_draft.d_rec_no = #.v_rec_no)"

@@ -353,8 +353,8 @@ END//
 -- Whether a split joins its document to an item of the document's own party, as `posting::joins_own_party`
 -- tells it: a payment, receipt, note or voucher line settles only its own party's bills and purchases (a note
 -- those of the party it is raised against too); what another program set against another party's stands as
--- the document's advance. Any other split, and one whose item or document is no longer stored or whose
--- document names no party, joins; so does
+-- the document's advance. Any other split, and one whose item or document is no longer stored, whose item is
+-- cancelled or of no account, or whose document names no party, joins; so does
 -- every split while a document moved to another party lets its former party go (`@of_former_party`).
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
@@ -365,8 +365,9 @@ BEGIN
     IF item_kind NOT IN ('S', 'P') OR split_kind IN ('P', 'S', 'O') OR @of_former_party IS NOT NULL THEN
         RETURN TRUE;
     END IF;
-    SET owner = IF(item_kind = 'S', (SELECT ledcode FROM c_order WHERE order_no = item),
-                   (SELECT ledcode FROM purchase WHERE pno = item));
+    SET owner = IF(item_kind = 'S', (SELECT ledcode FROM c_order WHERE order_no = item AND ledcode > 0
+                                                                   AND NOT bil_status <=> 'X'),
+                   (SELECT ledcode FROM purchase WHERE pno = item AND ledcode > 0 AND NOT inv_stat <=> 'X'));
     IF split_kind = 'D' THEN
         SET party = (SELECT party_of_draft(dd_nature, paid_by, paid_to) FROM draft WHERE d_rec_no = settler);
     ELSEIF split_kind IN ('R', 'B', 'C') THEN
@@ -386,8 +387,10 @@ CREATE PROCEDURE keep_splits_of_other_parties_on_account(kind CHAR(1), document 
     WHERE s.vrec_type = kind AND s.v_rec_no = document AND s.sorc_type IN ('S', 'P') AND party <> 0
       AND NOT IF(s.sorc_type = 'S', (SELECT o.ledcode FROM c_order o WHERE o.order_no = s.sorc_rec),
                  (SELECT p.ledcode FROM purchase p WHERE p.pno = s.sorc_rec)) <=> party
-      AND IF(s.sorc_type = 'S', (SELECT o.ledcode FROM c_order o WHERE o.order_no = s.sorc_rec),
-             (SELECT p.ledcode FROM purchase p WHERE p.pno = s.sorc_rec)) IS NOT NULL//
+      AND IF(s.sorc_type = 'S', (SELECT o.ledcode FROM c_order o WHERE o.order_no = s.sorc_rec
+                                 AND o.ledcode > 0 AND NOT o.bil_status <=> 'X'),
+             (SELECT p.ledcode FROM purchase p WHERE p.pno = s.sorc_rec
+              AND p.ledcode > 0 AND NOT p.inv_stat <=> 'X')) IS NOT NULL//
 
 -- Whether a split of a settling document takes from its item what it sets against it, as
 -- `posting::takes_from_item` tells it over a row of `rct_det` (the readers keep that form inline, and the

@@ -1,5 +1,5 @@
--- A payment, receipt, note or voucher line that another program set against a bill or a purchase of another
--- party than its own (not of the party a note is raised against) pays nothing there, while that party's
+-- A payment, receipt, note or voucher line that another program set against a live bill or purchase of another
+-- account than its own (not of the party a note is raised against) pays nothing there, while that party's
 -- ledger holds the bill whole and the document's own party's ledger holds the document whole: such a split
 -- becomes its document's advance here, as the readers and the balance correction now read it
 -- (`posting::joins_own_party`, `split_joins_own_party`). Books that held any correct their paid figures once
@@ -8,8 +8,10 @@ CREATE TEMPORARY TABLE crossing_splits (rct_rec_no INT NOT NULL PRIMARY KEY);
 INSERT INTO crossing_splits
 SELECT rct_rec_no FROM (
     SELECT s.rct_rec_no,
-           IF(s.sorc_type = 'S', (SELECT o.ledcode FROM c_order o WHERE o.order_no = s.sorc_rec),
-              (SELECT p.ledcode FROM purchase p WHERE p.pno = s.sorc_rec)) AS owner,
+           IF(s.sorc_type = 'S', (SELECT o.ledcode FROM c_order o WHERE o.order_no = s.sorc_rec
+                                  AND o.ledcode > 0 AND NOT o.bil_status <=> 'X'),
+              (SELECT p.ledcode FROM purchase p WHERE p.pno = s.sorc_rec
+               AND p.ledcode > 0 AND NOT p.inv_stat <=> 'X')) AS owner,
            CASE WHEN s.vrec_type = 'D' THEN (SELECT IF(d.dd_nature = 'O', d.paid_to, d.paid_by) FROM draft d
                                              WHERE d.d_rec_no = s.v_rec_no)
                 WHEN s.vrec_type IN ('R', 'B', 'C') THEN (SELECT r.ledcode FROM return1 r
