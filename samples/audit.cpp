@@ -593,7 +593,7 @@ std::vector<std::string> settlement_faults(db::Connection& db) {
         {"return1", "return_no", "adj_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'R'" + takes +
              " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'R' AND v_rec_no IN " +
-             credit_notes + takes},
+             credit_notes + " AND " + posting::takes_from_item("rct_det", /*of_any_party=*/true)},
         {"purchase", "pno", "paid_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'P'" + takes +
              " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'P'"},

@@ -3018,9 +3018,12 @@ void RandomRun::release_splits_against(const Saved& bill) {
     const Decimal any = db_.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0)" + released, values);
     if (any.is_zero())
         return;
-    // A debit note's splits never paid what stands on its own side.
-    const Decimal amount = db_.value<Decimal>(
-        "SELECT COALESCE(SUM(IF(" + posting::takes_from_item("s") + ", s.amount, 0)), 0)" + released, values);
+    // A debit note's splits never paid what stands on its own side. The bill may already stand on another
+    // party, whose own documents these splits are not.
+    const Decimal amount =
+        db_.value<Decimal>("SELECT COALESCE(SUM(IF(" + posting::takes_from_item("s", /*of_any_party=*/true) +
+                               ", s.amount, 0)), 0)" + released,
+                           values);
     db_.exec("UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE rct_rec_no IN (SELECT rct_rec_no FROM "
              "(SELECT s.rct_rec_no" +
                  released + ") chosen)",

@@ -1454,6 +1454,48 @@ TEST_F(Upgrade, SplitsAgainstOpeningsOfAnotherPartyBecomeAdvances) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// What a receipt, payment, note or voucher line of one party set against another party's bill or purchase
+/// becomes its advance, and the paid figures are corrected once; splits against the document's own party's
+/// items, a note's against the items of the party it is raised against, and a purchase's own, stay.
+TEST_F(Upgrade, SplitsAgainstBillsOfOtherPartiesBecomeAdvances) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_against_bills_of_other_parties", "correct_balances");
+    };
+    const int kala = db.insert("led_dbf", {{"ledname", "Kala"}, {"balmthd", "B"}});
+    const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}});
+    const int kalas_bill = db.insert("c_order", {{"ledcode", kala}, {"total", 500}});
+    const int kalas_purchase = db.insert("purchase", {{"ledcode", kala}, {"invval", 500}});
+    const auto draft = [&](char nature, int party) {
+        return db.insert("draft", nature == 'O' ? db::Assignments{{"dd_nature", 'O'}, {"paid_to", party}}
+                                                : db::Assignments{{"dd_nature", 'I'}, {"paid_by", party}});
+    };
+    const auto note = [&](int party, int against) {
+        return db.insert("return1", {{"ledcode", party}, {"against", against}, {"salepur", 'X'}});
+    };
+    const auto split = [&](char vrec_type, int settler, char sorc_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", sorc_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 60}});
+    };
+    std::vector<SplitItem> left{
+        {split('D', draft('I', kala), 'S', kalas_bill), "S", kalas_bill},
+        {split('D', draft('O', kala), 'P', kalas_purchase), "P", kalas_purchase},
+        {split('R', note(lina, kala), 'S', kalas_bill), "S", kalas_bill},
+        {split('P', db.insert("purchase", {{"ledcode", lina}}), 'S', kalas_bill), "S", kalas_bill}};
+    EXPECT_EQ(marked_after_step(), 0);
+    left.push_back({split('D', draft('I', lina), 'S', kalas_bill), "A", 0});
+    left.push_back({split('D', draft('O', lina), 'P', kalas_purchase), "A", 0});
+    left.push_back({split('R', note(lina, 171), 'S', kalas_bill), "A", 0});
+    left.push_back({split('V', db.insert("vouchar", {{"ledcode", lina}, {"cr_dr", 'C'}, {"amount", 60}}), 'S',
+                          kalas_bill),
+                    "A", 0});
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1"), left);
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// What a payment, voucher line, note, purchase or sale no longer stored set against an item goes, the books
 /// corrected once at their next opening; splits of documents that stand are left alone, and so is one of an
 /// opening bill no longer stored, which the correction takes out.

@@ -56,7 +56,9 @@ public:
         keep_the_sides_splits();
         settled_ = posting::settled_on(splits_, reads_to_);
         for (const posting::SettlingSplit& split : splits_)
-            if (split.item.kind == ItemKind::purchase && split.takes && posting::counts_on(split, reads_to_))
+            // A split of another account's document takes nothing from the purchase
+            // (`posting::joins_own_party`), and is still named in the warning.
+            if (split.item.kind == ItemKind::purchase && posting::counts_on(split, reads_to_))
                 purchases_settled_[split.item.number].push_back(&split);
         add_purchases();
         add_vouchers();

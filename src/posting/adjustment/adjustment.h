@@ -98,7 +98,19 @@ bool can_continue(const std::vector<AdjustmentRow*>& rows, Decimal amount,
 /// what the books charge for them. A debit note to a supplier, set against what we owe him, settles it as a
 /// payment does. Nor does a split whose settling document is no longer stored (`settler_stands`): the money
 /// that made it is in no ledger, so it settles nothing.
-std::string takes_from_item(const std::string& split);
+/// With `of_any_party`, whoever the parties of the document and the item: for a bill moved to another party,
+/// whose former party's splits raised what is paid on it.
+std::string takes_from_item(const std::string& split, bool of_any_party = false);
+
+/// Whether a split joins its document to an item of the document's own party, in SQL over a row of `rct_det`
+/// named `split`. A payment, a receipt, a note or a voucher line settles only its own party's bills and
+/// purchases (a note those of the party it is raised against too): what another program set against another
+/// party's takes nothing from that item and stands as its document's advance, as the party's ledger holds the
+/// document whole. Any other split, and one whose item or document is no longer stored, joins.
+std::string joins_own_party(const std::string& split);
+
+/// The same for one split of `document` against `item`, as they are stored.
+bool joins_own_party(db::Connection& db, DocumentKey document, ItemKey item);
 
 /// Whether the document that made a split is still stored, in SQL over a row of `rct_det` named `split`. An
 /// earlier version's delete of a payment, note, voucher line or purchase could leave its splits behind.

@@ -24,6 +24,24 @@ constexpr const char* settling_joins =
     " LEFT JOIN op_date o ON s.vrec_type = 'O' AND o.o_rec_no = s.v_rec_no"
     " LEFT JOIN vouchar v ON s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') AND v.v_rec_no = s.v_rec_no";
 
+/// The live bill or purchase of an account that a split names, whose party a payment, receipt, note or
+/// voucher line settles.
+constexpr const char* item_owners =
+    " LEFT JOIN c_order item_sale ON s.sorc_type = 'S' AND item_sale.order_no = s.sorc_rec"
+    " AND item_sale.ledcode > 0 AND NOT item_sale.bil_status <=> 'X'"
+    " LEFT JOIN purchase item_purchase ON s.sorc_type = 'P' AND item_purchase.pno = s.sorc_rec"
+    " AND item_purchase.ledcode > 0 AND NOT item_purchase.inv_stat <=> 'X'";
+
+/// Whether a split of a payment, receipt, credit note or voucher line names a bill or purchase of another
+/// party than its document's own (nor the one a note is raised against), over the joins of the settling
+/// document and `item_owners`: it stands as that document's advance (`joins_own_party`). A debit note keeps
+/// no such advance: it stands open by what it did not use, and a cancelled note's splits take nothing.
+constexpr const char* crosses_parties =
+    "(s.vrec_type NOT IN ('P', 'S', 'O') AND COALESCE(item_sale.ledcode, item_purchase.ledcode) <>"
+    " NULLIF(COALESCE(r.ledcode, IF(d.dd_nature = 'O', d.paid_to, d.paid_by), v.ledcode), 0)"
+    " AND NOT COALESCE(item_sale.ledcode, item_purchase.ledcode) <=> NULLIF(r.against, 0)"
+    " AND NOT COALESCE(r.credit_nt <> 1 OR r.status = 'X', FALSE))";
+
 constexpr const char* found_column =
     "COALESCE(r.return_no, p.pno, c.order_no, d.d_rec_no, o.o_rec_no, v.v_rec_no) IS NOT NULL AS found";
 
@@ -191,17 +209,18 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
         "SELECT s.rct_rec_no, s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ";
     // Nearly every split is a payment's or a receipt's. One pass over the splits joins them to the drafts
     // alone, where a statement for all looked for each of them in every table of documents: these are the
-    // columns of the full reading below as they come out for a split of the letter D. The few others are
-    // then read by their numbers with every table.
+    // columns of the full reading below as they come out for a split of the letter D, a split against
+    // another party's bill or purchase taking nothing (`joins_own_party`). The few others are then read by
+    // their numbers with every table.
     const std::string of_drafts =
         lead +
         "d.d_rec_no IS NOT NULL AS found, COALESCE(d.dd_status = 'X', FALSE) AS cancelled,"
-        " d.d_rec_no IS NOT NULL AS takes,"
+        " d.d_rec_no IS NOT NULL AND COALESCE(COALESCE(item_sale.ledcode, item_purchase.ledcode) ="
+        " NULLIF(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), 0), TRUE) AS takes,"
         " COALESCE(d.date, '') AS date, COALESCE(d.paid_to, 0) AS account, COALESCE(d.ser_code, 0) AS ser_code,"
         " 0 AS cn_no, '' AS ref_no, COALESCE(d.cheque, '') AS cheque, COALESCE(d.dd_no, '') AS dd_no,"
-        " 0 AS ob_amount FROM rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no"
-        " WHERE " +
-        where.sql + " ORDER BY s.rct_rec_no";
+        " 0 AS ob_amount FROM rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no" +
+        item_owners + " WHERE " + where.sql + " ORDER BY s.rct_rec_no";
     const std::string in_full =
         lead + found_column + ", " + cancelled_column + ", " + takes_from_item("s") + " AS takes" +
         ", IF(s.vrec_type = 'O', '', COALESCE(" + posted_on("r") +
@@ -303,7 +322,9 @@ db::Where by_documents_of(const std::vector<int>& parties) {
 }
 
 std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties) {
-    db::Where where{"s.sorc_type = 'A' AND s.sorc_rec = 0 AND " + takes_from_item("s"), {}};
+    db::Where where{"(s.sorc_type = 'A' AND s.sorc_rec = 0 AND " + takes_from_item("s") + " OR " +
+                        crosses_parties + ")",
+                    {}};
     if (!parties.empty()) {
         const db::Where owned = by_documents_of(parties);
         where.add(owned.sql, owned.values);
@@ -325,7 +346,7 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
         " + CAST(l.vat_amt AS DECIMAL(14, 2)) + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt)"
         " FROM return2 l WHERE l.return_no = r.return_no) + r.add_less + r.rnd_amt, r.amount, d.amount, o.amount,"
         " v.amount, 0) AS doc_amt, " +
-        credits_party_column + " FROM rct_det s" + settling_joins + " WHERE " + where.sql +
+        credits_party_column + " FROM rct_det s" + settling_joins + item_owners + " WHERE " + where.sql +
         " ORDER BY s.rct_rec_no";
     std::vector<AdvanceSplit> advances;
     db.each<StoredAdvance>(sql, where.values,

@@ -19,8 +19,9 @@ struct Settlement {
     ItemKind sorc_type{};
     int sorc_rec = 0;
     Decimal amount;
+    bool joins = true; ///< the split's item is of its document's own party (`joins_own_party`)
 };
-DB_ROW(Settlement, sorc_type, sorc_rec, amount)
+DB_ROW(Settlement, sorc_type, sorc_rec, amount, joins)
 
 /// Where each kind of item keeps what is paid on it. The server adds, so two users' saves lose nothing. A
 /// sale's and a purchase's paid figure stands on both sides of the books.
@@ -270,8 +271,34 @@ std::string takes_by_kinds(const std::string& split) {
 
 } // namespace
 
-std::string takes_from_item(const std::string& split) {
-    return "(" + takes_by_kinds(split) + " AND " + settler_stands(split) + ")";
+std::string joins_own_party(const std::string& split) {
+    // A payment's party is the account it pays, a receipt's the one it comes from; a note's is its own or
+    // the one it is raised against. An item or a document no longer stored, a cancelled item, a bill of no
+    // account (a walk-in customer's, a cash bill) and a document that names no party are left to the other
+    // rules.
+    static const std::string owner =
+        "(CASE #.sorc_type WHEN 'S' THEN (SELECT item_sale.ledcode FROM c_order item_sale"
+        " WHERE item_sale.order_no = #.sorc_rec AND item_sale.ledcode > 0 AND NOT item_sale.bil_status <=> 'X')"
+        " ELSE (SELECT item_purchase.ledcode FROM purchase item_purchase WHERE item_purchase.pno = #.sorc_rec"
+        " AND item_purchase.ledcode > 0 AND NOT item_purchase.inv_stat <=> 'X') END)";
+    static const std::string party =
+        "NULLIF(CASE WHEN #.vrec_type = 'D' THEN (SELECT IF(own_draft.dd_nature = 'O', own_draft.paid_to,"
+        " own_draft.paid_by) FROM draft own_draft WHERE own_draft.d_rec_no = #.v_rec_no)"
+        " WHEN #.vrec_type IN ('R', 'B', 'C') THEN (SELECT own_note.ledcode FROM return1 own_note"
+        " WHERE own_note.return_no = #.v_rec_no)"
+        " ELSE (SELECT own_line.ledcode FROM vouchar own_line WHERE own_line.v_rec_no = #.v_rec_no) END, 0)";
+    static const std::string raised_against =
+        "IF(#.vrec_type IN ('R', 'B', 'C'), (SELECT NULLIF(own_note.against, 0) FROM return1 own_note"
+        " WHERE own_note.return_no = #.v_rec_no), NULL)";
+    static const std::string rule = "(#.sorc_type NOT IN ('S', 'P') OR #.vrec_type IN ('P', 'S', 'O') OR " +
+                                    owner + " IS NULL OR " + party + " IS NULL OR " + owner + " = " + party +
+                                    " OR " + owner + " <=> " + raised_against + ")";
+    return with_split(rule, split);
+}
+
+std::string takes_from_item(const std::string& split, bool of_any_party) {
+    return "(" + takes_by_kinds(split) + " AND " + settler_stands(split) +
+           (of_any_party ? "" : " AND " + joins_own_party(split)) + ")";
 }
 
 std::string settler_stands(const std::string& split) {
@@ -360,6 +387,14 @@ void put_unsplit_money_on_account(db::Connection& db, const std::vector<int>& le
     putting.commit();
 }
 
+bool joins_own_party(db::Connection& db, DocumentKey document, ItemKey item) {
+    if (item.kind != ItemKind::sale && item.kind != ItemKind::purchase)
+        return true;
+    return db.value<int>("SELECT " + joins_own_party("s") +
+                             " FROM (SELECT ? AS vrec_type, ? AS v_rec_no, ? AS sorc_type, ? AS sorc_rec) s",
+                         {document.kind, document.number, item.kind, item.number}) != 0;
+}
+
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
     if (document.kind != DocumentKind::Return || document.number == 0)
         return true;
@@ -387,10 +422,14 @@ void move_saved_splits(db::Connection& db, DocumentKey document, int sign) {
         return;
     db::Transaction moving(db);
     Decimal used;
-    for (const Settlement& split : db.all<Settlement>(
-             "SELECT sorc_type, sorc_rec, amount FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
-             {document.kind, document.number})) {
-        raise_item(db, document, {split.sorc_type, split.sorc_rec}, split.amount * sign);
+    // Another program's split against another party's item stands as the document's advance: it raised
+    // nothing there to take off, nor is it put back there.
+    for (const Settlement& split :
+         db.all<Settlement>("SELECT s.sorc_type, s.sorc_rec, s.amount, " + joins_own_party("s") +
+                                " AS joins FROM rct_det s WHERE s.vrec_type = ? AND s.v_rec_no = ?",
+                            {document.kind, document.number})) {
+        if (split.joins)
+            raise_item(db, document, {split.sorc_type, split.sorc_rec}, split.amount * sign);
         used += split.amount * sign;
     }
     raise_used(db, document, used);

@@ -97,7 +97,7 @@ void correct_settled_amounts(db::Connection& db, const Progress& progress) {
     set_settled(db, "draft", "d_rec_no", "adj_amt", settled_by("'D'"));
     set_settled(db, "return1", "return_no", "adj_amt",
                 settling('R') + " UNION ALL " + settled_by("'R', 'C'") + " AND " + by_credit_note + " AND " +
-                    posting::takes_from_item("rct_det"));
+                    posting::takes_from_item("rct_det", /*of_any_party=*/true));
 
     // The cash paid on a bill is no settlement: whoever asks what is due adds it.
     progress("Correcting Paid amount in Purchase");

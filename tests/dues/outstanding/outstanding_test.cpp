@@ -98,12 +98,11 @@ TEST_F(Outstanding, SeveralSuppliersGetHeadingsIndentsTotalsAndAWarningOfOtherAc
     const int arun = books.supplier("Arun Pharma");
     const auto purchase =
         books.purchase(veda, "2025-04-02").line("Zinc 20", 10, 100).set("invno", "V-1").save();
-    const auto other = books.payment(arun, "2025-04-05", 100).cheque(books.bank("State Bank"), "4411").save();
-    books.insert("rct_det", {{"vrec_type", "D"},
-                             {"v_rec_no", other.key},
-                             {"sorc_type", "P"},
-                             {"sorc_rec", purchase.key},
-                             {"amount", 100}});
+    // Another program sets the payment to Arun against Veda's purchase.
+    books.payment(arun, "2025-04-05", 100)
+        .cheque(books.bank("State Bank"), "4411")
+        .settles(purchase, 100)
+        .save();
     books.voucher("2025-04-20").debit(expense, 50).credit(arun, 50).save();
     books.opening_balance(arun, -70);
 
@@ -111,16 +110,17 @@ TEST_F(Outstanding, SeveralSuppliersGetHeadingsIndentsTotalsAndAWarningOfOtherAc
         company.year(), {.as_on = day("2025-04-30"),
                          .parties = {chosen(veda, "VEDA LABS"), chosen(veda, "VL"), chosen(arun, "ARUN")}});
 
-    // The payment to Arun was left on account as well: his 70 + 50 less 100, as his ledger stands.
+    // The payment to Arun stands on his account, as his ledger holds it: his 70 + 50 less 100; Veda's
+    // purchase stays owed whole.
     EXPECT_THAT(shown(outstanding), ElementsAre("# Arun Pharma", "   Op.Balance     |70.00/0.00/70.00|1",
                                                 "   Vouchar           20/04|50.00/0.00/50.00|1",
                                                 "   Advance           05/04|0.00/100.00/-100.00|1",
                                                 "         Total :-    3 Inv.|20.00", "# Veda Labs",
-                                                "   V-1               02/04   02/04|1000.00/100.00/900.00|1",
-                                                "         Total :-    1 Inv.|900.00"));
+                                                "   V-1               02/04   02/04|1000.00/0.00/1000.00|1",
+                                                "         Total :-    1 Inv.|1000.00"));
     EXPECT_EQ(outstanding.rows[5].address1, "12 Mill Road");
     EXPECT_EQ(outstanding.warning, "Pymt Cheque 4411");
-    EXPECT_EQ(outstanding::total_dues(outstanding), Decimal(920))
+    EXPECT_EQ(outstanding::total_dues(outstanding), Decimal(1020))
         << "the parties' totals, not their items twice";
 }
 

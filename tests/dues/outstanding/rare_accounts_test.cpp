@@ -1027,5 +1027,94 @@ TEST(RareAccounts, MoneyOnAccountSetAgainstABillMovedOutOfTheYearWithItsChequeIn
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A receipt that another program set against bills of three parties of one group, the head office's and two
+/// of its branches'. Asha, Bina and Cara, in a group of their own, are billed 500, 600 and 700 on 01/10;
+/// Asha's receipt of 1,500 of 10/10 is set 500 against her bill, 600 against Bina's and 400 against Cara's.
+/// The books credit Asha alone: Asha -1,000, Bina 600, Cara 700 from 30/11, and every report holds them so.
+TEST(RareAccounts, AReceiptSetAgainstBillsOfThreePartiesOfOneGroupStandsOnItsOwnParty) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.insert("t_group", {{"group_code", "900"},
+                             {"group_name", "Town Traders"},
+                             {"under", db::group::customers},
+                             {"org_group", db::group::customers},
+                             {"depth", 1},
+                             {"ent_type", 'A'}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}, {"group_code", "900"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}, {"group_code", "900"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}, {"group_code", "900"}});
+    const int city = books.bank("City Bank");
+    const auto ashas = books.sale(asha, "2025-10-01").line("Zinc", 5, 100).save();
+    const auto binas = books.sale(bina, "2025-10-01").line("Zinc", 6, 100).save();
+    const auto caras = books.sale(cara, "2025-10-01").line("Zinc", 7, 100).save();
+    books.receipt(asha, "2025-10-10", 1500)
+        .cheque(city)
+        .settles(ashas, 500)
+        .settles(binas, 600)
+        .settles(caras, 400)
+        .save();
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(year, {{"Asha", asha, {0_d, 0_d, -1000_d, -1000_d}},
+                               {"Bina", bina, {0_d, 0_d, 600_d, 600_d}},
+                               {"Cara", cara, {0_d, 0_d, 700_d, 700_d}}});
+        for (const auto& [party, owed] : {std::pair(asha, -1000_d), {bina, 600_d}, {cara, 700_d}})
+            EXPECT_EQ(owed_on(year, party, false), owed) << party;
+    }
+    one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+}
+
+/// A payment, a credit note and a journal line that another program set against another party's purchase or
+/// bill, each standing as its own document's advance. Veda and Hari sell us 1,000 and 800 on 01/06; our
+/// payment of 700 to Veda of 10/06 is set 300 against his purchase and 400 against Hari's: Veda -300, Hari
+/// -800, owed 300 and 800. Asha and Bina are billed 500 and 600 on 01/10; our credit note of 200 to Asha of
+/// 05/10 and a receipt voucher of 20/10 that credits her 300 are set against Bina's bill: Asha 0, Bina 600.
+/// Another program then deletes the payment: Veda is owed 1,000, Hari 800, and Hari's purchase stays unpaid.
+TEST(RareAccounts, APaymentANoteAndAVoucherLineSetAgainstAnotherPartysItemsStandOnTheirOwnParty) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int hari = books.supplier("Hari", {{"balmthd", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int rebate = books.expense("Rebate");
+    const auto vedas = books.purchase(veda, "2025-06-01").line("Iron", 10, 100).save();
+    const auto haris = books.purchase(hari, "2025-06-01").line("Iron", 8, 100).save();
+    const auto payment =
+        books.payment(veda, "2025-06-10", 700).cheque(city).settles(vedas, 300).settles(haris, 400).save();
+    books.sale(asha, "2025-10-01").line("Zinc", 5, 100).save();
+    const auto binas = books.sale(bina, "2025-10-01").line("Zinc", 6, 100).save();
+    books.credit_note_to(asha, "2025-10-05", rebate).amount(200).settles(binas, 200).save();
+    books.voucher("2025-10-20", samples::Nature::Receipt)
+        .debit(city, 300)
+        .credit(asha, 300)
+        .settles(binas, 300)
+        .save();
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(year, {{"Veda", veda, {-300_d, -300_d, -300_d, -300_d}},
+                               {"Hari", hari, {-800_d, -800_d, -800_d, -800_d}},
+                               {"Asha", asha, {0_d, 0_d, 0_d, 0_d}},
+                               {"Bina", bina, {0_d, 0_d, 600_d, 600_d}}});
+        for (const auto& [party, supplier, owed] :
+             {std::tuple(veda, true, 300_d), {hari, true, 800_d}, {asha, false, 0_d}, {bina, false, 600_d}})
+            EXPECT_EQ(owed_on(year, party, supplier), owed) << party;
+    }
+    one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+    db.exec("DELETE FROM draft WHERE d_rec_no = ?", {payment.key});
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {haris.key}), 0_d);
+    const Year year = company.year();
+    EXPECT_EQ(owed_on(year, veda, true), 1000_d);
+    EXPECT_EQ(owed_on(year, hari, true), 800_d);
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
 } // namespace
 } // namespace outstanding

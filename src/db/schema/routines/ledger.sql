@@ -122,7 +122,11 @@ CREATE PROCEDURE keep_splits_on_account(kind CHAR(1), document INT)
 CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT)
 BEGIN
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
+        -- The splits were made while the document stood on its former party, whose items they took from
+        -- (`split_joins_own_party` weighs no party meanwhile).
+        SET @of_former_party = TRUE;
         CALL take_splits_off_items(kind, document);
+        SET @of_former_party = NULL;
         CALL keep_splits_on_account(kind, document);
     END IF;
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = document AND sorc_type = kind) THEN
@@ -346,13 +350,64 @@ BEGIN
     END IF;
 END//
 
+-- Whether a split joins its document to an item of the document's own party, as `posting::joins_own_party`
+-- tells it: a payment, receipt, note or voucher line settles only its own party's bills and purchases (a note
+-- those of the party it is raised against too); what another program set against another party's stands as
+-- the document's advance. Any other split, and one whose item or document is no longer stored, whose item is
+-- cancelled or of no account, or whose document names no party, joins; so does
+-- every split while a document moved to another party lets its former party go (`@of_former_party`).
+CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
+    RETURNS BOOL READS SQL DATA
+BEGIN
+    DECLARE owner INT DEFAULT NULL;
+    DECLARE party INT DEFAULT NULL;
+    DECLARE raised_against INT DEFAULT NULL;
+    IF item_kind NOT IN ('S', 'P') OR split_kind IN ('P', 'S', 'O') OR @of_former_party IS NOT NULL THEN
+        RETURN TRUE;
+    END IF;
+    SET owner = IF(item_kind = 'S', (SELECT ledcode FROM c_order WHERE order_no = item AND ledcode > 0
+                                                                   AND NOT bil_status <=> 'X'),
+                   (SELECT ledcode FROM purchase WHERE pno = item AND ledcode > 0 AND NOT inv_stat <=> 'X'));
+    IF split_kind = 'D' THEN
+        SET party = (SELECT party_of_draft(dd_nature, paid_by, paid_to) FROM draft WHERE d_rec_no = settler);
+    ELSEIF split_kind IN ('R', 'B', 'C') THEN
+        SET party = (SELECT ledcode FROM return1 WHERE return_no = settler);
+        SET raised_against = (SELECT NULLIF(against, 0) FROM return1 WHERE return_no = settler);
+    ELSE
+        SET party = (SELECT ledcode FROM vouchar WHERE v_rec_no = settler);
+    END IF;
+    RETURN owner IS NULL OR NULLIF(party, 0) IS NULL OR owner = party OR owner <=> raised_against;
+END//
+
+-- A payment, receipt or voucher line being deleted, its row gone: what another program set against a bill or
+-- purchase of another party than `party` raised nothing there (`split_joins_own_party`), so it stands apart
+-- as the document's advance before the rest of its splits come off their items.
+CREATE PROCEDURE keep_splits_of_other_parties_on_account(kind CHAR(1), document INT, party INT)
+    UPDATE rct_det s SET s.sorc_type = 'A', s.sorc_rec = 0
+    WHERE s.vrec_type = kind AND s.v_rec_no = document AND s.sorc_type IN ('S', 'P') AND party <> 0
+      AND NOT IF(s.sorc_type = 'S', (SELECT o.ledcode FROM c_order o WHERE o.order_no = s.sorc_rec),
+                 (SELECT p.ledcode FROM purchase p WHERE p.pno = s.sorc_rec)) <=> party
+      AND IF(s.sorc_type = 'S', (SELECT o.ledcode FROM c_order o WHERE o.order_no = s.sorc_rec
+                                 AND o.ledcode > 0 AND NOT o.bil_status <=> 'X'),
+             (SELECT p.ledcode FROM purchase p WHERE p.pno = s.sorc_rec
+              AND p.ledcode > 0 AND NOT p.inv_stat <=> 'X')) IS NOT NULL//
+
 -- Whether a split of a settling document takes from its item what it sets against it, as
 -- `posting::takes_from_item` tells it over a row of `rct_det` (the readers keep that form inline, and the
 -- audit holds the two to each other): a cancelled note's split takes nothing, nor a debit note's against an
--- item on the side of the party's account where the note stands itself; any other split takes what it sets.
+-- item on the side of the party's account where the note stands itself, nor one against another party's item
+-- (`split_joins_own_party`); any other split takes what it sets.
 CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
-    RETURN split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
+    RETURN split_joins_own_party(split_kind, settler, item_kind, item)
+           AND split_takes_by_kinds(split_kind, settler, item_kind, item)//
+
+-- The part of `split_takes_from_item` that the kinds of the split's document and item tell, whoever their
+-- parties: for a bill or purchase being moved to another party, whose former party's documents' splits
+-- raised what is paid on it.
+CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
+    RETURNS BOOL READS SQL DATA
+    RETURN (split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler
           AND (settling_note.status = 'X'
@@ -373,7 +428,7 @@ CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind
                       WHEN 'A' THEN settling_note.salepur = 'L'
                                     OR (SELECT TRIM(note_party.org_group) = '31' FROM led_dbf note_party
                                         WHERE note_party.ledcode = settling_note.ledcode)
-                  END))//
+                  END)))//
 
 -- A figure that the server refuses a trigger to write, with those written after it in the same block (side
 -- B's copy of a sale or purchase among them), stands as it stood until the balance correction, which the
@@ -474,9 +529,10 @@ CREATE FUNCTION rest_moved_on_account(draft INT, former INT, party INT, status C
     RETURN IF(former <=> 0, 0, rest_on_account(draft, party, status, amount, day))//
 
 -- What other documents' splits take from an item (`split_takes_from_item`): what is paid on it by them.
+-- A bill or purchase moved to another party asks it as it stands moved, so the parties are not weighed.
 CREATE FUNCTION splits_taken_from(kind CHAR(1), item INT) RETURNS DECIMAL(18,2) READS SQL DATA
     RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det
-            WHERE sorc_type = kind AND sorc_rec = item AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec))//
+            WHERE sorc_type = kind AND sorc_rec = item AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec))//
 
 -- What other documents set against an item that can take it no more becomes their advance, but a
 -- purchase's own adjustment: a purchase keeps no advance and is paid by what it set there no longer

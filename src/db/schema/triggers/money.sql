@@ -82,6 +82,8 @@ BEGIN
                     OLD.commission, OLD.date);
     DELETE FROM narration WHERE s_no = OLD.d_rec_no AND ent_type = 'DR';
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D') THEN
+        CALL keep_splits_of_other_parties_on_account('D', OLD.d_rec_no,
+                                                     party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to));
         CALL take_splits_off_items('D', OLD.d_rec_no);
         DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D';
     END IF;
@@ -123,6 +125,7 @@ BEGIN
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'VO';
     DELETE FROM narration WHERE s_no = OLD.v_rec_no AND ent_type = 'V1';
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V') THEN
+        CALL keep_splits_of_other_parties_on_account('V', OLD.v_rec_no, OLD.ledcode);
         CALL take_splits_off_items('V', OLD.v_rec_no);
         DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V';
     END IF;
