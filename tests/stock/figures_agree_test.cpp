@@ -1583,10 +1583,9 @@ TEST_P(RandomRebuilds, AnItemRedrawnFromADayKeepsWhatTheWholeRebuildWrote) {
                              std::to_string(draw.batch));
         }
     }
-    if (moved == 0)
-        GTEST_SKIP()
-            << "seed " << GetParam()
-            << ": no sale line drew on a batch before a day redrawn with another batch to move it onto";
+    EXPECT_GT(moved, 0)
+        << "seed " << GetParam()
+        << ": no sale line drew on a batch before a day redrawn with another batch to move it onto";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,
