@@ -43,6 +43,18 @@ inline auto boxed_as(int boxsize) {
     return [boxsize](samples::Entry& entry) -> samples::Entry& { return entry.set_line("boxsize", boxsize); };
 }
 
+/// Moves `quantity` of `item` from the purchase line or batch `from` into the godown `godown` on branch
+/// `branch`; gives the batch the move made.
+inline int moved_batch(samples::Books& books, const char* godown, samples::Day date, int branch, int item,
+                       int quantity, int from) {
+    return books.transfer(books.godown(godown), date)
+        .branch(branch)
+        .line(item, quantity)
+        .from(from)
+        .save()
+        .batches.at(0);
+}
+
 /// The last line of a return brings back goods of the sale line `sold`, into the batches that it drew on.
 inline samples::Entry& of_sold_line(samples::Entry& entry, int sold) {
     return entry.set_line("sp_rec_no", sold).set_line("p_rec_no", 0);
@@ -310,12 +322,7 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
     const int old3_line = packed(old3_sold).save().lines[0];
     samples::Entry old3_back = books.sale_return(party, "2025-04-03").branch(2).line(tin, 1, 30);
     of_sold_line(packed(old3_back), old3_line).save();
-    const int away = books.transfer(books.godown("DEPOT"), "2025-04-04")
-                         .branch(2)
-                         .line(tin, 2)
-                         .from(carried)
-                         .save()
-                         .batches.at(0);
+    const int away = moved_batch(books, "DEPOT", "2025-04-04", 2, tin, 2, carried);
     books.transfer(books.godown("MAIN"), "2025-04-06").branch(2).line(tin, 2).from(away).save();
 
     samples::Entry bought =
@@ -340,12 +347,7 @@ inline ReturnItems write_rare_returns(TestCompany& company) {
     samples::Entry broken = books.self_breakage("2025-04-25").branch(1).line(tin, 2, 20).from(t1);
     cancelled_and_resumed(packed(broken).save());
 
-    const int moved = books.transfer(books.godown("DEPOT"), "2025-05-01")
-                          .branch(1)
-                          .line(tin, 20)
-                          .from(t1)
-                          .save()
-                          .batches.at(0);
+    const int moved = moved_batch(books, "DEPOT", "2025-05-01", 1, tin, 20, t1);
     samples::Entry from_depot = books.sale(party, "2025-05-05").branch(1).line(tin, 10, 30).from(moved);
     const int depot_line = packed(from_depot).save().lines[0];
     samples::Entry to_depot = books.sale_return(party, "2025-05-10").branch(1).line(tin, 4, 30);
@@ -539,12 +541,7 @@ inline KindItems write_rare_kinds(TestCompany& company) {
     samples::Entry gold_bought =
         books.purchase(supplier, "2025-04-05").branch(2).line(gold, 40, 20).batch("AU2", "122027", 50);
     const int au2 = tens(gold_bought).set_line("case_qnt", 4).save().lines[0];
-    const int across = books.transfer(books.godown("DEPOT"), "2025-04-10")
-                           .branch(1)
-                           .line(gold, 10)
-                           .from(au2)
-                           .save()
-                           .batches.at(0);
+    const int across = moved_batch(books, "DEPOT", "2025-04-10", 1, gold, 10, au2);
     tens(books.sale(party, "2025-04-20").branch(1).line(gold, 4, 30).from(across))
         .set_line("case_qnt", 0)
         .save();
@@ -671,18 +668,8 @@ inline EditItems write_rare_edits(TestCompany& company, bool corrected = true) {
     samples::Entry talc_bought =
         books.purchase(supplier, "2025-04-02").branch(1).line(talc, 30, 20).batch("T1", "122027", 50);
     const int t1 = tens(talc_bought).save().lines[0];
-    const int away = books.transfer(books.godown("DEPOT"), "2025-05-03")
-                         .branch(1)
-                         .line(talc, 10)
-                         .from(t1)
-                         .save()
-                         .batches.at(0);
-    const int home = books.transfer(books.godown("MAIN"), "2025-05-03")
-                         .branch(1)
-                         .line(talc, 10)
-                         .from(away)
-                         .save()
-                         .batches.at(0);
+    const int away = moved_batch(books, "DEPOT", "2025-05-03", 1, talc, 10, t1);
+    const int home = moved_batch(books, "MAIN", "2025-05-03", 1, talc, 10, away);
     samples::Entry talc_sold = books.sale(party, "2025-05-03").branch(1).line(talc, 5, 30).from(home);
     tens(talc_sold).save();
     const int quartz = items.quartz = books.item("Quartz", {{"under", maker}, {"boxsize", 10}});
@@ -918,12 +905,7 @@ inline MoveItems write_rare_moves(TestCompany& company) {
     };
     const samples::Saved r1_bought = ruby_bought("122027").save();
     const int r1 = r1_bought.lines[0];
-    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
-                          .branch(1)
-                          .line(ruby, 10)
-                          .from(carried)
-                          .save()
-                          .batches.at(0);
+    const int moved = moved_batch(books, "DEPOT", "2025-04-05", 1, ruby, 10, carried);
     samples::Entry first_sale = books.sale(party, "2025-04-06").branch(1).line(ruby, 5, 30).from(r1);
     packed(first_sale).save();
     ruby_bought("062027").save_over(r1_bought);
@@ -965,12 +947,7 @@ inline MoveItems write_rare_moves(TestCompany& company) {
     samples::Entry sp_bought =
         books.purchase(supplier, "2025-04-01").branch(1).line(spinel, 12, 20).batch("SP1", "122027", 50);
     const int sp1 = sixes(sp_bought).set_line("case_qnt", 2).save().lines[0];
-    const int sp_moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
-                             .branch(1)
-                             .line(spinel, 3)
-                             .from(sp1)
-                             .save()
-                             .batches.at(0);
+    const int sp_moved = moved_batch(books, "DEPOT", "2025-04-05", 1, spinel, 3, sp1);
     samples::Entry sp_from_depot =
         books.sale(party, "2025-04-07").branch(1).line(spinel, 1, 30).from(sp_moved);
     sixes(sp_from_depot).save();
@@ -1151,12 +1128,7 @@ inline IssueItems write_rare_issues(TestCompany& company) {
     samples::Entry a_bought =
         books.purchase(supplier, "2025-04-01").branch(1).line(amethyst, 20, 20).batch("A1", "122027", 50);
     const int a1 = boxed(a_bought).save().lines[0];
-    const int moved = books.transfer(books.godown("DEPOT"), "2026-03-31")
-                          .branch(1)
-                          .line(amethyst, 10)
-                          .from(a1)
-                          .save()
-                          .batches.at(0);
+    const int moved = moved_batch(books, "DEPOT", "2026-03-31", 1, amethyst, 10, a1);
     samples::Entry made = books.conversion("2026-03-31").branch(1).line(amethyst, 4, 20).from(moved);
     made.line(emerald, 2, 40).produced().batch("E1", "122027", 90).save();
     samples::Entry loose_bill =
@@ -1184,12 +1156,7 @@ inline IssueItems write_rare_issues(TestCompany& company) {
     };
     const samples::Saved challan_back = taking_back(false).save();
     taking_back(true).save_over(challan_back);
-    const int s_moved = books.transfer(books.godown("DEPOT"), "2025-04-12")
-                            .branch(1)
-                            .line(sapphire, 2)
-                            .from(s1)
-                            .save()
-                            .batches.at(0);
+    const int s_moved = moved_batch(books, "DEPOT", "2025-04-12", 1, sapphire, 2, s1);
     samples::Entry s_loose_back =
         books.purchase_return(supplier, "2025-04-13").branch(1).retail().line(sapphire, 15, 2).from(s_moved);
     twelves(s_loose_back).save();
@@ -1205,12 +1172,7 @@ inline IssueItems write_rare_issues(TestCompany& company) {
     samples::Entry j_bought =
         books.purchase(supplier, "2025-04-01").branch(1).line(jet, 20, 20).batch("J1", "122027", 50);
     const int j1 = jets(j_bought).save().lines[0];
-    const int j_moved = books.transfer(books.godown("DEPOT"), "2025-04-03")
-                            .branch(1)
-                            .line(jet, 5)
-                            .from(j1)
-                            .save()
-                            .batches.at(0);
+    const int j_moved = moved_batch(books, "DEPOT", "2025-04-03", 1, jet, 5, j1);
     samples::Entry j_loose =
         books.sale(party, "2025-04-05").branch(1).retail().line(jet, 15, 3).from(j_moved);
     const int j_loose_line = jets(j_loose).save().lines[0];
@@ -1361,12 +1323,7 @@ inline CaseItems write_rare_cases(TestCompany& company) {
     samples::Entry b_bought =
         books.purchase(supplier, "2025-04-01").branch(1).line(basalt, 30, 20).batch("B1", "122027", 50);
     const int b1 = tens(b_bought).set_line("case_qnt", 3).save().lines[0];
-    const int annexed = books.transfer(books.godown("ANNEX"), "2025-04-05")
-                            .branch(2)
-                            .line(basalt, 10)
-                            .from(b1)
-                            .save()
-                            .batches.at(0);
+    const int annexed = moved_batch(books, "ANNEX", "2025-04-05", 2, basalt, 10, b1);
     samples::Entry b_sold = books.sale(party, "2025-04-08").branch(2).line(basalt, 4, 30).from(annexed);
     const int b_sold_line = tens(b_sold).set_line("case_qnt", 0).save().lines[0];
     samples::Entry b_back = books.sale_return(party, "2025-04-10").branch(2).line(basalt, 2, 30);
@@ -1382,12 +1339,7 @@ inline CaseItems write_rare_cases(TestCompany& company) {
     const int m_loose_line = boxed(m_loose).save().lines[0];
     samples::Entry m_back = books.sale_return(party, "2025-04-06").branch(2).retail().line(marble, 2, 3);
     boxed(m_back).set_line("case_qnt", 1).set_line("sp_rec_no", m_loose_line).save();
-    const int m_moved = books.transfer(books.godown("DEPOT"), "2025-04-08")
-                            .branch(1)
-                            .line(marble, 10)
-                            .from(m0)
-                            .save()
-                            .batches.at(0);
+    const int m_moved = moved_batch(books, "DEPOT", "2025-04-08", 1, marble, 10, m0);
     boxed(books.sale(party, "2025-04-11").branch(1).line(marble, 3, 30).from(m_moved)).save();
 
     const int slate = items.slate = books.item("Slate", {{"under", maker}, {"boxsize", 10}});
