@@ -548,11 +548,11 @@ void copy_purchases(db::Connection& to, const Run& run, const PurchaseRows& read
     Pending<rows::Bpurchase> new_twins;
     Pending<rows::OthInfo> new_links;
     // Each batch is written with its quantities and the stock that a rebuild gives it before anything draws
-    // on it, its twin likewise, and the remainders of all of them are then posted in one write a side.
+    // on it, its twin likewise. Their items' totals are left as they stand: the redraw, which takes every
+    // item of the run, writes each item's totals on both sides afresh from all its batches.
     Pending<rows::Purch1> new_lines;
     Pending<rows::Bpurch1> new_twin_lines;
     const auto case_sizes = case_sizes_there(to, there, run);
-    int first_line = 0, last_line = 0;
     for (const int key : keys) {
         const rows::Purchase& header = headers.find(key)->second;
         const int party = run.tags.ledger_there(header.ledcode);
@@ -572,8 +572,6 @@ void copy_purchases(db::Connection& to, const Run& run, const PurchaseRows& read
                 continue;
             const int item = run.tags.item_there(line->item_code);
             const int p_rec_no = line_keys.take();
-            first_line = first_line == 0 ? p_rec_no : first_line;
-            last_line = p_rec_no;
             copied.batches[line->p_rec_no] = p_rec_no;
             const auto back = returned.find(line->p_rec_no);
             if (line->rec_type == taken_back_batch)
@@ -620,8 +618,6 @@ void copy_purchases(db::Connection& to, const Run& run, const PurchaseRows& read
     new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});
     new_lines.write(to, {.only = batch_columns}, line_given);
     new_twin_lines.write(to, {.only = twin_batch_columns}, twin_given);
-    if (first_line != 0)
-        to.exec("CALL post_new_remainders(?, ?)", {first_line, last_line});
 }
 
 /// The columns that the copy of a sale line takes, each as a member of a line and of a twin.
@@ -1691,18 +1687,20 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
             throw;
         }
     }();
-    // What the redraw reads there of the lines of the period's days and after, and of the draws, is locked
-    // now and read meanwhile on a connection of its own: the copy changes none of those lines, and adds no
-    // draw to a line that the redraw draws afresh (a vehicle sale keeps its own).
-    std::optional<stock::ReadingAhead> reading_ahead;
-    if (!items.empty())
-        reading_ahead.emplace(Year{tagged, there, Side::A}, items, period.from);
     Copied copied;
     // The redraw below brings back the goods of the copied returns that keep no batch of their own, which the
     // return triggers would otherwise leave to the stock correction at the next opening.
     const db::SessionFlag redrawn(tagged, "returns_stocked");
     const PurchaseRows purchases = purchases_read.get_future().get();
     copy_purchases(tagged, run, purchases, there, copied, done);
+    // What the redraw reads there of the lines of the period's days and after, and of the draws, is locked
+    // now, while the sales are still being read here, and read meanwhile on a connection of its own: the
+    // copied purchases are none of those rows, the copy of the sales that follows takes keys above every
+    // line locked, and the copy changes none of those lines and adds no draw to a line that the redraw draws
+    // afresh (a vehicle sale keeps its own).
+    std::optional<stock::ReadingAhead> reading_ahead;
+    if (!items.empty())
+        reading_ahead.emplace(Year{tagged, there, Side::A}, items, period.from);
     const auto [sales, returns] = reading.get();
     copy_sales(tagged, run, sales, copied, done);
     const int ccode = company.value<int>("SELECT ccode FROM compinfo LIMIT 1");

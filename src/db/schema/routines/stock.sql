@@ -98,31 +98,6 @@ BEGIN
     END IF;
 END//
 
--- Puts the remainders of the batches with the keys `first` to `last` that hold stock into their items' totals
--- on both sides, in one write a side: the figures that move_remainder gives each of them from an empty batch, as
--- the update triggers do when a batch written without its stock gets it, for a writer of many batches that
--- writes them with their stock at once. Both sides leave out the batches that move no stock, as those triggers
--- do.
-CREATE PROCEDURE post_new_remainders(first INT, last INT)
-BEGIN
-    UPDATE product1 p
-    JOIN (SELECT item_code, SUM(stock) AS packs, SUM(stock1) AS loose,
-                 SUM(packs_in_cases(stock, casesize)) AS cases
-          FROM purch1
-          WHERE p_rec_no BETWEEN first AND last AND not_ef_stk <> 'Y' AND (stock <> 0 OR stock1 <> 0)
-          GROUP BY item_code) n ON n.item_code = p.item_code
-    SET p.stock_qnt = p.stock_qnt + n.packs, p.stock1_qnt = p.stock1_qnt + n.loose,
-        p.case_stk = p.case_stk + n.cases;
-    UPDATE product1 p
-    JOIN (SELECT item_code, SUM(stock) AS packs, SUM(stock1) AS loose,
-                 SUM(packs_in_cases(stock, casesize)) AS cases
-          FROM bpurch1
-          WHERE p_rec_no BETWEEN first AND last AND not_ef_stk <> 'Y' AND (stock <> 0 OR stock1 <> 0)
-          GROUP BY item_code) n ON n.item_code = p.item_code
-    SET p.bstock_qnt = p.bstock_qnt + n.packs, p.bstock1_qn = p.bstock1_qn + n.loose,
-        p.bcase_stk = p.bcase_stk + n.cases;
-END//
-
 -- Takes a draw from its batch ('-') or gives it back ('+'). A sale's draw without a batch is an estimate,
 -- which moves the item's totals only where the company wants that; any other draw without a batch moves
 -- nothing, as the stock correction counts it. What a transfer draws on a batch goes into the batch that the
