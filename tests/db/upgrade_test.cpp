@@ -2885,3 +2885,18 @@ TEST_F(Upgrade, FormatsOfVersionSixteenTakeTheirFinishedOutputsWhereUnchanged) {
 }
 
 } // namespace
+
+/// The routine that the export no longer calls goes from books made before, and the step runs again
+/// harmlessly.
+TEST_F(Upgrade, TheExportsFormerTotalsRoutineIsDropped) {
+    const auto routines = [&] {
+        return db.value<int>(
+            "SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE() "
+            "AND ROUTINE_NAME = 'post_new_remainders'");
+    };
+    db.exec("CREATE PROCEDURE post_new_remainders() BEGIN END");
+    ASSERT_EQ(routines(), 1);
+    EXPECT_EQ(marks_for_stock_correction("no_totals_posted_for_new_batches"), 0);
+    EXPECT_EQ(routines(), 0);
+    EXPECT_EQ(marks_for_stock_correction("no_totals_posted_for_new_batches"), 0);
+}
