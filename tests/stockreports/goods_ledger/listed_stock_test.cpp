@@ -968,5 +968,19 @@ TEST(RareCasesListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(db, items.all(), {7, 364}, {0, 1, 2}));
 }
 
+/// The ninth hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number, with broken and free goods sent back, goods taken back, moved and given another MRP, a carried
+/// batch with loose units sold loose before and after its strips are resized, a deleted conversion, and
+/// challans of another branch saved as bills after a move.
+TEST(RareTurnsListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const TurnItems items = write_rare_turns(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 2, 4, 5, 7, 8, 11, 364}, {0, 1, 2}));
+    expect_none(godown_faults(db, {2, 6, 8, 364}));
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {6, 364}, {0, 1, 2}));
+}
+
 } // namespace
 } // namespace goods_ledger
