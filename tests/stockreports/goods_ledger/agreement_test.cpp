@@ -1750,7 +1750,7 @@ TEST(RareCases, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
 /// and 7.7 after 4 loose units of the first bill come back in strips of 20; birch 16 after 4 taken apart, the
 /// deleted conversion moving nothing; bower 2 made, and 1 once one is sold on no batch; pine 20 on branch 1
 /// all year, on branch 2 0 after its move, −4 after the challan saved as a bill, and −7 after the second;
-/// 13 in all.
+/// 13 in all; ash 10 on branch 1 and −4 on branch 2 once its bill is saved again there, 6 in all.
 TEST(RareTurns, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const TurnItems items = write_rare_turns(company);
@@ -1785,6 +1785,10 @@ TEST(RareTurns, EachItemClosesAtItsHandFigures) {
         {items.pine, 2, "2026-03-31", -7},
         {items.pine, 0, "2025-04-06", 16},
         {items.pine, 0, "2026-03-31", 13},
+        {items.ash, 1, "2026-03-31", 10},
+        {items.ash, 2, "2025-04-09", 0},
+        {items.ash, 2, "2026-03-31", -4},
+        {items.ash, 0, "2026-03-31", 6},
     };
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);
@@ -1818,13 +1822,13 @@ TEST(RareTurns, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 
 /// The ninth year written where sales without a batch lower the stock at once and waiting sales are given
 /// the batches that come in: each item closes at its hand figure (teak 56, cedar 24, maple 7.7, birch 16,
-/// bower 1, pine 13) and every ledger agrees with its rows, on both sides, every branch and the units of
-/// packs and fixed cases.
+/// bower 1, pine 13, ash 6) and every ledger agrees with its rows, on both sides, every branch and the units
+/// of packs and fixed cases.
 TEST(RareTurns, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
     TestCompany company;
     company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
     const TurnItems items = write_rare_turns(company);
-    const Decimal hand[] = {56, 24, Decimal("7.7"), 16, 1, 13};
+    const Decimal hand[] = {56, 24, Decimal("7.7"), 16, 1, 13, 6};
     for (const Side side : {Side::A, Side::B})
         for (std::size_t at = 0; at < items.all().size(); ++at)
             EXPECT_EQ(moved_through(company.year(side), {.code = items.all()[at]}, day("2026-03-31")),

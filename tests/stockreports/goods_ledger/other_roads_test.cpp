@@ -1004,7 +1004,8 @@ TEST(RareCasesRoads, WhereStockIsKeptByBatchNumberCorrectionsChangeNothing) {
 
 /// The ninth hand-figured year: broken and free goods sent back, goods taken back, moved and given another
 /// MRP, a carried batch with loose units sold loose before and after its strips are resized, a conversion
-/// deleted, a made good sold on no batch, and challans of another branch saved as bills after a move.
+/// deleted, a made good sold on no batch, challans of another branch saved as bills after a move, and a bill
+/// saved again on another branch.
 TEST(RareTurnsRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
     TestCompany company;
     const TurnItems items = write_rare_turns(company);
@@ -1013,18 +1014,20 @@ TEST(RareTurnsRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
 
 /// As saved, the year stands: a correction that keeps the draws changes no figure, a regenerate draws
 /// afresh, and a correction and the balance correction after it change nothing; each item holds its hand
-/// figure on both sides: teak 56, cedar 24, maple 7.7, birch 16, bower 1 and pine 13.
+/// figure on both sides: teak 56, cedar 24, maple 7.7, birch 16, bower 1, pine 13 and ash 6.
 TEST(RareTurnsRoads, CorrectionsChangeNothing) {
     TestCompany company;
     write_rare_turns(company);
-    expect_regenerated_to_stand(company, {"Teak 56.0 56.0", "Cedar 24.0 24.0", "Maple 7.7 7.7",
-                                          "Birch 16.0 16.0", "Bower 1.0 1.0", "Pine 13.0 13.0"});
+    expect_regenerated_to_stand(company,
+                                {"Teak 56.0 56.0", "Cedar 24.0 24.0", "Maple 7.7 7.7", "Birch 16.0 16.0",
+                                 "Bower 1.0 1.0", "Pine 13.0 13.0", "Ash 6.0 6.0"});
 }
 
 /// Each batch of the ninth year that holds goods, in the order it came in, at its hand figure: teak K1 44 −
 /// 2 − 6 = 36 and K2 20; cedar C1 30 − 10 + 2 = 22, CR 4 − 3 = 1 and the moved batch 3 − 2 = 1; maple MO
 /// 10.5 − 2.5 − 0.5 = 7.5 and the loose units taken back 0.2; birch B1 20 − 4 = 16; bower W1 2 − 1 = 1 (the
-/// deleted conversion's batch gone with it); pine P1 20 − 10 = 10 and the moved batch 10 − 4 − 3 = 3.
+/// deleted conversion's batch gone with it); pine P1 20 − 10 = 10 and the moved batch 10 − 4 − 3 = 3; ash A1
+/// 10 − 4 = 6.
 TEST(RareTurnsRoads, EachBatchHoldsItsHandFigure) {
     TestCompany company;
     write_rare_turns(company);
@@ -1033,7 +1036,7 @@ TEST(RareTurnsRoads, EachBatchHoldsItsHandFigure) {
                     "ON i.item_code = p.item_code WHERE p.stock <> 0 ORDER BY p.item_code, p.p_rec_no"),
                 testing::ElementsAre("Teak 36.000", "Teak 20.000", "Cedar 22.000", "Cedar 1.000",
                                      "Cedar 1.000", "Maple 7.500", "Maple 0.200", "Birch 16.000",
-                                     "Bower 1.000", "Pine 10.000", "Pine 3.000"));
+                                     "Bower 1.000", "Pine 10.000", "Pine 3.000", "Ash 6.000"));
 }
 
 TEST(RareTurnsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
@@ -1050,8 +1053,9 @@ TEST(RareTurnsRoads, WhereEstimatesAreAdjustedCorrectionsChangeNothing) {
     company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
     const TurnItems items = write_rare_turns(company);
     expect_none(road_faults(company.db(), items.all(), {0, 4, 364}));
-    expect_regenerated_to_stand(company, {"Teak 56.0 56.0", "Cedar 24.0 24.0", "Maple 7.7 7.7",
-                                          "Birch 16.0 16.0", "Bower 1.0 1.0", "Pine 13.0 13.0"});
+    expect_regenerated_to_stand(company,
+                                {"Teak 56.0 56.0", "Cedar 24.0 24.0", "Maple 7.7 7.7", "Birch 16.0 16.0",
+                                 "Bower 1.0 1.0", "Pine 13.0 13.0", "Ash 6.0 6.0"});
 }
 
 } // namespace

@@ -1381,8 +1381,9 @@ struct TurnItems {
     int birch = 0; ///< 10 to a box: taken apart, once by a conversion later deleted
     int bower = 0; ///< made of birch, sold on no batch
     int pine = 0;  ///< 10 to a box: moved by branch 2, challans there saved as bills
+    int ash = 0;   ///< 10 to a box: a bill saved again on another branch
     int party = 0, supplier = 0;
-    std::vector<int> all() const { return {teak, cedar, maple, birch, bower, pine}; }
+    std::vector<int> all() const { return {teak, cedar, maple, birch, bower, pine, ash}; }
 };
 
 /// A ninth small year, of goods that turn from one kind of document or batch into another after they came,
@@ -1492,6 +1493,14 @@ inline TurnItems write_rare_turns(TestCompany& company) {
     const samples::Saved waiting_challan = boxed(waiting).save();
     boxed(books.sale(party, "2025-04-08").branch(2).line(pine, 3, 30).from(annexed))
         .save_over(waiting_challan);
+
+    const int ash = items.ash = books.item("Ash", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry a_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(ash, 10, 20).batch("A1", "122027", 50);
+    const int a1 = boxed(a_bought).save().lines[0];
+    const samples::Saved a_bill =
+        boxed(books.sale(party, "2025-04-10").branch(1).line(ash, 4, 30).from(a1)).save();
+    boxed(books.sale(party, "2025-04-10").branch(2).line(ash, 4, 30).from(a1)).save_over(a_bill);
 
     // The goods brought back into the batch their sale drew on mark the books for the stock correction at
     // the next opening, which also draws the sale waiting for a batch; it runs here.
