@@ -1820,6 +1820,44 @@ TEST(RareTurns, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                .estimates_count = false}));
 }
 
+/// The ninth year's cedar under a batch or MRP condition, each row counted by what it moved on the batches
+/// of that number or MRP as they stand now: C1, now at MRP 60, takes its purchase of 30, the sale of 10
+/// typed at 50 and the 2 of it brought back (22; from 04/04 and 10/04 it opens at 20); CR and its moved part
+/// at 50 take the 4 taken back, the move between them counting nothing, and the 2 sold from the depot (2;
+/// from 06/04 it opens at 4, from 10/04 at 2). Both sides alike.
+TEST(RareTurns, ABatchGivenAnotherMrpCountsUnderAConditionAsItStandsNow) {
+    TestCompany company;
+    const TurnItems items = write_rare_turns(company);
+    struct Case {
+        Filter condition;
+        const char* from;
+        Decimal opening, closing;
+    };
+    const Case cases[] = {
+        {{.mrp = Decimal(60)}, "2025-04-04", 20, 22}, {{.mrp = Decimal(60)}, "2025-04-10", 20, 22},
+        {{.mrp = Decimal(50)}, "2025-04-06", 4, 2},   {{.mrp = Decimal(50)}, "2025-04-10", 2, 2},
+        {{.batch = "C1"}, "2025-04-04", 20, 22},      {{.batch = "CR"}, "2025-04-06", 4, 2},
+        {{.batch = "CR"}, "2025-04-10", 2, 2},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        const Request request{.code = items.cedar};
+        const std::vector<Movement> rows = get_data(year, request);
+        for (const Case& c : cases) {
+            Filter filter = c.condition;
+            filter.from = day(c.from);
+            std::vector<Movement> shown = rows;
+            ledger_filter(year, request, false, filter, shown, &rows);
+            const Totals totals = get_bal(
+                shown, [&](const Movement& row) { return passes(row, filter, year.settings.period()); });
+            const std::string at = std::string("side ") + static_cast<char>(side) + " " +
+                                   filter.description(year.settings.period()).toStdString();
+            EXPECT_EQ(totals.opening, c.opening) << at;
+            EXPECT_EQ(totals.balance, c.closing) << at;
+        }
+    }
+}
+
 /// The ninth year written where sales without a batch lower the stock at once and waiting sales are given
 /// the batches that come in: each item closes at its hand figure (teak 56, cedar 24, maple 7.7, birch 16,
 /// bower 1, pine 13, ash 6) and every ledger agrees with its rows, on both sides, every branch and the units
