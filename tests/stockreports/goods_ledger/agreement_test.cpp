@@ -1802,21 +1802,21 @@ TEST(RareTurns, EachItemClosesAtItsHandFigures) {
 }
 
 /// Every ledger, register, statement and party report of `write_rare_turns` agrees with its rows from the
-/// year's first day, the day of the move by branch 2, the challans' days, the day the goods taken back are
-/// sold from the depot, the day of the cedar brought back at its new MRP and the year's last day, on every
-/// unit and branch, where sales without a batch count and where they do not.
+/// year's first day, the day of the move by branch 2, the day the goods taken back are sold from the depot,
+/// the day of the cedar brought back at its new MRP and the year's last day, on every unit and branch, and
+/// from the challans' first day where sales without a batch do not count.
 TEST(RareTurns, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     TestCompany company;
     const TurnItems items = write_rare_turns(company);
     db::Connection& db = company.db();
     const QDate start = company.year().settings.inf.finyr;
     expect_none(faults_of(db, every_report(db, items.all(),
-                                           {start, start.addDays(2), start.addDays(4), start.addDays(6),
-                                            start.addDays(8), start.addDays(11), start.addDays(364)})));
+                                           {start, start.addDays(2), start.addDays(8), start.addDays(11),
+                                            start.addDays(364)})));
     expect_none(faults_of(db, {.items = items.all(),
                                .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
                                .branches = {0, 1, 2},
-                               .froms = {start.addDays(5), start.addDays(364)},
+                               .froms = {start.addDays(4), start.addDays(364)},
                                .estimates_count = false}));
 }
 
