@@ -1742,5 +1742,142 @@ TEST(RareCases, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
                                          .froms = {start, start.addDays(4), start.addDays(364)}}));
 }
 
+/// The hand figures of `write_rare_turns` on both sides: teak 44 bought with its free goods, 44 after the
+/// customer's breakage (which goes to the broken stock alone), 62 after the bill sending 2 sound and 2 broken
+/// back inside it, and 56 after 5 and 1 free sent back; cedar 20 after the sale, 24 after 4 taken back, 22
+/// after 2 sold from the moved goods taken back, and 24 once 2 of the first sale come back into the batch
+/// given another MRP; maple 10.5 carried, 8 after 25 loose units, 7.5 after 10 loose units in strips of 20,
+/// and 7.7 after 4 loose units of the first bill come back in strips of 20; birch 16 after 4 taken apart, the
+/// deleted conversion moving nothing; bower 2 made, and 1 once one is sold on no batch; pine 20 on branch 1
+/// all year, on branch 2 0 after its move, −4 after the challan saved as a bill, and −7 after the second;
+/// 13 in all; ash 10 on branch 1 and −4 on branch 2 once its bill is saved again there, 6 in all.
+TEST(RareTurns, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const TurnItems items = write_rare_turns(company);
+    struct Case {
+        int item;
+        int branch;
+        const char* to;
+        Decimal wanted;
+    };
+    const Case hand[] = {
+        {items.teak, 0, "2025-04-01", 44},
+        {items.teak, 0, "2025-04-03", 44},
+        {items.teak, 1, "2025-04-05", 62},
+        {items.teak, 0, "2026-03-31", 56},
+        {items.teak, 2, "2026-03-31", 0},
+        {items.cedar, 0, "2025-04-03", 20},
+        {items.cedar, 0, "2025-04-05", 24},
+        {items.cedar, 0, "2025-04-09", 22},
+        {items.cedar, 1, "2026-03-31", 24},
+        {items.maple, 0, "2025-04-01", Decimal("10.5")},
+        {items.maple, 0, "2025-04-02", 8},
+        {items.maple, 0, "2025-04-06", Decimal("7.5")},
+        {items.maple, 1, "2026-03-31", Decimal("7.7")},
+        {items.birch, 0, "2025-04-03", 16},
+        {items.birch, 0, "2025-04-05", 16},
+        {items.birch, 1, "2026-03-31", 16},
+        {items.bower, 0, "2025-04-03", 2},
+        {items.bower, 0, "2026-03-31", 1},
+        {items.pine, 1, "2026-03-31", 20},
+        {items.pine, 2, "2025-04-03", 0},
+        {items.pine, 2, "2025-04-05", -4},
+        {items.pine, 2, "2026-03-31", -7},
+        {items.pine, 0, "2025-04-06", 16},
+        {items.pine, 0, "2026-03-31", 13},
+        {items.ash, 1, "2026-03-31", 10},
+        {items.ash, 2, "2025-04-09", 0},
+        {items.ash, 2, "2026-03-31", -4},
+        {items.ash, 0, "2026-03-31", 6},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const Case& c : hand)
+            EXPECT_EQ(moved_through(year, {.code = c.item, .br_code = c.branch}, day(c.to)), c.wanted)
+                << "side " << static_cast<char>(side) << " item " << c.item << " branch " << c.branch
+                << " to " << c.to;
+    }
+    EXPECT_EQ(company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {items.teak}),
+              1);
+}
+
+/// Every ledger, register, statement and party report of `write_rare_turns` agrees with its rows from the
+/// year's first day, the day of the move by branch 2, the day the goods taken back are sold from the depot,
+/// the day of the cedar brought back at its new MRP and the year's last day, on every unit and branch, and
+/// from the challans' first day where sales without a batch do not count.
+TEST(RareTurns, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const TurnItems items = write_rare_turns(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, every_report(db, items.all(),
+                                           {start, start.addDays(2), start.addDays(8), start.addDays(11),
+                                            start.addDays(364)})));
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1, 2},
+                               .froms = {start.addDays(4), start.addDays(364)},
+                               .estimates_count = false}));
+}
+
+/// The ninth year's cedar under a batch or MRP condition, each row counted by what it moved on the batches
+/// of that number or MRP as they stand now: C1, now at MRP 60, takes its purchase of 30, the sale of 10
+/// typed at 50 and the 2 of it brought back (22; from 04/04 and 10/04 it opens at 20); CR and its moved part
+/// at 50 take the 4 taken back, the move between them counting nothing, and the 2 sold from the depot (2;
+/// from 06/04 it opens at 4, from 10/04 at 2). Both sides alike.
+TEST(RareTurns, ABatchGivenAnotherMrpCountsUnderAConditionAsItStandsNow) {
+    TestCompany company;
+    const TurnItems items = write_rare_turns(company);
+    struct Case {
+        Filter condition;
+        const char* from;
+        Decimal opening, closing;
+    };
+    const Case cases[] = {
+        {{.mrp = Decimal(60)}, "2025-04-04", 20, 22}, {{.mrp = Decimal(60)}, "2025-04-10", 20, 22},
+        {{.mrp = Decimal(50)}, "2025-04-06", 4, 2},   {{.mrp = Decimal(50)}, "2025-04-10", 2, 2},
+        {{.batch = "C1"}, "2025-04-04", 20, 22},      {{.batch = "CR"}, "2025-04-06", 4, 2},
+        {{.batch = "CR"}, "2025-04-10", 2, 2},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        const Request request{.code = items.cedar};
+        const std::vector<Movement> rows = get_data(year, request);
+        for (const Case& c : cases) {
+            Filter filter = c.condition;
+            filter.from = day(c.from);
+            std::vector<Movement> shown = rows;
+            ledger_filter(year, request, false, filter, shown, &rows);
+            const Totals totals = get_bal(
+                shown, [&](const Movement& row) { return passes(row, filter, year.settings.period()); });
+            const std::string at = std::string("side ") + static_cast<char>(side) + " " +
+                                   filter.description(year.settings.period()).toStdString();
+            EXPECT_EQ(totals.opening, c.opening) << at;
+            EXPECT_EQ(totals.balance, c.closing) << at;
+        }
+    }
+}
+
+/// The ninth year written where sales without a batch lower the stock at once and waiting sales are given
+/// the batches that come in: each item closes at its hand figure (teak 56, cedar 24, maple 7.7, birch 16,
+/// bower 1, pine 13, ash 6) and every ledger agrees with its rows, on both sides, every branch and the units
+/// of packs and fixed cases.
+TEST(RareTurns, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
+    TestCompany company;
+    company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    const TurnItems items = write_rare_turns(company);
+    const Decimal hand[] = {56, 24, Decimal("7.7"), 16, 1, 13, 6};
+    for (const Side side : {Side::A, Side::B})
+        for (std::size_t at = 0; at < items.all().size(); ++at)
+            EXPECT_EQ(moved_through(company.year(side), {.code = items.all()[at]}, day("2026-03-31")),
+                      hand[at])
+                << "side " << static_cast<char>(side) << " item " << items.all()[at];
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(company.db(), {.items = items.all(),
+                                         .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                                         .branches = {0, 1, 2},
+                                         .froms = {start, start.addDays(4), start.addDays(364)}}));
+}
+
 } // namespace
 } // namespace goods_ledger

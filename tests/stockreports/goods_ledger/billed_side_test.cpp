@@ -281,5 +281,20 @@ TEST(BilledSide, TheEighthYearsItemsCloseAtOneFigure) {
     EXPECT_EQ(side_b_closings(company, items.all()), hand);
 }
 
+/// The ninth hand-figured year on side B, where every document moves stock on both sides and the challans
+/// are saved as bills: each item stands at one figure on every road, on side A's sales and on its own (teak
+/// 56, cedar 24, maple 7.7 in strips of 20, birch 16, bower 1, pine 13, ash 6), before and after the stock is
+/// regenerated.
+TEST(BilledSide, TheNinthYearsItemsCloseAtOneFigure) {
+    TestCompany company;
+    const TurnItems items = write_rare_turns(company);
+    const QStringList hand{"560 56 56 56 56 56", "240 24 24 24 24 24", "154 7.7 7.7 7.7 7.7 7.7",
+                           "160 16 16 16 16 16", "10 1 1 1 1 1",       "130 13 13 13 13 13",
+                           "60 6 6 6 6 6"};
+    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -893,6 +893,52 @@ TEST(RareMovesListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
     }
 }
 
+/// Writing off from the expiry list every batch of the ninth year's teak, cedar and pine breaks what each
+/// holds: teak's K1 36 and K2 20, beside the 1 broken left of the customer's breakage once 2 broken were sent
+/// back inside a purchase bill (57); cedar's goods taken back 1, their moved part 1 and C1 22 at its new MRP
+/// (24); pine's moved batch of branch 2 3 and P1 10 (13). Each item is then at 0.
+TEST(RareTurnsListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
+    TestCompany company;
+    const TurnItems items = write_rare_turns(company);
+    db::Connection& db = company.db();
+    const Year year = company.year();
+    stockreports::ExpiryList listed =
+        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
+    struct Case {
+        int item;
+        std::vector<Decimal> batches;
+        Decimal broken;
+    };
+    const Case cases[] = {
+        {items.teak, {Decimal(20), Decimal(36)}, Decimal(57)},
+        {items.cedar, {Decimal(1), Decimal(1), Decimal(22)}, Decimal(24)},
+        {items.pine, {Decimal(3), Decimal(10)}, Decimal(13)},
+    };
+    std::map<int, std::vector<Decimal>> held;
+    for (stockreports::ExpiryRow& row : listed.rows)
+        if (row.is_batch() &&
+            std::ranges::any_of(cases, [&](const Case& c) { return c.item == row.icode; })) {
+            row.ticked = true;
+            held[row.icode].push_back(row.stock);
+        }
+    for (auto& [item, batches] : held)
+        std::ranges::sort(batches);
+    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
+    for (const Case& c : cases) {
+        EXPECT_EQ(held[c.item], c.batches) << c.item;
+        std::vector<Movement> rows = get_data(year, {.type = ReportType::BreakageLedger, .code = c.item});
+        ledger_filter(year, {.type = ReportType::BreakageLedger, .code = c.item}, false, {}, rows);
+        EXPECT_EQ(get_bal(rows).balance, c.broken) << c.item;
+        EXPECT_EQ(ledger_to(get_data(year, {.code = c.item}), year.settings.period().to).balance, Decimal())
+            << c.item;
+        EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {c.item}),
+                  Decimal());
+        EXPECT_EQ(db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {c.item}),
+                  c.broken);
+    }
+    expect_none(listed_faults(db, items.all(), {0, 364}, {0, 1, 2}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierListedStock, EveryListShowsTheLedgersStock) {
     TestCompany company;
@@ -966,6 +1012,20 @@ TEST(RareCasesListedStock, EveryListShowsTheLedgersStock) {
     expect_none(godown_faults(db, {4, 7, 10, 364}));
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     expect_none(listed_faults(db, items.all(), {7, 364}, {0, 1, 2}));
+}
+
+/// The ninth hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number, with broken and free goods sent back, goods taken back, moved and given another MRP, a carried
+/// batch with loose units sold loose before and after its strips are resized, a deleted conversion, and
+/// challans of another branch saved as bills after a move.
+TEST(RareTurnsListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const TurnItems items = write_rare_turns(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 2, 4, 5, 7, 8, 11, 364}, {0, 1, 2}));
+    expect_none(godown_faults(db, {2, 6, 8, 364}));
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {6, 364}, {0, 1, 2}));
 }
 
 } // namespace

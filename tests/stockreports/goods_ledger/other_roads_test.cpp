@@ -1002,5 +1002,61 @@ TEST(RareCasesRoads, WhereStockIsKeptByBatchNumberCorrectionsChangeNothing) {
                                           "Slate 15.0 20.0", "Pumice 37.9 37.9"});
 }
 
+/// The ninth hand-figured year: broken and free goods sent back, goods taken back, moved and given another
+/// MRP, a carried batch with loose units sold loose before and after its strips are resized, a conversion
+/// deleted, a made good sold on no batch, challans of another branch saved as bills after a move, and a bill
+/// saved again on another branch.
+TEST(RareTurnsRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const TurnItems items = write_rare_turns(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 2, 4, 5, 7, 8, 11, 364}));
+}
+
+/// As saved, the year stands: a correction that keeps the draws changes no figure, a regenerate draws
+/// afresh, and a correction and the balance correction after it change nothing; each item holds its hand
+/// figure on both sides: teak 56, cedar 24, maple 7.7, birch 16, bower 1, pine 13 and ash 6.
+TEST(RareTurnsRoads, CorrectionsChangeNothing) {
+    TestCompany company;
+    write_rare_turns(company);
+    expect_regenerated_to_stand(company,
+                                {"Teak 56.0 56.0", "Cedar 24.0 24.0", "Maple 7.7 7.7", "Birch 16.0 16.0",
+                                 "Bower 1.0 1.0", "Pine 13.0 13.0", "Ash 6.0 6.0"});
+}
+
+/// Each batch of the ninth year that holds goods, in the order it came in, at its hand figure: teak K1 44 −
+/// 2 − 6 = 36 and K2 20; cedar C1 30 − 10 + 2 = 22, CR 4 − 3 = 1 and the moved batch 3 − 2 = 1; maple MO
+/// 10.5 − 2.5 − 0.5 = 7.5 and the loose units taken back 0.2; birch B1 20 − 4 = 16; bower W1 2 − 1 = 1 (the
+/// deleted conversion's batch gone with it); pine P1 20 − 10 = 10 and the moved batch 10 − 4 − 3 = 3; ash A1
+/// 10 − 4 = 6.
+TEST(RareTurnsRoads, EachBatchHoldsItsHandFigure) {
+    TestCompany company;
+    write_rare_turns(company);
+    EXPECT_THAT(company.db().all<QString>(
+                    "SELECT CONCAT_WS(' ', i.item_name, ROUND(p.stock, 3)) FROM purch1 p JOIN product1 i "
+                    "ON i.item_code = p.item_code WHERE p.stock <> 0 ORDER BY p.item_code, p.p_rec_no"),
+                testing::ElementsAre("Teak 36.000", "Teak 20.000", "Cedar 22.000", "Cedar 1.000",
+                                     "Cedar 1.000", "Maple 7.500", "Maple 0.200", "Birch 16.000",
+                                     "Bower 1.000", "Pine 10.000", "Pine 3.000", "Ash 6.000"));
+}
+
+TEST(RareTurnsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_turns(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
+/// The ninth year written where sales without a batch lower the stock at once and waiting sales are given
+/// the batches that come in stands as saved and at its hand figures, and its sales statements, category and
+/// breakage ledgers give the ledger's figures.
+TEST(RareTurnsRoads, WhereEstimatesAreAdjustedCorrectionsChangeNothing) {
+    TestCompany company;
+    company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    const TurnItems items = write_rare_turns(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 4, 364}));
+    expect_regenerated_to_stand(company,
+                                {"Teak 56.0 56.0", "Cedar 24.0 24.0", "Maple 7.7 7.7", "Birch 16.0 16.0",
+                                 "Bower 1.0 1.0", "Pine 13.0 13.0", "Ash 6.0 6.0"});
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -1373,4 +1373,139 @@ inline CaseItems write_rare_cases(TestCompany& company) {
     return items;
 }
 
+/// The items of `write_rare_turns`.
+struct TurnItems {
+    int teak = 0;  ///< 10 to a box: broken goods and free goods sent back
+    int cedar = 0; ///< 10 to a box: goods taken back, moved and given another printed price
+    int maple = 0; ///< 10 to a box, 12 to a case: carried with loose units, sold loose, strips made 20
+    int birch = 0; ///< 10 to a box: taken apart, once by a conversion later deleted
+    int bower = 0; ///< made of birch, sold on no batch
+    int pine = 0;  ///< 10 to a box: moved by branch 2, challans there saved as bills
+    int ash = 0;   ///< 10 to a box: a bill saved again on another branch
+    int party = 0, supplier = 0;
+    std::vector<int> all() const { return {teak, cedar, maple, birch, bower, pine, ash}; }
+};
+
+/// A ninth small year, of goods that turn from one kind of document or batch into another after they came,
+/// on two branches and both sides, figured by hand:
+///
+/// Teak, on branch 1: 40 and 4 free bought as K1 on 01/04 (44); a customer's breakage of 3 on 03/04, which
+/// goes to the broken stock alone; 20 bought as K2 on 05/04 with 2 of K1 and 2 broken ones sent back inside
+/// the bill (62, broken 1); 5 and 1 free of K1 sent back on 08/04 (56): K1 44 − 2 − 6 = 36, K2 20.
+/// Cedar, on branch 1: 30 bought as C1 at MRP 50 on 01/04; 10 sold on 03/04 (20); 4 brought back on 05/04
+/// into CR, a batch of their own (24); 3 of CR moved to the depot on 07/04; 2 sold from the moved batch on
+/// 09/04 (22); the purchase's MRP made 60 on 10/04; 2 of the first sale brought back into C1 on 12/04 (24):
+/// C1 22, CR 1, the moved batch 1.
+/// Maple (10 to a box, 12 to a case), on branch 1: carried MO 10 and 5 loose units (10.5) with a carry row
+/// of branch 1; a retail bill of 25 loose units of it on 02/04 (8); the strips made 20 on 04/04; a retail
+/// bill of 10 loose units on 06/04 (7.5); 4 loose units of the first bill brought back in strips of 20 on
+/// 08/04 (7.7).
+/// Birch, on branch 1: 20 bought as B1 on 01/04; 4 made into 2 bower on 03/04 (16); 6 made into 3 bower on
+/// 05/04 and that conversion deleted on 06/04 (16).
+/// Bower: 2 made on 03/04; 1 sold on 07/04 on no batch, drawn on the goods made by the correction at the
+/// next opening: 1.
+/// Pine: 20 bought as P1 on branch 1 on 01/04; 10 moved by branch 2 to its godown ANNEX on 03/04, which
+/// counts on branch 2 alone at both ends; on branch 2 a challan of 4 from the moved batch on 05/04 (side A
+/// alone) saved as a bill the same day, and a challan of 3 on no batch on 06/04 saved as a bill from the
+/// moved batch on 08/04: 13, branch 1 20, branch 2 −7; P1 10, the moved batch 3. The goods of cedar brought
+/// back into the batch their sale drew on are set in the stored stock by that correction, which they mark.
+inline TurnItems write_rare_turns(TestCompany& company) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    TurnItems items{.party = party, .supplier = supplier};
+    const auto boxed = boxed_as(10);
+
+    const int teak = items.teak = books.item("Teak", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry k_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(teak, 40, 20).free(4).batch("K1", "122027", 50);
+    const int k1 = boxed(k_bought).save().lines[0];
+    boxed(books.customer_breakage(party, "2025-04-03").branch(1).line(teak, 3, 20)).save();
+    samples::Entry k_again =
+        books.purchase(supplier, "2025-04-05").branch(1).line(teak, 20, 20).batch("K2", "122027", 50);
+    boxed(k_again).line(teak, 2, 20).from(k1).returned();
+    boxed(k_again).line(teak, 2, 20).returned().broken();
+    boxed(k_again).save();
+    boxed(books.purchase_return(supplier, "2025-04-08").branch(1).line(teak, 5, 20).free(1).from(k1)).save();
+
+    const int cedar = items.cedar = books.item("Cedar", {{"under", maker}, {"boxsize", 10}});
+    const auto cedar_bought = [&](int mrp) {
+        return books.purchase(supplier, "2025-04-01")
+            .branch(1)
+            .line(cedar, 30, 20)
+            .batch("C1", "122027", mrp)
+            .set_line("boxsize", 10);
+    };
+    const samples::Saved c_bought = cedar_bought(50).save();
+    const int c_sold_line =
+        boxed(books.sale(party, "2025-04-03").branch(1).line(cedar, 10, 30).from(c_bought.lines[0]))
+            .save()
+            .lines[0];
+    samples::Entry c_back =
+        books.sale_return(party, "2025-04-05").branch(1).line(cedar, 4, 30).batch("CR", "122027", 50);
+    const int cr = boxed(c_back).save().batches.at(0);
+    const int c_moved = moved_batch(books, "DEPOT", "2025-04-07", 1, cedar, 3, cr);
+    boxed(books.sale(party, "2025-04-09").branch(1).line(cedar, 2, 30).from(c_moved)).save();
+    cedar_bought(60).save_over(c_bought);
+    samples::Entry c_again = books.sale_return(party, "2025-04-12").branch(1).line(cedar, 2, 30);
+    of_sold_line(boxed(c_again), c_sold_line).save();
+
+    const int maple = items.maple =
+        books.item("Maple", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    const auto dozens = packed_as(10, "12");
+    samples::Entry mo_carried = books.opening_stock().branch(1).line(maple, 10, 15).batch("MO", "122027", 50);
+    const int mo = dozens(mo_carried).set_line("l_qnt", 5).save().lines[0];
+    books.insert("l_y_stk", {{"t_p_rec_no", mo}, {"f_p_rec_no", 909}, {"item_code", maple}, {"br_code", 1}});
+    samples::Entry m_loose = books.sale(party, "2025-04-02").branch(1).retail().line(maple, 25, 3).from(mo);
+    const int m_loose_line = dozens(m_loose).save().lines[0];
+    masters::cor_strip_size(db, maple, 20);
+    const auto twenties = packed_as(20, "12");
+    twenties(books.sale(party, "2025-04-06").branch(1).retail().line(maple, 10, 3).from(mo)).save();
+    samples::Entry m_back = books.sale_return(party, "2025-04-08").branch(1).retail().line(maple, 4, 3);
+    twenties(m_back).set_line("sp_rec_no", m_loose_line).save();
+
+    const int birch = items.birch = books.item("Birch", {{"under", maker}, {"boxsize", 10}});
+    const int bower = items.bower = books.item("Bower", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry b_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(birch, 20, 20).batch("B1", "122027", 50);
+    const int b1 = boxed(b_bought).save().lines[0];
+    samples::Entry made = books.conversion("2025-04-03").branch(1).line(birch, 4, 20).from(b1);
+    made.line(bower, 2, 40).produced().batch("W1", "122027", 90).save();
+    samples::Entry unmade = books.conversion("2025-04-05").branch(1).line(birch, 6, 20).from(b1);
+    books.remove(unmade.line(bower, 3, 40).produced().batch("W2", "122027", 90).save());
+    boxed(books.sale(party, "2025-04-07").branch(1).line(bower, 1, 60).estimate()).save();
+
+    const int pine = items.pine = books.item("Pine", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry p_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(pine, 20, 20).batch("P1", "122027", 50);
+    const int p1 = boxed(p_bought).save().lines[0];
+    const int annexed = moved_batch(books, "ANNEX", "2025-04-03", 2, pine, 10, p1);
+    const auto challan = [&](bool billed) {
+        samples::Entry entry = books.sale(party, "2025-04-05").branch(2).line(pine, 4, 30).from(annexed);
+        if (!billed)
+            entry.unbilled();
+        return boxed(entry);
+    };
+    const samples::Saved unbilled = challan(false).save();
+    challan(true).save_over(unbilled);
+    samples::Entry waiting =
+        books.sale(party, "2025-04-06").branch(2).line(pine, 3, 30).estimate().unbilled();
+    const samples::Saved waiting_challan = boxed(waiting).save();
+    boxed(books.sale(party, "2025-04-08").branch(2).line(pine, 3, 30).from(annexed))
+        .save_over(waiting_challan);
+
+    const int ash = items.ash = books.item("Ash", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry a_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(ash, 10, 20).batch("A1", "122027", 50);
+    const int a1 = boxed(a_bought).save().lines[0];
+    const samples::Saved a_bill =
+        boxed(books.sale(party, "2025-04-10").branch(1).line(ash, 4, 30).from(a1)).save();
+    boxed(books.sale(party, "2025-04-10").branch(2).line(ash, 4, 30).from(a1)).save_over(a_bill);
+
+    // The goods brought back into the batch their sale drew on mark the books for the stock correction at
+    // the next opening, which also draws the sale waiting for a batch; it runs here.
+    stock::cor_stk(company.year(), {.lregen = false});
+    return items;
+}
+
 } // namespace goods_ledger

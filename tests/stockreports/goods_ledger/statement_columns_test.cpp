@@ -570,6 +570,16 @@ TEST(RareCasesStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     expect_none(part_faults(company.db(), {5, 9, 364}));
 }
 
+/// The ninth hand-figured year: broken and free goods sent back, goods taken back and moved, a batch given
+/// another MRP, loose units before and after a resize, a deleted conversion and challans billed after a move.
+TEST(RareTurnsStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    const TurnItems items = write_rare_turns(company);
+    expect_none(column_faults(
+        company.db(), {.items = items.all(), .days = {0, 2, 4, 5, 7, 8, 11, 364}, .branches = {0, 1, 2}}));
+    expect_none(part_faults(company.db(), {4, 8, 364}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     TestCompany company;

@@ -311,6 +311,14 @@ TEST(RareCasesStockValues, EveryReportValuesTheSameMovementsAlike) {
     expect_none(value_faults(company.db(), items.all(), {0, 3, 5, 7, 9, 10, 364}, {0, 1, 2}));
 }
 
+/// The ninth hand-figured year: free goods sent back, goods taken back and moved, a batch given another MRP,
+/// loose units before and after a resize, a deleted conversion and challans billed after a move.
+TEST(RareTurnsStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    const TurnItems items = write_rare_turns(company);
+    expect_none(value_faults(company.db(), items.all(), {0, 2, 4, 5, 7, 8, 11, 364}, {0, 1, 2}));
+}
+
 /// The small year that an earlier version made, brought up to date as an opening does it.
 TEST(EarlierStockValues, EveryReportValuesTheSameMovementsAlike) {
     TestCompany company;
