@@ -1562,6 +1562,42 @@ TEST_F(Upgrade, BillsOnAccountOfCarriedPaymentsOutOfAPartysAccountLoseTheCopies)
                   {purchase, 800}, {ashas, 100}, {minas, 150}, {ravis, 200}, {latas, 200}, {gitas, 200}}));
 }
 
+/// A blank cheque that another program gave its amount kept no split: a payment or receipt of a bill-wise
+/// party with an amount and no split at all gets its whole amount as its advance, the books corrected once.
+/// A blank cheque still blank, money cancelled, carried, of a party kept by its balance or already split
+/// stays.
+TEST_F(Upgrade, MoneyOfABillWisePartyWithNoSplitStandsOnAccount) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("blank_cheques_realised_by_another_program", "correct_balances");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}});
+    const int mohan = db.insert("led_dbf", {{"ledname", "Mohan"}, {"balmthd", "O"}});
+    const auto draft = [&](char nature, int party, int amount, const char* date, char status = ' ') {
+        return db.insert("draft", {{"dd_nature", nature},
+                                   {nature == 'O' ? "paid_to" : "paid_by", party},
+                                   {"amount", amount},
+                                   {"date", date},
+                                   {"dd_status", status}});
+    };
+    draft('O', veda, 0, "20250505");
+    draft('O', veda, 90, "20250506", 'X');
+    const int carried = draft('O', veda, 80, "20250301");
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", carried}});
+    draft('O', mohan, 70, "20250507");
+    const int split = draft('O', veda, 60, "20250508");
+    db.insert("rct_det",
+              {{"vrec_type", 'D'}, {"v_rec_no", split}, {"sorc_type", 'P'}, {"sorc_rec", 9}, {"amount", 60}});
+    EXPECT_EQ(marked_after_step(), 0);
+    const int realised = draft('O', veda, 500, "20250601");
+    const int received = draft('I', veda, 40, "20250602");
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.all<DraftSplit>("SELECT v_rec_no, sorc_type, amount FROM rct_det WHERE vrec_type = 'D' "
+                                 "ORDER BY v_rec_no, sorc_type"),
+              (std::vector<DraftSplit>{{split, "P", 60}, {realised, "A", 500}, {received, "A", 40}}));
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// What a payment, voucher line, note, purchase or sale no longer stored set against an item goes, the books
 /// corrected once at their next opening; splits of documents that stand are left alone, and so is one of an
 /// opening bill no longer stored, which the correction takes out.
