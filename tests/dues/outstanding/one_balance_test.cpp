@@ -8512,7 +8512,7 @@ QStringList expect_correction_keeps_and_reports_agree(db::Connection& db, const 
 
 void expect_closings(const Year& year, const std::vector<Closing>& closings) {
     for (const auto& [account, closing] : closings) {
-        EXPECT_EQ(one_balance::trial_line(year, account), closing) << account;
+        EXPECT_EQ(trial_line(year, account), closing) << account;
         EXPECT_EQ(ledger::build_ledger(year, {account}).closing_balance(), closing) << account;
     }
 }
