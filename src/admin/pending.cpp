@@ -561,9 +561,14 @@ CarriedDocuments carried_as_documents(Carry& carry, const CarryOptions& options)
     for (const rows::Draft& payment :
          carry.from.all<rows::Draft>("SELECT * FROM draft WHERE dd_nature = 'O' ORDER BY d_rec_no")) {
         const rows::RctDet* advance = find(payment_advances, payment.d_rec_no);
+        // The copy stands on both its accounts in the receiving year's readers, as a payment posts: the
+        // party paid on the debit side, the account it came out of on the credit side, which another
+        // program may have made a party's.
         if (advance && accounts.contains(payment.paid_by) && accounts.contains(payment.paid_to) &&
-            kept(payment_links, payment_copies, payment.d_rec_no))
+            kept(payment_links, payment_copies, payment.d_rec_no)) {
             carried[payment.paid_to] += advance->amount;
+            carried[payment.paid_by] -= advance->amount;
+        }
     }
     return documents;
 }

@@ -112,23 +112,35 @@ std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines
     for (const auto& [vno, voucher] : of_voucher)
         for (const VoucherLine& line : voucher)
             by_key[line.v_rec_no] = &line;
+    // What `own` takes of the cash line `till`, as the cash account's ledger shows that line: against the
+    // lines of the voucher on the other side, in their order, each giving as much as it holds of what the
+    // cash line still lacks, then against lines of neither side. Each cash line so gives its money once, to
+    // the lines that its own ledger names, however many party lines the voucher holds.
+    const auto taken_of = [](const std::vector<VoucherLine>& voucher, const VoucherLine& till,
+                             const VoucherLine& own) {
+        Decimal rest = till.amount;
+        for (const bool sided : {true, false})
+            for (const VoucherLine& other : voucher) {
+                const Decimal taken = std::min(other.amount, rest);
+                if (other.posts() != sided || !other.counters(till) || taken.is_zero())
+                    continue;
+                if (other.v_rec_no == own.v_rec_no)
+                    return taken;
+                rest -= taken;
+            }
+        return Decimal();
+    };
     std::vector<VoucherCash> taken_in_cash;
     for (const OwnLine& line : own_lines) {
         const auto own = by_key.find(line.v_rec_no);
         if (own == by_key.end())
             continue;
-        Decimal rest = own->second->amount;
-        Decimal in_cash = line.of_purchase ? rest : Decimal();
-        for (const bool sided : {true, false})
-            for (const VoucherLine& other : of_voucher[line.vno]) {
-                const Decimal taken = std::min(other.amount, rest);
-                if (line.of_purchase || other.posts() != sided || !other.counters(*own->second) ||
-                    taken.is_zero())
-                    continue;
-                rest -= taken;
-                if (!other.is_item && cash.contains(other.ledcode))
-                    in_cash += taken;
-            }
+        const std::vector<VoucherLine>& voucher = of_voucher[line.vno];
+        Decimal in_cash = line.of_purchase ? own->second->amount : Decimal();
+        if (!line.of_purchase)
+            for (const VoucherLine& till : voucher)
+                if (!till.is_item && cash.contains(till.ledcode) && till.counters(*own->second))
+                    in_cash += taken_of(voucher, till, *own->second);
         if (!in_cash.is_zero())
             taken_in_cash.push_back({line.ledcode, line.date, in_cash, line.remark, line.vno});
     }

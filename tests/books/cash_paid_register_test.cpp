@@ -109,14 +109,17 @@ TEST_F(CashPaidRegister, AVouchersItemLineIsNoSuppliersWhateverItsCode) {
     EXPECT_THAT(lines(), ElementsAre("11/04|Veda|15.00", "|Total|15.00"));
 }
 
-/// A voucher of cash and bank lines pays out the cash that the supplier's ledger sets his line against: 300
-/// of 800 beside a bank line of 500 (it gave 800), and nothing where the cash line stands on his own side
-/// beside the bank's (it gave 500).
+/// A voucher of cash and bank lines pays out the cash that the cash account's ledger sets its line against:
+/// 300 of Veda's 800 beside a bank line of 500 (it gave 800), nothing where the cash line stands on his own
+/// side beside the bank's (it gave 500), and of a cash line of 300 and a bank line of 700 paying Veda 300 and
+/// Zeta 700, Veda's 300, its first line (it gave 300 to each: 600, where the till paid out 300).
 TEST_F(CashPaidRegister, AVoucherOfCashAndBankLinesPaysOutWhatItsCashLinesTake) {
     books.voucher("2025-04-10").debit(veda, 800).credit(bank, 500).credit(cash, 300).save();
     books.voucher("2025-04-11").debit(veda, 500).debit(cash, 200).credit(bank, 700).save();
-    EXPECT_THAT(lines(), ElementsAre("10/04|Veda|300.00", "|Total|300.00"));
-    EXPECT_EQ(register_.total, 300);
+    books.voucher("2025-04-12").credit(cash, 300).credit(bank, 700).debit(veda, 300).debit(zeta, 700).save();
+    EXPECT_THAT(lines(),
+                ElementsAre("10/04|Veda|300.00", "|Total|300.00", "12/04|Veda|300.00", "|Total|300.00"));
+    EXPECT_EQ(register_.total, 600);
 }
 
 TEST_F(CashPaidRegister, NarrationsAreLeftOutByTheirBeginning) {

@@ -82,9 +82,11 @@ TEST_F(CashReceived, AVouchersItemLineIsNoAccountWhateverItsCode) {
                                      "12/04|Bela|70.00", "12/04|Total|75.00"));
 }
 
-/// A voucher of cash and bank lines brings in the cash that the customer's ledger sets her line against,
+/// A voucher of cash and bank lines brings in the cash that the cash account's ledger sets its line against,
 /// whichever debit line comes first: 100 of 500 behind a bank line of 400 (it gave nothing), 300 of 1,000
-/// before a bank line of 700 (it gave 1,000), and each of two customers her own line beside one cash line.
+/// before a bank line of 700 (it gave 1,000), each of two customers her own line beside one cash line, and
+/// of a cash line of 300 and a bank line of 700 taking Asha's 300 and Bela's 700, Asha's 300, its first line
+/// (it gave 300 to each: 600, where the till took 300).
 TEST_F(CashReceived, AVoucherOfCashAndBankLinesBringsInWhatItsCashLinesTake) {
     books.voucher("2025-04-15", samples::Nature::Receipt)
         .debit(bank, 400)
@@ -97,11 +99,13 @@ TEST_F(CashReceived, AVoucherOfCashAndBankLinesBringsInWhatItsCashLinesTake) {
         .credit(asha, 200)
         .credit(bela, 400)
         .save();
+    books.voucher("2025-04-18").debit(cash, 300).debit(bank, 700).credit(asha, 300).credit(bela, 700).save();
     EXPECT_THAT(lines(), ElementsAre("10/04|Asha|50.00", "10/04|Total|50.00", "12/04|Asha|5.00",
                                      "12/04|Bela|70.00", "12/04|Total|75.00", "15/04|Asha|100.00",
                                      "15/04|Total|100.00", "16/04|Asha|300.00", "16/04|Total|300.00",
-                                     "17/04|Asha|200.00", "17/04|Bela|400.00", "17/04|Total|600.00"));
-    EXPECT_EQ(received.total, 1125);
+                                     "17/04|Asha|200.00", "17/04|Bela|400.00", "17/04|Total|600.00",
+                                     "18/04|Asha|300.00", "18/04|Total|300.00"));
+    EXPECT_EQ(received.total, 1425);
 }
 
 TEST_F(CashReceived, TheWindowSwitchesViewsAndFiltersTotalsByTheirOwnAmount) {

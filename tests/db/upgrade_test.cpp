@@ -47,6 +47,14 @@ struct SplitItem {
 };
 DB_ROW(SplitItem, rct_rec_no, sorc_type, sorc_rec)
 
+/// A bill of an opening by its number and what it holds.
+struct Held {
+    int o_rec_no = 0;
+    Decimal amount;
+    bool operator==(const Held&) const = default;
+};
+DB_ROW(Held, o_rec_no, amount)
+
 class Upgrade : public testing::Test {
 protected:
     Upgrade() { db.exec("CREATE TABLE noted (number INT, version INT)"); }
@@ -1493,6 +1501,100 @@ TEST_F(Upgrade, SplitsAgainstBillsOfOtherPartiesBecomeAdvances) {
                     "A", 0});
     EXPECT_EQ(marked_after_step(), 1);
     EXPECT_EQ(db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1"), left);
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
+/// A year carried by an earlier version left a carried payment's share of the account it came out of in
+/// that party's bill on account as well as in the copy. Veda (credit, opening 1,000) holds his purchase of
+/// 800 and 200 on account beside a copy of 200 out of his account: the bill on account goes. Asha (credit)
+/// holds 300 on account beside a copy of 200: 100 is left. Mina (debit) holds 100 on account beside a copy of
+/// 50: 150. Ravi's bill on account, against which the year set money, and Lata's, whose copy is cancelled,
+/// stay; so does Gita's, whose only bill it is and which would be used up.
+TEST_F(Upgrade, BillsOnAccountOfCarriedPaymentsOutOfAPartysAccountLoseTheCopies) {
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const auto party = [&](const char* name, const char* group, int before) {
+        return db.insert("led_dbf",
+                         {{"ledname", name}, {"balmthd", "B"}, {"org_group", group}, {"l_y_code", before}});
+    };
+    const auto bill = [&](int ledcode, const char* number, const QString& link, char nature, int amount) {
+        return db.insert("op_date", {{"ledcode", ledcode},
+                                     {"bill_no", number},
+                                     {"l_y_code", link},
+                                     {"nature", nature},
+                                     {"amount", amount}});
+    };
+    const auto copy = [&](int out_of, int amount, const char* status = "") {
+        const int key = db.insert("draft", {{"dd_nature", 'O'},
+                                            {"paid_by", out_of},
+                                            {"paid_to", 999},
+                                            {"amount", amount},
+                                            {"dd_status", status},
+                                            {"date", "20250310"}});
+        db.insert("l_y_file", {{"ent_type", "DR"}, {"l_y_code", key + 500}, {"curr_rec", key}});
+    };
+    const int veda = party("Veda", "31", 150);
+    const int asha = party("Asha", "32", 151);
+    const int mina = party("Mina", "32", 152);
+    const int ravi = party("Ravi", "31", 153);
+    const int lata = party("Lata", "31", 154);
+    const int gita = party("Gita", "31", 155);
+    const int purchase = bill(veda, "P/1", "P7", 'C', 800);
+    bill(veda, "ON ACCOUNT", "A150", 'C', 200);
+    copy(veda, 200);
+    const int ashas = bill(asha, "ON ACCOUNT", "A151", 'C', 300);
+    copy(asha, 200);
+    const int minas = bill(mina, "ON ACCOUNT", "A152", 'D', 100);
+    copy(mina, 50);
+    const int ravis = bill(ravi, "ON ACCOUNT", "A153", 'C', 200);
+    db.insert(
+        "rct_det",
+        {{"vrec_type", 'D'}, {"v_rec_no", 77}, {"sorc_type", 'O'}, {"sorc_rec", ravis}, {"amount", 50}});
+    copy(ravi, 200);
+    const int latas = bill(lata, "ON ACCOUNT", "A154", 'C', 200);
+    copy(lata, 200, "X");
+    const int gitas = bill(gita, "ON ACCOUNT", "A155", 'C', 200);
+    copy(gita, 200);
+    // A payment of the year, not a copy, out of Asha's account.
+    db.insert("draft", {{"dd_nature", 'O'}, {"paid_by", asha}, {"amount", 70}, {"date", "20250615"}});
+    EXPECT_EQ(marks_for_stock_correction("carried_payments_out_of", "correct_balances"), 0);
+    EXPECT_EQ(db.all<Held>("SELECT o_rec_no, amount FROM op_date ORDER BY o_rec_no"),
+              (std::vector<Held>{
+                  {purchase, 800}, {ashas, 100}, {minas, 150}, {ravis, 200}, {latas, 200}, {gitas, 200}}));
+}
+
+/// A blank cheque that another program gave its amount kept no split: a payment or receipt of a bill-wise
+/// party with an amount and no split at all gets its whole amount as its advance, the books corrected once.
+/// A blank cheque still blank, money cancelled, carried, of a party kept by its balance or already split
+/// stays.
+TEST_F(Upgrade, MoneyOfABillWisePartyWithNoSplitStandsOnAccount) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("blank_cheques_realised_by_another_program", "correct_balances");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}});
+    const int mohan = db.insert("led_dbf", {{"ledname", "Mohan"}, {"balmthd", "O"}});
+    const auto draft = [&](char nature, int party, int amount, const char* date, char status = ' ') {
+        return db.insert("draft", {{"dd_nature", nature},
+                                   {nature == 'O' ? "paid_to" : "paid_by", party},
+                                   {"amount", amount},
+                                   {"date", date},
+                                   {"dd_status", status}});
+    };
+    draft('O', veda, 0, "20250505");
+    draft('O', veda, 90, "20250506", 'X');
+    const int carried = draft('O', veda, 80, "20250301");
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", carried}});
+    draft('O', mohan, 70, "20250507");
+    const int split = draft('O', veda, 60, "20250508");
+    db.insert("rct_det",
+              {{"vrec_type", 'D'}, {"v_rec_no", split}, {"sorc_type", 'P'}, {"sorc_rec", 9}, {"amount", 60}});
+    EXPECT_EQ(marked_after_step(), 0);
+    const int realised = draft('O', veda, 500, "20250601");
+    const int received = draft('I', veda, 40, "20250602");
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.all<DraftSplit>("SELECT v_rec_no, sorc_type, amount FROM rct_det WHERE vrec_type = 'D' "
+                                 "ORDER BY v_rec_no, sorc_type"),
+              (std::vector<DraftSplit>{{split, "P", 60}, {realised, "A", 500}, {received, "A", 40}}));
     EXPECT_EQ(marked_after_step(), 0);
 }
 

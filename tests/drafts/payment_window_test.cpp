@@ -983,12 +983,13 @@ TEST_F(PaymentWindow, ThePurchasesThatNameTheChequeAreShownAndAnotherPartysPoint
 }
 
 TEST_F(PaymentWindow, ACarriedPaymentKeepsAllButItsSettlementAndItsDateBeforeTheYear) {
+    // As the carry writes a copy: its link before its amounts, so that the server already sees a copy.
     const int key = db.insert("draft", {{"dd_nature", 'O'}});
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", key}});
     db.update(
         "draft",
         {{"date", "20250320"}, {"paid_to", supplier}, {"paid_by", bank}, {"amount", 400}, {"cash_bank", 'C'}},
         "d_rec_no = ?", {key});
-    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", key}});
     dispatch::switch_prog(session, "D" + QString::number(key), "");
     EXPECT_EQ(text_of("lblMode"), "Saved Entry No. " + QString::number(key));
     find<QWidget>("txtAmount").setFocus();

@@ -223,6 +223,45 @@ TEST_F(DraftStore, ABlankChequeRealisedForAnySupplierHasSetAllItsSplitsSet) {
     }
 }
 
+/// A blank cheque handed to Veda, whose bills are 400 and 300, that another program realises by writing its
+/// amount of 500 into the row (for Veda, or moved to Ravi, also kept bill by bill) stands on account whole,
+/// as the payment window's realisation with nothing set against a bill does: one advance of 500, a set figure
+/// of 500, and the bills unpaid, so that the outstanding, which reads the splits, holds the 500 that the
+/// ledger holds. For Mohan, kept by his balance, it keeps no split. The balance correction finds nothing to
+/// change.
+TEST_F(DraftStore, ABlankChequeRealisedByAnotherProgramStandsOnAccount) {
+    const int ravi = books.supplier("Ravi Traders", {{"balmthd", "B"}});
+    const int mohan = books.supplier("Mohan", {{"balmthd", "O"}});
+    struct Case {
+        const char* realised_for;
+        int party;
+        std::vector<QString> splits;
+        int adj_amt;
+    };
+    const Case cases[] = {
+        {"Veda", supplier, {"A 500.00"}, 500},
+        {"Ravi", ravi, {"A 500.00"}, 500},
+        {"Mohan", mohan, {}, 0},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.realised_for);
+        db.exec("DELETE FROM draft");
+        drafts::Draft blank = payment(0);
+        blank.cheque = "";
+        const int key =
+            drafts::save_blank_cheques(company.year(), blank, drafts::cheque_range("0301", "0301"))
+                .d_rec_nos.at(0);
+        db.exec("UPDATE draft SET amount = 500, paid_to = ? WHERE d_rec_no = ?", {given.party, key});
+        EXPECT_EQ(db.value<int>("SELECT adj_amt FROM draft WHERE d_rec_no = ?", {key}), given.adj_amt);
+        EXPECT_EQ(db.all<QString>("SELECT CONCAT(sorc_type, ' ', amount) FROM rct_det ORDER BY sorc_type"),
+                  given.splits);
+        EXPECT_EQ(paid(), (std::vector<int>{0, 0}));
+        const samples::Figures kept = samples::stored_figures(db);
+        stock::cor_bal(company.year());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), IsEmpty());
+    }
+}
+
 TEST_F(DraftStore, ChequeRangesAreReadAsWholeNumbersOfAtMostFiftyOneCheques) {
     EXPECT_EQ(drafts::cheque_range("101", "151").size(), 51u);
     EXPECT_THAT(drafts::cheque_range("0101", ""), ElementsAre(101));

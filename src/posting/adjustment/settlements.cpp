@@ -360,11 +360,10 @@ std::vector<AdvanceSplit> drafts_through(db::Connection& db, const std::vector<i
         return drafts;
     // Every nature but a payment's is a receipt's, whose payer is its party.
     const std::string other = "IF(d.dd_nature = 'O', d.paid_by, d.paid_to)";
-    db::Where where{"d.dd_status <> 'X' AND " + other + " IN (?)", {db::list(parties)}};
+    // A copy that the carry brought over stands so too: the carry left it out of that party's opening bills.
+    db::Where where{"d.dd_status <> 'X' AND " + other + " IN (?) AND d.date <> ''", {db::list(parties)}};
     if (as_on.isValid())
-        drafts_posted_by(where, as_on);
-    else
-        where.add("d.date <> '' AND NOT " + carried_draft("d"));
+        where.add("(d.date <= ? OR " + carried_draft("d") + ")", {as_on});
     db.each<StoredAdvance>(
         "SELECT 'D' AS vrec_type, d.d_rec_no AS v_rec_no, d.amount, TRUE AS found, FALSE AS cancelled,"
         " d.dd_nature, d.cash_bank, '' AS salepur, " +

@@ -71,7 +71,8 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
 /// The live payments and receipts posted by `as_on` whose other account, the one that a payment comes from or
 /// a receipt goes into, is one of `parties`, as another program may write them (a receipt of no nature paid
 /// into a party's account): each stands whole on that side of the party's account, set against nothing, as
-/// the ledger posts it. `ledcode` is that party; no split holds them. Without `as_on`, whatever their date.
+/// the ledger posts it, and so does a copy of one that the carry brought over into the year. `ledcode` is
+/// that party; no split holds them. Without `as_on`, whatever their date.
 std::vector<AdvanceSplit> drafts_through(db::Connection& db, const std::vector<int>& parties,
                                          QDate as_on = {});
 

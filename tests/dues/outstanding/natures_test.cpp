@@ -1,6 +1,8 @@
 // Payments and receipts that another program stored with a nature of its own: every nature but a payment's
 // is a receipt's, as the trial balance and the running totals take it.
 
+#include "dues/dueslist/dues.h"
+#include "ledger/build.h"
 #include "posting/engine.h"
 #include "posting/scope.h"
 #include "samples/books.h"
@@ -13,8 +15,11 @@
 namespace outstanding {
 namespace {
 
+using one_balance::carried_code;
+using one_balance::carry_next_year;
 using one_balance::expect_every_report_agrees;
 using one_balance::ledger_on;
+using one_balance::open_next_year;
 using one_balance::owed_on;
 
 /// Asha, kept bill by bill, buys 500 on 05/04 and pays 100 on 10/05, all of it on account, and 150 on 12/08,
@@ -81,6 +86,38 @@ TEST(OtherNatures, ADraftWhoseOtherAccountIsABillWisePartyStandsOnItsAccount) {
         EXPECT_EQ(owed_on(year, veda, true, day(on)), veda_is_owed) << on;
     }
     expect_every_report_agrees(company);
+}
+
+/// Veda, kept bill by bill, sells us 800 on 20/04 and pays us back 200 into the bank on 15/06 under a
+/// payment's nature, held as the receipt's advance: we owe him 1,000 at the year's end. The carry copies such
+/// a draft as a pending payment, dated in the year before, which the next year's dues list and outstanding
+/// read whole on his account, as in the year it came from; his opening bills are then the purchase alone, so
+/// that the next year's ledger, outstanding and dues list each hold him at 1,000 (the dues list gave 1,200,
+/// an "ON ACCOUNT" bill of 200 beside the copy).
+TEST(OtherNatures, ADraftOfAPaymentsNatureOutOfAPartysAccountIsCarriedOnce) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int bank = books.bank("Bank");
+    books.purchase(veda, "2025-04-20").line("Iron", 8, 100).save();
+    const auto back = books.receipt(veda, "2025-06-15", 200).cheque(bank).save();
+    company.db().exec("UPDATE draft SET dd_nature = 'O' WHERE d_rec_no = ?", {back.key});
+    EXPECT_EQ(owed_on(company.year(), veda, true), 1000_d);
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
+    const int next_veda = carried_code(next, veda);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year(next, settings);
+    EXPECT_EQ(next.value<Decimal>("SELECT SUM(amount) FROM op_date WHERE ledcode = ?", {next_veda}), 800_d);
+    EXPECT_EQ(ledger::build_ledger(next_year, {next_veda}).closing_balance(), -1000_d);
+    EXPECT_EQ(owed_on(next_year, next_veda, true), 1000_d);
+    const dues::Dues listed = dues::get_data(next_year, {.suppliers = true,
+                                                         .from = next_year.settings.inf.finyr1,
+                                                         .with_advance = true,
+                                                         .parties = {next_veda}});
+    ASSERT_EQ(listed.summary.size(), 1U);
+    EXPECT_EQ(listed.summary.front().amount, 1000_d);
+    one_balance::expect_the_carry_agrees(company);
 }
 
 } // namespace

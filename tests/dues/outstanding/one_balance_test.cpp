@@ -6213,6 +6213,35 @@ TEST(OneBalance, ReturnsAndNotesWithTcsAndAJobCardAgreeOnEveryDay) {
     expect_the_carry_agrees(company);
 }
 
+/// A billed job card holding lines of the card itself ('A') beside its bill's lines ('B') posts them all, in
+/// every report of the books alike; its printed bill lists the bill's lines alone. Bina's card, billed L/1
+/// and delivered on 05/08, holds a bill line of 118 with 18 of service tax and a card line of 50: Bina 168 Dr
+/// from 05/08, the labour account 150 Cr, the service tax account 18 Cr (guard).
+TEST(OneBalance, AJobCardsOwnLinesPostBesideItsBillsLines) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int labour = books.expense("Labour");
+    const int service_tax = books.expense("Service tax");
+    company.db().exec("UPDATE ac_dbf SET ser_bil_ac = ?, ser_tax_ac = ?, sl_rnd_ac = ?",
+                      {labour, service_tax, books.expense("Round")});
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(bina)},
+                                            {"jcno", 1},
+                                            {"jdate", day("2025-07-20")},
+                                            {"del_date", day("2025-08-05")},
+                                            {"lab_blno", "L/1"}});
+    books.insert("jcard_det", {{"jcid", card}, {"amt", 118}, {"tax_amt", 18}, {"ttype", "B"}});
+    books.insert("jcard_det", {{"jcid", card}, {"amt", 50}, {"ttype", "A"}});
+    const Year year = company.year();
+    EXPECT_EQ(one_balance::ledger_on(year, bina, day("2025-08-04")), 0_d);
+    EXPECT_EQ(one_balance::ledger_on(year, bina, day("2025-08-05")), 168_d);
+    EXPECT_EQ(owed_on(year, bina, false), 168_d);
+    EXPECT_EQ(one_balance::trial_line(year, bina), 168_d);
+    EXPECT_EQ(one_balance::trial_line(year, labour), -150_d);
+    EXPECT_EQ(one_balance::trial_line(year, service_tax), -18_d);
+    expect_every_report_agrees(company);
+}
+
 /// On the billed side, a purchase not billed stands on side A alone, while payments stand on both, and a
 /// cancelled sale with TCS, a cancelled note and a cancelled return post nothing on either side. Veda sells
 /// 1,000 billed on 10/05 and 500 unbilled on 12/05, and is paid 300 against the billed one on 10/06 and 200

@@ -35,12 +35,14 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
                 END IF;
             END IF;
         END IF;
-        -- Resumed, or moved to a party kept bill by bill, with nothing set against anything, it stands on
-        -- account whole, its own figure having risen by it in `cancel_draft`. A row that a saver fills for the
-        -- first time held no amount; the saver writes its splits after it.
+        -- Resumed, moved to a party kept bill by bill, or given its amount (a blank cheque realised, a row
+        -- that a saver fills for the first time), with nothing set against anything, it stands on account
+        -- whole, its own figure having risen by it in `cancel_draft`. A saver that fills a row writes its own
+        -- splits after it in place of that advance, as the payment window does.
         IF NOT NEW.dd_status <=> 'X'
-           AND (OLD.dd_status <=> 'X' OR OLD.amount > 0 AND NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to)
-                                                                <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to)) THEN
+           AND (OLD.dd_status <=> 'X' OR NOT OLD.amount > 0 AND NEW.amount > 0
+                OR OLD.amount > 0 AND NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to)
+                                          <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to)) THEN
             IF draft_wants_advance(NEW.d_rec_no, NEW.dd_status,
                                    party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.amount, NEW.date) THEN
                 INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)
@@ -57,8 +59,9 @@ CREATE TRIGGER cancel_draft BEFORE UPDATE ON draft FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         IF NEW.dd_status = 'X' THEN
             SET NEW.adj_amt = NEW.adj_amt - splits_of('D', OLD.d_rec_no);
-        ELSEIF OLD.dd_status <=> 'X' OR OLD.amount > 0 AND NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to)
-                                                                <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to) THEN
+        ELSEIF OLD.dd_status <=> 'X' OR NOT OLD.amount > 0 AND NEW.amount > 0
+               OR OLD.amount > 0 AND NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to)
+                                         <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to) THEN
             IF draft_wants_advance(OLD.d_rec_no, NEW.dd_status,
                                    party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.amount, NEW.date) THEN
                 SET NEW.adj_amt = NEW.adj_amt + NEW.amount;
