@@ -1065,6 +1065,7 @@ TEST(RareAccounts, AReceiptSetAgainstBillsOfThreePartiesOfOneGroupStandsOnItsOwn
             EXPECT_EQ(owed_on(year, party, false), owed) << party;
     }
     one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+    one_balance::expect_the_carry_agrees(company);
 }
 
 /// A payment, a credit note and a journal line that another program set against another party's purchase or
@@ -1108,12 +1109,81 @@ TEST(RareAccounts, APaymentANoteAndAVoucherLineSetAgainstAnotherPartysItemsStand
             EXPECT_EQ(owed_on(year, party, supplier), owed) << party;
     }
     one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+    one_balance::expect_the_carry_agrees(company);
     db.exec("DELETE FROM draft WHERE d_rec_no = ?", {payment.key});
     EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {haris.key}), 0_d);
     const Year year = company.year();
     EXPECT_EQ(owed_on(year, veda, true), 1000_d);
     EXPECT_EQ(owed_on(year, hari, true), 800_d);
     one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
+/// Our debit note to one supplier that another program set against another supplier's purchase. Veda and Hari
+/// sell us 1,000 and 800 on 01/06; our debit note of 200 to Veda of 05/06 is set 200 against Hari's purchase:
+/// it pays nothing there, and stands open on Veda's account. Veda -800, Hari -800 from 31/07, owed 800 each,
+/// and so in the next year.
+TEST(RareAccounts, ADebitNoteSetAgainstAnotherSuppliersPurchaseStandsOpenOnItsOwnSupplier) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int hari = books.supplier("Hari", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.purchase(veda, "2025-06-01").line("Iron", 10, 100).save();
+    const auto haris = books.purchase(hari, "2025-06-01").line("Iron", 8, 100).save();
+    books.debit_note_to(veda, "2025-06-05", rebate).amount(200).settles(haris, 200).save();
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(year, {{"Veda", veda, {-800_d, -800_d, -800_d, -800_d}},
+                               {"Hari", hari, {-800_d, -800_d, -800_d, -800_d}}});
+        for (const int party : {veda, hari})
+            EXPECT_EQ(owed_on(year, party, true), 800_d) << party;
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {haris.key}), 0_d);
+    one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A bill cancelled or made live again by its mark alone, by another program, before or after that program
+/// gave the receipt set against it to another party. Dina is billed 400 on 05/07 and pays it on 10/07; the
+/// receipt then stands on Esha's account (-400) and the bill on Dina's: 400 while live, nothing cancelled.
+TEST(RareAccounts, ABillMarkedCancelledOrLiveAroundItsReceiptMovedStandsOnItsOwnParty) {
+    struct Case {
+        const char* name;
+        std::vector<char> steps; ///< 'M' moves the receipt, 'X' cancels the bill by its mark, 'L' resumes it
+        Decimal dina;
+    };
+    for (const Case& c :
+         {Case{"moved, then cancelled", {'M', 'X'}, 0_d}, Case{"cancelled, then moved", {'X', 'M'}, 0_d},
+          Case{"moved, cancelled, resumed", {'M', 'X', 'L'}, 400_d},
+          Case{"cancelled, moved, resumed", {'X', 'M', 'L'}, 400_d}}) {
+        SCOPED_TRACE(c.name);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int dina = books.customer("Dina", {{"balmthd", "B"}});
+        const int esha = books.customer("Esha", {{"balmthd", "B"}});
+        const auto dinas = books.sale(dina, "2025-07-05").line("Zinc", 4, 100).save();
+        const auto paid = books.receipt(dina, "2025-07-10", 400).settles(dinas, 400).save();
+        for (const char step : c.steps)
+            if (step == 'M')
+                db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {esha, paid.key});
+            else
+                db.exec("UPDATE c_order SET bil_status = ? WHERE order_no = ?",
+                        {step == 'X' ? "X" : "", dinas.key});
+        expect_every_report_agrees(company);
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            expect_balances(year, {{"Dina", dina, {c.dina, c.dina, c.dina, c.dina}},
+                                   {"Esha", esha, {-400_d, -400_d, -400_d, -400_d}}});
+            EXPECT_EQ(owed_on(year, dina, false), c.dina);
+            EXPECT_EQ(owed_on(year, esha, false), -400_d);
+        }
+        one_balance::expect_the_carry_agrees(company);
+    }
 }
 
 } // namespace
