@@ -1196,7 +1196,8 @@ TEST(RareAccounts,
         const char* name;
         char whose;              ///< 'A' Asha's own bill, 'B' Bina's
         std::vector<char> steps; ///< 'X' cancels it, 'M' cancels it by its mark alone, 'L' resumes it by its
-                                 ///< mark, 'D' removes it, 'T' gives it to Dina and 'O' to Asha by its party
+                                 ///< mark, 'D' removes it, 'T' gives it to Dina and 'O' to Asha by its party,
+                                 ///< 'W' saves it again under Dina
         std::array<Decimal, 3> owed;
         Decimal dina{};
     };
@@ -1210,7 +1211,8 @@ TEST(RareAccounts,
           Case{"Asha's cancelled by its mark and resumed", 'A', {'M', 'L'}, {-1000_d, 600_d, 700_d}},
           Case{"Asha's removed", 'A', {'D'}, {-1500_d, 600_d, 700_d}},
           Case{"Bina's given to Dina", 'B', {'T'}, {-1000_d, 0_d, 700_d}, 600_d},
-          Case{"Bina's given to Asha", 'B', {'O'}, {-400_d, 0_d, 700_d}}}) {
+          Case{"Bina's given to Asha", 'B', {'O'}, {-400_d, 0_d, 700_d}},
+          Case{"Bina's saved again under Dina", 'B', {'W'}, {-1000_d, 0_d, 700_d}, 600_d}}) {
         SCOPED_TRACE(c.name);
         TestCompany company;
         db::Connection& db = company.db();
@@ -1235,6 +1237,7 @@ TEST(RareAccounts,
             case 'X': books.cancel(bill); break;
             case 'M': books.cancel_by_its_mark(bill); break;
             case 'D': books.remove(bill); break;
+            case 'W': books.sale(dina, "2025-10-01").line("Zinc", 6, 100).save_over(bill); break;
             case 'T':
             case 'O':
                 for (const char* sales : {"c_order", "bsales"})
