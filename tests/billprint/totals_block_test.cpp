@@ -39,11 +39,12 @@ struct Totals : fixtures::EngineTest {
         return lines;
     }
 
-    /// Makes a sale of two at 10 with a credit note No. 5 of 150.00 set against it the document printed.
-    int sale_with_credit_note() {
+    /// Makes a sale of two at 10 to Asha with a credit note No. 5 of 150.00 set against it the document
+    /// printed; the note is another customer's where `note_of` names one.
+    int sale_with_credit_note(const QString& note_of = {}) {
         const int asha = books.customer("Asha");
         const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).save();
-        const auto note = books.sale_return(asha, "2025-04-12")
+        const auto note = books.sale_return(note_of.isEmpty() ? asha : books.customer(note_of), "2025-04-12")
                               .line("Zinc", 1, 10)
                               .set("credit_nt", 1)
                               .set("cn_no", 5)
@@ -224,6 +225,20 @@ TEST_F(Totals, ACancelledNoteSetAgainstTheSaleLeavesTheBillAmountWhole) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].trimmed(), "Bill Amount 1000.00");
     EXPECT_EQ(context.amounts.mamt_a_adls, 1000);
+}
+
+/// Another customer's note that another program set against the sale pays nothing on it, as every account
+/// report has it, so the bill prints its whole amount (before, "Less Credit Note CN/5" 150.00 and 850.00
+/// payable on a bill of which 1,000 is owed).
+TEST_F(Totals, AnotherCustomersNoteSetAgainstTheSaleLeavesTheBillAmountWhole) {
+    sale_with_credit_note("Bina");
+    context.amounts.mamt_a_adls = 1000;
+    auto final = total(1, "MAMT_A_ADLS", "Bill Amount", "99999.99", "FIN_AMT");
+    const auto lines = print({setting("ADJDETONBILL", "1"), setting("FINAL_AMT_LINE", "MAMT_A_ADLS"), final});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].trimmed(), "Bill Amount 1000.00");
+    EXPECT_EQ(context.amounts.mamt_a_adls, 1000);
+    EXPECT_EQ(context.totals.gadj_amt, 0);
 }
 
 TEST_F(Totals, OnPagesTheMeasureIsTheHeightThatThePrintMovesDown) {

@@ -1598,6 +1598,27 @@ TEST_F(Upgrade, MoneyOfABillWisePartyWithNoSplitStandsOnAccount) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// Books where a sale or purchase, on either side, is paid below nothing (left so by a cancel or a move that
+/// took off another party's money) are corrected once; a bill paid nothing or in part is left alone.
+TEST_F(Upgrade, BillsPaidBelowNothingAreCorrected) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("bills_paid_below_nothing", "correct_balances");
+    };
+    const int kala = db.insert("led_dbf", {{"ledname", "Kala"}, {"balmthd", "B"}});
+    const int bill = db.insert("c_order", {{"ledcode", kala}, {"total", 500}, {"paid_amt", 200}});
+    const int bought = db.insert("purchase", {{"ledcode", kala}, {"invval", 500}});
+    db.insert("bsales", {{"order_no", bill}, {"ledcode", kala}, {"total", 500}, {"paid_amt", 200}});
+    db.insert("bpurchase", {{"pno", bought}, {"ledcode", kala}, {"invval", 500}});
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const char* table : {"c_order", "bsales", "purchase", "bpurchase"}) {
+        SCOPED_TRACE(table);
+        db.exec(std::string("UPDATE ") + table + " SET paid_amt = -600");
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec(std::string("UPDATE ") + table + " SET paid_amt = 0");
+        EXPECT_EQ(marked_after_step(), 0);
+    }
+}
+
 /// What a payment, voucher line, note, purchase or sale no longer stored set against an item goes, the books
 /// corrected once at their next opening; splits of documents that stand are left alone, and so is one of an
 /// opening bill no longer stored, which the correction takes out.

@@ -167,7 +167,7 @@ private:
                      "SELECT s.amount FROM rct_det s WHERE s.sorc_type = 'S' AND s.sorc_rec = ? AND "
                      "NOT EXISTS (SELECT 1 FROM return1 n WHERE s.vrec_type IN ('R', 'B', 'C') AND "
                      "n.return_no = s.v_rec_no AND n.status = 'X') AND " +
-                         posting::settler_stands("s"),
+                         posting::settler_stands("s") + " AND " + posting::joins_own_party("s"),
                      {context_.frame.msorc_val}))
                 t.gadj_amt += amount;
         const auto contd = context_.setting(u"CONTD_TEXT");
@@ -575,7 +575,9 @@ private:
         totals.gadj_amt = 0;
         for (
             const auto& adjustment : db_.all<Adjustment>(
-                "SELECT vrec_type, v_rec_no, amount FROM rct_det WHERE sorc_type = 'S' AND sorc_rec = ? ORDER BY rct_rec_no",
+                "SELECT s.vrec_type, s.v_rec_no, s.amount FROM rct_det s WHERE s.sorc_type = 'S' AND s.sorc_rec = ? "
+                "AND " +
+                    posting::joins_own_party("s") + " ORDER BY s.rct_rec_no",
                 {context_.frame.msorc_val})) {
             if (adjustment.vrec_type != 'B' && adjustment.vrec_type != 'R')
                 continue;

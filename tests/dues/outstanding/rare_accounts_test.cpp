@@ -1065,6 +1065,7 @@ TEST(RareAccounts, AReceiptSetAgainstBillsOfThreePartiesOfOneGroupStandsOnItsOwn
             EXPECT_EQ(owed_on(year, party, false), owed) << party;
     }
     one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+    one_balance::expect_the_carry_agrees(company);
 }
 
 /// A payment, a credit note and a journal line that another program set against another party's purchase or
@@ -1108,12 +1109,209 @@ TEST(RareAccounts, APaymentANoteAndAVoucherLineSetAgainstAnotherPartysItemsStand
             EXPECT_EQ(owed_on(year, party, supplier), owed) << party;
     }
     one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+    one_balance::expect_the_carry_agrees(company);
     db.exec("DELETE FROM draft WHERE d_rec_no = ?", {payment.key});
     EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {haris.key}), 0_d);
     const Year year = company.year();
     EXPECT_EQ(owed_on(year, veda, true), 1000_d);
     EXPECT_EQ(owed_on(year, hari, true), 800_d);
     one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
+/// Our debit note to one supplier that another program set against another supplier's purchase. Veda and Hari
+/// sell us 1,000 and 800 on 01/06; our debit note of 200 to Veda of 05/06 is set 200 against Hari's purchase:
+/// it pays nothing there, and stands open on Veda's account. Veda -800, Hari -800 from 31/07, owed 800 each,
+/// and so in the next year.
+TEST(RareAccounts, ADebitNoteSetAgainstAnotherSuppliersPurchaseStandsOpenOnItsOwnSupplier) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int hari = books.supplier("Hari", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.purchase(veda, "2025-06-01").line("Iron", 10, 100).save();
+    const auto haris = books.purchase(hari, "2025-06-01").line("Iron", 8, 100).save();
+    books.debit_note_to(veda, "2025-06-05", rebate).amount(200).settles(haris, 200).save();
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(year, {{"Veda", veda, {-800_d, -800_d, -800_d, -800_d}},
+                               {"Hari", hari, {-800_d, -800_d, -800_d, -800_d}}});
+        for (const int party : {veda, hari})
+            EXPECT_EQ(owed_on(year, party, true), 800_d) << party;
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {haris.key}), 0_d);
+    one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A bill cancelled or made live again by its mark alone, by another program, before or after that program
+/// gave the receipt set against it to another party. Dina is billed 400 on 05/07 and pays it on 10/07; the
+/// receipt then stands on Esha's account (-400) and the bill on Dina's: 400 while live, nothing cancelled.
+TEST(RareAccounts, ABillMarkedCancelledOrLiveAroundItsReceiptMovedStandsOnItsOwnParty) {
+    struct Case {
+        const char* name;
+        std::vector<char> steps; ///< 'M' moves the receipt, 'X' cancels the bill by its mark, 'L' resumes it
+        Decimal dina;
+    };
+    for (const Case& c :
+         {Case{"moved, then cancelled", {'M', 'X'}, 0_d}, Case{"cancelled, then moved", {'X', 'M'}, 0_d},
+          Case{"moved, cancelled, resumed", {'M', 'X', 'L'}, 400_d},
+          Case{"cancelled, moved, resumed", {'X', 'M', 'L'}, 400_d}}) {
+        SCOPED_TRACE(c.name);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int dina = books.customer("Dina", {{"balmthd", "B"}});
+        const int esha = books.customer("Esha", {{"balmthd", "B"}});
+        const auto dinas = books.sale(dina, "2025-07-05").line("Zinc", 4, 100).save();
+        const auto paid = books.receipt(dina, "2025-07-10", 400).settles(dinas, 400).save();
+        for (const char step : c.steps)
+            if (step == 'M')
+                db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {esha, paid.key});
+            else
+                db.exec("UPDATE c_order SET bil_status = ? WHERE order_no = ?",
+                        {step == 'X' ? "X" : "", dinas.key});
+        expect_every_report_agrees(company);
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            expect_balances(year, {{"Dina", dina, {c.dina, c.dina, c.dina, c.dina}},
+                                   {"Esha", esha, {-400_d, -400_d, -400_d, -400_d}}});
+            EXPECT_EQ(owed_on(year, dina, false), c.dina);
+            EXPECT_EQ(owed_on(year, esha, false), -400_d);
+        }
+        one_balance::expect_the_carry_agrees(company);
+    }
+}
+
+/// The receipt of Asha set against bills of Bina and Cara as above, one of the bills then cancelled, removed
+/// or made live again: what Asha's receipt set against another party's bill stands as her advance whatever
+/// becomes of that bill, and her own bill cancelled puts its 500 on account too. Asha -1,000 but -1,500 with
+/// her own bill cancelled or removed; Bina 600, nothing while her bill is cancelled or gone; Cara 700.
+TEST(RareAccounts,
+     ABillOfAnotherPartyWithAReceiptSetAgainstItCancelledRemovedOrResumedLeavesTheReceiptWhole) {
+    struct Case {
+        const char* name;
+        char whose;              ///< 'A' Asha's own bill, 'B' Bina's
+        std::vector<char> steps; ///< 'X' cancels it, 'M' cancels it by its mark alone, 'L' resumes it by its
+                                 ///< mark, 'D' removes it, 'T' gives it to Dina and 'O' to Asha by its party,
+                                 ///< 'W' saves it again under Dina
+        std::array<Decimal, 3> owed;
+        Decimal dina{};
+    };
+    for (const Case& c :
+         {Case{"Bina's cancelled", 'B', {'X'}, {-1000_d, 0_d, 700_d}},
+          Case{"Bina's cancelled by its mark", 'B', {'M'}, {-1000_d, 0_d, 700_d}},
+          Case{"Bina's cancelled by its mark and resumed", 'B', {'M', 'L'}, {-1000_d, 600_d, 700_d}},
+          Case{"Bina's cancelled and resumed", 'B', {'X', 'L'}, {-1000_d, 600_d, 700_d}},
+          Case{"Bina's removed", 'B', {'D'}, {-1000_d, 0_d, 700_d}},
+          Case{"Asha's cancelled by its mark", 'A', {'M'}, {-1500_d, 600_d, 700_d}},
+          Case{"Asha's cancelled by its mark and resumed", 'A', {'M', 'L'}, {-1000_d, 600_d, 700_d}},
+          Case{"Asha's removed", 'A', {'D'}, {-1500_d, 600_d, 700_d}},
+          Case{"Bina's given to Dina", 'B', {'T'}, {-1000_d, 0_d, 700_d}, 600_d},
+          Case{"Bina's given to Asha", 'B', {'O'}, {-400_d, 0_d, 700_d}},
+          Case{"Bina's saved again under Dina", 'B', {'W'}, {-1000_d, 0_d, 700_d}, 600_d}}) {
+        SCOPED_TRACE(c.name);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int bina = books.customer("Bina", {{"balmthd", "B"}});
+        const int cara = books.customer("Cara", {{"balmthd", "B"}});
+        const int dina = books.customer("Dina", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const auto ashas = books.sale(asha, "2025-10-01").line("Zinc", 5, 100).save();
+        const auto binas = books.sale(bina, "2025-10-01").line("Zinc", 6, 100).save();
+        const auto caras = books.sale(cara, "2025-10-01").line("Zinc", 7, 100).save();
+        books.receipt(asha, "2025-10-10", 1500)
+            .cheque(city)
+            .settles(ashas, 500)
+            .settles(binas, 600)
+            .settles(caras, 400)
+            .save();
+        const samples::Saved& bill = c.whose == 'A' ? ashas : binas;
+        for (const char step : c.steps)
+            switch (step) {
+            case 'X': books.cancel(bill); break;
+            case 'M': books.cancel_by_its_mark(bill); break;
+            case 'D': books.remove(bill); break;
+            case 'W': books.sale(dina, "2025-10-01").line("Zinc", 6, 100).save_over(bill); break;
+            case 'T':
+            case 'O':
+                for (const char* sales : {"c_order", "bsales"})
+                    db.exec(std::string("UPDATE ") + sales + " SET ledcode = ? WHERE order_no = ?",
+                            {step == 'T' ? dina : asha, bill.key});
+                break;
+            default: db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill.key});
+            }
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            for (std::size_t place = 0; const int party : {asha, bina, cara}) {
+                EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), c.owed[place]) << party;
+                EXPECT_EQ(owed_on(year, party, false), c.owed[place]) << party;
+                ++place;
+            }
+            EXPECT_EQ(owed_on(year, dina, false), c.dina);
+        }
+        one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+        one_balance::expect_the_carry_agrees(company);
+    }
+}
+
+/// Our payment to Veda set by another program against Hari's purchase as well as his own, Hari's purchase
+/// then cancelled by its mark alone, made live again, or given to Veda. Veda and Hari sell us 1,000 and 800
+/// on 01/06; the payment of 700 of 10/06 is set 300 against Veda's purchase and 400 against Hari's: Veda owed
+/// 300 whatever becomes of Hari's purchase, but 1,100 once it is his; Hari 800, nothing while it is cancelled
+/// or Veda's. Hari's purchase is paid nothing on before and after (before, -400 once cancelled).
+TEST(RareAccounts,
+     APurchaseOfAnotherSupplierWithAPaymentSetAgainstItCancelledOrResumedLeavesThePaymentWhole) {
+    struct Case {
+        const char* name;
+        std::vector<char>
+            steps; ///< 'M' cancels it by its mark, 'L' makes it live again, 'V' gives it to Veda
+        Decimal veda;
+        Decimal hari;
+    };
+    for (const Case& c :
+         {Case{"cancelled", {'M'}, 300_d, 0_d}, Case{"cancelled and resumed", {'M', 'L'}, 300_d, 800_d},
+          Case{"given to Veda", {'V'}, 1100_d, 0_d}}) {
+        SCOPED_TRACE(c.name);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int hari = books.supplier("Hari", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const auto vedas = books.purchase(veda, "2025-06-01").line("Iron", 10, 100).save();
+        const auto haris = books.purchase(hari, "2025-06-01").line("Iron", 8, 100).save();
+        books.payment(veda, "2025-06-10", 700).cheque(city).settles(vedas, 300).settles(haris, 400).save();
+        for (const char step : c.steps)
+            if (step == 'V')
+                db.exec("UPDATE purchase SET ledcode = ? WHERE pno = ?", {veda, haris.key});
+            else
+                db.exec("UPDATE purchase SET inv_stat = ? WHERE pno = ?",
+                        {step == 'M' ? "X" : "", haris.key});
+        for (const char* table : {"purchase", "bpurchase"})
+            EXPECT_EQ(db.value<Decimal>(std::string("SELECT paid_amt FROM ") + table + " WHERE pno = ?",
+                                        {haris.key}),
+                      0_d)
+                << table;
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            EXPECT_EQ(ledger_on(year, veda, day("2026-03-31")), -c.veda);
+            EXPECT_EQ(ledger_on(year, hari, day("2026-03-31")), -c.hari);
+            EXPECT_EQ(owed_on(year, veda, true), c.veda);
+            EXPECT_EQ(owed_on(year, hari, true), c.hari);
+        }
+        one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+        one_balance::expect_the_carry_agrees(company);
+    }
 }
 
 } // namespace

@@ -359,15 +359,24 @@ END//
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
 BEGIN
-    DECLARE owner INT DEFAULT NULL;
-    DECLARE party INT DEFAULT NULL;
-    DECLARE raised_against INT DEFAULT NULL;
     IF item_kind NOT IN ('S', 'P') OR split_kind IN ('P', 'S', 'O') OR @of_former_party IS NOT NULL THEN
         RETURN TRUE;
     END IF;
-    SET owner = IF(item_kind = 'S', (SELECT ledcode FROM c_order WHERE order_no = item AND ledcode > 0
-                                                                   AND NOT bil_status <=> 'X'),
-                   (SELECT ledcode FROM purchase WHERE pno = item AND ledcode > 0 AND NOT inv_stat <=> 'X'));
+    RETURN split_joins_party(split_kind, settler,
+        IF(item_kind = 'S', (SELECT ledcode FROM c_order WHERE order_no = item AND ledcode > 0
+                                                           AND NOT bil_status <=> 'X'),
+           (SELECT ledcode FROM purchase WHERE pno = item AND ledcode > 0 AND NOT inv_stat <=> 'X')));
+END//
+
+-- Whether a split of a document settles a bill or purchase of `owner` by the document's party
+-- (`split_joins_own_party`); with no owner (the item cancelled, of no account or gone), it does.
+CREATE FUNCTION split_joins_party(split_kind CHAR(1), settler INT, owner INT) RETURNS BOOL READS SQL DATA
+BEGIN
+    DECLARE party INT DEFAULT NULL;
+    DECLARE raised_against INT DEFAULT NULL;
+    IF owner IS NULL OR split_kind IN ('P', 'S', 'O') THEN
+        RETURN TRUE;
+    END IF;
     IF split_kind = 'D' THEN
         SET party = (SELECT party_of_draft(dd_nature, paid_by, paid_to) FROM draft WHERE d_rec_no = settler);
     ELSEIF split_kind IN ('R', 'B', 'C') THEN
@@ -533,6 +542,15 @@ CREATE FUNCTION rest_moved_on_account(draft INT, former INT, party INT, status C
 CREATE FUNCTION splits_taken_from(kind CHAR(1), item INT) RETURNS DECIMAL(18,2) READS SQL DATA
     RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det
             WHERE sorc_type = kind AND sorc_rec = item AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec))//
+
+-- The same while a live bill or purchase of `owner` (of no account, or cancelled: NULL) lets its splits go,
+-- as it stood before the change: what another party's documents set against it raised nothing there, so it
+-- takes nothing off (`split_joins_party`).
+CREATE FUNCTION splits_taken_from_party(kind CHAR(1), item INT, owner INT) RETURNS DECIMAL(18,2)
+    READS SQL DATA
+    RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det
+            WHERE sorc_type = kind AND sorc_rec = item AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec)
+              AND split_joins_party(vrec_type, v_rec_no, owner))//
 
 -- What other documents set against an item that can take it no more becomes their advance, but a
 -- purchase's own adjustment: a purchase keeps no advance and is paid by what it set there no longer

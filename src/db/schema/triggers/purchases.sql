@@ -37,7 +37,8 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
             IF purchase_lets_splits_go(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
                 IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P'
                            UNION ALL SELECT 1 FROM rct_det WHERE sorc_rec = NEW.pno AND sorc_type = 'P') THEN
-                    UPDATE bpurchase SET paid_amt = paid_amt - splits_of('P', NEW.pno) - splits_taken_from('P', NEW.pno)
+                    UPDATE bpurchase SET paid_amt = paid_amt - splits_of('P', NEW.pno)
+                                         - splits_taken_from_party('P', NEW.pno, IF(OLD.ledcode > 0, OLD.ledcode, NULL))
                     WHERE pno = NEW.pno;
                     CALL take_splits_off_items('P', NEW.pno);
                     DELETE FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P';
@@ -53,7 +54,8 @@ CREATE TRIGGER cancel_purchase BEFORE UPDATE ON purchase FOR EACH ROW
     IF NOT (NEW.inv_stat, NEW.ledcode) <=> (OLD.inv_stat, OLD.ledcode) THEN
         IF purchase_lets_splits_go(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
             IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-                SET NEW.paid_amt = NEW.paid_amt - splits_of('P', OLD.pno) - splits_taken_from('P', OLD.pno);
+                SET NEW.paid_amt = NEW.paid_amt - splits_of('P', OLD.pno)
+                                   - splits_taken_from_party('P', OLD.pno, IF(OLD.ledcode > 0, OLD.ledcode, NULL));
             END IF;
         END IF;
     END IF//

@@ -56,7 +56,7 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
         IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
             IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
                 IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
-                    UPDATE bsales SET paid_amt = paid_amt - splits_taken_from('S', OLD.order_no)
+                    UPDATE bsales SET paid_amt = paid_amt - splits_taken_from_party('S', OLD.order_no, IF(OLD.ledcode > 0, OLD.ledcode, NULL))
                     WHERE order_no = OLD.order_no;
                     CALL release_splits_against('S', OLD.order_no);
                 END IF;
@@ -97,7 +97,7 @@ CREATE TRIGGER cancel_c_order BEFORE UPDATE ON c_order FOR EACH ROW
     IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
         IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
             IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-                SET NEW.paid_amt = NEW.paid_amt - splits_taken_from('S', OLD.order_no);
+                SET NEW.paid_amt = NEW.paid_amt - splits_taken_from_party('S', OLD.order_no, IF(OLD.ledcode > 0, OLD.ledcode, NULL));
             END IF;
         END IF;
     END IF//
