@@ -39,9 +39,11 @@ QStringView without_trailing_blanks(QStringView text) {
 
 } // namespace
 
-bool same_as_stored(QStringView one, QStringView other) {
-    return without_trailing_blanks(one).compare(without_trailing_blanks(other), Qt::CaseInsensitive) == 0;
+int compare_as_stored(QStringView one, QStringView other) {
+    return without_trailing_blanks(one).compare(without_trailing_blanks(other), Qt::CaseInsensitive);
 }
+
+bool same_as_stored(QStringView one, QStringView other) { return compare_as_stored(one, other) == 0; }
 
 QString stored_key(const QString& text) { return without_trailing_blanks(text).toString().toCaseFolded(); }
 

@@ -155,7 +155,7 @@ bool goes_before(const ReplayedLine& a, const ReplayedLine& b) {
     // lines of their day: their conversion takes them first.
     if ((a.only_batch != 0) != (b.only_batch != 0))
         return a.only_batch != 0;
-    if (const int order = a.stored_batch.compare(b.stored_batch, Qt::CaseInsensitive); order != 0)
+    if (const int order = compare_as_stored(a.stored_batch, b.stored_batch); order != 0)
         return order < 0;
     return std::tie(b.quantity, a.rec_type, a.rec_no) < std::tie(a.quantity, b.rec_type, b.rec_no);
 }
