@@ -373,7 +373,8 @@ public:
             std::ranges::for_each(draws, [](CheckedDraw& draw) { draw.is_ok = false; });
         else if (std::ranges::all_of(draws, &CheckedDraw::is_ok))
             return keeps(line, draws);
-        if (line.rec_type == DrawKind::Transfer || line.only_batch != 0 || waits_alone(draws, sends_nowhere))
+        if (line.rec_type == DrawKind::Transfer || line.only_batch != 0 ||
+            (named >= line.s_qnt && !takes_nothing(line) && waits_alone(draws, sends_nowhere)))
             return draw_again_here(line, draws);
         misfits_[draws.front().key()] = &line;
         misfits_in_order_.push_back(&line);
