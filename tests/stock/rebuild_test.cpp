@@ -980,34 +980,6 @@ TEST_F(StockRebuild, AnOlderRetailBreakageTakesItsWholeBoxesOutOfStockAtTheOpeni
     EXPECT_EQ(row("auto_id", "c_order3 WHERE rec_type = 'R'") + ' ' + left(batch), draw_row + " 18.5|185");
 }
 
-/// A sale that took what was left and waits for the rest keeps what it took through a check, though goods
-/// brought back after its day came in and a later line took them. Zinc, 12 bought as B1 on 01/04, 10 sold on
-/// 10/04, 3 sold on 11/04, which take the 2 left and wait for 1; 4 brought back on 20/04 by a return without
-/// a batch of its own naming the first sale, and 3 written off on 25/04: B1 closes at 12 - 10 - 2 + 4 - 3 =
-/// 1, the sale "B1|2 -|1" (the check gave "-|3" and B1 3), by either method.
-TEST_F(StockRebuild, ACheckKeepsWhatAWaitingSaleTookBeforeGoodsBroughtBackWereTaken) {
-    for (const int method : {0, -1}) {
-        SCOPED_TRACE(method);
-        for (const char* table : {"c_order", "return1", "purchase", "purch1", "c_order3", "batch_stock"})
-            db.exec(std::string("DELETE FROM ") + table);
-        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = 'N'", {method});
-        const int b1 = buy(zinc, "2025-04-01", 12, 20, "B1");
-        const int first = sale(zinc, "2025-04-10", 10).batch("B1", "122027", 50).save().lines[0];
-        const int waiting = sale(zinc, "2025-04-11", 3).batch("B1", "122027", 50).save().lines[0];
-        books.sale_return(party, "2025-04-20")
-            .line(zinc, 4, 30)
-            .set_line("sp_rec_no", first)
-            .set_line("p_rec_no", 0)
-            .save();
-        books.self_breakage("2025-04-25").line(zinc, 3, 20).batch("B1", "122027", 50).save();
-        for (const auto& rebuild : {std::function([&] { regenerate(); }), std::function([&] { check(); }),
-                                    std::function([&] { check(); })}) {
-            rebuild();
-            EXPECT_EQ(draws(waiting) + ' ' + left(b1), "B1|2 -|1 1|1");
-        }
-    }
-}
-
 TEST_F(StockRebuild, BatchWiseStockSumsByNumberAndRoundedMrp) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     const int tablet = books.item("Tablet", {{"boxsize", 10}});

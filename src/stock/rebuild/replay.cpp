@@ -373,8 +373,7 @@ public:
             std::ranges::for_each(draws, [](CheckedDraw& draw) { draw.is_ok = false; });
         else if (std::ranges::all_of(draws, &CheckedDraw::is_ok))
             return keeps(line, draws);
-        if (line.rec_type == DrawKind::Transfer || line.only_batch != 0 ||
-            (named >= line.s_qnt && !takes_nothing(line) && waits_alone(draws, sends_nowhere)))
+        if (line.rec_type == DrawKind::Transfer || line.only_batch != 0)
             return draw_again_here(line, draws);
         misfits_[draws.front().key()] = &line;
         misfits_in_order_.push_back(&line);
@@ -474,16 +473,6 @@ private:
                 draw.is_taken = false;
             }
         gen_prec_in_c3(line);
-    }
-
-    /// Whether the line's draws on batches all fit and only a part that found no batch waits. Such a line
-    /// took at its place all that the batches gave it then, and is drawn again there, as the regenerate drew
-    /// it: drawn again at the end, each batch would stand without the goods brought back after its day
-    /// though the later lines that kept their draws took them, and would give it less than it had.
-    static bool waits_alone(std::span<const CheckedDraw> draws, bool sends_nowhere) {
-        return !sends_nowhere && std::ranges::all_of(draws, [](const CheckedDraw& draw) {
-            return draw.p_rec_no == 0 ? draw.quantity > 0 : draw.is_taken && draw.is_ok;
-        }) && std::ranges::any_of(draws, [](const CheckedDraw& draw) { return draw.p_rec_no == 0; });
     }
 
     /// Takes the draw off its batch, or gives it back, as the allocation takes what it draws.
