@@ -29,6 +29,24 @@ QString trim_right(QString text) {
     return text;
 }
 
+namespace {
+
+QStringView without_trailing_blanks(QStringView text) {
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+int compare_as_stored(QStringView one, QStringView other) {
+    return without_trailing_blanks(one).compare(without_trailing_blanks(other), Qt::CaseInsensitive);
+}
+
+bool same_as_stored(QStringView one, QStringView other) { return compare_as_stored(one, other) == 0; }
+
+QString stored_key(const QString& text) { return without_trailing_blanks(text).toString().toCaseFolded(); }
+
 QString cut(const QString& text, int width) {
     if (width <= 0)
         return {};

@@ -21,6 +21,14 @@ bool is_blank(QStringView text);
 /// The text without its trailing blanks.
 QString trim_right(QString text);
 
+/// Whether two texts are one as the company's collation compares them: blind to letter case and to trailing
+/// blanks (a batch number "b1 " is the batch "B1").
+bool same_as_stored(QStringView one, QStringView other);
+/// Orders two texts as the collation does: below 0 where `one` comes first, 0 where they are one.
+int compare_as_stored(QStringView one, QStringView other);
+/// A key under which texts that the collation takes as one fall together, for maps and sets.
+QString stored_key(const QString& text);
+
 /// At most the first `width` characters; a character is never cut in half.
 QString cut(const QString& text, int width);
 

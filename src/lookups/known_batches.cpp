@@ -82,11 +82,10 @@ public:
 private:
     using Key = std::tuple<QString, Decimal, QString>;
 
-    static QString number_of(const Source& row) { return trim_right(cut(row.batch, batch_width)); }
+    /// Batch numbers compare as the server compares them, blind to letter case and trailing blanks.
+    static QString number_of(const Source& row) { return stored_key(cut(row.batch, batch_width)); }
 
-    static Key key_of(const Source& row) {
-        return {trim_right(cut(row.batch, batch_width)), row.mrp.round(2), row.exp_dt.trimmed()};
-    }
+    static Key key_of(const Source& row) { return {number_of(row), row.mrp.round(2), row.exp_dt.trimmed()}; }
 
     KnownBatch* find(const Source& row, std::optional<Decimal> rate = {}) {
         for (const std::size_t place : places_[key_of(row)]) {
@@ -99,7 +98,9 @@ private:
     KnownBatch& append(const Source& row) {
         places_[key_of(row)].push_back(batches_.size());
         KnownBatch& known = batches_.emplace_back(row);
-        std::tie(known.batch, known.mrp, known.exp_dt) = key_of(row);
+        known.batch = trim_right(cut(row.batch, batch_width));
+        known.mrp = row.mrp.round(2);
+        known.exp_dt = row.exp_dt.trimmed();
         known.rate = row.rate.round(2);
         known.freedeal = free_and_deal(row);
         return known;

@@ -654,6 +654,40 @@ TEST_F(Upgrade, SalesDrawnOnGoodsTakenApartAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "sold from another batch";
 }
 
+/// Books holding a customer's return line without a batch of its own that names a line of its item on a bill
+/// lending cash, or a conversion of goods taken back drawn on no batch though no other line draws on its
+/// goods (the sale that took them deleted), are corrected once at their next opening; a line naming a bill of
+/// goods, a sale of another item or of another year's books, and a conversion drawn on its goods' batch, are
+/// left.
+TEST_F(Upgrade, GoodsBroughtBackIntoCashLentOrTakenApartOnNothingAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("taken_apart_left_unmarked"); };
+    const int kit = db.insert("product1", {{"item_name", "KIT"}});
+    const int bill = db.insert("c_order", {{"sale_type", 'C'}});
+    const int sold = db.insert("c_order1", {{"order_no", bill}, {"item_code", kit}});
+    const int back = db.insert("return1", {{"salepur", 'S'}});
+    const int line = db.insert(
+        "return2", {{"return_no", back}, {"item_code", kit}, {"salepur", 'R'}, {"sp_rec_no", sold}});
+    EXPECT_EQ(marked_after_step(), 1) << "brought back into a line of a bill lending cash";
+    db.exec("UPDATE return2 SET ccode = (SELECT ccode FROM compinfo LIMIT 1) + 1 WHERE rt_rec_no = ?",
+            {line});
+    EXPECT_EQ(marked_after_step(), 0) << "naming another year's sale";
+    db.exec("UPDATE return2 SET ccode = 0, item_code = ? WHERE rt_rec_no = ?", {kit + 1, line});
+    EXPECT_EQ(marked_after_step(), 0) << "naming a sale of another item";
+    db.exec("UPDATE return2 SET item_code = ? WHERE rt_rec_no = ?", {kit, line});
+    db.exec("UPDATE c_order SET sale_type = '' WHERE order_no = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0) << "brought back into a bill of goods";
+
+    const int batch = db.insert("purch1", {{"item_code", kit}, {"rec_type", 'G'}});
+    db.exec("UPDATE return2 SET p_rec_no = ?, sp_rec_no = 0 WHERE rt_rec_no = ?", {batch, line});
+    const int apart = db.insert("conv_stk", {{"nature", 'O'}, {"etype", 'R'}, {"item_code", kit}});
+    db.exec("UPDATE conv_stk SET s_rec_no = ? WHERE c_rec_no = ?", {line, apart});
+    const int draw = db.insert("c_order3", {{"rec_type", 'J'}, {"s_rec_no", apart}, {"p_rec_no", batch}});
+    EXPECT_EQ(marked_after_step(), 0) << "taken apart from its batch";
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE auto_id = ?", {draw});
+    EXPECT_EQ(marked_after_step(), 1) << "taken apart from no batch, nothing else drawn on its goods";
+    EXPECT_EQ(marks_for_stock_correction("kept_for_their_conversion"), 0) << "as the earlier step leaves it";
+}
+
 /// Books where a batch of goods taken back stands below nothing while a line draws on it, as a return line
 /// saved again with fewer goods left it, are corrected once at their next opening, whichever side's batch it
 /// is; such a batch drawn on by nothing, one that holds what is drawn on it, and another kind of batch are

@@ -147,6 +147,21 @@ TEST_F(Batches, AKnownBatchGivenAnotherMrpOrExpiryCountsItsStockOnce) {
     }
 }
 
+/// A batch number compares as the server compares it, blind to letter case and trailing blanks: the
+/// batch-wise figure of "A" (10 received, 4 out) goes for this year's line "a  " of 10 bought and 4 sold,
+/// which shows 6 and is one batch with it (it showed "A 6" beside "a 6", 12 in all).
+TEST_F(Batches, AKnownBatchInOtherLettersIsOneBatch) {
+    const int a = buy("2025-05-01", "A");
+    books.sale(books.customer("Asha"), "2025-05-10").line(zinc, 4, 90).from(a).save();
+    db.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt) "
+            "VALUES (?, 'A', 100, '122027', 90, 10, 4)",
+            {zinc});
+    set_line(a, {{"batch", "a  "}});
+    EXPECT_EQ(listed(batch_list(db, zinc, day("2025-09-01")),
+                     [](const KnownBatch& row) { return row.batch + ' ' + row.stock.text(); }),
+              "A 6");
+}
+
 TEST_F(Batches, OnlyLinesThatMayBeDrawnOnAreOffered) {
     buy("2025-05-01", "OK");
     purchase("2025-05-02", "UNBILLED").unbilled().save();

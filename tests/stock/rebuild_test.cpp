@@ -569,6 +569,9 @@ TEST_F(StockRebuild, ByBatchNumberALineDrawnOnABatchThatIsNotItsOwnWaits) {
         {"another MRP", "B1", 60, 1, ' ', "-|1", "10|10 10|10", "19|20"},
         {"another godown", "B1", 50, 2, ' ', "-|1", "10|10 10|10", "19|20"},
         {"its own batch", "B1", 50, 1, ' ', "B1|1", "9|9 10|10", "19|19"},
+        // The server compares numbers blind to letter case and trailing blanks, and so does every road.
+        {"its own batch in small letters and with trailing blanks", "b1  ", 50, 1, ' ', "B1|1", "9|9 10|10",
+         "19|19"},
         {"a line broken up, which takes any batch", "W1", 50, 2, 'B', "B1|1", "9|9 10|10", "19|19"},
     };
     for (const Case& c : cases) {

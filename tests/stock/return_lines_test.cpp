@@ -644,9 +644,15 @@ TEST_F(ReturnLines, BreakageSentBackIsGivenBackAsItWasStored) {
     EXPECT_THAT(rows_in(twin, "salepur, item_code, quantity", "return2 WHERE tag_id <> 0"),
                 ElementsAre("B|700|5"));
 
+    // Taken out of the document, the line goes with its copy, and a correction of the broken stock leaves
+    // what it gave back (the line left standing, the correction took its 6 out again).
     line.quantity = 9;
     pr_br_save::del_record(entry, line, 'B');
-    EXPECT_EQ(broken() + ' ' + row("quantity", "return2"), "0 0 5");
+    EXPECT_EQ(broken() + ' ' + row("COUNT(*)", "return2") + ' ' +
+                  rows_in(twin, "COUNT(*)", "return2 WHERE tag_id <> 0")[0],
+              "0 0 0 0");
+    cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(of_item(zinc, "brk_stock"), "0");
 }
 
 /// Whatever a saving of a customer's return line writes, the stock rebuild puts the same, and the statement

@@ -242,7 +242,7 @@ bool Allocator::meets(unsigned conditions, const OutgoingLine& line, const OpenB
     const auto asks = [&](Condition condition) { return (conditions & condition) != 0; };
     const bool mrp_differs = batch.mrp != line.mrp;
     const bool rate_differs = batch.wh_sl_rate != line.rate;
-    return !(asks(batch_no) && !line.batch.isEmpty() && batch.batch != line.batch) &&
+    return !(asks(batch_no) && !line.batch.isEmpty() && !same_as_stored(batch.batch, line.batch)) &&
            !(asks(mrp_rounded) && keeps_mrp_ && mrp_differs && batch.mrp.round(2) != line.mrp.round(2)) &&
            !(asks(mrp_exact) && keeps_mrp_ && mrp_differs) &&
            !(asks(rate) && matches_rate_ && !line.retail && rate_differs) &&

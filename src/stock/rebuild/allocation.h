@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
+#include "core/text.h"
 #include "session/codes.h"
 
 #include <QDate>
@@ -50,7 +51,7 @@ struct OutgoingLine {
 
     int box() const { return boxsize == 0 ? 1 : boxsize; }
     /// Whether the line is waiting for the number of whichever batch it gets.
-    bool is_estimate() const { return rec_type == DrawKind::Sale && batch == u"ESTIMATE"; }
+    bool is_estimate() const { return rec_type == DrawKind::Sale && same_as_stored(batch, u"ESTIMATE"); }
 };
 
 /// A batch that lines may draw on.

@@ -32,9 +32,7 @@ DB_ROW(Labelled, item_code, batch, mrp, exp_dt, wh_sl_rate, quantity, free, per_
 using Label = std::tuple<int, QString, Decimal>;
 using ByLabel = std::map<Label, Labelled>;
 
-Label label_of(const Labelled& line) {
-    return {line.item_code, trim_right(line.batch).toUpper(), line.mrp.round(2)};
-}
+Label label_of(const Labelled& line) { return {line.item_code, stored_key(line.batch), line.mrp.round(2)}; }
 
 const std::string select_label = "SELECT l.item_code, l.batch, l.mrp, l.exp_dt, ";
 const std::string of_sale_lines = "FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no WHERE ";
@@ -149,7 +147,7 @@ void move_to_batches_drawn(db::Connection& db, const std::string& query, const L
     db.each<LabelledDraw>(
         query + items.has("l.item_code") + " AND " + items.has("b.item_code") + items.lock(),
         {items.value(), items.value()}, [&](const LabelledDraw& draw) {
-            const Label line{draw.line_item, trim_right(draw.line_batch).toUpper(), draw.line_mrp.round(2)};
+            const Label line{draw.line_item, stored_key(draw.line_batch), draw.line_mrp.round(2)};
             const Labelled batch{draw.item_code, draw.batch, draw.mrp, draw.exp_dt, draw.wh_sl_rate};
             const Label drawn = label_of(batch);
             const auto own = sums.find(line);

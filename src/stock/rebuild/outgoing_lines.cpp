@@ -155,7 +155,7 @@ bool goes_before(const ReplayedLine& a, const ReplayedLine& b) {
     // lines of their day: their conversion takes them first.
     if ((a.only_batch != 0) != (b.only_batch != 0))
         return a.only_batch != 0;
-    if (const int order = a.stored_batch.compare(b.stored_batch, Qt::CaseInsensitive); order != 0)
+    if (const int order = compare_as_stored(a.stored_batch, b.stored_batch); order != 0)
         return order < 0;
     return std::tie(b.quantity, a.rec_type, a.rec_no) < std::tie(a.quantity, b.rec_type, b.rec_no);
 }
@@ -169,11 +169,10 @@ bool goes_before(const ReplayedLine& a, const ReplayedLine& b) {
 /// its own, as one place written on every line gives none: its lines of an item follow in the order in which
 /// the bill saved them.
 bool follows(const ReplayedLine& line, std::span<const ReplayedLine* const> earlier) {
-    const QString batch = line.stored_batch.trimmed();
-    return batch.isEmpty() || batch.compare(u"ESTIMATE", Qt::CaseInsensitive) == 0 ||
+    const QString& batch = line.stored_batch;
+    return is_blank(batch) || same_as_stored(batch, u"ESTIMATE") ||
            std::ranges::any_of(earlier, [&](const ReplayedLine* before) {
-               return batch.compare(before->stored_batch.trimmed(), Qt::CaseInsensitive) == 0 ||
-                      before->place == line.place;
+               return same_as_stored(batch, before->stored_batch) || before->place == line.place;
            });
 }
 
@@ -301,7 +300,7 @@ void read_kind(const Year& year, DrawKind kind, const std::string& query, const 
 void wait_for_batches(const Year& year, std::span<ReplayedLine> sales) {
     if (year.settings.ac.adj_est_sl_pur != 'Y' && year.settings.ac.stk_ded_mth != batch_wise_stock)
         for (ReplayedLine& line : sales)
-            line.takes_later_receipts = line.stored_batch != u"ESTIMATE";
+            line.takes_later_receipts = !same_as_stored(line.stored_batch, u"ESTIMATE");
 }
 
 /// Reads the lines of each kind that meet its condition, in no order, after the sale lines `read` already.

@@ -704,9 +704,10 @@ std::vector<LineKey> lines_that_may_have_drawn_loosely(const Allocator& allocato
             const QString batch_number = trim_right(line.batch);
             if (std::ranges::any_of(of_line, [&](const StoredDraw& draw) {
                     const OpenBatch* batch = batches.find(draw.p_rec_no);
-                    return batch && (batch->received > line.date || batch->mrp != line.mrp ||
-                                     (!batch_number.isEmpty() && batch->batch != batch_number) ||
-                                     (line.godown_no != 0 && batch->godown_no != line.godown_no));
+                    return batch &&
+                           (batch->received > line.date || batch->mrp != line.mrp ||
+                            (!batch_number.isEmpty() && !same_as_stored(batch->batch, batch_number)) ||
+                            (line.godown_no != 0 && batch->godown_no != line.godown_no));
                 })) {
                 keys.push_back(key);
                 break;

@@ -105,10 +105,12 @@ void del_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char lin
             const auto [free, deal] = FreeDeal::split(row.freedeal);
             add_broken_stock(entry, row.item_code, row.quantity.abs() + free_on_top(free, deal));
         }
-        if (line_type != breakage_line) {
-            delete_line(entry, row.rt_rec_no);
+        // The line leaves the document whatever its type: a breakage line left standing would be counted
+        // again by the correction of the broken stock and valued in the return, though it is gone from the
+        // document.
+        delete_line(entry, row.rt_rec_no);
+        if (line_type != breakage_line)
             count_by_batch_number(entry, {row.item_code});
-        }
     });
 }
 

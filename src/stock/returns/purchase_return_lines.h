@@ -12,8 +12,8 @@ namespace stock::pr_br_save {
 rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char line_type,
                          bool affects_amount = true);
 
-/// Undoes a line that was taken out of the document. The row of a breakage line stays for the caller to
-/// delete.
+/// Undoes a line that was taken out of the document and deletes it, a breakage line too, whose broken goods
+/// come back to the broken stock first.
 void del_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char line_type);
 
 /// Deletes a line's draws, and with `twin_rec_no` those of its copy.
