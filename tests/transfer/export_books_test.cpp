@@ -429,6 +429,18 @@ TEST_F(ExportedBooks, AMonthOfBooksKeptByBatchNumberHoldsWhatTheTaggedCompanysRe
 
 // Retail draws of odd loose units.
 INSTANTIATE_TEST_SUITE_P(LooseUnits, RandomExport, testing::Values(12U));
+
+/// Books whose writing, at a write-off on its 58th step, the server's sampled statistics led most times to
+/// look up the goods brought back without a batch by a prefiltered range per row, which fails on rows that
+/// are there ("Can't find record in 'return2'").
+struct RandomExportOfAReturnLookedUpRowByRow : RandomExportOfEveryKind {};
+
+TEST_P(RandomExportOfAReturnLookedUpRowByRow, AMonthHoldsWhatTheTaggedCompanysRebuildMakes) {
+    const QDate first = company.year().settings.period().from.addMonths(GetParam() % 12);
+    EXPECT_THAT(exported_and_rebuilt({first, first.addMonths(1).addDays(-1)}), IsEmpty());
+}
+INSTANTIATE_TEST_SUITE_P(ReturnLookedUpRowByRow, RandomExportOfAReturnLookedUpRowByRow,
+                         testing::Values(1176U));
 /// RANDOM_RUN_SEEDS seeds (3), from RANDOM_RUN_FIRST_SEED (1), so that a sweep may start further on.
 auto seeds() {
     const auto first = static_cast<unsigned>(std::max(from_environment("RANDOM_RUN_FIRST_SEED", 1), 1));
