@@ -1116,5 +1116,120 @@ TEST(RareAccounts, APaymentANoteAndAVoucherLineSetAgainstAnotherPartysItemsStand
     one_balance::expect_correction_keeps_and_reports_agree(db, year);
 }
 
+/// A discounted bill with a scheme and TCS rounded to the rupee, paid by a receipt voucher less a bank charge
+/// and a discount; a supplier's debit and credit notes of one day; and a journal of two parties, on two
+/// branches. Asha is billed 10 at 100 less 10% and a scheme
+/// of 50, with GST 12% on the 850 left (51 + 51) and TCS 0.95, 952.95 rounded to 953 on 10/06 in branch 1; a
+/// receipt voucher of branch 2 of 10/09 takes 900 into City Bank, 3 to bank charges and 50 to Discount
+/// against her bill: 953 through 31/08, 0 after. Veda sells us 10 at 100 on 05/05 in branch 2; on 20/06 his
+/// debit note of 100 and his credit note of 40 stand on account, and our cheque of 500 of 15/10 pays his
+/// purchase in part: he is owed 1,000 + 100 - 40 = 1,060 through 31/08, 560 after. Bina and Cara are billed
+/// 400 and 600 on 01/07; a journal of 15/08
+/// moves Bina's 400 to Cara, set against Bina's bill, and Cara pays her bill in cash on 10/12: Bina 400 on
+/// 31/07, 0 after; Cara 600, 1,000, 1,000, 400. City Bank 900 - 500 = 400 from 30/11; the till 600 at the end.
+TEST(RareAccounts, ADiscountedBillWithSchemeAndTcsNotesOfOneDayAndMoneyBetweenTwoPartiesAgree) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int till = books.control_account("cash_ac");
+    const int charges = books.control_account("bnk_chr_ac");
+    const int discount = books.expense("Discount");
+    const int rebate = books.expense("Rebate");
+    const auto ashas = books.sale(asha, "2025-06-10")
+                           .line("Zinc", 10, 100, samples::Gst{12})
+                           .discount(10)
+                           .scheme(50)
+                           .tcs(0.95_d)
+                           .rounded()
+                           .branch(1)
+                           .save();
+    EXPECT_EQ(ashas.total, 953_d);
+    books.voucher("2025-09-10", samples::Nature::Receipt)
+        .debit(city, 900)
+        .debit(charges, 3)
+        .debit(discount, 50)
+        .credit(asha, 953)
+        .settles(ashas, 953)
+        .branch(2)
+        .save();
+    const auto vedas = books.purchase(veda, "2025-05-05").line("Iron", 10, 100).branch(2).save();
+    books.debit_note_from(veda, "2025-06-20", rebate).amount(100).branch(1).save();
+    books.credit_note_from(veda, "2025-06-20", rebate).amount(40).branch(1).save();
+    books.payment(veda, "2025-10-15", 500).cheque(city).settles(vedas, 500).branch(1).save();
+    const auto binas = books.sale(bina, "2025-07-01").line("Zinc", 4, 100).branch(2).save();
+    const auto caras = books.sale(cara, "2025-07-01").line("Zinc", 6, 100).branch(2).save();
+    books.voucher("2025-08-15").debit(cara, 400).credit(bina, 400).settles(binas, 400).branch(1).save();
+    books.receipt(cara, "2025-12-10", 600).settles(caras, 600).branch(2).save();
+
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Asha", asha, {953_d, 953_d, 0_d, 0_d}},
+                               {"Veda", veda, {-1060_d, -1060_d, -560_d, -560_d}},
+                               {"Bina", bina, {400_d, 0_d, 0_d, 0_d}},
+                               {"Cara", cara, {600_d, 1000_d, 1000_d, 400_d}},
+                               {"City Bank", city, {0_d, 0_d, 400_d, 400_d}},
+                               {"bank charges", charges, {0_d, 0_d, 3_d, 3_d}},
+                               {"Discount", discount, {0_d, 0_d, 50_d, 50_d}},
+                               {"cash", till, {0_d, 0_d, 0_d, 600_d}}});
+        for (const auto& [party, supplier, on, owed] : {std::tuple(asha, false, "2025-07-31", 953_d),
+                                                        {asha, false, "2025-11-30", 0_d},
+                                                        {veda, true, "2025-07-31", 1060_d},
+                                                        {veda, true, "2025-11-30", 560_d},
+                                                        {bina, false, "2025-07-31", 400_d},
+                                                        {bina, false, "2025-08-31", 0_d},
+                                                        {cara, false, "2025-08-31", 1000_d},
+                                                        {cara, false, "2026-03-31", 400_d}})
+            EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed) << party << " on " << on;
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Money set by another program against an item on its own side of the party's account: a receipt against a
+/// purchase from the customer who pays it, a payment against a bill of the customer it is paid to. Each is
+/// credited or debited to the party as the item is, so it pays nothing there and stands on account beside it,
+/// as the ledger holds both. Hema is billed 1,000 on 01/05 and sells us 3 at 100 on 10/05; her receipt of 200
+/// in cash of 20/05 is set against that purchase: 1,000 - 300 - 200 = 500 from 20/05 (700 on 15/05). Asha is
+/// billed 1,000 on 01/06 and our payment of 200 to her of 10/06 is set against the bill: 1,000 + 200 = 1,200.
+/// The purchase and the bill keep nothing paid, and a balance correction changes nothing.
+TEST(RareAccounts, MoneySetAgainstAnItemOnItsOwnSideOfThePartysAccountStandsOnAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int hema = books.customer("Hema", {{"balmthd", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    books.sale(hema, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto from_hema = books.purchase(hema, "2025-05-10").line("Iron", 3, 100).save();
+    books.receipt(hema, "2025-05-20", 200).settles(from_hema, 200).save();
+    const auto ashas = books.sale(asha, "2025-06-01").line("Zinc", 10, 100).save();
+    books.payment(asha, "2025-06-10", 200).settles(ashas, 200).save();
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {from_hema.key}), 0_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {ashas.key}), 0_d);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Hema", hema, {500_d, 500_d, 500_d, 500_d}},
+                               {"Asha", asha, {1200_d, 1200_d, 1200_d, 1200_d}}});
+        for (const auto& [party, on, owed] : {std::tuple(hema, "2025-05-15", 700_d),
+                                              {hema, "2025-05-31", 500_d},
+                                              {hema, "2026-03-31", 500_d},
+                                              {asha, "2025-06-05", 1000_d},
+                                              {asha, "2025-06-30", 1200_d},
+                                              {asha, "2026-03-31", 1200_d}})
+            EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+    }
+    one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+}
+
 } // namespace
 } // namespace outstanding
