@@ -1126,7 +1126,8 @@ TEST(RareAccounts, APaymentANoteAndAVoucherLineSetAgainstAnotherPartysItemsStand
 /// purchase in part: he is owed 1,000 + 100 - 40 = 1,060 through 31/08, 560 after. Bina and Cara are billed
 /// 400 and 600 on 01/07; a journal of 15/08
 /// moves Bina's 400 to Cara, set against Bina's bill, and Cara pays her bill in cash on 10/12: Bina 400 on
-/// 31/07, 0 after; Cara 600, 1,000, 1,000, 400. City Bank 900 - 500 = 400 from 30/11; the till 600 at the end.
+/// 31/07, 0 after; Cara 600, 1,000, 1,000, 400. City Bank 900 - 500 = 400 from 30/11; the till 600 at the
+/// end.
 TEST(RareAccounts, ADiscountedBillWithSchemeAndTcsNotesOfOneDayAndMoneyBetweenTwoPartiesAgree) {
     TestCompany company;
     db::Connection& db = company.db();
