@@ -1232,5 +1232,61 @@ TEST(RareAccounts, MoneySetAgainstAnItemOnItsOwnSideOfThePartysAccountStandsOnAc
     one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
 }
 
+/// A labour bill unbilled after its money came in, and a purchase of one branch paid from another by a cheque
+/// still in transit at the year's end, from a bank that opened with a balance; the year carried. City Bank
+/// opens at 2,000 beside a capital of 2,000. Asha's job card of 01/06 is delivered on 05/06 and billed as
+/// L/118: labour 100 with SGST and CGST 9 each, 118; she pays 118 in cash on 10/06, and on 20/06 the bill's
+/// number is taken off, so that the card stands unbilled: her 118 stands on account, -118 from 20/06. Veda
+/// sells us 10 at 100 on 01/07 in branch 2; our cheque of 700 of 31/03/2026 in branch 1, not cleared, pays
+/// most of it: owed 1,000 until 30/03, 300 at the end. City Bank 2,000, then 1,300 at the end; the till 118.
+TEST(RareAccounts, ALabourBillUnbilledAfterItsMoneyAndAPurchasePaidFromAnotherBranchAgree) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int till = books.control_account("cash_ac");
+    books.opening_balance(city, 2000);
+    books.opening_balance(books.account("Capital", db::group::capital), -2000);
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(asha)},
+                                            {"jcno", 1},
+                                            {"jdate", day("2025-06-01")},
+                                            {"del_date", day("2025-06-05")},
+                                            {"lab_blno", "L/118"},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det",
+                 {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}, {"ttype", "B"}});
+    books.receipt(asha, "2025-06-10", 118).save();
+    {
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, asha, day("2025-06-05")), 118_d);
+        EXPECT_EQ(ledger_on(year, asha, day("2025-06-10")), 0_d);
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-06-15")), 0_d);
+    }
+    db.exec("UPDATE jcard SET lab_blno = '' WHERE jcid = ?", {card});
+    const auto vedas = books.purchase(veda, "2025-07-01").line("Iron", 10, 100).branch(2).save();
+    books.payment(veda, "2026-03-31", 700).cheque(city, "000901").settles(vedas, 700).branch(1).save();
+
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Asha", asha, {-118_d, -118_d, -118_d, -118_d}},
+                               {"Veda", veda, {-1000_d, -1000_d, -1000_d, -300_d}},
+                               {"City Bank", city, {2000_d, 2000_d, 2000_d, 1300_d}},
+                               {"cash", till, {118_d, 118_d, 118_d, 118_d}}});
+        for (const auto& [party, supplier, on, owed] : {std::tuple(asha, false, "2025-06-30", -118_d),
+                                                        {asha, false, "2026-03-31", -118_d},
+                                                        {veda, true, "2026-03-30", 1000_d},
+                                                        {veda, true, "2026-03-31", 300_d}})
+            EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed) << party << " on " << on;
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
