@@ -325,10 +325,11 @@ db::Where by_documents_of(const std::vector<int>& parties) {
 }
 
 std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties) {
-    // A payment's or receipt's split on its item's own side of the party's account stands on account too.
+    // A payment's, receipt's or voucher line's split on its item's own side of the party's account stands
+    // on account too.
     db::Where where{"(s.sorc_type = 'A' AND s.sorc_rec = 0 AND " + takes_from_item("s") + " OR " +
-                        crosses_parties + " OR s.vrec_type = 'D' AND d.d_rec_no IS NOT NULL AND " +
-                        draft_on_items_side("d", "s") + ")",
+                        crosses_parties + " OR d.d_rec_no IS NOT NULL AND " + draft_on_items_side("d", "s") +
+                        " OR v.v_rec_no IS NOT NULL AND " + line_on_items_side("v", "s") + ")",
                     {}};
     if (!parties.empty()) {
         const db::Where owned = by_documents_of(parties);

@@ -1194,42 +1194,61 @@ TEST(RareAccounts, ADiscountedBillWithSchemeAndTcsNotesOfOneDayAndMoneyBetweenTw
     one_balance::expect_the_carry_agrees(company);
 }
 
-/// Money set by another program against an item on its own side of the party's account: a receipt against a
-/// purchase from the customer who pays it, a payment against a bill of the customer it is paid to. Each is
-/// credited or debited to the party as the item is, so it pays nothing there and stands on account beside it,
-/// as the ledger holds both. Hema is billed 1,000 on 01/05 and sells us 3 at 100 on 10/05; her receipt of 200
-/// in cash of 20/05 is set against that purchase: 1,000 - 300 - 200 = 500 from 20/05 (700 on 15/05). Asha is
-/// billed 1,000 on 01/06 and our payment of 200 to her of 10/06 is set against the bill: 1,000 + 200 = 1,200.
-/// The purchase and the bill keep nothing paid, and a balance correction changes nothing.
+/// Money set by another program against an item on its own side of the party's account: a receipt, or a
+/// receipt voucher's line crediting her, against a purchase from the customer who pays it; a payment, or a
+/// payment voucher's line debiting her, against a bill of the customer it is paid to. Each is credited or
+/// debited to the party as the item is, so it pays nothing there and stands on account beside it, as the
+/// ledger holds both. Hema is billed 1,000 on 01/05 and sells us 3 at 100 on 10/05; her 200 of 20/05 is set
+/// against that purchase: 1,000 - 300 - 200 = 500 from 20/05 (700 on 15/05). Asha is billed 1,000 on 01/06
+/// and our 200 to her of 10/06 is set against the bill: 1,000 + 200 = 1,200. The purchase and the bill keep
+/// nothing paid, and a balance correction changes nothing.
 TEST(RareAccounts, MoneySetAgainstAnItemOnItsOwnSideOfThePartysAccountStandsOnAccount) {
-    TestCompany company;
-    db::Connection& db = company.db();
-    samples::Books books(db);
-    const int hema = books.customer("Hema", {{"balmthd", "B"}});
-    const int asha = books.customer("Asha", {{"balmthd", "B"}});
-    books.sale(hema, "2025-05-01").line("Zinc", 10, 100).save();
-    const auto from_hema = books.purchase(hema, "2025-05-10").line("Iron", 3, 100).save();
-    books.receipt(hema, "2025-05-20", 200).settles(from_hema, 200).save();
-    const auto ashas = books.sale(asha, "2025-06-01").line("Zinc", 10, 100).save();
-    books.payment(asha, "2025-06-10", 200).settles(ashas, 200).save();
-    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {from_hema.key}), 0_d);
-    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {ashas.key}), 0_d);
-    for (const Side side : {Side::A, Side::B}) {
-        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
-        const Year year = company.year(side);
-        EXPECT_EQ(disagreements(year), "");
-        expect_every_month_agrees(year);
-        expect_balances(year, {{"Hema", hema, {500_d, 500_d, 500_d, 500_d}},
-                               {"Asha", asha, {1200_d, 1200_d, 1200_d, 1200_d}}});
-        for (const auto& [party, on, owed] : {std::tuple(hema, "2025-05-15", 700_d),
-                                              {hema, "2025-05-31", 500_d},
-                                              {hema, "2026-03-31", 500_d},
-                                              {asha, "2025-06-05", 1000_d},
-                                              {asha, "2025-06-30", 1200_d},
-                                              {asha, "2026-03-31", 1200_d}})
-            EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+    for (const bool by_voucher : {false, true}) {
+        SCOPED_TRACE(by_voucher ? "voucher lines" : "a receipt and a payment");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int hema = books.customer("Hema", {{"balmthd", "B"}});
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        books.sale(hema, "2025-05-01").line("Zinc", 10, 100).save();
+        const auto from_hema = books.purchase(hema, "2025-05-10").line("Iron", 3, 100).save();
+        const auto ashas = books.sale(asha, "2025-06-01").line("Zinc", 10, 100).save();
+        if (by_voucher) {
+            books.voucher("2025-05-20", samples::Nature::Receipt)
+                .debit(city, 200)
+                .credit(hema, 200)
+                .settles(from_hema, 200)
+                .save();
+            books.voucher("2025-06-10", samples::Nature::Payment)
+                .debit(asha, 200)
+                .settles(ashas, 200)
+                .credit(city, 200)
+                .save();
+        } else {
+            books.receipt(hema, "2025-05-20", 200).cheque(city).settles(from_hema, 200).save();
+            books.payment(asha, "2025-06-10", 200).cheque(city).settles(ashas, 200).save();
+        }
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {from_hema.key}), 0_d);
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {ashas.key}), 0_d);
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            expect_every_month_agrees(year);
+            expect_balances(year, {{"Hema", hema, {500_d, 500_d, 500_d, 500_d}},
+                                   {"Asha", asha, {1200_d, 1200_d, 1200_d, 1200_d}},
+                                   {"City Bank", city, {0_d, 0_d, 0_d, 0_d}}});
+            for (const auto& [party, on, owed] : {std::tuple(hema, "2025-05-15", 700_d),
+                                                  {hema, "2025-05-31", 500_d},
+                                                  {hema, "2026-03-31", 500_d},
+                                                  {asha, "2025-06-05", 1000_d},
+                                                  {asha, "2025-06-30", 1200_d},
+                                                  {asha, "2026-03-31", 1200_d}})
+                EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+        }
+        one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
     }
-    one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
 }
 
 /// A labour bill unbilled after its money came in, and a purchase of one branch paid from another by a cheque
