@@ -1337,9 +1337,10 @@ TEST_F(Upgrade, PaymentsSettingOtherThanTheirFigureSaysAreMarkedForCorrection) {
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 2);
 }
 
-/// Books holding a receipt set against a purchase, or a payment against a bill, whose paid figure another
-/// program raised, are corrected once at their next opening; a payment against a purchase, a receipt against
-/// a bill and a receipt's advance mark nothing. The step changes no row.
+/// Books holding a receipt set against a purchase, or a payment against a bill, or a voucher line crediting a
+/// party against a purchase, whose paid figure another program raised, are corrected once at their next
+/// opening; a payment against a purchase, a receipt against a bill, a receipt's advance, a line debiting the
+/// party against the purchase and a line that the purchase made mark nothing. The step changes no row.
 TEST_F(Upgrade, MoneySetAgainstAnItemOnItsOwnSideIsMarkedForCorrection) {
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("money_on_its_items_side", "correct_balances");
@@ -1365,9 +1366,26 @@ TEST_F(Upgrade, MoneySetAgainstAnItemOnItsOwnSideIsMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1);
     db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {received});
     EXPECT_EQ(marked_after_step(), 0);
-    split('O', 'S', bill);
+    const int paid = split('O', 'S', bill);
     EXPECT_EQ(marked_after_step(), 1);
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 4);
+    db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {paid});
+    // Voucher lines: one crediting her against the purchase marks, one debiting her against it does not,
+    // nor one that the purchase made for itself.
+    const auto line_split = [&](char side, const char* made_by) {
+        const int line = db.insert(
+            "vouchar", {{"ledcode", hema}, {"cr_dr", side}, {"amount", 200}, {"from_other", made_by}});
+        return db.insert("rct_det", {{"vrec_type", 'V'},
+                                     {"v_rec_no", line},
+                                     {"sorc_type", 'P'},
+                                     {"sorc_rec", bought},
+                                     {"amount", 200}});
+    };
+    line_split('D', "");
+    line_split('C', "P");
+    EXPECT_EQ(marked_after_step(), 0);
+    line_split('C', "");
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 6);
     EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought}), 200_d);
 }
 
