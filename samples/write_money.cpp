@@ -25,7 +25,8 @@ char transact_letter(Nature nature) {
 /// settling document is set against items: a draft's, a credit note's or return's, or a purchase's, which is
 /// paid by what it sets against the supplier's items. A debit note pays nothing on its own side of the
 /// party's account, a cancelled note's splits move nothing (`posting::takes_from_item`), and one set against
-/// another party's bill or purchase pays nothing there.
+/// another party's bill or purchase, or a payment's, receipt's or voucher line's on its item's own side, pays
+/// nothing there.
 void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Split& split, Decimal amount) {
     if (vrec_type == 'R' &&
         store.db().exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {key}))
@@ -35,9 +36,13 @@ void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Spl
                                                    {posting::ItemKind{split.item_type}, split.item}))
         return;
     // A split against another party's bill or purchase stands as the document's advance and pays nothing
-    // there (`posting::joins_own_party`).
+    // there (`posting::joins_own_party`), nor does a payment's, receipt's or voucher line's on its item's
+    // own side of the party's account, though the document has set it.
     const bool joins = posting::joins_own_party(store.db(), {DocumentKind{vrec_type}, key},
-                                                {posting::ItemKind{split.item_type}, split.item});
+                                                {posting::ItemKind{split.item_type}, split.item}) &&
+                       ((vrec_type != 'D' && vrec_type != 'V') ||
+                        posting::takes_from_item(store.db(), {DocumentKind{vrec_type}, key},
+                                                 {posting::ItemKind{split.item_type}, split.item}));
     switch (joins ? split.item_type : 'A') {
     case 'S': store.raise(tables::sales, split.item, "paid_amt", amount); break;
     case 'P': store.raise(tables::purchases, split.item, "paid_amt", amount); break;

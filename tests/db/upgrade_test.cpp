@@ -1379,6 +1379,58 @@ TEST_F(Upgrade, PaymentsSettingOtherThanTheirFigureSaysAreMarkedForCorrection) {
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 2);
 }
 
+/// Books holding a receipt set against a purchase, or a payment against a bill, or a voucher line crediting a
+/// party against a purchase, whose paid figure another program raised, are corrected once at their next
+/// opening; a payment against a purchase, a receipt against a bill, a receipt's advance, a line debiting the
+/// party against the purchase and a line that the purchase made mark nothing. The step changes no row.
+TEST_F(Upgrade, MoneySetAgainstAnItemOnItsOwnSideIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_on_its_items_side", "correct_balances");
+    };
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}});
+    const int bill = db.insert("c_order", {{"ledcode", hema}, {"total", 1000}, {"paid_amt", 200}});
+    const int bought = db.insert("purchase", {{"ledcode", hema}, {"invval", 300}, {"paid_amt", 200}});
+    const auto split = [&](char nature, char item_type, int item) {
+        const int number = db.insert(
+            "draft",
+            {{"dd_nature", nature}, {"paid_to", hema}, {"paid_by", hema}, {"amount", 200}, {"adj_amt", 200}});
+        return db.insert("rct_det", {{"vrec_type", 'D'},
+                                     {"v_rec_no", number},
+                                     {"sorc_type", item_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 200}});
+    };
+    split('O', 'P', bought);
+    split('I', 'S', bill);
+    split('I', 'A', 0);
+    EXPECT_EQ(marked_after_step(), 0);
+    const int received = split('I', 'P', bought);
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {received});
+    EXPECT_EQ(marked_after_step(), 0);
+    const int paid = split('O', 'S', bill);
+    EXPECT_EQ(marked_after_step(), 1);
+    db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {paid});
+    // Voucher lines: one crediting her against the purchase marks, one debiting her against it does not,
+    // nor one that the purchase made for itself.
+    const auto line_split = [&](char side, const char* made_by) {
+        const int line = db.insert(
+            "vouchar", {{"ledcode", hema}, {"cr_dr", side}, {"amount", 200}, {"from_other", made_by}});
+        return db.insert("rct_det", {{"vrec_type", 'V'},
+                                     {"v_rec_no", line},
+                                     {"sorc_type", 'P'},
+                                     {"sorc_rec", bought},
+                                     {"amount", 200}});
+    };
+    line_split('D', "");
+    line_split('C', "P");
+    EXPECT_EQ(marked_after_step(), 0);
+    line_split('C', "");
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 6);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought}), 200_d);
+}
+
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
 /// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
 /// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note

@@ -33,12 +33,14 @@ protected:
     }
 
     /// Saves the amounts typed for a new document as an entry window does, the document stored first (a
-    /// payment of nothing, which posts nothing).
+    /// payment to the supplier or a receipt from anyone else, of nothing, which posts nothing).
     void save(DocumentKey document) {
         db::Transaction transaction(db);
+        const int party = tadj.empty() ? 0 : tadj.front().ledcode;
         if (document.kind == DocumentKind::Draft)
-            db.exec("INSERT IGNORE INTO draft (d_rec_no) VALUES (?)", {document.number});
-        posting::replace_splits(year, document, tadj, {{}, tadj.empty() ? 0 : tadj.front().ledcode});
+            db.exec("INSERT IGNORE INTO draft (d_rec_no, dd_nature) VALUES (?, ?)",
+                    {document.number, party == supplier ? 'O' : 'I'});
+        posting::replace_splits(year, document, tadj, {{}, party});
         transaction.commit();
     }
 

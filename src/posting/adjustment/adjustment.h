@@ -112,6 +112,16 @@ std::string joins_own_party(const std::string& split);
 /// The same for one split of `document` against `item`, as they are stored.
 bool joins_own_party(db::Connection& db, DocumentKey document, ItemKey item);
 
+/// Whether a payment's or receipt's split stands on its item's own side of the party's account, in SQL over a
+/// row of `draft` named `draft` and one of `rct_det` named `split`: a receipt against a purchase, a payment
+/// against a bill. Neither window offers such an item, and the party's ledger holds the money and the item
+/// on one side, so what another program set so takes nothing from the item (`takes_from_item`).
+std::string draft_on_items_side(const std::string& draft, const std::string& split);
+
+/// The same for a voucher line's split, over a row of `vouchar` named `line`: a credit line set against a
+/// purchase, a debit line against a bill. A line that a purchase made for itself is left to the other rules.
+std::string line_on_items_side(const std::string& line, const std::string& split);
+
 /// Whether the document that made a split is still stored, in SQL over a row of `rct_det` named `split`. An
 /// earlier version's delete of a payment, note, voucher line or purchase could leave its splits behind.
 std::string settler_stands(const std::string& split);

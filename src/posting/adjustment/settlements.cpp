@@ -210,13 +210,16 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
     // Nearly every split is a payment's or a receipt's. One pass over the splits joins them to the drafts
     // alone, where a statement for all looked for each of them in every table of documents: these are the
     // columns of the full reading below as they come out for a split of the letter D, a split against
-    // another party's bill or purchase taking nothing (`joins_own_party`). The few others are then read by
+    // another party's bill or purchase taking nothing (`joins_own_party`), nor one on its item's own side of
+    // the party's account (`draft_on_items_side`). The few others are then read by
     // their numbers with every table.
     const std::string of_drafts =
         lead +
         "d.d_rec_no IS NOT NULL AS found, COALESCE(d.dd_status = 'X', FALSE) AS cancelled,"
         " d.d_rec_no IS NOT NULL AND COALESCE(COALESCE(item_sale.ledcode, item_purchase.ledcode) ="
-        " NULLIF(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), 0), TRUE) AS takes,"
+        " NULLIF(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), 0), TRUE) AND NOT " +
+        draft_on_items_side("d", "s") +
+        " AS takes,"
         " COALESCE(d.date, '') AS date, COALESCE(d.paid_to, 0) AS account, COALESCE(d.ser_code, 0) AS ser_code,"
         " 0 AS cn_no, '' AS ref_no, COALESCE(d.cheque, '') AS cheque, COALESCE(d.dd_no, '') AS dd_no,"
         " 0 AS ob_amount FROM rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no" +
@@ -322,8 +325,11 @@ db::Where by_documents_of(const std::vector<int>& parties) {
 }
 
 std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties) {
+    // A payment's, receipt's or voucher line's split on its item's own side of the party's account stands
+    // on account too.
     db::Where where{"(s.sorc_type = 'A' AND s.sorc_rec = 0 AND " + takes_from_item("s") + " OR " +
-                        crosses_parties + ")",
+                        crosses_parties + " OR d.d_rec_no IS NOT NULL AND " + draft_on_items_side("d", "s") +
+                        " OR v.v_rec_no IS NOT NULL AND " + line_on_items_side("v", "s") + ")",
                     {}};
     if (!parties.empty()) {
         const db::Where owned = by_documents_of(parties);

@@ -248,10 +248,20 @@ std::string with_split(const std::string& rule, const std::string& split) {
 std::string takes_by_kinds(const std::string& split) {
     // A cancelled note's splits take nothing. A debit note stands on the credit side when it is a company's
     // and on the debit side when it is ours; each kind of item stands where the books post it. The advance of
-    // a debit note to a supplier stands on account against what we owe him. Any other document's split takes
-    // what it sets, which its letter tells without a look at the notes.
+    // a debit note to a supplier stands on account against what we owe him. A receipt set against a purchase
+    // or a payment against a bill, and likewise a voucher line, stands on the item's own side of the party's
+    // account, where no window offers it, and takes nothing. Any other document's split takes what it sets,
+    // which its letter tells without a look at the notes.
     static const std::string rule =
-        "(#.vrec_type NOT IN ('R', 'B', 'C') OR NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE"
+        "(#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
+        " settling_draft.d_rec_no = #.v_rec_no AND " +
+        draft_on_items_side("settling_draft", "#") +
+        "))"
+        " AND (#.vrec_type IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR NOT EXISTS (SELECT 1 FROM vouchar settling_line"
+        " WHERE settling_line.v_rec_no = #.v_rec_no AND " +
+        line_on_items_side("settling_line", "#") +
+        "))"
+        " AND (#.vrec_type NOT IN ('R', 'B', 'C') OR NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE"
         " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.credit_nt <> 1"
         " AND settling_note.salepur IN ('L', 'X') AND (settling_note.salepur = 'L') = CASE #.sorc_type"
         " WHEN 'P' THEN TRUE WHEN 'S' THEN FALSE"
@@ -294,6 +304,16 @@ std::string joins_own_party(const std::string& split) {
                                     owner + " IS NULL OR " + party + " IS NULL OR " + owner + " = " + party +
                                     " OR " + owner + " <=> " + raised_against + ")";
     return with_split(rule, split);
+}
+
+std::string draft_on_items_side(const std::string& draft, const std::string& split) {
+    return "(" + split + ".sorc_type = 'P' AND NOT " + draft + ".dd_nature <=> 'O' OR " + split +
+           ".sorc_type = 'S' AND " + draft + ".dd_nature <=> 'O')";
+}
+
+std::string line_on_items_side(const std::string& line, const std::string& split) {
+    return "(NOT " + line + ".from_other <=> 'P' AND (" + split + ".sorc_type = 'P' AND " + line +
+           ".cr_dr = 'C' OR " + split + ".sorc_type = 'S' AND " + line + ".cr_dr = 'D'))";
 }
 
 std::string takes_from_item(const std::string& split, bool of_any_party) {
@@ -396,7 +416,9 @@ bool joins_own_party(db::Connection& db, DocumentKey document, ItemKey item) {
 }
 
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
-    if (document.kind != DocumentKind::Return || document.number == 0)
+    if ((document.kind != DocumentKind::Return && document.kind != DocumentKind::Draft &&
+         document.kind != DocumentKind::Voucher) ||
+        document.number == 0)
         return true;
     // The document is the one being saved: its kinds alone tell.
     return db.value<int>("SELECT " + takes_by_kinds("s") +

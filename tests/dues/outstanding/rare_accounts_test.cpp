@@ -1314,5 +1314,196 @@ TEST(RareAccounts,
     }
 }
 
+/// A discounted bill with a scheme and TCS rounded to the rupee, paid by a receipt voucher less a bank charge
+/// and a discount; a supplier's debit and credit notes of one day; and a journal of two parties, on two
+/// branches. Asha is billed 10 at 100 less 10% and a scheme
+/// of 50, with GST 12% on the 850 left (51 + 51) and TCS 0.95, 952.95 rounded to 953 on 10/06 in branch 1; a
+/// receipt voucher of branch 2 of 10/09 takes 900 into City Bank, 3 to bank charges and 50 to Discount
+/// against her bill: 953 through 31/08, 0 after. Veda sells us 10 at 100 on 05/05 in branch 2; on 20/06 his
+/// debit note of 100 and his credit note of 40 stand on account, and our cheque of 500 of 15/10 pays his
+/// purchase in part: he is owed 1,000 + 100 - 40 = 1,060 through 31/08, 560 after. Bina and Cara are billed
+/// 400 and 600 on 01/07; a journal of 15/08
+/// moves Bina's 400 to Cara, set against Bina's bill, and Cara pays her bill in cash on 10/12: Bina 400 on
+/// 31/07, 0 after; Cara 600, 1,000, 1,000, 400. City Bank 900 - 500 = 400 from 30/11; the till 600 at the
+/// end.
+TEST(RareAccounts, ADiscountedBillWithSchemeAndTcsNotesOfOneDayAndMoneyBetweenTwoPartiesAgree) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int till = books.control_account("cash_ac");
+    const int charges = books.control_account("bnk_chr_ac");
+    const int discount = books.expense("Discount");
+    const int rebate = books.expense("Rebate");
+    const auto ashas = books.sale(asha, "2025-06-10")
+                           .line("Zinc", 10, 100, samples::Gst{12})
+                           .discount(10)
+                           .scheme(50)
+                           .tcs(0.95_d)
+                           .rounded()
+                           .branch(1)
+                           .save();
+    EXPECT_EQ(ashas.total, 953_d);
+    books.voucher("2025-09-10", samples::Nature::Receipt)
+        .debit(city, 900)
+        .debit(charges, 3)
+        .debit(discount, 50)
+        .credit(asha, 953)
+        .settles(ashas, 953)
+        .branch(2)
+        .save();
+    const auto vedas = books.purchase(veda, "2025-05-05").line("Iron", 10, 100).branch(2).save();
+    books.debit_note_from(veda, "2025-06-20", rebate).amount(100).branch(1).save();
+    books.credit_note_from(veda, "2025-06-20", rebate).amount(40).branch(1).save();
+    books.payment(veda, "2025-10-15", 500).cheque(city).settles(vedas, 500).branch(1).save();
+    const auto binas = books.sale(bina, "2025-07-01").line("Zinc", 4, 100).branch(2).save();
+    const auto caras = books.sale(cara, "2025-07-01").line("Zinc", 6, 100).branch(2).save();
+    books.voucher("2025-08-15").debit(cara, 400).credit(bina, 400).settles(binas, 400).branch(1).save();
+    books.receipt(cara, "2025-12-10", 600).settles(caras, 600).branch(2).save();
+
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Asha", asha, {953_d, 953_d, 0_d, 0_d}},
+                               {"Veda", veda, {-1060_d, -1060_d, -560_d, -560_d}},
+                               {"Bina", bina, {400_d, 0_d, 0_d, 0_d}},
+                               {"Cara", cara, {600_d, 1000_d, 1000_d, 400_d}},
+                               {"City Bank", city, {0_d, 0_d, 400_d, 400_d}},
+                               {"bank charges", charges, {0_d, 0_d, 3_d, 3_d}},
+                               {"Discount", discount, {0_d, 0_d, 50_d, 50_d}},
+                               {"cash", till, {0_d, 0_d, 0_d, 600_d}}});
+        for (const auto& [party, supplier, on, owed] : {std::tuple(asha, false, "2025-07-31", 953_d),
+                                                        {asha, false, "2025-11-30", 0_d},
+                                                        {veda, true, "2025-07-31", 1060_d},
+                                                        {veda, true, "2025-11-30", 560_d},
+                                                        {bina, false, "2025-07-31", 400_d},
+                                                        {bina, false, "2025-08-31", 0_d},
+                                                        {cara, false, "2025-08-31", 1000_d},
+                                                        {cara, false, "2026-03-31", 400_d}})
+            EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed) << party << " on " << on;
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Money set by another program against an item on its own side of the party's account: a receipt, or a
+/// receipt voucher's line crediting her, against a purchase from the customer who pays it; a payment, or a
+/// payment voucher's line debiting her, against a bill of the customer it is paid to. Each is credited or
+/// debited to the party as the item is, so it pays nothing there and stands on account beside it, as the
+/// ledger holds both. Hema is billed 1,000 on 01/05 and sells us 3 at 100 on 10/05; her 200 of 20/05 is set
+/// against that purchase: 1,000 - 300 - 200 = 500 from 20/05 (700 on 15/05). Asha is billed 1,000 on 01/06
+/// and our 200 to her of 10/06 is set against the bill: 1,000 + 200 = 1,200. The purchase and the bill keep
+/// nothing paid, and a balance correction changes nothing.
+TEST(RareAccounts, MoneySetAgainstAnItemOnItsOwnSideOfThePartysAccountStandsOnAccount) {
+    for (const bool by_voucher : {false, true}) {
+        SCOPED_TRACE(by_voucher ? "voucher lines" : "a receipt and a payment");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int hema = books.customer("Hema", {{"balmthd", "B"}});
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        books.sale(hema, "2025-05-01").line("Zinc", 10, 100).save();
+        const auto from_hema = books.purchase(hema, "2025-05-10").line("Iron", 3, 100).save();
+        const auto ashas = books.sale(asha, "2025-06-01").line("Zinc", 10, 100).save();
+        if (by_voucher) {
+            books.voucher("2025-05-20", samples::Nature::Receipt)
+                .debit(city, 200)
+                .credit(hema, 200)
+                .settles(from_hema, 200)
+                .save();
+            books.voucher("2025-06-10", samples::Nature::Payment)
+                .debit(asha, 200)
+                .settles(ashas, 200)
+                .credit(city, 200)
+                .save();
+        } else {
+            books.receipt(hema, "2025-05-20", 200).cheque(city).settles(from_hema, 200).save();
+            books.payment(asha, "2025-06-10", 200).cheque(city).settles(ashas, 200).save();
+        }
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {from_hema.key}), 0_d);
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {ashas.key}), 0_d);
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            expect_every_month_agrees(year);
+            expect_balances(year, {{"Hema", hema, {500_d, 500_d, 500_d, 500_d}},
+                                   {"Asha", asha, {1200_d, 1200_d, 1200_d, 1200_d}},
+                                   {"City Bank", city, {0_d, 0_d, 0_d, 0_d}}});
+            for (const auto& [party, on, owed] : {std::tuple(hema, "2025-05-15", 700_d),
+                                                  {hema, "2025-05-31", 500_d},
+                                                  {hema, "2026-03-31", 500_d},
+                                                  {asha, "2025-06-05", 1000_d},
+                                                  {asha, "2025-06-30", 1200_d},
+                                                  {asha, "2026-03-31", 1200_d}})
+                EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
+        }
+        one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+    }
+}
+
+/// A labour bill unbilled after its money came in, and a purchase of one branch paid from another by a cheque
+/// still in transit at the year's end, from a bank that opened with a balance; the year carried. City Bank
+/// opens at 2,000 beside a capital of 2,000. Asha's job card of 01/06 is delivered on 05/06 and billed as
+/// L/118: labour 100 with SGST and CGST 9 each, 118; she pays 118 in cash on 10/06, and on 20/06 the bill's
+/// number is taken off, so that the card stands unbilled: her 118 stands on account, -118 from 20/06. Veda
+/// sells us 10 at 100 on 01/07 in branch 2; our cheque of 700 of 31/03/2026 in branch 1, not cleared, pays
+/// most of it: owed 1,000 until 30/03, 300 at the end. City Bank 2,000, then 1,300 at the end; the till 118.
+TEST(RareAccounts, ALabourBillUnbilledAfterItsMoneyAndAPurchasePaidFromAnotherBranchAgree) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int till = books.control_account("cash_ac");
+    books.opening_balance(city, 2000);
+    books.opening_balance(books.account("Capital", db::group::capital), -2000);
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(asha)},
+                                            {"jcno", 1},
+                                            {"jdate", day("2025-06-01")},
+                                            {"del_date", day("2025-06-05")},
+                                            {"lab_blno", "L/118"},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det",
+                 {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}, {"ttype", "B"}});
+    books.receipt(asha, "2025-06-10", 118).save();
+    {
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, asha, day("2025-06-05")), 118_d);
+        EXPECT_EQ(ledger_on(year, asha, day("2025-06-10")), 0_d);
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-06-15")), 0_d);
+    }
+    db.exec("UPDATE jcard SET lab_blno = '' WHERE jcid = ?", {card});
+    const auto vedas = books.purchase(veda, "2025-07-01").line("Iron", 10, 100).branch(2).save();
+    books.payment(veda, "2026-03-31", 700).cheque(city, "000901").settles(vedas, 700).branch(1).save();
+
+    expect_every_report_agrees(company, {1, 2});
+    EXPECT_EQ(disagreements(company.year(Side::B), {1, 2}), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Asha", asha, {-118_d, -118_d, -118_d, -118_d}},
+                               {"Veda", veda, {-1000_d, -1000_d, -1000_d, -300_d}},
+                               {"City Bank", city, {2000_d, 2000_d, 2000_d, 1300_d}},
+                               {"cash", till, {118_d, 118_d, 118_d, 118_d}}});
+        for (const auto& [party, supplier, on, owed] : {std::tuple(asha, false, "2025-06-30", -118_d),
+                                                        {asha, false, "2026-03-31", -118_d},
+                                                        {veda, true, "2026-03-30", 1000_d},
+                                                        {veda, true, "2026-03-31", 300_d}})
+            EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed) << party << " on " << on;
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding

@@ -404,7 +404,10 @@ CREATE PROCEDURE keep_splits_of_other_parties_on_account(kind CHAR(1), document 
 -- Whether a split of a settling document takes from its item what it sets against it, as
 -- `posting::takes_from_item` tells it over a row of `rct_det` (the readers keep that form inline, and the
 -- audit holds the two to each other): a cancelled note's split takes nothing, nor a debit note's against an
--- item on the side of the party's account where the note stands itself, nor one against another party's item
+-- item on the side of the party's account where the note stands itself, nor a receipt's or a voucher's credit
+-- line's against a purchase or a payment's or a debit line's against a bill (`posting::draft_on_items_side`,
+-- `posting::line_on_items_side`; while a document moved to another party or turned lets its former party go,
+-- its splits took under its former nature and side, `@of_former_party`), nor one against another party's item
 -- (`split_joins_own_party`); any other split takes what it sets.
 CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
@@ -416,7 +419,16 @@ CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind
 -- raised what is paid on it.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
-    RETURN (split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
+    RETURN (split_kind <> 'D' OR @of_former_party IS NOT NULL OR NOT EXISTS (
+        SELECT 1 FROM draft settling_draft
+        WHERE settling_draft.d_rec_no = settler
+          AND (item_kind = 'P' AND NOT settling_draft.dd_nature <=> 'O'
+               OR item_kind = 'S' AND settling_draft.dd_nature <=> 'O')))
+       AND (split_kind IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR @of_former_party IS NOT NULL OR NOT EXISTS (
+        SELECT 1 FROM vouchar settling_line
+        WHERE settling_line.v_rec_no = settler AND NOT settling_line.from_other <=> 'P'
+          AND (item_kind = 'P' AND settling_line.cr_dr = 'C' OR item_kind = 'S' AND settling_line.cr_dr = 'D')))
+       AND (split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler
           AND (settling_note.status = 'X'
