@@ -21,6 +21,7 @@
 #include "db/rows/return1.h"
 #include "db/rows/return2.h"
 #include "db/transaction.h"
+#include "db/writing_thread.h"
 #include "session/codes.h"
 #include "session/year.h"
 #include "stock/rebuild/outgoing_lines.h"
@@ -319,9 +320,10 @@ template <class Row>
 class Pending {
 public:
     void add(const Row& row, db::Values given) { rows_.emplace_back(&row, std::move(given)); }
-    /// Writes them all, a few thousand to a statement.
-    void write(db::Connection& to, const db::CopyColumns& columns, const std::vector<std::string>& given) {
-        db::BulkCopyOf<Row> copy(to, columns, given);
+    /// Writes them all, a few thousand to a statement, each on the `writing` thread where one is given.
+    void write(db::Connection& to, const db::CopyColumns& columns, const std::vector<std::string>& given,
+               db::WritingThread* writing = nullptr) {
+        db::BulkCopyOf<Row> copy(to, columns, given, writing);
         for (auto& [row, values] : rows_)
             copy.add(*row, std::move(values));
         copy.finish();
@@ -355,13 +357,13 @@ public:
     LaterValues(std::string table, std::vector<std::string> columns)
         : table_(std::move(table)), columns_(std::move(columns)) {}
     void add(db::Values row) { rows_.push_back(std::move(row)); }
-    void write(db::Connection& to) {
+    void write(db::Connection& to, db::WritingThread* writing = nullptr) {
         // Every column but the first, the key.
         std::string tail = "ON DUPLICATE KEY UPDATE ";
         for (size_t at = 1; at < columns_.size(); ++at)
             tail += (at > 1 ? ", " : "") + db::quoted(columns_[at]) + " = VALUES(" +
                     db::quoted(columns_[at]) + ")";
-        db::BulkInsert insert(to, table_, columns_, tail);
+        db::BulkInsert insert(to, table_, columns_, tail, writing);
         for (db::Values& row : rows_)
             insert.add(std::move(row));
         insert.finish();
@@ -613,11 +615,14 @@ void copy_purchases(db::Connection& to, const Run& run, const PurchaseRows& read
                    "short_qnt", "l_qnt", "stock",     "stock1",   "casesize"},
         twin_given{"p_rec_no", "pno",       "item_code", "boxsize", "quantity", "free",
                    "deal",     "short_qnt", "l_qnt",     "stock",   "stock1",   "casesize"};
-    new_headers.write(to, {.only = purchase_columns}, header_given);
-    new_twins.write(to, {.only = bpurchase_columns}, {"pno", "ledcode", "vno", "paid_amt"});
-    new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});
-    new_lines.write(to, {.only = batch_columns}, line_given);
-    new_twin_lines.write(to, {.only = twin_batch_columns}, twin_given);
+    // The server writes each statement while the next is made here.
+    db::WritingThread writing;
+    new_headers.write(to, {.only = purchase_columns}, header_given, &writing);
+    new_twins.write(to, {.only = bpurchase_columns}, {"pno", "ledcode", "vno", "paid_amt"}, &writing);
+    new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"}, &writing);
+    new_lines.write(to, {.only = batch_columns}, line_given, &writing);
+    new_twin_lines.write(to, {.only = twin_batch_columns}, twin_given, &writing);
+    writing.wait();
 }
 
 /// The columns that the copy of a sale line takes, each as a member of a line and of a twin.
@@ -797,18 +802,23 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
     }
     const std::vector<std::string> header_given{"order_no", "ledcode", "cash", "cs_cr", "paid_amt"},
         line_given{"s_rec_no", "order_no", "item_code"}, link_given{"src_rec_no", "data_code"};
-    new_headers.write(to, {.only = sale_columns}, header_given);
-    new_twins.write(to, {.only = twin_sale_columns}, header_given);
-    new_dispatches.write(to, {.only = dispatch_columns}, {"order_no"});
-    new_charges.write(to, taking(charge_columns), link_given);
-    new_salesmen.write(to, taking(salesman_columns), link_given);
-    new_lines.write(to, {.only = sale_line_columns}, line_given);
-    new_twin_lines.write(to, {.only = sale_line_columns}, line_given);
-    copy_lines_as_twins(to, twinned_alike, line_given);
-    new_schemes.write(to, taking(scheme_columns), {"src_rec_no"});
+    // The server writes each statement while the next is made here.
+    db::WritingThread writing;
+    new_headers.write(to, {.only = sale_columns}, header_given, &writing);
+    new_twins.write(to, {.only = twin_sale_columns}, header_given, &writing);
+    new_dispatches.write(to, {.only = dispatch_columns}, {"order_no"}, &writing);
+    new_charges.write(to, taking(charge_columns), link_given, &writing);
+    new_salesmen.write(to, taking(salesman_columns), link_given, &writing);
+    new_lines.write(to, {.only = sale_line_columns}, line_given, &writing);
+    new_twin_lines.write(to, {.only = sale_line_columns}, line_given, &writing);
+    writing.post([&] { copy_lines_as_twins(to, twinned_alike, line_given); });
+    new_schemes.write(to, taking(scheme_columns), {"src_rec_no"}, &writing);
     // The sales post, as each would by the update of its amount, once their lines stand.
     if (first_sale != 0)
-        to.exec("CALL post_new_sales(?, ?)", {first_sale, last_sale});
+        writing.post([&to, first_sale, last_sale] {
+            to.exec("CALL post_new_sales(?, ?)", {first_sale, last_sale});
+        });
+    writing.wait();
 }
 
 /// What the copy of the returns reads here.
@@ -1295,11 +1305,14 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
         amounts.add({return_no, header.amount, header.tax_amt, header.add_less});
         ++done.returns;
     }
-    new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode", "adj_amt"});
+    // The server writes each statement while the next is made here.
+    db::WritingThread writing;
+    new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode", "adj_amt"}, &writing);
     // The lines post as they are written; the notes' own amounts post by the update that follows.
     new_lines.write(to, {.only = return_line_columns},
-                    {"rt_rec_no", "return_no", "item_code", "sp_rec_no", "p_rec_no", "ccode"});
-    amounts.write(to);
+                    {"rt_rec_no", "return_no", "item_code", "sp_rec_no", "p_rec_no", "ccode"}, &writing);
+    amounts.write(to, &writing);
+    writing.wait();
 }
 
 /// A line here of a live return that names a batch of goods taken back, and whether the return was a retail
