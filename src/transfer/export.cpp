@@ -668,12 +668,16 @@ void copy_lines_as_twins(db::Connection& to, const std::vector<int>& keys,
                 {db::list(std::span(keys).subspan(at, std::min(keys_per_statement, keys.size() - at)))});
 }
 
-/// What the copy of the sales reads here.
-struct SaleRows {
+/// What the copy of the sales reads here of the bills themselves, which it writes while their lines are read.
+struct SaleHeads {
     std::multimap<int, rows::COrder> headers;
     std::multimap<int, rows::Bsales> twins;
     std::multimap<int, rows::COrder2> dispatches;
     std::multimap<int, rows::OthInfo> links;
+};
+
+/// What the copy of the sales reads here of their lines.
+struct SaleLines {
     std::multimap<int, rows::COrder1> lines;
     std::multimap<int, rows::Bsales1> twin_lines;
     std::multimap<int, rows::OthInfo> schemes;
@@ -683,8 +687,8 @@ struct SaleRows {
     std::set<const rows::Bsales1*> alike;
 };
 
-SaleRows read_sales(db::Connection& from, const db::Values& period) {
-    SaleRows read;
+SaleHeads read_sale_heads(db::Connection& from, const db::Values& period) {
+    SaleHeads read;
     read.headers = grouped(from.all<rows::COrder>("SELECT s.* FROM c_order s WHERE " + sale_range, period),
                            &rows::COrder::order_no);
     read.twins = grouped(
@@ -703,6 +707,11 @@ SaleRows read_sales(db::Connection& from, const db::Values& period) {
                                                      "'SLMR') ORDER BY o.auto_id",
                                                  period),
                          &rows::OthInfo::src_rec_no);
+    return read;
+}
+
+SaleLines read_sold_lines(db::Connection& from, const db::Values& period) {
+    SaleLines read;
     // Put in order here: the server would sort the whole rows, which costs it more than the read.
     read.lines = grouped(sorted_by(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON "
                                                            "s.order_no = c.order_no WHERE " +
@@ -744,9 +753,11 @@ SaleRows read_sales(db::Connection& from, const db::Values& period) {
     return read;
 }
 
-void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied& copied, Exported& done) {
+/// Copies the sales: the bills, written while `lines_read` waits for their lines, and then the lines.
+void copy_sales(db::Connection& to, const Run& run, const SaleHeads& heads,
+                const std::function<const SaleLines&()>& lines_read, Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.sales.parties);
-    const auto& [headers, twins, dispatches, links, lines, twin_lines, schemes, vehicle_draws, alike] = read;
+    const auto& [headers, twins, dispatches, links] = heads;
 
     Keys sale_keys(to, {"c_order", "bsales", "c_order2"}, "order_no"),
         line_keys(to, {"c_order1", "bsales1"}, "s_rec_no");
@@ -758,13 +769,13 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
     Pending<rows::Bsales1> new_twin_lines;
     // Most twins hold what their lines hold; those are copied there from their lines' copies.
     std::vector<int> twinned_alike;
-    int first_sale = 0, last_sale = 0;
+    // The key there of each sale, in the order of `keys`.
+    std::vector<int> order_nos;
     for (const int key : keys) {
         const rows::COrder& header = headers.find(key)->second;
         const int party = run.tags.ledger_there(header.ledcode);
         const int order_no = sale_keys.take();
-        first_sale = first_sale == 0 ? order_no : first_sale;
-        last_sale = order_no;
+        order_nos.push_back(order_no);
         // Copied as a credit sale: the cash stays with the books that took it, and so do the receipts that
         // settled it, so it stands unpaid there.
         new_headers.add(header, {order_no, party, Decimal(), 'C', Decimal()});
@@ -780,16 +791,31 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
             (salesman ? new_salesmen : new_charges)
                 .add(*link, {order_no, run.tags.ledger_there(link->data_code)});
         }
-        for (const rows::COrder1* line : rows_of(lines, key)) {
+        ++done.sales;
+    }
+    const std::vector<std::string> header_given{"order_no", "ledcode", "cash", "cs_cr", "paid_amt"},
+        line_given{"s_rec_no", "order_no", "item_code"}, link_given{"src_rec_no", "data_code"};
+    // The server writes each statement while the next is made here, and the bills while their lines are
+    // still being read.
+    db::WritingThread writing;
+    new_headers.write(to, {.only = sale_columns}, header_given, &writing);
+    new_twins.write(to, {.only = twin_sale_columns}, header_given, &writing);
+    new_dispatches.write(to, {.only = dispatch_columns}, {"order_no"}, &writing);
+    new_charges.write(to, taking(charge_columns), link_given, &writing);
+    new_salesmen.write(to, taking(salesman_columns), link_given, &writing);
+
+    const auto& [lines, twin_lines, schemes, vehicle_draws, alike] = lines_read();
+    for (std::size_t at = 0; at < keys.size(); ++at)
+        for (const rows::COrder1* line : rows_of(lines, keys[at])) {
             const int item = run.tags.item_there(line->item_code);
             const int s_rec_no = line_keys.take();
             copied.sale_lines.emplace(line->s_rec_no, s_rec_no);
-            new_lines.add(*line, {s_rec_no, order_no, item});
+            new_lines.add(*line, {s_rec_no, order_nos[at], item});
             for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no)) {
                 if (alike.contains(twin))
                     twinned_alike.push_back(s_rec_no);
                 else
-                    new_twin_lines.add(*twin, {s_rec_no, order_no, item});
+                    new_twin_lines.add(*twin, {s_rec_no, order_nos[at], item});
             }
             if (const auto scheme = rows_of(schemes, line->s_rec_no); !scheme.empty())
                 new_schemes.add(*scheme.front(), {s_rec_no});
@@ -798,25 +824,14 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
                 copied.vehicle_items.insert(item);
             }
         }
-        ++done.sales;
-    }
-    const std::vector<std::string> header_given{"order_no", "ledcode", "cash", "cs_cr", "paid_amt"},
-        line_given{"s_rec_no", "order_no", "item_code"}, link_given{"src_rec_no", "data_code"};
-    // The server writes each statement while the next is made here.
-    db::WritingThread writing;
-    new_headers.write(to, {.only = sale_columns}, header_given, &writing);
-    new_twins.write(to, {.only = twin_sale_columns}, header_given, &writing);
-    new_dispatches.write(to, {.only = dispatch_columns}, {"order_no"}, &writing);
-    new_charges.write(to, taking(charge_columns), link_given, &writing);
-    new_salesmen.write(to, taking(salesman_columns), link_given, &writing);
     new_lines.write(to, {.only = sale_line_columns}, line_given, &writing);
     new_twin_lines.write(to, {.only = sale_line_columns}, line_given, &writing);
     writing.post([&] { copy_lines_as_twins(to, twinned_alike, line_given); });
     new_schemes.write(to, taking(scheme_columns), {"src_rec_no"}, &writing);
     // The sales post, as each would by the update of its amount, once their lines stand.
-    if (first_sale != 0)
-        writing.post([&to, first_sale, last_sale] {
-            to.exec("CALL post_new_sales(?, ?)", {first_sale, last_sale});
+    if (!order_nos.empty())
+        writing.post([&to, first = order_nos.front(), last = order_nos.back()] {
+            to.exec("CALL post_new_sales(?, ?)", {first, last});
         });
     writing.wait();
 }
@@ -1668,11 +1683,12 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     const std::vector<int> items = items_there(run);
     // The documents are read here while the copy works there, the two connections at once, and this one is
     // left to the reader until it is done: the purchases first, then, once the year there is known, the
-    // batches that its returns name, and the sales and returns.
+    // batches that its returns name, the bills of the sales, their lines and the returns.
     const db::Values values = period_values(period);
     std::promise<QDate> year_there;
     std::promise<PurchaseRows> purchases_read;
-    std::future<std::pair<SaleRows, ReturnRows>> reading =
+    std::promise<SaleHeads> sale_heads_read;
+    std::future<std::pair<SaleLines, ReturnRows>> reading =
         std::async(std::launch::async, [&, first_day = year_there.get_future()]() mutable {
             try {
                 PurchaseRows read = read_purchases(company, values);
@@ -1682,7 +1698,13 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
                 purchases_read.set_exception(std::current_exception());
                 throw;
             }
-            return std::pair(read_sales(company, values), read_returns(company, values));
+            try {
+                sale_heads_read.set_value(read_sale_heads(company, values));
+            } catch (...) {
+                sale_heads_read.set_exception(std::current_exception());
+                throw;
+            }
+            return std::pair(read_sold_lines(company, values), read_returns(company, values));
         });
     // The reader waits for the year there, and stops where the copy stops before it is read.
     const YearSettings there = [&] {
@@ -1714,10 +1736,13 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     std::optional<stock::ReadingAhead> reading_ahead;
     if (!items.empty())
         reading_ahead.emplace(Year{tagged, there, Side::A}, items, period.from);
-    const auto [sales, returns] = reading.get();
-    copy_sales(tagged, run, sales, copied, done);
+    // The bills are written there while their lines are still being read here.
+    std::optional<std::pair<SaleLines, ReturnRows>> rest_read;
+    copy_sales(
+        tagged, run, sale_heads_read.get_future().get(),
+        [&]() -> const SaleLines& { return rest_read.emplace(reading.get()).first; }, copied, done);
     const int ccode = company.value<int>("SELECT ccode FROM compinfo LIMIT 1");
-    copy_returns(company, tagged, run, returns, there, ccode, copied, done);
+    copy_returns(company, tagged, run, rest_read->second, there, ccode, copied, done);
     const TakenBackAcross taken = take_back_across_runs(company, tagged, there, copied);
     const Named named = name_what_earlier_copies_wait_for(company, tagged, period, there, copied, ccode);
     draw_vehicle_sales(company, tagged, copied);
