@@ -676,9 +676,11 @@ struct SaleHeads {
     std::multimap<int, rows::OthInfo> links;
 };
 
-/// What the copy of the sales reads here of their lines.
-struct SaleLines {
-    std::multimap<int, rows::COrder1> lines;
+/// The lines of the sales, which the copy writes while what goes with them is read.
+using SoldLines = std::multimap<int, rows::COrder1>;
+
+/// What the copy of the sales reads here of what goes with their lines.
+struct LineRows {
     std::multimap<int, rows::Bsales1> twin_lines;
     std::multimap<int, rows::OthInfo> schemes;
     std::multimap<int, VehicleDraw> vehicle_draws;
@@ -710,15 +712,19 @@ SaleHeads read_sale_heads(db::Connection& from, const db::Values& period) {
     return read;
 }
 
-SaleLines read_sold_lines(db::Connection& from, const db::Values& period) {
-    SaleLines read;
+SoldLines read_sold_lines(db::Connection& from, const db::Values& period) {
     // Put in order here: the server would sort the whole rows, which costs it more than the read.
-    read.lines = grouped(sorted_by(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON "
-                                                           "s.order_no = c.order_no WHERE " +
-                                                               sale_range,
-                                                           period),
-                                   &rows::COrder1::s_rec_no),
-                         &rows::COrder1::order_no);
+    return grouped(
+        sorted_by(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON s.order_no = "
+                                          "c.order_no WHERE " +
+                                              sale_range,
+                                          period),
+                  &rows::COrder1::s_rec_no),
+        &rows::COrder1::order_no);
+}
+
+LineRows read_line_rows(db::Connection& from, const db::Values& period, const SoldLines& lines) {
+    LineRows read;
     const std::string of_lines = " JOIN c_order1 c ON c.s_rec_no = x.s_rec_no JOIN c_order s ON s.order_no = "
                                  "c.order_no WHERE " +
                                  sale_range;
@@ -728,7 +734,7 @@ SaleLines read_sold_lines(db::Connection& from, const db::Values& period) {
     read.twin_lines = grouped(from.all<rows::Bsales1>("SELECT x.* FROM bsales1 x" + of_lines, period),
                               &rows::Bsales1::s_rec_no);
     const std::vector<LineColumn> line_columns = copied_line_columns();
-    for (const auto& [order_no, line] : read.lines)
+    for (const auto& [order_no, line] : lines)
         for (const rows::Bsales1* twin : rows_of(read.twin_lines, line.s_rec_no))
             if (holds_its_line(*twin, line, line_columns))
                 read.alike.insert(twin);
@@ -753,9 +759,11 @@ SaleLines read_sold_lines(db::Connection& from, const db::Values& period) {
     return read;
 }
 
-/// Copies the sales: the bills, written while `lines_read` waits for their lines, and then the lines.
+/// Copies the sales: the bills, written while `lines_read` waits for their lines, and the lines, written
+/// while `rest_read` waits for what goes with them.
 void copy_sales(db::Connection& to, const Run& run, const SaleHeads& heads,
-                const std::function<const SaleLines&()>& lines_read, Copied& copied, Exported& done) {
+                const std::function<const SoldLines&()>& lines_read,
+                const std::function<const LineRows&()>& rest_read, Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.sales.parties);
     const auto& [headers, twins, dispatches, links] = heads;
 
@@ -804,27 +812,37 @@ void copy_sales(db::Connection& to, const Run& run, const SaleHeads& heads,
     new_charges.write(to, taking(charge_columns), link_given, &writing);
     new_salesmen.write(to, taking(salesman_columns), link_given, &writing);
 
-    const auto& [lines, twin_lines, schemes, vehicle_draws, alike] = lines_read();
+    // Each line copied, with its key and its sale's there and its item.
+    struct CopiedLine {
+        const rows::COrder1* line;
+        int s_rec_no, order_no, item;
+    };
+    std::vector<CopiedLine> copied_lines;
+    const SoldLines& lines = lines_read();
     for (std::size_t at = 0; at < keys.size(); ++at)
         for (const rows::COrder1* line : rows_of(lines, keys[at])) {
-            const int item = run.tags.item_there(line->item_code);
-            const int s_rec_no = line_keys.take();
-            copied.sale_lines.emplace(line->s_rec_no, s_rec_no);
-            new_lines.add(*line, {s_rec_no, order_nos[at], item});
-            for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no)) {
-                if (alike.contains(twin))
-                    twinned_alike.push_back(s_rec_no);
-                else
-                    new_twin_lines.add(*twin, {s_rec_no, order_nos[at], item});
-            }
-            if (const auto scheme = rows_of(schemes, line->s_rec_no); !scheme.empty())
-                new_schemes.add(*scheme.front(), {s_rec_no});
-            for (const VehicleDraw* draw : rows_of(vehicle_draws, line->s_rec_no)) {
-                copied.vehicles.push_back({s_rec_no, draw->p_rec_no, draw->quantity, draw->boxsize});
-                copied.vehicle_items.insert(item);
-            }
+            const CopiedLine& copy = copied_lines.emplace_back(line, line_keys.take(), order_nos[at],
+                                                               run.tags.item_there(line->item_code));
+            copied.sale_lines.emplace(line->s_rec_no, copy.s_rec_no);
+            new_lines.add(*line, {copy.s_rec_no, copy.order_no, copy.item});
         }
     new_lines.write(to, {.only = sale_line_columns}, line_given, &writing);
+
+    const auto& [twin_lines, schemes, vehicle_draws, alike] = rest_read();
+    for (const auto& [line, s_rec_no, order_no, item] : copied_lines) {
+        for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no)) {
+            if (alike.contains(twin))
+                twinned_alike.push_back(s_rec_no);
+            else
+                new_twin_lines.add(*twin, {s_rec_no, order_no, item});
+        }
+        if (const auto scheme = rows_of(schemes, line->s_rec_no); !scheme.empty())
+            new_schemes.add(*scheme.front(), {s_rec_no});
+        for (const VehicleDraw* draw : rows_of(vehicle_draws, line->s_rec_no)) {
+            copied.vehicles.push_back({s_rec_no, draw->p_rec_no, draw->quantity, draw->boxsize});
+            copied.vehicle_items.insert(item);
+        }
+    }
     new_twin_lines.write(to, {.only = sale_line_columns}, line_given, &writing);
     writing.post([&] { copy_lines_as_twins(to, twinned_alike, line_given); });
     new_schemes.write(to, taking(scheme_columns), {"src_rec_no"}, &writing);
@@ -1675,6 +1693,22 @@ QStringList untagged_for_export(db::Connection& company, const Period& period) {
 
 namespace {
 
+/// Gives `promise` what `read` reads, or the failure that it throws, which it throws again.
+template <class Value, class Read>
+void hand_over(std::promise<Value>& promise, const Read& read) {
+    try {
+        if constexpr (std::is_void_v<Value>) {
+            read();
+            promise.set_value();
+        } else {
+            promise.set_value(read());
+        }
+    } catch (...) {
+        promise.set_exception(std::current_exception());
+        throw;
+    }
+}
+
 Exported copy_period(db::Connection& company, db::Connection& tagged, const Period& period) {
     db::Snapshot snapshot(company);
     const Run run = read_run(company, period);
@@ -1683,28 +1717,25 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     const std::vector<int> items = items_there(run);
     // The documents are read here while the copy works there, the two connections at once, and this one is
     // left to the reader until it is done: the purchases first, then, once the year there is known, the
-    // batches that its returns name, the bills of the sales, their lines and the returns.
+    // batches that its returns name, the bills of the sales, their lines, what goes with those and the
+    // returns.
     const db::Values values = period_values(period);
     std::promise<QDate> year_there;
     std::promise<PurchaseRows> purchases_read;
     std::promise<SaleHeads> sale_heads_read;
-    std::future<std::pair<SaleLines, ReturnRows>> reading =
+    // The sales' lines stand here for the copy and the reader both, once the reader has handed them over.
+    SoldLines sold_lines;
+    std::promise<void> sold_lines_read;
+    std::future<std::pair<LineRows, ReturnRows>> reading =
         std::async(std::launch::async, [&, first_day = year_there.get_future()]() mutable {
-            try {
+            hand_over(purchases_read, [&] {
                 PurchaseRows read = read_purchases(company, values);
                 read.returned = returned_batches(company, values, first_day.get());
-                purchases_read.set_value(std::move(read));
-            } catch (...) {
-                purchases_read.set_exception(std::current_exception());
-                throw;
-            }
-            try {
-                sale_heads_read.set_value(read_sale_heads(company, values));
-            } catch (...) {
-                sale_heads_read.set_exception(std::current_exception());
-                throw;
-            }
-            return std::pair(read_sold_lines(company, values), read_returns(company, values));
+                return read;
+            });
+            hand_over(sale_heads_read, [&] { return read_sale_heads(company, values); });
+            hand_over(sold_lines_read, [&] { sold_lines = read_sold_lines(company, values); });
+            return std::pair(read_line_rows(company, values, sold_lines), read_returns(company, values));
         });
     // The reader waits for the year there, and stops where the copy stops before it is read.
     const YearSettings there = [&] {
@@ -1736,11 +1767,16 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     std::optional<stock::ReadingAhead> reading_ahead;
     if (!items.empty())
         reading_ahead.emplace(Year{tagged, there, Side::A}, items, period.from);
-    // The bills are written there while their lines are still being read here.
-    std::optional<std::pair<SaleLines, ReturnRows>> rest_read;
+    // The bills are written there while their lines are still being read here, and the lines while what goes
+    // with them is.
+    std::optional<std::pair<LineRows, ReturnRows>> rest_read;
     copy_sales(
         tagged, run, sale_heads_read.get_future().get(),
-        [&]() -> const SaleLines& { return rest_read.emplace(reading.get()).first; }, copied, done);
+        [&, lines_done = sold_lines_read.get_future().share()]() -> const SoldLines& {
+            lines_done.get();
+            return sold_lines;
+        },
+        [&]() -> const LineRows& { return rest_read.emplace(reading.get()).first; }, copied, done);
     const int ccode = company.value<int>("SELECT ccode FROM compinfo LIMIT 1");
     copy_returns(company, tagged, run, rest_read->second, there, ccode, copied, done);
     const TakenBackAcross taken = take_back_across_runs(company, tagged, there, copied);
