@@ -8,8 +8,9 @@ namespace db {
 /// The rows must exist: a key that does not makes a new row. Call finish() to write the last ones.
 class BulkUpdate : public BulkInsert {
 public:
-    BulkUpdate(Connection& db, std::string_view table, const std::vector<std::string>& columns)
-        : BulkInsert(db, table, columns, overwriting(columns)) {}
+    BulkUpdate(Connection& db, std::string_view table, const std::vector<std::string>& columns,
+               WritingThread* writing = nullptr)
+        : BulkInsert(db, table, columns, overwriting(columns), writing) {}
 
 private:
     static std::string overwriting(const std::vector<std::string>& columns) {

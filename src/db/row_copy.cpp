@@ -103,9 +103,9 @@ int copy_twin(Connection& to, const Layout& layout, const void* row, int side_a_
 }
 
 BulkCopy::BulkCopy(Connection& to, const Layout& layout, const CopyColumns& columns,
-                   const std::vector<std::string>& overridden)
+                   const std::vector<std::string>& overridden, WritingThread* writing)
     : taken_(taken_fields(layout, columns, overridden)), overridden_(overridden.size()),
-      insert_(to, layout.table, column_names(taken_, overridden)) {}
+      insert_(to, layout.table, column_names(taken_, overridden), {}, writing) {}
 
 void BulkCopy::add(const void* row, Values overrides) {
     if (overrides.size() != overridden_)

@@ -85,9 +85,10 @@ std::vector<CopiedKey> copy_rows(Connection& from, Connection& to, std::string_v
 /// keys the program gives, or whose new keys nobody needs. Call finish() to write the last ones.
 class BulkCopy {
 public:
-    /// Each row added gives a value for each of the `overridden` columns, in that order.
+    /// Each row added gives a value for each of the `overridden` columns, in that order. A `writing` thread
+    /// writes the statements as `BulkInsert` says.
     BulkCopy(Connection& to, const Layout& layout, const CopyColumns& columns = {},
-             const std::vector<std::string>& overridden = {});
+             const std::vector<std::string>& overridden = {}, WritingThread* writing = nullptr);
 
     void add(const void* row, Values overrides = {});
     void finish() { insert_.finish(); }
@@ -103,8 +104,8 @@ template <Record Row>
 class BulkCopyOf : public BulkCopy {
 public:
     explicit BulkCopyOf(Connection& to, const CopyColumns& columns = {},
-                        const std::vector<std::string>& overridden = {})
-        : BulkCopy(to, Row::layout(), columns, overridden) {}
+                        const std::vector<std::string>& overridden = {}, WritingThread* writing = nullptr)
+        : BulkCopy(to, Row::layout(), columns, overridden, writing) {}
 
     void add(const Row& row, Values overrides = {}) { BulkCopy::add(&row, std::move(overrides)); }
 };

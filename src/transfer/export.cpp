@@ -21,6 +21,7 @@
 #include "db/rows/return1.h"
 #include "db/rows/return2.h"
 #include "db/transaction.h"
+#include "db/writing_thread.h"
 #include "session/codes.h"
 #include "session/year.h"
 #include "stock/rebuild/outgoing_lines.h"
@@ -319,9 +320,10 @@ template <class Row>
 class Pending {
 public:
     void add(const Row& row, db::Values given) { rows_.emplace_back(&row, std::move(given)); }
-    /// Writes them all, a few thousand to a statement.
-    void write(db::Connection& to, const db::CopyColumns& columns, const std::vector<std::string>& given) {
-        db::BulkCopyOf<Row> copy(to, columns, given);
+    /// Writes them all, a few thousand to a statement, each on the `writing` thread where one is given.
+    void write(db::Connection& to, const db::CopyColumns& columns, const std::vector<std::string>& given,
+               db::WritingThread* writing = nullptr) {
+        db::BulkCopyOf<Row> copy(to, columns, given, writing);
         for (auto& [row, values] : rows_)
             copy.add(*row, std::move(values));
         copy.finish();
@@ -355,13 +357,13 @@ public:
     LaterValues(std::string table, std::vector<std::string> columns)
         : table_(std::move(table)), columns_(std::move(columns)) {}
     void add(db::Values row) { rows_.push_back(std::move(row)); }
-    void write(db::Connection& to) {
+    void write(db::Connection& to, db::WritingThread* writing = nullptr) {
         // Every column but the first, the key.
         std::string tail = "ON DUPLICATE KEY UPDATE ";
         for (size_t at = 1; at < columns_.size(); ++at)
             tail += (at > 1 ? ", " : "") + db::quoted(columns_[at]) + " = VALUES(" +
                     db::quoted(columns_[at]) + ")";
-        db::BulkInsert insert(to, table_, columns_, tail);
+        db::BulkInsert insert(to, table_, columns_, tail, writing);
         for (db::Values& row : rows_)
             insert.add(std::move(row));
         insert.finish();
@@ -613,11 +615,14 @@ void copy_purchases(db::Connection& to, const Run& run, const PurchaseRows& read
                    "short_qnt", "l_qnt", "stock",     "stock1",   "casesize"},
         twin_given{"p_rec_no", "pno",       "item_code", "boxsize", "quantity", "free",
                    "deal",     "short_qnt", "l_qnt",     "stock",   "stock1",   "casesize"};
-    new_headers.write(to, {.only = purchase_columns}, header_given);
-    new_twins.write(to, {.only = bpurchase_columns}, {"pno", "ledcode", "vno", "paid_amt"});
-    new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"});
-    new_lines.write(to, {.only = batch_columns}, line_given);
-    new_twin_lines.write(to, {.only = twin_batch_columns}, twin_given);
+    // The server writes each statement while the next is made here.
+    db::WritingThread writing;
+    new_headers.write(to, {.only = purchase_columns}, header_given, &writing);
+    new_twins.write(to, {.only = bpurchase_columns}, {"pno", "ledcode", "vno", "paid_amt"}, &writing);
+    new_links.write(to, taking(purchase_link_columns), {"src_rec_no", "data_code"}, &writing);
+    new_lines.write(to, {.only = batch_columns}, line_given, &writing);
+    new_twin_lines.write(to, {.only = twin_batch_columns}, twin_given, &writing);
+    writing.wait();
 }
 
 /// The columns that the copy of a sale line takes, each as a member of a line and of a twin.
@@ -663,13 +668,19 @@ void copy_lines_as_twins(db::Connection& to, const std::vector<int>& keys,
                 {db::list(std::span(keys).subspan(at, std::min(keys_per_statement, keys.size() - at)))});
 }
 
-/// What the copy of the sales reads here.
-struct SaleRows {
+/// What the copy of the sales reads here of the bills themselves, which it writes while their lines are read.
+struct SaleHeads {
     std::multimap<int, rows::COrder> headers;
     std::multimap<int, rows::Bsales> twins;
     std::multimap<int, rows::COrder2> dispatches;
     std::multimap<int, rows::OthInfo> links;
-    std::multimap<int, rows::COrder1> lines;
+};
+
+/// The lines of the sales, which the copy writes while what goes with them is read.
+using SoldLines = std::multimap<int, rows::COrder1>;
+
+/// What the copy of the sales reads here of what goes with their lines.
+struct LineRows {
     std::multimap<int, rows::Bsales1> twin_lines;
     std::multimap<int, rows::OthInfo> schemes;
     std::multimap<int, VehicleDraw> vehicle_draws;
@@ -678,8 +689,8 @@ struct SaleRows {
     std::set<const rows::Bsales1*> alike;
 };
 
-SaleRows read_sales(db::Connection& from, const db::Values& period) {
-    SaleRows read;
+SaleHeads read_sale_heads(db::Connection& from, const db::Values& period) {
+    SaleHeads read;
     read.headers = grouped(from.all<rows::COrder>("SELECT s.* FROM c_order s WHERE " + sale_range, period),
                            &rows::COrder::order_no);
     read.twins = grouped(
@@ -698,13 +709,22 @@ SaleRows read_sales(db::Connection& from, const db::Values& period) {
                                                      "'SLMR') ORDER BY o.auto_id",
                                                  period),
                          &rows::OthInfo::src_rec_no);
+    return read;
+}
+
+SoldLines read_sold_lines(db::Connection& from, const db::Values& period) {
     // Put in order here: the server would sort the whole rows, which costs it more than the read.
-    read.lines = grouped(sorted_by(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON "
-                                                           "s.order_no = c.order_no WHERE " +
-                                                               sale_range,
-                                                           period),
-                                   &rows::COrder1::s_rec_no),
-                         &rows::COrder1::order_no);
+    return grouped(
+        sorted_by(from.all<rows::COrder1>("SELECT c.* FROM c_order1 c JOIN c_order s ON s.order_no = "
+                                          "c.order_no WHERE " +
+                                              sale_range,
+                                          period),
+                  &rows::COrder1::s_rec_no),
+        &rows::COrder1::order_no);
+}
+
+LineRows read_line_rows(db::Connection& from, const db::Values& period, const SoldLines& lines) {
+    LineRows read;
     const std::string of_lines = " JOIN c_order1 c ON c.s_rec_no = x.s_rec_no JOIN c_order s ON s.order_no = "
                                  "c.order_no WHERE " +
                                  sale_range;
@@ -714,7 +734,7 @@ SaleRows read_sales(db::Connection& from, const db::Values& period) {
     read.twin_lines = grouped(from.all<rows::Bsales1>("SELECT x.* FROM bsales1 x" + of_lines, period),
                               &rows::Bsales1::s_rec_no);
     const std::vector<LineColumn> line_columns = copied_line_columns();
-    for (const auto& [order_no, line] : read.lines)
+    for (const auto& [order_no, line] : lines)
         for (const rows::Bsales1* twin : rows_of(read.twin_lines, line.s_rec_no))
             if (holds_its_line(*twin, line, line_columns))
                 read.alike.insert(twin);
@@ -739,9 +759,13 @@ SaleRows read_sales(db::Connection& from, const db::Values& period) {
     return read;
 }
 
-void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied& copied, Exported& done) {
+/// Copies the sales: the bills, written while `lines_read` waits for their lines, and the lines, written
+/// while `rest_read` waits for what goes with them.
+void copy_sales(db::Connection& to, const Run& run, const SaleHeads& heads,
+                const std::function<const SoldLines&()>& lines_read,
+                const std::function<const LineRows&()>& rest_read, Copied& copied, Exported& done) {
     const std::vector<int> keys = documents_of(run.sales.parties);
-    const auto& [headers, twins, dispatches, links, lines, twin_lines, schemes, vehicle_draws, alike] = read;
+    const auto& [headers, twins, dispatches, links] = heads;
 
     Keys sale_keys(to, {"c_order", "bsales", "c_order2"}, "order_no"),
         line_keys(to, {"c_order1", "bsales1"}, "s_rec_no");
@@ -753,13 +777,13 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
     Pending<rows::Bsales1> new_twin_lines;
     // Most twins hold what their lines hold; those are copied there from their lines' copies.
     std::vector<int> twinned_alike;
-    int first_sale = 0, last_sale = 0;
+    // The key there of each sale, in the order of `keys`.
+    std::vector<int> order_nos;
     for (const int key : keys) {
         const rows::COrder& header = headers.find(key)->second;
         const int party = run.tags.ledger_there(header.ledcode);
         const int order_no = sale_keys.take();
-        first_sale = first_sale == 0 ? order_no : first_sale;
-        last_sale = order_no;
+        order_nos.push_back(order_no);
         // Copied as a credit sale: the cash stays with the books that took it, and so do the receipts that
         // settled it, so it stands unpaid there.
         new_headers.add(header, {order_no, party, Decimal(), 'C', Decimal()});
@@ -775,40 +799,59 @@ void copy_sales(db::Connection& to, const Run& run, const SaleRows& read, Copied
             (salesman ? new_salesmen : new_charges)
                 .add(*link, {order_no, run.tags.ledger_there(link->data_code)});
         }
-        for (const rows::COrder1* line : rows_of(lines, key)) {
-            const int item = run.tags.item_there(line->item_code);
-            const int s_rec_no = line_keys.take();
-            copied.sale_lines.emplace(line->s_rec_no, s_rec_no);
-            new_lines.add(*line, {s_rec_no, order_no, item});
-            for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no)) {
-                if (alike.contains(twin))
-                    twinned_alike.push_back(s_rec_no);
-                else
-                    new_twin_lines.add(*twin, {s_rec_no, order_no, item});
-            }
-            if (const auto scheme = rows_of(schemes, line->s_rec_no); !scheme.empty())
-                new_schemes.add(*scheme.front(), {s_rec_no});
-            for (const VehicleDraw* draw : rows_of(vehicle_draws, line->s_rec_no)) {
-                copied.vehicles.push_back({s_rec_no, draw->p_rec_no, draw->quantity, draw->boxsize});
-                copied.vehicle_items.insert(item);
-            }
-        }
         ++done.sales;
     }
     const std::vector<std::string> header_given{"order_no", "ledcode", "cash", "cs_cr", "paid_amt"},
         line_given{"s_rec_no", "order_no", "item_code"}, link_given{"src_rec_no", "data_code"};
-    new_headers.write(to, {.only = sale_columns}, header_given);
-    new_twins.write(to, {.only = twin_sale_columns}, header_given);
-    new_dispatches.write(to, {.only = dispatch_columns}, {"order_no"});
-    new_charges.write(to, taking(charge_columns), link_given);
-    new_salesmen.write(to, taking(salesman_columns), link_given);
-    new_lines.write(to, {.only = sale_line_columns}, line_given);
-    new_twin_lines.write(to, {.only = sale_line_columns}, line_given);
-    copy_lines_as_twins(to, twinned_alike, line_given);
-    new_schemes.write(to, taking(scheme_columns), {"src_rec_no"});
+    // The server writes each statement while the next is made here, and the bills while their lines are
+    // still being read.
+    db::WritingThread writing;
+    new_headers.write(to, {.only = sale_columns}, header_given, &writing);
+    new_twins.write(to, {.only = twin_sale_columns}, header_given, &writing);
+    new_dispatches.write(to, {.only = dispatch_columns}, {"order_no"}, &writing);
+    new_charges.write(to, taking(charge_columns), link_given, &writing);
+    new_salesmen.write(to, taking(salesman_columns), link_given, &writing);
+
+    // Each line copied, with its key and its sale's there and its item.
+    struct CopiedLine {
+        const rows::COrder1* line;
+        int s_rec_no, order_no, item;
+    };
+    std::vector<CopiedLine> copied_lines;
+    const SoldLines& lines = lines_read();
+    for (std::size_t at = 0; at < keys.size(); ++at)
+        for (const rows::COrder1* line : rows_of(lines, keys[at])) {
+            const CopiedLine& copy = copied_lines.emplace_back(line, line_keys.take(), order_nos[at],
+                                                               run.tags.item_there(line->item_code));
+            copied.sale_lines.emplace(line->s_rec_no, copy.s_rec_no);
+            new_lines.add(*line, {copy.s_rec_no, copy.order_no, copy.item});
+        }
+    new_lines.write(to, {.only = sale_line_columns}, line_given, &writing);
+
+    const auto& [twin_lines, schemes, vehicle_draws, alike] = rest_read();
+    for (const auto& [line, s_rec_no, order_no, item] : copied_lines) {
+        for (const rows::Bsales1* twin : rows_of(twin_lines, line->s_rec_no)) {
+            if (alike.contains(twin))
+                twinned_alike.push_back(s_rec_no);
+            else
+                new_twin_lines.add(*twin, {s_rec_no, order_no, item});
+        }
+        if (const auto scheme = rows_of(schemes, line->s_rec_no); !scheme.empty())
+            new_schemes.add(*scheme.front(), {s_rec_no});
+        for (const VehicleDraw* draw : rows_of(vehicle_draws, line->s_rec_no)) {
+            copied.vehicles.push_back({s_rec_no, draw->p_rec_no, draw->quantity, draw->boxsize});
+            copied.vehicle_items.insert(item);
+        }
+    }
+    new_twin_lines.write(to, {.only = sale_line_columns}, line_given, &writing);
+    writing.post([&] { copy_lines_as_twins(to, twinned_alike, line_given); });
+    new_schemes.write(to, taking(scheme_columns), {"src_rec_no"}, &writing);
     // The sales post, as each would by the update of its amount, once their lines stand.
-    if (first_sale != 0)
-        to.exec("CALL post_new_sales(?, ?)", {first_sale, last_sale});
+    if (!order_nos.empty())
+        writing.post([&to, first = order_nos.front(), last = order_nos.back()] {
+            to.exec("CALL post_new_sales(?, ?)", {first, last});
+        });
+    writing.wait();
 }
 
 /// What the copy of the returns reads here.
@@ -1295,11 +1338,14 @@ void copy_returns(db::Connection& from, db::Connection& to, const Run& run, cons
         amounts.add({return_no, header.amount, header.tax_amt, header.add_less});
         ++done.returns;
     }
-    new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode", "adj_amt"});
+    // The server writes each statement while the next is made here.
+    db::WritingThread writing;
+    new_headers.write(to, {.only = return_columns}, {"return_no", "ledcode", "adj_amt"}, &writing);
     // The lines post as they are written; the notes' own amounts post by the update that follows.
     new_lines.write(to, {.only = return_line_columns},
-                    {"rt_rec_no", "return_no", "item_code", "sp_rec_no", "p_rec_no", "ccode"});
-    amounts.write(to);
+                    {"rt_rec_no", "return_no", "item_code", "sp_rec_no", "p_rec_no", "ccode"}, &writing);
+    amounts.write(to, &writing);
+    writing.wait();
 }
 
 /// A line here of a live return that names a batch of goods taken back, and whether the return was a retail
@@ -1647,6 +1693,22 @@ QStringList untagged_for_export(db::Connection& company, const Period& period) {
 
 namespace {
 
+/// Gives `promise` what `read` reads, or the failure that it throws, which it throws again.
+template <class Value, class Read>
+void hand_over(std::promise<Value>& promise, const Read& read) {
+    try {
+        if constexpr (std::is_void_v<Value>) {
+            read();
+            promise.set_value();
+        } else {
+            promise.set_value(read());
+        }
+    } catch (...) {
+        promise.set_exception(std::current_exception());
+        throw;
+    }
+}
+
 Exported copy_period(db::Connection& company, db::Connection& tagged, const Period& period) {
     db::Snapshot snapshot(company);
     const Run run = read_run(company, period);
@@ -1655,21 +1717,25 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     const std::vector<int> items = items_there(run);
     // The documents are read here while the copy works there, the two connections at once, and this one is
     // left to the reader until it is done: the purchases first, then, once the year there is known, the
-    // batches that its returns name, and the sales and returns.
+    // batches that its returns name, the bills of the sales, their lines, what goes with those and the
+    // returns.
     const db::Values values = period_values(period);
     std::promise<QDate> year_there;
     std::promise<PurchaseRows> purchases_read;
-    std::future<std::pair<SaleRows, ReturnRows>> reading =
+    std::promise<SaleHeads> sale_heads_read;
+    // The sales' lines stand here for the copy and the reader both, once the reader has handed them over.
+    SoldLines sold_lines;
+    std::promise<void> sold_lines_read;
+    std::future<std::pair<LineRows, ReturnRows>> reading =
         std::async(std::launch::async, [&, first_day = year_there.get_future()]() mutable {
-            try {
+            hand_over(purchases_read, [&] {
                 PurchaseRows read = read_purchases(company, values);
                 read.returned = returned_batches(company, values, first_day.get());
-                purchases_read.set_value(std::move(read));
-            } catch (...) {
-                purchases_read.set_exception(std::current_exception());
-                throw;
-            }
-            return std::pair(read_sales(company, values), read_returns(company, values));
+                return read;
+            });
+            hand_over(sale_heads_read, [&] { return read_sale_heads(company, values); });
+            hand_over(sold_lines_read, [&] { sold_lines = read_sold_lines(company, values); });
+            return std::pair(read_line_rows(company, values, sold_lines), read_returns(company, values));
         });
     // The reader waits for the year there, and stops where the copy stops before it is read.
     const YearSettings there = [&] {
@@ -1701,10 +1767,18 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     std::optional<stock::ReadingAhead> reading_ahead;
     if (!items.empty())
         reading_ahead.emplace(Year{tagged, there, Side::A}, items, period.from);
-    const auto [sales, returns] = reading.get();
-    copy_sales(tagged, run, sales, copied, done);
+    // The bills are written there while their lines are still being read here, and the lines while what goes
+    // with them is.
+    std::optional<std::pair<LineRows, ReturnRows>> rest_read;
+    copy_sales(
+        tagged, run, sale_heads_read.get_future().get(),
+        [&, lines_done = sold_lines_read.get_future().share()]() -> const SoldLines& {
+            lines_done.get();
+            return sold_lines;
+        },
+        [&]() -> const LineRows& { return rest_read.emplace(reading.get()).first; }, copied, done);
     const int ccode = company.value<int>("SELECT ccode FROM compinfo LIMIT 1");
-    copy_returns(company, tagged, run, returns, there, ccode, copied, done);
+    copy_returns(company, tagged, run, rest_read->second, there, ccode, copied, done);
     const TakenBackAcross taken = take_back_across_runs(company, tagged, there, copied);
     const Named named = name_what_earlier_copies_wait_for(company, tagged, period, there, copied, ccode);
     draw_vehicle_sales(company, tagged, copied);

@@ -1,6 +1,8 @@
 #include "db/bulk_insert.h"
+#include "db/bulk_update.h"
 #include "db/rows/led_dbf.h"
 #include "db/transaction.h"
+#include "db/writing_thread.h"
 #include "support/peer.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
@@ -135,6 +137,37 @@ TEST_F(Database, ABulkInsertGoesOnOverAConnectionMadeAgain) {
 
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM entry"), 9'000);
     EXPECT_EQ(db.value<Decimal>("SELECT SUM(amount) FROM entry"), 9'000);
+}
+
+// Handed to a writing thread, the statements of several writers are written in the order that they were made:
+// the update finds every row that the insert before it wrote. A failed one fails the wait, and those after it
+// are not written.
+TEST_F(Database, BulkWritersOnAWritingThreadWriteInTheirOrderAndFailTheWait) {
+    {
+        db::WritingThread writing;
+        db::BulkInsert inserted(db, "entry", {"id", "amount"}, {}, &writing);
+        for (int id = 1; id <= 9'000; ++id)
+            inserted.add({id, 1_d});
+        inserted.finish();
+        db::BulkUpdate updated(db, "entry", {"id", "amount"}, &writing);
+        for (int id = 1; id <= 9'000; ++id)
+            updated.add({id, 2_d});
+        updated.finish();
+        writing.wait();
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM entry"), 9'000);
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(amount) FROM entry"), 18'000);
+    {
+        db::WritingThread writing;
+        db::BulkInsert inserted(db, "entry", {"id", "amount"}, {}, &writing);
+        // 2,000 rows to a statement: the second one names a key that stands.
+        for (int id = 9'001; id <= 20'000; ++id)
+            inserted.add({id == 12'000 ? 1 : id, 1_d});
+        inserted.finish();
+        EXPECT_THROW(writing.wait(), db::Error);
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM entry"), 11'000);
+    EXPECT_EQ(db.value<int>("SELECT MAX(id) FROM entry"), 11'000);
 }
 
 TEST_F(Database, MistakesThrowAndLeaveTheConnectionUsable) {

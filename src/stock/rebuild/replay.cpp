@@ -3,10 +3,10 @@
 #include "core/text.h"
 #include "db/bulk_update.h"
 #include "db/transaction.h"
+#include "db/writing_thread.h"
 #include "stock/rebuild/line_draws.h"
 #include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stored_draws.h"
-#include "stock/rebuild/writing_thread.h"
 #include "stock/statement/statement.h"
 
 #include <future>
@@ -294,7 +294,7 @@ private:
     std::vector<db::Values> rows_over_; ///< Not yet handed to the writing thread.
     std::vector<std::pair<db::BulkUpdate*, db::Values>> deferred_;
     /// Last, so that it has stopped before anything that it writes through goes.
-    std::optional<WritingThread> writing_;
+    std::optional<db::WritingThread> writing_;
 };
 
 /// Visits the lines in order, showing the share that is reached, and brings back the goods of each day

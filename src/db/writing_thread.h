@@ -7,12 +7,13 @@
 #include <mutex>
 #include <thread>
 
-namespace stock {
+namespace db {
 
 /// Runs pieces of work on a connection, in the order given, on a thread of its own: the server writes one
 /// statement while the caller goes on with what needs no connection, such as making the next one. The caller
 /// leaves the connection alone from the first piece given until `wait` returns. Where a piece fails, those
-/// after it are passed over and `wait` throws what it threw.
+/// after it are passed over and `wait` throws what it threw. A piece is let go on the thread, so that what it
+/// holds of the connection, a prepared statement, is closed there too.
 class WritingThread {
 public:
     WritingThread() : thread_([this] { run(); }) {}
@@ -82,4 +83,4 @@ private:
     std::thread thread_;
 };
 
-} // namespace stock
+} // namespace db

@@ -1,4 +1,4 @@
-#include "stock/rebuild/writing_thread.h"
+#include "db/writing_thread.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace stock {
+namespace db {
 namespace {
 
 using namespace std::chrono_literals;
@@ -52,4 +52,4 @@ TEST(WritingThread, AFailedPieceEndsTheWaitWithItsFailureAndPassesOverTheRest) {
 }
 
 } // namespace
-} // namespace stock
+} // namespace db
