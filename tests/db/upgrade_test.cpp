@@ -1545,8 +1545,9 @@ TEST_F(Upgrade, SplitsAgainstBillsOfOtherPartiesBecomeAdvances) {
 /// a copy of 50: 150. Gita (credit, opening 200) has only her bill on account of 200 beside a copy of 200: it
 /// holds nothing, as the carry now makes it. Hema (opening nothing, credit) holds a sale of 100 and 100 on
 /// account in credit beside a copy of 250: the bill turns into a debit of 150, and her opening of nothing
-/// takes the debit side. Ravi's bill on account, against which the year set money, and Lata's, whose copy is
-/// cancelled, stay.
+/// takes the debit side. Uma's carried purchase of 300 came to her whole balance with no bill on account: a
+/// copy of 100 beside it leaves her 100 on account in debit. Ravi's bill on account, against which the year
+/// set money, Lata's, whose copy is cancelled, and Nila, whose bill was typed in and not carried, stay.
 TEST_F(Upgrade, BillsOnAccountOfCarriedPaymentsOutOfAPartysAccountLoseTheCopies) {
     db.exec("UPDATE compinfo SET finyr = '20250401'");
     const auto party = [&](const char* name, const char* group, int before) {
@@ -1598,6 +1599,12 @@ TEST_F(Upgrade, BillsOnAccountOfCarriedPaymentsOutOfAPartysAccountLoseTheCopies)
     const int sale = bill(hema, "S/1", "S9", 'D', 100);
     const int hemas = bill(hema, "ON ACCOUNT", "A156", 'C', 100);
     copy(hema, 250);
+    const int uma = party("Uma", "31", 157);
+    const int umas = bill(uma, "P/2", "P8", 'C', 300);
+    copy(uma, 100);
+    const int nila = party("Nila", "31", 158);
+    const int typed = bill(nila, "T/1", "", 'C', 300);
+    copy(nila, 100);
     // A payment of the year, not a copy, out of Asha's account.
     db.insert("draft", {{"dd_nature", 'O'}, {"paid_by", asha}, {"amount", 70}, {"date", "20250615"}});
     EXPECT_EQ(marks_for_stock_correction("carried_payments_out_of", "correct_balances"), 0);
@@ -1609,7 +1616,14 @@ TEST_F(Upgrade, BillsOnAccountOfCarriedPaymentsOutOfAPartysAccountLoseTheCopies)
                                  {latas, 200},
                                  {gitas, 0},
                                  {sale, 100},
-                                 {hemas, 150}}));
+                                 {hemas, 150},
+                                 {umas, 300},
+                                 {typed, 300},
+                                 {typed + 1, 100}}));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', ledcode = ?, bill_no, inv_date, due_date, l_y_code, "
+                                "nature) FROM op_date WHERE o_rec_no = ?",
+                                {uma, typed + 1}),
+              "1|ON ACCOUNT|20250331|20250331|A157|D");
     EXPECT_EQ(db.all<QString>("SELECT CONCAT(o_rec_no, nature) FROM op_date WHERE o_rec_no IN (?, ?, ?, ?) "
                               "ORDER BY o_rec_no",
                               {ashas, minas, gitas, hemas}),

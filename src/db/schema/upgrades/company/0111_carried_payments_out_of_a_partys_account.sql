@@ -34,5 +34,26 @@ WHERE b.rest = 0 AND b.others > 0;
 UPDATE led_dbf l JOIN bills_on_account b USING (ledcode)
 SET l.opbalnat = b.side
 WHERE l.opbal = 0;
+-- A party whose bills the carry made (each names its document of the year before) came to its whole balance
+-- without a bill on account; the copies' credit beside them now leaves one of their amount in debit, dated
+-- the last day of the year before, as the carry writes it, and an opening of nothing takes the debit side.
+CREATE TEMPORARY TABLE lacking_bill (ledcode INT NOT NULL PRIMARY KEY, amount DECIMAL(14, 2) NOT NULL,
+                                     l_y_code INT NOT NULL);
+INSERT INTO lacking_bill
+SELECT l.ledcode, c.amount, l.l_y_code FROM led_dbf l JOIN carried_out_of c ON c.ledcode = l.ledcode
+WHERE l.balmthd = 'B' AND l.org_group IN ('31', '32') AND l.l_y_code <> 0 AND c.amount > 0
+  AND NOT EXISTS (SELECT 1 FROM bills_on_account b WHERE b.ledcode = l.ledcode)
+  AND NOT EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode AND o.bill_no = 'ON ACCOUNT'
+                                            AND o.l_y_code = CONCAT('A', l.l_y_code))
+  AND EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode AND o.l_y_code <> '');
+INSERT INTO op_date (ledcode, bill_no, inv_date, due_date, amount, l_y_code, nature)
+SELECT b.ledcode, 'ON ACCOUNT', e.last_day, e.last_day, b.amount, CONCAT('A', b.l_y_code), 'D'
+FROM lacking_bill b
+     JOIN (SELECT DATE_FORMAT(STR_TO_DATE(finyr, '%Y%m%d') - INTERVAL 1 DAY, '%Y%m%d') AS last_day
+           FROM compinfo LIMIT 1) e;
+UPDATE led_dbf l JOIN lacking_bill b USING (ledcode)
+SET l.opbalnat = 'D'
+WHERE l.opbal = 0;
+DROP TEMPORARY TABLE lacking_bill;
 DROP TEMPORARY TABLE bills_on_account;
 DROP TEMPORARY TABLE carried_out_of;
