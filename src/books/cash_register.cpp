@@ -115,7 +115,8 @@ std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines
     // What `own` takes of the cash line `till`, as the cash account's ledger shows that line: against the
     // lines of the voucher on the other side, in their order, each giving as much as it holds of what the
     // cash line still lacks, then against lines of neither side. Each cash line so gives its money once, to
-    // the lines that its own ledger names, however many party lines the voucher holds.
+    // the lines that its own ledger names, however many party lines the voucher holds. A cash line of
+    // neither side posts nothing, and that ledger leaves it out.
     const auto taken_of = [](const std::vector<VoucherLine>& voucher, const VoucherLine& till,
                              const VoucherLine& own) {
         Decimal rest = till.amount;
@@ -139,7 +140,8 @@ std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines
         Decimal in_cash = line.of_purchase ? own->second->amount : Decimal();
         if (!line.of_purchase)
             for (const VoucherLine& till : voucher)
-                if (!till.is_item && cash.contains(till.ledcode) && till.counters(*own->second))
+                if (!till.is_item && till.posts() && cash.contains(till.ledcode) &&
+                    till.counters(*own->second))
                     in_cash += taken_of(voucher, till, *own->second);
         if (!in_cash.is_zero())
             taken_in_cash.push_back({line.ledcode, line.date, in_cash, line.remark, line.vno});

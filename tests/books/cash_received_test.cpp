@@ -108,6 +108,22 @@ TEST_F(CashReceived, AVoucherOfCashAndBankLinesBringsInWhatItsCashLinesTake) {
     EXPECT_EQ(received.total, 1425);
 }
 
+/// A cash line of neither side, as another program may write one, posts nothing and the cash account's
+/// ledger leaves it out: Asha's credit of 300 beside a cash debit of 300 and such a line of 200 brings in 300
+/// (it gave 500).
+TEST_F(CashReceived, ACashLineOfNeitherSideBringsInNothing) {
+    const auto voucher = books.voucher("2025-04-18", samples::Nature::Receipt)
+                             .debit(cash, 300)
+                             .credit(asha, 300)
+                             .debit(cash, 200)
+                             .credit(bank, 200)
+                             .save();
+    company.db().exec("UPDATE vouchar SET cr_dr = ' ' WHERE vno = ? AND ledcode = ? AND amount = 200",
+                      {voucher.key, cash});
+    EXPECT_THAT(lines({.period = {QDate(2025, 4, 18), {}}}),
+                ElementsAre("18/04|Asha|300.00", "18/04|Total|300.00"));
+}
+
 TEST_F(CashReceived, TheWindowSwitchesViewsAndFiltersTotalsByTheirOwnAmount) {
     open("CASH_RCVD_REG");
     EXPECT_THAT(lines_of("grdCashRec"),

@@ -1592,10 +1592,14 @@ TEST_F(Upgrade, SplitsAgainstBillsOfOtherPartiesBecomeAdvances) {
 
 /// A year carried by an earlier version left a carried payment's share of the account it came out of in
 /// that party's bill on account as well as in the copy. Veda (credit, opening 1,000) holds his purchase of
-/// 800 and 200 on account beside a copy of 200 out of his account: the bill on account goes. Asha (credit)
-/// holds 300 on account beside a copy of 200: 100 is left. Mina (debit) holds 100 on account beside a copy of
-/// 50: 150. Ravi's bill on account, against which the year set money, and Lata's, whose copy is cancelled,
-/// stay; so does Gita's, whose only bill it is and which would be used up.
+/// 800 and 200 on account beside two copies of 120 and 80 out of his account: the bill on account goes. Asha
+/// (credit) holds 300 on account beside a copy of 200: 100 is left. Mina (debit) holds 100 on account beside
+/// a copy of 50: 150. Gita (credit, opening 200) has only her bill on account of 200 beside a copy of 200: it
+/// holds nothing, as the carry now makes it. Hema (opening nothing, credit) holds a sale of 100 and 100 on
+/// account in credit beside a copy of 250: the bill turns into a debit of 150, and her opening of nothing
+/// takes the debit side. Uma's carried purchase of 300 came to her whole balance with no bill on account: a
+/// copy of 100 beside it leaves her 100 on account in debit. Ravi's bill on account, against which the year
+/// set money, Lata's, whose copy is cancelled, and Nila, whose bill was typed in and not carried, stay.
 TEST_F(Upgrade, BillsOnAccountOfCarriedPaymentsOutOfAPartysAccountLoseTheCopies) {
     db.exec("UPDATE compinfo SET finyr = '20250401'");
     const auto party = [&](const char* name, const char* group, int before) {
@@ -1624,9 +1628,13 @@ TEST_F(Upgrade, BillsOnAccountOfCarriedPaymentsOutOfAPartysAccountLoseTheCopies)
     const int ravi = party("Ravi", "31", 153);
     const int lata = party("Lata", "31", 154);
     const int gita = party("Gita", "31", 155);
+    const int hema = party("Hema", "32", 156);
+    db.exec("UPDATE led_dbf SET opbal = 0, opbalnat = 'C' WHERE ledcode = ?", {hema});
+    db.exec("UPDATE led_dbf SET opbal = 200, opbalnat = 'C' WHERE ledcode = ?", {gita});
     const int purchase = bill(veda, "P/1", "P7", 'C', 800);
     bill(veda, "ON ACCOUNT", "A150", 'C', 200);
-    copy(veda, 200);
+    copy(veda, 120);
+    copy(veda, 80);
     const int ashas = bill(asha, "ON ACCOUNT", "A151", 'C', 300);
     copy(asha, 200);
     const int minas = bill(mina, "ON ACCOUNT", "A152", 'D', 100);
@@ -1640,12 +1648,42 @@ TEST_F(Upgrade, BillsOnAccountOfCarriedPaymentsOutOfAPartysAccountLoseTheCopies)
     copy(lata, 200, "X");
     const int gitas = bill(gita, "ON ACCOUNT", "A155", 'C', 200);
     copy(gita, 200);
+    const int sale = bill(hema, "S/1", "S9", 'D', 100);
+    const int hemas = bill(hema, "ON ACCOUNT", "A156", 'C', 100);
+    copy(hema, 250);
+    const int uma = party("Uma", "31", 157);
+    const int umas = bill(uma, "P/2", "P8", 'C', 300);
+    copy(uma, 100);
+    const int nila = party("Nila", "31", 158);
+    const int typed = bill(nila, "T/1", "", 'C', 300);
+    copy(nila, 100);
     // A payment of the year, not a copy, out of Asha's account.
     db.insert("draft", {{"dd_nature", 'O'}, {"paid_by", asha}, {"amount", 70}, {"date", "20250615"}});
     EXPECT_EQ(marks_for_stock_correction("carried_payments_out_of", "correct_balances"), 0);
     EXPECT_EQ(db.all<Held>("SELECT o_rec_no, amount FROM op_date ORDER BY o_rec_no"),
-              (std::vector<Held>{
-                  {purchase, 800}, {ashas, 100}, {minas, 150}, {ravis, 200}, {latas, 200}, {gitas, 200}}));
+              (std::vector<Held>{{purchase, 800},
+                                 {ashas, 100},
+                                 {minas, 150},
+                                 {ravis, 200},
+                                 {latas, 200},
+                                 {gitas, 0},
+                                 {sale, 100},
+                                 {hemas, 150},
+                                 {umas, 300},
+                                 {typed, 300},
+                                 {typed + 1, 100}}));
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', ledcode = ?, bill_no, inv_date, due_date, l_y_code, "
+                                "nature) FROM op_date WHERE o_rec_no = ?",
+                                {uma, typed + 1}),
+              "1|ON ACCOUNT|20250331|20250331|A157|D");
+    EXPECT_EQ(db.all<QString>("SELECT CONCAT(o_rec_no, nature) FROM op_date WHERE o_rec_no IN (?, ?, ?, ?) "
+                              "ORDER BY o_rec_no",
+                              {ashas, minas, gitas, hemas}),
+              (std::vector<QString>{QString::number(ashas) + 'C', QString::number(minas) + 'D',
+                                    QString::number(gitas) + 'C', QString::number(hemas) + 'D'}));
+    EXPECT_EQ(db.all<QString>("SELECT opbalnat FROM led_dbf WHERE ledcode IN (?, ?) ORDER BY ledcode",
+                              {gita, hema}),
+              (std::vector<QString>{"C", "D"}));
 }
 
 /// A blank cheque that another program gave its amount kept no split: a payment or receipt of a bill-wise

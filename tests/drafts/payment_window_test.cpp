@@ -1,6 +1,7 @@
 #include "billprint/ui/windows.h"
 #include "db/schema.h"
 #include "dispatch/drill_down.h"
+#include "drafts/draft.h"
 #include "drafts/frozen_save.h"
 #include "drafts/list_print.h"
 #include "drafts/ui/screens.h"
@@ -12,6 +13,7 @@
 
 #include "samples/audit.h"
 #include "samples/books.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/faults.h"
 #include "support/peer.h"
 #include "support/windows/window_test.h"
@@ -1235,6 +1237,77 @@ TEST_F(PaymentWindow, EscAloneLeadsOutOfANewAStoredAndADrilledPayment) {
     ASSERT_EQ(text_of("txtAmount"), "10.00");
     EXPECT_EQ(drafts_tests::escapes_out(*this), 2) << "a window opened for one payment: to Back, then closed";
     EXPECT_THAT(prompter.messages(), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+/// A payment of 500 to Veda (bills P-1 400 and P-2 300) that stands on account whole, whether another program
+/// realised its blank cheque or the window saved it on account, is opened again and set 400 against P-1: the
+/// payment keeps 500 set, 400 of it on P-1 and 100 on account, P-1 is paid 400, and neither the running
+/// totals nor the balance correction find anything else to say.
+TEST_F(PaymentWindow, APaymentStandingOnAccountIsSetAgainstABillWhenOpenedAgain) {
+    for (const bool blank_cheque : {true, false}) {
+        SCOPED_TRACE(blank_cheque ? "a blank cheque realised elsewhere" : "saved on account");
+        db.exec("DELETE FROM draft");
+        db.exec("UPDATE purchase SET paid_amt = 0");
+        db.exec("UPDATE bpurchase SET paid_amt = 0");
+        int key = 0;
+        if (blank_cheque) {
+            const drafts::Draft blank{
+                .date = QDate(2025, 6, 1), .paid_to = supplier, .paid_by = bank, .mode = 'Q'};
+            key = drafts::save_blank_cheques(company.year(), blank, drafts::cheque_range("0301", "0301"))
+                      .d_rec_nos.at(0);
+            db.exec("UPDATE draft SET amount = 500 WHERE d_rec_no = ?", {key});
+        } else {
+            open("DD_TO_COMPANY");
+            type("01/06/25\n");
+            type("VE\n");
+            type("CI\n");
+            press("Down");
+            press("Enter");
+            type("501\n\n500\n");
+            press("Enter", [&] {
+                // Set against nothing, the whole payment goes on the advance above the first bill.
+                press("Up");
+                type("500\n");
+                EXPECT_EQ(focused(), "cmdContinue");
+                press("Enter");
+            });
+            press("Alt+S");
+            ASSERT_THAT(prompter.take_messages(), IsEmpty());
+            press("Esc");
+            key = db.value<int>("SELECT d_rec_no FROM draft");
+        }
+        ASSERT_EQ(db.all<QString>("SELECT CONCAT(sorc_type, ' ', amount) FROM rct_det"),
+                  (std::vector<QString>{"A 500.00"}));
+        dispatch::switch_prog(session, "D" + QString::number(key), "");
+        ASSERT_EQ(text_of("txtAmount"), "500.00");
+        find<QWidget>("edtRemark").setFocus();
+        press("Enter", [&] {
+            EXPECT_THAT(lines_of("grdAdjustment"),
+                        ElementsAre("ADVANCE|ADVANCE||||0.00|0.00|0.00|500.00",
+                                    "P-1|02/05/25|02/05|/|02/05|400.00|0.00|400.00|0.00",
+                                    "P-2|03/05/25|03/05|/|03/05|300.00|0.00|300.00|0.00"));
+            // The clerk lowers the advance to 100 and sets 400 against P-1.
+            type("100\n400\n");
+            EXPECT_EQ(focused(), "cmdContinue");
+            press("Enter");
+        });
+        press("Alt+S");
+        EXPECT_THAT(prompter.take_messages(), IsEmpty());
+        EXPECT_EQ(db.all<QString>("SELECT CONCAT(sorc_type, ' ', amount) FROM rct_det ORDER BY sorc_type"),
+                  (std::vector<QString>{"A 100.00", "P 400.00"}));
+        EXPECT_EQ(db.value<int>("SELECT adj_amt FROM draft WHERE d_rec_no = ?", {key}), 500);
+        EXPECT_THAT(paid(), ElementsAre(400, 0));
+        EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+        EXPECT_THAT(samples::settlement_faults(db), IsEmpty());
+        const samples::Figures kept = samples::stored_figures(db);
+        stock::cor_bal(session.year());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), IsEmpty());
+        press("Esc");
+    }
 }
 
 } // namespace

@@ -120,5 +120,30 @@ TEST(OtherNatures, ADraftOfAPaymentsNatureOutOfAPartysAccountIsCarriedOnce) {
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Gita, kept bill by bill, has no bill and pays us 200 into the bank under a payment's nature, held as its
+/// advance: we owe her 200. The carry brings the draft as a copy read on her account, so her only opening
+/// bill is one on account of nothing on the side of her bills, and the next year holds her at 200 in its
+/// ledger, outstanding and dues list alike (the upgrade of books carried before makes the same bill).
+TEST(OtherNatures, ADraftOutOfTheAccountOfAPartyWithNoBillLeavesHerABillOfNothing) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int gita = books.supplier("Gita", {{"balmthd", "B"}});
+    const int bank = books.bank("Bank");
+    const auto back = books.receipt(gita, "2025-06-15", 200).cheque(bank).save();
+    company.db().exec("UPDATE draft SET dd_nature = 'O' WHERE d_rec_no = ?", {back.key});
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
+    const int next_gita = carried_code(next, gita);
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year(next, settings);
+    EXPECT_EQ(
+        next.all<QString>("SELECT CONCAT(bill_no, ' ', nature, ' ', amount) FROM op_date WHERE ledcode = ?",
+                          {next_gita}),
+        (std::vector<QString>{"ON ACCOUNT C 0.00"}));
+    EXPECT_EQ(ledger::build_ledger(next_year, {next_gita}).closing_balance(), -200_d);
+    EXPECT_EQ(owed_on(next_year, next_gita, true), 200_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
