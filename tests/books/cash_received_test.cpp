@@ -153,6 +153,19 @@ TEST_F(CashReceived, TheWindowSwitchesViewsAndFiltersTotalsByTheirOwnAmount) {
     EXPECT_EQ(window(), nullptr);
 }
 
+/// The From date given by keyboard fills the To date with its month's end; a To date typed over it then
+/// narrows the register to that day.
+TEST_F(CashReceived, AToDateTypedOverTheFilledMonthEndNarrowsTheRegister) {
+    open("CASH_RCVD_REG");
+    press("F2");
+    type("10/04\n");
+    EXPECT_EQ(focused(), "txtDtTo");
+    EXPECT_EQ(text_of("txtDtTo"), "30/04/25");
+    type("10/04\n");
+    EXPECT_EQ(text_of("txtDtTo"), "10/04/25");
+    EXPECT_THAT(lines_of("grdCashRec"), ElementsAre("10/04|Asha||50.00", "||Total :|50.00"));
+}
+
 TEST(CashReceivedPrint, EachViewHasItsLinesAndRule) {
     const std::vector<RegisterRow> days{{.date = QDate(2025, 4, 10), .cash = 50, .is_total = true}};
     const books::RegisterPrint by_day = books::cash_received_print(days, books::ReceivedView::ByDay, 50);

@@ -161,6 +161,48 @@ TEST_F(PrintTour, SaleBillLessItsCreditNotes) {
     }
 }
 
+/// A bill of 1,000 with the customer's own credit note of 150 and another customer's note of 100 set against
+/// it: the own note's line and 850 payable, nothing of the other's, on the text printer and drawn.
+TEST_F(PrintTour, SaleBillLessItsOwnNoteAndNotAnothers) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int customer = books.customer("SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD");
+    const int other = books.customer("ASHA MEDICAL AND GENERAL STORES");
+    const QDate day = session.year().settings.inf.finyr1.addDays(-1);
+    const auto sale = books.sale(customer, day).line("Vat Syrup", 10, 100).set("bill_no", "T/2").save();
+    for (const auto& [party, number, quantity, rate] :
+         {std::tuple{customer, 907, 3, 50}, {other, 908, 1, 100}}) {
+        const auto note = books.sale_return(party, day)
+                              .line("Vat Syrup", quantity, rate)
+                              .set("credit_nt", 1)
+                              .set("cn_no", number)
+                              .save();
+        books.insert("rct_det", {{"vrec_type", "R"},
+                                 {"v_rec_no", note.key},
+                                 {"sorc_type", "S"},
+                                 {"sorc_rec", sale.key},
+                                 {"amount", note.total}});
+    }
+    db.exec(
+        "INSERT INTO bil_form (for_name, fld_name, descr, `portion`, print_it) "
+        "SELECT DISTINCT for_name, 'ADJDETONBILL', '1', 'M', 'Y' FROM bil_form WHERE TRIM(for_name) <> ''");
+    open("DOC_PRINT");
+    find<ui::DateRange>("dateRange").set_dates(day, day);
+    for (const auto& [output, name] : {std::pair{0, QString("billprint-sale-less-own-note-text")},
+                                       {1, QString("billprint-sale-less-own-note-pages")}}) {
+        press("Alt+O");
+        press("Alt+P", [&] {
+            find<ui::ChoiceField>("cmbOutput").setCurrentIndex(output);
+            find<ui::CheckField>("chkPreview").setChecked(true);
+            press("Alt+P");
+        });
+        shot(name);
+        save_previewed(name);
+        press("Esc");
+    }
+}
+
 TEST_F(PrintTour, CreditNote) {
     open("DOC_PRINT");
     preview(4, 1, "billprint-credit-note-pages");

@@ -1,5 +1,7 @@
+#include "samples/books.h"
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "session/year.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -83,6 +85,43 @@ TEST_F(BooksTour, DayBookWithLabourBills) {
     press("Alt+R");
     press("End");
     shot("books-day-book-labour-bills");
+}
+
+} // namespace
+
+namespace {
+
+/// A Sunday that the sample's till has nothing on: vouchers of several party lines and of cash and bank
+/// lines, each register listing only what the till took or paid, detail, by party and printed.
+TEST_F(BooksTour, RegistersOfVouchersOfCashAndBankLines) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int cash = books.control_account("cash_ac");
+    const int bank = books.bank("CITY CO-OPERATIVE BANK LTD");
+    const int asha = books.customer("ASHA MEDICAL AND GENERAL STORES");
+    const int bela = books.customer("BELA CHEMISTS AND DRUGGISTS");
+    const int veda = books.supplier("VEDA PHARMACEUTICAL DISTRIBUTORS");
+    const int zeta = books.supplier("ZETA SURGICALS");
+    const QDate day(session.year().settings.inf.finyr1.year() - 1, 4, 12);
+    books.voucher(day, samples::Nature::Receipt).debit(cash, 300).debit(bank, 700).credit(asha, 1000).save();
+    books.voucher(day, samples::Nature::Receipt).debit(bank, 400).debit(cash, 100).credit(bela, 500).save();
+    books.voucher(day, samples::Nature::Receipt).debit(cash, 600).credit(asha, 200).credit(bela, 400).save();
+    books.voucher(day, samples::Nature::Payment).debit(veda, 800).credit(bank, 500).credit(cash, 300).save();
+    books.voucher(day, samples::Nature::Payment).debit(veda, 300).debit(zeta, 700).credit(cash, 1000).save();
+    for (const auto& [screen, name] : {std::pair{"CASH_RCVD_REG", QString("books-cash-received-vouchers")},
+                                       {"CASH_PAID_REG", QString("books-cash-paid-vouchers")}}) {
+        open(screen);
+        press("F2");
+        type(day.toString("ddMMyy") + "\n" + day.toString("ddMMyy") + "\n");
+        shot(name);
+        press("Ctrl+P");
+        save_previewed(name + "-print");
+        press("Esc F3");
+        shot(name + "-parties");
+        press("Ctrl+P");
+        save_previewed(name + "-parties-print");
+        press("Esc Alt+X");
+    }
 }
 
 } // namespace

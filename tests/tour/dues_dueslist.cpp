@@ -1,5 +1,8 @@
 #include "db/transaction.h"
+#include "framework/date_box.h"
 #include "framework/fields.h"
+#include "samples/books.h"
+#include "session/year.h"
 #include "tour/fixture/tour.h"
 
 #include <functional>
@@ -127,6 +130,27 @@ TEST_F(DuesListTour, DuesListOfAnOpeningShortOfItsBills) {
     press("Tab Alt+O");
     shot("dues-opening-rest-detail");
     print_every_style("dues-opening-rest");
+}
+
+/// An opening bill dated after the day of the list stands in its first period, aged 0 days, with its own
+/// date.
+TEST_F(DuesListTour, DuesListOfAnOpeningBillDatedAfterItsDay) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int customer = books.customer(
+        "SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD",
+        {{"city_code",
+          session.db().value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'")}});
+    const QDate first = session.year().settings.inf.finyr;
+    books.opening_bill(customer, "OB/9", first.addDays(39), 1000);
+    books.opening_balance(customer, 1000);
+    open("ABILL_RCVBLE");
+    find<ui::DateBox>("txtSDate").set_date(first.addDays(29));
+    click("txtParty");
+    type("SHREE SIDDHI");
+    press("Tab Alt+O");
+    shot("dues-opening-after-detail");
+    print_every_style("dues-opening-after");
 }
 
 } // namespace

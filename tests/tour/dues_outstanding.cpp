@@ -1,5 +1,7 @@
 #include "db/transaction.h"
 #include "framework/fields.h"
+#include "samples/books.h"
+#include "session/year.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, SupplierOutstanding) {
@@ -198,4 +200,45 @@ TEST_F(Tour, OpeningBillsShortOfTheOpening) {
         for (const char* box : {"chkBillNo", "chkTotal"})
             find<ui::CheckField>(box).setChecked(true);
     });
+}
+
+/// A customer paid from the bank and a supplier paying us back into it, each under the other kind's nature
+/// (as another program may write them): each stands whole on its party's account, on screen and in both
+/// styles, as text and drawn, the supplier in the suppliers' summary, and the advance report.
+TEST_F(Tour, MoneyUnderAnotherNature) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int city =
+        session.db().value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int asha =
+        books.customer("ASHA MEDICAL AND GENERAL STORES", {{"balmthd", "B"}, {"city_code", city}});
+    const int veda = books.supplier("VEDA PHARMACEUTICAL DISTRIBUTORS", {{"balmthd", "B"}});
+    const int bank = books.bank("CITY CO-OPERATIVE BANK LTD");
+    const QDate first = session.year().settings.inf.finyr;
+    books.sale(asha, first.addDays(4)).line("Vat Syrup", 10, 100).save();
+    books.purchase(veda, first.addDays(19)).line("Vat Syrup", 8, 100).save();
+    const auto paid = books.payment(asha, first.addDays(39), 400).cheque(bank).save();
+    const auto back = books.receipt(veda, first.addDays(75), 200).cheque(bank).save();
+    session.db().exec("UPDATE draft SET dd_nature = '' WHERE d_rec_no = ?", {paid.key});
+    session.db().exec("UPDATE draft SET dd_nature = 'O' WHERE d_rec_no = ?", {back.key});
+    open("MBILL_RCVBLE");
+    press("Ctrl+A Alt+O");
+    press("F4 F5");
+    find("txtParty").setFocus();
+    type("ASHA MEDICAL AND");
+    press("Alt+O");
+    shot("dues-outstanding-other-nature-customer");
+    print_both_ways(*this, "dues-outstanding-other-nature-customer-style1", [] {});
+    print_both_ways(*this, "dues-outstanding-other-nature-customer-style2", [&] {
+        find<ui::OptionField>("optStyle").set_index(1);
+        for (const char* box : {"chkBillNo", "chkTotal"})
+            find<ui::CheckField>(box).setChecked(true);
+    });
+    press("Esc Esc Esc");
+    open("MINV_PAYABLE");
+    press("Ctrl+A Alt+O F5");
+    shot("dues-outstanding-other-nature-suppliers-summary");
+    press("Esc Esc Esc");
+    open("ADV_RPT");
+    shot("dues-outstanding-other-nature-advances");
 }

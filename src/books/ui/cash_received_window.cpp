@@ -83,22 +83,24 @@ private:
                 show_view(ReceivedView::ByDate);
         });
 
-        gather_on_criteria([this] { get_data(view_); });
+        // A rebuild on leaving a criterion leaves the focus where the clerk moved it, so the To date is typed
+        // after the From date.
+        gather_on_criteria([this] { get_data(view_, false); });
         register_form_->chain().on_key(dates_->to_box(), Qt::Key_Escape,
                                        [this] { dates_->from_box()->setFocus(); });
     }
 
-    void get_data(ReceivedView view) {
+    void get_data(ReceivedView view, bool focuses_grid = true) {
         register_ = cash_received_register(session().year(), {.period = period(), .party = party()});
         amount_taken_ = amount();
         by_date_->set_rows(register_.by_date);
         by_party_->set_rows(register_.by_party);
         by_day_->set_rows(register_.by_date);
         total_->setText(total_mask.in_full(register_.total));
-        show_view(view);
+        show_view(view, focuses_grid);
     }
 
-    void show_view(ReceivedView view) {
+    void show_view(ReceivedView view, bool focuses_grid = true) {
         view_ = view;
         const Decimal amount = amount_taken_;
         const AmountTest test = amount_test();
@@ -114,7 +116,8 @@ private:
         }
         back_->setVisible(view != ReceivedView::ByDate);
         excel_->setVisible(view != ReceivedView::ByDay);
-        shown_grid()->setFocus();
+        if (focuses_grid)
+            shown_grid()->setFocus();
     }
 
     ui::Grid<RegisterRow>* shown_grid() const {
