@@ -1316,16 +1316,14 @@ TEST(RareAccounts,
 
 /// A discounted bill with a scheme and TCS rounded to the rupee, paid by a receipt voucher less a bank charge
 /// and a discount; a supplier's debit and credit notes of one day; and a journal of two parties, on two
-/// branches. Asha is billed 10 at 100 less 10% and a scheme
-/// of 50, with GST 12% on the 850 left (51 + 51) and TCS 0.95, 952.95 rounded to 953 on 10/06 in branch 1; a
-/// receipt voucher of branch 2 of 10/09 takes 900 into City Bank, 3 to bank charges and 50 to Discount
-/// against her bill: 953 through 31/08, 0 after. Veda sells us 10 at 100 on 05/05 in branch 2; on 20/06 his
-/// debit note of 100 and his credit note of 40 stand on account, and our cheque of 500 of 15/10 pays his
-/// purchase in part: he is owed 1,000 + 100 - 40 = 1,060 through 31/08, 560 after. Bina and Cara are billed
-/// 400 and 600 on 01/07; a journal of 15/08
-/// moves Bina's 400 to Cara, set against Bina's bill, and Cara pays her bill in cash on 10/12: Bina 400 on
-/// 31/07, 0 after; Cara 600, 1,000, 1,000, 400. City Bank 900 - 500 = 400 from 30/11; the till 600 at the
-/// end.
+/// branches. Asha is billed 10 at 100 less 10% and a scheme of 50, with GST 12% on the 850 left (51 + 51) and
+/// TCS 0.95, 952.95 rounded to 953 on 10/06 in branch 1; a receipt voucher of branch 2 of 10/09 takes 900
+/// into City Bank, 3 to bank charges and 50 to Discount against her bill: 953 through 31/08, 0 after. Veda
+/// sells us 10 at 100 on 05/05 in branch 2; on 20/06 his debit note of 100 and his credit note of 40 stand on
+/// account, and our cheque of 500 of 15/10 pays his purchase in part: he is owed 1,000 + 100 - 40 = 1,060
+/// through 31/08, 560 after. Bina and Cara are billed 400 and 600 on 01/07; a journal of 15/08 moves Bina's
+/// 400 to Cara, set against Bina's bill, and Cara pays her bill in cash on 10/12: Bina 400 on 31/07, 0 after;
+/// Cara 600, 1,000, 1,000, 400. City Bank 900 - 500 = 400 from 30/11; the till 600 at the end.
 TEST(RareAccounts, ADiscountedBillWithSchemeAndTcsNotesOfOneDayAndMoneyBetweenTwoPartiesAgree) {
     TestCompany company;
     db::Connection& db = company.db();
