@@ -1743,6 +1743,43 @@ TEST_F(Upgrade, BillsPaidBelowNothingAreCorrected) {
     }
 }
 
+/// A bill and a purchase of Kala's made live again by an earlier version after Lina's receipt, payment and
+/// voucher line were set against them while they stood cancelled: those splits become Lina's advances and the
+/// books are corrected once. Kala's own receipt against his bill stays, and so does Lina's receipt against a
+/// bill still cancelled, which takes whatever is set against it; run again, the step marks nothing.
+TEST_F(Upgrade, SplitsAgainstBillsMadeLiveAgainForAnotherPartyBecomeAdvances) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_against_bills_made_live_again", "correct_balances");
+    };
+    const int kala = db.insert("led_dbf", {{"ledname", "Kala"}, {"balmthd", "B"}});
+    const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}});
+    const int bill = db.insert("c_order", {{"ledcode", kala}, {"total", 500}, {"paid_amt", 9}});
+    const int bought = db.insert("purchase", {{"ledcode", kala}, {"invval", 500}, {"paid_amt", 3}});
+    const int cancelled = db.insert("c_order", {{"ledcode", kala}, {"total", 500}, {"bil_status", 'X'}});
+    const auto split = [&](char vrec_type, int settler, char sorc_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", sorc_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 3}});
+    };
+    const auto receipt = [&](int party) {
+        return db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", party}});
+    };
+    std::vector<SplitItem> left{{split('D', receipt(kala), 'S', bill), "S", bill},
+                                {split('D', receipt(lina), 'S', cancelled), "S", cancelled}};
+    EXPECT_EQ(marked_after_step(), 0);
+    left.push_back({split('D', receipt(lina), 'S', bill), "A", 0});
+    left.push_back(
+        {split('D', db.insert("draft", {{"dd_nature", 'O'}, {"paid_to", lina}}), 'P', bought), "A", 0});
+    left.push_back(
+        {split('V', db.insert("vouchar", {{"ledcode", lina}, {"cr_dr", 'C'}, {"amount", 3}}), 'S', bill), "A",
+         0});
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1"), left);
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// What a payment, voucher line, note, purchase or sale no longer stored set against an item goes, the books
 /// corrected once at their next opening; splits of documents that stand are left alone, and so is one of an
 /// opening bill no longer stored, which the correction takes out.

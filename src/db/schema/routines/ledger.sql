@@ -85,15 +85,16 @@ CREATE FUNCTION purchase_pays_charges(status CHAR(1), voucher INT) RETURNS BOOL 
 CREATE FUNCTION sale_takes_charges(status CHAR(1), kind CHAR(1)) RETURNS BOOL DETERMINISTIC
     RETURN status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P')//
 
--- Whether what other documents set against a sale stops standing there as the bill changes: it stood while
--- the bill owed its party something, and the bill is cancelled, becomes a stock issue or a replacement, which
--- owe nothing, or is moved to another party, whose items the former party's documents never settle. A merge
--- of two accounts moves those documents with the bill, under the session's @splits_follow.
+-- Whether what other documents set against a sale stops standing there as the bill changes: the bill is
+-- cancelled, or it owed its party something and becomes a stock issue or a replacement, which owe nothing, or
+-- is moved to another party, whose items the former party's documents never settle. A merge of two accounts
+-- moves those documents with the bill, under the session's @splits_follow.
 CREATE FUNCTION sale_lets_splits_go(old_status CHAR(1), old_kind CHAR(1), old_party INT, new_status CHAR(1),
                                     new_kind CHAR(1), new_party INT) RETURNS BOOL NOT DETERMINISTIC
-    RETURN NOT old_status <=> 'X' AND COALESCE(old_kind, '') NOT IN ('I', 'P')
-           AND (new_status <=> 'X' OR COALESCE(new_kind, '') IN ('I', 'P')
-                OR NOT old_party <=> new_party AND @splits_follow IS NULL)//
+    RETURN NOT old_status <=> 'X'
+           AND (new_status <=> 'X'
+                OR COALESCE(old_kind, '') NOT IN ('I', 'P')
+                   AND (COALESCE(new_kind, '') IN ('I', 'P') OR NOT old_party <=> new_party AND @splits_follow IS NULL))//
 
 -- Whether a purchase stops settling the supplier's items and being settled by his documents as it changes:
 -- it is cancelled, or moved to another supplier (not in a merge of two accounts, as above).
@@ -563,6 +564,25 @@ CREATE FUNCTION splits_taken_from_party(kind CHAR(1), item INT, owner INT) RETUR
     RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det
             WHERE sorc_type = kind AND sorc_rec = item AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec)
               AND split_joins_party(vrec_type, v_rec_no, owner))//
+
+-- The party whose documents alone a bill or purchase standing so takes money from (`split_joins_own_party`):
+-- its own while it is not cancelled and is of an account; none, every party's, otherwise.
+CREATE FUNCTION settled_owner(status CHAR(1), party INT) RETURNS INT DETERMINISTIC
+    RETURN IF(status <=> 'X' OR NOT COALESCE(party, 0) > 0, NULL, party)//
+
+-- What a bill or purchase whose owner (`settled_owner`) changes from `former` to `owner` without letting its
+-- splits go takes afresh of what other documents set against it, as a cancelled one made live again or a
+-- stock issue given to another party: more what now joins it, less what no longer does.
+CREATE FUNCTION splits_taken_anew(kind CHAR(1), item INT, former INT, owner INT) RETURNS DECIMAL(18,2)
+    READS SQL DATA
+    RETURN splits_taken_from_party(kind, item, owner) - splits_taken_from_party(kind, item, former)//
+
+-- What documents of another party than `owner` set against a bill or purchase now standing on `owner` raises
+-- nothing there, and is theirs on account, as the readers take it (`split_joins_party`); the rest stays.
+CREATE PROCEDURE release_splits_of_other_parties(kind CHAR(1), item INT, owner INT)
+    UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0
+    WHERE sorc_type = kind AND sorc_rec = item AND owner IS NOT NULL AND vrec_type <> 'P'
+      AND NOT split_joins_party(vrec_type, v_rec_no, owner)//
 
 -- What other documents set against an item that can take it no more becomes their advance, but a
 -- purchase's own adjustment: a purchase keeps no advance and is paid by what it set there no longer

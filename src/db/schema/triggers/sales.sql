@@ -52,13 +52,24 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
         -- and comes off its paid figure on both sides (this side's in `cancel_c_order`), whichever program
         -- cancels it; so too when it becomes a stock issue or a replacement, which owe nothing, or is moved to
         -- another party, whose ledger never held the money that the former party's documents set against it.
-        -- Only a change of the mark, the kind or the party is weighed.
+        -- A bill that stood cancelled, which takes whatever is set against it, or a stock issue or a
+        -- replacement, made live or given to another party, takes from then on only what its new party's
+        -- documents set against it: the rest is theirs on account, and its paid figure on both sides follows
+        -- (this side's in `cancel_c_order`). Only a change of the mark, the kind or the party is weighed.
         IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
             IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
                 IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
                     UPDATE bsales SET paid_amt = paid_amt - splits_taken_from_party('S', OLD.order_no, IF(OLD.ledcode > 0, OLD.ledcode, NULL))
                     WHERE order_no = OLD.order_no;
                     CALL release_splits_against('S', OLD.order_no);
+                END IF;
+            ELSEIF @splits_follow IS NULL
+                   AND NOT settled_owner(OLD.bil_status, OLD.ledcode) <=> settled_owner(NEW.bil_status, NEW.ledcode) THEN
+                IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
+                    UPDATE bsales SET paid_amt = paid_amt + splits_taken_anew('S', OLD.order_no,
+                        settled_owner(OLD.bil_status, OLD.ledcode), settled_owner(NEW.bil_status, NEW.ledcode))
+                    WHERE order_no = OLD.order_no;
+                    CALL release_splits_of_other_parties('S', OLD.order_no, settled_owner(NEW.bil_status, NEW.ledcode));
                 END IF;
             END IF;
         END IF;
@@ -98,6 +109,12 @@ CREATE TRIGGER cancel_c_order BEFORE UPDATE ON c_order FOR EACH ROW
         IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
             IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
                 SET NEW.paid_amt = NEW.paid_amt - splits_taken_from_party('S', OLD.order_no, IF(OLD.ledcode > 0, OLD.ledcode, NULL));
+            END IF;
+        ELSEIF @splits_follow IS NULL
+               AND NOT settled_owner(OLD.bil_status, OLD.ledcode) <=> settled_owner(NEW.bil_status, NEW.ledcode) THEN
+            IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+                SET NEW.paid_amt = NEW.paid_amt + splits_taken_anew('S', OLD.order_no,
+                    settled_owner(OLD.bil_status, OLD.ledcode), settled_owner(NEW.bil_status, NEW.ledcode));
             END IF;
         END IF;
     END IF//

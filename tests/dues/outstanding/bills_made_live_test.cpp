@@ -1,0 +1,221 @@
+// A cancelled bill or purchase made live again, or a stock issue made an ordinary bill, after money of
+// another party was set against it: its paid figures on both sides follow what its splits take as it stands
+// now, and every account report agrees.
+
+#include "samples/books.h"
+#include "support/test_company.h"
+
+#include "one_balance.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+
+namespace outstanding {
+namespace {
+
+using one_balance::disagreements;
+using one_balance::expect_correction_keeps_and_reports_agree;
+using one_balance::ledger_on;
+using one_balance::owed_on;
+
+/// Where the split of the settling document stands at the end: on the bill ('S' or 'P') or on account ('A').
+char split_stands(db::Connection& db, const samples::Saved& settler, char vrec_type) {
+    const QString kind = db.value<QString>(
+        "SELECT COALESCE(MIN(sorc_type), '-') FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
+        {vrec_type, settler.key});
+    return kind.at(0).toLatin1();
+}
+
+Decimal paid_on(db::Connection& db, const std::string& table, const std::string& key, int number) {
+    return db.value<Decimal>("SELECT paid_amt FROM " + table + " WHERE " + key + " = ?", {number});
+}
+
+/// Asha is billed 100 on 01/10 and the bill is cancelled; Ravi's voucher line, credit note or receipt of
+/// 10/10 sets 3 against it while it stands cancelled (which takes whatever is set against it: paid 3). The
+/// bill is then made live by its saver or by its mark alone, under Asha, under Ravi or under Cara. Under Asha
+/// or Cara the bill owes its party 100 and takes nothing of Ravi's money, which stands on his account (-3);
+/// under Ravi his own money pays 3 of it (97). Paid on both sides: 0, 3, 0.
+TEST(BillsMadeLive, ACancelledBillMadeLiveTakesOnlyWhatItsOwnPartySetAgainstIt) {
+    struct Case {
+        char by;   ///< 'V' Ravi's voucher line, 'N' his credit note, 'R' his receipt
+        char to;   ///< 'A' Asha, 'R' Ravi, 'C' Cara
+        char road; ///< 'W' saved again by its saver, 'M' made live by its mark and party alone
+    };
+    std::vector<Case> cases;
+    for (const char by : {'V', 'N', 'R'})
+        for (const char to : {'A', 'R', 'C'})
+            for (const char road : {'W', 'M'})
+                cases.push_back({by, to, road});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("by ") + c.by + ", to " + c.to + ", road " + c.road);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int ravi = books.customer("Ravi", {{"balmthd", "B"}});
+        const int cara = books.customer("Cara", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const int rebate = books.expense("Rebate");
+        const auto bill = books.sale(asha, "2025-10-01").line("Zinc", 1, 100).save();
+        books.cancel(bill);
+        samples::Saved settler;
+        const char vrec_type = c.by == 'V' ? 'V' : c.by == 'N' ? 'R' : 'D';
+        if (c.by == 'V') {
+            const auto voucher = books.voucher("2025-10-10", samples::Nature::Receipt)
+                                     .debit(city, 3)
+                                     .credit(ravi, 3)
+                                     .settles(bill, 3)
+                                     .save();
+            settler.key = db.value<int>("SELECT v_rec_no FROM vouchar WHERE vno = ? AND ledcode = ?",
+                                        {voucher.key, ravi});
+        } else if (c.by == 'N') {
+            settler = books.credit_note_to(ravi, "2025-10-10", rebate).amount(3).settles(bill, 3).save();
+        } else {
+            settler = books.receipt(ravi, "2025-10-10", 3).cheque(city).settles(bill, 3).save();
+        }
+        EXPECT_EQ(paid_on(db, "c_order", "order_no", bill.key), 3_d);
+
+        const int party = c.to == 'A' ? asha : c.to == 'R' ? ravi : cara;
+        if (c.road == 'W') {
+            books.sale(party, "2025-10-01").line("Zinc", 1, 100).save_over(bill);
+        } else {
+            db.exec("UPDATE bsales SET ledcode = ? WHERE order_no = ?", {party, bill.key});
+            db.exec("UPDATE c_order SET bil_status = '', ledcode = ? WHERE order_no = ?", {party, bill.key});
+        }
+
+        const Decimal paid = c.to == 'R' ? 3_d : 0_d;
+        for (const char* sales : {"c_order", "bsales"})
+            EXPECT_EQ(paid_on(db, sales, "order_no", bill.key), paid) << sales;
+        EXPECT_EQ(split_stands(db, settler, vrec_type), c.to == 'R' ? 'S' : 'A');
+        const std::array<Decimal, 3> owed{c.to == 'A' ? 100_d : 0_d, c.to == 'R' ? 97_d : -3_d,
+                                          c.to == 'C' ? 100_d : 0_d};
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            for (std::size_t place = 0; const int customer : {asha, ravi, cara}) {
+                EXPECT_EQ(ledger_on(year, customer, day("2026-03-31")), owed[place]) << customer;
+                EXPECT_EQ(owed_on(year, customer, false), owed[place]) << customer;
+                ++place;
+            }
+        }
+        expect_correction_keeps_and_reports_agree(db, company.year());
+    }
+}
+
+/// Asha's bill of 100 of 01/10 turned into a stock issue by its kind alone, which owes nothing; Ravi's
+/// voucher line of 3 of 10/10 set against it takes nothing there (another party's issue), standing on his
+/// account. The issue then made an ordinary bill under Ravi takes his 3 (paid 3, Ravi 97, Asha 0); cancelled,
+/// it takes nothing, and his 3 stands on account (paid 0, Ravi -3, Asha 0).
+TEST(BillsMadeLive, AStockIssueMadeABillOfTheSettlingPartyOrCancelledFollowsItsSplits) {
+    for (const bool to_ravi : {true, false}) {
+        SCOPED_TRACE(to_ravi ? "a bill of Ravi's" : "cancelled");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int ravi = books.customer("Ravi", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const auto bill = books.sale(asha, "2025-10-01").line("Zinc", 1, 100).save();
+        for (const char* sales : {"bsales", "c_order"})
+            db.exec(std::string("UPDATE ") + sales + " SET sale_type = 'I' WHERE order_no = ?", {bill.key});
+        books.voucher("2025-10-10", samples::Nature::Receipt)
+            .debit(city, 3)
+            .credit(ravi, 3)
+            .settles(bill, 3)
+            .save();
+        EXPECT_EQ(paid_on(db, "c_order", "order_no", bill.key), 0_d);
+
+        if (to_ravi) {
+            db.exec("UPDATE bsales SET sale_type = '', ledcode = ? WHERE order_no = ?", {ravi, bill.key});
+            db.exec("UPDATE c_order SET sale_type = '', ledcode = ? WHERE order_no = ?", {ravi, bill.key});
+        } else {
+            db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill.key});
+        }
+        for (const char* sales : {"c_order", "bsales"})
+            EXPECT_EQ(paid_on(db, sales, "order_no", bill.key), to_ravi ? 3_d : 0_d) << sales;
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            for (const int customer : {asha, ravi}) {
+                const Decimal owed = customer == asha ? 0_d : to_ravi ? 97_d : -3_d;
+                EXPECT_EQ(ledger_on(year, customer, day("2026-03-31")), owed) << customer;
+                EXPECT_EQ(owed_on(year, customer, false), owed) << customer;
+            }
+        }
+        expect_correction_keeps_and_reports_agree(db, company.year());
+    }
+}
+
+/// Veda sells us 100 on 01/06 and the purchase is cancelled; our payment of 3 to Hari of 10/06, or a
+/// payment voucher's line debiting him, is set against it while it stands cancelled (paid 3). Made live by
+/// its saver or by its mark, under Veda, Hari or Mira: we owe Veda or Mira 100 and Hari's 3 stands on his
+/// account (-3), or Hari's own money pays 3 of his (97). Paid on both sides: 0, 3, 0.
+TEST(BillsMadeLive, ACancelledPurchaseMadeLiveTakesOnlyWhatItsOwnSupplierWasPaid) {
+    struct Case {
+        char by;   ///< 'D' our payment to Hari, 'V' a voucher line of his
+        char to;   ///< 'V' Veda, 'H' Hari, 'M' Mira
+        char road; ///< 'W' saved again by its saver, 'M' made live by its mark and party alone
+    };
+    std::vector<Case> cases;
+    for (const char by : {'D', 'V'})
+        for (const char to : {'V', 'H', 'M'})
+            for (const char road : {'W', 'M'})
+                cases.push_back({by, to, road});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("by ") + c.by + ", to " + c.to + ", road " + c.road);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int hari = books.supplier("Hari", {{"balmthd", "B"}});
+        const int mira = books.supplier("Mira", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const auto bought = books.purchase(veda, "2025-06-01").line("Iron", 1, 100).save();
+        books.cancel(bought);
+        samples::Saved settler;
+        if (c.by == 'V') {
+            const auto voucher = books.voucher("2025-06-10", samples::Nature::Payment)
+                                     .credit(city, 3)
+                                     .debit(hari, 3)
+                                     .settles(bought, 3)
+                                     .save();
+            settler.key = db.value<int>("SELECT v_rec_no FROM vouchar WHERE vno = ? AND ledcode = ?",
+                                        {voucher.key, hari});
+        } else {
+            settler = books.payment(hari, "2025-06-10", 3).cheque(city).settles(bought, 3).save();
+        }
+        EXPECT_EQ(paid_on(db, "purchase", "pno", bought.key), 3_d);
+
+        const int party = c.to == 'V' ? veda : c.to == 'H' ? hari : mira;
+        if (c.road == 'W') {
+            books.purchase(party, "2025-06-01").line("Iron", 1, 100).save_over(bought);
+        } else {
+            db.exec("UPDATE bpurchase SET ledcode = ? WHERE pno = ?", {party, bought.key});
+            db.exec("UPDATE purchase SET inv_stat = '', ledcode = ? WHERE pno = ?", {party, bought.key});
+        }
+
+        const Decimal paid = c.to == 'H' ? 3_d : 0_d;
+        for (const char* purchases : {"purchase", "bpurchase"})
+            EXPECT_EQ(paid_on(db, purchases, "pno", bought.key), paid) << purchases;
+        EXPECT_EQ(split_stands(db, settler, c.by == 'V' ? 'V' : 'D'), c.to == 'H' ? 'P' : 'A');
+        const std::array<Decimal, 3> owed{c.to == 'V' ? 100_d : 0_d, c.to == 'H' ? 97_d : -3_d,
+                                          c.to == 'M' ? 100_d : 0_d};
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            for (std::size_t place = 0; const int supplier : {veda, hari, mira}) {
+                EXPECT_EQ(ledger_on(year, supplier, day("2026-03-31")), -owed[place]) << supplier;
+                EXPECT_EQ(owed_on(year, supplier, true), owed[place]) << supplier;
+                ++place;
+            }
+        }
+        expect_correction_keeps_and_reports_agree(db, company.year());
+    }
+}
+
+} // namespace
+} // namespace outstanding
