@@ -4,6 +4,10 @@
 #include "dbupkeep/triggers.h"
 #include "support/test_server.h"
 
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 namespace {
 
 /// Makes a master database under a name that no other test's databases begin with.
@@ -12,6 +16,24 @@ QString new_master(const db::Endpoint& server) {
     const QString base_name = QString("test%1_").arg(++count);
     db::create_master(server, base_name);
     return base_name;
+}
+
+/// Drops a test's database. A heavily loaded server may still be finishing the work of the test's closed
+/// connections and refuse with "Directory not empty" for a moment; the drop is tried again then, and a
+/// database that still stands is left to the test server, which goes with the run, rather than ending it.
+void drop_database(db::Connection& server, const QString& name) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            server.exec("DROP DATABASE IF EXISTS " + db::quoted_name(name));
+            return;
+        } catch (const db::Error& error) {
+            if (attempt == 20) {
+                std::fprintf(stderr, "%s left standing: %s\n", qPrintable(name), error.what());
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+    }
 }
 
 } // namespace
@@ -29,7 +51,7 @@ TestCompany::~TestCompany() {
     for (const QString& name :
          server.all<QString>("SELECT schema_name FROM information_schema.schemata WHERE schema_name LIKE ?",
                              {db::like_literal(base_name_) + '%'}))
-        server.exec("DROP DATABASE " + db::quoted_name(name));
+        drop_database(server, name);
 }
 
 Year TestCompany::year(Side side) { return {db(), settings_.emplace_back(YearSettings::read(db())), side}; }
