@@ -688,6 +688,32 @@ TEST_F(Upgrade, GoodsBroughtBackIntoCashLentOrTakenApartOnNothingAreMarkedForCor
     EXPECT_EQ(marks_for_stock_correction("kept_for_their_conversion"), 0) << "as the earlier step leaves it";
 }
 
+/// Books holding a sale line waiting on no batch and a live customer's return line of its item without a
+/// batch of its own, of a later day, are corrected once at their next opening; a return of the sale's day, a
+/// sale that waits for nothing, a cancelled return and a return of another item are left.
+TEST_F(Upgrade, WaitingSalesBeforeGoodsBroughtBackAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("before_goods_brought_back"); };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("c_order", {{"date", "20250411"}});
+    const int sold = db.insert("c_order1", {{"order_no", bill}, {"item_code", zinc}});
+    const int draw = db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sold}, {"p_rec_no", 0}});
+    db.exec("UPDATE c_order3 SET quantity = 1 WHERE auto_id = ?", {draw});
+    const int back = db.insert("return1", {{"salepur", 'S'}, {"date", "20250420"}});
+    const int line = db.insert(
+        "return2", {{"return_no", back}, {"item_code", zinc}, {"salepur", 'R'}, {"sp_rec_no", sold + 1}});
+    EXPECT_EQ(marked_after_step(), 1) << "brought back after the waiting sale's day";
+    db.exec("UPDATE return1 SET date = '20250411' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 0) << "brought back on its day";
+    db.exec("UPDATE return1 SET date = '20250420', status = 'X' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 0) << "cancelled";
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back});
+    db.exec("UPDATE return2 SET item_code = ? WHERE rt_rec_no = ?", {zinc + 1, line});
+    EXPECT_EQ(marked_after_step(), 0) << "another item";
+    db.exec("UPDATE return2 SET item_code = ? WHERE rt_rec_no = ?", {zinc, line});
+    db.exec("UPDATE c_order3 SET p_rec_no = 5 WHERE auto_id = ?", {draw});
+    EXPECT_EQ(marked_after_step(), 0) << "the sale waits for nothing";
+}
+
 /// Books where a batch of goods taken back stands below nothing while a line draws on it, as a return line
 /// saved again with fewer goods left it, are corrected once at their next opening, whichever side's batch it
 /// is; such a batch drawn on by nothing, one that holds what is drawn on it, and another kind of batch are

@@ -332,6 +332,38 @@ TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnComeBackIntoTheBatch
     EXPECT_EQ(batch(second).cl_qnt, Decimal(17)) << "the statement";
 }
 
+/// A sale drawn again at the end of a check takes from each batch only what the batch holds from the sale's
+/// day on, so that a later line that kept its draws on goods brought back after that day still finds them.
+/// Zinc, 12 bought as B1 on 01/04; 10 sold on 10/04; 3 sold on 11/04, which take the 2 left and wait for 1;
+/// 4 brought back on 20/04 on a line without a batch of its own naming the first sale; 3 written off from B1
+/// on 25/04. B1 closes at 12 - 10 - 2 + 4 - 3 = 1 and the waiting sale stands at 2 on B1 and 1 on none,
+/// after the regenerate and after each check, under either method (a check gave "-|3" and B1 3).
+TEST_F(StockRebuild, ACheckKeepsWhatAWaitingSaleTookBeforeGoodsBroughtBackWereTakenAgain) {
+    for (const int method : {0, -1}) {
+        SCOPED_TRACE(method);
+        for (const char* table : {"c_order", "return1", "purchase", "purch1", "c_order3", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = 'N'", {method});
+        const int b1 = buy(zinc, "2025-04-01", 12, 20, "B1");
+        const int first = sale(zinc, "2025-04-10", 10).batch("B1", "122027", 50).save().lines[0];
+        const int waiting = sale(zinc, "2025-04-11", 3).batch("B1", "122027", 50).save().lines[0];
+        books.sale_return(party, "2025-04-20")
+            .line(zinc, 4, 30)
+            .set_line("sp_rec_no", first)
+            .set_line("p_rec_no", 0)
+            .save();
+        books.self_breakage("2025-04-25").line(zinc, 3, 20).batch("B1", "122027", 50).save();
+        const std::pair<const char*, std::function<void()>> rebuilds[] = {
+            {"regenerate", [&] { regenerate(); }}, {"check", [&] { check(); }}, {"second check", [&] {
+                                                                                     check();
+                                                                                 }}};
+        for (const auto& [name, rebuild] : rebuilds) {
+            rebuild();
+            EXPECT_EQ(draws(waiting) + ' ' + left(b1), "B1|2 -|1 1|1") << name;
+        }
+    }
+}
+
 TEST_F(StockRebuild, GoodsTakenBackInsideARetailBillKeepTheirLooseUnits) {
     const int strip = books.item("Strip", {{"boxsize", 10}});
     const int batch = buy(strip, "2025-04-01", 20, 20);

@@ -310,6 +310,92 @@ void replay(std::vector<ReplayedLine>& lines, GoodsComingBack& back, const Progr
     }
 }
 
+/// What a batch holds, or a change of it.
+struct Held {
+    Decimal packs;
+    Decimal units;
+};
+
+Held held_in(const OpenBatch& batch) { return {batch.stock, batch.stock1}; }
+
+/// Each batch's stock through the replay of a check, kept as the changes that each place of the replay made
+/// to it, so that a line drawn again after the replay takes from a batch no more than it held at the line's
+/// place and at every later one: what the lines that kept their draws took there, goods brought back after
+/// the line's day among it, stays theirs.
+class BatchCourses {
+public:
+    /// Remembers what the batch holds before a change at the place being visited.
+    void touch(OpenBatch* batch) {
+        if (batch)
+            touched_.try_emplace(batch, held_in(*batch));
+    }
+
+    /// The batches touched since the last call changed at `place`.
+    void settle(std::size_t place) {
+        for (const auto& [batch, before] : touched_)
+            add(*batch, place, {batch->stock - before.packs, batch->stock1 - before.units});
+        touched_.clear();
+    }
+
+    /// A change made to the batch already, which belongs at `place`: a touch before it does not count it.
+    void moved(const OpenBatch& batch, std::size_t place, Held change) {
+        if (const auto touched = touched_.find(&batch); touched != touched_.end()) {
+            touched->second.packs += change.packs;
+            touched->second.units += change.units;
+        }
+        add(batch, place, change);
+    }
+
+    /// The least that the batch held after any place from `place` on, its packs and its loose units each.
+    Held lowest_from(const OpenBatch& batch, std::size_t place) const {
+        Held now = held_in(batch), lowest = now;
+        const auto course = courses_.find(&batch);
+        // Where nothing came into the batch after the place, it held the least at the end.
+        if (course == courses_.end() || !course->second.rises || course->second.last_rise <= place)
+            return lowest;
+        const std::vector<Step>& steps = course->second.steps;
+        for (auto step = steps.rbegin(); step != steps.rend() && step->place > place; ++step) {
+            now.packs -= step->change.packs;
+            now.units -= step->change.units;
+            lowest.packs = std::min(lowest.packs, now.packs);
+            lowest.units = std::min(lowest.units, now.units);
+        }
+        return lowest;
+    }
+
+private:
+    struct Step {
+        std::size_t place = 0;
+        Held change;
+    };
+    struct Course {
+        std::vector<Step> steps; ///< By place, one a place.
+        bool rises = false;
+        std::size_t last_rise = 0; ///< The last place where the batch gained.
+    };
+
+    void add(const OpenBatch& batch, std::size_t place, Held change) {
+        if (change.packs.is_zero() && change.units.is_zero())
+            return;
+        Course& course = courses_[&batch];
+        std::vector<Step>& steps = course.steps;
+        auto step = steps.empty() || steps.back().place < place
+                        ? steps.end()
+                        : std::ranges::lower_bound(steps, place, {}, &Step::place);
+        if (step == steps.end() || step->place != place)
+            step = steps.insert(step, {place, {}});
+        step->change.packs += change.packs;
+        step->change.units += change.units;
+        if (step->change.packs > 0 || step->change.units > 0) {
+            course.last_rise = course.rises ? std::max(course.last_rise, place) : place;
+            course.rises = true;
+        }
+    }
+
+    std::unordered_map<const OpenBatch*, Course> courses_;
+    std::unordered_map<const OpenBatch*, Held> touched_;
+};
+
 /// A stored draw under test.
 struct CheckedDraw {
     int auto_id = 0;
@@ -326,18 +412,63 @@ DB_ROW(CheckedDraw, auto_id, rec_type, s_rec_no, p_rec_no, quantity)
 
 class DrawCheck {
 public:
-    DrawCheck(const Year& year, WorkingSet& batches, GoodsComingBack& back)
-        : db_(year.db), batches_(batches), back_(back), writer_(year, batches, back),
+    /// `lines` are those that the replay visits, in its order.
+    DrawCheck(const Year& year, WorkingSet& batches, GoodsComingBack& back,
+              std::span<const ReplayedLine> lines)
+        : db_(year.db), batches_(batches), back_(back), writer_(year, batches, back), lines_(lines),
           draws_(db_.all<CheckedDraw>(
               "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity FROM c_order3 d "
               "LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
               "LEFT JOIN c_order o ON o.order_no = l.order_no WHERE d.rec_type <> 'S' OR o.sale_type <> 'V'")) {
         std::ranges::sort(draws_, {},
                           [](const CheckedDraw& draw) { return std::pair(draw.key(), draw.auto_id); });
+        // Goods come back before the first line of their day, or with their sale line where that comes
+        // later.
+        back_.follow([this](const OpenBatch& batch, const QDate& day, Decimal packs, Decimal units) {
+            courses_.moved(batch, std::max(place_, place_of_day(day)), {packs, units});
+        });
     }
+    ~DrawCheck() { back_.follow({}); }
+    DrawCheck(const DrawCheck&) = delete;
+    DrawCheck& operator=(const DrawCheck&) = delete;
 
     /// Tries a line's draws against the batches. A line that has none is allocated at once.
     void check_p_rec(ReplayedLine& line) {
+        place_ = place_of(line);
+        check_line(line);
+        courses_.settle(place_);
+    }
+
+    /// Replaces the draws of each line that has a misfit. Those of a line that was not replayed only go.
+    /// Every such line gives back what its draws took before any is drawn again, and they are drawn again in
+    /// the order of the replay, each taking from a batch no more than it held from the line's place on: so
+    /// each finds what a regenerate would give it, the lines that kept their draws keep what they took, goods
+    /// brought back after its day among it, and the next check finds the same.
+    void replace_misfits() {
+        std::vector<int> stale;
+        for (const LineKey& key : lines_with_misfits())
+            for (const CheckedDraw& draw : draws_of(key)) {
+                stale.push_back(draw.auto_id);
+                if (!draw.is_taken)
+                    continue;
+                const ReplayedLine& line = *misfits_.at(key);
+                place_ = place_of(line);
+                move_batch(line, draw, +1);
+                courses_.settle(place_);
+            }
+        for (ReplayedLine* line : misfits_in_order_)
+            draw_again_after_the_replay(*line);
+        writer_.finish();
+        delete_draws(db_, stale);
+    }
+
+    void hold(std::span<const ReplayedLine> lines) { writer_.hold(lines); }
+
+    bool has_allocated() const { return has_allocated_; }
+
+private:
+    void check_line(ReplayedLine& line) {
+        courses_.touch(batches_.find(line.only_batch));
         writer_.release_held(line);
         const auto draws = draws_of({line.rec_type, line.rec_no});
         if (draws.empty()) {
@@ -379,34 +510,46 @@ public:
         misfits_in_order_.push_back(&line);
     }
 
-    /// Replaces the draws of each line that has a misfit. Those of a line that was not replayed only go.
-    /// Every such line gives back what its draws took before any is drawn again, and they are drawn again in
-    /// the order of the replay: so each finds what a regenerate would give it, and the next check finds the
-    /// same.
-    void replace_misfits() {
-        std::vector<int> stale;
-        for (const LineKey& key : lines_with_misfits())
-            for (const CheckedDraw& draw : draws_of(key)) {
-                stale.push_back(draw.auto_id);
-                if (draw.is_taken)
-                    move_batch(*misfits_.at(key), draw, +1);
-            }
-        // Each as on its own day: goods brought back after it come back as the lines come to their days.
-        if (!misfits_in_order_.empty())
-            back_.rewind(misfits_in_order_.front()->date);
-        for (ReplayedLine* line : misfits_in_order_) {
-            back_.reach(line->date);
-            gen_prec_in_c3(*line);
+    /// Draws a line with a misfit again after the replay, as at its own place: each batch of its item stands
+    /// for the allocation at the least that it holds from there on, and gets back what it held less what
+    /// the line took.
+    void draw_again_after_the_replay(ReplayedLine& line) {
+        place_ = place_of(line);
+        const std::span<OpenBatch* const> batches = batches_.batches_of(line.item_code);
+        std::vector<Held> held, lowest;
+        held.reserve(batches.size());
+        lowest.reserve(batches.size());
+        for (const OpenBatch* batch : batches) {
+            held.push_back(held_in(*batch));
+            lowest.push_back(courses_.lowest_from(*batch, place_));
         }
-        writer_.finish();
-        delete_draws(db_, stale);
+        const auto stand_at = [&](const std::vector<Held>& figures) {
+            for (std::size_t at = 0; at < batches.size(); ++at) {
+                batches[at]->stock = figures[at].packs;
+                batches[at]->stock1 = figures[at].units;
+            }
+        };
+        stand_at(lowest);
+        gen_prec_in_c3(line);
+        courses_.settle(place_);
+        // What the allocation took, and what came back of the line by its new draws, from what it held.
+        for (std::size_t at = 0; at < batches.size(); ++at) {
+            held[at].packs += batches[at]->stock - lowest[at].packs;
+            held[at].units += batches[at]->stock1 - lowest[at].units;
+        }
+        stand_at(held);
     }
 
-    void hold(std::span<const ReplayedLine> lines) { writer_.hold(lines); }
+    std::size_t place_of(const ReplayedLine& line) const {
+        return static_cast<std::size_t>(&line - lines_.data());
+    }
 
-    bool has_allocated() const { return has_allocated_; }
+    /// The place of the first line of the day or after.
+    std::size_t place_of_day(const QDate& day) const {
+        return static_cast<std::size_t>(std::ranges::lower_bound(lines_, day, {}, &ReplayedLine::date) -
+                                        lines_.begin());
+    }
 
-private:
     /// A line with serials takes one pack of each serial's batch whatever the batch holds, and those packs
     /// were held for it before the replay, so its draws are checked against its serials, not against the
     /// stock. Draws that are not those of its serials go, and the line is drawn again here, at its own date.
@@ -425,6 +568,7 @@ private:
             return gen_prec_in_c3(line);
         // The packs are out of their batches already; a transfer still moves them into the batch it made.
         OpenBatch* arrival = arrival_of(batches_, line);
+        courses_.touch(arrival);
         for (CheckedDraw& draw : draws) {
             if (arrival && batches_.find(draw.p_rec_no))
                 move_into(*arrival, draw.quantity);
@@ -478,6 +622,8 @@ private:
     /// Takes the draw off its batch, or gives it back, as the allocation takes what it draws.
     void move_batch(const ReplayedLine& line, const CheckedDraw& draw, int direction) {
         if (OpenBatch* batch = batches_.find(draw.p_rec_no)) {
+            courses_.touch(batch);
+            courses_.touch(arrival_of(batches_, line));
             take_draw(*batch, line, draw.quantity * -direction);
             if (OpenBatch* arrival = arrival_of(batches_, line))
                 move_into(*arrival, draw.quantity * -direction);
@@ -485,6 +631,10 @@ private:
     }
 
     void gen_prec_in_c3(ReplayedLine& line) {
+        for (OpenBatch* batch : batches_.batches_of(line.item_code))
+            courses_.touch(batch);
+        courses_.touch(arrival_of(batches_, line));
+        courses_.touch(batches_.find(line.only_batch));
         line.s_qnt += line.unsized_cases;
         writer_.allocate(line);
         has_allocated_ = true;
@@ -494,6 +644,9 @@ private:
     WorkingSet& batches_;
     GoodsComingBack& back_;
     DrawWriter writer_;
+    std::span<const ReplayedLine> lines_;
+    BatchCourses courses_;
+    std::size_t place_ = 0;          ///< Of the line being checked or drawn again.
     std::vector<CheckedDraw> draws_; ///< By line.
     std::map<LineKey, ReplayedLine*> misfits_;
     std::vector<ReplayedLine*> misfits_in_order_; ///< As the replay met them.
@@ -897,14 +1050,6 @@ void GoodsComingBack::reach(const QDate& day) {
             bring_back(next_);
 }
 
-void GoodsComingBack::rewind(const QDate& day) {
-    for (std::size_t at = 0; at < lines_.size(); ++at)
-        if (lines_[at].date > day && is_back_[at])
-            bring_back(at, -1);
-    while (next_ > 0 && lines_[next_ - 1].date > day)
-        --next_;
-}
-
 std::vector<BroughtBack> GoodsComingBack::finish() {
     for (; next_ < lines_.size(); ++next_)
         if (draws_.contains(lines_[next_].sp_rec_no))
@@ -932,14 +1077,17 @@ std::vector<BroughtBack> GoodsComingBack::finish() {
     return waiting;
 }
 
-void GoodsComingBack::bring_back(std::size_t line, int direction) {
-    is_back_[line] = direction > 0;
+void GoodsComingBack::bring_back(std::size_t line) {
+    is_back_[line] = true;
     std::vector<BroughtBack> shares;
     share_out(lines_[line], draws_.at(lines_[line].sp_rec_no), shares);
     for (const BroughtBack& share : shares)
-        if (OpenBatch* batch = batches_.find(share.p_rec_no))
-            take_draw(*batch, {.retail = share.retail, .boxsize = share.boxsize},
-                      -direction * share.quantity);
+        if (OpenBatch* batch = batches_.find(share.p_rec_no)) {
+            const Decimal packs = batch->stock, units = batch->stock1;
+            take_draw(*batch, {.retail = share.retail, .boxsize = share.boxsize}, -share.quantity);
+            if (moved_)
+                moved_(*batch, lines_[line].date, batch->stock - packs, batch->stock1 - units);
+        }
 }
 
 void purge_draws(db::Connection& db, const ListedItems& items, const Progress& progress) {
@@ -1073,7 +1221,7 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
 bool check_draws(const Year& year, WorkingSet& batches, GoodsComingBack& back, const Progress& progress) {
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, {}, progress);
     place_branches(year, batches, lines);
-    DrawCheck check(year, batches, back);
+    DrawCheck check(year, batches, back, lines);
     check.hold(lines);
     replay(lines, back, progress, [&](ReplayedLine& line) { check.check_p_rec(line); });
     check.replace_misfits();

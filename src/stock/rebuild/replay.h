@@ -4,6 +4,8 @@
 #include "stock/rebuild/stored_draws.h"
 #include "stock/rebuild/working_set.h"
 
+#include <functional>
+
 /// Plays the year's outgoing lines against the working set of a rebuild.
 namespace stock {
 
@@ -23,16 +25,18 @@ public:
     void drawn(int sale, std::span<const Drawn> draws);
     /// The replay has come to the lines of `day`.
     void reach(const QDate& day);
-    /// Takes out again the goods that came back on days after `day`, which come back as `reach` comes to
-    /// their days once more: for lines drawn again after the replay, each as on its own day.
-    void rewind(const QDate& day);
+    /// What goods coming back of a line of `day` added to a batch, in packs and loose units.
+    using Moved = std::function<void(const OpenBatch& batch, const QDate& day, Decimal packs, Decimal units)>;
+    /// Tells `moved` of each batch that goods come back into, after they came: for a check, which follows
+    /// each batch through the year.
+    void follow(Moved moved) { moved_ = std::move(moved); }
     /// Brings back the rest, of sale lines that the replay did not draw by their draws as they are stored
     /// now, and gives those shares of draws that found no batch.
     std::vector<BroughtBack> finish();
 
 private:
-    /// Puts the line's shares into the batches, or takes them out (`direction` -1).
-    void bring_back(std::size_t line, int direction = 1);
+    /// Puts the line's shares into the batches.
+    void bring_back(std::size_t line);
 
     const Year& year_;
     const ListedItems& items_;
@@ -42,6 +46,7 @@ private:
     std::unordered_map<int, std::vector<std::size_t>> by_sale_;
     std::unordered_map<int, std::vector<SaleDraw>> draws_; ///< Of the sale lines drawn.
     std::size_t next_ = 0;                                 ///< The first line whose day has not come.
+    Moved moved_;
 };
 
 /// Puts the items' serial numbers back in stock. Their draws are left to `regenerate_draws`, which keeps
