@@ -654,6 +654,13 @@ TEST_P(BatchGivenAnotherMrp, TheSalesDrawnOnItKeepItThroughEveryCorrection) {
     EXPECT_EQ(figures(), expected) << "after a regenerate";
     check();
     EXPECT_EQ(figures(), expected) << "after a correction after it";
+    // A writer's redraw of the item from the purchase's day, the sale's, and a day after both.
+    for (const QDate from : {QDate(2025, 4, 1), QDate(2025, 4, 3), QDate(2025, 4, 10)}) {
+        db::Transaction transaction(db);
+        regenerate_items_in_place(company.year(), {zinc}, from);
+        transaction.commit();
+        EXPECT_EQ(figures(), expected) << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ByBatchNumberAndUsually, BatchGivenAnotherMrp,
