@@ -223,7 +223,7 @@ bool Allocator::may_ever_take(const OutgoingLine& line, const OpenBatch& batch) 
 }
 
 bool Allocator::takes_but_for_its_mrp(const OutgoingLine& line, const OpenBatch& batch) const {
-    return method_ == batch_wise_stock && keeps_mrp_ && line.sale_type != SaleType::BreakUp &&
+    return keeps_numbers_and_prices() && line.sale_type != SaleType::BreakUp &&
            line.rec_type != DrawKind::Conversion && batch.mrp.round(2) != line.mrp.round(2) &&
            meets(same_batch, line, batch);
 }

@@ -44,6 +44,8 @@ bool sends_nowhere(const WorkingSet& batches, const OutgoingLine& line) {
 template <typename DrawsOf>
 void keep_to_the_prices_drawn(std::span<ReplayedLine> lines, const WorkingSet& batches,
                               const Allocator& allocator, const DrawsOf& draws_of) {
+    if (!allocator.keeps_numbers_and_prices())
+        return;
     for (ReplayedLine& line : lines) {
         const OpenBatch* priced_anew = nullptr;
         bool on_its_own_price = false;
