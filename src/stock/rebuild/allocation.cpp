@@ -224,8 +224,8 @@ bool Allocator::may_ever_take(const OutgoingLine& line, const OpenBatch& batch) 
 
 bool Allocator::takes_but_for_its_mrp(const OutgoingLine& line, const OpenBatch& batch) const {
     return keeps_numbers_and_prices() && line.sale_type != SaleType::BreakUp &&
-           line.rec_type != DrawKind::Conversion && batch.mrp.round(2) != line.mrp.round(2) &&
-           meets(same_batch, line, batch);
+           line.rec_type != DrawKind::Conversion && !line.batch.isEmpty() &&
+           batch.mrp.round(2) != line.mrp.round(2) && meets(same_batch, line, batch);
 }
 
 bool Allocator::may_draw_loosely() const {

@@ -124,7 +124,8 @@ public:
     /// another is one that no rebuild would make, and a check takes it for a misfit.
     bool may_ever_take(const OutgoingLine& line, const OpenBatch& batch) const;
     /// Whether the line, by batch number where printed prices count, would take the batch but for its price:
-    /// a batch of the line's own number and godown whose price is another. False under any other method.
+    /// a batch of the number that the line names, and of its godown, whose price is another. False for a line
+    /// that names no number, which takes only batches of its own price, and under any other method.
     bool takes_but_for_its_mrp(const OutgoingLine& line, const OpenBatch& batch) const;
     /// Whether lines keep to their batch numbers and printed prices: by batch number where prices count.
     bool keeps_numbers_and_prices() const { return method_ == batch_wise_stock && keeps_mrp_; }
