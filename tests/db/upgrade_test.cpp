@@ -772,6 +772,41 @@ TEST_F(Upgrade, ConversionsOnNoBatchByBatchNumberAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "drawn on a batch";
 }
 
+/// Books kept by batch number with printed prices asked for, where a sale line, a line sent back or a godown
+/// move draws on a batch of its item and number at another price (its purchase saved again at that price),
+/// are corrected once at their next opening; a draw on a batch of the line's price or of another number,
+/// other methods and books without printed prices are left.
+TEST_F(Upgrade, LinesOnBatchesGivenAnotherMrpAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("given_another_mrp"); };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"batch", "C1"}, {"mrp", 60}});
+    const int sold = db.insert("c_order1", {{"item_code", item}, {"batch", "C1"}, {"mrp", 50}});
+    const int back = db.insert("return2", {{"item_code", item}, {"batch", "C1"}, {"mrp", 60}});
+    const int moved = db.insert("gud_tran", {{"item_code", item}, {"batch", "C1"}, {"mrp", 60}});
+    const int draw = db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sold}, {"p_rec_no", batch}});
+    EXPECT_EQ(marked_after_step(), 1) << "a sale at 50 drawn on the batch at 60";
+    db.exec("UPDATE ask_field SET ask_mrp = 'N'");
+    EXPECT_EQ(marked_after_step(), 0) << "no printed prices";
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "another method";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE c_order1 SET batch = 'C2' WHERE s_rec_no = ?", {sold});
+    EXPECT_EQ(marked_after_step(), 0) << "a sale of another number";
+    db.exec("UPDATE c_order1 SET batch = 'C1', mrp = 60 WHERE s_rec_no = ?", {sold});
+    EXPECT_EQ(marked_after_step(), 0) << "a sale at the batch's price";
+    db.exec("UPDATE c_order3 SET rec_type = 'R', s_rec_no = ? WHERE auto_id = ?", {back, draw});
+    EXPECT_EQ(marked_after_step(), 0) << "a line sent back at the batch's price";
+    db.exec("UPDATE return2 SET mrp = 50 WHERE rt_rec_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 1) << "a line sent back at 50";
+    db.exec("UPDATE c_order3 SET rec_type = 'T', s_rec_no = ? WHERE auto_id = ?", {moved, draw});
+    EXPECT_EQ(marked_after_step(), 0) << "a move at the batch's price";
+    db.exec("UPDATE gud_tran SET mrp = 50 WHERE t_rec_no = ?", {moved});
+    EXPECT_EQ(marked_after_step(), 1) << "a move at 50";
+}
+
 /// A godown move whose quantity alone another program changed under an earlier version left its batch and
 /// twin at the old quantity, and a purchase line deleted left a transfer out of it drawn on no stored batch:
 /// the batches take the move's quantity and the books are marked; a move whose batch agrees, and transfers

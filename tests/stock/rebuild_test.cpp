@@ -579,9 +579,11 @@ TEST_F(StockRebuild, LinesWithAMisfitGiveBackWhatTheyTookBeforeAnyIsDrawnAgain) 
 
 // By batch number a line takes only a batch of its own number, MRP and godown, so a draw that an earlier
 // method stored on another (books turned to stock by batch number later) is one that no rebuild would make:
-// the check draws the line again, and what finds no batch of its own waits, as a regenerate leaves it. 10 of
-// B1 bought at MRP 50 in godown 1 and 10 of B2 in godown 2; a sale of 1 drawn on B1. The item then holds 19
-// packs on side A, the sale waiting (20 - 1), and 20 on side B, where waiting sales take nothing.
+// the check draws the line again, and what finds no batch of its own waits, as a regenerate leaves it. A draw
+// on a batch of the line's own number and godown at another MRP stays, as the sales drawn on a batch that its
+// purchase gave another price keep it (`BatchGivenAnotherMrp`). 10 of B1 bought at MRP 50 in godown 1 and 10
+// of B2 in godown 2; a sale of 1 drawn on B1. The item then holds 19 packs on side A, the sale waiting (20 -
+// 1), and 20 on side B, where waiting sales take nothing.
 TEST_F(StockRebuild, ByBatchNumberALineDrawnOnABatchThatIsNotItsOwnWaits) {
     db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
     const int b1 = buy(zinc, "2025-04-01", 10, 20, "B1");
@@ -598,7 +600,7 @@ TEST_F(StockRebuild, ByBatchNumberALineDrawnOnABatchThatIsNotItsOwnWaits) {
     };
     const Case cases[] = {
         {"another number", "W1", 50, 1, ' ', "-|1", "10|10 10|10", "19|20"},
-        {"another MRP", "B1", 60, 1, ' ', "-|1", "10|10 10|10", "19|20"},
+        {"its own number at another MRP", "B1", 60, 1, ' ', "B1|1", "9|9 10|10", "19|19"},
         {"another godown", "B1", 50, 2, ' ', "-|1", "10|10 10|10", "19|20"},
         {"its own batch", "B1", 50, 1, ' ', "B1|1", "9|9 10|10", "19|19"},
         // The server compares numbers blind to letter case and trailing blanks, and so does every road.
@@ -632,6 +634,69 @@ TEST_F(StockRebuild, ByBatchNumberALineDrawnOnABatchThatIsNotItsOwnWaits) {
         regenerate();
     }
 }
+
+/// The stock rules of the company and whether the customer brings 2 of the sale back on a line that names it.
+struct BatchGivenAnotherMrp : StockRebuild, testing::WithParamInterface<std::tuple<int, bool>> {};
+
+// A purchase saved again at another printed price after a sale drew on its batch: the sale took the goods of
+// that batch, which now bear the new price, and keeps them through every correction, whether the books are
+// kept by batch number or not. 30 bought as C1 at MRP 50 on 01/04, 10 sold on 03/04, the purchase saved again
+// at MRP 60: C1 20, the item 20 on both sides, by batch number C1 at 60: 30 in and 10 out. With 2 brought
+// back on 05/04 on a line that names the sale, into the batch that it drew on: C1 22, the item 22 on both
+// sides, by batch number 32 in and 10 out.
+TEST_P(BatchGivenAnotherMrp, TheSalesDrawnOnItKeepItThroughEveryCorrection) {
+    const auto [method, brought_back] = GetParam();
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    const auto bought = [&](int mrp) {
+        return books.purchase(supplier, "2025-04-01").line(zinc, 30, 20).batch("C1", "122027", mrp);
+    };
+    const samples::Saved first = bought(50).save();
+    const int c1 = first.lines[0];
+    const int sold = sale(zinc, "2025-04-03", 10).from(c1).save().lines[0];
+    bought(60).save_over(first);
+    if (brought_back)
+        books.sale_return(party, "2025-04-05")
+            .line(zinc, 2, 30)
+            .set_line("sp_rec_no", sold)
+            .set_line("p_rec_no", 0)
+            .save();
+    const auto stored = [&] {
+        return draws(sold) + ' ' + row("stock", "purch1 WHERE p_rec_no = " + std::to_string(c1)) + ' ' +
+               of_item(zinc);
+    };
+    const auto figures = [&] {
+        return (QStringList{stored()} + rows("batch, mrp, rcvd_qnt, sale_qnt", "batch_stock ORDER BY mrp"))
+            .join(' ');
+    };
+    // The goods brought back come in by the batch that the sale drew on.
+    const QString by_number = method != batch_wise_stock ? ""
+                              : brought_back             ? " C1|60|32|10"
+                                                         : " C1|60|30|10";
+    const QString expected = (brought_back ? "C1|10 22 22|22" : "C1|10 20 20|20") + by_number;
+    // The goods brought back are set in the stored stock by the correction that their return marks.
+    if (!brought_back) {
+        EXPECT_EQ(stored(), "C1|10 20 20|20") << "as saved";
+    }
+    check();
+    EXPECT_EQ(figures(), expected) << "after a correction that keeps the draws";
+    check();
+    EXPECT_EQ(figures(), expected) << "after a second";
+    regenerate();
+    EXPECT_EQ(figures(), expected) << "after a regenerate";
+    check();
+    EXPECT_EQ(figures(), expected) << "after a correction after it";
+    // A writer's redraw of the item from the purchase's day, the sale's, and a day after both.
+    for (const QDate from : {QDate(2025, 4, 1), QDate(2025, 4, 3), QDate(2025, 4, 10)}) {
+        db::Transaction transaction(db);
+        regenerate_items_in_place(company.year(), {zinc}, from);
+        transaction.commit();
+        EXPECT_EQ(figures(), expected) << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByBatchNumberAndUsually, BatchGivenAnotherMrp,
+                         testing::Combine(testing::Values(batch_wise_stock, 0), testing::Bool()));
 
 TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
     const int iron = books.item("Iron");

@@ -222,6 +222,12 @@ bool Allocator::may_ever_take(const OutgoingLine& line, const OpenBatch& batch) 
     return admits(method.opening_step) || std::ranges::any_of(method.steps, admits);
 }
 
+bool Allocator::takes_but_for_its_mrp(const OutgoingLine& line, const OpenBatch& batch) const {
+    return keeps_numbers_and_prices() && line.sale_type != SaleType::BreakUp &&
+           line.rec_type != DrawKind::Conversion && !line.batch.isEmpty() &&
+           batch.mrp.round(2) != line.mrp.round(2) && meets(same_batch, line, batch);
+}
+
 bool Allocator::may_draw_loosely() const {
     // By batch number a line never leaves its batch, and where every step admits any batch of a godown, only
     // godowns can set the loosest steps apart.

@@ -123,6 +123,12 @@ public:
     /// in. By batch number a line takes only batches of its own number, MRP and godown, so a stored draw on
     /// another is one that no rebuild would make, and a check takes it for a misfit.
     bool may_ever_take(const OutgoingLine& line, const OpenBatch& batch) const;
+    /// Whether the line, by batch number where printed prices count, would take the batch but for its price:
+    /// a batch of the number that the line names, and of its godown, whose price is another. False for a line
+    /// that names no number, which takes only batches of its own price, and under any other method.
+    bool takes_but_for_its_mrp(const OutgoingLine& line, const OpenBatch& batch) const;
+    /// Whether lines keep to their batch numbers and printed prices: by batch number where prices count.
+    bool keeps_numbers_and_prices() const { return method_ == batch_wise_stock && keeps_mrp_; }
     /// Whether the loosest steps may take a batch that no step before them would let the line take.
     bool may_draw_loosely() const;
     /// Whether every step before the last two weighs a line's rate against its batch's, so that a batch of

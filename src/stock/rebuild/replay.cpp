@@ -35,6 +35,34 @@ bool sends_nowhere(const WorkingSet& batches, const OutgoingLine& line) {
     return line.rec_type == DrawKind::Transfer && !arrival_of(batches, line);
 }
 
+/// By batch number, where printed prices count, a line takes only batches of its own number and price. A
+/// purchase saved again at another price after a line drew on its batch leaves the line's own price as it
+/// was, while the goods that it took now bear the new one: a line whose stored draws name such a batch, and
+/// none a batch of its own price, is matched by the price of the first such batch, so that every road leaves
+/// it on the goods that it took, and what it still lacks it finds among the goods of that price.
+/// `draws_of` gives a line's stored draws, each naming its batch in `p_rec_no`.
+template <typename DrawsOf>
+void keep_to_the_prices_drawn(std::span<ReplayedLine> lines, const WorkingSet& batches,
+                              const Allocator& allocator, const DrawsOf& draws_of) {
+    if (!allocator.keeps_numbers_and_prices())
+        return;
+    for (ReplayedLine& line : lines) {
+        const OpenBatch* priced_anew = nullptr;
+        bool on_its_own_price = false;
+        for (const auto& draw : draws_of(LineKey{line.rec_type, line.rec_no})) {
+            const OpenBatch* batch = draw.p_rec_no == 0 ? nullptr : batches.find(draw.p_rec_no);
+            if (!batch)
+                continue;
+            if (allocator.takes_but_for_its_mrp(line, *batch))
+                priced_anew = priced_anew ? priced_anew : batch;
+            else
+                on_its_own_price = on_its_own_price || allocator.may_ever_take(line, *batch);
+        }
+        if (priced_anew && !on_its_own_price)
+            line.mrp = priced_anew->mrp;
+    }
+}
+
 /// Allocates lines against the working set and writes the outcome in bulk.
 class DrawWriter {
 public:
@@ -548,6 +576,13 @@ private:
     std::size_t place_of_day(const QDate& day) const {
         return static_cast<std::size_t>(std::ranges::lower_bound(lines_, day, {}, &ReplayedLine::date) -
                                         lines_.begin());
+    }
+
+    /// Matches each line by the price of the batch of its number that its draws name
+    /// (`keep_to_the_prices_drawn`).
+    void keep_to_the_prices_drawn(std::span<ReplayedLine> lines) {
+        stock::keep_to_the_prices_drawn(lines, batches_, writer_.allocator(),
+                                        [&](const LineKey& key) { return draws_of(key); });
     }
 
     /// A line with serials takes one pack of each serial's batch whatever the batch holds, and those packs
@@ -1105,6 +1140,8 @@ void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& ba
         stored.emplace(year.db, draws_of_lines_of(year.db, items), items.locks, progress);
     place_branches(year, batches, lines);
     DrawWriter writer(year, batches, back, &*stored, items.locks);
+    keep_to_the_prices_drawn(lines, batches, writer.allocator(),
+                             [&](const LineKey& key) { return stored->of_line(key); });
     writer.hold(lines);
     replay(lines, back, progress, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish(progress);
@@ -1212,6 +1249,8 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     // draw is one change for the online copy, and a line's new draws over its own rows leave most of their
     // indexes as they are.
     DrawWriter writer(year, batches, back, &stored, items.locks, true);
+    keep_to_the_prices_drawn(lines, batches, writer.allocator(),
+                             [&](const LineKey& key) { return stored.of_line(key); });
     writer.hold(lines);
     replay(lines, back, {}, [&](ReplayedLine& line) { writer.allocate(line); });
     writer.finish();
@@ -1222,6 +1261,7 @@ bool check_draws(const Year& year, WorkingSet& batches, GoodsComingBack& back, c
     std::vector<ReplayedLine> lines = read_outgoing_lines(year, {}, progress);
     place_branches(year, batches, lines);
     DrawCheck check(year, batches, back, lines);
+    check.keep_to_the_prices_drawn(lines);
     check.hold(lines);
     replay(lines, back, progress, [&](ReplayedLine& line) { check.check_p_rec(line); });
     check.replace_misfits();

@@ -94,6 +94,11 @@ void StoredDraws::set_apart_staying(const std::vector<StoredDraw>& unsure) {
     }
 }
 
+std::span<const StoredDraw> StoredDraws::of_line(const LineKey& line) const {
+    return std::ranges::equal_range(draws_, std::pair(static_cast<char>(line.first), line.second), {},
+                                    &StoredDraw::line);
+}
+
 bool StoredDraws::keep(const LineKey& line, std::span<const Drawn> draws) {
     const auto stored = std::ranges::equal_range(
         draws_, std::pair(static_cast<char>(line.first), line.second), {}, &StoredDraw::line);

@@ -91,6 +91,9 @@ public:
     /// the reads `lock`, the highest key is read as it stands now and its end of the table held.
     StoredDraws(db::Connection& db, std::vector<StoredDraw> draws, bool locks, const Progress& progress);
 
+    /// The line's stored draws, in the order of their keys.
+    std::span<const StoredDraw> of_line(const LineKey& line) const;
+
     /// True when the line's draws are stored as `draws`, which then stay. A line is kept once at most.
     bool keep(const LineKey& line, std::span<const Drawn> draws);
 

@@ -1858,6 +1858,34 @@ TEST(RareTurns, ABatchGivenAnotherMrpCountsUnderAConditionAsItStandsNow) {
     }
 }
 
+/// The ninth year written in books kept by batch number: each item closes at its hand figure on both sides
+/// (teak 56, cedar 24, maple 7.7, birch 16, bower 1, pine 13, ash 6), and, where sales without a batch do not
+/// count, cedar still closes at 24, its first sale staying on C1 after its purchase took MRP 60, while
+/// bower's sale on no batch leaves it at 2; every ledger agrees with its rows, on both sides, every branch
+/// and the units of packs and fixed cases, either way.
+TEST(RareTurns, WhereStockIsKeptByBatchNumberEveryLedgerStandsWhereItsRowsStand) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const TurnItems items = write_rare_turns(company);
+    const QDate start = company.year().settings.inf.finyr;
+    const QDate end = day("2026-03-31");
+    for (const bool estimates_count : {true, false}) {
+        db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = ?", {estimates_count ? "Y" : "N"});
+        const Decimal hand[] = {56, 24, Decimal("7.7"), 16, estimates_count ? 1 : 2, 13, 6};
+        for (const Side side : {Side::A, Side::B})
+            for (std::size_t at = 0; at < items.all().size(); ++at)
+                EXPECT_EQ(moved_through(company.year(side), {.code = items.all()[at]}, end), hand[at])
+                    << "side " << static_cast<char>(side) << " item " << items.all()[at] << " estimates "
+                    << estimates_count;
+        expect_none(faults_of(db, {.items = items.all(),
+                                   .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                                   .branches = {0, 1, 2},
+                                   .froms = {start, start.addDays(4), start.addDays(364)},
+                                   .estimates_count = estimates_count}));
+    }
+}
+
 /// The ninth year written where sales without a batch lower the stock at once and waiting sales are given
 /// the batches that come in: each item closes at its hand figure (teak 56, cedar 24, maple 7.7, birch 16,
 /// bower 1, pine 13, ash 6) and every ledger agrees with its rows, on both sides, every branch and the units

@@ -1045,6 +1045,28 @@ TEST(RareTurnsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
+/// The ninth year written in books kept by batch number stands as saved, its sales statements, category and
+/// breakage ledgers give the ledger's figures, and a correction, a regenerate and a correction after it
+/// change nothing: cedar's first sale stays on C1, which its purchase gave MRP 60 after the sale, and the 2
+/// of it brought back come into C1 (cedar 24 on both sides). Bower's sale on no batch finds no batch of its
+/// number, since by batch number a line keeps to its number: it lowers side A's total alone (1 and 2).
+TEST(RareTurnsRoads, WhereStockIsKeptByBatchNumberCorrectionsChangeNothing) {
+    TestCompany company;
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const TurnItems items = write_rare_turns(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 2, 4, 5, 7, 8, 11, 364}));
+    expect_regenerated_to_stand(company,
+                                {"Teak 56.0 56.0", "Cedar 24.0 24.0", "Maple 7.7 7.7", "Birch 16.0 16.0",
+                                 "Bower 1.0 2.0", "Pine 13.0 13.0", "Ash 6.0 6.0"});
+    // By number, C1 at 60 takes its purchase of 30 and the 2 brought back, less the sale; CR at 50 the 4
+    // taken back, less the 2 sold from the depot, the move between them counting in neither.
+    EXPECT_THAT(company.db().all<QString>("SELECT CONCAT_WS(' ', batch, ROUND(mrp), ROUND(rcvd_qnt, 2), "
+                                          "ROUND(sale_qnt, 2)) FROM batch_stock WHERE item_code = ? "
+                                          "ORDER BY batch",
+                                          {items.cedar}),
+                testing::ElementsAre("C1 60 32.00 10.00", "CR 50 4.00 2.00"));
+}
+
 /// The ninth year written where sales without a batch lower the stock at once and waiting sales are given
 /// the batches that come in stands as saved and at its hand figures, and its sales statements, category and
 /// breakage ledgers give the ledger's figures.
