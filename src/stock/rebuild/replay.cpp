@@ -492,6 +492,13 @@ public:
 
     void hold(std::span<const ReplayedLine> lines) { writer_.hold(lines); }
 
+    /// Matches each line by the price of the batch of its number that its draws name
+    /// (`keep_to_the_prices_drawn`).
+    void keep_to_the_prices_drawn(std::span<ReplayedLine> lines) {
+        stock::keep_to_the_prices_drawn(lines, batches_, writer_.allocator(),
+                                        [&](const LineKey& key) { return draws_of(key); });
+    }
+
     bool has_allocated() const { return has_allocated_; }
 
 private:
@@ -576,13 +583,6 @@ private:
     std::size_t place_of_day(const QDate& day) const {
         return static_cast<std::size_t>(std::ranges::lower_bound(lines_, day, {}, &ReplayedLine::date) -
                                         lines_.begin());
-    }
-
-    /// Matches each line by the price of the batch of its number that its draws name
-    /// (`keep_to_the_prices_drawn`).
-    void keep_to_the_prices_drawn(std::span<ReplayedLine> lines) {
-        stock::keep_to_the_prices_drawn(lines, batches_, writer_.allocator(),
-                                        [&](const LineKey& key) { return draws_of(key); });
     }
 
     /// A line with serials takes one pack of each serial's batch whatever the batch holds, and those packs
