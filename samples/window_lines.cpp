@@ -195,9 +195,6 @@ std::string RandomRun::save_a_return_line_again() {
     stock::PurchaseReturnRow& line = saved.sent_back;
     if (throw_of_dice <= 30) {
         stock::pr_br_save::del_record(entry, line, saved.line_type);
-        // The row of a broken line is the caller's to delete, and so are the draws of a line sent back.
-        if (saved.line_type == stock::breakage_line)
-            stock::delete_line(entry, line.rt_rec_no);
         window_lines_saved_.erase(window_lines_saved_.begin() + static_cast<std::ptrdiff_t>(position));
         return "deleted the line sent back" + which;
     }

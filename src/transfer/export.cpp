@@ -339,10 +339,17 @@ private:
 class Keys {
 public:
     Keys(db::Connection& to, const std::vector<std::string>& tables, const std::string& key) {
-        for (const std::string& table : tables)
+        for (const std::string& table : tables) {
             next_ = std::max(
                 next_,
                 to.value<int>("SELECT COALESCE(MAX(" + key + "), 0) FROM " + table + " FOR UPDATE") + 1);
+            // Another user's row that waits for the copy's locks has its key already, though it is not in the
+            // table yet: the copy's keys start above it.
+            next_ = std::max(next_, to.value<int>("SELECT COALESCE(MAX(auto_increment), 0) FROM "
+                                                  "information_schema.tables WHERE table_schema = DATABASE() "
+                                                  "AND table_name = ?",
+                                                  {table}));
+        }
     }
     int take() { return next_++; }
 
@@ -1753,20 +1760,24 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
             throw;
         }
     }();
+    // What the redraw reads there of the lines of the period's days and after, and of the draws, is locked
+    // now, before the copy writes anything: another user's sale of an item of the run then waits here for
+    // the copy, where once its lines were in it would wait for the item while the copy waited for its lines.
+    // Those rows are read on a connection of its own once the purchases are copied, while the sales are still
+    // being read here: the copied purchases are none of them, the copy of the sales that follows takes keys
+    // above every line locked, and the copy changes none of those lines and adds no draw to a line that the
+    // redraw draws afresh (a vehicle sale keeps its own).
+    std::optional<stock::ReadingAhead> reading_ahead;
+    if (!items.empty())
+        reading_ahead.emplace(Year{tagged, there, Side::A}, items, period.from, false);
     Copied copied;
     // The redraw below brings back the goods of the copied returns that keep no batch of their own, which the
     // return triggers would otherwise leave to the stock correction at the next opening.
     const db::SessionFlag redrawn(tagged, "returns_stocked");
     const PurchaseRows purchases = purchases_read.get_future().get();
     copy_purchases(tagged, run, purchases, there, copied, done);
-    // What the redraw reads there of the lines of the period's days and after, and of the draws, is locked
-    // now, while the sales are still being read here, and read meanwhile on a connection of its own: the
-    // copied purchases are none of those rows, the copy of the sales that follows takes keys above every
-    // line locked, and the copy changes none of those lines and adds no draw to a line that the redraw draws
-    // afresh (a vehicle sale keeps its own).
-    std::optional<stock::ReadingAhead> reading_ahead;
-    if (!items.empty())
-        reading_ahead.emplace(Year{tagged, there, Side::A}, items, period.from);
+    if (reading_ahead)
+        reading_ahead->read();
     // The bills are written there while their lines are still being read here, and the lines while what goes
     // with them is.
     std::optional<std::pair<LineRows, ReturnRows>> rest_read;

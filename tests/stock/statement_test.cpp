@@ -215,6 +215,21 @@ TEST_F(Statements, SalesWithoutABatchComeOffTheRowTheyNameOrMakeOne) {
     EXPECT_EQ(item_row(zinc).cl_qnt, 10);
 }
 
+/// Sales that wait for a batch fall together by batch number as the server compares it, and come off the
+/// row of that number: B1 holds 10; a sale of 4 waits written "b1 " and one of 3 written "B1". One row, sold
+/// 7, closing 3 (there were two: B1 sold 3 closing 7, and "b1" closing -4).
+TEST_F(Statements, SalesWithoutABatchInOtherLettersComeOffTheRowOfTheirNumber) {
+    counting_sales_without_a_batch();
+    buy(zinc, "2025-05-01", 10, 20);
+    sale(zinc, "2025-06-05", 4).batch("b1 ", "122027", 50).estimate().save();
+    sale(zinc, "2025-06-06", 3).batch("B1", "122027", 50).estimate().save();
+
+    const auto rows = item_statement(company.year(), of_everything()).batches;
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::tie(rows[0].batch, rows[0].sl_qnt, rows[0].cl_qnt), std::tuple("B1", 7, 3));
+    EXPECT_EQ(item_row(zinc).cl_qnt, 3);
+}
+
 /// A sale that found no batch is worth its bill in the period's sale value, as on a batch; at MRP its
 /// quantity times its MRP; at cost nothing, having no batch to cost it. June: 4 at 30 named B1 (MRP 50), 2 at
 /// 30 with GST 10% named NEW (MRP 40), 1 issued; 3 of NEW sold in May count before the period. Billed: B1

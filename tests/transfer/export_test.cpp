@@ -1448,6 +1448,60 @@ TEST_F(Export, ACopyRolledBackByADeadlockWithAnotherUsersSaveIsMadeOnceMore) {
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// Another user there starts to save a sale of Zinc while the copy is still writing the purchases: the sale's
+// lines wait for the copy, which holds every sale line, and go in once it is done; neither save is rolled
+// back. 50 bought there; the copy brings 10 on 2 May and sells 4; the other user sells 5: 51. (The other
+// user's lines went in first and its draw then waited for the item, while the copy waited for those lines:
+// the server ended the deadlock by rolling back one of the two saves.)
+TEST_F(Export, ASaleSavedThereWhileThePurchasesAreCopiedWaitsForTheCopy) {
+    const int zinc_there = there_of("product1", "item_code", zinc);
+    const int customer_there = there_of("led_dbf", "ledcode", customer);
+    fifty_bought_there();
+    books_here.purchase(supplier, "2025-05-02").line(zinc, 10, "80.00", Gst{12}).batch("Z2", "122027").save();
+    books_here.sale(customer, "2025-05-10").line(zinc, 4, "100.00", Gst{12}).save();
+
+    // A third user holds the purchases there, so that the copy stops while it writes its own.
+    db::Connection holder(there.endpoint(), there.database());
+    const auto deadlocks = [&] {
+        return holder.value<int>(
+            "SELECT variable_value FROM information_schema.global_status WHERE variable_name = 'INNODB_DEADLOCKS'");
+    };
+    const int deadlocks_before = deadlocks();
+    std::optional<db::Transaction> holding(std::in_place, holder);
+    holder.all<int>("SELECT pno FROM purchase FOR UPDATE");
+    std::string copy_failed, save_failed;
+    std::thread copy([&] {
+        try {
+            export_documents(here, there, may);
+        } catch (const std::exception& failure) {
+            copy_failed = failure.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    std::thread save([&] {
+        db::Connection other(there.endpoint(), there.database());
+        samples::Books books_other{other};
+        try {
+            db::Transaction saving(other);
+            books_other.sale(customer_there, "2025-05-20").line(zinc_there, 5, "100.00", Gst{12}).save();
+            saving.commit();
+        } catch (const std::exception& failure) {
+            save_failed = failure.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    holding.reset();
+    copy.join();
+    save.join();
+    ASSERT_EQ(copy_failed, "");
+    ASSERT_EQ(save_failed, "");
+    EXPECT_EQ(deadlocks(), deadlocks_before) << "a save was rolled back to end a deadlock";
+
+    EXPECT_EQ(there.value<int>("SELECT COUNT(*) FROM c_order WHERE date = '20250520'"), 1);
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("51"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 // A copy that waits too long for another user's save is told so and leaves nothing there.
 TEST_F(Export, ACopyThatWaitsTooLongForAnotherUsersSaveSaysSoAndWritesNothing) {
     const int zinc_there = there_of("product1", "item_code", zinc);

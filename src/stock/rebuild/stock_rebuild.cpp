@@ -204,27 +204,39 @@ std::vector<int> cor_stk(const Year& year, const Rebuild& rebuild, const Progres
     return items.codes;
 }
 
-ReadingAhead::ReadingAhead(const Year& year, std::vector<int> items, const QDate& from) {
-    const int last_sale_line = hold_sale_lines(year.db);
+ReadingAhead::ReadingAhead(const Year& year, std::vector<int> items, const QDate& from, bool reads_now)
+    : db_(&year.db), settings_(&year.settings), items_(std::move(items)), from_(from) {
+    last_sale_line_ = hold_sale_lines(year.db);
     hold_every_draw(year.db);
-    reading_ = std::async(std::launch::async, [endpoint = year.db.endpoint(), database = year.db.database(),
-                                               &settings = year.settings, from, items = std::move(items),
-                                               last_sale_line]() mutable {
-        db::Connection reader(endpoint, database);
-        const db::Snapshot snapshot(reader);
-        ReadAhead ahead{.from = from};
-        ahead.draws = read_every_draw(reader, false);
-        put_by_line(ahead.draws);
-        ahead.lines = read_sale_lines({reader, settings, Side::A}, {.codes = items}, from);
-        ahead.lines.last_sale_line = last_sale_line;
-        ahead.labels = read_labels_before(reader, {.codes = items}, from);
-        put_by_line(ahead.labels);
-        ahead.lines.items = std::move(items);
-        return ahead;
-    });
+    if (reads_now)
+        read();
 }
 
-ReadAhead ReadingAhead::take() { return reading_.get(); }
+void ReadingAhead::read() {
+    if (reading_.valid())
+        return;
+    reading_ =
+        std::async(std::launch::async,
+                   [endpoint = db_->endpoint(), database = db_->database(), &settings = *settings_,
+                    from = from_, items = std::move(items_), last_sale_line = last_sale_line_]() mutable {
+                       db::Connection reader(endpoint, database);
+                       const db::Snapshot snapshot(reader);
+                       ReadAhead ahead{.from = from};
+                       ahead.draws = read_every_draw(reader, false);
+                       put_by_line(ahead.draws);
+                       ahead.lines = read_sale_lines({reader, settings, Side::A}, {.codes = items}, from);
+                       ahead.lines.last_sale_line = last_sale_line;
+                       ahead.labels = read_labels_before(reader, {.codes = items}, from);
+                       put_by_line(ahead.labels);
+                       ahead.lines.items = std::move(items);
+                       return ahead;
+                   });
+}
+
+ReadAhead ReadingAhead::take() {
+    read();
+    return reading_.get();
+}
 
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from,
                                const NewReturns& new_returns, ReadAhead* ahead) {

@@ -12,6 +12,7 @@
 
 class Session;
 struct Year;
+struct YearSettings;
 
 /// The stock rebuild: what is left of every batch, and every item's totals, worked out from the documents.
 namespace stock {
@@ -62,12 +63,22 @@ struct NewReturns {
 /// none of those lines meanwhile, and adds no draw to a line that the redraw draws afresh.
 class ReadingAhead {
 public:
-    /// `items` in order; their totals' rows are locked already, so that the settings read agree.
-    ReadingAhead(const Year& year, std::vector<int> items, const QDate& from);
+    /// `items` in order; their totals' rows are locked already, so that the settings read agree; the year's
+    /// connection and settings outlive the reads. With
+    /// `reads_now` false the locks are taken and the reads wait for `read`: a writer that takes them before
+    /// it writes rows that the reads do not cover lets no other user's save in meanwhile.
+    ReadingAhead(const Year& year, std::vector<int> items, const QDate& from, bool reads_now = true);
+    /// Starts the reads that the constructor left waiting.
+    void read();
     /// Waits for the reads.
     ReadAhead take();
 
 private:
+    db::Connection* db_;
+    const YearSettings* settings_;
+    std::vector<int> items_;
+    QDate from_;
+    int last_sale_line_ = 0;
     std::future<ReadAhead> reading_;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/text.h"
 #include "db/where.h"
 #include "session/progress.h"
 #include "session/year.h"
 #include "stock/statement/chosen_items.h"
 
 #include <map>
+#include <tuple>
 
 /// The steps of a statement, for this folder's own use. `statement.cpp` runs them in order.
 namespace stock {
@@ -87,8 +89,21 @@ private:
     std::unordered_map<int, std::size_t> positions_;
 };
 
+/// The key of sales that wait for a batch: item, batch text, expiry text and MRP, the batch text compared as
+/// the server compares it, so that it keeps the letters it was first met in.
+struct EstimateOrder {
+    using Key = std::tuple<int, QString, QString, Decimal>;
+    bool operator()(const Key& one, const Key& other) const {
+        if (std::get<0>(one) != std::get<0>(other))
+            return std::get<0>(one) < std::get<0>(other);
+        if (const int order = compare_as_stored(std::get<1>(one), std::get<1>(other)); order != 0)
+            return order < 0;
+        return std::tie(std::get<2>(one), std::get<3>(one)) <
+               std::tie(std::get<2>(other), std::get<3>(other));
+    }
+};
 /// Sales that wait for a batch, summed by what the clerk typed: item, batch text, expiry text and MRP.
-using Estimates = std::map<std::tuple<int, QString, QString, Decimal>, Figures>;
+using Estimates = std::map<EstimateOrder::Key, Figures, EstimateOrder>;
 
 // receipts.cpp
 

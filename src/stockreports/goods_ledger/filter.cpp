@@ -1,6 +1,7 @@
 #include "stockreports/goods_ledger/filter.h"
 
 #include "core/amounts.h"
+#include "core/text.h"
 #include "db/transaction.h"
 #include "stockreports/goods_ledger/build.h"
 
@@ -72,7 +73,9 @@ QString Filter::description(Period year) const {
 
 bool meets_batch(const QString& batch, Decimal mrp, const Filter& filter) {
     if (!filter.batch.isEmpty()) {
-        if (batch.left(12).trimmed() != filter.batch.left(12).trimmed())
+        // A batch number is the one the server takes it for, in whatever letters a line wrote it; a part of
+        // one is found as typed.
+        if (!same_as_stored(batch.left(12).trimmed(), filter.batch.left(12).trimmed()))
             return false;
     } else if (!filter.batch_part.isEmpty() && !batch.contains(filter.batch_part.left(12).trimmed())) {
         return false;

@@ -575,6 +575,25 @@ TEST_F(Openings, ALedgerOfABatchTakesOffWhatItsLinesReceivedShort) {
     }
 }
 
+/// A batch number is one batch in whatever letters a line wrote it, as the server compares it (the filter's
+/// list of batches holds it once): B1 holds 10 bought on 03/05 and "b1 " 5 bought on 04/05; a sale of 3 on
+/// 05/05 drawn on B1 wrote "b1". Chosen as "B1" or as "b1", the ledger closes at 15 - 3 = 12, and from 10/05
+/// opens at 12. (Under "B1" it closed at 7 and under "b1" at 5.)
+TEST_F(Openings, ABatchChosenInOtherLettersThanALineWroteItTakesThatLine) {
+    const int b1 =
+        books.purchase(supplier, "2025-05-03").line(zinc, 10, 20).batch("B1", "122027", 50).save().lines[0];
+    books.purchase(supplier, "2025-05-04").line(zinc, 5, 20).batch("b1 ", "122027", 50).save();
+    books.sale(party, "2025-05-05").line(zinc, 3, 30).from(b1).set_line("batch", "b1").save();
+
+    for (const char* batch : {"B1", "b1"}) {
+        shown({.code = zinc}, {.batch = batch});
+        EXPECT_EQ(totals.balance, 12) << batch;
+        shown({.code = zinc}, {.batch = batch, .from = day("2025-05-10")});
+        EXPECT_EQ(totals.opening, 12) << batch << " from 10/05";
+        EXPECT_EQ(totals.balance, 12) << batch << " from 10/05";
+    }
+}
+
 /// A line drawn on batches of other numbers and MRPs stands on one row, and under a batch or MRP condition
 /// that row takes what it moved on the batches kept, as their openings count each batch's own stock. LOT1 at
 /// MRP 40 and LOT2 at MRP 50 hold 5 each; a sale of 8 named LOT2 at MRP 50 draws 5 on LOT2 and 3 on LOT1 on
