@@ -1446,6 +1446,7 @@ TEST(RareAccounts, MoneySetAgainstAnItemOnItsOwnSideOfThePartysAccountStandsOnAc
                 EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
         }
         one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+        one_balance::expect_the_carry_agrees(company);
     }
 }
 
@@ -1499,6 +1500,7 @@ TEST(RareAccounts, MoneyOnItsItemsSideMovedToAnotherPartyTakesNothingFromTheItem
         EXPECT_EQ(owed_on(year, hema, false, day("2026-03-31")), 700_d);
         EXPECT_EQ(owed_on(year, asha, false, day("2026-03-31")), 1000_d);
         one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        one_balance::expect_the_carry_agrees(company);
     }
     TestCompany company;
     db::Connection& db = company.db();
