@@ -256,8 +256,14 @@ SavedVoucher save_voucher(const Year& year, const Voucher& typed, const Adjustme
         if (!row.is_stored())
             continue;
         const bool kept = std::ranges::find(stored, row.v_rec_no, &StoredLine::v_rec_no) != stored.end();
-        if (kept)
+        if (kept) {
+            // Its splits come off their items as the line stood when it set them: turned to the other side,
+            // it would read as money on its items' own side, which takes nothing from them.
+            const DocumentKey line{DocumentKind::Voucher, row.v_rec_no};
+            posting::reset_adj(db, line);
+            db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {line.kind, line.number});
             db.update("vouchar", line_columns(voucher, row), "v_rec_no = ?", {row.v_rec_no});
+        }
         saved.lines[index] = kept ? row.v_rec_no : db.insert("vouchar", line_columns(voucher, row));
     }
     db.exec("DELETE FROM narration WHERE ent_type = 'VO' AND s_no = ?", {voucher.vno});

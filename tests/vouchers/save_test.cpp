@@ -131,6 +131,32 @@ TEST_F(VoucherSave, AJournalSettlesBillsAndIsChangedAndDeletedWithoutAStaleSplit
     EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
 }
 
+/// A saved line turned to the other side takes off its items what it set against them as it stood: the
+/// supplier's debit of 400 against P-1 and the customer's credit of 400 against A/1 are turned into a credit
+/// to the supplier and a debit to the customer, which set nothing against anything. P-1 and A/1 are paid
+/// nothing again (before, 400 each stayed paid, the turned lines reading as money on the items' own side).
+TEST_F(VoucherSave, ALineTurnedToTheOtherSideTakesOffWhatItSetAsItStood) {
+    const std::vector<int> paid_before = paid();
+    posting::pymt_adj(company.year(), tadj, supplier, provisional_key(0));
+    listed("P-1", provisional_key(0)).amount = 400;
+    posting::rcpt_adj(company.year(), tadj, customer, provisional_key(1));
+    listed("A/1", provisional_key(1)).amount = 400;
+    const vouchers::SavedVoucher saved =
+        save({.date = day("2025-06-01"),
+              .rows = {{0, DrCr::Dr, supplier, 400, "", provisional_key(0)},
+                       {0, DrCr::Cr, customer, 400, "", provisional_key(1)}}});
+    EXPECT_THAT(paid(), ElementsAre(0, 0, 400, 400));
+    vouchers::Voucher turned = vouchers::load_voucher(company.year(), saved.vno).voucher;
+    ASSERT_EQ(turned.rows.size(), 2u);
+    turned.rows[0].side = DrCr::Cr;
+    turned.rows[1].side = DrCr::Dr;
+    tadj.clear();
+    save(turned);
+    EXPECT_THAT(splits(), IsEmpty());
+    EXPECT_EQ(paid(), paid_before);
+    EXPECT_THAT(samples::ledger_faults(db), IsEmpty());
+}
+
 TEST_F(VoucherSave, RefusesWhatTheRowsCannotBe) {
     db.exec("UPDATE compinfo SET lock_date = '20250420'");
     const auto refusal = [&](vouchers::Voucher voucher) -> QString {

@@ -1444,7 +1444,73 @@ TEST(RareAccounts, MoneySetAgainstAnItemOnItsOwnSideOfThePartysAccountStandsOnAc
                 EXPECT_EQ(owed_on(year, party, false, day(on)), owed) << party << " on " << on;
         }
         one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+        one_balance::expect_the_carry_agrees(company);
     }
+}
+
+/// The same money moved afterwards by another program to another party lets the former party's item go
+/// without taking from it what it never paid there. Hema's 200 against her purchase of 300 goes to Bina:
+/// Hema 1,000 - 300 = 700, Bina -200, and the purchase keeps nothing paid (not -200). Our 200 against Asha's
+/// bill of 1,000 goes to Cara: Asha owes 1,000, Cara 200, and the bill keeps nothing paid (not -200). A
+/// receipt set against its payer's own bill took from it, and its move gives that back: 200, then 0.
+TEST(RareAccounts, MoneyOnItsItemsSideMovedToAnotherPartyTakesNothingFromTheItem) {
+    for (const bool by_voucher : {false, true}) {
+        SCOPED_TRACE(by_voucher ? "voucher lines" : "a receipt and a payment");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int hema = books.customer("Hema", {{"balmthd", "B"}});
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int bina = books.customer("Bina", {{"balmthd", "B"}});
+        const int cara = books.customer("Cara", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        books.sale(hema, "2025-05-01").line("Zinc", 10, 100).save();
+        const auto from_hema = books.purchase(hema, "2025-05-10").line("Iron", 3, 100).save();
+        const auto ashas = books.sale(asha, "2025-06-01").line("Zinc", 10, 100).save();
+        if (by_voucher) {
+            const auto received = books.voucher("2025-05-20", samples::Nature::Receipt)
+                                      .debit(city, 200)
+                                      .credit(hema, 200)
+                                      .settles(from_hema, 200)
+                                      .save();
+            const auto paid = books.voucher("2025-06-10", samples::Nature::Payment)
+                                  .debit(asha, 200)
+                                  .settles(ashas, 200)
+                                  .credit(city, 200)
+                                  .save();
+            db.exec("UPDATE vouchar SET ledcode = ? WHERE vno = ? AND ledcode = ?",
+                    {bina, received.key, hema});
+            db.exec("UPDATE vouchar SET ledcode = ? WHERE vno = ? AND ledcode = ?", {cara, paid.key, asha});
+        } else {
+            const auto received =
+                books.receipt(hema, "2025-05-20", 200).cheque(city).settles(from_hema, 200).save();
+            const auto paid = books.payment(asha, "2025-06-10", 200).cheque(city).settles(ashas, 200).save();
+            db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {bina, received.key});
+            db.exec("UPDATE draft SET paid_to = ? WHERE d_rec_no = ?", {cara, paid.key});
+        }
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {from_hema.key}), 0_d);
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {ashas.key}), 0_d);
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        for (const auto& [party, balance] :
+             {std::pair(hema, 700_d), {bina, -200_d}, {asha, 1000_d}, {cara, 200_d}, {city, 0_d}})
+            EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), balance) << party;
+        EXPECT_EQ(owed_on(year, hema, false, day("2026-03-31")), 700_d);
+        EXPECT_EQ(owed_on(year, asha, false, day("2026-03-31")), 1000_d);
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        one_balance::expect_the_carry_agrees(company);
+    }
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int hema = books.customer("Hema", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const auto hemas = books.sale(hema, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto received = books.receipt(hema, "2025-05-20", 200).settles(hemas, 200).save();
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {hemas.key}), 200_d);
+    db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {bina, received.key});
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {hemas.key}), 0_d);
+    one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
 }
 
 /// A labour bill unbilled after its money came in, and a purchase of one branch paid from another by a cheque

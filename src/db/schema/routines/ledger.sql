@@ -119,13 +119,16 @@ CREATE PROCEDURE keep_splits_on_account(kind CHAR(1), document INT)
 
 -- A payment, receipt, note or voucher line moved to another party: what its own splits set against the former
 -- party's items comes off them and stands on account, and what his documents set against it is theirs on
--- account. Its own figure of what it used stays, an advance being used as a split is.
-CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT)
+-- account. Its own figure of what it used stays, an advance being used as a split is. `former_side` is the
+-- side the document stood on before the change: a payment's or receipt's nature ('O' or 'I'), a voucher
+-- line's `cr_dr`, and '' for a note, whose row the change has not yet written.
+CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT, former_side CHAR(1))
 BEGIN
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
-        -- The splits were made while the document stood on its former party, whose items they took from
-        -- (`split_joins_own_party` weighs no party meanwhile).
-        SET @of_former_party = TRUE;
+        -- The splits were made while the document stood on its former party and side, whose items they took
+        -- from as that side tells (`split_joins_own_party` weighs no party meanwhile, and
+        -- `split_takes_by_kinds` reads the side from here).
+        SET @of_former_party = former_side;
         CALL take_splits_off_items(kind, document);
         SET @of_former_party = NULL;
         CALL keep_splits_on_account(kind, document);
@@ -408,8 +411,8 @@ CREATE PROCEDURE keep_splits_of_other_parties_on_account(kind CHAR(1), document 
 -- item on the side of the party's account where the note stands itself, nor a receipt's or a voucher's credit
 -- line's against a purchase or a payment's or a debit line's against a bill (`posting::draft_on_items_side`,
 -- `posting::line_on_items_side`; while a document moved to another party or turned lets its former party go,
--- its splits took under its former nature and side, `@of_former_party`), nor one against another party's item
--- (`split_joins_own_party`); any other split takes what it sets.
+-- its splits took under the nature or side it stood on then, `@of_former_party`), nor one against another
+-- party's item (`split_joins_own_party`); any other split takes what it sets.
 CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN split_joins_own_party(split_kind, settler, item_kind, item)
@@ -420,15 +423,19 @@ CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind
 -- raised what is paid on it.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
-    RETURN (split_kind <> 'D' OR @of_former_party IS NOT NULL OR NOT EXISTS (
+    RETURN (split_kind <> 'D' OR NOT EXISTS (
         SELECT 1 FROM draft settling_draft
         WHERE settling_draft.d_rec_no = settler
-          AND (item_kind = 'P' AND NOT settling_draft.dd_nature <=> 'O'
-               OR item_kind = 'S' AND settling_draft.dd_nature <=> 'O')))
-       AND (split_kind IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR @of_former_party IS NOT NULL OR NOT EXISTS (
+          AND (item_kind = 'P' AND NOT IF(@of_former_party IS NULL, settling_draft.dd_nature <=> 'O',
+                                          @of_former_party = 'O')
+               OR item_kind = 'S' AND IF(@of_former_party IS NULL, settling_draft.dd_nature <=> 'O',
+                                         @of_former_party = 'O'))))
+       AND (split_kind IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR NOT EXISTS (
         SELECT 1 FROM vouchar settling_line
         WHERE settling_line.v_rec_no = settler AND NOT settling_line.from_other <=> 'P'
-          AND (item_kind = 'P' AND settling_line.cr_dr = 'C' OR item_kind = 'S' AND settling_line.cr_dr = 'D')))
+          AND (item_kind = 'P' AND IF(@of_former_party IS NULL, settling_line.cr_dr = 'C', @of_former_party = 'C')
+               OR item_kind = 'S' AND IF(@of_former_party IS NULL, settling_line.cr_dr = 'D',
+                                         @of_former_party = 'D'))))
        AND (split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler

@@ -16,7 +16,7 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
         ELSEIF NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to) <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to) THEN
             IF moved_to_another_party(party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to),
                                       party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to)) THEN
-                CALL let_former_party_go('D', NEW.d_rec_no);
+                CALL let_former_party_go('D', NEW.d_rec_no, IF(OLD.dd_nature <=> 'O', 'O', 'I'));
                 -- What it set against nothing stands on the new party's account too, where he is kept bill
                 -- by bill (`cancel_draft` raised its own figure by it). A blank cheque realised for another
                 -- party held no amount: the saver that fills it writes its splits next, and `cancel_draft`
@@ -107,7 +107,7 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
         -- and is settled by none of his documents: both stand on account.
         IF NOT NEW.ledcode <=> OLD.ledcode THEN
             IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
-                CALL let_former_party_go('V', OLD.v_rec_no);
+                CALL let_former_party_go('V', OLD.v_rec_no, COALESCE(OLD.cr_dr, ''));
             END IF;
         END IF;
         IF NOT (NEW.vno, NEW.from_other) <=> (OLD.vno, OLD.from_other) THEN
