@@ -3,6 +3,7 @@
 #include "db/transaction.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace db {
 
@@ -23,6 +24,20 @@ std::string seed_script(const QString& seed_file) {
 
 UpgradeStep seed_again(int number, const QString& name, const QString& seed_file) {
     return {number, name, [seed_file](Connection& db) { db.exec_script(seed_script(seed_file)); }};
+}
+
+/// Runs the statements of an earlier SQL step again, for books that a later fault brought back to what that
+/// step mended. Each of its conditions on the recorded version asks for books before this step's number.
+UpgradeStep repeat_step(int number, const QString& name, const QString& earlier_step) {
+    return {number, name, [number, earlier_step](Connection& db) {
+                QString script =
+                    QString::fromStdString(seed_script("upgrades/company/" + earlier_step + ".sql"));
+                const QRegularExpression asked(
+                    "version\\s*<\\s*" + QString::number(earlier_step.section('_', 0, 0).toInt()) + "\\b");
+                if (!script.contains(asked))
+                    throw Error(0, earlier_step + " asks for no books of an earlier version");
+                db.exec_script(script.replace(asked, QString("version < %1").arg(number)).toStdString());
+            }};
 }
 
 /// A ready-made format as an earlier version seeded it: its table, its name and the digest of its rows.
@@ -166,7 +181,13 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
                 renew_formats(12, "0012_finished_formats", earlier_formats),
                 renew_formats(14, "0014_unpainted_document_formats", painted_formats),
                 renew_formats(15, "0015_continued_party_bills", half_sheet_formats),
-                renew_formats(18, "0018_finished_document_outputs", unfinished_output_formats)};
+                renew_formats(18, "0018_finished_document_outputs", unfinished_output_formats),
+                // A bill or purchase that stood cancelled took whatever was set against it; made live again,
+                // or given its party, by an earlier version, it kept in its paid figure what another party's
+                // payment, receipt, note or voucher line had set against it meanwhile. Such splits become
+                // their documents' advances, as step 109 made them, and books that held any are corrected.
+                repeat_step(116, "0116_splits_against_bills_made_live_again",
+                            "0109_splits_against_bills_of_other_parties")};
     case Structure::master: return {};
     }
     return {};
