@@ -153,4 +153,21 @@ TEST_F(DuesListTour, DuesListOfAnOpeningBillDatedAfterItsDay) {
     print_every_style("dues-opening-after");
 }
 
+/// The dues to suppliers of a blank cheque realised by another program, standing on account, and of a
+/// payment back to us under a payment's nature carried as a pending copy, in both styles.
+TEST_F(DuesListTour, DuesToSuppliersOfMoneyOnAccountAndACarriedCopy) {
+    const db::Transaction undone(session.db());
+    realise_a_blank_cheque_and_carry_a_payment_back();
+    for (const auto& [typed, name] : {std::pair{"VEDA PHARMA", QString("dues-suppliers-realised-cheque")},
+                                      {"ZETA SURG", QString("dues-suppliers-carried-copy")}}) {
+        open("AINV_PAYABLE");
+        click("txtParty");
+        type(typed);
+        press("Tab Alt+O");
+        shot(name + "-detail");
+        print_every_style(name);
+        press("Esc Esc");
+    }
+}
+
 } // namespace

@@ -242,3 +242,17 @@ TEST_F(Tour, MoneyUnderAnotherNature) {
     open("ADV_RPT");
     shot("dues-outstanding-other-nature-advances");
 }
+
+/// A supplier paid by a blank cheque realised by another program, standing on his account, and one whose
+/// payment back to us under a payment's nature came over with the year as a pending copy: the suppliers'
+/// outstanding of each, on screen and printed as text and drawn, and the summary of both.
+TEST_F(Tour, SuppliersOwedMoneyOnAccountAndACarriedCopy) {
+    const db::Transaction undone(session.db());
+    realise_a_blank_cheque_and_carry_a_payment_back();
+    open("MINV_PAYABLE");
+    press("Ctrl+A Alt+O End");
+    shot("dues-outstanding-on-account-and-copy");
+    print_both_ways(*this, "dues-outstanding-on-account-and-copy", [] {});
+    press("F5 End");
+    shot("dues-outstanding-on-account-and-copy-summary");
+}
