@@ -154,7 +154,8 @@ TEST_F(DuesListTour, DuesListOfAnOpeningBillDatedAfterItsDay) {
 }
 
 /// The dues to suppliers of a blank cheque realised by another program, standing on account, and of a
-/// payment back to us under a payment's nature carried as a pending copy, in both styles.
+/// payment back to us under a payment's nature carried as a pending copy, in both styles; and the dues list
+/// of a customer paid by us under a receipt's nature, carried likewise.
 TEST_F(DuesListTour, DuesToSuppliersOfMoneyOnAccountAndACarriedCopy) {
     const db::Transaction undone(session.db());
     realise_a_blank_cheque_and_carry_a_payment_back();
@@ -168,6 +169,12 @@ TEST_F(DuesListTour, DuesToSuppliersOfMoneyOnAccountAndACarriedCopy) {
         print_every_style(name);
         press("Esc Esc");
     }
+    open("ABILL_RCVBLE");
+    click("txtParty");
+    type("ASHA MEDICAL AND");
+    press("Tab Alt+O");
+    shot("dues-carried-customer-detail");
+    print_every_style("dues-carried-customer");
 }
 
 } // namespace

@@ -192,7 +192,8 @@ TEST_F(LedgerOutputTour, MoneyOnAccountAndACarriedCopy) {
     press("Esc");
     open("ACLEDGER");
     for (const auto& [typed, name] : {std::pair{"VEDA PHARMA", QString("ledger-realised-cheque")},
-                                      {"ZETA SURG", QString("ledger-carried-copy")}}) {
+                                      {"ZETA SURG", QString("ledger-carried-copy")},
+                                      {"ASHA MEDICAL AND", QString("ledger-carried-customer")}}) {
         type(typed);
         press("Enter");
         shot(name + "-summary");
