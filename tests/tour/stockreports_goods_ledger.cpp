@@ -262,8 +262,11 @@ TEST_F(GoodsLedgerTour, ABrokenLineTakenOutOfAReturn) {
     const int customer = books.customer("ASHA MEDICAL STORES");
     books.purchase(supplier, "2026-12-01").line(item, 50, 20).batch("LOT1", "122028", 40).save();
     books.customer_breakage(customer, "2026-12-03").line(item, 6, 20).batch("LOT1", "122028", 40).save();
-    const int key = session.db().insert(
-        "return1", {{"salepur", 'P'}, {"date", QDate(2026, 12, 5)}, {"ledcode", supplier}, {"is_gst", 'Y'}});
+    const int key = session.db().insert("return1", {{"salepur", 'P'},
+                                                    {"ref_no", "PR/5"},
+                                                    {"date", QDate(2026, 12, 5)},
+                                                    {"ledcode", supplier},
+                                                    {"is_gst", 'Y'}});
     const stock::ReturnEntry entry{
         session.year(), session.db().value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {key}),
         true};
