@@ -39,6 +39,38 @@ TEST_F(BillprintTour, Assignments) {
 }
 
 struct PrintTour : Tour {
+    /// Prints the documents listed for the window's dates on the text printer, drawn and in Word, saving each
+    /// preview under `stem` and "-text" or "-pages", and the Word document beside them as `stem` "-word".
+    void print_text_pages_and_word(const QString& stem) {
+        const QString folder = session.settings().rep_path();
+        for (const auto& [output, name] :
+             {std::pair{0, stem + "-text"}, {1, stem + "-pages"}, {2, stem + "-word"}}) {
+            for (const QString& file : QDir(folder).entryList({"*.docx"}))
+                QFile::remove(QDir(folder).filePath(file));
+            press("Alt+O");
+            // The saved document is then opened, which a screen without a word processor cannot do.
+            if (output == 2)
+                on_dialog([&] { press("Esc"); });
+            press("Alt+P", [&] {
+                find<ui::ChoiceField>("cmbOutput").setCurrentIndex(output);
+                find<ui::CheckField>("chkPreview").setChecked(true);
+                press("Alt+P");
+            });
+            if (output == 2) {
+                const QStringList made = QDir(folder).entryList({"*.docx"});
+                ASSERT_EQ(made.size(), 1);
+                const QString copy =
+                    QDir(qEnvironmentVariable("TOUR_PICTURES", ".")).filePath(name + ".docx");
+                QFile::remove(copy);
+                EXPECT_TRUE(QFile::copy(QDir(folder).filePath(made.front()), copy));
+                continue;
+            }
+            shot(name);
+            save_previewed(name);
+            press("Esc");
+        }
+    }
+
     /// Lists the documents of the kind offered at `kind` in the window's list, and previews the first in the
     /// output at `output` (1 drawn pages).
     void preview(int kind, int output, const QString& name) {
@@ -132,37 +164,11 @@ TEST_F(PrintTour, SaleBillLessItsCreditNotes) {
         "SELECT DISTINCT for_name, 'ADJDETONBILL', '1', 'M', 'Y' FROM bil_form WHERE TRIM(for_name) <> ''");
     open("DOC_PRINT");
     find<ui::DateRange>("dateRange").set_dates(day, day);
-    const QString folder = session.settings().rep_path();
-    for (const auto& [output, name] : {std::pair{0, QString("billprint-sale-less-notes-text")},
-                                       {1, QString("billprint-sale-less-notes-pages")},
-                                       {2, QString("billprint-sale-less-notes-word")}}) {
-        for (const QString& file : QDir(folder).entryList({"*.docx"}))
-            QFile::remove(QDir(folder).filePath(file));
-        press("Alt+O");
-        // The saved document is then opened, which a screen without a word processor cannot do.
-        if (output == 2)
-            on_dialog([&] { press("Esc"); });
-        press("Alt+P", [&] {
-            find<ui::ChoiceField>("cmbOutput").setCurrentIndex(output);
-            find<ui::CheckField>("chkPreview").setChecked(true);
-            press("Alt+P");
-        });
-        if (output == 2) {
-            const QStringList made = QDir(folder).entryList({"*.docx"});
-            ASSERT_EQ(made.size(), 1);
-            const QString copy = QDir(qEnvironmentVariable("TOUR_PICTURES", ".")).filePath(name + ".docx");
-            QFile::remove(copy);
-            EXPECT_TRUE(QFile::copy(QDir(folder).filePath(made.front()), copy));
-            continue;
-        }
-        shot(name);
-        save_previewed(name);
-        press("Esc");
-    }
+    print_text_pages_and_word("billprint-sale-less-notes");
 }
 
 /// A bill of 1,000 with the customer's own credit note of 150 and another customer's note of 100 set against
-/// it: the own note's line and 850 payable, nothing of the other's, on the text printer and drawn.
+/// it: the own note's line and 850 payable, nothing of the other's, on the text printer, drawn and in Word.
 TEST_F(PrintTour, SaleBillLessItsOwnNoteAndNotAnothers) {
     const db::Transaction undone(session.db());
     db::Connection& db = session.db();
@@ -189,18 +195,7 @@ TEST_F(PrintTour, SaleBillLessItsOwnNoteAndNotAnothers) {
         "SELECT DISTINCT for_name, 'ADJDETONBILL', '1', 'M', 'Y' FROM bil_form WHERE TRIM(for_name) <> ''");
     open("DOC_PRINT");
     find<ui::DateRange>("dateRange").set_dates(day, day);
-    for (const auto& [output, name] : {std::pair{0, QString("billprint-sale-less-own-note-text")},
-                                       {1, QString("billprint-sale-less-own-note-pages")}}) {
-        press("Alt+O");
-        press("Alt+P", [&] {
-            find<ui::ChoiceField>("cmbOutput").setCurrentIndex(output);
-            find<ui::CheckField>("chkPreview").setChecked(true);
-            press("Alt+P");
-        });
-        shot(name);
-        save_previewed(name);
-        press("Esc");
-    }
+    print_text_pages_and_word("billprint-sale-less-own-note");
 }
 
 TEST_F(PrintTour, CreditNote) {

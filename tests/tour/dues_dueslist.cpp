@@ -153,4 +153,28 @@ TEST_F(DuesListTour, DuesListOfAnOpeningBillDatedAfterItsDay) {
     print_every_style("dues-opening-after");
 }
 
+/// The dues to suppliers of a blank cheque realised by another program, standing on account, and of a
+/// payment back to us under a payment's nature carried as a pending copy, in both styles; and the dues list
+/// of a customer paid by us under a receipt's nature, carried likewise.
+TEST_F(DuesListTour, DuesToSuppliersOfMoneyOnAccountAndACarriedCopy) {
+    const db::Transaction undone(session.db());
+    realise_a_blank_cheque_and_carry_a_payment_back();
+    for (const auto& [typed, name] : {std::pair{"VEDA PHARMA", QString("dues-suppliers-realised-cheque")},
+                                      {"ZETA SURG", QString("dues-suppliers-carried-copy")}}) {
+        open("AINV_PAYABLE");
+        click("txtParty");
+        type(typed);
+        press("Tab Alt+O");
+        shot(name + "-detail");
+        print_every_style(name);
+        press("Esc Esc");
+    }
+    open("ABILL_RCVBLE");
+    click("txtParty");
+    type("ASHA MEDICAL AND");
+    press("Tab Alt+O");
+    shot("dues-carried-customer-detail");
+    print_every_style("dues-carried-customer");
+}
+
 } // namespace

@@ -242,3 +242,32 @@ TEST_F(Tour, MoneyUnderAnotherNature) {
     open("ADV_RPT");
     shot("dues-outstanding-other-nature-advances");
 }
+
+/// A supplier paid by a blank cheque realised by another program, standing on his account, and one whose
+/// payment back to us under a payment's nature came over with the year as a pending copy: the suppliers'
+/// outstanding, on screen and printed as text and drawn, and its summary; and a customer paid by us under a
+/// receipt's nature, carried likewise, in both styles.
+TEST_F(Tour, SuppliersOwedMoneyOnAccountAndACarriedCopy) {
+    const db::Transaction undone(session.db());
+    realise_a_blank_cheque_and_carry_a_payment_back();
+    open("MINV_PAYABLE");
+    press("Ctrl+A Alt+O End");
+    shot("dues-outstanding-on-account-and-copy");
+    print_both_ways(*this, "dues-outstanding-on-account-and-copy", [] {});
+    press("F5 End");
+    shot("dues-outstanding-on-account-and-copy-summary");
+    press("Esc Esc Esc");
+    open("MBILL_RCVBLE");
+    press("Ctrl+A Alt+O");
+    press("F4 F5");
+    find("txtParty").setFocus();
+    type("ASHA MEDICAL AND");
+    press("Alt+O");
+    shot("dues-outstanding-carried-customer");
+    print_both_ways(*this, "dues-outstanding-carried-customer-style1", [] {});
+    print_both_ways(*this, "dues-outstanding-carried-customer-style2", [&] {
+        find<ui::OptionField>("optStyle").set_index(1);
+        for (const char* box : {"chkBillNo", "chkDate", "chkTotal"})
+            find<ui::CheckField>(box).setChecked(true);
+    });
+}

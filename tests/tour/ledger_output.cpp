@@ -180,3 +180,29 @@ TEST_F(LedgerOutputTour, ManyAccounts) {
 }
 
 } // namespace
+
+namespace {
+
+/// The ledgers of a supplier paid by a blank cheque realised by another program and of one whose payment
+/// back to us came over with the year as a pending copy, on screen and printed.
+TEST_F(LedgerOutputTour, MoneyOnAccountAndACarriedCopy) {
+    const db::Transaction undone(session.db());
+    realise_a_blank_cheque_and_carry_a_payment_back();
+    // The ledger's list of accounts is read as it opens.
+    press("Esc");
+    open("ACLEDGER");
+    for (const auto& [typed, name] : {std::pair{"VEDA PHARMA", QString("ledger-realised-cheque")},
+                                      {"ZETA SURG", QString("ledger-carried-copy")},
+                                      {"ASHA MEDICAL AND", QString("ledger-carried-customer")}}) {
+        type(typed);
+        press("Enter");
+        shot(name + "-summary");
+        print_pages(name + "-summary-print", [] {});
+        press("F5");
+        shot(name);
+        print_pages(name + "-print", [&] { click("ChkPrnBalance"); });
+        press("Esc Esc");
+    }
+}
+
+} // namespace

@@ -1,9 +1,11 @@
 // The pick lists of the entry screens, each on a form made for the occasion.
 
+#include "db/transaction.h"
 #include "framework/search_box.h"
 #include "lookups/ui/batch_pick.h"
 #include "lookups/ui/party_pick.h"
 #include "lookups/ui/product_pick.h"
+#include "samples/books.h"
 #include "session/year.h"
 #include "tour/fixture/tour.h"
 
@@ -71,6 +73,28 @@ TEST_F(PickLists, KnownBatches) {
     enter();
     press("Down");
     shot("lookups-known-batches");
+}
+
+/// The pick lists of the stock, of the known batches and of the products in books kept by batch number,
+/// of an item bought under one batch number in two spellings.
+TEST_F(PickLists, ABatchNumberInOtherLettersByBatchNumber) {
+    const db::Transaction undone(session.db());
+    const int ferrum = keep_a_batch_number_in_other_letters();
+    session.create_master();
+    start("Stock").add(new StockGrid(session), 1)->prepare_stock({ferrum, today, SaleType::Retail});
+    enter();
+    shot("lookups-stock-by-batch-number");
+    start("Known Batches", ui::Extent::Full).add(new KnownBatchGrid(session), 1)->batch_list(ferrum, today);
+    enter();
+    shot("lookups-known-batches-by-batch-number");
+    ui::Form& sale = start("Product");
+    auto* pick = new ProductPick(session);
+    sale.add(new ui::SearchBox("txtProduct", &pick->products(), 0));
+    sale.add(pick, 1);
+    pick->prepare_product_list({.is_sale = true, .bill_level = 1});
+    enter();
+    type("ferrum");
+    shot("lookups-products-by-batch-number");
 }
 
 } // namespace

@@ -81,6 +81,23 @@ TEST_F(Tour, StockStatementOfACrore) {
     save_previewed("stock-crore-text-summary");
 }
 
+/// Books kept by batch number, of an item bought under one batch number in two spellings: the statement's
+/// item and its batches, on screen and printed in detail.
+TEST_F(Tour, StockStatementOfABatchNumberInOtherLetters) {
+    const db::Transaction undone(session.db());
+    keep_a_batch_number_in_other_letters();
+    open("STOCK_REPORT");
+    // The company of the item alone: the list's current one, with none ticked.
+    press("F5");
+    click("txtComp");
+    type("Veda");
+    press("Ctrl+Enter");
+    shot("stock-batch-letters-items");
+    press("Enter");
+    shot("stock-batch-letters-batches");
+    print_every_layout(*this, "stock-batch-letters-");
+}
+
 TEST_F(Tour, StockSaleHistory) {
     db::Connection& db = session.db();
     const int line =

@@ -3,6 +3,7 @@
 #include "framework/choices.h"
 #include "framework/fields.h"
 #include "samples/books.h"
+#include "stock/returns/purchase_return_lines.h"
 #include "stockreports/goods_ledger/movement.h"
 #include "tour/fixture/tour.h"
 
@@ -247,6 +248,60 @@ TEST_F(GoodsLedgerTour, FilteredOnABatchAndAnMrp) {
     click("CmdOk");
     shot("stockreports-goods-filtered-mrp");
     print_preview("stockreports-goods-filtered-mrp-preview");
+}
+
+/// Of 50 bought on 01/12 and 6 brought back broken by a customer on 03/12, a purchase return of 05/12 sends
+/// back 3 good and 5 broken with 1 free; the broken line is then taken out of the return by its saver, so
+/// that the goods ledger and the stock register hold the 50 bought and the 3 sent back (47 in stock), and
+/// the breakage ledger the 6 brought back alone.
+TEST_F(GoodsLedgerTour, ABrokenLineTakenOutOfAReturn) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int item = books.item("FERRUM DROPS 30ML", {{"under", books.company("Veda")}});
+    const int supplier = books.supplier("LOTUS PHARMA AGENCIES");
+    const int customer = books.customer("ASHA MEDICAL STORES");
+    books.purchase(supplier, "2026-12-01").line(item, 50, 20).batch("LOT1", "122028", 40).save();
+    books.customer_breakage(customer, "2026-12-03").line(item, 6, 20).batch("LOT1", "122028", 40).save();
+    const int key = session.db().insert("return1", {{"salepur", 'P'},
+                                                    {"ref_no", "PR/5"},
+                                                    {"date", QDate(2026, 12, 5)},
+                                                    {"ledcode", supplier},
+                                                    {"is_gst", 'Y'}});
+    const stock::ReturnEntry entry{
+        session.year(), session.db().value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {key}),
+        true};
+    const auto line = [&](Decimal quantity, const QString& free) {
+        stock::PurchaseReturnRow row;
+        static_cast<stock::WorkRow&>(row) = {.source = stock::LineSource::History,
+                                             .item_code = item,
+                                             .batch = "LOT1",
+                                             .exp_dt = "12/2028",
+                                             .mrp = 40,
+                                             .boxsize = 10,
+                                             .quantity = quantity,
+                                             .freedeal = free,
+                                             .rate = 20,
+                                             .calcode = 'B'};
+        return row;
+    };
+    stock::PurchaseReturnRow good = line(3, {});
+    stock::pr_br_save::add_record(entry, good, 'R');
+    stock::PurchaseReturnRow broken = line(5, "1");
+    broken.rt_rec_no = stock::pr_br_save::add_record(entry, broken, 'B').rt_rec_no;
+    stock::pr_br_save::del_record(entry, broken, 'B');
+    for (const auto& [screen, name] :
+         {std::pair{"GOODS_LEDGER", QString("stockreports-goods-broken-line-out")},
+          {"STOCK_REG", QString("stockreports-goods-broken-line-out-register")},
+          {"BRK_LEDGER", QString("stockreports-goods-broken-line-out-breakage")}}) {
+        open(screen);
+        type("FERRUM DROPS");
+        press("Enter");
+        shot(name);
+        print_preview(name + "-preview");
+        press("Esc");
+        print_preview(name + "-text-preview", Output::text);
+        press("Esc Esc");
+    }
 }
 
 /// The three items sold most often, put in one category: its category report with sales and purchases, on
