@@ -204,6 +204,11 @@ void PrivateServer::start() {
     process_->setProgram(program("mariadbd"));
     process_->setArguments(arguments + server_arguments(options_));
     process_->setStandardOutputFile(path("server.log"));
+    if (options_.one_of_many) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("MALLOC_ARENA_MAX", "2");
+        process_->setProcessEnvironment(environment);
+    }
     start_as_ward(*process_, *lock_, options_.durability == Durability::Full ? SIGTERM : SIGKILL);
 }
 

@@ -28,6 +28,9 @@ public:
         Durability durability = Durability::Full;
         /// A loopback port to listen on as well, for a test that needs a shared server; 0 for none.
         int port = 0;
+        /// Keeps the server's memory small, for one of many servers running side by side on one machine:
+        /// its threads share two heaps rather than growing one each.
+        bool one_of_many = false;
         /// Told, once, when the server has crashed too often to be started again; it is given what to say.
         std::function<void(const QString&)> given_up = {};
     };

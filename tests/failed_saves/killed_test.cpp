@@ -133,7 +133,7 @@ struct KilledProgram : testing::Test {
             .exists("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?", {name});
     }
 
-    db::PrivateServer server{scratch_folder(), {.buffer_pool_mb = 64}};
+    db::PrivateServer server{scratch_folder(), {.buffer_pool_mb = 64, .one_of_many = true}};
     TestCompany company{server.endpoint()};
     db::Connection& db = company.db();
     samples::Books books{db};

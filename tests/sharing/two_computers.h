@@ -43,7 +43,8 @@ struct SharedServer {
     using Durability = db::PrivateServer::Durability;
 
     explicit SharedServer(Durability durability = Durability::None)
-        : server(scratch_folder(), {.buffer_pool_mb = 64, .durability = durability, .port = port}) {
+        : server(scratch_folder(),
+                 {.buffer_pool_mb = 64, .durability = durability, .port = port, .one_of_many = true}) {
         db::Connection(server.endpoint())
             .exec_script("CREATE USER 'dunmarrow'@'%' IDENTIFIED BY 'a good password';\n"
                          "GRANT ALL ON `dunmarrow%`.* TO 'dunmarrow'@'%';\n");

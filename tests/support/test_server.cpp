@@ -94,7 +94,8 @@ QString scratch_folder() {
 
 const db::Endpoint& test_server() {
     static const db::PrivateServer server(
-        scratch_folder(), {.buffer_pool_mb = 64, .durability = db::PrivateServer::Durability::None});
+        scratch_folder(),
+        {.buffer_pool_mb = 64, .durability = db::PrivateServer::Durability::None, .one_of_many = true});
     return server.endpoint();
 }
 
