@@ -1513,6 +1513,85 @@ TEST(RareAccounts, MoneyOnItsItemsSideMovedToAnotherPartyTakesNothingFromTheItem
     one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
 }
 
+/// Money turned by another program to the other side of the party it keeps, by a receipt's nature and parties
+/// or a voucher's sides flipped: its splits were set on the side it no longer stands on, so they come off
+/// their items at once as they stood and stand on account. Asha is billed 1,000 on 01/05 and her 400 of
+/// 10/05 set against the bill is turned into our payment to her: 1,000 + 400 = 1,400, the bill paid 400 -> 0.
+/// Veda sells us 800 on 01/05 and our 300 of 10/05 set against it is turned into his receipt: he is owed
+/// 800 + 300 = 1,100, the purchase paid 300 -> 0. Hema is billed 1,000 and sells us 300 on 01/05; her 200 of
+/// 10/05 set against that purchase, on its own side, paid nothing there, and turned into our payment to her
+/// it stands on account too: 1,000 - 300 + 200 = 900, the purchase paid 0 (the correction would give it 200
+/// had the split stayed). A balance correction then changes nothing.
+TEST(RareAccounts, MoneyTurnedToTheOtherSideOfItsPartyLetsWhatItSetGoAtOnce) {
+    for (const bool by_voucher : {false, true}) {
+        SCOPED_TRACE(by_voucher ? "voucher lines" : "receipts and payments");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int hema = books.customer("Hema", {{"balmthd", "B"}});
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+        const auto vedas = books.purchase(veda, "2025-05-01").line("Iron", 8, 100).save();
+        books.sale(hema, "2025-05-01").line("Zinc", 10, 100).save();
+        const auto from_hema = books.purchase(hema, "2025-05-01").line("Iron", 3, 100).save();
+        if (by_voucher) {
+            const std::array vouchers{books.voucher("2025-05-10", samples::Nature::Receipt)
+                                          .debit(city, 400)
+                                          .credit(asha, 400)
+                                          .settles(ashas, 400)
+                                          .save(),
+                                      books.voucher("2025-05-10", samples::Nature::Payment)
+                                          .debit(veda, 300)
+                                          .settles(vedas, 300)
+                                          .credit(city, 300)
+                                          .save(),
+                                      books.voucher("2025-05-10", samples::Nature::Receipt)
+                                          .debit(city, 200)
+                                          .credit(hema, 200)
+                                          .settles(from_hema, 200)
+                                          .save()};
+            for (const auto& voucher : vouchers)
+                db.exec("UPDATE vouchar SET cr_dr = IF(cr_dr = 'C', 'D', 'C') WHERE vno = ?", {voucher.key});
+        } else {
+            const auto from_asha =
+                books.receipt(asha, "2025-05-10", 400).cheque(city).settles(ashas, 400).save();
+            const auto to_veda =
+                books.payment(veda, "2025-05-10", 300).cheque(city).settles(vedas, 300).save();
+            const auto hemas =
+                books.receipt(hema, "2025-05-10", 200).cheque(city).settles(from_hema, 200).save();
+            for (const auto& [draft, nature, paid_by, paid_to] : {std::tuple(from_asha.key, "O", city, asha),
+                                                                  {to_veda.key, "I", veda, city},
+                                                                  {hemas.key, "O", city, hema}})
+                db.exec("UPDATE draft SET dd_nature = ?, paid_by = ?, paid_to = ? WHERE d_rec_no = ?",
+                        {nature, paid_by, paid_to, draft});
+        }
+        for (const char* sales : {"c_order", "bsales"})
+            EXPECT_EQ(db.value<Decimal>(std::string("SELECT paid_amt FROM ") + sales + " WHERE order_no = ?",
+                                        {ashas.key}),
+                      0_d)
+                << sales;
+        for (const char* purchases : {"purchase", "bpurchase"})
+            for (const int pno : {vedas.key, from_hema.key})
+                EXPECT_EQ(db.value<Decimal>(
+                              std::string("SELECT paid_amt FROM ") + purchases + " WHERE pno = ?", {pno}),
+                          0_d)
+                    << purchases << " " << pno;
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            for (const auto& [party, balance] : {std::pair(asha, 1400_d), {veda, -1100_d}, {hema, 900_d}})
+                EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), balance) << party;
+            EXPECT_EQ(owed_on(year, asha, false), 1400_d);
+            EXPECT_EQ(owed_on(year, veda, true), 1100_d);
+            EXPECT_EQ(owed_on(year, hema, false), 900_d);
+        }
+        one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+    }
+}
+
 /// A labour bill unbilled after its money came in, and a purchase of one branch paid from another by a cheque
 /// still in transit at the year's end, from a bank that opened with a balance; the year carried. City Bank
 /// opens at 2,000 beside a capital of 2,000. Asha's job card of 01/06 is delivered on 05/06 and billed as

@@ -121,16 +121,19 @@ CREATE PROCEDURE keep_splits_on_account(kind CHAR(1), document INT)
 -- party's items comes off them and stands on account, and what his documents set against it is theirs on
 -- account. Its own figure of what it used stays, an advance being used as a split is. `former_side` is the
 -- side the document stood on before the change: a payment's or receipt's nature ('O' or 'I'), a voucher
--- line's `cr_dr`, and '' for a note, whose row the change has not yet written.
-CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT, former_side CHAR(1))
+-- line's `cr_dr`, and '' for a note, whose row the change has not yet written. A payment, receipt or voucher
+-- line turned to the other side of the same party (`party_kept`) lets its splits go the same way.
+CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT, former_side CHAR(1), party_kept BOOL)
 BEGIN
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
         -- The splits were made while the document stood on its former party and side, whose items they took
-        -- from as that side tells (`split_joins_own_party` weighs no party meanwhile, and
-        -- `split_takes_by_kinds` reads the side from here).
+        -- from as that side tells (`split_joins_own_party` weighs no party meanwhile but where the party
+        -- is kept, and `split_takes_by_kinds` reads the side from here).
         SET @of_former_party = former_side;
+        SET @former_party_kept = IF(party_kept, TRUE, NULL);
         CALL take_splits_off_items(kind, document);
         SET @of_former_party = NULL;
+        SET @former_party_kept = NULL;
         CALL keep_splits_on_account(kind, document);
     END IF;
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = document AND sorc_type = kind) THEN
@@ -359,11 +362,13 @@ END//
 -- those of the party it is raised against too); what another program set against another party's stands as
 -- the document's advance. Any other split, and one whose item or document is no longer stored, whose item is
 -- cancelled or of no account, or whose document names no party, joins; so does
--- every split while a document moved to another party lets its former party go (`@of_former_party`).
+-- every split while a document moved to another party lets its former party go (`@of_former_party`), but
+-- not one turned to the other side of the party it keeps (`@former_party_kept`).
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
 BEGIN
-    IF item_kind NOT IN ('S', 'P') OR split_kind IN ('P', 'S', 'O') OR @of_former_party IS NOT NULL THEN
+    IF item_kind NOT IN ('S', 'P') OR split_kind IN ('P', 'S', 'O')
+       OR @of_former_party IS NOT NULL AND @former_party_kept IS NULL THEN
         RETURN TRUE;
     END IF;
     RETURN split_joins_party(split_kind, settler,
