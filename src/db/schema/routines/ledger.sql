@@ -121,23 +121,37 @@ CREATE PROCEDURE keep_splits_on_account(kind CHAR(1), document INT)
 -- party's items comes off them and stands on account, and what his documents set against it is theirs on
 -- account. Its own figure of what it used stays, an advance being used as a split is. `former_side` is the
 -- side the document stood on before the change: a payment's or receipt's nature ('O' or 'I'), a voucher
--- line's `cr_dr`, and '' for a note, whose row the change has not yet written. A payment, receipt or voucher
--- line turned to the other side of the same party (`party_kept`) lets its splits go the same way.
-CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT, former_side CHAR(1), party_kept BOOL)
+-- line's `cr_dr`, and '' for a note, whose row the change has not yet written.
+CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT, former_side CHAR(1))
 BEGIN
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
         -- The splits were made while the document stood on its former party and side, whose items they took
-        -- from as that side tells (`split_joins_own_party` weighs no party meanwhile but where the party
-        -- is kept, and `split_takes_by_kinds` reads the side from here).
+        -- from as that side tells (`split_joins_own_party` weighs no party meanwhile, and
+        -- `split_takes_by_kinds` reads the side from here).
         SET @of_former_party = former_side;
-        SET @former_party_kept = IF(party_kept, TRUE, NULL);
         CALL take_splits_off_items(kind, document);
         SET @of_former_party = NULL;
-        SET @former_party_kept = NULL;
         CALL keep_splits_on_account(kind, document);
     END IF;
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = document AND sorc_type = kind) THEN
         CALL release_splits_against(kind, document);
+    END IF;
+END//
+
+-- A payment or receipt turned by another program into the other nature of the party it keeps, or a voucher
+-- line turned to the other side of its account: its splits stay as they are, and what they take from their
+-- items follows the side it now stands on, as the readers take them: off as the side it stood on told
+-- (`former_side` as for `let_former_party_go`, the parties weighed, `@former_party_kept`), on as it stands.
+-- Turned back, it takes again what it took.
+CREATE PROCEDURE turn_splits_on_items(kind CHAR(1), document INT, former_side CHAR(1))
+BEGIN
+    IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
+        SET @of_former_party = former_side;
+        SET @former_party_kept = TRUE;
+        CALL move_splits_on_items(kind, document, -1);
+        SET @of_former_party = NULL;
+        SET @former_party_kept = NULL;
+        CALL move_splits_on_items(kind, document, 1);
     END IF;
 END//
 
@@ -363,7 +377,7 @@ END//
 -- the document's advance. Any other split, and one whose item or document is no longer stored, whose item is
 -- cancelled or of no account, or whose document names no party, joins; so does
 -- every split while a document moved to another party lets its former party go (`@of_former_party`), but
--- not one turned to the other side of the party it keeps (`@former_party_kept`).
+-- not while one turned to the other side of the party it keeps weighs its splits (`@former_party_kept`).
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
 BEGIN
