@@ -1841,6 +1841,56 @@ TEST_F(Upgrade, SplitsAgainstBillsMadeLiveAgainForAnotherPartyBecomeAdvances) {
     EXPECT_EQ(marked_after_step(), 0);
 }
 
+/// A paid figure of a sale or purchase, on either side, apart from what the splits set against it take from
+/// it marks the books for the balance correction, whether it stands below nothing or not. Kala's bill of
+/// 1,000 is paid 800 by his own receipt; Lina's receipt of 600 set against it and our payment to Kala of 100
+/// set against it take nothing there. His purchase of 900 is paid 200 by our payment and 300 by its own
+/// adjustment against his debit note. An earlier version's cancel left the bill 600 short, and his 800 lifted
+/// it to 200 (not below nothing); a stock issue made his bill took nothing of his 800 (0); either figure
+/// marks.
+TEST_F(Upgrade, PaidFiguresApartFromTheirSplitsAreCorrected) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("paid_figures_apart_from_their_splits", "correct_balances");
+    };
+    const int kala = db.insert("led_dbf", {{"ledname", "Kala"}, {"balmthd", "B"}});
+    const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}});
+    const int bill = db.insert("c_order", {{"ledcode", kala}, {"total", 1000}, {"paid_amt", 800}});
+    const int bought = db.insert("purchase", {{"ledcode", kala}, {"invval", 900}, {"paid_amt", 500}});
+    db.insert("bsales", {{"order_no", bill}, {"ledcode", kala}, {"total", 1000}, {"paid_amt", 800}});
+    db.insert("bpurchase", {{"pno", bought}, {"ledcode", kala}, {"invval", 900}, {"paid_amt", 500}});
+    const int note = db.insert("return1", {{"ledcode", kala}, {"salepur", 'L'}, {"credit_nt", 0}});
+    const auto split = [&](char vrec_type, int settler, char sorc_type, int item, int amount) {
+        db.insert("rct_det", {{"vrec_type", vrec_type},
+                              {"v_rec_no", settler},
+                              {"sorc_type", sorc_type},
+                              {"sorc_rec", item},
+                              {"amount", amount}});
+    };
+    const auto draft = [&](char nature, int party) {
+        return db.insert("draft", {{"dd_nature", nature}, {nature == 'O' ? "paid_to" : "paid_by", party}});
+    };
+    split('D', draft('I', kala), 'S', bill, 800);
+    split('D', draft('I', lina), 'S', bill, 600);
+    split('D', draft('O', kala), 'S', bill, 100);
+    split('D', draft('O', kala), 'P', bought, 200);
+    split('P', bought, 'R', note, 300);
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const auto& [table, key, right] : {std::tuple("c_order", "order_no", 800),
+                                            {"bsales", "order_no", 800},
+                                            {"purchase", "pno", 500},
+                                            {"bpurchase", "pno", 500}}) {
+        SCOPED_TRACE(table);
+        const int item = std::string(key) == "pno" ? bought : bill;
+        for (const int wrong : {200, 0, -100}) {
+            db.exec(std::string("UPDATE ") + table + " SET paid_amt = ? WHERE " + key + " = ?",
+                    {wrong, item});
+            EXPECT_EQ(marked_after_step(), 1) << wrong;
+        }
+        db.exec(std::string("UPDATE ") + table + " SET paid_amt = ? WHERE " + key + " = ?", {right, item});
+        EXPECT_EQ(marked_after_step(), 0);
+    }
+}
+
 /// What a payment, voucher line, note, purchase or sale no longer stored set against an item goes, the books
 /// corrected once at their next opening; splits of documents that stand are left alone, and so is one of an
 /// opening bill no longer stored, which the correction takes out.

@@ -22,6 +22,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 
 namespace outstanding {
 namespace {
@@ -1511,6 +1512,104 @@ TEST(RareAccounts, MoneyOnItsItemsSideMovedToAnotherPartyTakesNothingFromTheItem
     db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {bina, received.key});
     EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {hemas.key}), 0_d);
     one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+}
+
+/// Money turned by another program to the other side of the party it keeps, by a receipt's nature and parties
+/// or a voucher's sides flipped: its splits stay, and what they take from their items follows the side it
+/// stands on at once, as the readers take them. Asha is billed 1,000 on 01/05 and her 400 of 10/05 set
+/// against the bill is turned into our payment to her, on the bill's own side: 1,000 + 400 = 1,400, the bill
+/// paid 400 -> 0. Veda sells us 800 on 01/05 and our 300 of 10/05 set against it is turned into his receipt:
+/// he is owed 800 + 300 = 1,100, the purchase paid 300 -> 0. Hema is billed 1,000 and sells us 300 on 01/05;
+/// her 200 of 10/05 set against that purchase, on its own side, paid nothing there; turned into our payment
+/// to her it pays it: 1,000 - (300 - 200) = 900, the purchase paid 0 -> 200. Turned back, each pays what it
+/// paid. A balance correction then changes nothing.
+TEST(RareAccounts, MoneyTurnedToTheOtherSideOfItsPartyTakesFromItsItemsAsItStands) {
+    for (const bool by_voucher : {false, true}) {
+        SCOPED_TRACE(by_voucher ? "voucher lines" : "receipts and payments");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int hema = books.customer("Hema", {{"balmthd", "B"}});
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+        const auto vedas = books.purchase(veda, "2025-05-01").line("Iron", 8, 100).save();
+        books.sale(hema, "2025-05-01").line("Zinc", 10, 100).save();
+        const auto from_hema = books.purchase(hema, "2025-05-01").line("Iron", 3, 100).save();
+        std::function<void()> turn;
+        if (by_voucher) {
+            const std::array vouchers{books.voucher("2025-05-10", samples::Nature::Receipt)
+                                          .debit(city, 400)
+                                          .credit(asha, 400)
+                                          .settles(ashas, 400)
+                                          .save(),
+                                      books.voucher("2025-05-10", samples::Nature::Payment)
+                                          .debit(veda, 300)
+                                          .settles(vedas, 300)
+                                          .credit(city, 300)
+                                          .save(),
+                                      books.voucher("2025-05-10", samples::Nature::Receipt)
+                                          .debit(city, 200)
+                                          .credit(hema, 200)
+                                          .settles(from_hema, 200)
+                                          .save()};
+            turn = [&db, vouchers] {
+                for (const auto& voucher : vouchers)
+                    db.exec("UPDATE vouchar SET cr_dr = IF(cr_dr = 'C', 'D', 'C') WHERE vno = ?",
+                            {voucher.key});
+            };
+        } else {
+            const std::array drafts{
+                std::tuple(books.receipt(asha, "2025-05-10", 400).cheque(city).settles(ashas, 400).save().key,
+                           asha),
+                std::tuple(books.payment(veda, "2025-05-10", 300).cheque(city).settles(vedas, 300).save().key,
+                           veda),
+                std::tuple(
+                    books.receipt(hema, "2025-05-10", 200).cheque(city).settles(from_hema, 200).save().key,
+                    hema)};
+            // A receipt from the party becomes our payment to him, and back, by each row's own columns.
+            turn = [&db, drafts, city] {
+                for (const auto& [draft, party] : drafts) {
+                    const bool receipt =
+                        db.value<QString>("SELECT dd_nature FROM draft WHERE d_rec_no = ?", {draft}) != "O";
+                    db.exec("UPDATE draft SET dd_nature = ?, paid_by = ?, paid_to = ? WHERE d_rec_no = ?",
+                            {receipt ? "O" : "I", receipt ? city : party, receipt ? party : city, draft});
+                }
+            };
+        }
+        const auto expect_paid = [&](Decimal sale, Decimal purchase, Decimal hemas) {
+            for (const char* sales : {"c_order", "bsales"})
+                EXPECT_EQ(
+                    db.value<Decimal>(std::string("SELECT paid_amt FROM ") + sales + " WHERE order_no = ?",
+                                      {ashas.key}),
+                    sale)
+                    << sales;
+            for (const char* purchases : {"purchase", "bpurchase"})
+                for (const auto& [pno, paid] : {std::pair(vedas.key, purchase), {from_hema.key, hemas}})
+                    EXPECT_EQ(db.value<Decimal>(
+                                  std::string("SELECT paid_amt FROM ") + purchases + " WHERE pno = ?", {pno}),
+                              paid)
+                        << purchases << " " << pno;
+        };
+        expect_paid(400_d, 300_d, 0_d);
+        turn();
+        expect_paid(0_d, 0_d, 200_d);
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            for (const auto& [party, balance] : {std::pair(asha, 1400_d), {veda, -1100_d}, {hema, 900_d}})
+                EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), balance) << party;
+            EXPECT_EQ(owed_on(year, asha, false), 1400_d);
+            EXPECT_EQ(owed_on(year, veda, true), 1100_d);
+            EXPECT_EQ(owed_on(year, hema, false), 900_d);
+        }
+        one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+        turn();
+        expect_paid(400_d, 300_d, 0_d);
+        one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+    }
 }
 
 /// A labour bill unbilled after its money came in, and a purchase of one branch paid from another by a cheque

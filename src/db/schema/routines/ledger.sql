@@ -138,6 +138,23 @@ BEGIN
     END IF;
 END//
 
+-- A payment or receipt turned by another program into the other nature of the party it keeps, or a voucher
+-- line turned to the other side of its account: its splits stay as they are, and what they take from their
+-- items follows the side it now stands on, as the readers take them: off as the side it stood on told
+-- (`former_side` as for `let_former_party_go`, the parties weighed, `@former_party_kept`), on as it stands.
+-- Turned back, it takes again what it took.
+CREATE PROCEDURE turn_splits_on_items(kind CHAR(1), document INT, former_side CHAR(1))
+BEGIN
+    IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
+        SET @of_former_party = former_side;
+        SET @former_party_kept = TRUE;
+        CALL move_splits_on_items(kind, document, -1);
+        SET @of_former_party = NULL;
+        SET @former_party_kept = NULL;
+        CALL move_splits_on_items(kind, document, 1);
+    END IF;
+END//
+
 -- One charge paid in cash beside a purchase (`is_sale` FALSE) or a sale, whose bill posts it.
 CREATE PROCEDURE post_cash_charge(direction INT, is_sale BOOL, ent_type VARCHAR(4), amount DECIMAL(18,4))
     CALL post_to_side((SELECT cash_ac FROM ac_dbf LIMIT 1), is_sale = (ent_type = '+'),
@@ -359,11 +376,13 @@ END//
 -- those of the party it is raised against too); what another program set against another party's stands as
 -- the document's advance. Any other split, and one whose item or document is no longer stored, whose item is
 -- cancelled or of no account, or whose document names no party, joins; so does
--- every split while a document moved to another party lets its former party go (`@of_former_party`).
+-- every split while a document moved to another party lets its former party go (`@of_former_party`), but
+-- not while one turned to the other side of the party it keeps weighs its splits (`@former_party_kept`).
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
 BEGIN
-    IF item_kind NOT IN ('S', 'P') OR split_kind IN ('P', 'S', 'O') OR @of_former_party IS NOT NULL THEN
+    IF item_kind NOT IN ('S', 'P') OR split_kind IN ('P', 'S', 'O')
+       OR @of_former_party IS NOT NULL AND @former_party_kept IS NULL THEN
         RETURN TRUE;
     END IF;
     RETURN split_joins_party(split_kind, settler,

@@ -33,6 +33,12 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
                         END IF;
                     END;
                 END IF;
+            -- Turned by another program from a receipt into a payment of the same party, or back: its splits
+            -- were set on the side it stood on, and take from their items as the side it stands on tells.
+            ELSEIF party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to)
+                   <=> party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to)
+                   AND (OLD.dd_nature <=> 'O') <> (NEW.dd_nature <=> 'O') THEN
+                CALL turn_splits_on_items('D', NEW.d_rec_no, IF(OLD.dd_nature <=> 'O', 'O', 'I'));
             END IF;
         END IF;
         -- Resumed, moved to a party kept bill by bill, or given its amount (a blank cheque realised, a row
@@ -109,6 +115,11 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
             IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
                 CALL let_former_party_go('V', OLD.v_rec_no, COALESCE(OLD.cr_dr, ''));
             END IF;
+        -- Turned by another program from debit to credit on the same account, or back, a line not made by a
+        -- purchase for itself (whose splits read the same on either side) takes as it now stands.
+        ELSEIF OLD.cr_dr IN ('C', 'D') AND NEW.cr_dr IN ('C', 'D') AND NOT NEW.cr_dr <=> OLD.cr_dr
+               AND NOT (OLD.from_other <=> 'P' AND NEW.from_other <=> 'P') THEN
+            CALL turn_splits_on_items('V', OLD.v_rec_no, OLD.cr_dr);
         END IF;
         IF NOT (NEW.vno, NEW.from_other) <=> (OLD.vno, OLD.from_other) THEN
             CALL follow_voucher_line(-1, OLD.vno, NOT NEW.vno <=> OLD.vno,
