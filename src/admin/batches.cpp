@@ -68,7 +68,7 @@ std::vector<BatchListLine> read_batch_list(db::Connection& from, const Progress&
     progress("Preparing Data for Batch List");
     return from.all<BatchListLine>(
         "SELECT l.item_code, TRIM(l.batch) AS batch, l.mrp, l.exp_dt, l.wh_sl_rate AS rate, l.discount,"
-        " IF(l.quantity = 0, 0, l.pur_price / l.quantity) AS pur_price, l.quantity, TRIM(l.free) AS free,"
+        " l.pur_price, l.quantity, TRIM(l.free) AS free,"
         " TRIM(l.deal) AS deal, l.gst AS tax, p.ledcode, TRIM(p.invno) AS invno, p.invsedt AS invdate"
         " FROM purch1 l JOIN purchase p ON p.pno = l.pno WHERE l.rec_type NOT IN ('O', 'G', 'S')"
         " ORDER BY l.item_code, l.p_rec_no");
@@ -107,6 +107,9 @@ void write_batch_list(Carry& carry, const std::vector<BatchListLine>& lines, con
     std::set<int> kept, twin_kept;
     qint64 done = 0;
     for (BatchListLine line : lines) {
+        // The line holds its value; the list keeps the price of one pack, to four places from the exact
+        // quotient (the server's own quotient, already rounded at eight places, could round up twice).
+        line.pur_price = line.quantity.is_zero() ? Decimal() : line.pur_price / line.quantity;
         if (++done % 100 == 0 || done == static_cast<qint64>(lines.size()))
             progress(QString("Batch List %1/%2").arg(done).arg(lines.size()), done,
                      static_cast<qint64>(lines.size()));

@@ -1205,6 +1205,19 @@ TEST_F(CarryStep, TheBatchListTakesEachPurchaseLineOnceAtItsUnitPrice) {
     EXPECT_THAT(next.all<QString>(listed), ElementsAre("L1 10.000 2 50.0000"));
 }
 
+// 1.0006 over 10.001 packs is 0.10004999..., which is 0.1000 a pack; a quotient first rounded at eight places
+// (0.10005000) would round up again to 0.1001.
+TEST_F(CarryStep, TheBatchListsUnitPriceIsRoundedOnceFromTheExactQuotient) {
+    books.purchase(books.supplier("List Labs"), "2025-05-10")
+        .line("Listed Drops", 10, "50.00")
+        .batch("L1", "122027")
+        .save();
+    old_year.exec("UPDATE purch1 SET quantity = 10.001, pur_price = 1.0006 WHERE batch = 'L1'");
+    db::Connection& next = next_year({.batch_list = true});
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT(batch, ' ', quantity, ' ', pur_price) FROM batch_file"),
+                ElementsAre("L1 10.001 0.1000"));
+}
+
 TEST_F(CarryStep, APendingReturnComesWithItsLinesAndGoesWhenItIsCredited) {
     const int party = books.customer("Return Chemists");
     books.purchase(books.supplier("Return Labs"), "2025-04-05")

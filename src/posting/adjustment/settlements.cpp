@@ -324,6 +324,26 @@ db::Where by_documents_of(const std::vector<int>& parties) {
         {codes, codes, codes, codes, codes}};
 }
 
+namespace {
+
+/// The numbers of the payments, receipts, notes, opening bills and voucher lines of the parties.
+std::vector<int> numbers_of_documents(db::Connection& db, const std::vector<int>& parties) {
+    const db::Value codes = db::list(parties);
+    const std::pair<const char*, db::Values> owners[] = {
+        {"SELECT d_rec_no FROM draft WHERE paid_by IN (?) OR paid_to IN (?)", {codes, codes}},
+        {"SELECT return_no FROM return1 WHERE ledcode IN (?)", {codes}},
+        {"SELECT o_rec_no FROM op_date WHERE ledcode IN (?)", {codes}},
+        {"SELECT v_rec_no FROM vouchar WHERE ledcode IN (?)", {codes}},
+    };
+    std::set<int> numbers;
+    for (const auto& [owned, values] : owners)
+        for (const int number : db.all<int>(owned, values))
+            numbers.insert(number);
+    return {numbers.begin(), numbers.end()};
+}
+
+} // namespace
+
 std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties) {
     // A payment's, receipt's or voucher line's split on its item's own side of the party's account stands
     // on account too.
@@ -332,6 +352,12 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
                         " OR v.v_rec_no IS NOT NULL AND " + line_on_items_side("v", "s") + ")",
                     {}};
     if (!parties.empty()) {
+        // The few parties' documents are found by their numbers first, which the index of splits holds; the
+        // full condition then tells the letters apart.
+        const std::vector<int> numbers = numbers_of_documents(db, parties);
+        if (numbers.empty())
+            return {};
+        where.add("s.v_rec_no IN (?)", {db::list(numbers)});
         const db::Where owned = by_documents_of(parties);
         where.add(owned.sql, owned.values);
     }
