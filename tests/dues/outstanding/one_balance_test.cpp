@@ -2253,6 +2253,38 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {till}).closing_balance(), 950);
 }
 
+/// A voucher of two party lines against a cash line and a bank line brings in or pays out only what its cash
+/// line holds, as the cash account's ledger pairs that line with the party lines, and every report agrees:
+/// till 300 and bank 700 against Asha 400 and Bela 600 bring in 300; Veda 250 and Zeta 750 paid by till 500
+/// and bank 500 take out 500. The till closes at 300 - 500 = -200.
+TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsCashLineHolds) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bela = books.customer("Bela", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
+    const int bank = books.bank("Bank");
+    const int till = books.control_account("cash_ac");
+    books.voucher("2025-06-10", samples::Nature::Receipt)
+        .debit(till, 300)
+        .debit(bank, 700)
+        .credit(asha, 400)
+        .credit(bela, 600)
+        .save();
+    books.voucher("2025-06-12", samples::Nature::Payment)
+        .debit(veda, 250)
+        .debit(zeta, 750)
+        .credit(till, 500)
+        .credit(bank, 500)
+        .save();
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    EXPECT_EQ(books::cash_received_register(year, {}).total, 300_d);
+    EXPECT_EQ(books::cash_paid_register(year, {}).total, 500_d);
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -200_d);
+}
+
 /// What a run set against open items that no entry window lets it: all but a live receipt's, payment's or
 /// note's amounts, or a voucher line's, set against its own party's live bills, opening bills and balance,
 /// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance (a
