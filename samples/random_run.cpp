@@ -177,7 +177,9 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       crossing_dice_(seed + 389811), opening_edit_dice_(seed + 389821), crore_dice_(seed + 389831),
       short_opening_dice_(seed + 389841), moved_party_dice_(seed + 389851), sold_batch_dice_(seed + 389861),
       taken_apart_dice_(seed + 389871), resized_move_dice_(seed + 389881), resumed_move_dice_(seed + 389891),
-      deleted_line_dice_(seed + 389901), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      deleted_line_dice_(seed + 389901), own_side_dice_(seed + 389911), blank_cheque_dice_(seed + 389921),
+      several_lines_dice_(seed + 389931), made_live_dice_(seed + 389941),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -602,6 +604,14 @@ std::string RandomRun::step() {
     if (deleted_moved_lines_ && deleted_line_dice_.chance(2))
         if (std::optional<std::string> deleted = delete_a_moved_purchase_line())
             return *deleted;
+    if (own_side_money_ && own_side_dice_.chance(3))
+        return set_money_on_an_items_side();
+    if (realised_blanks_ && blank_cheque_dice_.chance(3))
+        return realise_a_blank_cheque();
+    if (several_lines_ && several_lines_dice_.chance(3))
+        return save_a_voucher_of_several_tills();
+    if (made_live_ && made_live_dice_.chance(3))
+        return make_a_bill_live_after_others_money();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -1473,10 +1483,7 @@ std::string RandomRun::move_a_document_to_another_party() {
     // A customer goes to a second customer of the state, a supplier to a second supplier, each made at the
     // first such move and kept bill by bill, whether the party it leaves is kept so or by its balance.
     const bool customer = is_among(customers_, kept.party);
-    int& fellow = customer ? fellow_customer_ : fellow_supplier_;
-    if (fellow == 0)
-        fellow = customer ? books_.customer("Kavya") : books_.supplier("Nirav");
-    const int party = fellow;
+    const int party = fellow_of(customer);
     for (const char* table : {place.table, place.copy})
         if (table)
             db_.exec(std::string("UPDATE ") + table + " SET " + place.party + " = ? WHERE " + place.key +
@@ -1491,6 +1498,232 @@ std::string RandomRun::move_a_document_to_another_party() {
     // A settled document is one that was set against something, or that something was set against.
     return "moved the " + std::string(was_settled ? "settled " : "") + kind + " " + name_of(kept.saved) +
            " to party " + std::to_string(party) + " by a plain update";
+}
+
+int RandomRun::fellow_of(bool customer) {
+    int& fellow = customer ? fellow_customer_ : fellow_supplier_;
+    if (fellow == 0)
+        fellow = customer ? books_.customer("Kavya") : books_.supplier("Nirav");
+    return fellow;
+}
+
+std::string RandomRun::set_money_on_an_items_side() {
+    Dice& dice = own_side_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    // A party of the state kept bill by bill, and an item on one side of its account: a bill to it, which
+    // it owes, or a purchase from it, which we owe.
+    const bool customer = dice.chance(60);
+    const int party = customer ? customers_[0] : suppliers_[0];
+    const bool billed = dice.chance(50);
+    std::vector<Saved> items;
+    for (const int key :
+         billed ? db_.all<int>("SELECT order_no FROM c_order WHERE ledcode = ? AND bil_status <> 'X' AND "
+                               "COALESCE(sale_type, '') IN ('', 'B') AND total > 0 AND date <= ? ORDER BY 1",
+                               {party, year_start_.addDays(330)})
+                : db_.all<int>("SELECT pno FROM purchase WHERE ledcode = ? AND inv_stat <> 'X' AND "
+                               "inv_type NOT IN ('G', 'R') AND invval > 0 AND invrcvdt <= ? ORDER BY 1",
+                               {party, year_start_.addDays(330)}))
+        items.push_back({.kind = billed ? Kind::Sale : Kind::Purchase, .key = key});
+    Saved item;
+    QDate from;
+    if (items.empty() || dice.chance(40)) {
+        from = year_start_.addDays(dice.between(0, 330));
+        Entry bill = billed ? books_.sale(party, from) : books_.purchase(party, from);
+        // The line moves no stock, so that no return or sale reaches it.
+        taxed_line(bill, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12,
+                   billed ? Kind::Sale : Kind::Purchase)
+            .no_stock();
+        item = bill.cash(0).branch(branch).save();
+    } else {
+        item = dice.one_of(items);
+        from = billed ? db_.value<QDate>("SELECT date FROM c_order WHERE order_no = ?", {item.key})
+                      : db_.value<QDate>("SELECT invrcvdt FROM purchase WHERE pno = ?", {item.key});
+        if (from < year_start_)
+            from = year_start_;
+    }
+    const QDate date = from.addDays(dice.between(0, 30));
+    const Decimal amount = Decimal(dice.between(100, 30'000)) / 100;
+    // The money stands on the item's own side: it is paid to the party where the item is its bill, and
+    // received from it where the item is its purchase.
+    const int throw_of_dice = dice.between(1, 100);
+    std::string money;
+    if (throw_of_dice <= 40 || ((!customer || !billed) && throw_of_dice > 75)) {
+        Entry draft = billed ? books_.payment(party, date, amount) : books_.receipt(party, date, amount);
+        if (dice.chance(60))
+            draft.cheque(bank_, QString::number(dice.between(100'000, 999'999)));
+        draft.settles(item, amount).branch(branch).save();
+        money = billed ? "a payment" : "a receipt";
+    } else if (throw_of_dice <= 75) {
+        Entry voucher = books_.voucher(date, billed ? Nature::Payment : Nature::Receipt);
+        if (billed)
+            voucher.debit(party, amount).settles(item, amount).credit(bank_, amount);
+        else
+            voucher.debit(bank_, amount).credit(party, amount).settles(item, amount);
+        voucher.branch(branch).save();
+        money = billed ? "a voucher's debit line" : "a voucher's credit line";
+    } else {
+        // A debit note to her against her bill. A credit note on its item's side is none that the books
+        // take (the audit names it impossible), so none is written.
+        books_.debit_note_to(party, date, heads_[1])
+            .amount(amount)
+            .settles(item, amount)
+            .branch(branch)
+            .save();
+        money = "a debit note";
+    }
+    return "set " + money + " of " + amount.std_text() + " against " + (billed ? "bill " : "purchase ") +
+           std::to_string(item.key) + " on its own side of party " + std::to_string(party);
+}
+
+std::string RandomRun::realise_a_blank_cheque() {
+    Dice& dice = blank_cheque_dice_;
+    const std::vector<int> blanks = db_.all<int>(
+        "SELECT d_rec_no FROM draft WHERE amount = 0 AND dd_status <> 'X' AND dd_nature = 'O' ORDER BY 1");
+    if (blanks.empty() || dice.chance(30)) {
+        const int party = dice.one_of({suppliers_[0], suppliers_[1], fellow_of(false)});
+        const Saved blank = books_.payment(party, year_start_.addDays(dice.between(0, 350)), 0)
+                                .cheque(bank_, QString::number(dice.between(1, 999)))
+                                .branch(two_branches_ ? dice.between(1, 2) : 0)
+                                .save();
+        return "wrote blank cheque " + std::to_string(blank.key) + " to party " + std::to_string(party);
+    }
+    const int draft = dice.one_of(blanks);
+    const Decimal amount = Decimal(dice.between(100, 200'000)) / 100;
+    const int payee = db_.value<int>("SELECT paid_to FROM draft WHERE d_rec_no = ?", {draft});
+    std::vector<int> others{suppliers_[0], fellow_of(false), customers_[2]};
+    std::erase(others, payee);
+    if (dice.chance(60)) {
+        db_.exec("UPDATE draft SET amount = ? WHERE d_rec_no = ?", {amount, draft});
+        return "realised blank cheque " + std::to_string(draft) + " at " + amount.std_text() +
+               " by a plain update";
+    }
+    const int party = dice.one_of(others);
+    db_.exec("UPDATE draft SET amount = ?, paid_to = ? WHERE d_rec_no = ?", {amount, party, draft});
+    for (Kept& kept : documents_)
+        if (kept.saved.kind == Kind::Payment && kept.saved.key == draft)
+            kept.party = party;
+    return "realised blank cheque " + std::to_string(draft) + " at " + amount.std_text() +
+           " by a plain update for party " + std::to_string(party);
+}
+
+std::string RandomRun::save_a_voucher_of_several_tills() {
+    Dice& dice = several_lines_dice_;
+    const int till = books_.control_account("cash_ac");
+    const bool received = dice.chance(50);
+    const std::vector<int> parties =
+        received ? std::vector<int>{customers_[0], customers_[1], customers_[2], fellow_of(true)}
+                 : std::vector<int>{suppliers_[0], suppliers_[1], fellow_of(false)};
+    const int first = dice.one_of(parties);
+    int second = dice.one_of(parties);
+    if (second == first)
+        second = parties[(std::ranges::find(parties, first) - parties.begin() + 1) % parties.size()];
+    const QDate date = year_start_.addDays(dice.between(0, 360));
+    const int one_paise = dice.between(100, 100'000);
+    const int other_paise = dice.between(100, 100'000);
+    const Decimal one = Decimal(one_paise) / 100;
+    const Decimal other = Decimal(other_paise) / 100;
+    const Decimal whole = one + other;
+    // The money side: cash and the bank, or two cash lines, dividing the whole anywhere.
+    const Decimal cash = Decimal(dice.between(1, one_paise + other_paise - 1)) / 100;
+    const int beside = dice.chance(25) ? till : bank_;
+    // A party line now and then set against one of that party's bills that stand.
+    const auto bill_of = [&](int party) -> std::optional<Saved> {
+        const std::vector<int> bills =
+            received
+                ? db_.all<int>("SELECT order_no FROM c_order WHERE ledcode = ? AND bil_status <> 'X' AND "
+                               "COALESCE(sale_type, '') IN ('', 'B') AND total > paid_amt + 1 ORDER BY 1",
+                               {party})
+                : db_.all<int>("SELECT pno FROM purchase WHERE ledcode = ? AND inv_stat <> 'X' AND "
+                               "inv_type NOT IN ('G', 'R') AND invval > paid_amt + 1 ORDER BY 1",
+                               {party});
+        if (bills.empty() || !dice.chance(50))
+            return std::nullopt;
+        return Saved{.kind = received ? Kind::Sale : Kind::Purchase, .key = dice.one_of(bills)};
+    };
+    const std::optional<Saved> settled = bill_of(first);
+    const Nature nature = dice.chance(30) ? Nature::Journal : received ? Nature::Receipt : Nature::Payment;
+    Entry voucher = books_.voucher(date, nature);
+    if (received) {
+        voucher.debit(till, cash).debit(beside, whole - cash).credit(first, one);
+        if (settled)
+            voucher.settles(*settled, Decimal(1));
+        voucher.credit(second, other);
+    } else {
+        voucher.debit(first, one);
+        if (settled)
+            voucher.settles(*settled, Decimal(1));
+        voucher.debit(second, other).credit(till, cash).credit(beside, whole - cash);
+    }
+    const Saved saved = voucher.branch(two_branches_ ? dice.between(1, 2) : 0).save();
+    return "saved voucher " + std::to_string(saved.key) + (received ? " receiving " : " paying ") +
+           whole.std_text() + " of two parties by " + (beside == till ? "two cash lines" : "cash and bank");
+}
+
+std::string RandomRun::make_a_bill_live_after_others_money() {
+    Dice& dice = made_live_dice_;
+    const bool sale = dice.chance(60);
+    const int owner = sale ? customers_[0] : suppliers_[0];
+    const int settler = fellow_of(sale);
+    const QDate date = year_start_.addDays(dice.between(0, 330));
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    const int item = dice.one_of(items_);
+    const int quantity = dice.between(1, 5);
+    const int rate = dice.between(10, 400);
+    const auto bill_of = [&](int party) {
+        Entry bill = sale ? books_.sale(party, date) : books_.purchase(party, date);
+        taxed_line(bill, item, quantity, rate, 12, sale ? Kind::Sale : Kind::Purchase).no_stock();
+        return bill.cash(0).branch(branch);
+    };
+    const Saved bill = bill_of(owner).save();
+    const bool by_its_mark = dice.chance(50);
+    if (by_its_mark)
+        books_.cancel_by_its_mark(bill);
+    else
+        books_.cancel(bill);
+    // Money of another party set against the bill while it stands cancelled.
+    const Decimal amount = Decimal(dice.between(100, 5'000)) / 100;
+    const QDate paid = date.addDays(dice.between(0, 30));
+    const int throw_of_dice = dice.between(1, 100);
+    std::string money;
+    if (throw_of_dice <= 40) {
+        Entry voucher = books_.voucher(paid, sale ? Nature::Receipt : Nature::Payment);
+        if (sale)
+            voucher.debit(bank_, amount).credit(settler, amount).settles(bill, amount);
+        else
+            voucher.credit(bank_, amount).debit(settler, amount).settles(bill, amount);
+        voucher.branch(branch).save();
+        money = "a voucher line";
+    } else if (sale && throw_of_dice <= 70) {
+        books_.credit_note_to(settler, paid, heads_[1])
+            .amount(amount)
+            .settles(bill, amount)
+            .branch(branch)
+            .save();
+        money = "a credit note";
+    } else {
+        (sale ? books_.receipt(settler, paid, amount) : books_.payment(settler, paid, amount))
+            .cheque(bank_, QString::number(dice.between(100'000, 999'999)))
+            .settles(bill, amount)
+            .branch(branch)
+            .save();
+        money = sale ? "a receipt" : "a payment";
+    }
+    // Live again under its own party, the settling party, or a third kept by its balance or bill by bill.
+    const int party = dice.one_of({owner, settler, sale ? customers_[2] : owner});
+    const bool saved_again = dice.chance(50);
+    if (saved_again) {
+        bill_of(party).save_over(bill);
+    } else {
+        const auto tables = sale ? std::pair{"c_order", "bsales"} : std::pair{"purchase", "bpurchase"};
+        const std::string where = sale ? " WHERE order_no = ?" : " WHERE pno = ?";
+        db_.exec(std::string("UPDATE ") + tables.second + " SET ledcode = ?" + where, {party, bill.key});
+        db_.exec(std::string("UPDATE ") + tables.first + " SET " + (sale ? "bil_status" : "inv_stat") +
+                     " = '', ledcode = ?" + where,
+                 {party, bill.key});
+    }
+    return "made " + std::string(sale ? "bill " : "purchase ") + std::to_string(bill.key) + " live again " +
+           (saved_again ? "by its saver" : "by its mark") + " under party " + std::to_string(party) +
+           " after " + money + " of party " + std::to_string(settler) + " was set against it while cancelled";
 }
 
 std::string RandomRun::edit_a_sold_batch() {

@@ -445,6 +445,32 @@ public:
     /// (`deleted_line_dice_`) choose when and which, so that the documents are otherwise those of a run
     /// without it, but for the steps that this takes.
     void delete_purchase_lines_moved_out_of() { deleted_moved_lines_ = true; }
+    /// From now on, now and then, sets money against an item on its own side of a party's account, as
+    /// another program may: a receipt or a receipt voucher's credit line against a purchase from the party
+    /// who pays it, a payment or a payment voucher's debit line against a bill of the party paid, and to a
+    /// customer a debit note against her bill; the item an
+    /// existing one of the party or one made for it, its line moving no stock. Its own dice
+    /// (`own_side_dice_`) choose when and what, so that the documents are otherwise those of a run without
+    /// it, but for the steps that this takes.
+    void set_money_on_its_items_side() { own_side_money_ = true; }
+    /// From now on, now and then, writes a blank cheque, or realises one as another program does, by a plain
+    /// update of its amount, now and then moving it to another payee besides. Its own dice
+    /// (`blank_cheque_dice_`) choose when and what, so that the documents are otherwise those of a run
+    /// without it, but for the steps that this takes.
+    void realise_blank_cheques_as_other_programs() { realised_blanks_ = true; }
+    /// From now on, now and then, saves a voucher of two party lines against a cash line and a bank line (or
+    /// two cash lines): money received from two customers or paid to two suppliers, a party line now and
+    /// then set against one of that party's bills. Its own dice (`several_lines_dice_`) choose when and
+    /// what, so that the documents are otherwise those of a run without it, but for the steps that this
+    /// takes.
+    void write_vouchers_of_several_parties_and_tills() { several_lines_ = true; }
+    /// From now on, now and then, cancels a new bill or purchase, sets money of another party against it
+    /// while it stands cancelled (a receipt or payment, a voucher line, or a credit note to a customer), and
+    /// makes it live again under its own party, the settling party or a third, by its saver or by its mark
+    /// and party alone, as another program may. Its line moves no stock. Its own dice
+    /// (`made_live_dice_`) choose when and what, so that the documents are otherwise those of a run without
+    /// it, but for the steps that this takes.
+    void make_bills_live_after_other_parties_money() { made_live_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -494,6 +520,16 @@ private:
     std::optional<std::string> cancel_and_resume_a_moved_purchase();
     /// One change of `delete_purchase_lines_moved_out_of`; none where no purchase line was moved out of.
     std::optional<std::string> delete_a_moved_purchase_line();
+    /// One document of `set_money_on_its_items_side`.
+    std::string set_money_on_an_items_side();
+    /// One blank cheque of `realise_blank_cheques_as_other_programs`, written or realised.
+    std::string realise_a_blank_cheque();
+    /// One voucher of `write_vouchers_of_several_parties_and_tills`.
+    std::string save_a_voucher_of_several_tills();
+    /// One bill of `make_bills_live_after_other_parties_money`, from its save to its making live again.
+    std::string make_a_bill_live_after_others_money();
+    /// The second customer or supplier of the state kept bill by bill, made when first asked for.
+    int fellow_of(bool customer);
     /// Saves one of the lines of `save_a_return_line` again, otherwise, or deletes it.
     std::string save_a_return_line_again();
     /// Gives a sale line that waits for a batch one in stock, as the estimate report does.
@@ -789,6 +825,12 @@ private:
     /// again
     Dice resumed_move_dice_;
     Dice deleted_line_dice_; ///< chooses the purchase lines of `delete_purchase_lines_moved_out_of`
+    Dice own_side_dice_;     ///< chooses the documents of `set_money_on_its_items_side` and their items
+    Dice blank_cheque_dice_; ///< chooses the cheques of `realise_blank_cheques_as_other_programs`
+    /// chooses the vouchers of `write_vouchers_of_several_parties_and_tills`, their lines and splits
+    Dice several_lines_dice_;
+    /// chooses the bills of `make_bills_live_after_other_parties_money`, the money and the party made live
+    Dice made_live_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -912,6 +954,10 @@ private:
     bool resized_moves_ = false;
     bool resumed_moves_ = false;
     bool deleted_moved_lines_ = false;
+    bool own_side_money_ = false;
+    bool realised_blanks_ = false;
+    bool several_lines_ = false;
+    bool made_live_ = false;
 };
 
 } // namespace samples

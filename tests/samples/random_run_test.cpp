@@ -79,6 +79,10 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     run.resize_drawn_moves_as_other_programs();
     run.resume_purchases_moved_out_of();
     run.delete_purchase_lines_moved_out_of();
+    run.set_money_on_its_items_side();
+    run.realise_blank_cheques_as_other_programs();
+    run.write_vouchers_of_several_parties_and_tills();
+    run.make_bills_live_after_other_parties_money();
     const std::string kept_on_cancelled_sale =
         "SELECT 1 FROM return1 r JOIN c_order o ON o.order_no = r.order_no JOIN return2 l USING (return_no) "
         "WHERE r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X' AND o.bil_status = 'X' AND ";
@@ -144,7 +148,20 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
          "changed the quantity alone of drawn move line"},
         {"a purchase made live again by its mark after goods were moved out of it",
          " live again by its mark after it was cancelled so with goods"},
-        {"a purchase line deleted after goods were moved out of it", "deleted purchase line "}};
+        {"a purchase line deleted after goods were moved out of it", "deleted purchase line "},
+        {"a payment against a bill on its own side", "set a payment of "},
+        {"a receipt against a purchase on its own side", "set a receipt of "},
+        {"a voucher's debit line against a bill on its own side", "set a voucher's debit line "},
+        {"a voucher's credit line against a purchase on its own side", "set a voucher's credit line "},
+        {"a debit note against her bill", "set a debit note "},
+        {"a blank cheque realised by a plain update", "realised blank cheque "},
+        {"a blank cheque realised for another payee", " by a plain update for party "},
+        {"a voucher receiving from two parties by cash and bank", " of two parties by cash and bank"},
+        {"a voucher of two parties by two cash lines", " of two parties by two cash lines"},
+        {"a bill made live again after another party's money was set against it", "made bill "},
+        {"a purchase made live again after another party's money was set against it", "made purchase "},
+        {"a bill made live again by its saver after another party's money", "live again by its saver under"},
+        {"a bill made live again by its mark after another party's money", "live again by its mark under"}};
     std::set<std::string> done;
     std::vector<std::string> missing;
     for (int step = 0; step < 4000; ++step) {

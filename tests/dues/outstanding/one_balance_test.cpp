@@ -1360,11 +1360,16 @@ private:
                         continue;
                     const auto payer = paid_from.find(row.key);
                     if ((row.key.startsWith('P') && row.kind == ledger::DataType::Money) ||
-                        (payer != paid_from.end() && payer->second == cash) ||
-                        (row.key.startsWith('V') && row.other == cash))
+                        (payer != paid_from.end() && payer->second == cash))
                         paid[supplier] += row.amount;
                 }
             }
+            // A voucher pays each supplier what the cash account's own ledger sets its lines against: of a
+            // voucher of cash and bank lines, what its cash lines take.
+            for (const Posting& row : of_vouchers_[cash])
+                if (period.contains(row.date) && row.amount < 0 &&
+                    std::ranges::find(suppliers, row.other) != suppliers.end())
+                    paid[row.other] -= row.amount;
             for (const int supplier : suppliers)
                 if (listed[supplier] != paid[supplier])
                     found("supplier " + std::to_string(supplier) + ": cash paid " + dd_mm(from) + " to " +
@@ -1512,14 +1517,18 @@ private:
                         left_out.insert(bill.ledcode);
             for (const int customer : customers_) {
                 for (const Posting& row : postings_[customer])
-                    if (period.contains(row.date) && row.amount < 0 &&
-                        (in_cash.contains(row.key) ||
-                         (row.key.startsWith('V') && cash_accounts.contains(row.other))))
+                    if (period.contains(row.date) && row.amount < 0 && in_cash.contains(row.key))
                         received[customer] -= row.amount;
                 for (const Posting& row : billed[customer])
                     if (period.contains(row.date) && row.amount < 0)
                         received[customer] -= row.amount;
             }
+            // A voucher brings in from each customer what a cash account's own ledger sets its lines against:
+            // of a voucher of cash and bank lines, what its cash lines take.
+            for (const int account : cash_accounts)
+                for (const Posting& row : of_vouchers_[account])
+                    if (period.contains(row.date) && row.amount > 0 && customers_.contains(row.other))
+                        received[row.other] += row.amount;
             for (const int customer : customers_)
                 if (!left_out.contains(customer) && listed[customer] != received[customer])
                     found("customer " + std::to_string(customer) + ": cash received " + dd_mm(from) + " to " +
@@ -2244,13 +2253,47 @@ TEST(OneBalance, BillsToASecondCashAccountAgreeInEveryReport) {
     EXPECT_EQ(ledger::build_ledger(company.year(), {till}).closing_balance(), 950);
 }
 
+/// A voucher of two party lines against a cash line and a bank line brings in or pays out only what its cash
+/// line holds, as the cash account's ledger pairs that line with the party lines, and every report agrees:
+/// till 300 and bank 700 against Asha 400 and Bela 600 bring in 300; Veda 250 and Zeta 750 paid by till 500
+/// and bank 500 take out 500. The till closes at 300 - 500 = -200.
+TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsCashLineHolds) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bela = books.customer("Bela", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
+    const int bank = books.bank("Bank");
+    const int till = books.control_account("cash_ac");
+    books.voucher("2025-06-10", samples::Nature::Receipt)
+        .debit(till, 300)
+        .debit(bank, 700)
+        .credit(asha, 400)
+        .credit(bela, 600)
+        .save();
+    books.voucher("2025-06-12", samples::Nature::Payment)
+        .debit(veda, 250)
+        .debit(zeta, 750)
+        .credit(till, 500)
+        .credit(bank, 500)
+        .save();
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    EXPECT_EQ(books::cash_received_register(year, {}).total, 300_d);
+    EXPECT_EQ(books::cash_paid_register(year, {}).total, 500_d);
+    EXPECT_EQ(ledger::build_ledger(year, {till}).closing_balance(), -200_d);
+}
+
 /// What a run set against open items that no entry window lets it: all but a live receipt's, payment's or
 /// note's amounts, or a voucher line's, set against its own party's live bills, opening bills and balance,
 /// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance (a
 /// purchase's against its own party's sales too, where it buys from a customer), a draft's up to its own
-/// amount. A credit note is never set against an item on its own side of the party's account: ours against
-/// a purchase, a company's against a sale, which neither note window lists. A cancelled note's splits, which
-/// its window keeps for a resume, take nothing and are left alone.
+/// amount. A payment against the party's bill and a receipt against a purchase from it, on the item's own
+/// side, are another program's and stand on account. A credit note is never set against an item on its own
+/// side of the party's account: ours against a purchase, a company's against a sale, which neither note
+/// window lists. A cancelled note's splits, which its window keeps for a resume, take nothing and are left
+/// alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
         "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode)";
@@ -2261,12 +2304,10 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "AND n.status <> 'X' "
         "LEFT JOIN vouchar w ON s.vrec_type = 'V' AND w.v_rec_no = s.v_rec_no "
         "LEFT JOIN purchase b ON s.vrec_type = 'P' AND b.pno = s.v_rec_no AND b.inv_stat <> 'X' "
-        "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND NOT d.dd_nature <=> 'O' "
-        "AND c.ledcode = " +
+        "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND c.ledcode = " +
         party +
         " AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
-        "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND (d.d_rec_no IS NULL OR d.dd_nature = 'O') "
-        "AND p.ledcode = " +
+        "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND p.ledcode = " +
         party +
         " AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') "
         "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec AND v.transact NOT IN ('S', 'H', "
@@ -2397,6 +2438,10 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.move_documents_as_other_programs();
     run.take_goods_apart_on_bills_later_cancelled();
     run.edit_sold_batches();
+    run.set_money_on_its_items_side();
+    run.realise_blank_cheques_as_other_programs();
+    run.write_vouchers_of_several_parties_and_tills();
+    run.make_bills_live_after_other_parties_money();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
