@@ -1350,7 +1350,10 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// lines saved as the windows save them, bills cancelled with goods kept on them, goods taken apart on bills
 /// cancelled later, batches given another expiry or price after sales drew on them, moves changed and
 /// purchases made live again or cut by another program after goods were moved out of them, and, where stock
-/// is kept by batch number, draws moved onto another item's batch of the same number.
+/// is kept by batch number, draws moved onto another item's batch of the same number; and batch numbers
+/// typed in other letters, broken goods sent back deleted by their saver, a purchase's numbered lines given
+/// another printed price, cancelled bills made live again by their mark and moves and conversions inserted
+/// again by another program.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1363,6 +1366,11 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.resize_drawn_moves_as_other_programs();
     run.resume_purchases_moved_out_of();
     run.delete_purchase_lines_moved_out_of();
+    run.write_batch_numbers_in_other_letters();
+    run.delete_broken_goods_sent_back();
+    run.price_numbered_batches_anew();
+    run.make_cancelled_bills_live_again();
+    run.insert_moves_and_conversions_again();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
