@@ -85,6 +85,46 @@ struct MovedLine {
 };
 DB_ROW(MovedLine, p_rec_no, pno)
 
+/// A line that names a batch number, by its key.
+struct NumberedLine {
+    int key = 0;
+    QString batch;
+};
+DB_ROW(NumberedLine, key, batch)
+
+/// A bought line's batch number and printed price, with its purchase.
+struct PricedNumber {
+    int pno = 0;
+    int item_code = 0;
+    QString batch;
+    Decimal mrp;
+};
+DB_ROW(PricedNumber, pno, item_code, batch, mrp)
+
+/// The number typed otherwise, as another program's clerk may type it: `how` from 1 to 100 picks small
+/// letters, the case turned with blanks after it, blanks after it alone, or a blank after its first letters,
+/// which makes it another number. It stays within the column's twelve places.
+QString in_other_letters(const QString& batch, int how, int blanks) {
+    const QString number = batch.trimmed();
+    QString typed;
+    if (how <= 35) {
+        typed = number.toLower();
+    } else if (how <= 65) {
+        for (const QChar c : number)
+            typed += c.isUpper() ? c.toLower() : c.toUpper();
+        typed += QString(blanks, u' ');
+    } else if (how <= 85) {
+        typed = number + QString(blanks, u' ');
+    } else {
+        qsizetype letters = 0;
+        while (letters < number.size() && number[letters].isLetter())
+            ++letters;
+        typed = letters > 0 && letters < number.size() ? number.left(letters) + u' ' + number.mid(letters)
+                                                       : number.toLower();
+    }
+    return typed.left(12);
+}
+
 /// A batch in stock, and the day its goods came.
 struct HeldBatch {
     int p_rec_no = 0;
@@ -178,8 +218,9 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       short_opening_dice_(seed + 389841), moved_party_dice_(seed + 389851), sold_batch_dice_(seed + 389861),
       taken_apart_dice_(seed + 389871), resized_move_dice_(seed + 389881), resumed_move_dice_(seed + 389891),
       deleted_line_dice_(seed + 389901), own_side_dice_(seed + 389911), blank_cheque_dice_(seed + 389921),
-      several_lines_dice_(seed + 389931), made_live_dice_(seed + 389941),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      several_lines_dice_(seed + 389931), made_live_dice_(seed + 389941), other_letters_dice_(seed + 389951),
+      broken_line_dice_(seed + 389961), number_price_dice_(seed + 389971), live_again_dice_(seed + 389981),
+      rewritten_move_dice_(seed + 389991), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -612,6 +653,21 @@ std::string RandomRun::step() {
         return save_a_voucher_of_several_tills();
     if (made_live_ && made_live_dice_.chance(3))
         return make_a_bill_live_after_others_money();
+    if (other_letters_ && other_letters_dice_.chance(2))
+        if (std::optional<std::string> retyped = retype_a_batch_number())
+            return *retyped;
+    if (broken_lines_deleted_ && broken_line_dice_.chance(2))
+        if (std::optional<std::string> deleted = delete_a_broken_line_sent_back())
+            return *deleted;
+    if (numbers_priced_anew_ && !vat_era_ && number_price_dice_.chance(1))
+        if (std::optional<std::string> priced = price_a_numbered_batch_anew())
+            return *priced;
+    if (bills_made_live_ && live_again_dice_.chance(2))
+        if (std::optional<std::string> resumed = make_a_cancelled_bill_live())
+            return *resumed;
+    if (moves_inserted_again_ && rewritten_move_dice_.chance(1))
+        if (std::optional<std::string> inserted = insert_a_move_again())
+            return *inserted;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -909,6 +965,99 @@ std::optional<std::string> RandomRun::delete_a_moved_purchase_line() {
     db_.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {line.p_rec_no});
     return "deleted purchase line " + std::to_string(line.p_rec_no) + " of purchase " +
            std::to_string(line.pno) + " after goods were moved out of it";
+}
+
+std::optional<std::string> RandomRun::retype_a_batch_number() {
+    Dice& dice = other_letters_dice_;
+    struct Lines {
+        const char* table;
+        const char* copy; ///< the table of its copy on side B, under the same key; none for returns
+        const char* key;
+        const char* what;
+        const char* kept; ///< which of the table's lines may be typed anew
+    };
+    static constexpr Lines tables[] = {
+        {"purch1", "bpurch1", "p_rec_no", "bought", "rec_type NOT IN ('T', 'G', 'J')"},
+        {"c_order1", "bsales1", "s_rec_no", "sold", "1 = 1"},
+        {"return2", nullptr, "rt_rec_no", "returned", "tag_id = 0"}};
+    const Lines& lines = tables[dice.between(0, 2)];
+    const auto numbered =
+        db_.all<NumberedLine>(std::string("SELECT ") + lines.key + " AS `key`, batch FROM " + lines.table +
+                              " WHERE TRIM(batch) <> '' AND " + lines.kept + " ORDER BY 1");
+    if (numbered.empty())
+        return std::nullopt;
+    const NumberedLine& line = dice.one_of(numbered);
+    const int how = dice.between(1, 100);
+    const QString typed = in_other_letters(line.batch, how, dice.between(1, 2));
+    for (const char* table : {lines.table, lines.copy})
+        if (table)
+            db_.exec(std::string("UPDATE ") + table + " SET batch = ? WHERE " + lines.key + " = ?",
+                     {typed, line.key});
+    return "wrote the batch number of " + std::string(lines.what) + " line " + std::to_string(line.key) +
+           " as '" + typed.toStdString() + "' in other letters";
+}
+
+std::optional<std::string> RandomRun::insert_a_move_again() {
+    Dice& dice = rewritten_move_dice_;
+    const bool a_move = dice.chance(60);
+    // A move whose batch a sale drew on; a conversion whose made goods a sale drew on, by any of its rows.
+    const std::vector<int> rows =
+        a_move
+            ? db_.all<int>("SELECT t.t_rec_no FROM gud_tran t WHERE t.n_p_rec_no > 0 AND EXISTS (SELECT 1 "
+                           "FROM c_order3 d WHERE d.rec_type = 'S' AND d.p_rec_no = t.n_p_rec_no) ORDER BY 1")
+            : db_.all<int>("SELECT c.c_rec_no FROM conv_stk c WHERE EXISTS (SELECT 1 FROM conv_stk m JOIN "
+                           "c_order3 d ON d.rec_type = 'S' AND d.p_rec_no = m.p_rec_no WHERE m.conv_id = "
+                           "c.conv_id AND m.nature = 'I' AND m.p_rec_no > 0) ORDER BY 1");
+    if (rows.empty())
+        return std::nullopt;
+    const int row = dice.one_of(rows);
+    const std::string table = a_move ? "gud_tran" : "conv_stk";
+    const std::string key = a_move ? "t_rec_no" : "c_rec_no";
+    // The row goes and comes back as it stood, its key too, as another program writes its rows anew.
+    db_.exec("CREATE TEMPORARY TABLE IF NOT EXISTS rewritten_" + table + " LIKE " + table);
+    db_.exec("DELETE FROM rewritten_" + table);
+    db_.exec("INSERT INTO rewritten_" + table + " SELECT * FROM " + table + " WHERE " + key + " = ?", {row});
+    db_.exec("DELETE FROM " + table + " WHERE " + key + " = ?", {row});
+    db_.exec("INSERT INTO " + table + " SELECT * FROM rewritten_" + table);
+    return "deleted and inserted again " + std::string(a_move ? "move" : "conversion") + " row " +
+           std::to_string(row) + " after a sale drew on its batch";
+}
+
+std::optional<std::string> RandomRun::price_a_numbered_batch_anew() {
+    Dice& dice = number_price_dice_;
+    const auto numbers = rows_of_kept<PricedNumber>(
+        Kind::Purchase,
+        "SELECT DISTINCT b.pno, b.item_code, b.batch, b.mrp FROM purch1 b WHERE b.pno IN (?) AND "
+        "TRIM(b.batch) <> '' AND b.mrp > 0 AND b.rec_type NOT IN ('T', 'G', 'J') AND EXISTS (SELECT 1 FROM "
+        "c_order3 d WHERE d.rec_type = 'S' AND d.p_rec_no = b.p_rec_no) ORDER BY b.pno, b.item_code, b.batch");
+    if (numbers.empty())
+        return std::nullopt;
+    const PricedNumber& number = dice.one_of(numbers);
+    const int by = dice.between(1, 15);
+    const Decimal mrp = dice.chance(60) || number.mrp <= by ? number.mrp + by : number.mrp - by;
+    // Every line of the purchase under that number and price, as the server compares the number.
+    for (const char* table : {"purch1", "bpurch1"})
+        db_.exec(
+            std::string("UPDATE ") + table +
+                " SET mrp = ? WHERE pno = ? AND item_code = ? AND batch = ? AND ROUND(mrp, 2) = ROUND(?, 2) "
+                "AND rec_type NOT IN ('T', 'G', 'J')",
+            {mrp, number.pno, number.item_code, number.batch, number.mrp});
+    for (const int line :
+         db_.all<int>("SELECT p_rec_no FROM purch1 WHERE pno = ? AND item_code = ? AND batch = ? AND mrp = ?",
+                      {number.pno, number.item_code, number.batch, mrp}))
+        edited_batches_.insert(line);
+    return "gave batch number " + number.batch.trimmed().toStdString() + " of purchase " +
+           std::to_string(number.pno) + " the printed price " + mrp.std_text() + " after sales drew on it";
+}
+
+std::optional<std::string> RandomRun::make_a_cancelled_bill_live() {
+    const std::vector<int> cancelled = rows_of_kept<int>(
+        Kind::Sale, "SELECT order_no FROM c_order WHERE order_no IN (?) AND bil_status = 'X' ORDER BY 1");
+    if (cancelled.empty())
+        return std::nullopt;
+    const int bill = live_again_dice_.one_of(cancelled);
+    db_.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill});
+    return "made cancelled bill " + std::to_string(bill) + " live again by its mark";
 }
 
 std::string RandomRun::pack_an_item_anew() {

@@ -471,6 +471,33 @@ public:
     /// (`made_live_dice_`) choose when and what, so that the documents are otherwise those of a run without
     /// it, but for the steps that this takes.
     void make_bills_live_after_other_parties_money() { made_live_ = true; }
+    /// From now on, now and then, writes the batch number of a bought, sold or returned line in other letters
+    /// by a plain update of the line (and of its copy on side B), as another program may type it: in small
+    /// letters, its case turned with blanks after it, with blanks after it alone, or with a blank inside it,
+    /// which makes it another number. Its own dice (`other_letters_dice_`) choose when, which and how, so
+    /// that the documents are otherwise those of a run without it, but for the steps that this takes.
+    void write_batch_numbers_in_other_letters() { other_letters_ = true; }
+    /// From now on, now and then, deletes a line of broken goods sent back to a supplier, on a purchase or
+    /// damage return that the run wrote, through the return window's saver, which gives the goods back to
+    /// the broken stock. The run writes that return no more. Its own dice (`broken_line_dice_`) choose when
+    /// and which, so that the documents are otherwise those of a run without it, but for the steps that this
+    /// takes.
+    void delete_broken_goods_sent_back() { broken_lines_deleted_ = true; }
+    /// From now on, now and then, gives the lines of a purchase that bear a batch number that sales drew on
+    /// another printed retail price, higher or lower, on both sides, as another program's purchase entry
+    /// saves the number again at another price; the sale lines keep the price they were saved with. Its own
+    /// dice (`number_price_dice_`) choose when, which and what, so that the documents are otherwise those of
+    /// a run without it, but for the steps that this takes.
+    void price_numbered_batches_anew() { numbers_priced_anew_ = true; }
+    /// From now on, now and then, makes a cancelled sale bill of the run live again by its mark alone, as
+    /// another program may. Its own dice (`live_again_dice_`) choose when and which, so that the documents
+    /// are otherwise those of a run without it, but for the steps that this takes.
+    void make_cancelled_bills_live_again() { bills_made_live_ = true; }
+    /// From now on, now and then, deletes a godown move's row or a conversion's row whose batch, or whose
+    /// made goods' batch, a sale drew on, and inserts the same row again, as another program rewrites its
+    /// rows. Its own dice (`rewritten_move_dice_`) choose when and which, so that the documents are otherwise
+    /// those of a run without it, but for the steps that this takes.
+    void insert_moves_and_conversions_again() { moves_inserted_again_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -530,6 +557,16 @@ private:
     std::string make_a_bill_live_after_others_money();
     /// The second customer or supplier of the state kept bill by bill, made when first asked for.
     int fellow_of(bool customer);
+    /// One change of `write_batch_numbers_in_other_letters`; none where no line names a batch number.
+    std::optional<std::string> retype_a_batch_number();
+    /// One change of `delete_broken_goods_sent_back`; none where the run keeps no such line.
+    std::optional<std::string> delete_a_broken_line_sent_back();
+    /// One change of `price_numbered_batches_anew`; none where no sale drew on a numbered bought line.
+    std::optional<std::string> price_a_numbered_batch_anew();
+    /// One change of `make_cancelled_bills_live_again`; none where the run keeps no cancelled bill.
+    std::optional<std::string> make_a_cancelled_bill_live();
+    /// One change of `insert_moves_and_conversions_again`; none where no sale drew on such a batch.
+    std::optional<std::string> insert_a_move_again();
     /// Saves one of the lines of `save_a_return_line` again, otherwise, or deletes it.
     std::string save_a_return_line_again();
     /// Gives a sale line that waits for a batch one in stock, as the estimate report does.
@@ -831,6 +868,12 @@ private:
     Dice several_lines_dice_;
     /// chooses the bills of `make_bills_live_after_other_parties_money`, the money and the party made live
     Dice made_live_dice_;
+    Dice other_letters_dice_;  ///< chooses the lines of `write_batch_numbers_in_other_letters` and their
+                               ///< letters
+    Dice broken_line_dice_;    ///< chooses the lines of `delete_broken_goods_sent_back`
+    Dice number_price_dice_;   ///< chooses the lines of `price_numbered_batches_anew` and their price
+    Dice live_again_dice_;     ///< chooses the bills of `make_cancelled_bills_live_again`
+    Dice rewritten_move_dice_; ///< chooses the rows of `insert_moves_and_conversions_again`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -958,6 +1001,11 @@ private:
     bool realised_blanks_ = false;
     bool several_lines_ = false;
     bool made_live_ = false;
+    bool other_letters_ = false;
+    bool broken_lines_deleted_ = false;
+    bool numbers_priced_anew_ = false;
+    bool bills_made_live_ = false;
+    bool moves_inserted_again_ = false;
 };
 
 } // namespace samples

@@ -7,6 +7,9 @@
 #include "stock/returns/sale_return_lines.h"
 #include "stockreports/exceptions/estimates.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace samples {
 
 namespace {
@@ -206,6 +209,34 @@ std::string RandomRun::save_a_return_line_again() {
         stock::prec_in_c3(entry.year, drawn_by(entry, stored, line));
     }
     return "saved the line sent back again with other goods" + which;
+}
+
+std::optional<std::string> RandomRun::delete_a_broken_line_sent_back() {
+    // Lines of broken goods on the purchase and damage returns that the run keeps and that stand.
+    const char* broken =
+        "SELECT l.rt_rec_no FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE l.return_no IN "
+        "(?) AND l.salepur = 'B' AND l.tag_id = 0 AND r.status <> 'X' ORDER BY 1";
+    std::vector<int> lines = rows_of_kept<int>(Kind::PurchaseReturn, broken);
+    std::ranges::copy(rows_of_kept<int>(Kind::DamageReturn, broken), std::back_inserter(lines));
+    if (lines.empty())
+        return std::nullopt;
+    const int chosen = broken_line_dice_.one_of(lines);
+    const rows::Return2 line =
+        db_.value<rows::Return2>("SELECT * FROM return2 WHERE rt_rec_no = ?", {chosen});
+    const YearSettings settings = YearSettings::read(db_);
+    const stock::ReturnEntry entry = entry_of(db_, settings, line.return_no);
+    stock::PurchaseReturnRow row;
+    row.rt_rec_no = line.rt_rec_no;
+    row.item_code = line.item_code;
+    row.quantity = line.quantity;
+    stock::pr_br_save::del_record(entry, row, stock::breakage_line);
+    // The return window saved the document: the run writes it no more.
+    std::erase_if(documents_, [&](const Kept& document) {
+        return (document.saved.kind == Kind::PurchaseReturn || document.saved.kind == Kind::DamageReturn) &&
+               document.saved.key == line.return_no;
+    });
+    return "deleted the broken goods sent back on line " + std::to_string(chosen) + " of return " +
+           std::to_string(line.return_no) + " through its saver";
 }
 
 std::string RandomRun::give_a_waiting_line_a_batch() {

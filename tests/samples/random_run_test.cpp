@@ -54,7 +54,10 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
 /// plain update, whose splits the server then lets go, the sold batches given another expiry or price, the
 /// godown moves whose quantity alone another program changed after a sale drew on their batch, and the
 /// purchases made live again by their mark, or one of their lines deleted, after goods were moved out of
-/// them. Goods taken apart on a return kept on a sale bill cancelled later are read in the rows.
+/// them; the batch numbers of bought, sold and returned lines typed in other letters, broken goods sent back
+/// deleted by their saver, a purchase's numbered lines given another printed price, cancelled bills made live
+/// again by their mark, and moves and conversions deleted and inserted again. Goods taken apart on a return
+/// kept on a sale bill cancelled later are read in the rows.
 TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -83,6 +86,11 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     run.realise_blank_cheques_as_other_programs();
     run.write_vouchers_of_several_parties_and_tills();
     run.make_bills_live_after_other_parties_money();
+    run.write_batch_numbers_in_other_letters();
+    run.delete_broken_goods_sent_back();
+    run.price_numbered_batches_anew();
+    run.make_cancelled_bills_live_again();
+    run.insert_moves_and_conversions_again();
     const std::string kept_on_cancelled_sale =
         "SELECT 1 FROM return1 r JOIN c_order o ON o.order_no = r.order_no JOIN return2 l USING (return_no) "
         "WHERE r.salepur = 'J' AND r.with_bill = 'Y' AND r.status <> 'X' AND o.bil_status = 'X' AND ";
@@ -161,7 +169,15 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
         {"a bill made live again after another party's money was set against it", "made bill "},
         {"a purchase made live again after another party's money was set against it", "made purchase "},
         {"a bill made live again by its saver after another party's money", "live again by its saver under"},
-        {"a bill made live again by its mark after another party's money", "live again by its mark under"}};
+        {"a bill made live again by its mark after another party's money", "live again by its mark under"},
+        {"a bought line's batch number in other letters", "wrote the batch number of bought line"},
+        {"a sold line's batch number in other letters", "wrote the batch number of sold line"},
+        {"a returned line's batch number in other letters", "wrote the batch number of returned line"},
+        {"broken goods sent back deleted by their saver", "deleted the broken goods sent back on line"},
+        {"a purchase's numbered lines given another printed price", "gave batch number "},
+        {"a cancelled bill made live again by its mark", "made cancelled bill "},
+        {"a move deleted and inserted again", "deleted and inserted again move row"},
+        {"a conversion deleted and inserted again", "deleted and inserted again conversion row"}};
     std::set<std::string> done;
     std::vector<std::string> missing;
     for (int step = 0; step < 4000; ++step) {

@@ -1350,7 +1350,10 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// lines saved as the windows save them, bills cancelled with goods kept on them, goods taken apart on bills
 /// cancelled later, batches given another expiry or price after sales drew on them, moves changed and
 /// purchases made live again or cut by another program after goods were moved out of them, and, where stock
-/// is kept by batch number, draws moved onto another item's batch of the same number.
+/// is kept by batch number, draws moved onto another item's batch of the same number; and batch numbers
+/// typed in other letters, broken goods sent back deleted by their saver, a purchase's numbered lines given
+/// another printed price, cancelled bills made live again by their mark and moves and conversions inserted
+/// again by another program.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1363,6 +1366,11 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.resize_drawn_moves_as_other_programs();
     run.resume_purchases_moved_out_of();
     run.delete_purchase_lines_moved_out_of();
+    run.write_batch_numbers_in_other_letters();
+    run.delete_broken_goods_sent_back();
+    run.price_numbered_batches_anew();
+    run.make_cancelled_bills_live_again();
+    run.insert_moves_and_conversions_again();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
@@ -1528,7 +1536,26 @@ TEST_P(RandomRebuilds, AnItemRedrawnFromADayKeepsWhatTheWholeRebuildWrote) {
     run.make_every_kind();
     vary_the_stock_work(run);
     step_through(run, 250);
+    // Another item's open batch that holds the goods, or any cancelled purchase's batch.
+    const std::string other_batch =
+        "(SELECT b.p_rec_no FROM purch1 b JOIN purchase h ON h.pno = b.pno AND h.inv_stat <> 'X' WHERE "
+        "b.item_code <> l.item_code AND b.stock > d.quantity AND b.rec_type NOT IN ('O', 'T', 'G', 'J') AND "
+        "b.not_ef_stk <> 'Y' AND b.in_transit <> 'Y' ORDER BY b.p_rec_no LIMIT 1)";
+    // A run whose rebuilt books hold no live sale line drawn on a batch beside another item's batch that
+    // holds more than it drew (books sold out) works on until they hold one, so that every seed moves a draw.
+    const auto holds_a_draw_to_move = [&] {
+        return db.exists(
+            "SELECT 1 FROM c_order3 d JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = "
+            "d.s_rec_no JOIN c_order o ON o.order_no = l.order_no WHERE d.p_rec_no > 0 AND "
+            "d.quantity > 0 AND o.sale_type NOT IN ('V', 'R', 'J') AND o.bil_status <> 'X' AND " +
+            other_batch + " IS NOT NULL");
+    };
     cor_stk(company.year(), {.lregen = true});
+    for (int more = 20; more > 0 && !holds_a_draw_to_move(); --more) {
+        for (int step = 0; step < 25; ++step)
+            run.step();
+        cor_stk(company.year(), {.lregen = true});
+    }
     const samples::Figures whole = samples::stored_figures(db);
     const auto expect_whole = [&](const std::vector<int>& items, const QDate& from, const std::string& what) {
         {
@@ -1542,11 +1569,6 @@ TEST_P(RandomRebuilds, AnItemRedrawnFromADayKeepsWhatTheWholeRebuildWrote) {
         if (!changed.empty())
             cor_stk(company.year(), {.lregen = true});
     };
-    // Another item's open batch that holds the goods, or any cancelled purchase's batch.
-    const std::string other_batch =
-        "(SELECT b.p_rec_no FROM purch1 b JOIN purchase h ON h.pno = b.pno AND h.inv_stat <> 'X' WHERE "
-        "b.item_code <> l.item_code AND b.stock > d.quantity AND b.rec_type NOT IN ('O', 'T', 'G', 'J') AND "
-        "b.not_ef_stk <> 'Y' AND b.in_transit <> 'Y' ORDER BY b.p_rec_no LIMIT 1)";
     const std::string cancelled_batch =
         "(SELECT MIN(b.p_rec_no) FROM purch1 b JOIN purchase h ON h.pno = b.pno "
         "AND h.inv_stat = 'X' WHERE b.rec_type NOT IN ('O', 'T', 'G', 'J'))";

@@ -655,6 +655,52 @@ TEST_F(ReturnLines, BreakageSentBackIsGivenBackAsItWasStored) {
     EXPECT_EQ(of_item(zinc, "brk_stock"), "0");
 }
 
+/// Broken goods sent back give back, when the saver deletes their line, what they took out of the broken
+/// stock as its correction counts it. A line of 5 with 1 free sent back broken on 01/05 takes 6 out. Marked
+/// by another program as moving no stock (on the line or on its return), or its return dated 31/03 before the
+/// year, it takes nothing, as the correction then finds: deleted, it gives nothing back (it gave back 6, and
+/// the item stood at 6 broken that no document holds). On a return in loose units its 6 units make
+/// (5 + 1) / 10 = 0.6 packs: it takes 0.6 out and gives 0.6 back (it took 6, where the correction counts
+/// 0.6).
+TEST_F(ReturnLines, BrokenGoodsSentBackGiveBackWhatTheyTookOutOfTheBrokenStock) {
+    struct Case {
+        const char* name;
+        const char* change; ///< what another program writes after the save, on the return `?` or its line
+        bool loose = false;
+        const char* saved;   ///< the broken stock as saved
+        const char* deleted; ///< once the line is deleted
+    };
+    const Case cases[] = {
+        {"a line that moves stock", nullptr, false, "-6", "0"},
+        {"a line marked as moving no stock", "UPDATE return2 SET not_ef_stk = 'Y' WHERE return_no = ?", false,
+         "0", "0"},
+        {"a line whose return is marked so", "UPDATE return1 SET not_ef_stk = 'Y' WHERE return_no = ?", false,
+         "0", "0"},
+        {"a line sent back before the year", "UPDATE return1 SET date = '20250331' WHERE return_no = ?",
+         false, "0", "0"},
+        {"a line of loose units", nullptr, true, "-0.6", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReturnEntry entry = new_return('P');
+        if (c.loose) {
+            entry.header.retail = 'Y';
+            db.exec("UPDATE return1 SET retail = 'Y' WHERE return_no = ?", {entry.header.return_no});
+        }
+        auto line = goods<PurchaseReturnRow>(5, "1");
+        line.rt_rec_no = pr_br_save::add_record(entry, line, 'B').rt_rec_no;
+        if (c.change) {
+            db.exec(c.change, {entry.header.return_no});
+            cor_stk(company.year(), {.lregen = true});
+        }
+        EXPECT_EQ(of_item(zinc, "brk_stock"), c.saved) << "as saved";
+        pr_br_save::del_record(entry, line, 'B');
+        EXPECT_EQ(of_item(zinc, "brk_stock"), c.deleted) << "deleted";
+        cor_stk(company.year(), {.lregen = true});
+        EXPECT_EQ(of_item(zinc, "brk_stock"), "0") << "after a correction";
+    }
+}
+
 /// Whatever a saving of a customer's return line writes, the stock rebuild puts the same, and the statement
 /// closes each batch where it stands.
 TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {

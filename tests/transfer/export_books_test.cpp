@@ -209,6 +209,11 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.resize_drawn_moves_as_other_programs();
         run.resume_purchases_moved_out_of();
         run.delete_purchase_lines_moved_out_of();
+        run.write_batch_numbers_in_other_letters();
+        run.delete_broken_goods_sent_back();
+        run.price_numbered_batches_anew();
+        run.make_cancelled_bills_live_again();
+        run.insert_moves_and_conversions_again();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

@@ -60,24 +60,27 @@ void mark_returns_in_loose_units(db::Connection& db, const ListedItems& items) {
 /// as its saver counts it; a broken line that a purchase return of the year sends back, on its own or inside
 /// a purchase bill, leaves the broken stock as its saver takes it out. A cancelled return has none, nor has
 /// one kept on a cancelled bill or purchase, and neither has a line that moves no stock, by its own mark or,
-/// outside a sale bill, by its return's.
+/// outside a sale bill, by its return's. The statement reads return lines `l` of returns `r`, with the
+/// year's first day as its first parameter and `lines` after the rule.
+std::string broken_stock_of_lines(const std::string& lines) {
+    return " SELECT l.item_code, SUM(IF(r.salepur IN ('M', 'P', 'K'), -1, 1) * IF(r.retail = 'Y',"
+           " ROUND((l.quantity + free_packs(l.free, l.deal) + " +
+           boxed_units_sql("l") +
+           ") / IF(l.boxsize = 0, 1, l.boxsize), 2), l.quantity + free_packs(l.free, l.deal))) AS broken"
+           " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
+           " WHERE ((r.salepur IN ('C', 'G', 'M') OR r.salepur IN ('S', 'P', 'K') AND l.salepur = 'B')"
+           " AND r.date >= ? OR r.salepur = 'J' AND l.salepur = 'B')"
+           " AND r.status <> 'X' AND NOT " +
+           moves_no_stock("r", "l") + " AND NOT " + is_kept_on_a_cancelled_document("r") + " AND " + lines +
+           " GROUP BY l.item_code";
+}
+
 void cor_brk_stk(const Year& year, const ListedItems& items) {
-    year.db.exec(
-        "UPDATE product1 i LEFT JOIN ("
-        " SELECT l.item_code, SUM(IF(r.salepur IN ('M', 'P', 'K'), -1, 1) * IF(r.retail = 'Y',"
-        " ROUND((l.quantity + free_packs(l.free, l.deal) + " +
-            boxed_units_sql("l") +
-            ") / IF(l.boxsize = 0, 1, l.boxsize), 2), l.quantity + free_packs(l.free, l.deal))) AS broken"
-            " FROM return2 l JOIN return1 r ON r.return_no = l.return_no"
-            " WHERE ((r.salepur IN ('C', 'G', 'M') OR r.salepur IN ('S', 'P', 'K') AND l.salepur = 'B')"
-            " AND r.date >= ? OR r.salepur = 'J' AND l.salepur = 'B')"
-            " AND r.status <> 'X' AND NOT " +
-            moves_no_stock("r", "l") + " AND NOT " + is_kept_on_a_cancelled_document("r") + " AND " +
-            items.has("l.item_code") +
-            " GROUP BY l.item_code) b ON b.item_code = i.item_code "
-            "SET i.brk_stock = COALESCE(b.broken, 0) WHERE " +
-            items.has("i.item_code"),
-        {year.settings.inf.finyr, items.value(), items.value()});
+    year.db.exec("UPDATE product1 i LEFT JOIN (" + broken_stock_of_lines(items.has("l.item_code")) +
+                     ") b ON b.item_code = i.item_code "
+                     "SET i.brk_stock = COALESCE(b.broken, 0) WHERE " +
+                     items.has("i.item_code"),
+                 {year.settings.inf.finyr, items.value(), items.value()});
 }
 
 /// Sales that found no batch lower their items' packs and loose units on side A, each in the units of its
@@ -177,6 +180,12 @@ bool cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
 }
 
 } // namespace
+
+Decimal broken_stock_moved_by(const Year& year, int rt_rec_no) {
+    return year.db.value<Decimal>("SELECT COALESCE(SUM(b.broken), 0) FROM (" +
+                                      broken_stock_of_lines("l.rt_rec_no = ?") + ") b",
+                                  {year.settings.inf.finyr, rt_rec_no});
+}
 
 const QStringList& stock_trigger_tables() {
     static const QStringList tables{"PURCH1", "BPURCH1", "C_ORDER3"};

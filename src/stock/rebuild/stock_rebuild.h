@@ -34,6 +34,13 @@ const QStringList& stock_trigger_tables();
 /// corrected: those asked for and the items their draws cross to, or none where every item was.
 std::vector<int> cor_stk(const Year& year, const Rebuild& rebuild = {}, const Progress& progress = {});
 
+/// What a saved return line moves its item's broken stock by, in packs, as the correction of the broken stock
+/// counts it: out for broken goods sent back to the maker, in for those brought back or broken here, and
+/// nothing for a line that the correction counts none of (a line that is not broken goods, or one that
+/// moves no stock, of a cancelled return, of a return kept on a cancelled document, or sent back before
+/// the year).
+Decimal broken_stock_moved_by(const Year& year, int rt_rec_no);
+
 /// The same for the open company, with its progress shown; the open windows learn of the new figures.
 void cor_stk(Session& session, const Rebuild& rebuild = {});
 

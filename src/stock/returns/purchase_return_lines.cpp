@@ -5,11 +5,10 @@
 #include "db/twin.h"
 #include "posting/return_value.h"
 #include "stock/rebuild/batch_wise_stock.h"
+#include "stock/rebuild/stock_rebuild.h"
 
 namespace stock::pr_br_save {
 namespace {
-
-Decimal packs_of(const rows::Return2& line) { return line.quantity + free_on_top(line.free, line.deal); }
 
 db::Assignments terms_of(const PurchaseReturnRow& row) {
     if (row.source == LineSource::Typed)
@@ -53,8 +52,9 @@ void count_by_batch_number(const ReturnEntry& entry, std::vector<int> items) {
 }
 
 void take_off_last_save(const ReturnEntry& entry, const rows::Return2& line, char line_type) {
+    // What the line took out of the broken stock as it stood, as the correction counts it.
     if (line_type == breakage_line)
-        add_broken_stock(entry, line.item_code, packs_of(line));
+        add_broken_stock(entry, line.item_code, -broken_stock_moved_by(entry.year, line.rt_rec_no));
     else
         del_in_c3(entry, DrawKind::Return, line.rt_rec_no);
 }
@@ -88,7 +88,7 @@ rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row,
 
         line = stored_line(db, key);
         if (line_type == breakage_line)
-            add_broken_stock(entry, line.item_code, -packs_of(line));
+            add_broken_stock(entry, line.item_code, broken_stock_moved_by(entry.year, line.rt_rec_no));
         count_by_batch_number(entry, {earlier_item, line.item_code});
     });
     return line;
@@ -97,10 +97,12 @@ rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row,
 void del_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char line_type) {
     const db::SessionFlag counted(entry.year.db, batch_stock_counted, true);
     write_as_one(entry, [&] {
-        // Broken goods go back to the broken stock by the type that the line was saved with.
+        // Broken goods go back to the broken stock by the type that the line was saved with, as much as the
+        // line took out of it as the correction counts it: nothing where it moved no stock or was sent back
+        // before the year, its packs where its loose units make them up.
         if (const auto line = find_line(entry.year.db, row.rt_rec_no)) {
             if (line->salepur == breakage_line)
-                add_broken_stock(entry, line->item_code, packs_of(*line));
+                add_broken_stock(entry, line->item_code, -broken_stock_moved_by(entry.year, line->rt_rec_no));
         } else if (line_type == breakage_line) {
             const auto [free, deal] = FreeDeal::split(row.freedeal);
             add_broken_stock(entry, row.item_code, row.quantity.abs() + free_on_top(free, deal));
