@@ -606,6 +606,8 @@ TEST_F(StockRebuild, ByBatchNumberALineDrawnOnABatchThatIsNotItsOwnWaits) {
         // The server compares numbers blind to letter case and trailing blanks, and so does every road.
         {"its own batch in small letters and with trailing blanks", "b1  ", 50, 1, ' ', "B1|1", "9|9 10|10",
          "19|19"},
+        // ... and blind to the accents of Latin letters: "ḃ1" is "B1".
+        {"its own batch with an accent", "ḃ1", 50, 1, ' ', "B1|1", "9|9 10|10", "19|19"},
         {"a line broken up, which takes any batch", "W1", 50, 2, 'B', "B1|1", "9|9 10|10", "19|19"},
     };
     for (const Case& c : cases) {
