@@ -125,9 +125,9 @@ TEST_F(Database, TextsAreOneAndInOrderAsTheServerComparesThem) {
         QString one, other;
     };
     const Pair pairs[] = {
-        {"B1", "b1  "},  {"ä1", "A1"},    {"Ä", "a"}, {"ß", "s"},       {"é", "E"}, {"ǖ", "u"},
-        {"ё", "Е"},      {"й", "и"},      {"क़", "क"}, {"a", "_"},       {"ä", "b"}, {"Z9", "z10"},
-        {"दवा", "दवा "}, {"ab 1", "AB1"}, {"µ", "Μ"}, {"x", "x	"}, {"", " "},  {"𝟏", "𝟐"},
+        {"B1", "b1  "},  {"ä1", "A1"},    {"Ä", "a"}, {"ß", "s"},   {"é", "E"}, {"ǖ", "u"},
+        {"ё", "Е"},      {"й", "и"},      {"क़", "क"}, {"a", "_"},   {"ä", "b"}, {"Z9", "z10"},
+        {"दवा", "दवा "}, {"ab 1", "AB1"}, {"µ", "Μ"}, {"x", "x\t"}, {"", " "},  {"𝟏", "𝟐"},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.one.toStdString() + " / " + pair.other.toStdString());
