@@ -1,6 +1,9 @@
 #include "core/text.h"
 
+#include <QList>
+
 #include <algorithm>
+#include <string>
 
 Decimal leading_number(const QString& text) { return leading_number_utf8(text.toStdString()); }
 
@@ -37,15 +40,75 @@ QStringView without_trailing_blanks(QStringView text) {
     return text;
 }
 
+/// What one character weighs in the collation, as the server weighs it: its capital, a Latin, Greek or
+/// Cyrillic letter without its accents (the Cyrillic short i keeps its own), "ß" as "S", and every
+/// character beyond the first plane alike. The server's capitals are those of the characters of Unicode 3.0:
+/// a later character, or one whose capital came later, weighs as itself.
+char32_t weight_of(char32_t c) {
+    if (c < 0x80)
+        return c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c;
+    if (c > 0xFFFF)
+        return 0xFFFD;
+    if (c == 0xDF)
+        return u'S';
+    if (c == 0x3F2) // the lunate sigma
+        return 0x3A3;
+    const bool accents_fall =
+        c < 0x250 || (c >= 0x370 && c < 0x530 && c != 0x419 && c != 0x439) || (c >= 0x1E00 && c < 0x2000);
+    while (accents_fall && QChar::decompositionTag(c) == QChar::Canonical) {
+        const QList<uint> parts = QChar::decomposition(c).toUcs4();
+        if (parts.size() < 2 || !QChar::isLetter(parts.front()) ||
+            !std::all_of(parts.begin() + 1, parts.end(), [](uint part) { return QChar::isMark(part); }))
+            break;
+        c = parts.front();
+    }
+    const char32_t capital = QChar::toUpper(c);
+    return QChar::unicodeVersion(c) <= QChar::Unicode_3_0 &&
+                   QChar::unicodeVersion(capital) <= QChar::Unicode_3_0
+               ? capital
+               : c;
+}
+
+/// The character at `at`, a pair of surrogates taken as one, and the place after it.
+char32_t next_character(QStringView text, qsizetype& at) {
+    const QChar first = text[at++];
+    if (first.isHighSurrogate() && at < text.size() && text[at].isLowSurrogate())
+        return QChar::surrogateToUcs4(first, text[at++]);
+    return first.unicode();
+}
+
 } // namespace
 
 int compare_as_stored(QStringView one, QStringView other) {
-    return without_trailing_blanks(one).compare(without_trailing_blanks(other), Qt::CaseInsensitive);
+    one = without_trailing_blanks(one);
+    other = without_trailing_blanks(other);
+    qsizetype i = 0, j = 0;
+    while (i < one.size() && j < other.size()) {
+        const char32_t a = weight_of(next_character(one, i));
+        const char32_t b = weight_of(next_character(other, j));
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    // The shorter text is taken as filled with blanks.
+    for (; i < one.size();)
+        if (const char32_t a = weight_of(next_character(one, i)); a != u' ')
+            return a < u' ' ? -1 : 1;
+    for (; j < other.size();)
+        if (const char32_t b = weight_of(next_character(other, j)); b != u' ')
+            return b < u' ' ? 1 : -1;
+    return 0;
 }
 
 bool same_as_stored(QStringView one, QStringView other) { return compare_as_stored(one, other) == 0; }
 
-QString stored_key(const QString& text) { return without_trailing_blanks(text).toString().toCaseFolded(); }
+QString stored_key(const QString& text) {
+    const QStringView kept = without_trailing_blanks(text);
+    std::u32string key;
+    key.reserve(kept.size());
+    for (qsizetype at = 0; at < kept.size();)
+        key.push_back(weight_of(next_character(kept, at)));
+    return QString::fromUcs4(key.data(), static_cast<qsizetype>(key.size()));
+}
 
 QString cut(const QString& text, int width) {
     if (width <= 0)

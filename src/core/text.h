@@ -21,8 +21,9 @@ bool is_blank(QStringView text);
 /// The text without its trailing blanks.
 QString trim_right(QString text);
 
-/// Whether two texts are one as the company's collation compares them: blind to letter case and to trailing
-/// blanks (a batch number "b1 " is the batch "B1").
+/// Whether two texts are one as the company's collation compares them: blind to letter case, to the accents
+/// of Latin, Greek and Cyrillic letters and to trailing blanks (a batch number "b1 " is the batch "B1", and
+/// "ä1" is "A1"; "ß" is "s"). Each character weighs as its capital without such accents.
 bool same_as_stored(QStringView one, QStringView other);
 /// Orders two texts as the collation does: below 0 where `one` comes first, 0 where they are one.
 int compare_as_stored(QStringView one, QStringView other);

@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "db/bulk_insert.h"
 #include "db/bulk_update.h"
 #include "db/rows/led_dbf.h"
@@ -31,6 +32,13 @@ struct Entry {
     std::optional<int> mark;
 };
 DB_ROW(Entry, id, name, amount, date, nature, billed, mark)
+
+/// What the server weighs a character as, in hexadecimal.
+struct CharacterWeight {
+    int code = 0;
+    QString weight;
+};
+DB_ROW(CharacterWeight, code, weight)
 
 class Database : public testing::Test {
 protected:
@@ -106,6 +114,45 @@ TEST_F(Database, AFlagOrKindInSmallLettersIsReadAsTheServerComparesIt) {
     EXPECT_EQ(db.value<char>("SELECT bil_status FROM marks"), 'X');
     EXPECT_EQ(db.value<char>("SELECT salepur FROM marks"), 'P');
     EXPECT_FALSE(db.value<bool>("SELECT remark FROM marks"));
+}
+
+/// Texts are one, and come in order, as the server's collation compares them: blind to letter case, to
+/// trailing blanks and to the accents of Latin, Greek and Cyrillic letters, each character weighing as its
+/// capital. Every character of the first plane weighs as the server weighs it, and pairs compare as its
+/// STRCMP compares them.
+TEST_F(Database, TextsAreOneAndInOrderAsTheServerComparesThem) {
+    struct Pair {
+        QString one, other;
+    };
+    const Pair pairs[] = {
+        {"B1", "b1  "},  {"ä1", "A1"},    {"Ä", "a"}, {"ß", "s"},   {"é", "E"}, {"ǖ", "u"},
+        {"ё", "Е"},      {"й", "и"},      {"क़", "क"}, {"a", "_"},   {"ä", "b"}, {"Z9", "z10"},
+        {"दवा", "दवा "}, {"ab 1", "AB1"}, {"µ", "Μ"}, {"x", "x\t"}, {"", " "},  {"𝟏", "𝟐"},
+    };
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.one.toStdString() + " / " + pair.other.toStdString());
+        const int server = db.value<int>("SELECT STRCMP(?, ?)", {pair.one, pair.other});
+        const int ours = compare_as_stored(pair.one, pair.other);
+        EXPECT_EQ((ours > 0) - (ours < 0), server);
+        EXPECT_EQ(same_as_stored(pair.one, pair.other), server == 0);
+        EXPECT_EQ(stored_key(pair.one) == stored_key(pair.other), server == 0);
+    }
+    int differing = 0;
+    db.each<CharacterWeight>(
+        "SELECT seq AS code, HEX(WEIGHT_STRING(CONVERT(CHAR(seq USING utf32) USING utf8mb4) COLLATE "
+        "utf8mb4_general_ci)) AS weight FROM seq_33_to_65535 WHERE seq NOT BETWEEN 55296 AND 57343 AND seq <> 65279",
+        {}, [&](const CharacterWeight& row) {
+            const int code = row.code;
+            const QString& weight = row.weight;
+            const char32_t character = static_cast<char32_t>(code);
+            const QList<uint> ours = stored_key(QString::fromUcs4(&character, 1)).toUcs4();
+            const QString our_weight =
+                ours.isEmpty() ? QString() : QString("%1").arg(ours.front(), 4, 16, QChar(u'0')).toUpper();
+            if (our_weight != weight && ++differing <= 10)
+                ADD_FAILURE() << "U+" << QString::number(code, 16).toStdString() << ": the server weighs "
+                              << weight.toStdString() << ", we " << our_weight.toStdString();
+        });
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(Database, ListsAndBulkInserts) {

@@ -807,6 +807,29 @@ TEST_F(Upgrade, LinesOnBatchesGivenAnotherMrpAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1) << "a move at 50";
 }
 
+/// Books kept by batch number whose stock by batch number holds goods received under a number and MRP that
+/// no batch of the item bears (another program gave the batch another price or number) are corrected once at
+/// their next opening; a row that a batch bears, in other letters too, or that holds no goods received, and
+/// other methods, are left.
+TEST_F(Upgrade, GoodsCountedUnderALabelNoBatchBearsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("another_price_or_number"); };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int batch = db.insert("purch1", {{"item_code", item}, {"batch", "C1"}, {"mrp", 50}});
+    const int row =
+        db.insert("batch_stock", {{"item_code", item}, {"batch", "c1 "}, {"mrp", 50}, {"rcvd_qnt", 30}});
+    EXPECT_EQ(marked_after_step(), 0) << "the batch bears the label";
+    db.exec("UPDATE purch1 SET mrp = 60 WHERE p_rec_no = ?", {batch});
+    EXPECT_EQ(marked_after_step(), 1) << "the batch given another price";
+    db.exec("UPDATE purch1 SET mrp = 50, batch = 'C2' WHERE p_rec_no = ?", {batch});
+    EXPECT_EQ(marked_after_step(), 1) << "the batch given another number";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "another method";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE batch_stock SET rcvd_qnt = 0, sale_qnt = 4 WHERE auto_id = ?", {row});
+    EXPECT_EQ(marked_after_step(), 0) << "no goods received under it";
+}
+
 /// A godown move whose quantity alone another program changed under an earlier version left its batch and
 /// twin at the old quantity, and a purchase line deleted left a transfer out of it drawn on no stored batch:
 /// the batches take the move's quantity and the books are marked; a move whose batch agrees, and transfers

@@ -606,6 +606,8 @@ TEST_F(StockRebuild, ByBatchNumberALineDrawnOnABatchThatIsNotItsOwnWaits) {
         // The server compares numbers blind to letter case and trailing blanks, and so does every road.
         {"its own batch in small letters and with trailing blanks", "b1  ", 50, 1, ' ', "B1|1", "9|9 10|10",
          "19|19"},
+        // ... and blind to the accents of Latin letters: "ḃ1" is "B1".
+        {"its own batch with an accent", "ḃ1", 50, 1, ' ', "B1|1", "9|9 10|10", "19|19"},
         {"a line broken up, which takes any batch", "W1", 50, 2, 'B', "B1|1", "9|9 10|10", "19|19"},
     };
     for (const Case& c : cases) {
@@ -697,6 +699,84 @@ TEST_P(BatchGivenAnotherMrp, TheSalesDrawnOnItKeepItThroughEveryCorrection) {
 
 INSTANTIATE_TEST_SUITE_P(ByBatchNumberAndUsually, BatchGivenAnotherMrp,
                          testing::Combine(testing::Values(batch_wise_stock, 0), testing::Bool()));
+
+// Another program's plain change of a purchase line's printed price, in books kept by batch number, marks
+// the books for the stock correction, which counts the line and the sales drawn on it under the new price.
+// 30 bought as C1 at MRP 50 and 10 sold from it, counted: C1 at 50, 30 in and 10 out. The line's price
+// updated to 60 (on side A alone, or on both sides): marked, and after the correction C1 at 60, 30 in and 10
+// out, the sale still drawn on C1 (C1 20, the item 20 on both sides). A batch that no sale drew on, updated
+// to 60, counts its 30 in at 60. In books kept otherwise no figure stands on the price: nothing is marked.
+TEST_F(StockRebuild, APurchaseLinesPriceChangedByAnotherProgramIsCountedUnderTheNewPrice) {
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    struct Case {
+        const char* name;
+        int method;
+        bool sold, both_sides, marked;
+        const char* after; ///< the sale's draws, C1, the item, the stock by batch number
+    };
+    const Case cases[] = {
+        {"side A alone", batch_wise_stock, true, false, true, "C1|10 20|20 20|20 C1|60|30|10"},
+        {"both sides", batch_wise_stock, true, true, true, "C1|10 20|20 20|20 C1|60|30|10"},
+        {"a batch no sale drew on", batch_wise_stock, false, true, true, " 30|30 30|30 C1|60|30|0"},
+        {"books kept by item", 0, true, true, false, "C1|10 20|20 20|20"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {c.method});
+        const int item = books.item("Cobalt " + QString::number(++round), {{"under", maker}});
+        const int c1 = buy(item, "2025-04-01", 30, 20, "C1");
+        const int sold = c.sold ? sale(item, "2025-04-03", 10).from(c1).save().lines[0] : 0;
+        check();
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE purch1 SET mrp = 60 WHERE p_rec_no = ?", {c1});
+        if (c.both_sides)
+            db.exec("UPDATE bpurch1 SET mrp = 60 WHERE p_rec_no = ?", {c1});
+        // The next opening corrects the stock where the books are marked.
+        EXPECT_EQ(correct_marked_stock(company.year()), c.marked);
+        const QString by_number =
+            row("batch, mrp, rcvd_qnt, sale_qnt",
+                "batch_stock WHERE item_code = " + std::to_string(item) + " ORDER BY mrp");
+        EXPECT_EQ((QStringList{draws(sold), left(c1), of_item(item)} +
+                   (by_number.isEmpty() ? QStringList{} : QStringList{by_number}))
+                      .join(' '),
+                  c.after);
+    }
+}
+
+// A sale drawn on two batches of its number whose purchases then gave them two other prices keeps both
+// draws on every road: the goods that it took bear both prices. C1 bought 15 on 01/04 and 15 on 02/04 at
+// MRP 50, 20 sold at 50 on 03/04 (15 from the first, 5 from the second), the two then priced 60 and 70:
+// the sale C1 15 and C1 5, the first batch empty, the second 10, the item 10 on both sides, by batch number
+// C1 at 60 15 in and 15 out, C1 at 70 15 in and 5 out.
+TEST_F(StockRebuild, ASaleDrawnOnTwoBatchesGivenTwoOtherPricesKeepsBoth) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {batch_wise_stock});
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    const int first = buy(zinc, "2025-04-01", 15, 20, "C1");
+    const int second = buy(zinc, "2025-04-02", 15, 20, "C1");
+    const int sold = sale(zinc, "2025-04-03", 20).from(first, 15).from(second, 5).save().lines[0];
+    for (const auto& [batch, mrp] : {std::pair{first, 60}, std::pair{second, 70}})
+        for (const char* table : {"purch1", "bpurch1"})
+            db.exec(std::string("UPDATE ") + table + " SET mrp = ? WHERE p_rec_no = ?", {mrp, batch});
+    const auto figures = [&] {
+        return (QStringList{draws(sold), left(first), left(second), of_item(zinc)} +
+                rows("batch, mrp, rcvd_qnt, sale_qnt", "batch_stock ORDER BY mrp"))
+            .join(' ');
+    };
+    const QString expected = "C1|15 C1|5 0|0 10|10 10|10 C1|60|15|15 C1|70|15|5";
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(figures(), expected) << "after the correction that the change marks";
+    check();
+    EXPECT_EQ(figures(), expected) << "after a second";
+    regenerate();
+    EXPECT_EQ(figures(), expected) << "after a regenerate";
+    for (const QDate from : {QDate(2025, 4, 1), QDate(2025, 4, 3)}) {
+        db::Transaction transaction(db);
+        regenerate_items_in_place(company.year(), {zinc}, from);
+        transaction.commit();
+        EXPECT_EQ(figures(), expected) << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
+    }
+}
 
 TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
     const int iron = books.item("Iron");

@@ -246,10 +246,15 @@ bool Allocator::closer_steps_weigh_rates() const {
 
 bool Allocator::meets(unsigned conditions, const OutgoingLine& line, const OpenBatch& batch) const {
     const auto asks = [&](Condition condition) { return (conditions & condition) != 0; };
-    const bool mrp_differs = batch.mrp != line.mrp;
+    // A price differs where it is none of those that the line takes.
+    const auto differs_from_all = [&](const auto& differs) {
+        return differs(line.mrp) && std::ranges::all_of(line.prices_drawn, differs);
+    };
+    const bool mrp_differs = differs_from_all([&](const Decimal& mrp) { return batch.mrp != mrp; });
     const bool rate_differs = batch.wh_sl_rate != line.rate;
     return !(asks(batch_no) && !line.batch.isEmpty() && !same_as_stored(batch.batch, line.batch)) &&
-           !(asks(mrp_rounded) && keeps_mrp_ && mrp_differs && batch.mrp.round(2) != line.mrp.round(2)) &&
+           !(asks(mrp_rounded) && keeps_mrp_ &&
+             differs_from_all([&](const Decimal& mrp) { return batch.mrp.round(2) != mrp.round(2); })) &&
            !(asks(mrp_exact) && keeps_mrp_ && mrp_differs) &&
            !(asks(rate) && matches_rate_ && !line.retail && rate_differs) &&
            !(asks(mrp_or_rate) && (keeps_mrp_ ? mrp_differs : rate_differs)) &&

@@ -48,6 +48,9 @@ struct OutgoingLine {
     bool takes_later_receipts = true;
     /// The places that its draws are written with: a batch gives it no more than that many places can hold.
     int draw_places = 3;
+    /// Printed prices that the line takes besides its own `mrp`: those of the further batches of its number
+    /// that it drew on before their purchases gave them other prices (`keep_to_the_prices_drawn`).
+    std::vector<Decimal> prices_drawn = {};
 
     int box() const { return boxsize == 0 ? 1 : boxsize; }
     /// Whether the line is waiting for the number of whichever batch it gets.

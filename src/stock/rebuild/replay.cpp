@@ -37,29 +37,35 @@ bool sends_nowhere(const WorkingSet& batches, const OutgoingLine& line) {
 
 /// By batch number, where printed prices count, a line takes only batches of its own number and price. A
 /// purchase saved again at another price after a line drew on its batch leaves the line's own price as it
-/// was, while the goods that it took now bear the new one: a line whose stored draws name such a batch, and
-/// none a batch of its own price, is matched by the price of the first such batch, so that every road leaves
-/// it on the goods that it took, and what it still lacks it finds among the goods of that price.
-/// `draws_of` gives a line's stored draws, each naming its batch in `p_rec_no`.
+/// was, while the goods that it took now bear the new one: a line whose stored draws name such batches, and
+/// none a batch of its own price, is matched by their prices, the first such batch's as its own and the
+/// others' besides (`prices_drawn`), so that every road leaves it on the goods that it took, and what it
+/// still lacks it finds among the goods of those prices. `draws_of` gives a line's stored draws, each naming
+/// its batch in `p_rec_no`.
 template <typename DrawsOf>
 void keep_to_the_prices_drawn(std::span<ReplayedLine> lines, const WorkingSet& batches,
                               const Allocator& allocator, const DrawsOf& draws_of) {
     if (!allocator.keeps_numbers_and_prices())
         return;
+    std::vector<Decimal> priced_anew;
     for (ReplayedLine& line : lines) {
-        const OpenBatch* priced_anew = nullptr;
+        priced_anew.clear();
         bool on_its_own_price = false;
         for (const auto& draw : draws_of(LineKey{line.rec_type, line.rec_no})) {
             const OpenBatch* batch = draw.p_rec_no == 0 ? nullptr : batches.find(draw.p_rec_no);
             if (!batch)
                 continue;
-            if (allocator.takes_but_for_its_mrp(line, *batch))
-                priced_anew = priced_anew ? priced_anew : batch;
-            else
+            if (allocator.takes_but_for_its_mrp(line, *batch)) {
+                if (std::ranges::find(priced_anew, batch->mrp) == priced_anew.end())
+                    priced_anew.push_back(batch->mrp);
+            } else {
                 on_its_own_price = on_its_own_price || allocator.may_ever_take(line, *batch);
+            }
         }
-        if (priced_anew && !on_its_own_price)
-            line.mrp = priced_anew->mrp;
+        if (!priced_anew.empty() && !on_its_own_price) {
+            line.mrp = priced_anew.front();
+            line.prices_drawn.assign(priced_anew.begin() + 1, priced_anew.end());
+        }
     }
 }
 

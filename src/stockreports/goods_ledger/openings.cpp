@@ -453,8 +453,8 @@ std::vector<Movement> free_openings(const Year& year, const Request& request, bo
             continue;
         if (!meets_batch(row.batch, row.mrp, filter))
             continue;
-        const auto key =
-            std::make_tuple(row.item_code, row.batch, row.exp_dt, row.mrp, vehicle ? row.p_rec_no : 0);
+        const auto key = std::make_tuple(row.item_code, stored_key(row.batch), row.exp_dt, row.mrp,
+                                         vehicle ? row.p_rec_no : 0);
         auto [group, is_new] = groups.try_emplace(key);
         FreeOpening& opening = group->second;
         if (is_new) {
@@ -545,8 +545,10 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
         const LineTerms line = found == terms.end() ? LineTerms{} : found->second;
         const Decimal rate = divided_or_zero(line.pur_price, line.quantity).round(4);
         const QString deal = deal_calc(line.free, line.deal);
+        // A batch number is one in whatever letters its lines wrote it, as the server compares it; the row
+        // shows the letters of the first.
         const GroupKey key{batch.item_code,
-                           batch.batch,
+                           stored_key(batch.batch),
                            batch.exp_dt,
                            batch.mrp,
                            rate,

@@ -594,6 +594,24 @@ TEST_F(Openings, ABatchChosenInOtherLettersThanALineWroteItTakesThatLine) {
     }
 }
 
+/// The opening rows take a batch number as one batch in whatever letters its lines wrote it, as the rows and
+/// the filter's list of batches do: B1 holds 10 bought on 03/05 and "b1 " 5 bought on 04/05, at one rate,
+/// MRP and expiry, and 3 of B1 are sold on 05/05; from 10/05 the ledger opens on one row, B1 at 12, where it
+/// opened on B1 7 and "b1" 5.
+TEST_F(Openings, ABatchNumberInOtherLettersOpensOnOneRow) {
+    const int b1 =
+        books.purchase(supplier, "2025-05-03").line(zinc, 10, 20).batch("B1", "122027", 50).save().lines[0];
+    books.purchase(supplier, "2025-05-04").line(zinc, 5, 20).batch("b1 ", "122027", 50).save();
+    books.sale(party, "2025-05-05").line(zinc, 3, 30).from(b1).save();
+
+    QStringList openings;
+    for (const Movement& row : shown({.code = zinc}, {.from = day("2025-05-10")}))
+        if (row.tran_nat == "OS")
+            openings << row.batch + ' ' + row.pur_qty.text();
+    EXPECT_EQ(openings.join(", "), "B1 12");
+    EXPECT_EQ(totals.opening, 12);
+}
+
 /// A line drawn on batches of other numbers and MRPs stands on one row, and under a batch or MRP condition
 /// that row takes what it moved on the batches kept, as their openings count each batch's own stock. LOT1 at
 /// MRP 40 and LOT2 at MRP 50 hold 5 each; a sale of 8 named LOT2 at MRP 50 draws 5 on LOT2 and 3 on LOT1 on
