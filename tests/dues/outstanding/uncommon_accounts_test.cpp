@@ -290,5 +290,68 @@ TEST(RareAccounts, BillsOfTwoSeriesPaidFromAnotherBranchsTillAndALabourBillMetBy
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Money that another program set against an opening bill or opening balance on its own side of the party's
+/// account: a receipt, or a voucher line crediting her, against an opening in a customer's credit, and a
+/// payment against an opening in a supplier's debit. No window offers such an opening; the ledger holds the
+/// money and the opening on one side, and so does every report now, the split standing as its document's
+/// advance and the opening's paid figure left alone. Each customer opens 500 in her credit (Asha and Cara on
+/// advance bills of 10/03/2025, Fay on her balance alone), is billed 1,000 on 10/04 and pays 300 on 10/05 set
+/// against that opening (Cara's by a receipt voucher into City Bank): 500 on 30/04, 200 from 10/05, where the
+/// outstanding gave 800 (1,000 - 500 + 300). Veda opens 400 in his debit on DN/1, sells us 1,000 on 10/04
+/// and our payment of 200 of 10/05 is set against DN/1: owed 600 on 30/04 and 400 after, where it gave 800.
+TEST(RareAccounts, MoneySetAgainstAnOpeningOnItsOwnSideOfThePartysAccountStandsOnAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int fay = books.customer("Fay", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    books.opening_balance(books.account("Capital", db::group::capital), 1100);
+    const auto ashas = books.opening_bill(asha, "ADV/1", "2025-03-10", -500);
+    const auto caras = books.opening_bill(cara, "ADV/2", "2025-03-10", -500);
+    const auto fays = books.opening_balance(fay, -500);
+    const auto vedas = books.opening_bill(veda, "DN/1", "2025-03-10", 400);
+    for (const int customer : {asha, cara, fay})
+        books.sale(customer, "2025-04-10").line("Zinc", 10, 100).save();
+    books.purchase(veda, "2025-04-10").line("Iron", 10, 100).save();
+    books.receipt(asha, "2025-05-10", 300).settles(ashas, 300).save();
+    books.voucher("2025-05-10", samples::Nature::Receipt)
+        .debit(city, 300)
+        .credit(cara, 300)
+        .settles(caras, 300)
+        .save();
+    books.receipt(fay, "2025-05-10", 300).settles(fays, 300).save();
+    books.payment(veda, "2025-05-10", 200).settles(vedas, 200).save();
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        for (const auto& [name, party, supplier, before, after] :
+             {std::tuple("Asha", asha, false, 500_d, 200_d),
+              {"Cara", cara, false, 500_d, 200_d},
+              {"Fay", fay, false, 500_d, 200_d},
+              {"Veda", veda, true, 600_d, 400_d}}) {
+            const Decimal sign = supplier ? -1_d : 1_d;
+            expect_balances(year, {{name,
+                                    party,
+                                    {{"2025-04-30", before * sign},
+                                     {"2025-05-31", after * sign},
+                                     {"2026-03-31", after * sign}}}});
+            expect_owed(year, {{name, party, supplier, "2025-04-30", before},
+                               {name, party, supplier, "2025-05-31", after},
+                               {name, party, supplier, "2026-03-31", after}});
+        }
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf WHERE ledcode IN (?)",
+                                {db::list(std::vector<int>{asha, cara, fay, veda})}),
+              0_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
