@@ -299,6 +299,8 @@ TEST(RareAccounts, BillsOfTwoSeriesPaidFromAnotherBranchsTillAndALabourBillMetBy
 /// against that opening (Cara's by a receipt voucher into City Bank): 500 on 30/04, 200 from 10/05, where the
 /// outstanding gave 800 (1,000 - 500 + 300). Veda opens 400 in his debit on DN/1, sells us 1,000 on 10/04
 /// and our payment of 200 of 10/05 is set against DN/1: owed 600 on 30/04 and 400 after, where it gave 800.
+/// Gita, opening and billed as Asha, pays 300 against her advance bill too, and another program then moves
+/// the receipt to Hari: Gita 500 throughout, Hari -300 from 10/05, and no opening's paid figure moves.
 TEST(RareAccounts, MoneySetAgainstAnOpeningOnItsOwnSideOfThePartysAccountStandsOnAccount) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -306,14 +308,17 @@ TEST(RareAccounts, MoneySetAgainstAnOpeningOnItsOwnSideOfThePartysAccountStandsO
     const int asha = books.customer("Asha", {{"balmthd", "B"}});
     const int cara = books.customer("Cara", {{"balmthd", "B"}});
     const int fay = books.customer("Fay", {{"balmthd", "B"}});
+    const int gita = books.customer("Gita", {{"balmthd", "B"}});
+    const int hari = books.customer("Hari", {{"balmthd", "B"}});
     const int veda = books.supplier("Veda", {{"balmthd", "B"}});
     const int city = books.bank("City Bank");
-    books.opening_balance(books.account("Capital", db::group::capital), 1100);
+    books.opening_balance(books.account("Capital", db::group::capital), 1600);
     const auto ashas = books.opening_bill(asha, "ADV/1", "2025-03-10", -500);
     const auto caras = books.opening_bill(cara, "ADV/2", "2025-03-10", -500);
     const auto fays = books.opening_balance(fay, -500);
     const auto vedas = books.opening_bill(veda, "DN/1", "2025-03-10", 400);
-    for (const int customer : {asha, cara, fay})
+    const auto gitas = books.opening_bill(gita, "ADV/3", "2025-03-10", -500);
+    for (const int customer : {asha, cara, fay, gita})
         books.sale(customer, "2025-04-10").line("Zinc", 10, 100).save();
     books.purchase(veda, "2025-04-10").line("Iron", 10, 100).save();
     books.receipt(asha, "2025-05-10", 300).settles(ashas, 300).save();
@@ -324,6 +329,8 @@ TEST(RareAccounts, MoneySetAgainstAnOpeningOnItsOwnSideOfThePartysAccountStandsO
         .save();
     books.receipt(fay, "2025-05-10", 300).settles(fays, 300).save();
     books.payment(veda, "2025-05-10", 200).settles(vedas, 200).save();
+    const auto moved = books.receipt(gita, "2025-05-10", 300).settles(gitas, 300).save();
+    db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {hari, moved.key});
 
     expect_every_report_agrees(company);
     for (const Side side : {Side::A, Side::B}) {
@@ -335,7 +342,9 @@ TEST(RareAccounts, MoneySetAgainstAnOpeningOnItsOwnSideOfThePartysAccountStandsO
              {std::tuple("Asha", asha, false, 500_d, 200_d),
               {"Cara", cara, false, 500_d, 200_d},
               {"Fay", fay, false, 500_d, 200_d},
-              {"Veda", veda, true, 600_d, 400_d}}) {
+              {"Veda", veda, true, 600_d, 400_d},
+              {"Gita", gita, false, 500_d, 500_d},
+              {"Hari", hari, false, 0_d, -300_d}}) {
             const Decimal sign = supplier ? -1_d : 1_d;
             expect_balances(year, {{name,
                                     party,
@@ -348,7 +357,7 @@ TEST(RareAccounts, MoneySetAgainstAnOpeningOnItsOwnSideOfThePartysAccountStandsO
         }
     }
     EXPECT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf WHERE ledcode IN (?)",
-                                {db::list(std::vector<int>{asha, cara, fay, veda})}),
+                                {db::list(std::vector<int>{asha, cara, fay, gita, hari, veda})}),
               0_d);
     one_balance::expect_the_carry_agrees(company);
 }
