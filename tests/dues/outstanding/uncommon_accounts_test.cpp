@@ -119,14 +119,17 @@ TEST(RareAccounts, AReceiptMadeLiveAgainMoneyBeyondABillAJournalOfAnExpenseAndAB
     one_balance::expect_the_carry_agrees(company);
 }
 
-/// The next year opened, with its splits; its reports agree with one another and a correction keeps them.
-Year opened(db::Connection& db) {
-    const YearSettings settings = YearSettings::read(db);
-    return Year(db, settings);
-}
+/// A year of the company opened with its own settings.
+struct Opened {
+    explicit Opened(db::Connection& db) : settings(YearSettings::read(db)), year(db, settings) {}
+    YearSettings settings;
+    Year year;
+};
 
+/// The year's reports agree with one another, every month, and a correction keeps them.
 void expect_year_agrees(db::Connection& db) {
-    const Year year = opened(db);
+    const Opened opened(db);
+    const Year& year = opened.year;
     EXPECT_EQ(disagreements(year), "");
     EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty());
     expect_every_month_agrees(year);
@@ -141,7 +144,8 @@ samples::Saved carried_bill(db::Connection& db, int party, Decimal total) {
 }
 
 /// A bill and a purchase partly paid in each of three years, carried from year to year, one of them carried
-/// again after more money in the middle year; our debit note raised against a purchase of the year before.
+/// again after more money in the middle year; our debit note raised against a purchase of the year before
+/// (to a claims account, so that no year closes at a profit, which no carry brings over).
 /// Asha is billed 1,000 on 01/03/2026 and pays 300 of it on 10/03/2026: 700. Veda sells us 1,000 on
 /// 15/02/2026 and is paid 400 of it on 05/03/2026: owed 600. In 2026-27 Asha opens at 700 on the carried
 /// bill and pays 200 of it on 10/05/2026 (500); our debit note of 100 of 01/06/2026 to Veda is set against
@@ -154,7 +158,7 @@ TEST(RareAccounts, ABillPartlyPaidInEachOfThreeYearsAndANoteAgainstACarriedPurch
     samples::Books books(company.db());
     const int asha = books.customer("Asha", {{"balmthd", "B"}});
     const int veda = books.supplier("Veda", {{"balmthd", "B"}});
-    const int rebate = books.expense("Rebate");
+    const int claims = books.account("Claims due", db::group::current_assets);
     const auto ashas = books.sale(asha, "2026-03-01").line("Zinc", 10, 100).save();
     books.receipt(asha, "2026-03-10", 300).settles(ashas, 300).save();
     const auto vedas = books.purchase(veda, "2026-02-15").line("Iron", 10, 100).save();
@@ -167,14 +171,15 @@ TEST(RareAccounts, ABillPartlyPaidInEachOfThreeYearsAndANoteAgainstACarriedPurch
     const int veda2 = carried_code(middle, veda);
     samples::Books middle_books(middle);
     middle_books.receipt(asha2, "2026-05-10", 200).settles(carried_bill(middle, asha2, 700), 200).save();
-    middle_books.debit_note_to(veda2, "2026-06-01", carried_code(middle, rebate))
+    middle_books.debit_note_to(veda2, "2026-06-01", carried_code(middle, claims))
         .amount(100)
         .settles(carried_bill(middle, veda2, 600), 100)
         .save();
     {
         SCOPED_TRACE("2026-27");
         expect_year_agrees(middle);
-        const Year year = opened(middle);
+        const Opened opened(middle);
+        const Year& year = opened.year;
         expect_balances(year, {{"Asha", asha2, {{"2026-04-01", 700_d}, {"2026-05-10", 500_d}}},
                                {"Veda", veda2, {{"2026-05-31", -600_d}, {"2026-06-01", -500_d}}}});
         expect_owed(year, {{"Asha", asha2, false, "2026-05-09", 700_d},
@@ -194,7 +199,8 @@ TEST(RareAccounts, ABillPartlyPaidInEachOfThreeYearsAndANoteAgainstACarriedPurch
     last_books.payment(veda3, "2027-04-20", 500).settles(carried_bill(last, veda3, 500), 500).save();
     const auto held = [&](Decimal asha_opens, Decimal asha_closes) {
         expect_year_agrees(last);
-        const Year year = opened(last);
+        const Opened opened(last);
+        const Year& year = opened.year;
         expect_balances(year, {{"Asha", asha3, {{"2027-04-01", asha_opens}, {"2028-03-31", asha_closes}}},
                                {"Veda", veda3, {{"2027-04-01", -500_d}, {"2028-03-31", 0_d}}}});
         expect_owed(year, {{"Asha", asha3, false, "2027-04-14", asha_opens},
