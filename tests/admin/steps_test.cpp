@@ -413,9 +413,12 @@ TEST_F(CarryStep, AdvancesKeepTheirNewSplitsUntilTheOldAdvanceChanges) {
         "500.00 500.00 0.00");
     EXPECT_THAT(splits('D', payment), ElementsAre("A0 200.00"));
 
-    // In the new year the note's advance is set against two bills, and the payment's against one.
+    // In the new year the note's advance is set against two bills, and the payment's against one, each a
+    // bill that we owe him.
     for (const int bill : {501, 502, 503})
-        next.insert("op_date", {{"o_rec_no", bill}, {"ledcode", party}, {"bill_no", "N"}, {"amount", 300}});
+        next.insert(
+            "op_date",
+            {{"o_rec_no", bill}, {"ledcode", party}, {"bill_no", "N"}, {"amount", 300}, {"nature", 'C'}});
     next.exec("DELETE FROM rct_det WHERE sorc_type = 'A'");
     next.exec(
         "INSERT INTO rct_det (sorc_type, sorc_rec, vrec_type, v_rec_no, amount) VALUES ('O', 501, 'R', ?, 300),"

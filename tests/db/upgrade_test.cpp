@@ -1515,6 +1515,64 @@ TEST_F(Upgrade, MoneySetAgainstAnItemOnItsOwnSideIsMarkedForCorrection) {
     EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought}), 200_d);
 }
 
+/// Books holding a receipt or a voucher line crediting a party set against an opening bill or the opening
+/// balance in the party's credit, or a payment or a line debiting it against one in its debit, are corrected
+/// once at their next opening; money set against an opening on the other side of the account, a bill of no
+/// nature of its own taken on the party's opening side, and a line that a purchase made mark nothing. The
+/// step changes no row.
+TEST_F(Upgrade, MoneySetAgainstAnOpeningOnItsOwnSideIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_on_its_openings_side", "correct_balances");
+    };
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}, {"opbalnat", 'D'}});
+    const auto bill = [&](const char* nature) {
+        return db.insert("op_date",
+                         {{"ledcode", hema}, {"bill_no", "OB"}, {"amount", 500}, {"nature", nature}});
+    };
+    const int in_credit = bill("C");
+    const int in_debit = bill("D");
+    const int of_no_nature = bill(" ");
+    const auto split = [&](char nature, char item_type, int item) {
+        const int number = db.insert(
+            "draft",
+            {{"dd_nature", nature}, {"paid_to", hema}, {"paid_by", hema}, {"amount", 200}, {"adj_amt", 200}});
+        return db.insert("rct_det", {{"vrec_type", 'D'},
+                                     {"v_rec_no", number},
+                                     {"sorc_type", item_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 200}});
+    };
+    split('I', 'O', in_debit);
+    split('I', 'O', of_no_nature);
+    split('O', 'O', in_credit);
+    split('I', 'L', hema);
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const auto& [nature, item_type, item] : {std::tuple('I', 'O', in_credit),
+                                                  {'O', 'O', in_debit},
+                                                  {'O', 'O', of_no_nature},
+                                                  {'O', 'L', hema}}) {
+        SCOPED_TRACE((std::string{nature, ' ', item_type}));
+        const int made = split(nature, item_type, item);
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {made});
+    }
+    const auto line_split = [&](char side, const char* made_by) {
+        const int line = db.insert(
+            "vouchar", {{"ledcode", hema}, {"cr_dr", side}, {"amount", 200}, {"from_other", made_by}});
+        return db.insert("rct_det", {{"vrec_type", 'V'},
+                                     {"v_rec_no", line},
+                                     {"sorc_type", 'O'},
+                                     {"sorc_rec", in_credit},
+                                     {"amount", 200}});
+    };
+    line_split('D', "");
+    line_split('C', "P");
+    EXPECT_EQ(marked_after_step(), 0);
+    line_split('C', "");
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 7);
+}
+
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
 /// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
 /// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note

@@ -96,6 +96,30 @@ TEST_F(Adjustment, APaymentIsSpreadOverWhatWeOweAndReopensWithItsOwnAmountsOpen)
     EXPECT_THAT(shown(draft), ElementsAre("ADVANCE 0/0/0"));
 }
 
+// An opening bill of no nature of its own stands on its party's opening side: a payment's list offers it
+// where that side is the party's credit (Veda opens owed 300, Bina opens 200 in her credit) and not where it
+// is her debit (Asha owes 400), where a payment would stand beside the bill, and the receipt's list offers it
+// there.
+TEST_F(Adjustment, AnOpeningBillOfNoNatureIsOfferedOnItsPartysOpeningSide) {
+    const int bina = books.customer("Bina Stores");
+    for (const auto& [party, opening, number] :
+         {std::tuple{supplier, -300, "OB-1"}, {customer, 400, "OB-2"}, {bina, -200, "OB-3"}}) {
+        books.opening_balance(party, opening);
+        db.insert("op_date",
+                  {{"ledcode", party}, {"bill_no", number}, {"amount", std::abs(opening)}, {"nature", ""}});
+    }
+    for (const auto& [party, listed] : {std::pair{supplier, QStringList{"O.B.OB-1 300/0/0", "ADVANCE 0/0/0"}},
+                                        {customer, QStringList{"ADVANCE 0/0/0"}},
+                                        {bina, QStringList{"O.B.OB-3 200/0/0", "ADVANCE 0/0/0"}}}) {
+        tadj.clear();
+        pymt_adj(year, tadj, party, {});
+        EXPECT_EQ(shown(), listed) << party;
+    }
+    tadj.clear();
+    rcpt_adj(year, tadj, customer, {});
+    EXPECT_THAT(shown(), testing::Contains("OB-OB-2 400/0/0"));
+}
+
 // Two documents listed a party's items at the same moment; the first settled each in full, so whatever the
 // second sets against it now is more than is left, whichever figure holds what is paid on it. The save counts
 // what is paid on an item as the list does, with a bill's cards, the goods returned on it but credited apart,

@@ -73,8 +73,9 @@ QString debit_note_number(const PartyItems::Note& note) { return "DN/" + QString
 
 void list_payable_openings(Listing& listing, const PartyItems& items, const PartyItems::Opening& opening) {
     bool has_bills = false;
+    // A bill of no nature of its own stands on its party's opening side, as the receivable list takes it.
     for (const auto& [row, nature] : items.opening_bills()) {
-        if (nature != debit_side) {
+        if ((nature == ' ' ? opening.nature : nature) != debit_side) {
             has_bills = true;
             listing.add_if_due(called(row, "O.B." + row.dues_natur));
         }

@@ -428,7 +428,8 @@ CREATE PROCEDURE keep_splits_of_other_parties_on_account(kind CHAR(1), document 
 -- `posting::takes_from_item` tells it over a row of `rct_det` (the readers keep that form inline, and the
 -- audit holds the two to each other): a cancelled note's split takes nothing, nor a debit note's against an
 -- item on the side of the party's account where the note stands itself, nor a receipt's or a voucher's credit
--- line's against a purchase or a payment's or a debit line's against a bill (`posting::draft_on_items_side`,
+-- line's against a purchase or an opening item in the party's credit, or a payment's or a debit line's against a
+-- bill or an opening item in its debit (`posting::draft_on_items_side`,
 -- `posting::line_on_items_side`; while a document moved to another party or turned lets its former party go,
 -- its splits took under the nature or side it stood on then, `@of_former_party`), nor one against another
 -- party's item (`split_joins_own_party`); any other split takes what it sets.
@@ -436,6 +437,16 @@ CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind
     RETURNS BOOL READS SQL DATA
     RETURN split_joins_own_party(split_kind, settler, item_kind, item)
            AND split_takes_by_kinds(split_kind, settler, item_kind, item)//
+
+-- The side of its party's account that an opening bill ('O') or opening balance ('L') stands on, 'D' or 'C': a
+-- bill's own nature, or else its party's opening nature (`posting::draft_on_items_side`); NULL for any other item.
+CREATE FUNCTION opening_item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL DATA
+    RETURN CASE item_kind
+        WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(side_bill.nature), ''), side_owner.opbalnat)
+                       FROM op_date side_bill JOIN led_dbf side_owner ON side_owner.ledcode = side_bill.ledcode
+                       WHERE side_bill.o_rec_no = item)
+        WHEN 'L' THEN (SELECT side_owner.opbalnat FROM led_dbf side_owner WHERE side_owner.ledcode = item)
+    END//
 
 -- The part of `split_takes_from_item` that the kinds of the split's document and item tell, whoever their
 -- parties: for a bill or purchase being moved to another party, whose former party's documents' splits
@@ -448,13 +459,18 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
           AND (item_kind = 'P' AND NOT IF(@of_former_party IS NULL, settling_draft.dd_nature <=> 'O',
                                           @of_former_party = 'O')
                OR item_kind = 'S' AND IF(@of_former_party IS NULL, settling_draft.dd_nature <=> 'O',
-                                         @of_former_party = 'O'))))
+                                         @of_former_party = 'O')
+               OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item)
+                  = IF(IF(@of_former_party IS NULL, settling_draft.dd_nature <=> 'O', @of_former_party = 'O'),
+                       'D', 'C'))))
        AND (split_kind IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR NOT EXISTS (
         SELECT 1 FROM vouchar settling_line
         WHERE settling_line.v_rec_no = settler AND NOT settling_line.from_other <=> 'P'
           AND (item_kind = 'P' AND IF(@of_former_party IS NULL, settling_line.cr_dr = 'C', @of_former_party = 'C')
                OR item_kind = 'S' AND IF(@of_former_party IS NULL, settling_line.cr_dr = 'D',
-                                         @of_former_party = 'D'))))
+                                         @of_former_party = 'D')
+               OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item)
+                  = IF(@of_former_party IS NULL, settling_line.cr_dr, @of_former_party))))
        AND (split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler

@@ -1,0 +1,372 @@
+// Hand-made books of uncommon account documents, held through every account report on several days and
+// periods.
+
+#include "admin/next_year.h"
+#include "db/groups.h"
+#include "db/schema.h"
+#include "dues/outstanding/outstanding.h"
+#include "ledger/build.h"
+#include "samples/audit.h"
+#include "samples/books.h"
+#include "support/test_company.h"
+#include "support/test_server.h"
+
+#include "one_balance.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+
+namespace outstanding {
+namespace {
+
+using one_balance::carried_code;
+using one_balance::carry_next_year;
+using one_balance::disagreements;
+using one_balance::expect_every_month_agrees;
+using one_balance::expect_every_report_agrees;
+using one_balance::ledger_on;
+using one_balance::open_next_year;
+using one_balance::owed_on;
+
+/// An account's ledger on each of the days named beside it, debit above 0.
+struct Balances {
+    const char* name;
+    int account;
+    std::vector<std::pair<const char*, Decimal>> on;
+};
+
+void expect_balances(const Year& year, std::initializer_list<Balances> accounts) {
+    for (const Balances& want : accounts)
+        for (const auto& [on, balance] : want.on)
+            EXPECT_EQ(ledger_on(year, want.account, day(on)), balance) << want.name << " on " << on;
+}
+
+/// What a party's outstanding comes to on a day.
+struct Owed {
+    const char* name;
+    int party;
+    bool supplier;
+    const char* on;
+    Decimal owed;
+};
+
+void expect_owed(const Year& year, std::initializer_list<Owed> cases) {
+    for (const Owed& want : cases)
+        EXPECT_EQ(owed_on(year, want.party, want.supplier, day(want.on)), want.owed)
+            << want.name << " on " << want.on;
+}
+
+/// A receipt split over an opening bill, a bill and an advance, cancelled and made live again by its mark;
+/// two receipts of one day paying a bill beyond its amount; a journal of an expense and a party set against
+/// the party's bill; a cheque that came back after the bank had cleared it. Asha opens at OB/1 of 1,000 of
+/// 10/03/2025 and is billed 1,000 on 01/05; her receipt of 1,800 of 10/06 pays OB/1, 500 of the bill and
+/// 300 on account; it is cancelled and made live again: 2,000 on 31/05, 200 from 30/06. Bina is billed 500
+/// on 01/07 and pays 300 and 400 against it on 15/07: 500 on 14/07, -200 from 15/07. Cara is billed 600 on
+/// 01/08 and given a discount of 50 by a journal set against it on 20/08: 600 on 19/08, 550 from 20/08. Dina
+/// is billed 800 on 01/09; her cheque of 800 of 10/09 into City Bank, cleared on 12/09, comes back and is
+/// cancelled: 800 from 01/09. Cash 1,800 + 700 = 2,500 from 15/07; City Bank 0; Discount 50 from 20/08.
+TEST(RareAccounts, AReceiptMadeLiveAgainMoneyBeyondABillAJournalOfAnExpenseAndABouncedChequeAgree) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int till = books.control_account("cash_ac");
+    const int discount = books.expense("Discount");
+    const auto opening = books.opening_bill(asha, "OB/1", "2025-03-10", 1000);
+    books.opening_balance(books.account("Capital", db::group::capital), -1000);
+    const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto paid =
+        books.receipt(asha, "2025-06-10", 1800).settles(opening, 1000).settles(ashas, 500).save();
+    books.cancel_by_its_mark(paid);
+    db.exec("UPDATE draft SET dd_status = '' WHERE d_rec_no = ?", {paid.key});
+    const auto binas = books.sale(bina, "2025-07-01").line("Zinc", 5, 100).save();
+    books.receipt(bina, "2025-07-15", 300).settles(binas, 300).save();
+    books.receipt(bina, "2025-07-15", 400).settles(binas, 400).save();
+    const auto caras = books.sale(cara, "2025-08-01").line("Zinc", 6, 100).save();
+    books.voucher("2025-08-20").debit(discount, 50).credit(cara, 50).settles(caras, 50).save();
+    const auto dinas = books.sale(dina, "2025-09-01").line("Zinc", 8, 100).save();
+    const auto bounced = books.receipt(dina, "2025-09-10", 800).cheque(city).settles(dinas, 800).save();
+    db.exec("UPDATE draft SET clear_date = ? WHERE d_rec_no = ?", {day("2025-09-12"), bounced.key});
+    books.cancel(bounced);
+
+    expect_every_report_agrees(company);
+    EXPECT_EQ(disagreements(company.year(Side::B)), "");
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(
+            year, {{"Asha", asha, {{"2025-05-31", 2000_d}, {"2025-06-30", 200_d}, {"2026-03-31", 200_d}}},
+                   {"Bina", bina, {{"2025-07-14", 500_d}, {"2025-07-15", -200_d}}},
+                   {"Cara", cara, {{"2025-08-19", 600_d}, {"2025-08-20", 550_d}}},
+                   {"Dina", dina, {{"2025-09-11", 800_d}, {"2025-09-30", 800_d}}},
+                   {"City Bank", city, {{"2025-09-12", 0_d}, {"2026-03-31", 0_d}}},
+                   {"cash", till, {{"2025-06-30", 1800_d}, {"2026-03-31", 2500_d}}},
+                   {"Discount", discount, {{"2025-08-19", 0_d}, {"2026-03-31", 50_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-31", 2000_d},
+                           {"Asha", asha, false, "2025-06-30", 200_d},
+                           {"Bina", bina, false, "2025-07-14", 500_d},
+                           {"Bina", bina, false, "2025-07-31", -200_d},
+                           {"Cara", cara, false, "2025-08-31", 550_d},
+                           {"Dina", dina, false, "2025-09-30", 800_d},
+                           {"Dina", dina, false, "2026-03-31", 800_d}});
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A year of the company opened with its own settings.
+struct Opened {
+    explicit Opened(db::Connection& db) : settings(YearSettings::read(db)), year(db, settings) {}
+    YearSettings settings;
+    Year year;
+};
+
+/// The year's reports agree with one another, every month, and a correction keeps them.
+void expect_year_agrees(db::Connection& db) {
+    const Opened opened(db);
+    const Year& year = opened.year;
+    EXPECT_EQ(disagreements(year), "");
+    EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty());
+    expect_every_month_agrees(year);
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
+/// The carried bill of a party in a year, as an item to set money against.
+samples::Saved carried_bill(db::Connection& db, int party, Decimal total) {
+    return {.kind = samples::Kind::OpeningBill,
+            .key = db.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {party}),
+            .total = total};
+}
+
+/// A bill and a purchase partly paid in each of three years, carried from year to year, one of them carried
+/// again after more money in the middle year; our debit note raised against a purchase of the year before
+/// (to a claims account, so that no year closes at a profit, which no carry brings over).
+/// Asha is billed 1,000 on 01/03/2026 and pays 300 of it on 10/03/2026: 700. Veda sells us 1,000 on
+/// 15/02/2026 and is paid 400 of it on 05/03/2026: owed 600. In 2026-27 Asha opens at 700 on the carried
+/// bill and pays 200 of it on 10/05/2026 (500); our debit note of 100 of 01/06/2026 to Veda is set against
+/// his carried purchase (owed 500). In 2027-28 they open at 500 each; Asha pays 500 against the bill on
+/// 15/04/2027 and Veda is paid 500 against his on 20/04/2027: nothing. Then Asha's receipt of 100 of
+/// 01/12/2026 is set against the bill in 2026-27 and the year carried again: 2027-28 opens her at 400 on the
+/// bill and closes her at -100, the bill paid beyond its amount.
+TEST(RareAccounts, ABillPartlyPaidInEachOfThreeYearsAndANoteAgainstACarriedPurchaseAgree) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int claims = books.account("Claims due", db::group::current_assets);
+    const auto ashas = books.sale(asha, "2026-03-01").line("Zinc", 10, 100).save();
+    books.receipt(asha, "2026-03-10", 300).settles(ashas, 300).save();
+    const auto vedas = books.purchase(veda, "2026-02-15").line("Iron", 10, 100).save();
+    books.payment(veda, "2026-03-05", 400).settles(vedas, 400).save();
+    expect_every_report_agrees(company);
+
+    const admin::CarryResult second = carry_next_year(company);
+    db::Connection middle = open_next_year(company, second);
+    const int asha2 = carried_code(middle, asha);
+    const int veda2 = carried_code(middle, veda);
+    samples::Books middle_books(middle);
+    middle_books.receipt(asha2, "2026-05-10", 200).settles(carried_bill(middle, asha2, 700), 200).save();
+    middle_books.debit_note_to(veda2, "2026-06-01", carried_code(middle, claims))
+        .amount(100)
+        .settles(carried_bill(middle, veda2, 600), 100)
+        .save();
+    {
+        SCOPED_TRACE("2026-27");
+        expect_year_agrees(middle);
+        const Opened opened(middle);
+        const Year& year = opened.year;
+        expect_balances(year, {{"Asha", asha2, {{"2026-04-01", 700_d}, {"2026-05-10", 500_d}}},
+                               {"Veda", veda2, {{"2026-05-31", -600_d}, {"2026-06-01", -500_d}}}});
+        expect_owed(year, {{"Asha", asha2, false, "2026-05-09", 700_d},
+                           {"Asha", asha2, false, "2027-03-31", 500_d},
+                           {"Veda", veda2, true, "2026-05-31", 600_d},
+                           {"Veda", veda2, true, "2027-03-31", 500_d}});
+    }
+
+    const admin::CarryResult third = admin::create_next_year(
+        {test_server(), company.base_name(), second.ccode, Side::A, true}, one_balance::with_documents);
+    db::Connection last =
+        db::Connection(test_server(), db::company_database(company.base_name(), third.ccode));
+    const int asha3 = carried_code(last, asha2);
+    const int veda3 = carried_code(last, veda2);
+    samples::Books last_books(last);
+    last_books.receipt(asha3, "2027-04-15", 500).settles(carried_bill(last, asha3, 500), 500).save();
+    last_books.payment(veda3, "2027-04-20", 500).settles(carried_bill(last, veda3, 500), 500).save();
+    const auto held = [&](Decimal asha_opens, Decimal asha_closes) {
+        expect_year_agrees(last);
+        const Opened opened(last);
+        const Year& year = opened.year;
+        expect_balances(year, {{"Asha", asha3, {{"2027-04-01", asha_opens}, {"2028-03-31", asha_closes}}},
+                               {"Veda", veda3, {{"2027-04-01", -500_d}, {"2028-03-31", 0_d}}}});
+        expect_owed(year, {{"Asha", asha3, false, "2027-04-14", asha_opens},
+                           {"Asha", asha3, false, "2028-03-31", asha_closes},
+                           {"Veda", veda3, true, "2027-04-19", 500_d},
+                           {"Veda", veda3, true, "2028-03-31", 0_d}});
+    };
+    {
+        SCOPED_TRACE("2027-28");
+        held(500_d, 0_d);
+    }
+    middle_books.receipt(asha2, "2026-12-01", 100).settles(carried_bill(middle, asha2, 700), 100).save();
+    admin::carry_again({test_server(), company.base_name(), third.ccode, Side::A, true},
+                       one_balance::with_documents);
+    {
+        SCOPED_TRACE("2027-28 carried again");
+        held(400_d, -100_d);
+    }
+}
+
+/// In books of two bill series on two branches: a bill of series B of branch 2 partly paid from branch 2's
+/// till, a bill of series A of branch 1 paid from branch 2's till, and a labour bill met by a credit note of
+/// its amount. Asha is billed 500 in series B on branch 2 on 10/06 and pays 300 against it in cash on branch
+/// 2 on 15/06; she is billed 400 in series A on branch 1 on 01/07 and pays it in cash on branch 2 on 05/07:
+/// 500 on 10/06, 200 from 15/06, 600 on 01/07, 200 from 05/07; series B 200 from 15/06, series A 400 on
+/// 01/07, 0 after; branch 1 400 from 01/07, branch 2 -200 from 05/07. Bina's job card delivered on 05/08
+/// bills L/5 of 100 with 9 of each tax (118); our credit note of 118 of 10/08 stands on her account: 118 on
+/// 05/08, 0 from 10/08. Cash 300 + 400 = 700 from 05/07, all on branch 2.
+TEST(RareAccounts, BillsOfTwoSeriesPaidFromAnotherBranchsTillAndALabourBillMetByANoteAgree) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    samples::Books books(db);
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    const int rebate = books.expense("Rebate");
+    const int labour = books.expense("Labour");
+    db.exec("UPDATE ac_dbf SET ser_bil_ac = ?, ser_tax_ac = ?, sl_rnd_ac = ?",
+            {labour, books.expense("Service tax"), books.expense("Round")});
+    const auto in_b =
+        books.sale(asha, "2025-06-10").line("Zinc", 5, 100).set("ser_code", series_b).branch(2).save();
+    books.receipt(asha, "2025-06-15", 300).settles(in_b, 300).set("ser_code", series_b).branch(2).save();
+    const auto in_a =
+        books.sale(asha, "2025-07-01").line("Zinc", 4, 100).set("ser_code", series_a).branch(1).save();
+    books.receipt(asha, "2025-07-05", 400).settles(in_a, 400).set("ser_code", series_a).branch(2).save();
+    const int card = books.insert("jcard", {{"cname", " " + QString::number(bina)},
+                                            {"jcno", 5},
+                                            {"jdate", day("2025-08-01")},
+                                            {"del_date", day("2025-08-05")},
+                                            {"lab_blno", "L/5"},
+                                            {"is_gst", 'Y'},
+                                            {"gst", 18}});
+    books.insert("jcard_det",
+                 {{"jcid", card}, {"amt", 118}, {"tax_amt", 9}, {"cgst_amt", 9}, {"ttype", "B"}});
+    books.credit_note_to(bina, "2025-08-10", rebate).amount(118).save();
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(year,
+                        {{"Asha",
+                          asha,
+                          {{"2025-06-10", 500_d},
+                           {"2025-06-15", 200_d},
+                           {"2025-07-01", 600_d},
+                           {"2025-07-05", 200_d},
+                           {"2026-03-31", 200_d}}},
+                         {"Bina", bina, {{"2025-08-04", 0_d}, {"2025-08-05", 118_d}, {"2025-08-10", 0_d}}},
+                         {"cash", till, {{"2025-06-30", 300_d}, {"2026-03-31", 700_d}}},
+                         {"Labour", labour, {{"2025-08-05", -100_d}}},
+                         {"Rebate", rebate, {{"2025-08-10", 118_d}}}});
+        for (const auto& [on, series, owed] : {std::tuple("2025-06-15", series_b, 200_d),
+                                               {"2025-06-30", series_a, 0_d},
+                                               {"2025-07-01", series_a, 400_d},
+                                               {"2025-07-01", 0, 600_d},
+                                               {"2025-07-05", series_a, 0_d},
+                                               {"2025-07-31", series_b, 200_d},
+                                               {"2026-03-31", 0, 200_d}})
+            EXPECT_EQ(owed_on(year, asha, false, day(on), series), owed) << "Asha on " << on << " " << series;
+        expect_owed(year,
+                    {{"Bina", bina, false, "2025-08-05", 118_d}, {"Bina", bina, false, "2025-08-31", 0_d}});
+        // Each branch's reports agree too; the job card is the company's alone.
+        EXPECT_EQ(disagreements(year, {1, 2}), "");
+        for (const auto& [branch, closes] : {std::pair(1, 400_d), {2, -200_d}})
+            EXPECT_EQ(ledger::build_ledger(year, {asha}, {.branch = branch}).closing_balance(), closes)
+                << "Asha on branch " << branch;
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Money that another program set against an opening bill or opening balance on its own side of the party's
+/// account: a receipt, or a voucher line crediting her, against an opening in a customer's credit, and a
+/// payment against an opening in a supplier's debit. No window offers such an opening; the ledger holds the
+/// money and the opening on one side, and so does every report now, the split standing as its document's
+/// advance and the opening's paid figure left alone. Each customer opens 500 in her credit (Asha and Cara on
+/// advance bills of 10/03/2025, Fay on her balance alone), is billed 1,000 on 10/04 and pays 300 on 10/05 set
+/// against that opening (Cara's by a receipt voucher into City Bank): 500 on 30/04, 200 from 10/05, where the
+/// outstanding gave 800 (1,000 - 500 + 300). Veda opens 400 in his debit on DN/1, sells us 1,000 on 10/04
+/// and our payment of 200 of 10/05 is set against DN/1: owed 600 on 30/04 and 400 after, where it gave 800.
+/// Gita, opening and billed as Asha, pays 300 against her advance bill too, and another program then moves
+/// the receipt to Hari: Gita 500 throughout, Hari -300 from 10/05, and no opening's paid figure moves.
+TEST(RareAccounts, MoneySetAgainstAnOpeningOnItsOwnSideOfThePartysAccountStandsOnAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int fay = books.customer("Fay", {{"balmthd", "B"}});
+    const int gita = books.customer("Gita", {{"balmthd", "B"}});
+    const int hari = books.customer("Hari", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    books.opening_balance(books.account("Capital", db::group::capital), 1600);
+    const auto ashas = books.opening_bill(asha, "ADV/1", "2025-03-10", -500);
+    const auto caras = books.opening_bill(cara, "ADV/2", "2025-03-10", -500);
+    const auto fays = books.opening_balance(fay, -500);
+    const auto vedas = books.opening_bill(veda, "DN/1", "2025-03-10", 400);
+    const auto gitas = books.opening_bill(gita, "ADV/3", "2025-03-10", -500);
+    for (const int customer : {asha, cara, fay, gita})
+        books.sale(customer, "2025-04-10").line("Zinc", 10, 100).save();
+    books.purchase(veda, "2025-04-10").line("Iron", 10, 100).save();
+    books.receipt(asha, "2025-05-10", 300).settles(ashas, 300).save();
+    books.voucher("2025-05-10", samples::Nature::Receipt)
+        .debit(city, 300)
+        .credit(cara, 300)
+        .settles(caras, 300)
+        .save();
+    books.receipt(fay, "2025-05-10", 300).settles(fays, 300).save();
+    books.payment(veda, "2025-05-10", 200).settles(vedas, 200).save();
+    const auto moved = books.receipt(gita, "2025-05-10", 300).settles(gitas, 300).save();
+    db.exec("UPDATE draft SET paid_by = ? WHERE d_rec_no = ?", {hari, moved.key});
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        for (const auto& [name, party, supplier, before, after] :
+             {std::tuple("Asha", asha, false, 500_d, 200_d),
+              {"Cara", cara, false, 500_d, 200_d},
+              {"Fay", fay, false, 500_d, 200_d},
+              {"Veda", veda, true, 600_d, 400_d},
+              {"Gita", gita, false, 500_d, 500_d},
+              {"Hari", hari, false, 0_d, -300_d}}) {
+            const Decimal sign = supplier ? -1_d : 1_d;
+            expect_balances(year, {{name,
+                                    party,
+                                    {{"2025-04-30", before * sign},
+                                     {"2025-05-31", after * sign},
+                                     {"2026-03-31", after * sign}}}});
+            expect_owed(year, {{name, party, supplier, "2025-04-30", before},
+                               {name, party, supplier, "2025-05-31", after},
+                               {name, party, supplier, "2026-03-31", after}});
+        }
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf WHERE ledcode IN (?)",
+                                {db::list(std::vector<int>{asha, cara, fay, gita, hari, veda})}),
+              0_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+} // namespace
+} // namespace outstanding
