@@ -714,6 +714,33 @@ TEST_F(Upgrade, WaitingSalesBeforeGoodsBroughtBackAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "the sale waits for nothing";
 }
 
+/// Books holding a sale line waiting on no batch and a live customer's return line without a batch of its
+/// own that names it, of the sale's day or later, are corrected once at their next opening; a return of an
+/// earlier day, one naming another sale, a cancelled return and a sale that waits for nothing are left.
+TEST_F(Upgrade, WaitingSalesWhoseGoodsComeBackAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("whose_goods_come_back"); };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("c_order", {{"date", "20250411"}});
+    const int sold = db.insert("c_order1", {{"order_no", bill}, {"item_code", zinc}});
+    const int draw = db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sold}, {"p_rec_no", 0}});
+    db.exec("UPDATE c_order3 SET quantity = 1 WHERE auto_id = ?", {draw});
+    const int back = db.insert("return1", {{"salepur", 'S'}, {"date", "20250411"}});
+    const int line = db.insert(
+        "return2", {{"return_no", back}, {"item_code", zinc}, {"salepur", 'R'}, {"sp_rec_no", sold}});
+    EXPECT_EQ(marked_after_step(), 1) << "brought back on the waiting sale's day";
+    db.exec("UPDATE return1 SET date = '20250410' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 0) << "brought back before it";
+    db.exec("UPDATE return1 SET date = '20250420', status = 'X' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 0) << "cancelled";
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 1) << "brought back later";
+    db.exec("UPDATE return2 SET sp_rec_no = ? WHERE rt_rec_no = ?", {sold + 1, line});
+    EXPECT_EQ(marked_after_step(), 0) << "naming another sale";
+    db.exec("UPDATE return2 SET sp_rec_no = ? WHERE rt_rec_no = ?", {sold, line});
+    db.exec("UPDATE c_order3 SET p_rec_no = 5 WHERE auto_id = ?", {draw});
+    EXPECT_EQ(marked_after_step(), 0) << "the sale waits for nothing";
+}
+
 /// Books where a batch of goods taken back stands below nothing while a line draws on it, as a return line
 /// saved again with fewer goods left it, are corrected once at their next opening, whichever side's batch it
 /// is; such a batch drawn on by nothing, one that holds what is drawn on it, and another kind of batch are

@@ -364,6 +364,50 @@ TEST_F(StockRebuild, ACheckKeepsWhatAWaitingSaleTookBeforeGoodsBroughtBackWereTa
     }
 }
 
+/// A sale that waits for part of its goods and whose goods come back without a batch of their own fills its
+/// batches again from the return's day, so a godown move after that day takes those goods on every road.
+/// Zinc, 10 bought as B1 on 01/04; 15 sold on 10/04, which take the 10 and wait for 5; 6 of them brought back
+/// on 15/04 on a line without a batch of its own naming the sale, 6 x 10 / 15 = 4 into B1; 4 moved to the
+/// annexe on 20/04. The move draws "B1|4", B1 closes at 10 - 10 + 4 - 4 = 0 and the moved batch at 4, after
+/// the regenerate and after each check, under either method (a check drew the move "-|4", leaving B1 at 4 and
+/// the moved batch empty).
+TEST_F(StockRebuild, GoodsBroughtBackIntoAWaitingSalesBatchesAreMovedOnEveryRoad) {
+    for (const int method : {0, -1}) {
+        SCOPED_TRACE(method);
+        for (const char* table :
+             {"c_order", "return1", "purchase", "purch1", "c_order3", "gud_tran", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = 'N'", {method});
+        const int b1 = buy(zinc, "2025-04-01", 10, 20, "B1");
+        const int waiting = sale(zinc, "2025-04-10", 15).batch("B1", "122027", 50).save().lines[0];
+        books.sale_return(party, "2025-04-15")
+            .line(zinc, 6, 30)
+            .set_line("sp_rec_no", waiting)
+            .set_line("ccode", company.year().settings.inf.ccode)
+            .set_line("p_rec_no", 0)
+            .save();
+        // Another program writes no batch for the goods brought back.
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+        const int move = books.transfer(books.godown("Annexe"), "2025-04-20")
+                             .line(zinc, 4)
+                             .from(b1)
+                             .batch("B1", "122027", 50)
+                             .save()
+                             .lines[0];
+        const int moved = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+        const std::pair<const char*, std::function<void()>> rebuilds[] = {
+            {"regenerate", [&] { regenerate(); }}, {"check", [&] { check(); }}, {"second check", [&] {
+                                                                                     check();
+                                                                                 }}};
+        for (const auto& [name, rebuild] : rebuilds) {
+            rebuild();
+            EXPECT_EQ(draws(waiting) + ' ' + draws(move, 'T') + ' ' + left(b1) + ' ' + left(moved),
+                      "B1|10 -|5 B1|4 0|0 4|4")
+                << name;
+        }
+    }
+}
+
 TEST_F(StockRebuild, GoodsTakenBackInsideARetailBillKeepTheirLooseUnits) {
     const int strip = books.item("Strip", {{"boxsize", 10}});
     const int batch = buy(strip, "2025-04-01", 20, 20);

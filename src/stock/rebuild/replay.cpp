@@ -545,7 +545,8 @@ private:
             std::ranges::for_each(draws, [](CheckedDraw& draw) { draw.is_ok = false; });
         else if (std::ranges::all_of(draws, &CheckedDraw::is_ok))
             return keeps(line, draws);
-        if (line.rec_type == DrawKind::Transfer || line.only_batch != 0)
+        if (line.rec_type == DrawKind::Transfer || line.only_batch != 0 ||
+            (line.rec_type == DrawKind::Sale && back_.awaits(line.rec_no)))
             return draw_again_here(line, draws);
         misfits_[draws.front().key()] = &line;
         misfits_in_order_.push_back(&line);
@@ -650,7 +651,10 @@ private:
     /// A transfer with a misfit gives back what its draws took and is drawn again here, at its own place:
     /// the lines after it draw on the batch that it fills, which drawn again at the end it would fill
     /// otherwise, with more than it keeps or with less than they took. So is a conversion of goods taken
-    /// back, which takes them before any other line may, and at the end would find them taken.
+    /// back, which takes them before any other line may, and at the end would find them taken. So is a sale
+    /// line whose goods come back on a line without a batch of their own: they come back into the batches
+    /// that it draws from the return's day, and the lines after that day take them there, as a regenerate
+    /// lets them, where drawn again at the end it would bring them back after every line.
     void draw_again_here(ReplayedLine& line, std::span<CheckedDraw> draws) {
         for (CheckedDraw& draw : draws)
             if (draw.is_taken) {
