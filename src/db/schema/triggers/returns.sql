@@ -129,7 +129,7 @@ CREATE TRIGGER cancel_return1 BEFORE UPDATE ON return1 FOR EACH ROW
                 -- figure.
                 IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
                     SET NEW.adj_amt = NEW.adj_amt - splits_taken_from('R', OLD.return_no);
-                    CALL let_former_party_go('R', OLD.return_no, '');
+                    CALL let_former_party_go('R', OLD.return_no, '', OLD.ledcode);
                 END IF;
             ELSE
                 -- Its kept splits take nothing while it is cancelled, so they turn to its advance before a
