@@ -14,6 +14,7 @@
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "session/document_key.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -1709,6 +1710,38 @@ TEST(RareAccounts, MoneyMovedDeletedOrCancelledGivesBackOnlyWhatItTookAsItStood)
                                                     {asha, false, 500_d},
                                                     {hema, false, 700_d}})
             EXPECT_EQ(owed_on(year, party, supplier), owed) << party;
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+}
+
+/// A note turned by another program into the other kind on the party it keeps. Asha is billed 500 and our
+/// credit note of 200 to her is set against the bill: paid 200, she owes 300. Turned into a debit note to
+/// her, it stands on the bill's own side and pays nothing there: she owes 500 + 200 = 700 at once, and the
+/// books are marked so that the next opening writes the bill's paid figure 200 -> 0; turned back, she owes
+/// 300 again and the figure goes back to 200.
+TEST(RareAccounts, ANoteTurnedIntoTheOtherKindTakesFromItsItemsAsItStands) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 5, 100).save();
+    const auto note = books.credit_note_to(asha, "2025-06-05", rebate).amount(200).settles(ashas, 200).save();
+    for (const auto& [credit_nt, owed, paid] : {std::tuple(0, 700_d, 0_d), {1, 300_d, 200_d}}) {
+        SCOPED_TRACE(credit_nt);
+        db.exec("UPDATE schema_version SET correct_balances = 0");
+        db.exec("UPDATE return1 SET credit_nt = ? WHERE return_no = ?", {credit_nt, note.key});
+        EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, asha, day("2026-03-31")), owed);
+        EXPECT_EQ(owed_on(year, asha, false), owed);
+        stock::cor_bal(year, {});
+        for (const char* sales : {"c_order", "bsales"})
+            EXPECT_EQ(db.value<Decimal>(std::string("SELECT paid_amt FROM ") + sales + " WHERE order_no = ?",
+                                        {ashas.key}),
+                      paid)
+                << sales;
+        EXPECT_EQ(disagreements(year), "");
         one_balance::expect_correction_keeps_and_reports_agree(db, year);
     }
 }
