@@ -2158,8 +2158,18 @@ std::string RandomRun::turn_a_draft() {
     if (drafts.empty())
         return save_new();
     const int draft = dice_.one_of(drafts);
-    db_.exec("UPDATE draft SET dd_nature = IF(dd_nature = 'O', 'I', 'O') WHERE d_rec_no = ?", {draft});
-    return "turned draft " + std::to_string(draft);
+    // Half the time its nature alone flips, which hands it to the other of its two accounts; else the two
+    // swap with it, so that it turns into the other nature of the party it keeps.
+    if (dice_.chance(50)) {
+        db_.exec("UPDATE draft SET dd_nature = IF(dd_nature = 'O', 'I', 'O') WHERE d_rec_no = ?", {draft});
+        return "turned draft " + std::to_string(draft) + " to its other account";
+    }
+    const int paid_by = db_.value<int>("SELECT COALESCE(paid_by, 0) FROM draft WHERE d_rec_no = ?", {draft});
+    const int paid_to = db_.value<int>("SELECT COALESCE(paid_to, 0) FROM draft WHERE d_rec_no = ?", {draft});
+    db_.exec("UPDATE draft SET dd_nature = IF(dd_nature = 'O', 'I', 'O'), paid_by = ?, paid_to = ?"
+             " WHERE d_rec_no = ?",
+             {paid_to, paid_by, draft});
+    return "turned draft " + std::to_string(draft) + " for the same party";
 }
 
 std::string RandomRun::correct_stock() {

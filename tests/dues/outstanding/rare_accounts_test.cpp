@@ -14,6 +14,7 @@
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "session/document_key.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -1609,6 +1610,139 @@ TEST(RareAccounts, MoneyTurnedToTheOtherSideOfItsPartyTakesFromItsItemsAsItStand
         turn();
         expect_paid(400_d, 300_d, 0_d);
         one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+    }
+}
+
+/// Money another program set against a third party's item, moved, deleted or cancelled by another program:
+/// its splits come off their items as they took while it stood, by the party and side it stood on then.
+/// Veda and Hari sell us 1,000 and 800; our 700 to Veda is set 300 against Veda's purchase and 400 against
+/// Hari's, which pays nothing there (paid 300 and 0). Moved to Gita, Veda's purchase is paid 300 -> 0 and
+/// Hari's stays at 0 (not -400): owed 1,000 and 800. Bina is billed 600 and Asha's credit note of 200 set
+/// against that bill pays nothing there; moved to Cara, Bina's bill stays at 0 (not -200). Hema is billed
+/// 1,000 and sells us 300; her 200 against that purchase, on its own side, paid nothing there: deleted, the
+/// purchase stays at 0 (not -200). Asha's 400 against her own bill of 500, cancelled and turned into our
+/// payment to her by one change (a voucher deleted), takes her bill's 400 back: paid 400 -> 0, she owes
+/// 500.
+TEST(RareAccounts, MoneyMovedDeletedOrCancelledGivesBackOnlyWhatItTookAsItStood) {
+    for (const bool by_voucher : {false, true}) {
+        SCOPED_TRACE(by_voucher ? "voucher lines" : "payments and receipts");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int hari = books.supplier("Hari", {{"balmthd", "B"}});
+        const int gita = books.supplier("Gita", {{"balmthd", "B"}});
+        const int hema = books.customer("Hema", {{"balmthd", "B"}});
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int bina = books.customer("Bina", {{"balmthd", "B"}});
+        const int cara = books.customer("Cara", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const int rebate = books.expense("Rebate");
+        const auto vedas = books.purchase(veda, "2025-06-01").line("Iron", 10, 100).save();
+        const auto haris = books.purchase(hari, "2025-06-01").line("Iron", 8, 100).save();
+        books.sale(hema, "2025-05-01").line("Zinc", 10, 100).save();
+        const auto from_hema = books.purchase(hema, "2025-05-01").line("Iron", 3, 100).save();
+        const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 5, 100).save();
+        const auto binas = books.sale(bina, "2025-05-01").line("Zinc", 6, 100).save();
+        const auto note =
+            books.credit_note_to(asha, "2025-06-05", rebate).amount(200).settles(binas, 200).save();
+        const auto paid_on = [&](const char* table, const char* key, int item) {
+            return db.value<Decimal>(std::string("SELECT paid_amt FROM ") + table + " WHERE " + key + " = ?",
+                                     {item});
+        };
+        if (by_voucher) {
+            const auto paid = books.voucher("2025-06-10", samples::Nature::Payment)
+                                  .debit(veda, 700)
+                                  .settles(vedas, 300)
+                                  .settles(haris, 400)
+                                  .credit(city, 700)
+                                  .save();
+            const auto received = books.voucher("2025-05-20", samples::Nature::Receipt)
+                                      .debit(city, 200)
+                                      .credit(hema, 200)
+                                      .settles(from_hema, 200)
+                                      .save();
+            const auto from_asha = books.voucher("2025-05-20", samples::Nature::Receipt)
+                                       .debit(city, 400)
+                                       .credit(asha, 400)
+                                       .settles(ashas, 400)
+                                       .save();
+            EXPECT_EQ(paid_on("purchase", "pno", haris.key), 0_d);
+            EXPECT_EQ(paid_on("c_order", "order_no", ashas.key), 400_d);
+            db.exec("UPDATE vouchar SET ledcode = ? WHERE vno = ? AND ledcode = ?", {gita, paid.key, veda});
+            for (const auto& voucher : {received, from_asha})
+                db.exec("DELETE FROM vouchar WHERE vno = ?", {voucher.key});
+        } else {
+            const auto paid = books.payment(veda, "2025-06-10", 700)
+                                  .cheque(city)
+                                  .settles(vedas, 300)
+                                  .settles(haris, 400)
+                                  .save();
+            const auto received =
+                books.receipt(hema, "2025-05-20", 200).cheque(city).settles(from_hema, 200).save();
+            const auto from_asha =
+                books.receipt(asha, "2025-05-20", 400).cheque(city).settles(ashas, 400).save();
+            EXPECT_EQ(paid_on("purchase", "pno", haris.key), 0_d);
+            EXPECT_EQ(paid_on("c_order", "order_no", ashas.key), 400_d);
+            db.exec("UPDATE draft SET paid_to = ? WHERE d_rec_no = ?", {gita, paid.key});
+            db.exec("DELETE FROM draft WHERE d_rec_no = ?", {received.key});
+            db.exec(
+                "UPDATE draft SET dd_status = 'X', dd_nature = 'O', paid_by = ?, paid_to = ? WHERE d_rec_no = ?",
+                {city, asha, from_asha.key});
+        }
+        db.exec("UPDATE return1 SET ledcode = ? WHERE return_no = ?", {cara, note.key});
+        for (const auto& [table, key, item, paid] : {std::tuple("purchase", "pno", vedas.key, 0_d),
+                                                     {"bpurchase", "pno", vedas.key, 0_d},
+                                                     {"purchase", "pno", haris.key, 0_d},
+                                                     {"bpurchase", "pno", haris.key, 0_d},
+                                                     {"purchase", "pno", from_hema.key, 0_d},
+                                                     {"bpurchase", "pno", from_hema.key, 0_d},
+                                                     {"c_order", "order_no", binas.key, 0_d},
+                                                     {"bsales", "order_no", binas.key, 0_d},
+                                                     {"c_order", "order_no", ashas.key, 0_d},
+                                                     {"bsales", "order_no", ashas.key, 0_d}})
+            EXPECT_EQ(paid_on(table, key, item), paid) << table << " " << item;
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        for (const auto& [party, supplier, owed] : {std::tuple(veda, true, 1000_d),
+                                                    {hari, true, 800_d},
+                                                    {bina, false, 600_d},
+                                                    {asha, false, 500_d},
+                                                    {hema, false, 700_d}})
+            EXPECT_EQ(owed_on(year, party, supplier), owed) << party;
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+}
+
+/// A note turned by another program into the other kind on the party it keeps. Asha is billed 500 and our
+/// credit note of 200 to her is set against the bill: paid 200, she owes 300. Turned into a debit note to
+/// her, it stands on the bill's own side and pays nothing there: she owes 500 + 200 = 700 at once, and the
+/// books are marked so that the next opening writes the bill's paid figure 200 -> 0; turned back, she owes
+/// 300 again and the figure goes back to 200.
+TEST(RareAccounts, ANoteTurnedIntoTheOtherKindTakesFromItsItemsAsItStands) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 5, 100).save();
+    const auto note = books.credit_note_to(asha, "2025-06-05", rebate).amount(200).settles(ashas, 200).save();
+    for (const auto& [credit_nt, owed, paid] : {std::tuple(0, 700_d, 0_d), {1, 300_d, 200_d}}) {
+        SCOPED_TRACE(credit_nt);
+        db.exec("UPDATE schema_version SET correct_balances = 0");
+        db.exec("UPDATE return1 SET credit_nt = ? WHERE return_no = ?", {credit_nt, note.key});
+        EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, asha, day("2026-03-31")), owed);
+        EXPECT_EQ(owed_on(year, asha, false), owed);
+        stock::cor_bal(year, {});
+        for (const char* sales : {"c_order", "bsales"})
+            EXPECT_EQ(db.value<Decimal>(std::string("SELECT paid_amt FROM ") + sales + " WHERE order_no = ?",
+                                        {ashas.key}),
+                      paid)
+                << sales;
+        EXPECT_EQ(disagreements(year), "");
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
     }
 }
 

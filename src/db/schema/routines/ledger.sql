@@ -121,16 +121,15 @@ CREATE PROCEDURE keep_splits_on_account(kind CHAR(1), document INT)
 -- party's items comes off them and stands on account, and what his documents set against it is theirs on
 -- account. Its own figure of what it used stays, an advance being used as a split is. `former_side` is the
 -- side the document stood on before the change: a payment's or receipt's nature ('O' or 'I'), a voucher
--- line's `cr_dr`, and '' for a note, whose row the change has not yet written.
-CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT, former_side CHAR(1))
+-- line's `cr_dr`, and '' for a note, whose row the change has not yet written; `former_party` the party it
+-- stood on.
+CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT, former_side CHAR(1), former_party INT)
 BEGIN
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
         -- The splits were made while the document stood on its former party and side, whose items they took
-        -- from as that side tells (`split_joins_own_party` weighs no party meanwhile, and
-        -- `split_takes_by_kinds` reads the side from here).
-        SET @of_former_party = former_side;
-        CALL take_splits_off_items(kind, document);
-        SET @of_former_party = NULL;
+        -- from as that side and that party tell: what another program set against a third party's item took
+        -- nothing there, and gives nothing back.
+        CALL take_splits_off_items_as_they_stood(kind, document, former_side, former_party);
         CALL keep_splits_on_account(kind, document);
     END IF;
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = document AND sorc_type = kind) THEN
@@ -141,18 +140,31 @@ END//
 -- A payment or receipt turned by another program into the other nature of the party it keeps, or a voucher
 -- line turned to the other side of its account: its splits stay as they are, and what they take from their
 -- items follows the side it now stands on, as the readers take them: off as the side it stood on told
--- (`former_side` as for `let_former_party_go`, the parties weighed, `@former_party_kept`), on as it stands.
--- Turned back, it takes again what it took.
-CREATE PROCEDURE turn_splits_on_items(kind CHAR(1), document INT, former_side CHAR(1))
+-- (`former_side` as for `let_former_party_go`), on as it stands. Turned back, it takes again what it took.
+CREATE PROCEDURE turn_splits_on_items(kind CHAR(1), document INT, former_side CHAR(1), party INT)
 BEGIN
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
-        SET @of_former_party = former_side;
-        SET @former_party_kept = TRUE;
-        CALL move_splits_on_items(kind, document, -1);
-        SET @of_former_party = NULL;
-        SET @former_party_kept = NULL;
+        CALL take_splits_off_items_as_they_stood(kind, document, former_side, party);
         CALL move_splits_on_items(kind, document, 1);
     END IF;
+END//
+
+-- The side a voucher line stood on for its splits (`split_takes_by_kinds`): its `cr_dr`, and none ('') for a
+-- line a purchase made for itself, whose splits read the same on either side.
+CREATE FUNCTION line_side(cr_dr CHAR(1), from_other CHAR(1)) RETURNS CHAR(1) DETERMINISTIC
+    RETURN IF(from_other <=> 'P', '', COALESCE(cr_dr, ''))//
+
+-- What a document's splits raised on their items while it stood on `former_side` and `former_party` comes off
+-- them, whatever its row now holds or whether it is still stored (`split_takes_from_item` reads both from
+-- here, `@of_former_party` and `@former_party`).
+CREATE PROCEDURE take_splits_off_items_as_they_stood(kind CHAR(1), document INT, former_side CHAR(1),
+                                                     former_party INT)
+BEGIN
+    SET @of_former_party = former_side;
+    SET @former_party = former_party;
+    CALL take_splits_off_items(kind, document);
+    SET @of_former_party = NULL;
+    SET @former_party = NULL;
 END//
 
 -- One charge paid in cash beside a purchase (`is_sale` FALSE) or a sale, whose bill posts it.
@@ -376,13 +388,12 @@ END//
 -- those of the party it is raised against too); what another program set against another party's stands as
 -- the document's advance. Any other split, and one whose item or document is no longer stored, whose item is
 -- cancelled or of no account, or whose document names no party, joins; so does
--- every split while a document moved to another party lets its former party go (`@of_former_party`), but
--- not while one turned to the other side of the party it keeps weighs its splits (`@former_party_kept`).
+-- while a document moved, turned or cancelled lets its splits go as it stood (`@of_former_party`), its party is
+-- the one it stood on then (`@former_party`).
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
 BEGIN
-    IF item_kind NOT IN ('S', 'P') OR split_kind IN ('P', 'S', 'O')
-       OR @of_former_party IS NOT NULL AND @former_party_kept IS NULL THEN
+    IF item_kind NOT IN ('S', 'P') OR split_kind IN ('P', 'S', 'O') THEN
         RETURN TRUE;
     END IF;
     RETURN split_joins_party(split_kind, settler,
@@ -400,7 +411,12 @@ BEGIN
     IF owner IS NULL OR split_kind IN ('P', 'S', 'O') THEN
         RETURN TRUE;
     END IF;
-    IF split_kind = 'D' THEN
+    IF @of_former_party IS NOT NULL THEN
+        SET party = @former_party;
+        IF split_kind IN ('R', 'B', 'C') THEN
+            SET raised_against = (SELECT NULLIF(against, 0) FROM return1 WHERE return_no = settler);
+        END IF;
+    ELSEIF split_kind = 'D' THEN
         SET party = (SELECT party_of_draft(dd_nature, paid_by, paid_to) FROM draft WHERE d_rec_no = settler);
     ELSEIF split_kind IN ('R', 'B', 'C') THEN
         SET party = (SELECT ledcode FROM return1 WHERE return_no = settler);
@@ -411,27 +427,15 @@ BEGIN
     RETURN owner IS NULL OR NULLIF(party, 0) IS NULL OR owner = party OR owner <=> raised_against;
 END//
 
--- A payment, receipt or voucher line being deleted, its row gone: what another program set against a bill or
--- purchase of another party than `party` raised nothing there (`split_joins_own_party`), so it stands apart
--- as the document's advance before the rest of its splits come off their items.
-CREATE PROCEDURE keep_splits_of_other_parties_on_account(kind CHAR(1), document INT, party INT)
-    UPDATE rct_det s SET s.sorc_type = 'A', s.sorc_rec = 0
-    WHERE s.vrec_type = kind AND s.v_rec_no = document AND s.sorc_type IN ('S', 'P') AND party <> 0
-      AND NOT IF(s.sorc_type = 'S', (SELECT o.ledcode FROM c_order o WHERE o.order_no = s.sorc_rec),
-                 (SELECT p.ledcode FROM purchase p WHERE p.pno = s.sorc_rec)) <=> party
-      AND IF(s.sorc_type = 'S', (SELECT o.ledcode FROM c_order o WHERE o.order_no = s.sorc_rec
-                                 AND o.ledcode > 0 AND NOT o.bil_status <=> 'X'),
-             (SELECT p.ledcode FROM purchase p WHERE p.pno = s.sorc_rec
-              AND p.ledcode > 0 AND NOT p.inv_stat <=> 'X')) IS NOT NULL//
-
 -- Whether a split of a settling document takes from its item what it sets against it, as
 -- `posting::takes_from_item` tells it over a row of `rct_det` (the readers keep that form inline, and the
 -- audit holds the two to each other): a cancelled note's split takes nothing, nor a debit note's against an
 -- item on the side of the party's account where the note stands itself, nor a receipt's or a voucher's credit
 -- line's against a purchase or an opening item in the party's credit, or a payment's or a debit line's against a
 -- bill or an opening item in its debit (`posting::draft_on_items_side`,
--- `posting::line_on_items_side`; while a document moved to another party or turned lets its former party go,
--- its splits took under the nature or side it stood on then, `@of_former_party`), nor one against another
+-- `posting::line_on_items_side`; while a document moved, turned, cancelled or deleted lets its splits go, they
+-- took under the nature or side it stood on then, `@of_former_party`, whatever its row now holds: '' for a
+-- line a purchase made for itself, which reads the same on either side), nor one against another
 -- party's item (`split_joins_own_party`); any other split takes what it sets.
 CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
@@ -453,24 +457,23 @@ CREATE FUNCTION opening_item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) R
 -- raised what is paid on it.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
-    RETURN (split_kind <> 'D' OR NOT EXISTS (
+    RETURN (split_kind <> 'D' OR IF(@of_former_party IS NULL, NOT EXISTS (
         SELECT 1 FROM draft settling_draft
         WHERE settling_draft.d_rec_no = settler
-          AND (item_kind = 'P' AND NOT IF(@of_former_party IS NULL, settling_draft.dd_nature <=> 'O',
-                                          @of_former_party = 'O')
-               OR item_kind = 'S' AND IF(@of_former_party IS NULL, settling_draft.dd_nature <=> 'O',
-                                         @of_former_party = 'O')
+          AND (item_kind = 'P' AND NOT settling_draft.dd_nature <=> 'O'
+               OR item_kind = 'S' AND settling_draft.dd_nature <=> 'O'
                OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item)
-                  = IF(IF(@of_former_party IS NULL, settling_draft.dd_nature <=> 'O', @of_former_party = 'O'),
-                       'D', 'C'))))
-       AND (split_kind IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR NOT EXISTS (
+                  = IF(settling_draft.dd_nature <=> 'O', 'D', 'C'))),
+        NOT (item_kind = 'P' AND @of_former_party <> 'O' OR item_kind = 'S' AND @of_former_party = 'O'
+             OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item)
+                = IF(@of_former_party = 'O', 'D', 'C'))))
+       AND (split_kind IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR IF(@of_former_party IS NULL, NOT EXISTS (
         SELECT 1 FROM vouchar settling_line
         WHERE settling_line.v_rec_no = settler AND NOT settling_line.from_other <=> 'P'
-          AND (item_kind = 'P' AND IF(@of_former_party IS NULL, settling_line.cr_dr = 'C', @of_former_party = 'C')
-               OR item_kind = 'S' AND IF(@of_former_party IS NULL, settling_line.cr_dr = 'D',
-                                         @of_former_party = 'D')
-               OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item)
-                  = IF(@of_former_party IS NULL, settling_line.cr_dr, @of_former_party))))
+          AND (item_kind = 'P' AND settling_line.cr_dr = 'C' OR item_kind = 'S' AND settling_line.cr_dr = 'D'
+               OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item) = settling_line.cr_dr)),
+        NOT (item_kind = 'P' AND @of_former_party = 'C' OR item_kind = 'S' AND @of_former_party = 'D'
+             OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item) = @of_former_party)))
        AND (split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler

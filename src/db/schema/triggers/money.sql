@@ -6,9 +6,12 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
                         OLD.commission, OLD.date);
         CALL post_draft(1, NEW.d_rec_no, NEW.dd_status, NEW.dd_nature, NEW.paid_by, NEW.paid_to, NEW.amount,
                         NEW.commission, NEW.date);
+        -- Cancelled, its splits come off their items as they took while it stood as it did before, whatever
+        -- nature or party the same change gives it.
         IF NEW.dd_status = 'X' THEN
             IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.d_rec_no AND vrec_type = 'D') THEN
-                CALL take_splits_off_items('D', NEW.d_rec_no);
+                CALL take_splits_off_items_as_they_stood('D', NEW.d_rec_no, IF(OLD.dd_nature <=> 'O', 'O', 'I'),
+                                                         party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to));
                 DELETE FROM rct_det WHERE v_rec_no = NEW.d_rec_no AND vrec_type = 'D';
             END IF;
         -- Moved to another party by another program, it stands on account: its splits named the former
@@ -16,7 +19,8 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
         ELSEIF NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to) <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to) THEN
             IF moved_to_another_party(party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to),
                                       party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to)) THEN
-                CALL let_former_party_go('D', NEW.d_rec_no, IF(OLD.dd_nature <=> 'O', 'O', 'I'));
+                CALL let_former_party_go('D', NEW.d_rec_no, IF(OLD.dd_nature <=> 'O', 'O', 'I'),
+                                         party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to));
                 -- What it set against nothing stands on the new party's account too, where he is kept bill
                 -- by bill (`cancel_draft` raised its own figure by it). A blank cheque realised for another
                 -- party held no amount: the saver that fills it writes its splits next, and `cancel_draft`
@@ -38,7 +42,8 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
             ELSEIF party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to)
                    <=> party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to)
                    AND (OLD.dd_nature <=> 'O') <> (NEW.dd_nature <=> 'O') THEN
-                CALL turn_splits_on_items('D', NEW.d_rec_no, IF(OLD.dd_nature <=> 'O', 'O', 'I'));
+                CALL turn_splits_on_items('D', NEW.d_rec_no, IF(OLD.dd_nature <=> 'O', 'O', 'I'),
+                                          party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to));
             END IF;
         END IF;
         -- Resumed, moved to a party kept bill by bill, or given its amount (a blank cheque realised, a row
@@ -91,9 +96,8 @@ BEGIN
                     OLD.commission, OLD.date);
     DELETE FROM narration WHERE s_no = OLD.d_rec_no AND ent_type = 'DR';
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D') THEN
-        CALL keep_splits_of_other_parties_on_account('D', OLD.d_rec_no,
-                                                     party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to));
-        CALL take_splits_off_items('D', OLD.d_rec_no);
+        CALL take_splits_off_items_as_they_stood('D', OLD.d_rec_no, IF(OLD.dd_nature <=> 'O', 'O', 'I'),
+                                                 party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to));
         DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D';
     END IF;
 END//
@@ -113,13 +117,13 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
         -- and is settled by none of his documents: both stand on account.
         IF NOT NEW.ledcode <=> OLD.ledcode THEN
             IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
-                CALL let_former_party_go('V', OLD.v_rec_no, COALESCE(OLD.cr_dr, ''));
+                CALL let_former_party_go('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other), OLD.ledcode);
             END IF;
         -- Turned by another program from debit to credit on the same account, or back, a line not made by a
         -- purchase for itself (whose splits read the same on either side) takes as it now stands.
         ELSEIF OLD.cr_dr IN ('C', 'D') AND NEW.cr_dr IN ('C', 'D') AND NOT NEW.cr_dr <=> OLD.cr_dr
                AND NOT (OLD.from_other <=> 'P' AND NEW.from_other <=> 'P') THEN
-            CALL turn_splits_on_items('V', OLD.v_rec_no, OLD.cr_dr);
+            CALL turn_splits_on_items('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other), OLD.ledcode);
         END IF;
         IF NOT (NEW.vno, NEW.from_other) <=> (OLD.vno, OLD.from_other) THEN
             CALL follow_voucher_line(-1, OLD.vno, NOT NEW.vno <=> OLD.vno,
@@ -139,8 +143,8 @@ BEGIN
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'VO';
     DELETE FROM narration WHERE s_no = OLD.v_rec_no AND ent_type = 'V1';
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V') THEN
-        CALL keep_splits_of_other_parties_on_account('V', OLD.v_rec_no, OLD.ledcode);
-        CALL take_splits_off_items('V', OLD.v_rec_no);
+        CALL take_splits_off_items_as_they_stood('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other),
+                                                 OLD.ledcode);
         DELETE FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V';
     END IF;
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'SO';

@@ -98,6 +98,17 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
                 CALL move_splits_on_items('R', NEW.return_no, 1);
             END IF;
         END IF;
+        -- Turned by another program into the other kind of note on the party it keeps (a credit note into a
+        -- debit note, or one from a company into one to a party), its splits and those set against it take from
+        -- their items as it now stands, and its own figure with them, which the server lets no trigger of
+        -- its own row write: the figures follow at the next opening (`balances_wait`). This system's note
+        -- window lets them go before it saves the kind, so that the trigger finds none.
+        IF NOT NEW.status <=> 'X' AND NOT OLD.status <=> 'X' AND NEW.ledcode <=> OLD.ledcode
+           AND NOT (NEW.credit_nt, NEW.salepur) <=> (OLD.credit_nt, OLD.salepur) AND @splits_moved IS NULL
+           AND (EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.return_no AND vrec_type IN ('R', 'B', 'C'))
+                OR EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = NEW.return_no AND sorc_type = 'R')) THEN
+            CALL balances_wait();
+        END IF;
     END IF//
 
 -- A note cancelled keeps its splits, so that a resume finds them, but they take nothing from their items
@@ -129,7 +140,7 @@ CREATE TRIGGER cancel_return1 BEFORE UPDATE ON return1 FOR EACH ROW
                 -- figure.
                 IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
                     SET NEW.adj_amt = NEW.adj_amt - splits_taken_from('R', OLD.return_no);
-                    CALL let_former_party_go('R', OLD.return_no, '');
+                    CALL let_former_party_go('R', OLD.return_no, '', OLD.ledcode);
                 END IF;
             ELSE
                 -- Its kept splits take nothing while it is cancelled, so they turn to its advance before a
