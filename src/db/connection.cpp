@@ -31,9 +31,10 @@ constexpr const char* session_setup[] = {
     "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION', autocommit = 1",
     "SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ",
     // The server may prefilter the rows that it looks up by one index with a second index of the same table.
-    // It chooses that plan only on some of its sampled statistics, and under it has been seen to fail a read
-    // or a write, or a trigger's statement, on rows that are there ("Can't find record in ..."). Without the
-    // prefilter every statement gives the same rows, and the books are no slower.
+    // It chooses that plan only on some of its sampled statistics, and under it has been seen to fail reads
+    // on rows that are there ("Can't find record in ..."). Turned off for the session, it is off as well for
+    // the triggers and routines that statements run. Every statement gives the same rows without it, and the
+    // benchmarks stay within their limits.
     "SET SESSION optimizer_switch = 'rowid_filter=off'",
 };
 
