@@ -30,6 +30,12 @@ constexpr const char* session_setup[] = {
     "SET NAMES utf8mb4 COLLATE utf8mb4_general_ci",
     "SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ENGINE_SUBSTITUTION', autocommit = 1",
     "SET SESSION TRANSACTION ISOLATION LEVEL REPEATABLE READ",
+    // The server may prefilter the rows that it looks up by one index with a second index of the same table.
+    // It chooses that plan only on some of its sampled statistics, and under it has been seen to fail reads
+    // on rows that are there ("Can't find record in ..."). Turned off for the session, it is off as well for
+    // the triggers and routines that statements run. Every statement gives the same rows without it, and the
+    // benchmarks stay within their limits.
+    "SET SESSION optimizer_switch = 'rowid_filter=off'",
 };
 
 /// The columns whose letters are a side (`cr_dr`, `opbalnat`, an opening bill's `nature`), a nature

@@ -18,10 +18,4 @@ struct Where {
     Where& within(const std::string& column, Period period);
 };
 
-/// Put before a read that ties a table to others: the server may look its rows up by a range that it works
-/// out afresh for every row it joins, and when it also prefilters those look-ups by a second index it fails
-/// on rows that are there ("Can't find record"). It chooses that plan only on some of its sampled
-/// statistics. The read gives the same rows without the prefilter.
-inline const std::string without_prefilter = "SET STATEMENT optimizer_switch = 'rowid_filter=off' FOR ";
-
 } // namespace db

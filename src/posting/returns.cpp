@@ -13,15 +13,12 @@ const std::string select_lines =
     "l.deal, l.rate, l.tax_in_rt, l.rate_of, l.exc_rate, l.vat_amt, l.cst_amt, l.igst_amt, l.gst, l.ic, "
     "l.vat_on, l.calcode, l.discount, l.discount1, l.disc_mth, l.disc_amt, l.oth_chr_am, l.prd_amt, "
     "l.disc_per_amt, l.not_to_stl";
-// A caller's condition may tie a return to other tables, such as the sales of its own party; the server's
-// prefilter of such reads fails on some of its statistics, so they go without it.
-using db::without_prefilter;
 const std::string headers_with_lines = " FROM return1 r JOIN return2 l ON l.return_no = r.return_no ";
 
 std::unordered_map<int, Decimal> schemes_by_line(const Year& year, const db::Where& where) {
     return db::by_code<Decimal>(
         year.db,
-        without_prefilter + "SELECT l.rt_rec_no AS code, s.on_amt AS value" + headers_with_lines +
+        "SELECT l.rt_rec_no AS code, s.on_amt AS value" + headers_with_lines +
             "JOIN oth_info s ON s.src_rec_no = l.rt_rec_no AND s.src_type = 'R' AND s.ent_type = 'SLSC' "
             "WHERE " +
             where.sql + " ORDER BY s.auto_id",
@@ -78,10 +75,9 @@ std::vector<ReturnDocument> read_returns(const Year& year, db::Where where, Retu
     std::vector<ReturnDocument> documents;
     std::unordered_map<int, std::size_t> positions;
     year.db.each<ReturnHeader>(
-        without_prefilter +
-            "SELECT return_no, salepur, date, ledcode, against, claim_ac, order_no, br_code, credit_nt, cn_date, "
-            "cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt, add_less, "
-            "tcs_amt, tax_amt, eff_amount, eff_tax_ac, doc_date, ser_code, " +
+        "SELECT return_no, salepur, date, ledcode, against, claim_ac, order_no, br_code, credit_nt, cn_date, "
+        "cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt, add_less, "
+        "tcs_amt, tax_amt, eff_amount, eff_tax_ac, doc_date, ser_code, " +
             carried_return("r") + " AS carried FROM return1 r WHERE " + where.sql + " ORDER BY return_no",
         where.values, [&](const ReturnHeader& header) {
             positions.emplace(header.return_no, documents.size());
@@ -93,14 +89,13 @@ std::vector<ReturnDocument> read_returns(const Year& year, db::Where where, Retu
     if (lines == ReturnLines::ToSettle)
         where.add("(l.not_to_stl <> 'Y' OR r.salepur IN ('L', 'X'))");
     auto schemes = schemes_by_line(year, where);
-    year.db.each<ReturnLine>(without_prefilter + select_lines + headers_with_lines + "WHERE " + where.sql +
-                                 " ORDER BY l.rt_rec_no",
-                             where.values, [&](ReturnLine& line) {
-                                 line.scheme = schemes[line.rt_rec_no];
-                                 if (const auto found = positions.find(line.return_no);
-                                     found != positions.end())
-                                     documents[found->second].lines.push_back(line);
-                             });
+    year.db.each<ReturnLine>(
+        select_lines + headers_with_lines + "WHERE " + where.sql + " ORDER BY l.rt_rec_no", where.values,
+        [&](ReturnLine& line) {
+            line.scheme = schemes[line.rt_rec_no];
+            if (const auto found = positions.find(line.return_no); found != positions.end())
+                documents[found->second].lines.push_back(line);
+        });
     return documents;
 }
 

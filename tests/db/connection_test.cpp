@@ -270,6 +270,29 @@ TEST_F(Database, AConnectionDroppedWhileIdleIsMadeAgain) {
     EXPECT_EQ(reconnects, 1);
 }
 
+/// Heads looked up from their lines by number, where the server would prefilter the look-ups by the heads'
+/// kinds: no connection of ours lets it, nor one made again after a drop, and the read finds every row.
+TEST_F(Database, NoReadPrefiltersItsLookUpsByASecondIndex) {
+    db.exec_script(
+        "CREATE TABLE head (id INT AUTO_INCREMENT PRIMARY KEY, no INT NOT NULL, kind CHAR(1) NOT NULL,\n"
+        "  KEY (no), KEY (kind));\n"
+        "CREATE TABLE line (id INT AUTO_INCREMENT PRIMARY KEY, no INT NOT NULL, KEY (no));\n"
+        "INSERT INTO head (no, kind) SELECT seq, ELT(1 + seq % 3, 'R', 'S', 'J') FROM seq_1_to_3000;\n"
+        "INSERT INTO line (no) SELECT seq DIV 3 FROM seq_1_to_9000;\n");
+    const std::string read =
+        "SELECT STRAIGHT_JOIN COUNT(*) FROM line JOIN head ON head.no = line.no WHERE head.kind = 'R'";
+    const auto plan = [&](const std::string& before) {
+        return db.value<QString>(before + "EXPLAIN FORMAT=JSON " + read).toStdString();
+    };
+    ASSERT_THAT(plan("SET STATEMENT optimizer_switch = 'rowid_filter=on' FOR "), HasSubstr("rowid_filter"));
+    EXPECT_THAT(plan(""), Not(HasSubstr("rowid_filter")));
+    drop_connection();
+    EXPECT_THAT(plan(""), Not(HasSubstr("rowid_filter")));
+    // The heads of kind R are those of every third number, 3 to 3000; lines 3 to 2997 come three to a
+    // number, and 3000 has one.
+    EXPECT_EQ(db.value<int>(read), 999 * 3 + 1);
+}
+
 TEST_F(Database, AConnectionLostInATransactionSavesNothing) {
     {
         db::Transaction save(db);

@@ -196,10 +196,8 @@ const std::string draws_resized =
     corrected + " WHERE d.rec_type NOT IN ('S', 'R') AND b.item_code = k.item) w) x GROUP BY p_rec_no";
 
 /// How far each batch that a godown move of the item made grows, as what the move drew on other batches
-/// comes in by its new strips. The server's prefilter of its look-ups of the draws failed here on rows that
-/// are there.
+/// comes in by its new strips.
 const std::string moved_in_resized =
-    db::without_prefilter +
     "SELECT t.n_p_rec_no AS p_rec_no, 0 AS packs, SUM(d.quantity) * (k.n - GREATEST(a.boxsize, 1)) AS units "
     "FROM c_order3 d JOIN gud_tran t ON t.t_rec_no = d.s_rec_no JOIN purch1 a ON a.p_rec_no = t.n_p_rec_no "
     "JOIN " +

@@ -261,11 +261,9 @@ std::map<Label, Decimal> last_sale_rates(db::Connection& db, const ByLabel& sold
 
 std::vector<UnbatchedReturn> unbatched_returns(db::Connection& db, const ListedItems& items, int written_from,
                                                const std::set<int>& batched) {
-    // The server's prefilter of its look-ups of the return lines failed here on rows that are there.
     return db.all<UnbatchedReturn>(
-        db::without_prefilter +
-            "SELECT l.rt_rec_no, l.sp_rec_no, l.item_code, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, "
-            "l.boxsize) AS boxsize, l.casesize, l.quantity * " +
+        "SELECT l.rt_rec_no, l.sp_rec_no, l.item_code, r.retail = 'Y' AS retail, IF(l.boxsize = 0, 1, "
+        "l.boxsize) AS boxsize, l.casesize, l.quantity * " +
             units_per_returned("r", "l") +
             " + free_packs(l.free, l.deal) + IF(r.retail = 'Y', "
             "l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0) AS returned, r.date FROM return2 l JOIN return1 r "
