@@ -106,6 +106,8 @@ struct Covering {
 };
 const std::vector<Covering> covering{
     {"DRAFT", "DD_NATURE_DATE_SNO", {"DD_NATURE", "DATE", "SNO"}},
+    // The splits of one kind of settling document, which the outstanding adds up by document.
+    {"RCT_DET", "VREC_TYPE_V_REC_NO", {"VREC_TYPE", "V_REC_NO"}},
 };
 // clang-format on
 

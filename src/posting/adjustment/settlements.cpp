@@ -9,6 +9,7 @@
 #include "session/codes.h"
 
 #include <cctype>
+#include <memory>
 #include <set>
 
 namespace posting {
@@ -148,9 +149,13 @@ Numbered<Row> rows_by_number(db::Connection& db, const std::string& select, cons
 /// `draft_on_items_side` and `line_on_items_side` give in SQL.
 class SplitParties {
 public:
+    /// Every table whole, with what a settling split shows of its draft.
+    explicit SplitParties(db::Connection& db) : SplitParties(db, {}, true, true, true) {}
+
     /// For `splits`: reading whole tables where `whole`, which suits the splits of every party; with
     /// `draft_details`, what a settling split shows of its draft too.
-    SplitParties(db::Connection& db, const std::vector<BareSplit>& splits, bool whole, bool draft_details) {
+    SplitParties(db::Connection& db, const std::vector<BareSplit>& splits, bool whole, bool draft_details,
+                 bool every_table = false) {
         // Of every party, whole tables: the empty set of a kind that no split names reads nothing.
         std::set<int> drafts, notes, lines, sales, purchases;
         bool any_draft = false, any_note = false, any_line = false, any_sale = false, any_purchase = false;
@@ -174,7 +179,7 @@ public:
                 purchases.insert(split.sorc_rec);
         }
         const auto wanted = [&](const std::set<int>& numbers, bool any) {
-            return whole && any ? nullptr : &numbers;
+            return whole && (any || every_table) ? nullptr : &numbers;
         };
         drafts_ =
             rows_by_number(db,
@@ -188,13 +193,8 @@ public:
         lines_ = rows_by_number(db, "SELECT v_rec_no, ledcode, cr_dr, from_other FROM vouchar", "v_rec_no",
                                 wanted(lines, any_line), &StoredLine::v_rec_no);
         // Only a live bill or purchase of an account has an owner that the rule weighs.
-        sale_owners_ = rows_by_number(
-            db,
-            "SELECT order_no AS number, ledcode FROM c_order WHERE ledcode > 0 AND NOT bil_status <=> 'X'",
-            "order_no", wanted(sales, any_sale), &Owner::number);
-        purchase_owners_ = rows_by_number(
-            db, "SELECT pno AS number, ledcode FROM purchase WHERE ledcode > 0 AND NOT inv_stat <=> 'X'",
-            "pno", wanted(purchases, any_purchase), &Owner::number);
+        sale_owners_ = owners(db, "c_order", "order_no", "bil_status", wanted(sales, any_sale));
+        purchase_owners_ = owners(db, "purchase", "pno", "inv_stat", wanted(purchases, any_purchase));
     }
 
     const StoredDraft* draft(int number) const { return found(drafts_, number); }
@@ -259,6 +259,29 @@ public:
     }
 
 private:
+    /// The accounts of the live bills or purchases of an account among `numbers`, or of all. All of them
+    /// come from the index of their accounts, without reading the rows, and the few cancelled ones are then
+    /// left out.
+    static Numbered<Owner> owners(db::Connection& db, const std::string& table, const std::string& key,
+                                  const std::string& status, const std::set<int>* numbers) {
+        const std::string select =
+            "SELECT " + key + " AS number, ledcode FROM " + table + " WHERE ledcode > 0";
+        if (numbers)
+            return rows_by_number(db, select + " AND NOT " + status + " <=> 'X'", key.c_str(), numbers,
+                                  &Owner::number);
+        Numbered<Owner> found{.number = &Owner::number, .rows = {}};
+        db.each<Owner>(
+            select, {}, [&](const Owner& owner) { found.rows.push_back(owner); }, db::Transfer::Text);
+        std::vector<int> cancelled =
+            db.all<int>("SELECT " + key + " FROM " + table + " WHERE " + status + " = 'X'");
+        std::ranges::sort(cancelled);
+        std::erase_if(found.rows, [&](const Owner& owner) {
+            return std::ranges::binary_search(cancelled, owner.number);
+        });
+        found.index();
+        return found;
+    }
+
     template <class Row>
     static const Row* found(const Numbered<Row>& rows, int number) {
         return rows.find(number);
@@ -426,8 +449,11 @@ std::map<ItemKind, std::set<int>> items_of(db::Connection& db, const std::vector
     return items;
 }
 
+SplitLookups::SplitLookups() = default;
+SplitLookups::~SplitLookups() = default;
+
 std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds,
-                                           const std::vector<int>& parties) {
+                                           const std::vector<int>& parties, SplitLookups* kept) {
     std::vector<std::string> letters;
     for (const ItemKind kind : kinds)
         letters.emplace_back(1, static_cast<char>(kind));
@@ -456,7 +482,14 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
                            if (split.vrec_type == 'D')
                                of_drafts.push_back(split);
                        });
-    const SplitParties drafts(db, of_drafts, parties.empty(), true);
+    std::shared_ptr<const SplitParties> looked_up;
+    if (kept && parties.empty()) {
+        looked_up = std::make_shared<const SplitParties>(db);
+        kept->tables_ = looked_up;
+    } else {
+        looked_up = std::make_shared<const SplitParties>(db, of_drafts, parties.empty(), true);
+    }
+    const SplitParties& drafts = *looked_up;
     const std::string in_full =
         "SELECT s.rct_rec_no, s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, " +
         std::string(found_column) + ", " + cancelled_column + ", " + takes_from_item("s") + " AS takes" +
@@ -597,7 +630,8 @@ std::vector<int> numbers_of_documents(db::Connection& db, const std::vector<int>
 
 } // namespace
 
-std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties) {
+std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties,
+                                         SplitLookups* kept) {
     // A split set against no item stands on account where it takes what it sets; so does a payment's,
     // receipt's, note's or voucher line's against a bill or purchase of another party, or on its item's own
     // side of the party's account (`SplitParties::stands_on_account`), which their documents and items tell.
@@ -625,7 +659,12 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
     for (const BareSplit& split : candidates)
         if (upper(split.sorc_type) != 'A')
             against_items.push_back(split);
-    const SplitParties documents(db, against_items, parties.empty(), false);
+    std::shared_ptr<const SplitParties> looked_up;
+    if (kept && parties.empty() && kept->tables_)
+        looked_up = std::static_pointer_cast<const SplitParties>(kept->tables_);
+    else
+        looked_up = std::make_shared<const SplitParties>(db, against_items, parties.empty(), false);
+    const SplitParties& documents = *looked_up;
     std::vector<int> numbers;
     for (const BareSplit& split : candidates)
         if (split.on_account || (upper(split.sorc_type) != 'A' && documents.stands_on_account(split)))
