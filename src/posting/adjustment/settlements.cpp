@@ -167,12 +167,15 @@ public:
             (settler == Settler::draft ? any_draft : settler == Settler::note ? any_note : any_line) = true;
             any_sale = any_sale || item == 'S';
             any_purchase = any_purchase || item == 'P';
+            // Notes and voucher lines settle few items, and are read by their numbers even for every party.
+            if (settler == Settler::note)
+                notes.insert(split.v_rec_no);
+            else if (settler == Settler::line)
+                lines.insert(split.v_rec_no);
             if (whole)
                 continue;
-            (settler == Settler::draft  ? drafts
-             : settler == Settler::note ? notes
-                                        : lines)
-                .insert(split.v_rec_no);
+            if (settler == Settler::draft)
+                drafts.insert(split.v_rec_no);
             if (item == 'S')
                 sales.insert(split.sorc_rec);
             else if (item == 'P')
@@ -180,6 +183,10 @@ public:
         }
         const auto wanted = [&](const std::set<int>& numbers, bool any) {
             return whole && (any || every_table) ? nullptr : &numbers;
+        };
+        constexpr std::size_t few = 2'000;
+        const auto wanted_few = [&](const std::set<int>& numbers, bool any) {
+            return numbers.size() <= few && !every_table ? &numbers : wanted(numbers, any);
         };
         drafts_ =
             rows_by_number(db,
@@ -189,9 +196,9 @@ public:
                                            " '' AS date, 0 AS ser_code, '' AS cheque, '' AS dd_no FROM draft",
                            "d_rec_no", wanted(drafts, any_draft), &StoredDraft::d_rec_no);
         notes_ = rows_by_number(db, "SELECT return_no, ledcode, against, credit_nt, status FROM return1",
-                                "return_no", wanted(notes, any_note), &StoredNote::return_no);
+                                "return_no", wanted_few(notes, any_note), &StoredNote::return_no);
         lines_ = rows_by_number(db, "SELECT v_rec_no, ledcode, cr_dr, from_other FROM vouchar", "v_rec_no",
-                                wanted(lines, any_line), &StoredLine::v_rec_no);
+                                wanted_few(lines, any_line), &StoredLine::v_rec_no);
         // Only a live bill or purchase of an account has an owner that the rule weighs.
         sale_owners_ = owners(db, "c_order", "order_no", "bil_status", wanted(sales, any_sale));
         purchase_owners_ = owners(db, "purchase", "pno", "inv_stat", wanted(purchases, any_purchase));
