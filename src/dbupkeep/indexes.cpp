@@ -97,8 +97,9 @@ const std::vector<Indexed> added{
     {"BSALES", {"BANK"}},
 };
 
-/// Indexes of several columns, each named, from which a frequent read takes all that it needs without
-/// reading the rows: the next serial of a payment or a receipt, the largest among the drafts of its nature.
+/// Indexes of several columns, each named: one from which a frequent read takes all that it needs without
+/// reading the rows (the next serial of a payment or a receipt, the largest among the drafts of its nature),
+/// and one by which a read finds the few rows of a kind that no single column tells.
 struct Covering {
     QString table;
     QString name;
@@ -106,6 +107,8 @@ struct Covering {
 };
 const std::vector<Covering> covering{
     {"DRAFT", "DD_NATURE_DATE_SNO", {"DD_NATURE", "DATE", "SNO"}},
+    // The splits of one kind of settling document, which the outstanding and the due dates add up by document.
+    {"RCT_DET", "VREC_TYPE_V_REC_NO", {"VREC_TYPE", "V_REC_NO"}},
 };
 // clang-format on
 

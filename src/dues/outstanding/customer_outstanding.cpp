@@ -80,7 +80,7 @@ public:
             posting::settling_splits(db_,
                                      {ItemKind::sale, ItemKind::purchase, ItemKind::voucher_line,
                                       ItemKind::note, ItemKind::opening_bill, ItemKind::opening_balance},
-                                     narrowing(all_codes_));
+                                     narrowing(all_codes_), &looked_up_);
         posting::drop_splits_of_purchases_off_side(db_, year_.side, splits_);
         if (!all_series()) {
             put_in_their_bills_series(splits_);
@@ -642,7 +642,8 @@ private:
 
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
-        std::vector<posting::AdvanceSplit> advances = Advances::of(db_, bill_wise_, reads_to_).splits;
+        std::vector<posting::AdvanceSplit> advances =
+            Advances::of(db_, bill_wise_, reads_to_, &looked_up_).splits;
         if (!all_series())
             put_in_their_bills_series(advances);
         // What was set against a later bill stands on account until the bill's day, in the bill's series,
@@ -905,6 +906,7 @@ private:
     std::vector<int> all_codes_, bill_wise_;
     std::map<int, const ChosenParty*> entries_;
     std::vector<posting::SettlingSplit> splits_;
+    posting::SplitLookups looked_up_; ///< what the reading of the splits looked up, for the advances
     std::map<posting::ItemKey, Decimal> settled_;
     /// In a run of one series, what its documents set against items outside it, which stands on account.
     std::vector<posting::AdvanceSplit> outside_series_;

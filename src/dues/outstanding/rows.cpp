@@ -228,11 +228,12 @@ void set_on_account(OutstandingRow& row, const OpeningBill& bill, Decimal settle
     row.paid_amt = -(settled + used);
 }
 
-Advances Advances::of(db::Connection& db, const std::vector<int>& parties, QDate as_on) {
+Advances Advances::of(db::Connection& db, const std::vector<int>& parties, QDate as_on,
+                      posting::SplitLookups* kept) {
     Advances advances;
     if (parties.empty())
         return advances;
-    for (posting::AdvanceSplit& advance : posting::advance_splits(db, narrowing(parties)))
+    for (posting::AdvanceSplit& advance : posting::advance_splits(db, narrowing(parties), kept))
         if (advance.found && !advance.cancelled && std::ranges::count(parties, advance.ledcode) > 0 &&
             advance.entry_date <= as_on)
             advances.splits.push_back(std::move(advance));

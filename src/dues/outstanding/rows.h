@@ -153,7 +153,9 @@ void set_on_account(OutstandingRow& row, const OpeningBill& bill, Decimal settle
 struct Advances {
     std::vector<posting::AdvanceSplit> splits;
 
-    static Advances of(db::Connection& db, const std::vector<int>& parties, QDate as_on);
+    /// With `kept`, what the report's reading of its splits looked up (`posting::SplitLookups`).
+    static Advances of(db::Connection& db, const std::vector<int>& parties, QDate as_on,
+                       posting::SplitLookups* kept = nullptr);
     /// Sets an advance's amounts on its row: `bills_on_credit` for a supplier, whose bills stand there.
     static void set_amounts(OutstandingRow& row, const posting::AdvanceSplit& advance, bool bills_on_credit);
 };

@@ -50,9 +50,11 @@ public:
 
     Outstanding run() {
         const db::Snapshot snapshot(db_);
-        splits_ = posting::settling_splits(db_, {ItemKind::purchase, ItemKind::sale, ItemKind::voucher_line,
-                                                 ItemKind::note, ItemKind::opening_bill,
-                                                 ItemKind::opening_balance});
+        splits_ =
+            posting::settling_splits(db_,
+                                     {ItemKind::purchase, ItemKind::sale, ItemKind::voucher_line,
+                                      ItemKind::note, ItemKind::opening_bill, ItemKind::opening_balance},
+                                     {}, &looked_up_);
         keep_the_sides_splits();
         settled_ = posting::settled_on(splits_, reads_to_);
         for (const posting::SettlingSplit& split : splits_)
@@ -494,7 +496,8 @@ private:
     /// dated after the day is owed on account until then.
     void add_advances() {
         const QDate year_end = year_.settings.inf.finyr1;
-        std::vector<posting::AdvanceSplit> advances = Advances::of(db_, codes_, reads_to_).splits;
+        std::vector<posting::AdvanceSplit> advances =
+            Advances::of(db_, codes_, reads_to_, &looked_up_).splits;
         std::ranges::move(early_splits(splits_, later_bills(), reads_to_, /*credits_party=*/false),
                           std::back_inserter(advances));
         std::ranges::move(early_splits(splits_, later_debits(), reads_to_, /*credits_party=*/true),
@@ -583,6 +586,7 @@ private:
     QString indent_;
     bool with_unadjusted_;
     std::vector<posting::SettlingSplit> splits_;
+    posting::SplitLookups looked_up_; ///< what the reading of the splits looked up, for the advances
     /// On side B, what documents set against purchases not billed, which stands on account.
     std::vector<posting::AdvanceSplit> off_side_;
     std::map<posting::ItemKey, Decimal> settled_;

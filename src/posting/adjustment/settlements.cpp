@@ -8,6 +8,8 @@
 #include "posting/returns.h"
 #include "session/codes.h"
 
+#include <cctype>
+#include <memory>
 #include <set>
 
 namespace posting {
@@ -24,23 +26,325 @@ constexpr const char* settling_joins =
     " LEFT JOIN op_date o ON s.vrec_type = 'O' AND o.o_rec_no = s.v_rec_no"
     " LEFT JOIN vouchar v ON s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') AND v.v_rec_no = s.v_rec_no";
 
-/// The live bill or purchase of an account that a split names, whose party a payment, receipt, note or
-/// voucher line settles.
-constexpr const char* item_owners =
-    " LEFT JOIN c_order item_sale ON s.sorc_type = 'S' AND item_sale.order_no = s.sorc_rec"
-    " AND item_sale.ledcode > 0 AND NOT item_sale.bil_status <=> 'X'"
-    " LEFT JOIN purchase item_purchase ON s.sorc_type = 'P' AND item_purchase.pno = s.sorc_rec"
-    " AND item_purchase.ledcode > 0 AND NOT item_purchase.inv_stat <=> 'X'";
+/// A letter as the server compares it, which takes a small letter for its capital.
+char upper(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
 
-/// Whether a split of a payment, receipt, credit note or voucher line names a bill or purchase of another
-/// party than its document's own (nor the one a note is raised against), over the joins of the settling
-/// document and `item_owners`: it stands as that document's advance (`joins_own_party`). A debit note keeps
-/// no such advance: it stands open by what it did not use, and a cancelled note's splits take nothing.
-constexpr const char* crosses_parties =
-    "(s.vrec_type NOT IN ('P', 'S', 'O') AND COALESCE(item_sale.ledcode, item_purchase.ledcode) <>"
-    " NULLIF(COALESCE(r.ledcode, IF(d.dd_nature = 'O', d.paid_to, d.paid_by), v.ledcode), 0)"
-    " AND NOT COALESCE(item_sale.ledcode, item_purchase.ledcode) <=> NULLIF(r.against, 0)"
-    " AND NOT COALESCE(r.credit_nt <> 1 OR r.status = 'X', FALSE))";
+/// A split as it is stored, before its document and item are looked up.
+struct BareSplit {
+    int rct_rec_no = 0;
+    char sorc_type = ' ';
+    int sorc_rec = 0;
+    char vrec_type = ' ';
+    int v_rec_no = 0;
+    Decimal amount;
+    bool on_account = false; ///< set against no item, and taking what it sets (`takes_from_item`)
+};
+DB_ROW(BareSplit, rct_rec_no, sorc_type, sorc_rec, vrec_type, v_rec_no, amount, on_account)
+
+struct StoredDraft {
+    int d_rec_no = 0;
+    char dd_nature = ' ';
+    int paid_by = 0;
+    int paid_to = 0;
+    char dd_status = ' ';
+    QDate date;
+    int ser_code = 0;
+    QString cheque, dd_no;
+};
+DB_ROW(StoredDraft, d_rec_no, dd_nature, paid_by, paid_to, dd_status, date, ser_code, cheque, dd_no)
+
+struct StoredNote {
+    int return_no = 0;
+    int ledcode = 0;
+    int against = 0;
+    int credit_nt = 0;
+    char status = ' ';
+};
+DB_ROW(StoredNote, return_no, ledcode, against, credit_nt, status)
+
+struct StoredLine {
+    int v_rec_no = 0;
+    int ledcode = 0;
+    char cr_dr = ' ';
+    char from_other = ' ';
+};
+DB_ROW(StoredLine, v_rec_no, ledcode, cr_dr, from_other)
+
+struct Owner {
+    int number = 0;
+    int ledcode = 0;
+};
+DB_ROW(Owner, number, ledcode)
+
+/// The side of the party's account, 'D' or 'C', that an opening bill or an account's opening balance stands
+/// on.
+struct OpeningSide {
+    int number = 0;
+    char side = ' ';
+};
+DB_ROW(OpeningSide, number, side)
+
+/// Which table holds the document of a split, by its letter as the reports join it: notes and returns by R, B
+/// and C, payments and receipts by D, voucher lines by any letter but those and P, S and O.
+enum class Settler { note, draft, line, other };
+
+Settler settler_of(char vrec_type) {
+    switch (upper(vrec_type)) {
+    case 'R':
+    case 'B':
+    case 'C': return Settler::note;
+    case 'D': return Settler::draft;
+    case 'P':
+    case 'S':
+    case 'O': return Settler::other;
+    default: return Settler::line;
+    }
+}
+
+/// Rows by their numbers, in the order of their numbers, found at once where the numbers lie close together.
+template <class Row>
+struct Numbered {
+    int Row::*number = nullptr;
+    std::vector<Row> rows;
+    int first = 0;
+    std::vector<std::size_t> places; ///< for each number from `first`, its row's place plus one; 0 for none
+
+    void index() {
+        if (!std::ranges::is_sorted(rows, {}, number))
+            std::ranges::sort(rows, {}, number);
+        if (rows.empty())
+            return;
+        first = rows.front().*number;
+        const std::int64_t span = std::int64_t{rows.back().*number} - first + 1;
+        if (span > 4 * std::int64_t(rows.size()) + 1024)
+            return;
+        places.assign(static_cast<std::size_t>(span), 0);
+        for (std::size_t place = 0; place < rows.size(); ++place)
+            places[static_cast<std::size_t>(rows[place].*number - first)] = place + 1;
+    }
+
+    const Row* find(int wanted) const {
+        if (!places.empty()) {
+            const std::int64_t offset = std::int64_t{wanted} - first;
+            if (offset < 0 || offset >= std::int64_t(places.size()) || places[offset] == 0)
+                return nullptr;
+            return &rows[places[offset] - 1];
+        }
+        const auto row = std::ranges::lower_bound(rows, wanted, {}, number);
+        return row == rows.end() || (*row).*number != wanted ? nullptr : &*row;
+    }
+};
+
+/// The rows of a table: all of them, or those of `numbers` (none when it is empty).
+template <class Row>
+Numbered<Row> rows_by_number(db::Connection& db, const std::string& select, const char* key,
+                             const std::set<int>* numbers, int Row::*number) {
+    Numbered<Row> found{.number = number, .rows = {}};
+    const auto keep = [&](const Row& row) { found.rows.push_back(row); };
+    if (!numbers)
+        db.each<Row>(select, {}, keep, db::Transfer::Text);
+    else if (!numbers->empty())
+        db.each<Row>(select + (select.find(" WHERE ") == std::string::npos ? " WHERE " : " AND ") + key +
+                         " IN (?)",
+                     {db::list(std::vector<int>(numbers->begin(), numbers->end()))}, keep);
+    found.index();
+    return found;
+}
+
+/// The documents that splits of payments, receipts, notes and voucher lines name, and the live bills and
+/// purchases of accounts that they are set against: what the rule of a split's party reads, looked up once
+/// for many splits rather than joined to each. The rule is the one that `joins_own_party`,
+/// `draft_on_items_side` and `line_on_items_side` give in SQL.
+class SplitParties {
+public:
+    /// Every table whole, with what a settling split shows of its draft.
+    explicit SplitParties(db::Connection& db) : SplitParties(db, {}, true, true, true) {}
+
+    /// For `splits`: reading whole tables where `whole`, which suits the splits of every party; with
+    /// `draft_details`, what a settling split shows of its draft too.
+    SplitParties(db::Connection& db, const std::vector<BareSplit>& splits, bool whole, bool draft_details,
+                 bool every_table = false) {
+        // Of every party, whole tables: the empty set of a kind that no split names reads nothing.
+        std::set<int> drafts, notes, lines, sales, purchases, opening_bills, opening_balances;
+        bool any_draft = false, any_note = false, any_line = false, any_sale = false, any_purchase = false;
+        bool any_opening_bill = false, any_opening_balance = false;
+        for (const BareSplit& split : splits) {
+            const Settler settler = settler_of(split.vrec_type);
+            if (settler == Settler::other)
+                continue;
+            const char item = upper(split.sorc_type);
+            (settler == Settler::draft ? any_draft : settler == Settler::note ? any_note : any_line) = true;
+            any_sale = any_sale || item == 'S';
+            any_purchase = any_purchase || item == 'P';
+            any_opening_bill = any_opening_bill || item == 'O';
+            any_opening_balance = any_opening_balance || item == 'L';
+            // Notes and voucher lines settle few items, and are read by their numbers even for every party.
+            if (settler == Settler::note)
+                notes.insert(split.v_rec_no);
+            else if (settler == Settler::line)
+                lines.insert(split.v_rec_no);
+            if (whole)
+                continue;
+            if (settler == Settler::draft)
+                drafts.insert(split.v_rec_no);
+            if (item == 'S')
+                sales.insert(split.sorc_rec);
+            else if (item == 'P')
+                purchases.insert(split.sorc_rec);
+            else if (item == 'O')
+                opening_bills.insert(split.sorc_rec);
+            else if (item == 'L')
+                opening_balances.insert(split.sorc_rec);
+        }
+        const auto wanted = [&](const std::set<int>& numbers, bool any) {
+            return whole && (any || every_table) ? nullptr : &numbers;
+        };
+        constexpr std::size_t few = 2'000;
+        const auto wanted_few = [&](const std::set<int>& numbers, bool any) {
+            return numbers.size() <= few && !every_table ? &numbers : wanted(numbers, any);
+        };
+        drafts_ =
+            rows_by_number(db,
+                           draft_details ? "SELECT d_rec_no, dd_nature, paid_by, paid_to, dd_status, date,"
+                                           " ser_code, cheque, dd_no FROM draft"
+                                         : "SELECT d_rec_no, dd_nature, paid_by, paid_to, dd_status,"
+                                           " '' AS date, 0 AS ser_code, '' AS cheque, '' AS dd_no FROM draft",
+                           "d_rec_no", wanted(drafts, any_draft), &StoredDraft::d_rec_no);
+        notes_ = rows_by_number(db, "SELECT return_no, ledcode, against, credit_nt, status FROM return1",
+                                "return_no", wanted_few(notes, any_note), &StoredNote::return_no);
+        lines_ = rows_by_number(db, "SELECT v_rec_no, ledcode, cr_dr, from_other FROM vouchar", "v_rec_no",
+                                wanted_few(lines, any_line), &StoredLine::v_rec_no);
+        // Only a live bill or purchase of an account has an owner that the rule weighs.
+        sale_owners_ = owners(db, "c_order", "order_no", "bil_status", wanted(sales, any_sale));
+        purchase_owners_ = owners(db, "purchase", "pno", "inv_stat", wanted(purchases, any_purchase));
+        // An opening bill stands on its own nature, or else on its party's opening nature.
+        opening_bills_ =
+            rows_by_number(db,
+                           "SELECT o.o_rec_no AS number,"
+                           " COALESCE(NULLIF(TRIM(o.nature), ''), l.opbalnat) AS side"
+                           " FROM op_date o JOIN led_dbf l ON l.ledcode = o.ledcode",
+                           "o.o_rec_no", wanted(opening_bills, any_opening_bill), &OpeningSide::number);
+        opening_balances_ =
+            rows_by_number(db, "SELECT ledcode AS number, opbalnat AS side FROM led_dbf", "ledcode",
+                           wanted(opening_balances, any_opening_balance), &OpeningSide::number);
+    }
+
+    const StoredDraft* draft(int number) const { return found(drafts_, number); }
+
+    /// Whether a split joins its document to an item of the document's own party (`joins_own_party`): a
+    /// payment's party is the account it pays, a receipt's the one it comes from, a note's its own or the one
+    /// it is raised against, a voucher line's its account.
+    bool joins_own_party(const BareSplit& split) const {
+        const Settler settler = settler_of(split.vrec_type);
+        const int* owner = owner_of(split);
+        if (settler == Settler::other || !owner)
+            return true;
+        int party = 0;
+        int against = 0;
+        if (settler == Settler::draft) {
+            if (const StoredDraft* draft = found(drafts_, split.v_rec_no))
+                party = upper(draft->dd_nature) == 'O' ? draft->paid_to : draft->paid_by;
+        } else if (settler == Settler::note) {
+            if (const StoredNote* note = found(notes_, split.v_rec_no)) {
+                party = note->ledcode;
+                against = note->against;
+            }
+        } else if (const StoredLine* line = found(lines_, split.v_rec_no)) {
+            party = line->ledcode;
+        }
+        return party == 0 || *owner == party || (against != 0 && *owner == against);
+    }
+
+    /// Whether a payment's, receipt's or voucher line's split stands on its item's own side of the party's
+    /// account (`draft_on_items_side`, `line_on_items_side`).
+    bool on_items_side(const BareSplit& split) const {
+        const char item = upper(split.sorc_type);
+        switch (settler_of(split.vrec_type)) {
+        case Settler::draft:
+            if (const StoredDraft* draft = found(drafts_, split.v_rec_no)) {
+                const bool payment = upper(draft->dd_nature) == 'O';
+                return (item == 'P' && !payment) || (item == 'S' && payment) ||
+                       (is_opening(item) && opening_side(split) == (payment ? 'D' : 'C'));
+            }
+            return false;
+        case Settler::line:
+            if (const StoredLine* line = found(lines_, split.v_rec_no)) {
+                const char side = upper(line->cr_dr);
+                return upper(line->from_other) != 'P' &&
+                       ((item == 'P' && side == 'C') || (item == 'S' && side == 'D') ||
+                        (is_opening(item) && opening_side(split) == side));
+            }
+            return false;
+        default: return false;
+        }
+    }
+
+    /// Whether a split against an item stands as its document's advance: one of another party than its
+    /// document's own, but a debit note's or a cancelled note's, which keeps no such advance, and one on its
+    /// item's own side of the party's account.
+    bool stands_on_account(const BareSplit& split) const {
+        if (!joins_own_party(split)) {
+            const StoredNote* note =
+                settler_of(split.vrec_type) == Settler::note ? found(notes_, split.v_rec_no) : nullptr;
+            if (!note || (note->credit_nt == 1 && upper(note->status) != 'X'))
+                return true;
+        }
+        return on_items_side(split);
+    }
+
+private:
+    /// The accounts of the live bills or purchases of an account among `numbers`, or of all. All of them
+    /// come from the index of their accounts, without reading the rows, and the few cancelled ones are then
+    /// left out.
+    static Numbered<Owner> owners(db::Connection& db, const std::string& table, const std::string& key,
+                                  const std::string& status, const std::set<int>* numbers) {
+        const std::string select =
+            "SELECT " + key + " AS number, ledcode FROM " + table + " WHERE ledcode > 0";
+        if (numbers)
+            return rows_by_number(db, select + " AND NOT " + status + " <=> 'X'", key.c_str(), numbers,
+                                  &Owner::number);
+        Numbered<Owner> found{.number = &Owner::number, .rows = {}};
+        db.each<Owner>(
+            select, {}, [&](const Owner& owner) { found.rows.push_back(owner); }, db::Transfer::Text);
+        std::vector<int> cancelled =
+            db.all<int>("SELECT " + key + " FROM " + table + " WHERE " + status + " = 'X'");
+        std::ranges::sort(cancelled);
+        std::erase_if(found.rows, [&](const Owner& owner) {
+            return std::ranges::binary_search(cancelled, owner.number);
+        });
+        found.index();
+        return found;
+    }
+
+    template <class Row>
+    static const Row* found(const Numbered<Row>& rows, int number) {
+        return rows.find(number);
+    }
+
+    const int* owner_of(const BareSplit& split) const {
+        const char item = upper(split.sorc_type);
+        if (item != 'S' && item != 'P')
+            return nullptr;
+        const Owner* owner = found(item == 'S' ? sale_owners_ : purchase_owners_, split.sorc_rec);
+        return owner ? &owner->ledcode : nullptr;
+    }
+
+    Numbered<StoredDraft> drafts_;
+    Numbered<StoredNote> notes_;
+    Numbered<StoredLine> lines_;
+    static bool is_opening(char item) { return item == 'O' || item == 'L'; }
+
+    /// The side that an opening bill or opening balance split against stands on; a blank where none is
+    /// stored.
+    char opening_side(const BareSplit& split) const {
+        const OpeningSide* found_side =
+            found(upper(split.sorc_type) == 'O' ? opening_bills_ : opening_balances_, split.sorc_rec);
+        return found_side ? upper(found_side->side) : ' ';
+    }
+
+    Numbered<Owner> sale_owners_, purchase_owners_;
+    Numbered<OpeningSide> opening_bills_, opening_balances_;
+};
 
 constexpr const char* found_column =
     "COALESCE(r.return_no, p.pno, c.order_no, d.d_rec_no, o.o_rec_no, v.v_rec_no) IS NOT NULL AS found";
@@ -190,8 +494,11 @@ std::map<ItemKind, std::set<int>> items_of(db::Connection& db, const std::vector
     return items;
 }
 
+SplitLookups::SplitLookups() = default;
+SplitLookups::~SplitLookups() = default;
+
 std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds,
-                                           const std::vector<int>& parties) {
+                                           const std::vector<int>& parties, SplitLookups* kept) {
     std::vector<std::string> letters;
     for (const ItemKind kind : kinds)
         letters.emplace_back(1, static_cast<char>(kind));
@@ -205,27 +512,32 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
             numbers.insert(of_kind.begin(), of_kind.end());
         where.add("s.sorc_rec IN (?)", {db::list(std::vector<int>(numbers.begin(), numbers.end()))});
     }
-    const std::string lead =
-        "SELECT s.rct_rec_no, s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, ";
-    // Nearly every split is a payment's or a receipt's. One pass over the splits joins them to the drafts
-    // alone, where a statement for all looked for each of them in every table of documents: these are the
-    // columns of the full reading below as they come out for a split of the letter D, a split against
-    // another party's bill or purchase taking nothing (`joins_own_party`), nor one on its item's own side of
-    // the party's account (`draft_on_items_side`). The few others are then read by
-    // their numbers with every table.
-    const std::string of_drafts =
-        lead +
-        "d.d_rec_no IS NOT NULL AS found, COALESCE(d.dd_status = 'X', FALSE) AS cancelled,"
-        " d.d_rec_no IS NOT NULL AND COALESCE(COALESCE(item_sale.ledcode, item_purchase.ledcode) ="
-        " NULLIF(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), 0), TRUE) AND NOT " +
-        draft_on_items_side("d", "s") +
-        " AS takes,"
-        " COALESCE(d.date, '') AS date, COALESCE(d.paid_to, 0) AS account, COALESCE(d.ser_code, 0) AS ser_code,"
-        " 0 AS cn_no, '' AS ref_no, COALESCE(d.cheque, '') AS cheque, COALESCE(d.dd_no, '') AS dd_no,"
-        " 0 AS ob_amount FROM rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no" +
-        item_owners + " WHERE " + where.sql + " ORDER BY s.rct_rec_no";
+    // Nearly every split is a payment's or a receipt's. The splits are read bare, and the drafts and the
+    // owners of their items once beside them, where a join would look each of them up; the few others are
+    // then read by their numbers with every table.
+    std::vector<BareSplit> bare;
+    std::vector<BareSplit> of_drafts;
+    db.each<BareSplit>("SELECT s.rct_rec_no, s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount,"
+                       " FALSE AS on_account FROM rct_det s WHERE " +
+                           where.sql + " ORDER BY s.rct_rec_no",
+                       where.values, [&](const BareSplit& split) {
+                           if (!parties.empty() && !items[ItemKind{split.sorc_type}].contains(split.sorc_rec))
+                               return;
+                           bare.push_back(split);
+                           if (split.vrec_type == 'D')
+                               of_drafts.push_back(split);
+                       });
+    std::shared_ptr<const SplitParties> looked_up;
+    if (kept && parties.empty()) {
+        looked_up = std::make_shared<const SplitParties>(db);
+        kept->tables_ = looked_up;
+    } else {
+        looked_up = std::make_shared<const SplitParties>(db, of_drafts, parties.empty(), true);
+    }
+    const SplitParties& drafts = *looked_up;
     const std::string in_full =
-        lead + found_column + ", " + cancelled_column + ", " + takes_from_item("s") + " AS takes" +
+        "SELECT s.rct_rec_no, s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount, " +
+        std::string(found_column) + ", " + cancelled_column + ", " + takes_from_item("s") + " AS takes" +
         ", IF(s.vrec_type = 'O', '', COALESCE(" + posted_on("r") +
         ", p.invrcvdt, c.date, d.date, v.date, '')) AS date,"
         " COALESCE(r.ledcode, d.paid_to, o.ledcode, p.ledcode, c.ledcode, v.ledcode, 0) AS account,"
@@ -248,14 +560,33 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
                              .reference = reference_of(stored)};
     };
     std::vector<SettlingSplit> splits;
+    splits.reserve(bare.size());
     std::map<int, std::size_t> others; // by split number, its place among the splits
-    db.each<StoredSplit>(of_drafts, where.values, [&](const StoredSplit& stored) {
-        if (!parties.empty() && !items[ItemKind{stored.sorc_type}].contains(stored.sorc_rec))
-            return;
-        if (stored.vrec_type != 'D')
-            others.emplace(stored.rct_rec_no, splits.size());
+    for (const BareSplit& split : bare) {
+        StoredSplit stored{.rct_rec_no = split.rct_rec_no,
+                           .sorc_type = split.sorc_type,
+                           .sorc_rec = split.sorc_rec,
+                           .vrec_type = split.vrec_type,
+                           .v_rec_no = split.v_rec_no,
+                           .amount = split.amount};
+        if (split.vrec_type != 'D') {
+            others.emplace(split.rct_rec_no, splits.size());
+        } else if (const StoredDraft* draft = drafts.draft(split.v_rec_no)) {
+            // What `takes_from_item` tells of a draft's split: one against another party's bill or purchase
+            // takes nothing (`joins_own_party`), nor one on its item's own side of the party's account.
+            stored.found = true;
+            stored.cancelled = upper(draft->dd_status) == 'X';
+            stored.takes = drafts.joins_own_party(split) && !drafts.on_items_side(split);
+            stored.date = draft->date;
+            stored.account = draft->paid_to;
+            stored.ser_code = draft->ser_code;
+            stored.cheque = draft->cheque;
+            stored.dd_no = draft->dd_no;
+        } else {
+            stored.takes = false;
+        }
         splits.push_back(split_of(stored));
-    });
+    }
     if (!others.empty()) {
         std::vector<int> numbers;
         for (const auto& [number, place] : others)
@@ -344,12 +675,13 @@ std::vector<int> numbers_of_documents(db::Connection& db, const std::vector<int>
 
 } // namespace
 
-std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties) {
-    // A payment's, receipt's or voucher line's split on its item's own side of the party's account stands
-    // on account too.
-    db::Where where{"(s.sorc_type = 'A' AND s.sorc_rec = 0 AND " + takes_from_item("s") + " OR " +
-                        crosses_parties + " OR d.d_rec_no IS NOT NULL AND " + draft_on_items_side("d", "s") +
-                        " OR v.v_rec_no IS NOT NULL AND " + line_on_items_side("v", "s") + ")",
+std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties,
+                                         SplitLookups* kept) {
+    // A split set against no item stands on account where it takes what it sets; so does a payment's,
+    // receipt's, note's or voucher line's against a bill or purchase of another party, or on its item's own
+    // side of the party's account (`SplitParties::stands_on_account`), which their documents and items tell.
+    db::Where where{"(s.sorc_type = 'A' AND s.sorc_rec = 0 OR s.sorc_type IN ('S', 'P', 'O', 'L')"
+                    " AND s.vrec_type NOT IN ('P', 'S', 'O'))",
                     {}};
     if (!parties.empty()) {
         // The few parties' documents are found by their numbers first, which the index of splits holds; the
@@ -361,6 +693,30 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
         const db::Where owned = by_documents_of(parties);
         where.add(owned.sql, owned.values);
     }
+    std::vector<BareSplit> candidates;
+    db.each<BareSplit>(
+        "SELECT s.rct_rec_no, s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount,"
+        " s.sorc_type = 'A' AND s.sorc_rec = 0 AND " +
+            takes_from_item("s") + " AS on_account FROM rct_det s WHERE " + where.sql,
+        where.values, [&](const BareSplit& split) { candidates.push_back(split); },
+        where.values.empty() ? db::Transfer::Text : db::Transfer::Bound);
+    std::vector<BareSplit> against_items;
+    for (const BareSplit& split : candidates)
+        if (upper(split.sorc_type) != 'A')
+            against_items.push_back(split);
+    std::shared_ptr<const SplitParties> looked_up;
+    if (kept && parties.empty() && kept->tables_)
+        looked_up = std::static_pointer_cast<const SplitParties>(kept->tables_);
+    else
+        looked_up = std::make_shared<const SplitParties>(db, against_items, parties.empty(), false);
+    const SplitParties& documents = *looked_up;
+    std::vector<int> numbers;
+    for (const BareSplit& split : candidates)
+        if (split.on_account || (upper(split.sorc_type) != 'A' && documents.stands_on_account(split)))
+            numbers.push_back(split.rct_rec_no);
+    std::vector<AdvanceSplit> advances;
+    if (numbers.empty())
+        return advances;
     const std::string sql =
         std::string("SELECT s.vrec_type, s.v_rec_no, s.amount, ") + found_column + ", " + cancelled_column +
         ", COALESCE(d.dd_nature, '') AS dd_nature, COALESCE(d.cash_bank, '') AS cash_bank,"
@@ -378,10 +734,9 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
         " + CAST(l.vat_amt AS DECIMAL(14, 2)) + CAST(l.cst_amt AS DECIMAL(14, 2)) + l.igst_amt)"
         " FROM return2 l WHERE l.return_no = r.return_no) + r.add_less + r.rnd_amt, r.amount, d.amount, o.amount,"
         " v.amount, 0) AS doc_amt, " +
-        credits_party_column + " FROM rct_det s" + settling_joins + item_owners + " WHERE " + where.sql +
+        credits_party_column + " FROM rct_det s" + settling_joins + " WHERE s.rct_rec_no IN (?)" +
         " ORDER BY s.rct_rec_no";
-    std::vector<AdvanceSplit> advances;
-    db.each<StoredAdvance>(sql, where.values,
+    db.each<StoredAdvance>(sql, {db::list(numbers)},
                            [&](const StoredAdvance& stored) { advances.push_back(described(stored)); });
     return advances;
 }

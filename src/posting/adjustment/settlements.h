@@ -3,6 +3,7 @@
 #include "posting/adjustment/adjustment.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace posting {
@@ -22,10 +23,28 @@ struct SettlingSplit {
     QString reference;      ///< how a warning names the settling document
 };
 
-/// Every split of items of these kinds, with its settling document, in one query: of all parties, or only of
-/// the items of `parties`, which suits a few of them.
+struct AdvanceSplit;
+
+/// What the readers of every party's splits looked up of their documents and of the owners of their items,
+/// kept by a report that reads both its splits and its advances in one snapshot, so that it is read once.
+class SplitLookups {
+public:
+    SplitLookups();
+    ~SplitLookups();
+
+private:
+    friend std::vector<SettlingSplit> settling_splits(db::Connection&, const std::vector<ItemKind>&,
+                                                      const std::vector<int>&, SplitLookups*);
+    friend std::vector<AdvanceSplit> advance_splits(db::Connection&, const std::vector<int>&, SplitLookups*);
+    std::shared_ptr<const void> tables_;
+};
+
+/// Every split of items of these kinds, with its settling document: of all parties, or only of the items of
+/// `parties`, which suits a few of them. Of all parties, what it looks up is kept in `kept` for
+/// `advance_splits`.
 std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds,
-                                           const std::vector<int>& parties = {});
+                                           const std::vector<int>& parties = {},
+                                           SplitLookups* kept = nullptr);
 
 /// Takes out of `splits` those that a purchase not held on `side` made: on side B a purchase that was not
 /// billed sets nothing against the items there, as the side's ledgers have it. Side A holds every purchase.
@@ -66,7 +85,8 @@ struct AdvanceSplit {
 
 /// Every advance, or only those of documents of `parties`, in the order in which the splits were saved. A
 /// debit note that stands open by itself keeps no advance.
-std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties = {});
+std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties = {},
+                                         SplitLookups* kept = nullptr);
 
 /// The live payments and receipts posted by `as_on` whose other account, the one that a payment comes from or
 /// a receipt goes into, is one of `parties`, as another program may write them (a receipt of no nature paid
