@@ -788,37 +788,47 @@ TEST_F(StockRebuild, APurchaseLinesPriceChangedByAnotherProgramIsCountedUnderThe
     }
 }
 
-// A sale drawn on two batches of its number whose purchases then gave them two other prices keeps both
-// draws on every road: the goods that it took bear both prices. C1 bought 15 on 01/04 and 15 on 02/04 at
-// MRP 50, 20 sold at 50 on 03/04 (15 from the first, 5 from the second), the two then priced 60 and 70:
-// the sale C1 15 and C1 5, the first batch empty, the second 10, the item 10 on both sides, by batch number
-// C1 at 60 15 in and 15 out, C1 at 70 15 in and 5 out.
-TEST_F(StockRebuild, ASaleDrawnOnTwoBatchesGivenTwoOtherPricesKeepsBoth) {
+// A sale drawn on two batches of its number whose purchases then gave them other prices keeps both draws on
+// every road: the goods that it took bear those prices. C1 bought 15 on 01/04 and 15 on 02/04 at MRP 50, 20
+// sold at 50 on 03/04 (15 from the first, 5 from the second), the two then priced 60 and 70: the sale C1 15
+// and C1 5, the first batch empty, the second 10, the item 10 on both sides, by batch number C1 at 60 15 in
+// and 15 out, C1 at 70 15 in and 5 out. With the second alone priced 70 the same, C1 at 50 15 in and 15 out
+// (the 5 drawn at 70 went back into its batch, which held 15, and the item stood at 10 on side A and 15 on
+// side B).
+TEST_F(StockRebuild, ASaleDrawnOnTwoBatchesGivenOtherPricesKeepsBoth) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {batch_wise_stock});
     db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
-    const int first = buy(zinc, "2025-04-01", 15, 20, "C1");
-    const int second = buy(zinc, "2025-04-02", 15, 20, "C1");
-    const int sold = sale(zinc, "2025-04-03", 20).from(first, 15).from(second, 5).save().lines[0];
-    for (const auto& [batch, mrp] : {std::pair{first, 60}, std::pair{second, 70}})
-        for (const char* table : {"purch1", "bpurch1"})
-            db.exec(std::string("UPDATE ") + table + " SET mrp = ? WHERE p_rec_no = ?", {mrp, batch});
-    const auto figures = [&] {
-        return (QStringList{draws(sold), left(first), left(second), of_item(zinc)} +
-                rows("batch, mrp, rcvd_qnt, sale_qnt", "batch_stock ORDER BY mrp"))
-            .join(' ');
-    };
-    const QString expected = "C1|15 C1|5 0|0 10|10 10|10 C1|60|15|15 C1|70|15|5";
-    EXPECT_TRUE(correct_marked_stock(company.year()));
-    EXPECT_EQ(figures(), expected) << "after the correction that the change marks";
-    check();
-    EXPECT_EQ(figures(), expected) << "after a second";
-    regenerate();
-    EXPECT_EQ(figures(), expected) << "after a regenerate";
-    for (const QDate from : {QDate(2025, 4, 1), QDate(2025, 4, 3)}) {
-        db::Transaction transaction(db);
-        regenerate_items_in_place(company.year(), {zinc}, from);
-        transaction.commit();
-        EXPECT_EQ(figures(), expected) << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
+    for (const auto& [item_name, first_mrp, second_mrp] :
+         {std::tuple("Copper", 60, 70), {"Nickel", 50, 70}}) {
+        SCOPED_TRACE(first_mrp);
+        const int item = books.item(item_name);
+        const int first = buy(item, "2025-04-01", 15, 20, "C1");
+        const int second = buy(item, "2025-04-02", 15, 20, "C1");
+        const int sold = sale(item, "2025-04-03", 20).from(first, 15).from(second, 5).save().lines[0];
+        for (const auto& [batch, mrp] : {std::pair{first, first_mrp}, std::pair{second, second_mrp}})
+            for (const char* table : {"purch1", "bpurch1"})
+                db.exec(std::string("UPDATE ") + table + " SET mrp = ? WHERE p_rec_no = ?", {mrp, batch});
+        const auto figures = [&] {
+            return (QStringList{draws(sold), left(first), left(second), of_item(item)} +
+                    rows("batch, mrp, rcvd_qnt, sale_qnt",
+                         "batch_stock WHERE item_code = " + std::to_string(item) + " ORDER BY mrp"))
+                .join(' ');
+        };
+        const QString expected =
+            QString("C1|15 C1|5 0|0 10|10 10|10 C1|%1|15|15 C1|%2|15|5").arg(first_mrp).arg(second_mrp);
+        EXPECT_TRUE(correct_marked_stock(company.year()));
+        EXPECT_EQ(figures(), expected) << "after the correction that the change marks";
+        check();
+        EXPECT_EQ(figures(), expected) << "after a second";
+        regenerate();
+        EXPECT_EQ(figures(), expected) << "after a regenerate";
+        for (const QDate from : {QDate(2025, 4, 1), QDate(2025, 4, 3)}) {
+            db::Transaction transaction(db);
+            regenerate_items_in_place(company.year(), {item}, from);
+            transaction.commit();
+            EXPECT_EQ(figures(), expected)
+                << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
+        }
     }
 }
 

@@ -1112,6 +1112,33 @@ TEST_F(ReturnLines, ADrawMovedByAnotherProgramOntoAnotherNumberIsDrawnAgainAtThe
     EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
 }
 
+/// Goods taken back into a batch of their own, saved again under another number or printed price, are
+/// counted by batch number by the save itself, which marks nothing: 4 brought back on 01/05 as B1 at MRP 50,
+/// then saved as B2 at 55, stand at B2 55 with 4 received, and B1 at 50 with none.
+TEST_F(ReturnLines, GoodsTakenBackSavedUnderAnotherNumberOrPriceMarkNoCorrection) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    const ReturnEntry entry = new_return('S');
+    SaleReturnRow line = goods(4);
+    const rows::Return2 saved = sr_br_save::add_record(entry, line, 'R');
+    line.rt_rec_no = saved.rt_rec_no;
+    EXPECT_EQ(by_batch_number_at_the_next_opening(), "unmarked B1|4|0");
+    line.batch = "B2";
+    line.mrp = 55;
+    sr_br_save::add_record(entry, line, 'R');
+    EXPECT_EQ(row("batch, mrp", "purch1 WHERE rec_type = 'G'"), "B2|55");
+    EXPECT_EQ(row("batch, mrp, rcvd_qnt", "batch_stock WHERE rcvd_qnt <> 0"), "B2|55|4");
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
+    EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    // A sale drawn on the batch stands on a batch of another price once it is saved again at 60: that is the
+    // correction's to weigh, and the save marks the books for it.
+    sale(zinc, "2025-05-02", 1).from(saved.p_rec_no).save();
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    line.mrp = 60;
+    sr_br_save::add_record(entry, line, 'R');
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+}
+
 /// The return window counts its own saves of a line sent back by batch number at once, and marks nothing;
 /// so does another program's change of a line's amounts alone, which that stock does not count.
 TEST_F(ReturnLines, SavesThatCountTheStockByBatchNumberThemselvesMarkNoCorrection) {

@@ -39,8 +39,9 @@ bool sends_nowhere(const WorkingSet& batches, const OutgoingLine& line) {
 /// purchase saved again at another price after a line drew on its batch leaves the line's own price as it
 /// was, while the goods that it took now bear the new one: a line whose stored draws name such batches, and
 /// none a batch of its own price, is matched by their prices, the first such batch's as its own and the
-/// others' besides (`prices_drawn`), so that every road leaves it on the goods that it took, and what it
-/// still lacks it finds among the goods of those prices. `draws_of` gives a line's stored draws, each naming
+/// others' besides (`prices_drawn`); one that also drew on a batch of its own price keeps its price and takes
+/// theirs besides. So every road leaves it on the goods that it took, and what it still lacks it finds among
+/// the goods of those prices. `draws_of` gives a line's stored draws, each naming
 /// its batch in `p_rec_no`.
 template <typename DrawsOf>
 void keep_to_the_prices_drawn(std::span<ReplayedLine> lines, const WorkingSet& batches,
@@ -62,7 +63,11 @@ void keep_to_the_prices_drawn(std::span<ReplayedLine> lines, const WorkingSet& b
                 on_its_own_price = on_its_own_price || allocator.may_ever_take(line, *batch);
             }
         }
-        if (!priced_anew.empty() && !on_its_own_price) {
+        if (priced_anew.empty())
+            continue;
+        if (on_its_own_price) {
+            line.prices_drawn = priced_anew;
+        } else {
             line.mrp = priced_anew.front();
             line.prices_drawn.assign(priced_anew.begin() + 1, priced_anew.end());
         }

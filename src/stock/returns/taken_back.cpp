@@ -3,10 +3,14 @@
 #include "core/amounts.h"
 #include "core/deal.h"
 #include "core/text.h"
+#include "db/transaction.h"
 #include "db/twin.h"
 #include "session/codes.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/stored_batches.h"
 #include "stock/valuation/stored_lines.h"
+
+#include <optional>
 
 namespace stock {
 namespace {
@@ -286,7 +290,16 @@ TakenBack take_back(const ReturnEntry& entry, const SaleReturnRow& row, const ro
     if (!brings_stock && old)
         count_goods(batch, keeping.retail, +1);
     refill(entry, batch, line, keeping.retail);
-    write_batch(entry, batch.p_rec_no, columns_of(batch, line, row), keeping.billed);
+    {
+        // Goods brought back are counted by batch number below, under the number and printed price that the
+        // batch is given here, so that a new label marks nothing for the stock correction; unless lines stand
+        // drawn on the batch, whose draws on a batch of another label only the correction weighs.
+        std::optional<db::SessionFlag> counted;
+        if (brings_stock &&
+            !(old && db.exists("SELECT 1 FROM c_order3 WHERE p_rec_no = ?", {batch.p_rec_no})))
+            counted.emplace(db, batch_stock_counted, true);
+        write_batch(entry, batch.p_rec_no, columns_of(batch, line, row), keeping.billed);
+    }
     if (!brings_stock) {
         count_goods(batch, keeping.retail, -1);
         write_batch(entry, batch.p_rec_no, {{"stock", batch.stock}, {"stock1", batch.stock1}},

@@ -28,7 +28,8 @@ struct ShortLine {
 };
 DB_ROW(ShortLine, p_rec_no, boxsize, short_qnt, free, deal, quantity, l_qnt)
 
-/// A batch as the free goods ledger sees it: its item, batch number, expiry and printed price.
+/// A batch as the free goods ledger sees it: its item, batch number (as the server compares it, in whatever
+/// letters its lines wrote it), expiry and printed price.
 using BatchKey = std::tuple<int, QString, QString, Decimal>;
 
 } // namespace
@@ -59,7 +60,7 @@ std::map<int, Decimal> free_goods_left(const Year& year, const std::map<int, Dec
     std::map<BatchKey, Decimal> balance;
     for (const Movement& row : rows)
         if (row.counts())
-            balance[{row.item_code, row.batch, row.exp_dt, row.mrp}] += row.pur_qty - row.iss_qty;
+            balance[{row.item_code, stored_key(row.batch), row.exp_dt, row.mrp}] += row.pur_qty - row.iss_qty;
     // An item's free goods ledger takes the goods that a line received short off its free goods, on a row
     // of its own: a bill's line, or a carried line typed in short. They were short of that line's batch, and
     // so the batch keeps none of them.
@@ -77,7 +78,7 @@ std::map<int, Decimal> free_goods_left(const Year& year, const std::map<int, Dec
         const Decimal packs = bought.quantity + free_on_top(bought.free, bought.deal) +
                               bought.l_qnt / or_one(Decimal(bought.boxsize));
         if (packs != 0)
-            balance[{row.item_code, row.batch, row.exp_dt, row.mrp}] -=
+            balance[{row.item_code, stored_key(row.batch), row.exp_dt, row.mrp}] -=
                 leading_number(bought.short_qnt).round(3);
     }
 
@@ -85,8 +86,8 @@ std::map<int, Decimal> free_goods_left(const Year& year, const std::map<int, Dec
     // leave none to carry.
     std::map<int, Decimal> left;
     for (const HeldLine& line : lines) {
-        const auto found =
-            balance.find({line.item_code, line.batch.trimmed(), expiry_of(line.exp_dt), line.mrp});
+        const auto found = balance.find(
+            {line.item_code, stored_key(line.batch.trimmed()), expiry_of(line.exp_dt), line.mrp});
         if (found == balance.end() || found->second <= 0)
             continue;
         const Decimal taken = std::min(found->second, held.at(line.p_rec_no));

@@ -912,6 +912,28 @@ TEST_F(Openings, TheFreeLedgerOpensAtTheBalanceOfItsFreeRows) {
     }
 }
 
+/// The free goods that a year leaves on a batch are its free rows' balance, whatever letters its lines wrote
+/// its number in, as the free goods ledger opens it: B1 bought 100 + 10 free on 10/04, a sale of 30 + 3 free
+/// drawn on it on 20/04 that names it "b1 ". B1 holds 77 and 10 - 3 = 7 free goods, where the sale's 3 were
+/// counted apart from the batch and the batch carried all 10.
+TEST_F(Openings, FreeGoodsLeftOnABatchTakeItsNumberInOtherLetters) {
+    const int batch = books.purchase(supplier, "2025-04-10")
+                          .line(zinc, 100, 2)
+                          .free(10)
+                          .batch("B1", "122027", 50)
+                          .save()
+                          .lines[0];
+    books.sale(party, "2025-04-20").line(zinc, 30, 5).free(3).from(batch).set_line("batch", "b1 ").save();
+
+    const std::map<int, Decimal> left = free_goods_left(company.year(), {{batch, 77}});
+    EXPECT_EQ(left.contains(batch) ? left.at(batch).text() : QString("none"), "7");
+    QStringList openings;
+    for (const Movement& row : shown({.type = ReportType::FreeLedger, .code = zinc}, {.from = may}))
+        if (row.tran_nat == "OS")
+            openings << row.batch + ' ' + row.pur_qty.text();
+    EXPECT_EQ(openings.join(", "), "B1 7");
+}
+
 /// Stock that the rows took below nothing opens below nothing, in the batch and the branch and side whose
 /// rows took it: 10 received on 20/05 were sold 4 on 05/05; a branch-2 bill drew 3 on branch 1's goods; side
 /// B billed 2 from carried goods that side B never had. From 10/05 each ledger opens at its rows' balance.

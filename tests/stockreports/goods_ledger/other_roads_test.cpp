@@ -467,7 +467,8 @@ Decimal by_size(Decimal packs, const QString& casesize) {
                                                                 : packs * size.sec_part / size.fir_part;
 }
 
-/// A batch as the free goods ledger and its openings tell it: item, batch number, expiry and price.
+/// A batch as the free goods ledger and its openings tell it: item, batch number (as the server compares it),
+/// expiry and price.
 using LedgerBatch = std::tuple<int, QString, QString, Decimal>;
 
 std::string name_of(const LedgerBatch& batch) {
@@ -510,7 +511,7 @@ Closing held_at_close(const Year& year) {
         const QString expiry = line.exp_dt.trimmed().isEmpty()
                                    ? QString()
                                    : line.exp_dt.trimmed().left(2) + "/" + line.exp_dt.trimmed().mid(2);
-        held.batches[{batch.item_code, line.batch, expiry, line.mrp}] += packs;
+        held.batches[{batch.item_code, stored_key(line.batch), expiry, line.mrp}] += packs;
         held.by_branch[{batch.item_code, line.br_code}] += packs;
         if (line.billed)
             held.side_b[batch.item_code] += packs;
@@ -542,12 +543,12 @@ std::map<LedgerBatch, Decimal> free_at_close(const Year& year, const std::map<in
             if (row.tran_nat.trimmed() == "Shortage")
                 short_rows += row.iss_qty;
             else
-                free[{item, row.batch, row.exp_dt, row.mrp}] += row.pur_qty - row.iss_qty;
+                free[{item, stored_key(row.batch), row.exp_dt, row.mrp}] += row.pur_qty - row.iss_qty;
         }
         for (const Movement& row : get_data(year, {.code = item}))
             if (row.counts() && (row.src_rec.startsWith('P') || row.tran_nat == "OS") &&
                 row.nature == nature::receipt && short_of.contains(row.p_rec_no)) {
-                free[{item, row.batch, row.exp_dt, row.mrp}] -= short_of.at(row.p_rec_no);
+                free[{item, stored_key(row.batch), row.exp_dt, row.mrp}] -= short_of.at(row.p_rec_no);
                 placed += short_of.at(row.p_rec_no);
             }
         expect_near(faults, "item " + std::to_string(item) + " shortages placed on batches", placed,
@@ -570,7 +571,8 @@ Opened opened(const Year& year, int item, int earlier_code, const Request& reque
     for (const Movement& row : get_data(year, of_item))
         if (!row.tdate.isValid() && row.counts()) {
             opening.whole += row.pur_qty - row.iss_qty;
-            opening.batches[{earlier_code, row.batch, row.exp_dt, row.mrp}] += row.pur_qty - row.iss_qty;
+            opening.batches[{earlier_code, stored_key(row.batch), row.exp_dt, row.mrp}] +=
+                row.pur_qty - row.iss_qty;
         }
     return opening;
 }
@@ -903,7 +905,7 @@ TEST(SampleRoads, EachYearOpensItsStockAndFreeGoodsWhereTheYearBeforeClosed) {
     for (const LeftBatch& batch : last.all<LeftBatch>(
              "SELECT item_code, TRIM(batch) AS batch, exp_dt, mrp, stock FROM purch1 WHERE stock > 0"))
         if (items.contains(batch.item_code))
-            left[{batch.item_code, batch.batch,
+            left[{batch.item_code, stored_key(batch.batch),
                   batch.exp_dt.trimmed().isEmpty() ? QString()
                                                    : batch.exp_dt.left(2) + "/" + batch.exp_dt.mid(2),
                   batch.mrp}] += batch.stock;
