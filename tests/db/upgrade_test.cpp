@@ -81,6 +81,27 @@ protected:
         return db.value<int>("SELECT " + mark + " FROM schema_version");
     }
 
+    /// Voucher lines of `party` set against an item in its credit for 200, as another program writes them:
+    /// one debiting the party and one that a purchase made for itself mark nothing, one crediting the party
+    /// does.
+    void expect_only_a_line_crediting_the_party_marks(int party, char item_type, int item,
+                                                      const std::function<int()>& marked_after_step) {
+        const auto line_split = [&](char side, const char* made_by) {
+            const int line = db.insert(
+                "vouchar", {{"ledcode", party}, {"cr_dr", side}, {"amount", 200}, {"from_other", made_by}});
+            db.insert("rct_det", {{"vrec_type", 'V'},
+                                  {"v_rec_no", line},
+                                  {"sorc_type", item_type},
+                                  {"sorc_rec", item},
+                                  {"amount", 200}});
+        };
+        line_split('D', "");
+        line_split('C', "P");
+        EXPECT_EQ(marked_after_step(), 0);
+        line_split('C', "");
+        EXPECT_EQ(marked_after_step(), 1);
+    }
+
     /// A step that notes its number and the version that it finds.
     static db::UpgradeStep noting(int number) {
         return {number, QString("%1_notes").arg(number), [number](db::Connection& db) {
@@ -1524,20 +1545,7 @@ TEST_F(Upgrade, MoneySetAgainstAnItemOnItsOwnSideIsMarkedForCorrection) {
     db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {paid});
     // Voucher lines: one crediting her against the purchase marks, one debiting her against it does not,
     // nor one that the purchase made for itself.
-    const auto line_split = [&](char side, const char* made_by) {
-        const int line = db.insert(
-            "vouchar", {{"ledcode", hema}, {"cr_dr", side}, {"amount", 200}, {"from_other", made_by}});
-        return db.insert("rct_det", {{"vrec_type", 'V'},
-                                     {"v_rec_no", line},
-                                     {"sorc_type", 'P'},
-                                     {"sorc_rec", bought},
-                                     {"amount", 200}});
-    };
-    line_split('D', "");
-    line_split('C', "P");
-    EXPECT_EQ(marked_after_step(), 0);
-    line_split('C', "");
-    EXPECT_EQ(marked_after_step(), 1);
+    expect_only_a_line_crediting_the_party_marks(hema, 'P', bought, marked_after_step);
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 6);
     EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought}), 200_d);
 }
@@ -1583,20 +1591,7 @@ TEST_F(Upgrade, MoneySetAgainstAnOpeningOnItsOwnSideIsMarkedForCorrection) {
         EXPECT_EQ(marked_after_step(), 1);
         db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {made});
     }
-    const auto line_split = [&](char side, const char* made_by) {
-        const int line = db.insert(
-            "vouchar", {{"ledcode", hema}, {"cr_dr", side}, {"amount", 200}, {"from_other", made_by}});
-        return db.insert("rct_det", {{"vrec_type", 'V'},
-                                     {"v_rec_no", line},
-                                     {"sorc_type", 'O'},
-                                     {"sorc_rec", in_credit},
-                                     {"amount", 200}});
-    };
-    line_split('D', "");
-    line_split('C', "P");
-    EXPECT_EQ(marked_after_step(), 0);
-    line_split('C', "");
-    EXPECT_EQ(marked_after_step(), 1);
+    expect_only_a_line_crediting_the_party_marks(hema, 'O', in_credit, marked_after_step);
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 7);
 }
 

@@ -64,6 +64,24 @@ void print_both_ways(Tour& tour, const QString& name, const std::function<void()
     tour.press("Esc");
 }
 
+/// Asha's outstanding alone, on screen and printed in both styles, the second with `boxes` ticked.
+void ashas_outstanding_in_both_styles(Tour& tour, const QString& name,
+                                      std::initializer_list<const char*> boxes) {
+    tour.open("MBILL_RCVBLE");
+    tour.press("Ctrl+A Alt+O");
+    tour.press("F4 F5");
+    tour.find("txtParty").setFocus();
+    tour.type("ASHA MEDICAL AND");
+    tour.press("Alt+O");
+    tour.shot(name);
+    print_both_ways(tour, name + "-style1", [] {});
+    print_both_ways(tour, name + "-style2", [&] {
+        tour.find<ui::OptionField>("optStyle").set_index(1);
+        for (const char* box : boxes)
+            tour.find<ui::CheckField>(box).setChecked(true);
+    });
+}
+
 } // namespace
 
 TEST_F(Tour, OutstandingPrints) {
@@ -221,19 +239,8 @@ TEST_F(Tour, MoneyUnderAnotherNature) {
     const auto back = books.receipt(veda, first.addDays(75), 200).cheque(bank).save();
     session.db().exec("UPDATE draft SET dd_nature = '' WHERE d_rec_no = ?", {paid.key});
     session.db().exec("UPDATE draft SET dd_nature = 'O' WHERE d_rec_no = ?", {back.key});
-    open("MBILL_RCVBLE");
-    press("Ctrl+A Alt+O");
-    press("F4 F5");
-    find("txtParty").setFocus();
-    type("ASHA MEDICAL AND");
-    press("Alt+O");
-    shot("dues-outstanding-other-nature-customer");
-    print_both_ways(*this, "dues-outstanding-other-nature-customer-style1", [] {});
-    print_both_ways(*this, "dues-outstanding-other-nature-customer-style2", [&] {
-        find<ui::OptionField>("optStyle").set_index(1);
-        for (const char* box : {"chkBillNo", "chkTotal"})
-            find<ui::CheckField>(box).setChecked(true);
-    });
+    ashas_outstanding_in_both_styles(*this, "dues-outstanding-other-nature-customer",
+                                     {"chkBillNo", "chkTotal"});
     press("Esc Esc Esc");
     open("MINV_PAYABLE");
     press("Ctrl+A Alt+O F5");
@@ -257,17 +264,6 @@ TEST_F(Tour, SuppliersOwedMoneyOnAccountAndACarriedCopy) {
     press("F5 End");
     shot("dues-outstanding-on-account-and-copy-summary");
     press("Esc Esc Esc");
-    open("MBILL_RCVBLE");
-    press("Ctrl+A Alt+O");
-    press("F4 F5");
-    find("txtParty").setFocus();
-    type("ASHA MEDICAL AND");
-    press("Alt+O");
-    shot("dues-outstanding-carried-customer");
-    print_both_ways(*this, "dues-outstanding-carried-customer-style1", [] {});
-    print_both_ways(*this, "dues-outstanding-carried-customer-style2", [&] {
-        find<ui::OptionField>("optStyle").set_index(1);
-        for (const char* box : {"chkBillNo", "chkDate", "chkTotal"})
-            find<ui::CheckField>(box).setChecked(true);
-    });
+    ashas_outstanding_in_both_styles(*this, "dues-outstanding-carried-customer",
+                                     {"chkBillNo", "chkDate", "chkTotal"});
 }
