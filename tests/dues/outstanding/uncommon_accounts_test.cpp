@@ -516,8 +516,21 @@ TEST(RareAccounts, BillsTurnedBetweenTheSidesAndABillMovedPastItsMoneyAgree) {
     one_balance::expect_the_carry_agrees(company);
 }
 
-TEST(RareAccounts, ProbeMany) {
-    const AuditDays days("01/04,02/04,30/04,10/06,11/06,30/06,05/08,31/08,30/09,30/03,31/03");
+/// A party billed at three rates with a card and freight taken off, who returns goods, sells to us and is
+/// then moved to the expenses; a purchase at two rates with a cash discount, freight, cartage paid in cash
+/// and TCS, with our debit note and goods sent back on its own day; a walk-in bill with TCS saved billed
+/// after it was not; journals on the year's first and last days; held on those days and on periods of one
+/// day. Eva is debited 100 by a journal of 01/04 that credits Gopi (billed 100 that day: 0). She is billed
+/// on 10/06 10 at 100 at 5%, 5 at 200 at 12% and 2 at 500 at 28% (3,000 + 50 + 120 + 280), freight 30 off:
+/// 3,420, 500 of it by card into City Bank: 3,020. On 11/06 she returns one at 500 at 28% (640) and sells us
+/// one at 300 at 12% (336): 2,044; her cheque of 700 of 31/03 is set against the bill: 1,344. Veda sells us
+/// on 05/08 10 at 100 at 12% and one at 100 at 18% (1,100 + 120 + 18) less 2% (22), freight 45 and TCS 1.25:
+/// 1,262.25, cartage 20 paid in cash; our debit note of 100 at 18% with TCS 0.12 (118.12) and one at 100 at
+/// 12% sent back (112) that day: owed 1,032.13. The walk-in bill of 01/09, 3 at 100 at 5% with TCS 0.32, is
+/// 315.32 in the till. Gopi is debited 250 on 31/03 against City Bank. The till -20, then 295.32; City Bank
+/// 500, then 950; Freight 30, then 75; Rebate -100; Cartage 20.
+TEST(RareAccounts, AThreeRateBillWithACardANoteAndReturnOfAPurchasesDayAndAPartyMovedToExpensesAgree) {
+    const AuditDays days("01/04,02/04,30/04,10/06,11/06,30/06,04/08,05/08,31/08,01/09,30/09,30/03,31/03");
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books(db);
@@ -531,59 +544,81 @@ TEST(RareAccounts, ProbeMany) {
     const int city = books.bank("City Bank");
     const int swipe = books.card("Swipe", city);
     const int till = books.control_account("cash_ac");
-    // the first day of the year
     books.sale(gopi, "2025-04-01").line("Zinc", 1, 100).save();
     books.voucher("2025-04-01").debit(eva, 100).credit(gopi, 100).save();
     const auto evas = books.sale(eva, "2025-06-10")
                           .line("Zinc", 10, 100, samples::Gst{5})
                           .line("Iron", 5, 200, samples::Gst{12})
                           .line("Lead", 2, 500, samples::Gst{28})
-                          .cash_discount(2)
                           .charge(freight, -30)
                           .rounded()
                           .salesman(ravi)
                           .card(swipe, 500)
                           .save();
+    EXPECT_EQ(evas.total, 3420_d);
     books.sale_return(eva, "2025-06-11").line("Lead", 1, 500, samples::Gst{28}).save();
     books.purchase(eva, "2025-06-11").line("Iron", 1, 300, samples::Gst{12}).save();
     const auto vedas = books.purchase(veda, "2025-08-05")
                            .line("Iron", 10, 100, samples::Gst{12})
                            .line("Lead", 1, 100, samples::Gst{18})
+                           .cash_discount(2)
                            .charge(freight, 45)
                            .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
                            .tcs(1.25_d)
                            .save();
+    EXPECT_EQ(vedas.total, 1262.25_d);
     books.debit_note_to(veda, "2025-08-05", rebate)
         .amount(100, samples::Gst{18})
         .tcs(0.12_d)
-        .settles(vedas, 100)
+        .settles(vedas, 118.12_d)
         .save();
     books.purchase_return(veda, "2025-08-05")
         .line("Iron", 1, 100, samples::Gst{12})
         .set("cn_date", day("2025-08-05"))
         .save();
-    const auto walkin =
+    const auto walk_in =
         books.sale(till, "2025-09-01").line("Zinc", 3, 100, samples::Gst{5}).tcs(0.32_d).unbilled().save();
-    books.sale(till, "2025-09-01").line("Zinc", 3, 100, samples::Gst{5}).tcs(0.32_d).save_over(walkin);
+    books.sale(till, "2025-09-01").line("Zinc", 3, 100, samples::Gst{5}).tcs(0.32_d).save_over(walk_in);
     books.voucher("2026-03-31").debit(gopi, 250).credit(city, 250).save();
     books.receipt(eva, "2026-03-31", 700).cheque(city).settles(evas, 700).save();
 
-    expect_every_report_agrees(company);
-    for (const Side side : {Side::A, Side::B}) {
-        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
-        const Year year = company.year(side);
-        EXPECT_EQ(disagreements(year), "");
-        expect_every_month_agrees(year);
-    }
+    const auto held = [&](bool eva_a_party) {
+        expect_every_report_agrees(company);
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            expect_every_month_agrees(year);
+            expect_balances(
+                year,
+                {{"Eva",
+                  eva,
+                  {{"2025-04-01", 100_d},
+                   {"2025-06-10", 3020_d},
+                   {"2025-06-11", 2044_d},
+                   {"2026-03-30", 2044_d},
+                   {"2026-03-31", 1344_d}}},
+                 {"Gopi", gopi, {{"2025-04-01", 0_d}, {"2026-03-30", 0_d}, {"2026-03-31", 250_d}}},
+                 {"Veda",
+                  veda,
+                  {{"2025-08-04", 0_d}, {"2025-08-05", -1032.13_d}, {"2026-03-31", -1032.13_d}}},
+                 {"cash", till, {{"2025-08-05", -20_d}, {"2025-09-01", 295.32_d}}},
+                 {"City Bank", city, {{"2025-06-10", 500_d}, {"2026-03-30", 500_d}, {"2026-03-31", 950_d}}},
+                 {"Freight", freight, {{"2025-06-10", 30_d}, {"2025-08-05", 75_d}}},
+                 {"Rebate", rebate, {{"2025-08-05", -100_d}}},
+                 {"Cartage", cartage, {{"2025-08-05", 20_d}}}});
+            expect_owed(year, {{"Veda", veda, true, "2025-08-04", 0_d},
+                               {"Veda", veda, true, "2025-08-05", 1032.13_d}});
+            if (eva_a_party)
+                expect_owed(year, {{"Eva", eva, false, "2025-06-10", 3020_d},
+                                   {"Eva", eva, false, "2025-06-11", 2044_d},
+                                   {"Eva", eva, false, "2026-03-31", 1344_d}});
+        }
+    };
+    held(true);
     db.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
             {db::group::indirect_expenses, db::group::indirect_expenses, eva});
-    expect_every_report_agrees(company);
-    for (const Side side : {Side::A, Side::B}) {
-        SCOPED_TRACE(side == Side::A ? "side A moved" : "side B moved");
-        const Year year = company.year(side);
-        EXPECT_EQ(disagreements(year), "");
-        expect_every_month_agrees(year);
-    }
+    held(false);
     one_balance::expect_the_carry_agrees(company);
 }
 
