@@ -630,8 +630,10 @@ TEST(RareAccounts, AThreeRateBillWithACardANoteAndReturnOfAPurchasesDayAndAParty
 /// at OB/2 of 600, is billed 300 on 01/06 and pays 500 on 10/06, 200 against OB/2 and 300 against the bill;
 /// Veda sells us 400 on 15/06, and Cara is merged into him: Cara 600 (it gave 400), Veda owed 400 - 300 + 500
 /// = 600 (it gave 400). Fay opens at 500 on her balance alone and pays 300 against it on 10/07; Gita is
-/// billed 100 on 01/07, and Fay is merged into her: Fay 500 (it gave 200), Gita -200 (it gave 100). No
-/// opening is paid on any more.
+/// billed 100 on 01/07, and Fay is merged into her: Fay 500 (it gave 200), Gita -200 (it gave 100). Mohan, a
+/// supplier, opens with DN/1 of 400 that we paid him ahead, and his purchase of 1,000 of 01/08 sets 400
+/// against it; he is merged into Ravi: Mohan 400 in his debit (it gave 0), Ravi owed the whole 1,000 (it gave
+/// 600), the purchase keeping no advance. No opening is paid on any more.
 TEST(RareAccounts, MoneySetAgainstTheOpeningsOfAPartyMergedIntoAnotherStandsOnAccount) {
     const AuditDays days("30/04,31/05,30/06,31/07,31/03");
     TestCompany company;
@@ -643,7 +645,9 @@ TEST(RareAccounts, MoneySetAgainstTheOpeningsOfAPartyMergedIntoAnotherStandsOnAc
     const int veda = books.supplier("Veda", {{"balmthd", "B"}});
     const int fay = books.customer("Fay", {{"balmthd", "B"}});
     const int gita = books.customer("Gita", {{"balmthd", "B"}});
-    books.opening_balance(books.account("Capital", db::group::capital), -2100);
+    const int mohan = books.supplier("Mohan", {{"balmthd", "B"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}});
+    books.opening_balance(books.account("Capital", db::group::capital), -2500);
     const auto ashas_opening = books.opening_bill(asha, "OB/1", "2025-03-10", 1000);
     const auto caras_opening = books.opening_bill(cara, "OB/2", "2025-03-10", 600);
     const auto fays_opening = books.opening_balance(fay, 500);
@@ -659,6 +663,9 @@ TEST(RareAccounts, MoneySetAgainstTheOpeningsOfAPartyMergedIntoAnotherStandsOnAc
     books.sale(gita, "2025-07-01").line("Zinc", 1, 100).save();
     books.receipt(fay, "2025-07-10", 300).settles(fays_opening, 300).save();
     masters::merge_accounts(db, fay, gita);
+    const auto mohans_opening = books.opening_bill(mohan, "DN/1", "2025-03-10", 400);
+    books.purchase(mohan, "2025-08-01").line("Iron", 10, 100).settles(mohans_opening, 400).save();
+    masters::merge_accounts(db, mohan, ravi);
 
     expect_every_report_agrees(company);
     for (const Side side : {Side::A, Side::B}) {
@@ -678,13 +685,16 @@ TEST(RareAccounts, MoneySetAgainstTheOpeningsOfAPartyMergedIntoAnotherStandsOnAc
               {"Veda", veda, true, "2026-03-31", 600_d},
               {"Fay", fay, false, "2026-03-31", 500_d},
               {"Gita", gita, false, "2025-06-30", 0_d},
-              {"Gita", gita, false, "2025-07-31", -200_d}}) {
+              {"Gita", gita, false, "2025-07-31", -200_d},
+              {"Mohan", mohan, true, "2026-03-31", -400_d},
+              {"Ravi", ravi, true, "2025-07-31", 0_d},
+              {"Ravi", ravi, true, "2025-08-31", 1000_d}}) {
             EXPECT_EQ(ledger_on(year, party, day(on)), supplier ? -owed : owed) << name << " on " << on;
             EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed) << name << " on " << on;
         }
     }
     EXPECT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf WHERE ledcode IN (?)",
-                                {db::list(std::vector<int>{asha, cara, fay})}),
+                                {db::list(std::vector<int>{asha, cara, fay, mohan})}),
               0_d);
     one_balance::expect_the_carry_agrees(company);
 }
