@@ -699,5 +699,62 @@ TEST(RareAccounts, MoneySetAgainstTheOpeningsOfAPartyMergedIntoAnotherStandsOnAc
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Parties merged in a year after its carry, and in the year before, which is then carried again (a
+/// purchase of the bills' worth keeps the year before from closing at a profit, which no carry brings over).
+/// Asha and Bina are billed 1,000 and 500 on 01/03/2026, Cara 600 and Dina 100 on 05/03/2026, and the year is
+/// carried. In 2026-27 Asha pays 400 against her carried bill on 10/04 and Cara 200 against hers on 15/04;
+/// Asha is merged into Bina: Asha 1,000 on her carried bill, Bina 500 - 400 = 100, Cara 400, Dina 100. Then
+/// in 2025-26 Cara pays 100 against her bill on 20/03 and is merged into Dina, and the year is carried again:
+/// Cara opens at nothing and her 200 stands on account, -200; Dina opens at 100 + 500 = 600; Asha and Bina
+/// stay at 1,000 and 100.
+TEST(RareAccounts, PartiesMergedInACarriedYearAndInTheYearBeforeCarriedAgainAgree) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.purchase(veda, "2026-02-01").line("Iron", 22, 100).save();
+    books.sale(asha, "2026-03-01").line("Zinc", 10, 100).save();
+    books.sale(bina, "2026-03-01").line("Zinc", 5, 100).save();
+    const auto caras = books.sale(cara, "2026-03-05").line("Zinc", 6, 100).save();
+    books.sale(dina, "2026-03-05").line("Zinc", 1, 100).save();
+    const admin::CarryResult second = carry_next_year(company);
+    db::Connection next = open_next_year(company, second);
+    const int asha2 = carried_code(next, asha);
+    const int bina2 = carried_code(next, bina);
+    const int cara2 = carried_code(next, cara);
+    const int dina2 = carried_code(next, dina);
+    samples::Books next_books(next);
+    next_books.receipt(asha2, "2026-04-10", 400).settles(carried_bill(next, asha2, 1000), 400).save();
+    next_books.receipt(cara2, "2026-04-15", 200).settles(carried_bill(next, cara2, 600), 200).save();
+    masters::merge_accounts(next, asha2, bina2);
+    const auto held = [&](Decimal cara_closes, Decimal dina_closes) {
+        expect_year_agrees(next);
+        const Opened opened(next);
+        for (const auto& [name, party, closes] : {std::tuple("Asha", asha2, 1000_d),
+                                                  {"Bina", bina2, 100_d},
+                                                  {"Cara", cara2, cara_closes},
+                                                  {"Dina", dina2, dina_closes}}) {
+            EXPECT_EQ(ledger_on(opened.year, party, day("2027-03-31")), closes) << name;
+            EXPECT_EQ(owed_on(opened.year, party, false, day("2027-03-31")), closes) << name;
+        }
+    };
+    {
+        SCOPED_TRACE("merged in 2026-27");
+        held(400_d, 100_d);
+    }
+    books.receipt(cara, "2026-03-20", 100).settles(caras, 100).save();
+    masters::merge_accounts(company.db(), cara, dina);
+    expect_every_report_agrees(company);
+    admin::carry_again({test_server(), company.base_name(), second.ccode, Side::A, true},
+                       one_balance::with_documents);
+    {
+        SCOPED_TRACE("carried again after a merge in 2025-26");
+        held(-200_d, 600_d);
+    }
+}
+
 } // namespace
 } // namespace outstanding
