@@ -187,7 +187,13 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
                 // payment, receipt, note or voucher line had set against it meanwhile. Such splits become
                 // their documents' advances, as step 109 made them, and books that held any are corrected.
                 repeat_step(116, "0116_splits_against_bills_made_live_again",
-                            "0109_splits_against_bills_of_other_parties")};
+                            "0109_splits_against_bills_of_other_parties"),
+                // A merge of two accounts moved the source's documents with every split, those against the
+                // opening bills and the opening balance that the source keeps too: another party's money set
+                // against them, as step 96 found after a move. Such splits become their documents'
+                // advances, as a merge now leaves them, and books that held any are corrected.
+                repeat_step(123, "0123_splits_of_merged_accounts_against_their_openings",
+                            "0096_splits_against_openings_of_another_party")};
     case Structure::master: return {};
     }
     return {};

@@ -1907,6 +1907,45 @@ TEST_F(Upgrade, BillsPaidBelowNothingAreCorrected) {
     }
 }
 
+/// Kala merged into Lina by an earlier version: Kala keeps his opening bill and his opening balance, and the
+/// receipt, voucher line and purchase that set money against them are Lina's with their splits. Those splits
+/// become Lina's advances (the purchase's goes) and the books are corrected once; Kala's own receipt against
+/// his opening bill and a note of Lina's raised against Kala stay; run again, the step marks nothing.
+TEST_F(Upgrade, SplitsOfAnAccountMergedAgainstTheOpeningsItKeptBecomeAdvances) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_of_merged_accounts_against_their_openings",
+                                          "correct_balances");
+    };
+    const int kala = db.insert("led_dbf", {{"ledname", "Kala"}, {"balmthd", "B"}});
+    const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}});
+    const int opening = db.insert("op_date", {{"ledcode", kala}, {"bill_no", "OB/1"}, {"amount", 500}});
+    const auto split = [&](char vrec_type, int settler, char sorc_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", sorc_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 3}});
+    };
+    const auto receipt = [&](int party) {
+        return db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", party}});
+    };
+    std::vector<SplitItem> left{
+        {split('D', receipt(kala), 'O', opening), "O", opening},
+        {split('R', db.insert("return1", {{"ledcode", lina}, {"against", kala}, {"salepur", 'L'}}), 'O',
+               opening),
+         "O", opening}};
+    EXPECT_EQ(marked_after_step(), 0);
+    left.push_back({split('D', receipt(lina), 'O', opening), "A", 0});
+    left.push_back({split('D', receipt(lina), 'L', kala), "A", 0});
+    left.push_back(
+        {split('V', db.insert("vouchar", {{"ledcode", lina}, {"cr_dr", 'C'}, {"amount", 3}}), 'O', opening),
+         "A", 0});
+    split('P', db.insert("purchase", {{"ledcode", lina}, {"invval", 100}}), 'O', opening);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.all<SplitItem>("SELECT rct_rec_no, sorc_type, sorc_rec FROM rct_det ORDER BY 1"), left);
+    EXPECT_EQ(marked_after_step(), 0);
+}
+
 /// A bill and a purchase of Kala's made live again by an earlier version after Lina's receipt, payment and
 /// voucher line were set against them while they stood cancelled: those splits become Lina's advances and the
 /// books are corrected once. Kala's own receipt against his bill stays, and so does Lina's receipt against a

@@ -6,6 +6,7 @@
 #include "db/schema.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
+#include "masters/accounts/head/save.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "support/test_company.h"
@@ -16,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cstdlib>
 
 namespace outstanding {
 namespace {
@@ -366,6 +368,392 @@ TEST(RareAccounts, MoneySetAgainstAnOpeningOnItsOwnSideOfThePartysAccountStandsO
                                 {db::list(std::vector<int>{asha, cara, fay, gita, hari, veda})}),
               0_d);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// The audit holds its reports on the days listed, each period running from the day after one to the next,
+/// for as long as the object lives.
+class AuditDays {
+public:
+    explicit AuditDays(const char* days) { setenv("ONE_BALANCE_AUDIT_DAYS", days, 1); }
+    ~AuditDays() { unsetenv("ONE_BALANCE_AUDIT_DAYS"); }
+    AuditDays(const AuditDays&) = delete;
+    AuditDays& operator=(const AuditDays&) = delete;
+};
+
+/// A sale of three GST rates with a discount on one line, freight and TCS, partly paid and partly returned
+/// on a later day; a purchase with TCS and our debit note with GST and TCS on its own day; held on the first
+/// and last days of the year, on periods of one day and on periods that begin or end on a document's day.
+/// Asha is billed on 10/06: 10 at 100 at 5% (1,000, 25 + 25), 5 at 200 at 12% less 10% (900, 54 + 54),
+/// 2 at 500 at 18% (1,000, 90 + 90), freight 50 and TCS 3.29: 3,291.29. She pays 1,000 against it on 15/06
+/// (2,291.29) and on 20/07 returns 2 of the 12% goods less 10% (360, 21.60 + 21.60) and 1 of the 5% (100,
+/// 2.50 + 2.50) with TCS 0.51, which stands on her account: 508.71 off, 1,782.58. Output SGST and CGST of 5%
+/// -25 then -22.50, of 12% -54 then -32.40, of 18% -90; Freight -50; TCS collected -3.29 then -2.78. Veda
+/// sells us 10 at 100 at 12% with TCS 1.12 on 05/08 (1,121.12), and our debit note of 200 at 12% with TCS
+/// 0.22 of the same day (224.22) is set against it: owed 896.90 from 05/08, nothing the day before.
+TEST(RareAccounts, ASaleOfThreeRatesReturnedInPartAndAPurchaseWithItsDebitNoteOfOneDayAgree) {
+    const AuditDays days("01/04,09/06,10/06,14/06,15/06,30/06,19/07,20/07,04/08,05/08,31/08,30/03,31/03");
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int freight = books.expense("Freight");
+    const int rebate = books.expense("Rebate");
+    const auto ashas = books.sale(asha, "2025-06-10")
+                           .line("Zinc", 10, 100, samples::Gst{5})
+                           .line("Iron", 5, 200, samples::Gst{12})
+                           .discount(10)
+                           .line("Lead", 2, 500, samples::Gst{18})
+                           .charge(freight, 50)
+                           .tcs(3.29_d)
+                           .save();
+    EXPECT_EQ(ashas.total, 3291.29_d);
+    books.receipt(asha, "2025-06-15", 1000).settles(ashas, 1000).save();
+    const auto back = books.sale_return(asha, "2025-07-20")
+                          .line("Iron", 2, 200, samples::Gst{12})
+                          .discount(10)
+                          .line("Zinc", 1, 100, samples::Gst{5})
+                          .tcs(0.51_d)
+                          .save();
+    EXPECT_EQ(back.total, 508.71_d);
+    const auto vedas =
+        books.purchase(veda, "2025-08-05").line("Iron", 10, 100, samples::Gst{12}).tcs(1.12_d).save();
+    books.debit_note_to(veda, "2025-08-05", rebate)
+        .amount(200, samples::Gst{12})
+        .tcs(0.22_d)
+        .settles(vedas, 224.22_d)
+        .save();
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        const auto slab = [&](const char* column, int rate) {
+            return one_balance::gst_slab_account(year.db, column, rate);
+        };
+        expect_balances(
+            year,
+            {{"Asha",
+              asha,
+              {{"2025-06-09", 0_d},
+               {"2025-06-10", 3291.29_d},
+               {"2025-06-15", 2291.29_d},
+               {"2025-07-19", 2291.29_d},
+               {"2025-07-20", 1782.58_d},
+               {"2026-03-31", 1782.58_d}}},
+             {"SGST 5%", slab("o_sgst", 5), {{"2025-06-10", -25_d}, {"2025-07-20", -22.50_d}}},
+             {"CGST 5%", slab("o_cgst", 5), {{"2025-06-10", -25_d}, {"2025-07-20", -22.50_d}}},
+             {"SGST 12%", slab("o_sgst", 12), {{"2025-06-10", -54_d}, {"2025-07-20", -32.40_d}}},
+             {"CGST 12%", slab("o_cgst", 12), {{"2025-06-10", -54_d}, {"2025-07-20", -32.40_d}}},
+             {"SGST 18%", slab("o_sgst", 18), {{"2025-06-10", -90_d}, {"2026-03-31", -90_d}}},
+             {"CGST 18%", slab("o_cgst", 18), {{"2025-06-10", -90_d}, {"2026-03-31", -90_d}}},
+             {"Freight", freight, {{"2025-06-10", -50_d}, {"2026-03-31", -50_d}}},
+             {"TCS collected",
+              year.settings.oth.tcs_in_sale_ac,
+              {{"2025-06-10", -3.29_d}, {"2025-07-20", -2.78_d}}},
+             {"Veda", veda, {{"2025-08-04", 0_d}, {"2025-08-05", -896.90_d}, {"2026-03-31", -896.90_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-06-10", 3291.29_d},
+                           {"Asha", asha, false, "2025-06-14", 3291.29_d},
+                           {"Asha", asha, false, "2025-06-15", 2291.29_d},
+                           {"Asha", asha, false, "2025-07-20", 1782.58_d},
+                           {"Veda", veda, true, "2025-08-04", 0_d},
+                           {"Veda", veda, true, "2025-08-05", 896.90_d}});
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Bills turned between the billed side and the other after money was set against them, and a bill whose
+/// day the window moves past the money set against it. Bina's sale of 500 of 01/09, not billed, is paid 300
+/// against it on 10/09 and then saved again billed: 500 on 01/09, 200 from 10/09 on both sides. Cara's
+/// billed sale of 600 of 01/09, paid 200 against it on 10/09, is saved again not billed: on the side of all
+/// documents 600, then 400; on the billed side, which holds no bill, the 200 stands on account from 10/09.
+/// Dina's bill of 800 of 01/10, paid 300 against it on 05/10, is saved again dated 20/10: -300 from 05/10,
+/// 500 from 20/10, the 300 standing on account until the bill's new day.
+TEST(RareAccounts, BillsTurnedBetweenTheSidesAndABillMovedPastItsMoneyAgree) {
+    const AuditDays days("01/04,31/08,01/09,09/09,10/09,30/09,04/10,05/10,19/10,20/10,31/10,31/03");
+    TestCompany company;
+    samples::Books books(company.db());
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const auto binas = books.sale(bina, "2025-09-01").line("Zinc", 5, 100).unbilled().save();
+    books.receipt(bina, "2025-09-10", 300).settles(binas, 300).save();
+    books.sale(bina, "2025-09-01").line("Zinc", 5, 100).save_over(binas);
+    const auto caras = books.sale(cara, "2025-09-01").line("Zinc", 6, 100).save();
+    books.receipt(cara, "2025-09-10", 200).settles(caras, 200).save();
+    books.sale(cara, "2025-09-01").line("Zinc", 6, 100).unbilled().save_over(caras);
+    const auto dinas = books.sale(dina, "2025-10-01").line("Zinc", 8, 100).save();
+    books.receipt(dina, "2025-10-05", 300).settles(dinas, 300).save();
+    books.sale(dina, "2025-10-20").line("Zinc", 8, 100).save_over(dinas);
+
+    expect_every_report_agrees(company);
+    struct OfSide {
+        Side side;
+        Decimal cara_before, cara_after;
+    };
+    for (const OfSide& want : {OfSide{Side::A, 600_d, 400_d}, OfSide{Side::B, 0_d, -200_d}}) {
+        SCOPED_TRACE(want.side == Side::A ? "side A" : "side B");
+        const Year year = company.year(want.side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        expect_balances(
+            year,
+            {{"Bina", bina, {{"2025-09-01", 500_d}, {"2025-09-10", 200_d}}},
+             {"Cara", cara, {{"2025-09-09", want.cara_before}, {"2025-09-10", want.cara_after}}},
+             {"Dina",
+              dina,
+              {{"2025-10-01", 0_d}, {"2025-10-05", -300_d}, {"2025-10-19", -300_d}, {"2025-10-20", 500_d}}}});
+        expect_owed(year, {{"Bina", bina, false, "2025-09-09", 500_d},
+                           {"Bina", bina, false, "2025-09-10", 200_d},
+                           {"Cara", cara, false, "2025-09-09", want.cara_before},
+                           {"Cara", cara, false, "2025-09-10", want.cara_after},
+                           {"Dina", dina, false, "2025-10-04", 0_d},
+                           {"Dina", dina, false, "2025-10-05", -300_d},
+                           {"Dina", dina, false, "2025-10-19", -300_d},
+                           {"Dina", dina, false, "2025-10-20", 500_d}});
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A party billed at three rates with a card and freight taken off, who returns goods, sells to us and is
+/// then moved to the expenses; a purchase at two rates with a cash discount, freight, cartage paid in cash
+/// and TCS, with our debit note and goods sent back on its own day; a walk-in bill with TCS saved billed
+/// after it was not; journals on the year's first and last days; held on those days and on periods of one
+/// day. Eva is debited 100 by a journal of 01/04 that credits Gopi (billed 100 that day: 0). She is billed
+/// on 10/06 10 at 100 at 5%, 5 at 200 at 12% and 2 at 500 at 28% (3,000 + 50 + 120 + 280), freight 30 off:
+/// 3,420, 500 of it by card into City Bank: 3,020. On 11/06 she returns one at 500 at 28% (640) and sells us
+/// one at 300 at 12% (336): 2,044; her cheque of 700 of 31/03 is set against the bill: 1,344. Veda sells us
+/// on 05/08 10 at 100 at 12% and one at 100 at 18% (1,100 + 120 + 18) less 2% (22), freight 45 and TCS 1.25:
+/// 1,262.25, cartage 20 paid in cash; our debit note of 100 at 18% with TCS 0.12 (118.12) and one at 100 at
+/// 12% sent back (112) that day: owed 1,032.13. The walk-in bill of 01/09, 3 at 100 at 5% with TCS 0.32, is
+/// 315.32 in the till. Gopi is debited 250 on 31/03 against City Bank. The till -20, then 295.32; City Bank
+/// 500, then 950; Freight 30, then 75; Rebate -100; Cartage 20.
+TEST(RareAccounts, AThreeRateBillWithACardANoteAndReturnOfAPurchasesDayAndAPartyMovedToExpensesAgree) {
+    const AuditDays days("01/04,02/04,30/04,10/06,11/06,30/06,04/08,05/08,31/08,01/09,30/09,30/03,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int eva = books.customer("Eva", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int gopi = books.customer("Gopi", {{"balmthd", "B"}});
+    const int ravi = books.salesman("Ravi");
+    const int freight = books.expense("Freight");
+    const int rebate = books.expense("Rebate");
+    const int cartage = books.expense("Cartage");
+    const int city = books.bank("City Bank");
+    const int swipe = books.card("Swipe", city);
+    const int till = books.control_account("cash_ac");
+    books.sale(gopi, "2025-04-01").line("Zinc", 1, 100).save();
+    books.voucher("2025-04-01").debit(eva, 100).credit(gopi, 100).save();
+    const auto evas = books.sale(eva, "2025-06-10")
+                          .line("Zinc", 10, 100, samples::Gst{5})
+                          .line("Iron", 5, 200, samples::Gst{12})
+                          .line("Lead", 2, 500, samples::Gst{28})
+                          .charge(freight, -30)
+                          .rounded()
+                          .salesman(ravi)
+                          .card(swipe, 500)
+                          .save();
+    EXPECT_EQ(evas.total, 3420_d);
+    books.sale_return(eva, "2025-06-11").line("Lead", 1, 500, samples::Gst{28}).save();
+    books.purchase(eva, "2025-06-11").line("Iron", 1, 300, samples::Gst{12}).save();
+    const auto vedas = books.purchase(veda, "2025-08-05")
+                           .line("Iron", 10, 100, samples::Gst{12})
+                           .line("Lead", 1, 100, samples::Gst{18})
+                           .cash_discount(2)
+                           .charge(freight, 45)
+                           .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
+                           .tcs(1.25_d)
+                           .save();
+    EXPECT_EQ(vedas.total, 1262.25_d);
+    books.debit_note_to(veda, "2025-08-05", rebate)
+        .amount(100, samples::Gst{18})
+        .tcs(0.12_d)
+        .settles(vedas, 118.12_d)
+        .save();
+    books.purchase_return(veda, "2025-08-05")
+        .line("Iron", 1, 100, samples::Gst{12})
+        .set("cn_date", day("2025-08-05"))
+        .save();
+    const auto walk_in =
+        books.sale(till, "2025-09-01").line("Zinc", 3, 100, samples::Gst{5}).tcs(0.32_d).unbilled().save();
+    books.sale(till, "2025-09-01").line("Zinc", 3, 100, samples::Gst{5}).tcs(0.32_d).save_over(walk_in);
+    books.voucher("2026-03-31").debit(gopi, 250).credit(city, 250).save();
+    books.receipt(eva, "2026-03-31", 700).cheque(city).settles(evas, 700).save();
+
+    const auto held = [&](bool eva_a_party) {
+        expect_every_report_agrees(company);
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            expect_every_month_agrees(year);
+            expect_balances(
+                year,
+                {{"Eva",
+                  eva,
+                  {{"2025-04-01", 100_d},
+                   {"2025-06-10", 3020_d},
+                   {"2025-06-11", 2044_d},
+                   {"2026-03-30", 2044_d},
+                   {"2026-03-31", 1344_d}}},
+                 {"Gopi", gopi, {{"2025-04-01", 0_d}, {"2026-03-30", 0_d}, {"2026-03-31", 250_d}}},
+                 {"Veda",
+                  veda,
+                  {{"2025-08-04", 0_d}, {"2025-08-05", -1032.13_d}, {"2026-03-31", -1032.13_d}}},
+                 {"cash", till, {{"2025-08-05", -20_d}, {"2025-09-01", 295.32_d}}},
+                 {"City Bank", city, {{"2025-06-10", 500_d}, {"2026-03-30", 500_d}, {"2026-03-31", 950_d}}},
+                 {"Freight", freight, {{"2025-06-10", 30_d}, {"2025-08-05", 75_d}}},
+                 {"Rebate", rebate, {{"2025-08-05", -100_d}}},
+                 {"Cartage", cartage, {{"2025-08-05", 20_d}}}});
+            expect_owed(year, {{"Veda", veda, true, "2025-08-04", 0_d},
+                               {"Veda", veda, true, "2025-08-05", 1032.13_d}});
+            if (eva_a_party)
+                expect_owed(year, {{"Eva", eva, false, "2025-06-10", 3020_d},
+                                   {"Eva", eva, false, "2025-06-11", 2044_d},
+                                   {"Eva", eva, false, "2026-03-31", 1344_d}});
+        }
+    };
+    held(true);
+    db.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
+            {db::group::indirect_expenses, db::group::indirect_expenses, eva});
+    held(false);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Parties merged into others after their money was set against their openings, which stay with them as
+/// they keep their own rows: the money goes to the party merged into and stands there on account. Asha opens
+/// at OB/1 of 1,000, is billed 500 on 01/05 and pays 700 on 10/05, 400 against OB/1 and 300 against the bill;
+/// Bina is billed 200 on 01/05 and pays 100 against it on 12/05; Asha is merged into Bina: Asha 1,000 (the
+/// outstanding gave 600), Bina 500 + 200 - 700 - 100 = -100 (it gave 300, the 400 taken off OB/1). Cara opens
+/// at OB/2 of 600, is billed 300 on 01/06 and pays 500 on 10/06, 200 against OB/2 and 300 against the bill;
+/// Veda sells us 400 on 15/06, and Cara is merged into him: Cara 600 (it gave 400), Veda owed 400 - 300 + 500
+/// = 600 (it gave 400). Fay opens at 500 on her balance alone and pays 300 against it on 10/07; Gita is
+/// billed 100 on 01/07, and Fay is merged into her: Fay 500 (it gave 200), Gita -200 (it gave 100). Mohan, a
+/// supplier, opens with DN/1 of 400 that we paid him ahead, and his purchase of 1,000 of 01/08 sets 400
+/// against it; he is merged into Ravi: Mohan 400 in his debit (it gave 0), Ravi owed the whole 1,000 (it gave
+/// 600), the purchase keeping no advance. No opening is paid on any more.
+TEST(RareAccounts, MoneySetAgainstTheOpeningsOfAPartyMergedIntoAnotherStandsOnAccount) {
+    const AuditDays days("30/04,31/05,30/06,31/07,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int fay = books.customer("Fay", {{"balmthd", "B"}});
+    const int gita = books.customer("Gita", {{"balmthd", "B"}});
+    const int mohan = books.supplier("Mohan", {{"balmthd", "B"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}});
+    books.opening_balance(books.account("Capital", db::group::capital), -2500);
+    const auto ashas_opening = books.opening_bill(asha, "OB/1", "2025-03-10", 1000);
+    const auto caras_opening = books.opening_bill(cara, "OB/2", "2025-03-10", 600);
+    const auto fays_opening = books.opening_balance(fay, 500);
+    const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 5, 100).save();
+    books.receipt(asha, "2025-05-10", 700).settles(ashas_opening, 400).settles(ashas, 300).save();
+    const auto binas = books.sale(bina, "2025-05-01").line("Zinc", 2, 100).save();
+    books.receipt(bina, "2025-05-12", 100).settles(binas, 100).save();
+    masters::merge_accounts(db, asha, bina);
+    const auto caras = books.sale(cara, "2025-06-01").line("Zinc", 3, 100).save();
+    books.receipt(cara, "2025-06-10", 500).settles(caras_opening, 200).settles(caras, 300).save();
+    books.purchase(veda, "2025-06-15").line("Iron", 4, 100).save();
+    masters::merge_accounts(db, cara, veda);
+    books.sale(gita, "2025-07-01").line("Zinc", 1, 100).save();
+    books.receipt(fay, "2025-07-10", 300).settles(fays_opening, 300).save();
+    masters::merge_accounts(db, fay, gita);
+    const auto mohans_opening = books.opening_bill(mohan, "DN/1", "2025-03-10", 400);
+    books.purchase(mohan, "2025-08-01").line("Iron", 10, 100).settles(mohans_opening, 400).save();
+    masters::merge_accounts(db, mohan, ravi);
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        for (const auto& [name, party, supplier, on, owed] :
+             {std::tuple("Asha", asha, false, "2025-04-30", 1000_d),
+              {"Asha", asha, false, "2026-03-31", 1000_d},
+              {"Bina", bina, false, "2025-04-30", 0_d},
+              {"Bina", bina, false, "2025-05-31", -100_d},
+              {"Bina", bina, false, "2026-03-31", -100_d},
+              {"Cara", cara, false, "2026-03-31", 600_d},
+              {"Veda", veda, true, "2025-05-31", 0_d},
+              {"Veda", veda, true, "2025-06-30", 600_d},
+              {"Veda", veda, true, "2026-03-31", 600_d},
+              {"Fay", fay, false, "2026-03-31", 500_d},
+              {"Gita", gita, false, "2025-06-30", 0_d},
+              {"Gita", gita, false, "2025-07-31", -200_d},
+              {"Mohan", mohan, true, "2026-03-31", -400_d},
+              {"Ravi", ravi, true, "2025-07-31", 0_d},
+              {"Ravi", ravi, true, "2025-08-31", 1000_d}}) {
+            EXPECT_EQ(ledger_on(year, party, day(on)), supplier ? -owed : owed) << name << " on " << on;
+            EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed) << name << " on " << on;
+        }
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf WHERE ledcode IN (?)",
+                                {db::list(std::vector<int>{asha, cara, fay, mohan})}),
+              0_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Parties merged in a year after its carry, and in the year before, which is then carried again (a
+/// purchase of the bills' worth keeps the year before from closing at a profit, which no carry brings over).
+/// Asha and Bina are billed 1,000 and 500 on 01/03/2026, Cara 600 and Dina 100 on 05/03/2026, and the year is
+/// carried. In 2026-27 Asha pays 400 against her carried bill on 10/04 and Cara 200 against hers on 15/04;
+/// Asha is merged into Bina: Asha 1,000 on her carried bill, Bina 500 - 400 = 100, Cara 400, Dina 100. Then
+/// in 2025-26 Cara pays 100 against her bill on 20/03 and is merged into Dina, and the year is carried again:
+/// Cara opens at nothing and her 200 stands on account, -200; Dina opens at 100 + 500 = 600; Asha and Bina
+/// stay at 1,000 and 100.
+TEST(RareAccounts, PartiesMergedInACarriedYearAndInTheYearBeforeCarriedAgainAgree) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.purchase(veda, "2026-02-01").line("Iron", 22, 100).save();
+    books.sale(asha, "2026-03-01").line("Zinc", 10, 100).save();
+    books.sale(bina, "2026-03-01").line("Zinc", 5, 100).save();
+    const auto caras = books.sale(cara, "2026-03-05").line("Zinc", 6, 100).save();
+    books.sale(dina, "2026-03-05").line("Zinc", 1, 100).save();
+    const admin::CarryResult second = carry_next_year(company);
+    db::Connection next = open_next_year(company, second);
+    const int asha2 = carried_code(next, asha);
+    const int bina2 = carried_code(next, bina);
+    const int cara2 = carried_code(next, cara);
+    const int dina2 = carried_code(next, dina);
+    samples::Books next_books(next);
+    next_books.receipt(asha2, "2026-04-10", 400).settles(carried_bill(next, asha2, 1000), 400).save();
+    next_books.receipt(cara2, "2026-04-15", 200).settles(carried_bill(next, cara2, 600), 200).save();
+    masters::merge_accounts(next, asha2, bina2);
+    const auto held = [&](Decimal cara_closes, Decimal dina_closes) {
+        expect_year_agrees(next);
+        const Opened opened(next);
+        for (const auto& [name, party, closes] : {std::tuple("Asha", asha2, 1000_d),
+                                                  {"Bina", bina2, 100_d},
+                                                  {"Cara", cara2, cara_closes},
+                                                  {"Dina", dina2, dina_closes}}) {
+            EXPECT_EQ(ledger_on(opened.year, party, day("2027-03-31")), closes) << name;
+            EXPECT_EQ(owed_on(opened.year, party, false, day("2027-03-31")), closes) << name;
+        }
+    };
+    {
+        SCOPED_TRACE("merged in 2026-27");
+        held(400_d, 100_d);
+    }
+    books.receipt(cara, "2026-03-20", 100).settles(caras, 100).save();
+    masters::merge_accounts(company.db(), cara, dina);
+    expect_every_report_agrees(company);
+    admin::carry_again({test_server(), company.base_name(), second.ccode, Side::A, true},
+                       one_balance::with_documents);
+    {
+        SCOPED_TRACE("carried again after a merge in 2025-26");
+        held(-200_d, 600_d);
+    }
 }
 
 } // namespace

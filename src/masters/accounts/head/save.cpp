@@ -9,6 +9,7 @@
 #include "masters/common/mirrored_save.h"
 #include "masters/common/references.h"
 #include "masters/common/statement_trap.h"
+#include "posting/adjustment/adjustment.h"
 #include "session/codes.h"
 #include "session/connections.h"
 #include "session/session.h"
@@ -149,10 +150,23 @@ void merge_accounts(db::Connection& db, int source, int target) {
     trapped([&] {
         // The list from which the target was chosen may be old.
         stored_account(db, target);
+        if (source == target)
+            return;
+        db::Transaction merging(db);
+        // The source keeps its opening balance and its opening bills, which no document of its own will
+        // stand beside: what was set against them comes off them and stands on account, with the documents
+        // that set it, as against openings that go.
+        posting::release_splits_against(
+            db, posting::ItemKind::opening_bill,
+            db.all<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {source}));
+        posting::release_splits_against(db, posting::ItemKind::opening_balance, {source});
         // The documents of both go to the one account together, and so what one set against another's
         // item stays set against it.
-        const db::SessionFlag paid_with_them(db, "splits_follow");
-        merge_references(db, merged, source, target);
+        {
+            const db::SessionFlag paid_with_them(db, "splits_follow");
+            merge_references(db, merged, source, target);
+        }
+        merging.commit();
     });
 }
 
