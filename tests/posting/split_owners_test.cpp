@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 using testing::IsEmpty;
 
@@ -81,6 +83,11 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
         int number = 0;
         for (const auto& [settler, document] : settlers)
             for (const auto& [kind, item] : items) {
+                // A note set against a note writes that note's row from its own note's trigger, which the
+                // server refuses, and marks the books for the correction: the notes' other splits are
+                // weighed.
+                if (kind == 'R' && std::string_view("RBC").find(settler) != std::string_view::npos)
+                    continue;
                 ++number;
                 rows += (rows.empty() ? "" : ", ") + std::string("(") + std::to_string(number) + ", '" +
                         settler + "', " + std::to_string(document) + ", '" + kind + "', " +
@@ -116,6 +123,35 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
             " OR s.vrec_type NOT IN ('R', 'B', 'C') AND"
             " NOT split_takes_by_kinds(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec)))" +
             (of_party.empty() ? "" : " AND " + document_of_party(of_party))));
+    }
+
+    /// Each item's stored paid figure less what the splits set against it take by the server's rule, as
+    /// "S11 -30", for every item that holds one: a sale's or purchase's paid figure, a note's adjusted
+    /// amount, a party's opening paid (its opening balance and its opening bills).
+    std::map<QString, QString> stored_beyond_the_rule() {
+        const std::string taken =
+            "(SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s WHERE "
+            "split_takes_from_item(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec) AND " +
+            stored_settler + " AND ";
+        std::map<QString, QString> beyond;
+        for (
+            const std::string& select :
+            {"SELECT CONCAT('S', order_no, ' ', paid_amt - " + taken +
+                 "s.sorc_type = 'S' AND s.sorc_rec = order_no)) FROM c_order",
+             "SELECT CONCAT('P', pno, ' ', paid_amt - " + taken +
+                 "s.sorc_type = 'P' AND s.sorc_rec = pno)) FROM purchase",
+             "SELECT CONCAT('R', return_no, ' ', adj_amt - " + taken +
+                 "s.sorc_type = 'R' AND s.sorc_rec = return_no)) FROM return1",
+             "SELECT CONCAT('L', ledcode, ' ', ob_paid - " + taken +
+                 "(s.sorc_type = 'L' AND s.sorc_rec = ledcode OR s.sorc_type = 'O' AND s.sorc_rec IN "
+                 "(SELECT o_rec_no FROM op_date WHERE op_date.ledcode = led_dbf.ledcode)))) FROM led_dbf WHERE ledcode "
+                 "BETWEEN 601 AND 699"})
+            for (const QString& row : db.all<QString>(select)) {
+                const QStringList parts = row.split(' ');
+                if (parts[1] != "0.00")
+                    beyond[parts[0]] = parts[1];
+            }
+        return beyond;
     }
 
     static QStringList taking(const std::vector<posting::SettlingSplit>& splits) {
@@ -201,6 +237,85 @@ TEST_F(SplitOwners, TheReadersOfOnePartyTellWhatItsSplitsTakeAndWhatStandsOnAcco
         const std::string code = std::to_string(party);
         EXPECT_EQ(taking(posting::settling_splits(db, every_kind, {party})), taking_by_the_server(code));
         EXPECT_EQ(on_account(posting::advance_splits(db, {party})), on_account_by_the_server(code));
+    }
+}
+
+/// Another program deletes, moves, turns or cancels each settling document in turn: every item's stored paid
+/// figure changes by exactly what the document's splits took from it by the rule, or the books are marked for
+/// the balance correction, which writes them from the splits.
+TEST_F(SplitOwners, EachDocumentTakesOffItsItemsWhatItsSplitsTookWhenAnotherProgramChangesIt) {
+    const std::vector<std::string> changes = {
+        "UPDATE draft SET paid_by = 604 WHERE d_rec_no = 41",
+        "UPDATE draft SET dd_nature = 'O', paid_by = 650, paid_to = 601 WHERE d_rec_no = 48",
+        "UPDATE draft SET dd_nature = 'I', paid_by = 602, paid_to = 650 WHERE d_rec_no = 43",
+        "UPDATE draft SET dd_status = 'X' WHERE d_rec_no = 42",
+        "UPDATE vouchar SET cr_dr = 'D' WHERE v_rec_no = 61",
+        "UPDATE vouchar SET cr_dr = 'C' WHERE v_rec_no = 63",
+        "UPDATE vouchar SET ledcode = 603 WHERE v_rec_no = 62",
+        "UPDATE vouchar SET ledcode = 603 WHERE v_rec_no = 64",
+        "UPDATE return1 SET ledcode = 604 WHERE return_no = 51",
+        "UPDATE return1 SET status = 'X' WHERE return_no = 58",
+        "DELETE FROM draft WHERE d_rec_no = 38",
+        "DELETE FROM draft WHERE d_rec_no = 39",
+        "DELETE FROM draft WHERE d_rec_no = 44",
+        "DELETE FROM draft WHERE d_rec_no = 46",
+        "DELETE FROM draft WHERE d_rec_no = 49",
+        "UPDATE draft SET paid_to = 603 WHERE d_rec_no = 40",
+        "DELETE FROM draft WHERE d_rec_no = 45",
+        "DELETE FROM vouchar WHERE v_rec_no = 65",
+        "DELETE FROM vouchar WHERE v_rec_no = 61",
+        "DELETE FROM vouchar WHERE v_rec_no = 67",
+        "DELETE FROM vouchar WHERE v_rec_no = 68",
+        "DELETE FROM return1 WHERE return_no = 54",
+        "DELETE FROM return1 WHERE return_no = 51",
+        "DELETE FROM return1 WHERE return_no = 52",
+        "DELETE FROM return1 WHERE return_no = 56",
+        "DELETE FROM return1 WHERE return_no = 60"};
+    std::map<QString, QString> before = stored_beyond_the_rule();
+    for (const std::string& change : changes) {
+        SCOPED_TRACE(change);
+        db.exec(change);
+        // Inside a note's own trigger the server writes no note, and the books are marked for the correction:
+        // the notes' figures are left to it, and every other figure is weighed.
+        const bool notes_wait = db.value<int>("SELECT correct_balances FROM schema_version") == 1;
+        db.exec("UPDATE schema_version SET correct_balances = 0");
+        const std::map<QString, QString> after = stored_beyond_the_rule();
+        const auto figure = [](const std::map<QString, QString>& figures, const QString& item) {
+            const auto found = figures.find(item);
+            return found == figures.end() ? QString("0.00") : found->second;
+        };
+        std::set<QString> items;
+        for (const auto& [item, beyond] : before)
+            items.insert(item);
+        for (const auto& [item, beyond] : after)
+            items.insert(item);
+        QStringList moved;
+        for (const QString& item : items)
+            if (figure(before, item) != figure(after, item) && !(notes_wait && item.startsWith('R')))
+                moved << item + ' ' + figure(before, item) + " -> " + figure(after, item);
+        EXPECT_THAT(moved, IsEmpty());
+        before = after;
+    }
+}
+
+/// A line that a purchase made for itself takes what it sets against an opening whatever side that stands
+/// on, one of no side too: Gita opens on no side, and such a line sets 200 against her opening balance and
+/// 100 against her opening bill of no nature, 300 paid on her openings. Deleted or moved to another account
+/// by another program, it takes the 300 off again.
+TEST_F(SplitOwners, ALinePurchaseMadeForItselfGivesBackWhatItTookFromAnOpeningOfNoSide) {
+    for (const char* change : {"DELETE FROM vouchar WHERE v_rec_no = 69",
+                               "UPDATE vouchar SET ledcode = 601 WHERE v_rec_no = 69"}) {
+        SCOPED_TRACE(change);
+        db.exec("INSERT INTO vouchar (v_rec_no, vno, date, ledcode, cr_dr, amount, from_other) VALUES "
+                "(69, 10, '20250515', 602, 'C', 300, 'P')");
+        db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES "
+                "('V', 69, 'L', 603, 200), ('V', 69, 'O', 35, 100)");
+        db.exec("UPDATE led_dbf SET ob_paid = 300 WHERE ledcode = 603");
+        db.exec(change);
+        EXPECT_EQ(db.value<QString>("SELECT CONCAT(ob_paid) FROM led_dbf WHERE ledcode = 603"),
+                  QString("0.00"));
+        db.exec("DELETE FROM vouchar WHERE v_rec_no = 69");
+        db.exec("DELETE FROM rct_det WHERE vrec_type = 'V' AND v_rec_no = 69");
     }
 }
 
