@@ -319,4 +319,43 @@ TEST_F(SplitOwners, ALinePurchaseMadeForItselfGivesBackWhatItTookFromAnOpeningOf
     }
 }
 
+/// Asha's bill is paid 200 by our credit note to her, or by a line crediting her, whose split another program
+/// stored under another letter of its kind ('C' for a note, 'J' for a line), which every reader takes as the
+/// document's. Deleted, moved or turned by another program, the document's trigger moves no figure of such a
+/// split, so it marks the books for the balance correction, which writes the bill's figure from the splits;
+/// under its own letter a line's split comes off at once and marks nothing.
+TEST_F(SplitOwners, SplitsUnderAnotherLetterOfTheirKindMarkTheBooksForTheCorrection) {
+    struct Case {
+        const char* letter;
+        const char* change;
+        bool marks;
+    };
+    for (const Case& test : {Case{"C", "DELETE FROM return1 WHERE return_no = 70", true},
+                             Case{"C", "UPDATE return1 SET ledcode = 603 WHERE return_no = 70", true},
+                             Case{"J", "DELETE FROM vouchar WHERE v_rec_no = 70", true},
+                             Case{"J", "UPDATE vouchar SET ledcode = 603 WHERE v_rec_no = 70", true},
+                             Case{"J", "UPDATE vouchar SET cr_dr = 'D' WHERE v_rec_no = 70", true},
+                             Case{"V", "DELETE FROM vouchar WHERE v_rec_no = 70", false}}) {
+        SCOPED_TRACE(test.change);
+        db.exec("INSERT INTO return1 (return_no, ledcode, salepur, credit_nt, date, amount) VALUES "
+                "(70, 601, 'X', 1, '20250510', 200)");
+        db.exec("INSERT INTO vouchar (v_rec_no, vno, date, ledcode, cr_dr, amount) VALUES "
+                "(70, 11, '20250515', 601, 'C', 200)");
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES (?, 70, 'S', 11, 200)",
+            {test.letter});
+        db.exec("UPDATE c_order SET paid_amt = 200 WHERE order_no = 11");
+        db.exec("UPDATE schema_version SET correct_balances = 0");
+        db.exec(test.change);
+        EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), test.marks ? 1 : 0);
+        if (!test.marks) {
+            EXPECT_EQ(db.value<QString>("SELECT CONCAT(paid_amt) FROM c_order WHERE order_no = 11"),
+                      QString("0.00"));
+        }
+        db.exec("DELETE FROM return1 WHERE return_no = 70");
+        db.exec("DELETE FROM vouchar WHERE v_rec_no = 70");
+        db.exec("DELETE FROM rct_det WHERE v_rec_no = 70");
+    }
+}
+
 } // namespace

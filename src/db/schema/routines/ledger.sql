@@ -125,6 +125,7 @@ CREATE PROCEDURE keep_splits_on_account(kind CHAR(1), document INT)
 -- party it stood on.
 CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT, former_side CHAR(1), former_party INT)
 BEGIN
+    CALL splits_of_other_letters_wait(kind, document);
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
         -- The splits were made while the document stood on its former party and side, whose items they took
         -- from as that side and that party tell: what another program set against a third party's item took
@@ -143,6 +144,7 @@ END//
 -- (`former_side` as for `let_former_party_go`), on as it stands. Turned back, it takes again what it took.
 CREATE PROCEDURE turn_splits_on_items(kind CHAR(1), document INT, former_side CHAR(1), party INT)
 BEGIN
+    CALL splits_of_other_letters_wait(kind, document);
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
         CALL take_splits_off_items_as_they_stood(kind, document, former_side, party);
         CALL move_splits_on_items(kind, document, 1);
@@ -505,6 +507,18 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
 CREATE PROCEDURE balances_wait()
     UPDATE schema_version SET correct_balances = 1//
 
+-- Every reader takes a split stored under a note's other letters ('B', 'C') as the note's, and one under any
+-- letter that names no other kind of document as a voucher line's; the triggers here move only those under
+-- 'R' and 'V'. A note or line that another program deletes, moves, turns, cancels or resumes while such splits
+-- stand leaves the figures they raised as they stood until the balance correction (`balances_wait`), which
+-- writes them from the splits.
+CREATE PROCEDURE splits_of_other_letters_wait(kind CHAR(1), settler INT)
+    IF kind = 'R' AND EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = settler AND vrec_type IN ('B', 'C'))
+       OR kind = 'V' AND EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = settler
+                                 AND vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O', 'V')) THEN
+        CALL balances_wait();
+    END IF//
+
 -- What the splits of a voucher line ('V'), of a payment or receipt ('D'), of a purchase ('P') or of a note
 -- ('R') raised on their items comes off them as the splits go with their document, so that whoever deletes
 -- or cancels it leaves each item paid by the splits that still stand; a note's splits that took nothing
@@ -681,6 +695,7 @@ END//
 -- (`release_splits_against`).
 CREATE PROCEDURE let_splits_go(kind CHAR(1), document INT)
 BEGIN
+    CALL splits_of_other_letters_wait(kind, document);
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind) THEN
         CALL take_splits_off_items(kind, document);
         DELETE FROM rct_det WHERE v_rec_no = document AND vrec_type = kind;
