@@ -121,10 +121,11 @@ CREATE PROCEDURE keep_splits_on_account(kind CHAR(1), document INT)
 -- party's items comes off them and stands on account, and what his documents set against it is theirs on
 -- account. Its own figure of what it used stays, an advance being used as a split is. `former_side` is the
 -- side the document stood on before the change: a payment's or receipt's nature ('O' or 'I'), a voucher
--- line's `cr_dr`, and '' for a note, whose row the change has not yet written; `former_party` the party it
--- stood on.
+-- line's side (`line_side`), and '' for a note, whose row the change has not yet written; `former_party` the
+-- party it stood on.
 CREATE PROCEDURE let_former_party_go(kind CHAR(1), document INT, former_side CHAR(1), former_party INT)
 BEGIN
+    CALL splits_of_other_letters_wait(kind, document);
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
         -- The splits were made while the document stood on its former party and side, whose items they took
         -- from as that side and that party tell: what another program set against a third party's item took
@@ -143,16 +144,18 @@ END//
 -- (`former_side` as for `let_former_party_go`), on as it stands. Turned back, it takes again what it took.
 CREATE PROCEDURE turn_splits_on_items(kind CHAR(1), document INT, former_side CHAR(1), party INT)
 BEGIN
+    CALL splits_of_other_letters_wait(kind, document);
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind AND sorc_type <> 'A') THEN
         CALL take_splits_off_items_as_they_stood(kind, document, former_side, party);
         CALL move_splits_on_items(kind, document, 1);
     END IF;
 END//
 
--- The side a voucher line stood on for its splits (`split_takes_by_kinds`): its `cr_dr`, and none ('') for a
--- line a purchase made for itself, whose splits read the same on either side.
+-- The side a voucher line stood on for its splits (`split_takes_by_kinds`): its `cr_dr`, and 'P' for a line a
+-- purchase made for itself, whose splits read the same on either side: not a blank, which an opening of no
+-- side stands on too.
 CREATE FUNCTION line_side(cr_dr CHAR(1), from_other CHAR(1)) RETURNS CHAR(1) DETERMINISTIC
-    RETURN IF(from_other <=> 'P', '', COALESCE(cr_dr, ''))//
+    RETURN IF(from_other <=> 'P', 'P', COALESCE(cr_dr, ''))//
 
 -- What a document's splits raised on their items while it stood on `former_side` and `former_party` comes off
 -- them, whatever its row now holds or whether it is still stored (`split_takes_from_item` reads both from
@@ -434,7 +437,7 @@ END//
 -- line's against a purchase or an opening item in the party's credit, or a payment's or a debit line's against a
 -- bill or an opening item in its debit (`posting::draft_on_items_side`,
 -- `posting::line_on_items_side`; while a document moved, turned, cancelled or deleted lets its splits go, they
--- took under the nature or side it stood on then, `@of_former_party`, whatever its row now holds: '' for a
+-- took under the nature or side it stood on then, `@of_former_party`, whatever its row now holds: 'P' for a
 -- line a purchase made for itself, which reads the same on either side), nor one against another
 -- party's item (`split_joins_own_party`); any other split takes what it sets.
 CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
@@ -472,8 +475,9 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
         WHERE settling_line.v_rec_no = settler AND NOT settling_line.from_other <=> 'P'
           AND (item_kind = 'P' AND settling_line.cr_dr = 'C' OR item_kind = 'S' AND settling_line.cr_dr = 'D'
                OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item) = settling_line.cr_dr)),
-        NOT (item_kind = 'P' AND @of_former_party = 'C' OR item_kind = 'S' AND @of_former_party = 'D'
-             OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item) = @of_former_party)))
+        NOT (NOT @of_former_party <=> 'P'
+             AND (item_kind = 'P' AND @of_former_party = 'C' OR item_kind = 'S' AND @of_former_party = 'D'
+                  OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item) = @of_former_party))))
        AND (split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler
@@ -502,6 +506,18 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
 -- books are marked for at their next opening.
 CREATE PROCEDURE balances_wait()
     UPDATE schema_version SET correct_balances = 1//
+
+-- Every reader takes a split stored under a note's other letters ('B', 'C') as the note's, and one under any
+-- letter that names no other kind of document as a voucher line's; the triggers here move only those under
+-- 'R' and 'V'. A note or line that another program deletes, moves, turns, cancels or resumes while such splits
+-- stand leaves the figures they raised as they stood until the balance correction (`balances_wait`), which
+-- writes them from the splits.
+CREATE PROCEDURE splits_of_other_letters_wait(kind CHAR(1), settler INT)
+    IF kind = 'R' AND EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = settler AND vrec_type IN ('B', 'C'))
+       OR kind = 'V' AND EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = settler
+                                 AND vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O', 'V')) THEN
+        CALL balances_wait();
+    END IF//
 
 -- What the splits of a voucher line ('V'), of a payment or receipt ('D'), of a purchase ('P') or of a note
 -- ('R') raised on their items comes off them as the splits go with their document, so that whoever deletes
@@ -679,6 +695,7 @@ END//
 -- (`release_splits_against`).
 CREATE PROCEDURE let_splits_go(kind CHAR(1), document INT)
 BEGIN
+    CALL splits_of_other_letters_wait(kind, document);
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = document AND vrec_type = kind) THEN
         CALL take_splits_off_items(kind, document);
         DELETE FROM rct_det WHERE v_rec_no = document AND vrec_type = kind;

@@ -142,6 +142,7 @@ BEGIN
     CALL follow_voucher_line(-1, OLD.vno, TRUE, OLD.from_other <=> 'P');
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'VO';
     DELETE FROM narration WHERE s_no = OLD.v_rec_no AND ent_type = 'V1';
+    CALL splits_of_other_letters_wait('V', OLD.v_rec_no);
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.v_rec_no AND vrec_type = 'V') THEN
         CALL take_splits_off_items_as_they_stood('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other),
                                                  OLD.ledcode);

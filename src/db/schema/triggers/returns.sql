@@ -122,6 +122,7 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
 CREATE TRIGGER cancel_return1 BEFORE UPDATE ON return1 FOR EACH ROW
     IF NOT (NEW.status <=> 'X', NEW.ledcode) <=> (OLD.status <=> 'X', OLD.ledcode) THEN
         IF @splits_moved IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
+            CALL splits_of_other_letters_wait('R', OLD.return_no);
             IF NEW.status <=> 'X' AND NOT OLD.status <=> 'X' THEN
                 SET NEW.adj_amt = NEW.adj_amt - IF(OLD.credit_nt = 1, splits_of('R', OLD.return_no), 0)
                                   - splits_taken_from('R', OLD.return_no);
