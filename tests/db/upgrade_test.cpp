@@ -878,6 +878,32 @@ TEST_F(Upgrade, GoodsCountedUnderALabelNoBatchBearsAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "no goods received under it";
 }
 
+/// Books kept by batch number in which another program gave a batch another item are corrected once at
+/// their next opening: C1 of Zinc, 30 received at MRP 50, counted under Zinc, handed to Iron. A label that
+/// its item's batch bears, in other letters too, marks nothing; one that no batch of Zinc bears any more
+/// marks, and so does Iron's batch, with another batch of Zinc still bearing the label, whose goods no row
+/// of Iron counts. A cancelled purchase's batch and other methods mark nothing.
+TEST_F(Upgrade, BatchesGivenAnotherItemAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("batches_given_another_item"); };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int iron = db.insert("product1", {{"item_name", "IRON"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const int batch = db.insert(
+        "purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}, {"quantity", 30}});
+    db.insert("batch_stock", {{"item_code", zinc}, {"batch", "c1 "}, {"mrp", 50}, {"rcvd_qnt", 30}});
+    EXPECT_EQ(marked_after_step(), 0) << "its item counts the batch";
+    db.exec("UPDATE purch1 SET item_code = ? WHERE p_rec_no = ?", {iron, batch});
+    EXPECT_EQ(marked_after_step(), 1) << "handed to another item";
+    db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}});
+    EXPECT_EQ(marked_after_step(), 1) << "another batch of the former item bears the label";
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0) << "a cancelled purchase";
+    db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bill});
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "another method";
+}
+
 /// A godown move whose quantity alone another program changed under an earlier version left its batch and
 /// twin at the old quantity, and a purchase line deleted left a transfer out of it drawn on no stored batch:
 /// the batches take the move's quantity and the books are marked; a move whose batch agrees, and transfers

@@ -788,6 +788,52 @@ TEST_F(StockRebuild, APurchaseLinesPriceChangedByAnotherProgramIsCountedUnderThe
     }
 }
 
+// Another program's plain update giving a batch another item, in books kept by batch number, marks the books
+// for the stock correction, as a change of its number or price does: C1, 30 bought at MRP 50 for Cobalt on
+// 01/04, handed to Zinc. The correction counts the 30 under Zinc's number alone (before, Cobalt's number
+// kept them and Zinc's had none); a sale of 10 Cobalt drawn on it keeps its draw, as a draw on another
+// item's batch stands on every road, and goes out of Zinc's number: 30 in, 10 out. Books kept by item mark
+// nothing.
+TEST_F(StockRebuild, ABatchGivenAnotherItemByAnotherProgramIsCountedUnderItsNewItem) {
+    struct Case {
+        const char* name;
+        int method;
+        bool sold, marked;
+        const char*
+            after; ///< the sale's draws, C1, the former item, the new one, each's stock by batch number
+    };
+    const Case cases[] = {
+        {"a batch no sale drew on", batch_wise_stock, false, true, " 30|30 0|0 30|30 - C1|50|30|0"},
+        {"a batch a sale drew on", batch_wise_stock, true, true, "C1|10 20|20 0|0 20|20 - C1|50|30|10"},
+        {"books kept by item", 0, true, false, "C1|10 20|20 0|0 20|20 - -"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {c.method});
+        const QString suffix = QString::number(++round);
+        const int cobalt = books.item("Cobalt " + suffix, {{"under", maker}});
+        const int zinc = books.item("Zinc " + suffix, {{"under", maker}});
+        const int c1 = buy(cobalt, "2025-04-01", 30, 20, "C1");
+        const int sold = c.sold ? sale(cobalt, "2025-04-03", 10).from(c1).save().lines[0] : 0;
+        check();
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        for (const char* table : {"purch1", "bpurch1"})
+            db.exec(std::string("UPDATE ") + table + " SET item_code = ? WHERE p_rec_no = ?", {zinc, c1});
+        EXPECT_EQ(correct_marked_stock(company.year()), c.marked);
+        const auto by_number = [&](int item) {
+            const QString counted =
+                row("batch, mrp, rcvd_qnt, sale_qnt",
+                    "batch_stock WHERE item_code = " + std::to_string(item) + " AND rcvd_qnt <> 0");
+            return counted.isEmpty() ? QString("-") : counted;
+        };
+        EXPECT_EQ(QStringList({draws(sold), left(c1), of_item(cobalt), of_item(zinc), by_number(cobalt),
+                               by_number(zinc)})
+                      .join(' '),
+                  c.after);
+    }
+}
+
 // A sale drawn on two batches of its number whose purchases then gave them other prices keeps both draws on
 // every road: the goods that it took bear those prices. C1 bought 15 on 01/04 and 15 on 02/04 at MRP 50, 20
 // sold at 50 on 03/04 (15 from the first, 5 from the second), the two then priced 60 and 70: the sale C1 15

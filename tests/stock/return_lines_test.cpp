@@ -701,6 +701,59 @@ TEST_F(ReturnLines, BrokenGoodsSentBackGiveBackWhatTheyTookOutOfTheBrokenStock) 
     }
 }
 
+/// A line sent back saved again leaves the broken stock where its correction puts it, whatever it was
+/// before or another program changed since. 5 packs and 1 free on 01/05, with 20 bought as B1 on 01/04:
+/// broken goods saved again as a return from stock take nothing from the broken stock and are drawn (they
+/// kept their -6 as broken goods the correction no longer saw); a return from stock saved again as broken
+/// goods takes 6 and loses its draws (it took nothing and kept its draws); broken goods whose return another
+/// program then marks as moving no stock take nothing at their next save (they kept -6); every line of
+/// damaged goods sent to the maker takes from the broken stock, one of type 'R' too, as its correction counts
+/// it (it took nothing).
+TEST_F(ReturnLines, ALineSentBackSavedAgainLeavesTheBrokenStockWhereItsCorrectionPutsIt) {
+    struct Case {
+        const char* name;
+        char kind, first, second; ///< the return's kind, and the line's type at its two saves
+        const char* change;       ///< what another program writes between them, on the return `?`
+        const char* saved;        ///< the broken stock, and the line's draws, after the second save
+    };
+    const Case cases[] = {
+        {"broken goods saved again as a return from stock", 'P', 'B', 'R', nullptr, "0 B1|6"},
+        {"a return from stock saved again as broken goods", 'P', 'R', 'B', nullptr, "-6 "},
+        {"broken goods whose return is then marked as moving no stock", 'P', 'B', 'B',
+         "UPDATE return1 SET not_ef_stk = 'Y' WHERE return_no = ?", "0 "},
+        {"damaged goods sent to the maker on a line of type R", 'M', 'R', 'R', nullptr, "-6 "},
+    };
+    buy(zinc, "2025-04-01", 20, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("DELETE FROM return1");
+        cor_stk(company.year(), {.lregen = true});
+        const ReturnEntry entry = new_return(c.kind);
+        auto line = goods<PurchaseReturnRow>(5, "1");
+        // As the screen does, a return from stock is drawn after its save.
+        const auto save = [&](char type) {
+            line.rt_rec_no = pr_br_save::add_record(entry, line, type).rt_rec_no;
+            if (type != breakage_line && c.kind == 'P')
+                prec_in_c3(entry.year, {.rec_type = DrawKind::Return,
+                                        .rec_no = line.rt_rec_no,
+                                        .item_code = zinc,
+                                        .date = entry.header.date,
+                                        .s_qnt = 6,
+                                        .batch = "B1",
+                                        .mrp = 50,
+                                        .rate = 30});
+        };
+        save(c.first);
+        if (c.change)
+            db.exec(c.change, {entry.header.return_no});
+        save(c.second);
+        EXPECT_EQ(of_item(zinc, "brk_stock") + ' ' + draws(line.rt_rec_no, 'R'), c.saved) << "as saved";
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+        pr_br_save::del_record(entry, line, c.second);
+        EXPECT_EQ(of_item(zinc, "brk_stock"), "0") << "deleted";
+    }
+}
+
 /// Whatever a saving of a customer's return line writes, the stock rebuild puts the same, and the statement
 /// closes each batch where it stands.
 TEST_F(ReturnLines, ASavedLineLeavesTheStockAsTheRebuildPutsIt) {

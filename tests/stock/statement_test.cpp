@@ -230,6 +230,25 @@ TEST_F(Statements, SalesWithoutABatchInOtherLettersComeOffTheRowOfTheirNumber) {
     EXPECT_EQ(item_row(zinc).cl_qnt, 3);
 }
 
+/// Batches of one number in other letters are one row, as the server compares their numbers and every other
+/// road counts them, in the letters of the first: B1 10 bought on 01/05, "b1 " 5 on 02/05, 3 sold from B1.
+/// One row B1, received 15, sold 3, closing 12 (there were two: B1 closing 7 and "b1" closing 5). A number
+/// after a blank is another number to the server, and stays a row of its own: " B1" 4, closing 4.
+TEST_F(Statements, BatchesOfOneNumberInOtherLettersAreOneRow) {
+    const int b1 = buy(zinc, "2025-05-01", 10, 20);
+    buy(zinc, "2025-05-02", 5, 20, "b1 ");
+    buy(zinc, "2025-05-03", 4, 20, " B1");
+    sale(zinc, "2025-06-05", 3).from(b1).save();
+
+    const auto rows = item_statement(company.year(), of_everything()).batches;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::tie(rows[0].batch, rows[0].op_qnt, rows[0].sl_qnt, rows[0].cl_qnt),
+              std::tuple(" B1", 4, 0, 4));
+    EXPECT_EQ(std::tie(rows[1].batch, rows[1].op_qnt, rows[1].sl_qnt, rows[1].cl_qnt),
+              std::tuple("B1", 15, 3, 12));
+    EXPECT_EQ(item_row(zinc).cl_qnt, 16);
+}
+
 /// A sale that found no batch is worth its bill in the period's sale value, as on a batch; at MRP its
 /// quantity times its MRP; at cost nothing, having no batch to cost it. June: 4 at 30 named B1 (MRP 50), 2 at
 /// 30 with GST 10% named NEW (MRP 40), 1 issued; 3 of NEW sold in May count before the period. Billed: B1

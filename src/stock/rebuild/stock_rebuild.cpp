@@ -187,6 +187,16 @@ Decimal broken_stock_moved_by(const Year& year, int rt_rec_no) {
                                   {year.settings.inf.finyr, rt_rec_no});
 }
 
+void count_broken_stock(const Year& year, std::vector<int> items) {
+    std::erase(items, 0);
+    if (items.empty())
+        return;
+    std::ranges::sort(items);
+    const auto [first, last] = std::ranges::unique(items);
+    items.erase(first, last);
+    cor_brk_stk(year, {.codes = std::move(items)});
+}
+
 const QStringList& stock_trigger_tables() {
     static const QStringList tables{"PURCH1", "BPURCH1", "C_ORDER3"};
     return tables;

@@ -41,6 +41,11 @@ std::vector<int> cor_stk(const Year& year, const Rebuild& rebuild = {}, const Pr
 /// the year).
 Decimal broken_stock_moved_by(const Year& year, int rt_rec_no);
 
+/// Sets the broken stock of some items afresh from their documents, as its correction counts it: a writer
+/// of a line that leaves it there stands where the correction would, whatever another program changed of
+/// the item's lines or returns since. Item 0 is no item.
+void count_broken_stock(const Year& year, std::vector<int> items);
+
 /// The same for the open company, with its progress shown; the open windows learn of the new figures.
 void cor_stk(Session& session, const Rebuild& rebuild = {});
 

@@ -72,11 +72,14 @@ bool is_kept_on_a_cancelled_document(const ReturnEntry& entry) {
                                              status.isEmpty() ? ' ' : status.at(0).toLatin1());
 }
 
-void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs) {
+void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs, BrokenStockIn books) {
+    if (books == BrokenStockIn::twin_alone && (!entry.mirror() || packs == 0))
+        return;
     if (is_kept_on_a_cancelled_document(entry))
         return;
     const std::string raise = "UPDATE product1 SET brk_stock = brk_stock + ? WHERE ";
-    entry.year.db.exec(raise + "item_code = ?", {packs, item_code});
+    if (books == BrokenStockIn::company_and_twin)
+        entry.year.db.exec(raise + "item_code = ?", {packs, item_code});
     if (entry.mirror() && item_code != 0)
         entry.twin->exec(raise + "tag_id = ?", {packs, item_code});
 }

@@ -56,8 +56,13 @@ void delete_line(const ReturnEntry& entry, int rt_rec_no);
 /// (`::is_kept_on_a_cancelled_document`): they are part of it, and like it move no stock.
 bool is_kept_on_a_cancelled_document(const ReturnEntry& entry);
 
-/// Moves an item's broken stock, in the twin too; nothing for a line kept on a cancelled document.
-void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs);
+/// Which books a move of broken stock reaches.
+enum class BrokenStockIn { company_and_twin, twin_alone };
+
+/// Moves an item's broken stock, in the twin too (or there alone, where the company's is counted afresh);
+/// nothing for a line kept on a cancelled document.
+void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs,
+                      BrokenStockIn books = BrokenStockIn::company_and_twin);
 
 /// The same for many items at once, by item code, in one statement on each side.
 void add_broken_stock(const ReturnEntry& entry, const std::map<int, Decimal>& packs);

@@ -51,12 +51,18 @@ void count_by_batch_number(const ReturnEntry& entry, std::vector<int> items) {
         rebuild_batch_stock(entry.year.db, {.codes = std::move(items), .locks = true});
 }
 
-void take_off_last_save(const ReturnEntry& entry, const rows::Return2& line, char line_type) {
-    // What the line took out of the broken stock as it stood, as the correction counts it.
-    if (line_type == breakage_line)
-        add_broken_stock(entry, line.item_code, -broken_stock_moved_by(entry.year, line.rt_rec_no));
-    else
-        del_in_c3(entry, DrawKind::Return, line.rt_rec_no);
+/// The broken stock of the line's items stands where its correction puts it, counted afresh from their
+/// documents, whatever another program changed of the line or its return since its last save; the twin
+/// moves by what the line moves there, `taken` less `given_back`.
+void count_broken_stock(const ReturnEntry& entry, int earlier_item, Decimal given_back, int item,
+                        Decimal taken) {
+    stock::count_broken_stock(entry.year, {earlier_item, item});
+    if (earlier_item == item) {
+        add_broken_stock(entry, item, taken - given_back, BrokenStockIn::twin_alone);
+        return;
+    }
+    add_broken_stock(entry, earlier_item, -given_back, BrokenStockIn::twin_alone);
+    add_broken_stock(entry, item, taken, BrokenStockIn::twin_alone);
 }
 
 } // namespace
@@ -68,15 +74,21 @@ rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row,
     const db::SessionFlag counted(db, batch_stock_counted, true);
     write_as_one(entry, [&] {
         int earlier_item = 0;
+        Decimal given_back;
         if (row.rt_rec_no != 0) {
+            // What the line did at its last save comes off by the kind of line it was: a return from stock
+            // loses its draws, and broken goods give back what they took out of the broken stock.
             const rows::Return2 stored = stored_line(db, row.rt_rec_no);
             earlier_item = stored.item_code;
-            take_off_last_save(entry, stored, line_type);
+            given_back = broken_stock_moved_by(entry.year, stored.rt_rec_no);
+            del_in_c3(entry, DrawKind::Return, stored.rt_rec_no);
         }
         const int key = row.rt_rec_no != 0 ? row.rt_rec_no : insert_line(entry, {{"salepur", line_type}});
 
+        // A line saved again under another type is of that type, so that every road reads it as saved.
         const db::Assignments columns =
-            with(with(row.goods_columns(), terms_of(row)), {{"not_to_stl", affects_amount ? "" : "Y"}});
+            with(with(row.goods_columns(), terms_of(row)),
+                 {{"not_to_stl", affects_amount ? "" : "Y"}, {"salepur", line_type}});
         db.update("return2", columns, "rt_rec_no = ?", {key});
         const db::Assignments amounts = amounts_of(entry, key);
         db.update("return2", amounts, "rt_rec_no = ?", {key});
@@ -87,8 +99,9 @@ rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row,
                                "tag_id = ?", {key});
 
         line = stored_line(db, key);
-        if (line_type == breakage_line)
-            add_broken_stock(entry, line.item_code, broken_stock_moved_by(entry.year, line.rt_rec_no));
+        // Broken goods, and every line of damaged goods sent to the maker, leave the broken stock.
+        count_broken_stock(entry, earlier_item, given_back, line.item_code,
+                           broken_stock_moved_by(entry.year, line.rt_rec_no));
         count_by_batch_number(entry, {earlier_item, line.item_code});
     });
     return line;
@@ -97,22 +110,24 @@ rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row,
 void del_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char line_type) {
     const db::SessionFlag counted(entry.year.db, batch_stock_counted, true);
     write_as_one(entry, [&] {
-        // Broken goods go back to the broken stock by the type that the line was saved with, as much as the
-        // line took out of it as the correction counts it: nothing where it moved no stock or was sent back
-        // before the year, its packs where its loose units make them up.
+        // Broken goods go back to the broken stock as much as the line took out of it as the correction
+        // counts it: nothing where it moved no stock or was sent back before the year, its packs where its
+        // loose units make them up. A line already gone gives back in the twin what the row says.
+        int item = row.item_code;
+        Decimal given_back;
         if (const auto line = find_line(entry.year.db, row.rt_rec_no)) {
-            if (line->salepur == breakage_line)
-                add_broken_stock(entry, line->item_code, -broken_stock_moved_by(entry.year, line->rt_rec_no));
+            item = line->item_code;
+            given_back = broken_stock_moved_by(entry.year, line->rt_rec_no);
         } else if (line_type == breakage_line) {
             const auto [free, deal] = FreeDeal::split(row.freedeal);
-            add_broken_stock(entry, row.item_code, row.quantity.abs() + free_on_top(free, deal));
+            given_back = -(row.quantity.abs() + free_on_top(free, deal));
         }
         // The line leaves the document whatever its type: a breakage line left standing would be counted
         // again by the correction of the broken stock and valued in the return, though it is gone from the
         // document.
         delete_line(entry, row.rt_rec_no);
-        if (line_type != breakage_line)
-            count_by_batch_number(entry, {row.item_code});
+        count_broken_stock(entry, item, given_back, item, {});
+        count_by_batch_number(entry, {item});
     });
 }
 

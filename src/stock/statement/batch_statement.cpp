@@ -48,8 +48,16 @@ bool matters(const Run& run, const BatchRow& batch) {
     return moved || below_nothing || batch.cl_qnt > 0 || batch.sl_befo > 0 || batch.op_qnt > 0;
 }
 
-auto identity(const BatchRow& row) {
-    return std::tie(row.item_code, row.batch, row.exp_dt, row.mrp, row.incl_tax, row.casesize.fir_part,
+/// A batch row kept for the statement, with its number as the server compares it: batches of one number in
+/// other letters fall together, as every other road counts them.
+struct Kept {
+    QString number;
+    const BatchRow* batch;
+};
+
+auto identity(const Kept& kept) {
+    const BatchRow& row = *kept.batch;
+    return std::tie(row.item_code, kept.number, row.exp_dt, row.mrp, row.incl_tax, row.casesize.fir_part,
                     row.casesize.sec_part, row.barcode);
 }
 
@@ -144,23 +152,24 @@ void rpl_value(const Run& run, std::vector<BatchRow>& batches) {
 }
 
 std::vector<StatementRow> sum_value(const Run& run, const std::vector<BatchRow>& batches) {
-    std::vector<const BatchRow*> kept;
+    std::vector<Kept> kept;
     for (const BatchRow& batch : batches)
         if (matters(run, batch))
-            kept.push_back(&batch);
-    std::ranges::sort(kept, {}, [](const BatchRow* batch) { return identity(*batch); });
+            kept.push_back({stored_key(batch.batch), &batch});
+    // A row shows the letters of its first batch.
+    std::ranges::stable_sort(kept, {}, [](const Kept& batch) { return identity(batch); });
 
     std::vector<StatementRow> rows;
     // With room for the rows that later steps add, so that the largest list is never copied as it grows.
     rows.reserve(kept.size() + run.items.all().size() + 2 * run.options.companies.size());
-    const BatchRow* previous = nullptr;
-    for (const BatchRow* batch : kept) {
-        if (!previous || identity(*previous) != identity(*batch)) {
-            static_cast<ItemInfo&>(rows.emplace_back()) = *batch;
-            static_cast<BatchInfo&>(rows.back()) = *batch;
+    const Kept* previous = nullptr;
+    for (const Kept& batch : kept) {
+        if (!previous || identity(*previous) != identity(batch)) {
+            static_cast<ItemInfo&>(rows.emplace_back()) = *batch.batch;
+            static_cast<BatchInfo&>(rows.back()) = *batch.batch;
         }
-        add_batch(rows.back(), *batch);
-        previous = batch;
+        add_batch(rows.back(), *batch.batch);
+        previous = &batch;
     }
     for (StatementRow& row : rows)
         finish(row, run.year.settings.inf.pc_decimal);

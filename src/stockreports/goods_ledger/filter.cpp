@@ -28,9 +28,10 @@ std::vector<Value> distinct_of(const Year& year, const std::string& column, int 
 
 std::vector<QString> item_batches(const Year& year, int item_code) {
     std::vector<QString> batches;
+    // A blank before a number makes another number to the server, which the list keeps apart.
     for (const QString& batch : distinct_of<QString>(year, "batch", item_code))
-        if (!batch.trimmed().isEmpty())
-            batches.push_back(batch.trimmed());
+        if (!is_blank(batch))
+            batches.push_back(trim_right(batch));
     return batches;
 }
 
@@ -73,9 +74,9 @@ QString Filter::description(Period year) const {
 
 bool meets_batch(const QString& batch, Decimal mrp, const Filter& filter) {
     if (!filter.batch.isEmpty()) {
-        // A batch number is the one the server takes it for, in whatever letters a line wrote it; a part of
-        // one is found as typed.
-        if (!same_as_stored(batch.left(12).trimmed(), filter.batch.left(12).trimmed()))
+        // A batch number is the one the server takes it for, in whatever letters a line wrote it and with
+        // blanks after it but not before; a part of one is found as typed.
+        if (!same_as_stored(batch.left(12), filter.batch.left(12)))
             return false;
     } else if (!filter.batch_part.isEmpty() && !batch.contains(filter.batch_part.left(12).trimmed())) {
         return false;
@@ -166,18 +167,24 @@ std::vector<Movement> openings_of_rows(const std::vector<Movement>& rows, const 
         Movement row;
         Decimal in, in_value;
     };
+    // A batch number is one in whatever letters its rows wrote it, as the server compares it; the opening
+    // shows the letters of the first.
     std::map<std::tuple<int, QString, QString, Decimal>, Opening> openings;
     for (const Movement& row : rows) {
         if (!row.counts() || !row.tdate.isValid() || !taken(row))
             continue;
         if (!meets_batch(row.batch, row.mrp, filter))
             continue;
-        Opening& opening = openings[{row.item_code, row.batch, row.exp_dt, row.mrp}];
-        opening.row.filter_opening = true;
-        opening.row.tran_nat = "OS";
-        opening.row.batch = row.batch;
-        opening.row.exp_dt = row.exp_dt;
-        opening.row.mrp = row.mrp;
+        const auto [found, is_new] =
+            openings.try_emplace({row.item_code, stored_key(row.batch), row.exp_dt, row.mrp});
+        Opening& opening = found->second;
+        if (is_new) {
+            opening.row.filter_opening = true;
+            opening.row.tran_nat = "OS";
+            opening.row.batch = row.batch;
+            opening.row.exp_dt = row.exp_dt;
+            opening.row.mrp = row.mrp;
+        }
         opening.row.pur_qty += row.pur_qty - row.iss_qty;
         if (row.nature == nature::receipt) {
             // It shows the rate of the first of them, as a batch's opening shows its line's.

@@ -612,6 +612,49 @@ TEST_F(Openings, ABatchNumberInOtherLettersOpensOnOneRow) {
     EXPECT_EQ(totals.opening, 12);
 }
 
+/// The openings made of the rows take a batch number in other letters as one too, in the letters of the
+/// first: 3 brought back broken as C9 on 20/05 and 2 as "c9 " on 22/05 open the breakage ledger from 01/06 on
+/// one row, C9 5 (it opened on C9 3 and c9 2); where sales without a batch count, 3 sold waiting as NEW on
+/// 20/04 and 2 as "new " on 21/04 open May on one row, NEW -5, beside B1 10 (it opened on NEW -3 and new -2).
+TEST_F(Openings, OpeningsOfRowsTakeABatchNumberInOtherLettersAsOne) {
+    company.db().exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    buy(zinc, "2025-04-10", 10, 20);
+    books.sale(party, "2025-04-20").line(zinc, 3, 30).batch("NEW").estimate().save();
+    books.sale(party, "2025-04-21").line(zinc, 2, 30).batch("new ").estimate().save();
+    books.customer_breakage(party, "2025-05-20").line(zinc, 3, 20).batch("C9", "122027", 50).save();
+    books.customer_breakage(party, "2025-05-22").line(zinc, 2, 20).batch("c9 ", "122027", 50).save();
+
+    const auto openings = [&](const Request& request, QDate from) {
+        QStringList shown_openings;
+        for (const Movement& row : shown(request, {.from = from}))
+            if (row.tran_nat == "OS")
+                shown_openings << row.batch.trimmed() + ' ' + row.pur_qty.text();
+        shown_openings.sort();
+        return shown_openings.join(", ");
+    };
+    EXPECT_EQ(openings({.type = ReportType::BreakageLedger, .code = zinc}, day("2025-06-01")), "C9 5");
+    EXPECT_EQ(totals.opening, 5);
+    EXPECT_EQ(openings({.code = zinc}, may), "B1 10, NEW -5");
+    EXPECT_EQ(totals.opening, 5);
+}
+
+/// The filter takes a batch number as the server does: blind to its letters and to blanks after it, not to
+/// blanks before it, which make another number. B1 10 and " B1" 4 bought in April: the list offers both, and
+/// from 01/05 B1 opens at 10, " B1" at 4 and "b1 " at 10 (B1 and " B1" opened at 14, and the list offered B1
+/// twice).
+TEST_F(Openings, TheFilterKeepsABatchNumberAfterABlankApart) {
+    buy(zinc, "2025-04-10", 10, 20);
+    buy(zinc, "2025-04-11", 4, 20, " B1");
+    const std::vector<QString> listed = item_batches(company.year(), zinc);
+    EXPECT_EQ(QStringList(listed.begin(), listed.end()).join('|'), " B1|B1");
+    for (const auto& [batch, opening] : {std::pair<QString, int>{"B1", 10}, {" B1", 4}, {"b1 ", 10}}) {
+        SCOPED_TRACE(batch.toStdString());
+        shown({.code = zinc}, {.batch = batch, .from = may});
+        EXPECT_EQ(totals.opening, opening);
+        EXPECT_EQ(totals.balance, opening);
+    }
+}
+
 /// A line drawn on batches of other numbers and MRPs stands on one row, and under a batch or MRP condition
 /// that row takes what it moved on the batches kept, as their openings count each batch's own stock. LOT1 at
 /// MRP 40 and LOT2 at MRP 50 hold 5 each; a sale of 8 named LOT2 at MRP 50 draws 5 on LOT2 and 3 on LOT1 on

@@ -17,11 +17,12 @@ DELIMITER //
 CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
     IF @godown_move IS NULL AND @stock_posted IS NULL THEN
     -- In books kept by batch number the stock by batch number counts a batch, and what lines drew on it,
-    -- under its number and printed price: a change of either leaves a figure that only the stock correction
-    -- knows, so it marks the books for that correction at their next opening, unless its writer counts that
-    -- stock afresh itself.
+    -- under its item, number and printed price: a change of any of them leaves a figure that only the stock
+    -- correction knows, so it marks the books for that correction at their next opening, unless its writer
+    -- counts that stock afresh itself.
     IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') AND @batch_stock_counted IS NULL
-       AND (NOT NEW.batch <=> OLD.batch OR NOT ROUND(NEW.mrp, 2) <=> ROUND(OLD.mrp, 2))
+       AND (NOT NEW.batch <=> OLD.batch OR NOT ROUND(NEW.mrp, 2) <=> ROUND(OLD.mrp, 2)
+            OR NOT NEW.item_code <=> OLD.item_code)
        AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
         UPDATE schema_version SET correct_stock = 1;
     END IF;
