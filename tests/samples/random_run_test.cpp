@@ -86,6 +86,9 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     run.realise_blank_cheques_as_other_programs();
     run.write_vouchers_of_several_parties_and_tills();
     run.make_bills_live_after_other_parties_money();
+    run.set_money_on_its_openings_side();
+    run.turn_notes_as_other_programs();
+    run.set_credit_notes_on_their_items_side();
     run.write_batch_numbers_in_other_letters();
     run.delete_broken_goods_sent_back();
     run.price_numbered_batches_anew();
@@ -170,6 +173,18 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
         {"a purchase made live again after another party's money was set against it", "made purchase "},
         {"a bill made live again by its saver after another party's money", "live again by its saver under"},
         {"a bill made live again by its mark after another party's money", "live again by its mark under"},
+        {"a payment against an opening on its own side", "set a payment against "},
+        {"a receipt against an opening on its own side", "set a receipt against "},
+        {"a voucher's debit line against an opening on its own side", "debit line against opening"},
+        {"a voucher's credit line against an opening on its own side", "credit line against opening"},
+        {"money against a new advance bill on its own side", "against new opening bill "},
+        {"money against an opening bill of no nature on its own side",
+         "against new opening bill of no nature "},
+        {"money against an opening balance on its own side", "against the opening balance on its own side"},
+        {"a credit note turned into a debit note", "into a debit note by a plain update"},
+        {"a debit note turned into a credit note", "into a credit note by a plain update"},
+        {"our credit note against a purchase on its own side", "set our credit note "},
+        {"a supplier's credit note against our bill on its own side", "set a supplier's credit note "},
         {"a bought line's batch number in other letters", "wrote the batch number of bought line"},
         {"a sold line's batch number in other letters", "wrote the batch number of sold line"},
         {"a returned line's batch number in other letters", "wrote the batch number of returned line"},
