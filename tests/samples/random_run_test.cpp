@@ -56,8 +56,10 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
 /// purchases made live again by their mark, or one of their lines deleted, after goods were moved out of
 /// them; the batch numbers of bought, sold and returned lines typed in other letters, broken goods sent back
 /// deleted by their saver, a purchase's numbered lines given another printed price, cancelled bills made live
-/// again by their mark, and moves and conversions deleted and inserted again. Goods taken apart on a return
-/// kept on a sale bill cancelled later are read in the rows.
+/// again by their mark, and moves and conversions deleted and inserted again; money set against an opening
+/// bill, a bill entered for it (one of no nature among them) or an opening balance on its own side of the
+/// party's account, notes turned into the other kind by a plain update, and credit notes set against an item
+/// on its own side. Goods taken apart on a return kept on a sale bill cancelled later are read in the rows.
 TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     TestCompany company;
     db::Connection& db = company.db();
