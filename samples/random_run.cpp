@@ -230,7 +230,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       several_lines_dice_(seed + 389931), made_live_dice_(seed + 389941), other_letters_dice_(seed + 389951),
       broken_line_dice_(seed + 389961), number_price_dice_(seed + 389971), live_again_dice_(seed + 389981),
       rewritten_move_dice_(seed + 389991), opening_side_dice_(seed + 390001), note_turn_dice_(seed + 390011),
-      own_side_credit_dice_(seed + 390021), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      own_side_credit_dice_(seed + 390021), draft_turn_dice_(seed + 390031),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -671,6 +672,9 @@ std::string RandomRun::step() {
             return *turned;
     if (own_side_credits_ && own_side_credit_dice_.chance(3))
         return set_a_credit_note_on_an_items_side();
+    if (turned_drafts_ && draft_turn_dice_.chance(3))
+        if (std::optional<std::string> turned = turn_a_draft_for_its_party())
+            return *turned;
     if (other_letters_ && other_letters_dice_.chance(2))
         if (std::optional<std::string> retyped = retype_a_batch_number())
             return *retyped;
@@ -2006,6 +2010,33 @@ std::optional<std::string> RandomRun::turn_a_note() {
     }
     db_.exec("UPDATE schema_version SET correct_balances = ?", {mark});
     return said;
+}
+
+std::optional<std::string> RandomRun::turn_a_draft_for_its_party() {
+    Dice& dice = draft_turn_dice_;
+    std::vector<int> kept;
+    for (const Kept& document : documents_)
+        if (document.saved.kind == Kind::Payment || document.saved.kind == Kind::Receipt)
+            kept.push_back(document.saved.key);
+    if (kept.empty())
+        return std::nullopt;
+    // A live payment or receipt set against nothing but bills, purchases, openings and its own advance: money
+    // set against a voucher line or a note as its item follows rules of its own.
+    const std::vector<int> drafts = db_.all<int>(
+        "SELECT d.d_rec_no FROM draft d WHERE d.d_rec_no IN (?) AND d.dd_nature IN ('I', 'O') AND "
+        "d.dd_status <> 'X' AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'D' AND "
+        "s.v_rec_no = d.d_rec_no AND s.sorc_type NOT IN ('S', 'P', 'O', 'L', 'A')) ORDER BY 1",
+        {db::list(kept)});
+    if (drafts.empty())
+        return std::nullopt;
+    const int draft = dice.one_of(drafts);
+    // The server assigns one column after another, so the two parties are read first.
+    const int paid_by = db_.value<int>("SELECT COALESCE(paid_by, 0) FROM draft WHERE d_rec_no = ?", {draft});
+    const int paid_to = db_.value<int>("SELECT COALESCE(paid_to, 0) FROM draft WHERE d_rec_no = ?", {draft});
+    db_.exec("UPDATE draft SET dd_nature = IF(dd_nature = 'O', 'I', 'O'), paid_by = ?, paid_to = ? "
+             "WHERE d_rec_no = ?",
+             {paid_to, paid_by, draft});
+    return "turned draft " + std::to_string(draft) + " to the other side of its party by a plain update";
 }
 
 std::string RandomRun::set_a_credit_note_on_an_items_side() {

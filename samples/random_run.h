@@ -519,6 +519,12 @@ public:
     /// stock. Its own dice (`own_side_credit_dice_`) choose when and what, so that the documents are
     /// otherwise those of a run without it, but for the steps that this takes.
     void set_credit_notes_on_their_items_side() { own_side_credits_ = true; }
+    /// From now on, now and then, turns a live payment or receipt of the run into the other nature for the
+    /// party it keeps, its payer and payee swapped, by a plain update, as another program may: one set
+    /// against nothing but bills, purchases, openings and its own advance. Its own dice (`draft_turn_dice_`)
+    /// choose when and which, so that the documents are otherwise those of a run without it, but for the
+    /// steps that this takes.
+    void turn_drafts_for_their_party() { turned_drafts_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -581,6 +587,9 @@ private:
     std::optional<std::string> turn_a_note();
     /// One note of `set_credit_notes_on_their_items_side`.
     std::string set_a_credit_note_on_an_items_side();
+    /// One change of `turn_drafts_for_their_party`; none where the run keeps no payment or receipt that may
+    /// turn.
+    std::optional<std::string> turn_a_draft_for_its_party();
     /// One blank cheque of `realise_blank_cheques_as_other_programs`, written or realised.
     std::string realise_a_blank_cheque();
     /// One voucher of `write_vouchers_of_several_parties_and_tills`.
@@ -911,6 +920,7 @@ private:
     Dice note_turn_dice_; ///< chooses the notes of `turn_notes_as_other_programs`
     /// chooses the notes of `set_credit_notes_on_their_items_side` and their items
     Dice own_side_credit_dice_;
+    Dice draft_turn_dice_; ///< chooses the payments and receipts of `turn_drafts_for_their_party`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1048,6 +1058,7 @@ private:
     int openings_written_ = 0;
     bool turned_notes_ = false;
     bool own_side_credits_ = false;
+    bool turned_drafts_ = false;
 };
 
 } // namespace samples

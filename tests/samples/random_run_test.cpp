@@ -91,6 +91,7 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     run.set_money_on_its_openings_side();
     run.turn_notes_as_other_programs();
     run.set_credit_notes_on_their_items_side();
+    run.turn_drafts_for_their_party();
     run.write_batch_numbers_in_other_letters();
     run.delete_broken_goods_sent_back();
     run.price_numbered_batches_anew();
@@ -186,6 +187,7 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
         {"a credit note turned into a debit note", "into a debit note by a plain update"},
         {"a debit note turned into a credit note", "into a credit note by a plain update"},
         {"our credit note against a purchase on its own side", "set our credit note "},
+        {"a payment or receipt turned for its party", " to the other side of its party by a plain update"},
         {"a supplier's credit note against our bill on its own side", "set a supplier's credit note "},
         {"a bought line's batch number in other letters", "wrote the batch number of bought line"},
         {"a sold line's batch number in other letters", "wrote the batch number of sold line"},
