@@ -9,6 +9,7 @@
 #include "posting/adjustment/adjustment.h"
 #include "samples/store.h"
 #include "session/year.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "stockreports/exceptions/self_breakage.h"
 
 #include <algorithm>
@@ -174,6 +175,14 @@ struct Crossing {
 };
 DB_ROW(Crossing, auto_id, p_rec_no)
 
+/// An opening bill and the side of its party's account that it stands on, as the server reads it: its own
+/// nature, or else its party's opening nature.
+struct SidedOpening {
+    int o_rec_no = 0;
+    QString side;
+};
+DB_ROW(SidedOpening, o_rec_no, side)
+
 } // namespace
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
@@ -220,7 +229,9 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       deleted_line_dice_(seed + 389901), own_side_dice_(seed + 389911), blank_cheque_dice_(seed + 389921),
       several_lines_dice_(seed + 389931), made_live_dice_(seed + 389941), other_letters_dice_(seed + 389951),
       broken_line_dice_(seed + 389961), number_price_dice_(seed + 389971), live_again_dice_(seed + 389981),
-      rewritten_move_dice_(seed + 389991), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      rewritten_move_dice_(seed + 389991), opening_side_dice_(seed + 390001), note_turn_dice_(seed + 390011),
+      own_side_credit_dice_(seed + 390021), draft_turn_dice_(seed + 390031),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -653,6 +664,17 @@ std::string RandomRun::step() {
         return save_a_voucher_of_several_tills();
     if (made_live_ && made_live_dice_.chance(3))
         return make_a_bill_live_after_others_money();
+    if (openings_own_side_ && opening_side_dice_.chance(3))
+        if (std::optional<std::string> set = set_money_on_an_openings_side())
+            return *set;
+    if (turned_notes_ && note_turn_dice_.chance(3))
+        if (std::optional<std::string> turned = turn_a_note())
+            return *turned;
+    if (own_side_credits_ && own_side_credit_dice_.chance(3))
+        return set_a_credit_note_on_an_items_side();
+    if (turned_drafts_ && draft_turn_dice_.chance(3))
+        if (std::optional<std::string> turned = turn_a_draft_for_its_party())
+            return *turned;
     if (other_letters_ && other_letters_dice_.chance(2))
         if (std::optional<std::string> retyped = retype_a_batch_number())
             return *retyped;
@@ -1656,14 +1678,7 @@ int RandomRun::fellow_of(bool customer) {
     return fellow;
 }
 
-std::string RandomRun::set_money_on_an_items_side() {
-    Dice& dice = own_side_dice_;
-    const int branch = two_branches_ ? dice.between(1, 2) : 0;
-    // A party of the state kept bill by bill, and an item on one side of its account: a bill to it, which
-    // it owes, or a purchase from it, which we owe.
-    const bool customer = dice.chance(60);
-    const int party = customer ? customers_[0] : suppliers_[0];
-    const bool billed = dice.chance(50);
+std::pair<Saved, QDate> RandomRun::item_of(Dice& dice, int party, bool billed, int branch) {
     std::vector<Saved> items;
     for (const int key :
          billed ? db_.all<int>("SELECT order_no FROM c_order WHERE ledcode = ? AND bil_status <> 'X' AND "
@@ -1690,6 +1705,18 @@ std::string RandomRun::set_money_on_an_items_side() {
         if (from < year_start_)
             from = year_start_;
     }
+    return {item, from};
+}
+
+std::string RandomRun::set_money_on_an_items_side() {
+    Dice& dice = own_side_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    // A party of the state kept bill by bill, and an item on one side of its account: a bill to it, which
+    // it owes, or a purchase from it, which we owe.
+    const bool customer = dice.chance(60);
+    const int party = customer ? customers_[0] : suppliers_[0];
+    const bool billed = dice.chance(50);
+    const auto [item, from] = item_of(dice, party, billed, branch);
     const QDate date = from.addDays(dice.between(0, 30));
     const Decimal amount = Decimal(dice.between(100, 30'000)) / 100;
     // The money stands on the item's own side: it is paid to the party where the item is its bill, and
@@ -1873,6 +1900,164 @@ std::string RandomRun::make_a_bill_live_after_others_money() {
     return "made " + std::string(sale ? "bill " : "purchase ") + std::to_string(bill.key) + " live again " +
            (saved_again ? "by its saver" : "by its mark") + " under party " + std::to_string(party) +
            " after " + money + " of party " + std::to_string(settler) + " was set against it while cancelled";
+}
+
+std::optional<std::string> RandomRun::set_money_on_an_openings_side() {
+    Dice& dice = opening_side_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    // A party of the run kept bill by bill: Asha and Veda open on bills, Bharat and Zelmira on their balance.
+    const int party = dice.one_of({customers_[0], suppliers_[0], customers_[1], suppliers_[1]});
+    const bool customer = is_among(customers_, party);
+    if (!db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND balmthd = 'B'", {party}))
+        return std::nullopt;
+    const QString opening_side = db_.value<QString>(
+        "SELECT UPPER(TRIM(COALESCE(opbalnat, ''))) FROM led_dbf WHERE ledcode = ?", {party});
+    std::vector<SidedOpening> bills = db_.all<SidedOpening>(
+        "SELECT o.o_rec_no, UPPER(COALESCE(NULLIF(TRIM(o.nature), ''), l.opbalnat)) AS side FROM op_date o "
+        "JOIN led_dbf l USING (ledcode) WHERE o.ledcode = ? AND o.amount > 0 ORDER BY 1",
+        {party});
+    const bool by_bills = !bills.empty();
+    std::erase_if(bills, [](const SidedOpening& bill) { return bill.side != "D" && bill.side != "C"; });
+    Saved item;
+    QString side;
+    std::string what;
+    if (by_bills && (bills.empty() || dice.chance(35))) {
+        // A bill entered on the side where the money will stand: an advance in a customer's credit, a debit
+        // in a supplier's; now and then one of no nature, which takes its party's opening nature.
+        const bool no_nature = (opening_side == "D" || opening_side == "C") && dice.chance(30);
+        side = no_nature ? opening_side : customer ? "C" : "D";
+        const Decimal amount = Decimal(dice.between(10'000, 100'000)) / 100;
+        const QString number = "OS/" + QString::number(++openings_written_);
+        item = books_.opening_bill(party, number, year_start_.addDays(-dice.between(1, 60)),
+                                   side == "C" ? -amount : amount);
+        if (no_nature)
+            db_.exec("UPDATE op_date SET nature = '' WHERE o_rec_no = ?", {item.key});
+        openings_.push_back({item, party});
+        what = std::string(no_nature ? "new opening bill of no nature " : "new opening bill ") +
+               std::to_string(item.key);
+    } else if (by_bills) {
+        const SidedOpening& bill = dice.one_of(bills);
+        item = {.kind = Kind::OpeningBill, .key = bill.o_rec_no};
+        side = bill.side;
+        what = "opening bill " + std::to_string(item.key);
+    } else {
+        if ((opening_side != "D" && opening_side != "C") ||
+            !db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND opbal > 0", {party}))
+            return std::nullopt;
+        item = {.kind = Kind::OpeningBalance, .key = party};
+        side = opening_side;
+        what = "the opening balance";
+    }
+    // The money stands on the opening's own side: paid to the party where the opening is in its debit, and
+    // received from it where it is in its credit.
+    const bool paid = side == "D";
+    const QDate date = year_start_.addDays(dice.between(0, 330));
+    const Decimal amount = Decimal(dice.between(100, 30'000)) / 100;
+    std::string money;
+    if (dice.chance(55)) {
+        Entry draft = paid ? books_.payment(party, date, amount) : books_.receipt(party, date, amount);
+        if (dice.chance(50))
+            draft.cheque(bank_, QString::number(dice.between(100'000, 999'999)));
+        draft.settles(item, amount).branch(branch).save();
+        money = paid ? "a payment" : "a receipt";
+    } else {
+        Entry voucher = books_.voucher(date, paid ? Nature::Payment : Nature::Receipt);
+        if (paid)
+            voucher.debit(party, amount).settles(item, amount).credit(bank_, amount);
+        else
+            voucher.debit(bank_, amount).credit(party, amount).settles(item, amount);
+        voucher.branch(branch).save();
+        money = paid ? "a voucher's debit line" : "a voucher's credit line";
+    }
+    return "set " + money + " against " + what + " on its own side of party " + std::to_string(party) +
+           ", of " + amount.std_text();
+}
+
+std::optional<std::string> RandomRun::turn_a_note() {
+    Dice& dice = note_turn_dice_;
+    std::vector<int> kept;
+    for (const Kept& document : documents_)
+        if (document.saved.kind == Kind::PartyNote || document.saved.kind == Kind::CompanyNote)
+            kept.push_back(document.saved.key);
+    if (kept.empty())
+        return std::nullopt;
+    // A live note that nothing is set against and that is set against no other note; a debit note only where
+    // it is set against nothing but its own advance, so that no note turns into a credit note on the side of
+    // an item it is set against.
+    const std::vector<int> notes = db_.all<int>(
+        "SELECT n.return_no FROM return1 n WHERE n.return_no IN (?) AND n.salepur IN ('L', 'X') AND "
+        "n.status <> 'X' AND NOT EXISTS (SELECT 1 FROM rct_det a WHERE a.sorc_type = 'R' AND "
+        "a.sorc_rec = n.return_no) AND NOT EXISTS (SELECT 1 FROM rct_det o WHERE o.vrec_type = 'R' AND "
+        "o.v_rec_no = n.return_no AND (o.sorc_type = 'R' OR n.credit_nt <> 1 AND o.sorc_type <> 'A')) "
+        "ORDER BY 1",
+        {db::list(kept)});
+    if (notes.empty())
+        return std::nullopt;
+    const int note = dice.one_of(notes);
+    const bool credit = db_.value<int>("SELECT credit_nt FROM return1 WHERE return_no = ?", {note}) == 1;
+    // The mark that the turn leaves is told apart from one that other work left before it, which stands.
+    const int mark = db_.value<int>("SELECT correct_balances FROM schema_version");
+    db_.exec("UPDATE schema_version SET correct_balances = 0");
+    db_.exec("UPDATE return1 SET credit_nt = ? WHERE return_no = ?", {credit ? 0 : 1, note});
+    std::string said = "turned " + std::string(credit ? "credit" : "debit") + " note " +
+                       std::to_string(note) + " into a " + (credit ? "debit" : "credit") +
+                       " note by a plain update";
+    // Where the turn leaves its items' paid figures to the balance correction, the next opening makes it.
+    if (db_.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0")) {
+        const YearSettings settings = YearSettings::read(db_);
+        stock::cor_bal(Year{db_, settings});
+        said += ", and corrected the balances as the next opening does";
+    }
+    db_.exec("UPDATE schema_version SET correct_balances = ?", {mark});
+    return said;
+}
+
+std::optional<std::string> RandomRun::turn_a_draft_for_its_party() {
+    Dice& dice = draft_turn_dice_;
+    std::vector<int> kept;
+    for (const Kept& document : documents_)
+        if (document.saved.kind == Kind::Payment || document.saved.kind == Kind::Receipt)
+            kept.push_back(document.saved.key);
+    if (kept.empty())
+        return std::nullopt;
+    // A live payment or receipt set against nothing but bills, purchases, openings and its own advance: money
+    // set against a voucher line or a note as its item follows rules of its own.
+    const std::vector<int> drafts = db_.all<int>(
+        "SELECT d.d_rec_no FROM draft d WHERE d.d_rec_no IN (?) AND d.dd_nature IN ('I', 'O') AND "
+        "d.dd_status <> 'X' AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'D' AND "
+        "s.v_rec_no = d.d_rec_no AND s.sorc_type NOT IN ('S', 'P', 'O', 'L', 'A')) ORDER BY 1",
+        {db::list(kept)});
+    if (drafts.empty())
+        return std::nullopt;
+    const int draft = dice.one_of(drafts);
+    // The server assigns one column after another, so the two parties are read first.
+    const int paid_by = db_.value<int>("SELECT COALESCE(paid_by, 0) FROM draft WHERE d_rec_no = ?", {draft});
+    const int paid_to = db_.value<int>("SELECT COALESCE(paid_to, 0) FROM draft WHERE d_rec_no = ?", {draft});
+    db_.exec("UPDATE draft SET dd_nature = IF(dd_nature = 'O', 'I', 'O'), paid_by = ?, paid_to = ? "
+             "WHERE d_rec_no = ?",
+             {paid_to, paid_by, draft});
+    return "turned draft " + std::to_string(draft) + " to the other side of its party by a plain update";
+}
+
+std::string RandomRun::set_a_credit_note_on_an_items_side() {
+    Dice& dice = own_side_credit_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    // Our credit note to a customer against a purchase from her, or a supplier's credit note to us against
+    // our bill to him: the note and the item stand on one side of the party's account.
+    const bool customer = dice.chance(50);
+    const int party = customer ? customers_[0] : suppliers_[0];
+    const auto [item, from] = item_of(dice, party, !customer, branch);
+    const QDate date = from.addDays(dice.between(0, 30));
+    const Decimal amount = Decimal(dice.between(100, 30'000)) / 100;
+    (customer ? books_.credit_note_to(party, date, heads_[1])
+              : books_.credit_note_from(party, date, heads_[1]))
+        .amount(amount)
+        .settles(item, amount)
+        .branch(branch)
+        .save();
+    return std::string(customer ? "set our credit note " : "set a supplier's credit note ") + "of " +
+           amount.std_text() + " against " + (customer ? "purchase " : "bill ") + std::to_string(item.key) +
+           " on its own side of party " + std::to_string(party);
 }
 
 std::string RandomRun::edit_a_sold_batch() {

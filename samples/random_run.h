@@ -498,6 +498,33 @@ public:
     /// rows. Its own dice (`rewritten_move_dice_`) choose when and which, so that the documents are otherwise
     /// those of a run without it, but for the steps that this takes.
     void insert_moves_and_conversions_again() { moves_inserted_again_ = true; }
+    /// From now on, now and then, sets money against an opening of a party kept bill by bill on its own side
+    /// of the party's account, as another program may: a receipt or a receipt voucher's credit line against
+    /// an opening bill or balance in the party's credit, a payment or a payment voucher's debit line against
+    /// one in its debit; the opening an existing one or a bill entered for it (an advance in a customer's
+    /// credit, a debit in a supplier's, now and then one of no nature, which takes its party's opening
+    /// nature). Its own dice (`opening_side_dice_`) choose when and what, so that the documents are otherwise
+    /// those of a run without it, but for the steps that this takes.
+    void set_money_on_its_openings_side() { openings_own_side_ = true; }
+    /// From now on, now and then, turns a live note of the run into the other kind, credit or debit, by a
+    /// plain update of its kind, as another program may: one that nothing is set against and that is set
+    /// against no other note, a debit note only where it holds nothing but its own advance. Where the turn
+    /// leaves its items' paid figures to the balance correction, the run corrects the balances then, as the
+    /// next opening does. Its own dice (`note_turn_dice_`) choose when and which, so that the documents are
+    /// otherwise those of a run without it, but for the steps that this takes.
+    void turn_notes_as_other_programs() { turned_notes_ = true; }
+    /// From now on, now and then, sets a credit note against an item on its own side of the party's account,
+    /// as only another program writes it: ours to a customer against a purchase from her, a supplier's to us
+    /// against our bill to him; the item an existing one of the party or one made for it, its line moving no
+    /// stock. Its own dice (`own_side_credit_dice_`) choose when and what, so that the documents are
+    /// otherwise those of a run without it, but for the steps that this takes.
+    void set_credit_notes_on_their_items_side() { own_side_credits_ = true; }
+    /// From now on, now and then, turns a live payment or receipt of the run into the other nature for the
+    /// party it keeps, its payer and payee swapped, by a plain update, as another program may: one set
+    /// against nothing but bills, purchases, openings and its own advance. Its own dice (`draft_turn_dice_`)
+    /// choose when and which, so that the documents are otherwise those of a run without it, but for the
+    /// steps that this takes.
+    void turn_drafts_for_their_party() { turned_drafts_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -547,8 +574,22 @@ private:
     std::optional<std::string> cancel_and_resume_a_moved_purchase();
     /// One change of `delete_purchase_lines_moved_out_of`; none where no purchase line was moved out of.
     std::optional<std::string> delete_a_moved_purchase_line();
+    /// An item of `party` on one side of its account, a bill to it where `billed` and else a purchase from
+    /// it, that stands, or one made for it on `branch` whose line moves no stock; with the first day that
+    /// money may be set against it.
+    std::pair<Saved, QDate> item_of(Dice& dice, int party, bool billed, int branch);
     /// One document of `set_money_on_its_items_side`.
     std::string set_money_on_an_items_side();
+    /// One document of `set_money_on_its_openings_side`; none where the party chosen keeps no opening with
+    /// a side of its own.
+    std::optional<std::string> set_money_on_an_openings_side();
+    /// One change of `turn_notes_as_other_programs`; none where the run keeps no note that may turn.
+    std::optional<std::string> turn_a_note();
+    /// One note of `set_credit_notes_on_their_items_side`.
+    std::string set_a_credit_note_on_an_items_side();
+    /// One change of `turn_drafts_for_their_party`; none where the run keeps no payment or receipt that may
+    /// turn.
+    std::optional<std::string> turn_a_draft_for_its_party();
     /// One blank cheque of `realise_blank_cheques_as_other_programs`, written or realised.
     std::string realise_a_blank_cheque();
     /// One voucher of `write_vouchers_of_several_parties_and_tills`.
@@ -874,6 +915,12 @@ private:
     Dice number_price_dice_;   ///< chooses the lines of `price_numbered_batches_anew` and their price
     Dice live_again_dice_;     ///< chooses the bills of `make_cancelled_bills_live_again`
     Dice rewritten_move_dice_; ///< chooses the rows of `insert_moves_and_conversions_again`
+    /// chooses the money of `set_money_on_its_openings_side`, its parties and their openings
+    Dice opening_side_dice_;
+    Dice note_turn_dice_; ///< chooses the notes of `turn_notes_as_other_programs`
+    /// chooses the notes of `set_credit_notes_on_their_items_side` and their items
+    Dice own_side_credit_dice_;
+    Dice draft_turn_dice_; ///< chooses the payments and receipts of `turn_drafts_for_their_party`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1006,6 +1053,12 @@ private:
     bool numbers_priced_anew_ = false;
     bool bills_made_live_ = false;
     bool moves_inserted_again_ = false;
+    bool openings_own_side_ = false;
+    /// The opening bills that `set_money_on_its_openings_side` entered.
+    int openings_written_ = 0;
+    bool turned_notes_ = false;
+    bool own_side_credits_ = false;
+    bool turned_drafts_ = false;
 };
 
 } // namespace samples

@@ -56,8 +56,10 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
 /// purchases made live again by their mark, or one of their lines deleted, after goods were moved out of
 /// them; the batch numbers of bought, sold and returned lines typed in other letters, broken goods sent back
 /// deleted by their saver, a purchase's numbered lines given another printed price, cancelled bills made live
-/// again by their mark, and moves and conversions deleted and inserted again. Goods taken apart on a return
-/// kept on a sale bill cancelled later are read in the rows.
+/// again by their mark, and moves and conversions deleted and inserted again; money set against an opening
+/// bill, a bill entered for it (one of no nature among them) or an opening balance on its own side of the
+/// party's account, notes turned into the other kind by a plain update, and credit notes set against an item
+/// on its own side. Goods taken apart on a return kept on a sale bill cancelled later are read in the rows.
 TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -86,6 +88,10 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     run.realise_blank_cheques_as_other_programs();
     run.write_vouchers_of_several_parties_and_tills();
     run.make_bills_live_after_other_parties_money();
+    run.set_money_on_its_openings_side();
+    run.turn_notes_as_other_programs();
+    run.set_credit_notes_on_their_items_side();
+    run.turn_drafts_for_their_party();
     run.write_batch_numbers_in_other_letters();
     run.delete_broken_goods_sent_back();
     run.price_numbered_batches_anew();
@@ -170,6 +176,19 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
         {"a purchase made live again after another party's money was set against it", "made purchase "},
         {"a bill made live again by its saver after another party's money", "live again by its saver under"},
         {"a bill made live again by its mark after another party's money", "live again by its mark under"},
+        {"a payment against an opening on its own side", "set a payment against "},
+        {"a receipt against an opening on its own side", "set a receipt against "},
+        {"a voucher's debit line against an opening on its own side", "debit line against opening"},
+        {"a voucher's credit line against an opening on its own side", "credit line against opening"},
+        {"money against a new advance bill on its own side", "against new opening bill "},
+        {"money against an opening bill of no nature on its own side",
+         "against new opening bill of no nature "},
+        {"money against an opening balance on its own side", "against the opening balance on its own side"},
+        {"a credit note turned into a debit note", "into a debit note by a plain update"},
+        {"a debit note turned into a credit note", "into a credit note by a plain update"},
+        {"our credit note against a purchase on its own side", "set our credit note "},
+        {"a payment or receipt turned for its party", " to the other side of its party by a plain update"},
+        {"a supplier's credit note against our bill on its own side", "set a supplier's credit note "},
         {"a bought line's batch number in other letters", "wrote the batch number of bought line"},
         {"a sold line's batch number in other letters", "wrote the batch number of sold line"},
         {"a returned line's batch number in other letters", "wrote the batch number of returned line"},

@@ -595,7 +595,8 @@ private:
     }
 
     /// The bills dated after the day that the run would list on it, by their keys, with their parties. A
-    /// run of one series lists its own bills, debit notes and voucher lines.
+    /// run of one series lists its own bills, debit notes and voucher lines, and the company's credit notes
+    /// that stand beside bills.
     std::map<posting::ItemKey, int> later_bills() const {
         std::map<posting::ItemKey, int> bills;
         db::Where where = owed_sales();
@@ -619,6 +620,13 @@ private:
             {reads_to_, db::list(all_codes_), request_.series, request_.series}, [&](const Owner& note) {
                 bills[{ItemKind::note, note.number}] = note.ledcode;
             });
+        // A company's credit note to the customer stands beside her bills, in every series.
+        db_.each<Owner>("SELECT r.return_no AS number, r.ledcode FROM return1 r WHERE " +
+                            posting::stands_beside_bills("r") +
+                            " AND r.status <> 'X' AND r.date > ? AND r.ledcode IN (?)",
+                        {reads_to_, db::list(all_codes_)}, [&](const Owner& note) {
+                            bills[{ItemKind::note, note.number}] = note.ledcode;
+                        });
         return bills;
     }
 

@@ -2442,6 +2442,11 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.realise_blank_cheques_as_other_programs();
     run.write_vouchers_of_several_parties_and_tills();
     run.make_bills_live_after_other_parties_money();
+    run.set_money_on_its_openings_side();
+    run.turn_notes_as_other_programs();
+    run.turn_drafts_for_their_party();
+    // A credit note set against an item on its own side stays off: the books still take it off the item
+    // that it stands beside (the audit names it impossible).
     if (series)
         run.keep_bill_series();
     run.vary_postings();

@@ -756,5 +756,30 @@ TEST(RareAccounts, PartiesMergedInACarriedYearAndInTheYearBeforeCarriedAgainAgre
     }
 }
 
+/// A company's debit note to a customer set against her company credit note dated after it, as another
+/// program sets notes against notes: until the credit note's day nothing stands to take the debit note, which
+/// stands on account. Kavya is billed 500 on 05/04; her debit note of 30 of 07/06 is set against her credit
+/// note of 100 of 13/02/2026. On 31/07 she owes 500 - 30 = 470 (the outstanding gave 500), and from 13/02
+/// 470 + 100 = 570.
+TEST(RareAccounts, ANoteSetAgainstALaterCreditNoteOfTheCompanyStandsOnAccountUntilItsDay) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int kavya = books.customer("Kavya", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(kavya, "2025-04-05").line("Zinc", 1, 500).save();
+    const auto credit = books.credit_note_from(kavya, "2026-02-13", rebate).amount(100).save();
+    books.debit_note_from(kavya, "2025-06-07", rebate).amount(30).settles(credit, 30).save();
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_balances(
+        year, {{"Kavya", kavya, {{"2025-07-31", 470_d}, {"2026-02-12", 470_d}, {"2026-03-31", 570_d}}}});
+    expect_owed(year, {{"Kavya", kavya, false, "2025-07-31", 470_d},
+                       {"Kavya", kavya, false, "2026-02-12", 470_d},
+                       {"Kavya", kavya, false, "2026-03-31", 570_d}});
+}
+
 } // namespace
 } // namespace outstanding
