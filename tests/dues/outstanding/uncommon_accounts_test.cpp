@@ -368,5 +368,77 @@ TEST(RareAccounts, MoneySetAgainstAnOpeningOnItsOwnSideOfThePartysAccountStandsO
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Money that another program set against a voucher line or a note standing on its own side of the party's
+/// account: a receipt against a journal's credit to the customer or against our credit note to her, a receipt
+/// voucher's credit line against such a journal line, and a payment against a journal's debit to the supplier
+/// or against his credit note to us. No window offers such an item; the ledger holds the money and the item
+/// on one side, and so does every report, the split standing as its document's advance and the item left open
+/// whole. Dina is billed 1,000 on 10/04, a journal of 20/04 credits her 500 and her 200 of 10/05 is set
+/// against that line: 500 on 30/04 and 300 from 10/05, where the outstanding gave 700 (1,000 - (500 - 200)).
+/// Eva, billed as Dina, is given our credit note of 500 on 20/04 and her 200 is set against the note: 500 and
+/// 300, the note's paid figure left at 0, where it rose to 200. Cara, billed as Dina and credited 500 by a
+/// journal, pays 200 into City Bank by a receipt voucher whose line is set against the journal's: 500 and
+/// 300. Veda sells us 1,000 on 10/04, a journal of 20/04 debits him 400 and our 100 of 10/05 is set against
+/// that line: owed 600 and then 500, where it gave 700. Zeta sells us 1,000, gives us his credit note of 300
+/// on 20/04 and our 100 is set against it: 700 and then 600, the note's paid figure left at 0.
+TEST(RareAccounts, MoneySetAgainstALineOrANoteOnItsOwnSideOfThePartysAccountStandsOnAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int eva = books.customer("Eva", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int rebate = books.expense("Rebate");
+    for (const int customer : {dina, eva, cara})
+        books.sale(customer, "2025-04-10").line("Zinc", 10, 100).save();
+    for (const int supplier : {veda, zeta})
+        books.purchase(supplier, "2025-04-10").line("Iron", 10, 100).save();
+    const auto to_dina = books.voucher("2025-04-20").credit(dina, 500).debit(rebate, 500).save();
+    const auto to_eva = books.credit_note_to(eva, "2025-04-20", rebate).amount(500).save();
+    const auto to_cara = books.voucher("2025-04-20").credit(cara, 500).debit(rebate, 500).save();
+    const auto to_veda = books.voucher("2025-04-20").debit(veda, 400).credit(rebate, 400).save();
+    const auto from_zeta = books.credit_note_from(zeta, "2025-04-20", rebate).amount(300).save();
+    books.receipt(dina, "2025-05-10", 200).settles(to_dina.line(0), 200).save();
+    books.receipt(eva, "2025-05-10", 200).settles(to_eva, 200).save();
+    books.voucher("2025-05-10", samples::Nature::Receipt)
+        .debit(city, 200)
+        .credit(cara, 200)
+        .settles(to_cara.line(0), 200)
+        .save();
+    books.payment(veda, "2025-05-10", 100).settles(to_veda.line(0), 100).save();
+    books.payment(zeta, "2025-05-10", 100).settles(from_zeta, 100).save();
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        for (const auto& [name, party, supplier, before, after] :
+             {std::tuple("Dina", dina, false, 500_d, 300_d),
+              {"Eva", eva, false, 500_d, 300_d},
+              {"Cara", cara, false, 500_d, 300_d},
+              {"Veda", veda, true, 600_d, 500_d},
+              {"Zeta", zeta, true, 700_d, 600_d}}) {
+            const Decimal sign = supplier ? -1_d : 1_d;
+            expect_balances(year, {{name,
+                                    party,
+                                    {{"2025-04-30", before * sign},
+                                     {"2025-05-31", after * sign},
+                                     {"2026-03-31", after * sign}}}});
+            expect_owed(year, {{name, party, supplier, "2025-04-30", before},
+                               {name, party, supplier, "2025-05-31", after},
+                               {name, party, supplier, "2026-03-31", after}});
+        }
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1 WHERE return_no IN (?)",
+                                {db::list(std::vector<int>{to_eva.key, from_zeta.key})}),
+              0_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
