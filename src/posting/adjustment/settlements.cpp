@@ -600,11 +600,12 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
         if (split.vrec_type != 'D') {
             others.emplace(split.rct_rec_no, splits.size());
         } else if (const StoredDraft* draft = drafts.draft(split.v_rec_no)) {
-            // What `takes_from_item` tells of a draft's split: one against another party's bill or purchase
-            // takes nothing (`joins_own_party`), nor one on its item's own side of the party's account.
+            // What `takes_from_item` tells of a draft's split: a cancelled one's takes nothing, nor one
+            // against another party's bill or purchase (`joins_own_party`), nor one on its item's own side of
+            // the party's account.
             stored.found = true;
             stored.cancelled = upper(draft->dd_status) == 'X';
-            stored.takes = drafts.joins_own_party(split) && !drafts.on_items_side(split);
+            stored.takes = !stored.cancelled && drafts.joins_own_party(split) && !drafts.on_items_side(split);
             stored.date = draft->date;
             stored.account = draft->paid_to;
             stored.ser_code = draft->ser_code;

@@ -246,17 +246,18 @@ std::string with_split(const std::string& rule, const std::string& split) {
 
 /// Whether a split takes from its item by the kind of its settling document and of the item alone.
 std::string takes_by_kinds(const std::string& split) {
-    // A cancelled note's splits take nothing. A debit note stands on the credit side when it is a company's
-    // and on the debit side when it is ours; each kind of item stands where the books post it. The advance of
-    // a debit note to a supplier stands on account against what we owe him. A receipt set against a purchase
-    // or a payment against a bill, and likewise a voucher line, stands on the item's own side of the party's
-    // account, where no window offers it, and takes nothing. Any other document's split takes what it sets,
-    // which its letter tells without a look at the notes.
+    // A cancelled note's splits take nothing, nor a cancelled payment's or receipt's, which another program
+    // may have given splits while it stood cancelled: the ledger holds it at nothing. A debit note stands on
+    // the credit side when it is a company's and on the debit side when it is ours; each kind of item stands
+    // where the books post it. The advance of a debit note to a supplier stands on account against what we
+    // owe him. A receipt set against a purchase or a payment against a bill, and likewise a voucher line,
+    // stands on the item's own side of the party's account, where no window offers it, and takes nothing. Any
+    // other document's split takes what it sets, which its letter tells without a look at the notes.
     static const std::string rule =
         "(#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
-        " settling_draft.d_rec_no = #.v_rec_no AND " +
+        " settling_draft.d_rec_no = #.v_rec_no AND (settling_draft.dd_status = 'X' OR " +
         draft_on_items_side("settling_draft", "#") +
-        "))"
+        ")))"
         " AND (#.vrec_type IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR NOT EXISTS (SELECT 1 FROM vouchar settling_line"
         " WHERE settling_line.v_rec_no = #.v_rec_no AND " +
         line_on_items_side("settling_line", "#") +

@@ -440,5 +440,56 @@ TEST(RareAccounts, MoneySetAgainstALineOrANoteOnItsOwnSideOfThePartysAccountStan
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A cancelled receipt given a split by another program while it stands cancelled. The ledger holds the
+/// cancelled receipt at nothing, and so does every report: its split takes nothing from the bill, and the
+/// bill's paid figure stays at 0 through a correction, where it rose to 400. Made live again by its mark,
+/// the split takes at once: paid 400, and 600 in the ledger and the outstanding; deleted while cancelled, it
+/// gives nothing back. Asha is billed 1,000 on 01/05; her 400 of 10/05 is cancelled, and the split of 400
+/// against the bill written: 1,000 throughout. Bina, billed the same, has her cancelled 300 given a split
+/// too, and the receipt is then deleted: 1,000, paid 0.
+TEST(RareAccounts, ACancelledReceiptGivenASplitByAnotherProgramTakesNothingUntilItIsLiveAgain) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto binas = books.sale(bina, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto from_asha = books.receipt(asha, "2025-05-10", 400).save();
+    const auto from_bina = books.receipt(bina, "2025-05-10", 300).save();
+    books.cancel(from_asha);
+    books.cancel(from_bina);
+    const auto split = [&](int draft, int bill, int amount) {
+        db.insert("rct_det", {{"vrec_type", 'D'},
+                              {"v_rec_no", draft},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", bill},
+                              {"amount", amount}});
+    };
+    split(from_asha.key, ashas.key, 400);
+    split(from_bina.key, binas.key, 300);
+    const auto paid = [&](int bill) {
+        return db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill});
+    };
+    const auto expect_agrees = [&](Decimal asha_owes) {
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(
+            year, {{"Asha", asha, {{"2025-05-31", asha_owes}}}, {"Bina", bina, {{"2025-05-31", 1000_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-31", asha_owes},
+                           {"Bina", bina, false, "2025-05-31", 1000_d}});
+        EXPECT_EQ(paid(ashas.key), 1000_d - asha_owes);
+        EXPECT_EQ(paid(binas.key), 0_d);
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        EXPECT_EQ(paid(ashas.key), 1000_d - asha_owes) << "corrected";
+        EXPECT_EQ(paid(binas.key), 0_d) << "corrected";
+    };
+    expect_agrees(1000_d);
+    db.exec("DELETE FROM draft WHERE d_rec_no = ?", {from_bina.key});
+    expect_agrees(1000_d);
+    db.exec("UPDATE draft SET dd_status = '' WHERE d_rec_no = ?", {from_asha.key});
+    expect_agrees(600_d);
+}
+
 } // namespace
 } // namespace outstanding

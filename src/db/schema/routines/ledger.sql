@@ -149,6 +149,19 @@ BEGIN
     END IF;
 END//
 
+-- The same for a note turned into the other kind on the party it keeps (a credit note into a debit note, or
+-- one from a company into one to a party): its splits come off their items as its former kind and credit
+-- mark told, and go on as it stands.
+CREATE PROCEDURE turn_note_splits_on_items(note INT, former_kind CHAR(1), former_credit INT, party INT)
+BEGIN
+    SET @former_note_kind = former_kind;
+    SET @former_note_credit = former_credit;
+    CALL take_splits_off_items_as_they_stood('R', note, '', party);
+    SET @former_note_kind = NULL;
+    SET @former_note_credit = NULL;
+    CALL move_splits_on_items('R', note, 1);
+END//
+
 -- The side a voucher line stood on for its splits (`split_takes_by_kinds`): its `cr_dr`, and none ('') for a
 -- line a purchase made for itself, whose splits read the same on either side.
 CREATE FUNCTION line_side(cr_dr CHAR(1), from_other CHAR(1)) RETURNS CHAR(1) DETERMINISTIC
@@ -429,7 +442,9 @@ END//
 
 -- Whether a split of a settling document takes from its item what it sets against it, as
 -- `posting::takes_from_item` tells it over a row of `rct_det` (the readers keep that form inline, and the
--- audit holds the two to each other): a cancelled note's split takes nothing, nor a debit note's against an
+-- audit holds the two to each other): a cancelled note's or payment's split takes nothing (one that another
+-- program gave a cancelled payment or receipt; as it is cancelled, `@of_former_party` tells that it stood
+-- live), nor a debit note's against an
 -- item on the side of the party's account where the note stands itself, nor a receipt's or a voucher's credit
 -- line's against a purchase or an opening item, voucher line or note in the party's credit, or a payment's or a
 -- debit line's against a bill or such an item in its debit (`item_side`, `posting::draft_on_items_side`,
@@ -460,13 +475,15 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
 
 -- The part of `split_takes_from_item` that the kinds of the split's document and item tell, whoever their
 -- parties: for a bill or purchase being moved to another party, whose former party's documents' splits
--- raised what is paid on it.
+-- raised what is paid on it. While a note turned into the other kind lets its splits go as it stood, its
+-- former kind and credit mark are `@former_note_kind` and `@former_note_credit`.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN (split_kind <> 'D' OR IF(@of_former_party IS NULL, NOT EXISTS (
         SELECT 1 FROM draft settling_draft
         WHERE settling_draft.d_rec_no = settler
-          AND (item_kind = 'P' AND NOT settling_draft.dd_nature <=> 'O'
+          AND (settling_draft.dd_status = 'X'
+               OR item_kind = 'P' AND NOT settling_draft.dd_nature <=> 'O'
                OR item_kind = 'S' AND settling_draft.dd_nature <=> 'O'
                OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item)
                   = IF(settling_draft.dd_nature <=> 'O', 'D', 'C'))),
@@ -484,8 +501,9 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler
           AND (settling_note.status = 'X'
-               OR settling_note.credit_nt <> 1 AND settling_note.salepur IN ('L', 'X')
-                  AND (settling_note.salepur = 'L') = CASE item_kind
+               OR COALESCE(@former_note_credit, settling_note.credit_nt) <> 1
+                  AND COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'X')
+                  AND (COALESCE(@former_note_kind, settling_note.salepur) = 'L') = CASE item_kind
                       WHEN 'P' THEN TRUE
                       WHEN 'S' THEN FALSE
                       WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1)
