@@ -1652,6 +1652,34 @@ TEST_F(Upgrade, MoneySetAgainstALineOrANoteOnItsOwnSideIsMarkedForCorrection) {
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 11);
 }
 
+/// Books holding a cancelled payment or receipt with splits, as another program may give it, are corrected
+/// once at their next opening; a live one's splits and a cancelled one without splits mark nothing. The step
+/// changes no row.
+TEST_F(Upgrade, SplitsOfCancelledMoneyAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_of_cancelled_money", "correct_balances");
+    };
+    const auto draft = [&](const char* status) {
+        return db.insert("draft",
+                         {{"dd_nature", 'I'}, {"paid_by", 150}, {"amount", 200}, {"dd_status", status}});
+    };
+    const int live = draft("");
+    const int cancelled = draft("X");
+    draft("X");
+    const auto split = [&](int settler) {
+        return db.insert("rct_det", {{"vrec_type", 'D'},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", 'S'},
+                                     {"sorc_rec", 1},
+                                     {"amount", 200}});
+    };
+    split(live);
+    EXPECT_EQ(marked_after_step(), 0);
+    split(cancelled);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 2);
+}
+
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
 /// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
 /// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note
