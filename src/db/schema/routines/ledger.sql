@@ -476,7 +476,8 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
 -- The part of `split_takes_from_item` that the kinds of the split's document and item tell, whoever their
 -- parties: for a bill or purchase being moved to another party, whose former party's documents' splits
 -- raised what is paid on it. While a note turned into the other kind lets its splits go as it stood, its
--- former kind and credit mark are `@former_note_kind` and `@former_note_credit`.
+-- former kind and credit mark are `@former_note_kind` and `@former_note_credit`; a variable never set compares
+-- its text by its bytes, so the kind is named in both cases.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN (split_kind <> 'D' OR IF(@of_former_party IS NULL, NOT EXISTS (
@@ -502,8 +503,8 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
         WHERE settling_note.return_no = settler
           AND (settling_note.status = 'X'
                OR COALESCE(@former_note_credit, settling_note.credit_nt) <> 1
-                  AND COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'X')
-                  AND (COALESCE(@former_note_kind, settling_note.salepur) = 'L') = CASE item_kind
+                  AND COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'X', 'l', 'x')
+                  AND (COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l')) = CASE item_kind
                       WHEN 'P' THEN TRUE
                       WHEN 'S' THEN FALSE
                       WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1)
