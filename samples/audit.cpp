@@ -589,7 +589,8 @@ std::vector<std::string> settlement_faults(db::Connection& db) {
              "WHERE s.sorc_type = 'O'" +
              takes_s},
         {"draft", "d_rec_no", "adj_amt",
-         "SELECT v_rec_no AS owner, amount FROM rct_det WHERE vrec_type = 'D'"},
+         "SELECT v_rec_no AS owner, amount FROM rct_det WHERE vrec_type = 'D'"
+         " AND v_rec_no NOT IN (SELECT d_rec_no FROM draft WHERE dd_status = 'X')"},
         {"return1", "return_no", "adj_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'R'" + takes +
              " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'R' AND v_rec_no IN " +

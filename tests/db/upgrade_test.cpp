@@ -1621,6 +1621,91 @@ TEST_F(Upgrade, MoneySetAgainstAnOpeningOnItsOwnSideIsMarkedForCorrection) {
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 7);
 }
 
+/// Books holding a receipt or a voucher line crediting a party set against a voucher line or a note standing
+/// in the party's credit (a line crediting him, our credit note to him, a company's debit note), or a payment
+/// or a line debiting him against one standing in his debit, are corrected once at their next opening; money
+/// set against such an item on the other side of the account, against a return, and a line that a purchase
+/// made mark nothing. The step changes no row.
+TEST_F(Upgrade, MoneySetAgainstALineOrANoteOnItsOwnSideIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_on_its_lines_and_notes_side", "correct_balances");
+    };
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}});
+    const auto line = [&](char side) {
+        return db.insert("vouchar", {{"ledcode", hema}, {"cr_dr", side}, {"amount", 500}});
+    };
+    const auto note = [&](char kind, int credit) {
+        return db.insert("return1", {{"ledcode", hema}, {"salepur", kind}, {"credit_nt", credit}});
+    };
+    const int crediting = line('C');
+    const int debiting = line('D');
+    const int our_credit_note = note('X', 1);
+    const int our_debit_note = note('X', 0);
+    const int their_credit_note = note('L', 1);
+    const int their_debit_note = note('L', 0);
+    const int sale_return = note('S', 0);
+    const auto split = [&](char nature, char item_type, int item) {
+        const int number = db.insert(
+            "draft",
+            {{"dd_nature", nature}, {"paid_to", hema}, {"paid_by", hema}, {"amount", 200}, {"adj_amt", 200}});
+        return db.insert("rct_det", {{"vrec_type", 'D'},
+                                     {"v_rec_no", number},
+                                     {"sorc_type", item_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 200}});
+    };
+    split('I', 'V', debiting);
+    split('O', 'V', crediting);
+    split('I', 'R', our_debit_note);
+    split('I', 'R', their_credit_note);
+    split('O', 'R', their_debit_note);
+    split('O', 'R', our_credit_note);
+    split('I', 'R', sale_return);
+    split('O', 'R', sale_return);
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const auto& [nature, item_type, item] : {std::tuple('I', 'V', crediting),
+                                                  {'O', 'V', debiting},
+                                                  {'I', 'R', our_credit_note},
+                                                  {'I', 'R', their_debit_note},
+                                                  {'O', 'R', our_debit_note},
+                                                  {'O', 'R', their_credit_note}}) {
+        SCOPED_TRACE((std::string{nature, ' ', item_type, ' '} + std::to_string(item)));
+        const int made = split(nature, item_type, item);
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {made});
+    }
+    expect_only_a_line_crediting_the_party_marks(hema, 'V', crediting, marked_after_step);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 11);
+}
+
+/// Books holding a cancelled payment or receipt with splits, as another program may give it, are corrected
+/// once at their next opening; a live one's splits and a cancelled one without splits mark nothing. The step
+/// changes no row.
+TEST_F(Upgrade, SplitsOfCancelledMoneyAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_of_cancelled_money", "correct_balances");
+    };
+    const auto draft = [&](const char* status) {
+        return db.insert("draft",
+                         {{"dd_nature", 'I'}, {"paid_by", 150}, {"amount", 200}, {"dd_status", status}});
+    };
+    const int live = draft("");
+    const int cancelled = draft("X");
+    draft("X");
+    const auto split = [&](int settler) {
+        return db.insert("rct_det", {{"vrec_type", 'D'},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", 'S'},
+                                     {"sorc_rec", 1},
+                                     {"amount", 200}});
+    };
+    split(live);
+    EXPECT_EQ(marked_after_step(), 0);
+    split(cancelled);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 2);
+}
+
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
 /// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
 /// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note

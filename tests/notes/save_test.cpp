@@ -323,7 +323,7 @@ TEST_F(NoteSave, ANoteByRateReachesTheBooksAndIsChangedCancelledAndDeleted) {
                 testing::ThrowsMessage<Failure>(testing::StrEq(notes::deleted_meanwhile)));
 }
 
-TEST_F(NoteSave, ACompanysNoteSettledByAPaymentTurnsThatSettlementIntoAnAdvance) {
+TEST_F(NoteSave, ACompanysNoteSettledByARefundTurnsThatSettlementIntoAnAdvance) {
     const int veda = books.supplier("Veda Labs");
     Note note{.mode = Mode::FromCompany,
               .credit = true,
@@ -335,10 +335,10 @@ TEST_F(NoteSave, ACompanysNoteSettledByAPaymentTurnsThatSettlementIntoAnAdvance)
               .rates = {{.tax_per = 5, .amount = 200, .sgst_amt = 10}}};
     const int number = notes::save_note(company.year(), note, tadj).return_no;
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(ic, ' ', vat_amt, ' ', gst) FROM return2"), "5.00 10.00 0.00");
-    // Veda's credit note debits him 210.00, which a payment of ours then uses for 150.00.
+    // Veda's credit note debits him 210.00, of which his refund of 150.00 then settles 150.00.
     EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {veda}), 210);
-    const int payment = books.payment(veda, "2025-06-02", 150).save().key;
-    posting::add_adj(db, {DocumentKind::Draft, payment},
+    const int refund = books.receipt(veda, "2025-06-02", 150).save().key;
+    posting::add_adj(db, {DocumentKind::Draft, refund},
                      {.item = {posting::ItemKind::note, number}, .amount = 150});
     EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1"), 150);
 
@@ -348,8 +348,8 @@ TEST_F(NoteSave, ACompanysNoteSettledByAPaymentTurnsThatSettlementIntoAnAdvance)
     notes::save_note(company.year(), note, tadj);
     EXPECT_EQ(db.value<QString>("SELECT CONCAT(sorc_type, sorc_rec, ' ', amount) FROM rct_det"), "A0 150.00");
     EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1"), 0);
-    EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {veda}), 460)
-        << "310.00 of the note and the payment of 150.00";
+    EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {veda}), 160)
+        << "310.00 of the note less the refund of 150.00";
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return2"), 1);
     expect_rebuilt_alike();
 }

@@ -59,8 +59,9 @@ struct StoredNote {
     int against = 0;
     int credit_nt = 0;
     char status = ' ';
+    char salepur = ' ';
 };
-DB_ROW(StoredNote, return_no, ledcode, against, credit_nt, status)
+DB_ROW(StoredNote, return_no, ledcode, against, credit_nt, status, salepur)
 
 struct StoredLine {
     int v_rec_no = 0;
@@ -178,11 +179,19 @@ public:
             any_purchase = any_purchase || item == 'P';
             any_opening_bill = any_opening_bill || item == 'O';
             any_opening_balance = any_opening_balance || item == 'L';
-            // Notes and voucher lines settle few items, and are read by their numbers even for every party.
+            // Notes and voucher lines settle few items, and are read by their numbers even for every party;
+            // so are the few that stand as items, whose side the rule weighs.
             if (settler == Settler::note)
                 notes.insert(split.v_rec_no);
             else if (settler == Settler::line)
                 lines.insert(split.v_rec_no);
+            if (item == 'R') {
+                notes.insert(split.sorc_rec);
+                any_note = true;
+            } else if (item == 'V') {
+                lines.insert(split.sorc_rec);
+                any_line = true;
+            }
             if (whole)
                 continue;
             if (settler == Settler::draft)
@@ -210,8 +219,9 @@ public:
                                          : "SELECT d_rec_no, dd_nature, paid_by, paid_to, dd_status,"
                                            " '' AS date, 0 AS ser_code, '' AS cheque, '' AS dd_no FROM draft",
                            "d_rec_no", wanted(drafts, any_draft), &StoredDraft::d_rec_no);
-        notes_ = rows_by_number(db, "SELECT return_no, ledcode, against, credit_nt, status FROM return1",
-                                "return_no", wanted_few(notes, any_note), &StoredNote::return_no);
+        notes_ =
+            rows_by_number(db, "SELECT return_no, ledcode, against, credit_nt, status, salepur FROM return1",
+                           "return_no", wanted_few(notes, any_note), &StoredNote::return_no);
         lines_ = rows_by_number(db, "SELECT v_rec_no, ledcode, cr_dr, from_other FROM vouchar", "v_rec_no",
                                 wanted_few(lines, any_line), &StoredLine::v_rec_no);
         // Only a live bill or purchase of an account has an owner that the rule weighs.
@@ -264,7 +274,7 @@ public:
             if (const StoredDraft* draft = found(drafts_, split.v_rec_no)) {
                 const bool payment = upper(draft->dd_nature) == 'O';
                 return (item == 'P' && !payment) || (item == 'S' && payment) ||
-                       (is_opening(item) && opening_side(split) == (payment ? 'D' : 'C'));
+                       (has_side(item) && item_side(split) == (payment ? 'D' : 'C'));
             }
             return false;
         case Settler::line:
@@ -272,7 +282,7 @@ public:
                 const char side = upper(line->cr_dr);
                 return upper(line->from_other) != 'P' &&
                        ((item == 'P' && side == 'C') || (item == 'S' && side == 'D') ||
-                        (is_opening(item) && opening_side(split) == side));
+                        (has_side(item) && item_side(split) == side));
             }
             return false;
         default: return false;
@@ -332,14 +342,32 @@ private:
     Numbered<StoredDraft> drafts_;
     Numbered<StoredNote> notes_;
     Numbered<StoredLine> lines_;
-    static bool is_opening(char item) { return item == 'O' || item == 'L'; }
+    /// Whether an item of this letter stands on a side of its party's account that `item_side` tells.
+    static bool has_side(char item) { return item == 'O' || item == 'L' || item == 'V' || item == 'R'; }
 
-    /// The side that an opening bill or opening balance split against stands on; a blank where none is
-    /// stored.
-    char opening_side(const BareSplit& split) const {
-        const OpeningSide* found_side =
-            found(upper(split.sorc_type) == 'O' ? opening_bills_ : opening_balances_, split.sorc_rec);
-        return found_side ? upper(found_side->side) : ' ';
+    /// The side of the party's account that the item a split is set against stands on, as the server's
+    /// `item_side` tells it: an opening bill's or opening balance's, a voucher line's own, a note's where it
+    /// posts its party (ours to him crediting him, as a company's debit note does); a blank where none is
+    /// stored, and for a return.
+    char item_side(const BareSplit& split) const {
+        switch (upper(split.sorc_type)) {
+        case 'V':
+            if (const StoredLine* line = found(lines_, split.sorc_rec))
+                return upper(line->cr_dr);
+            return ' ';
+        case 'R':
+            if (const StoredNote* note = found(notes_, split.sorc_rec)) {
+                const char kind = upper(note->salepur);
+                if (kind == 'L' || kind == 'X')
+                    return (kind == 'X') == (note->credit_nt == 1) ? 'C' : 'D';
+            }
+            return ' ';
+        default: {
+            const OpeningSide* found_side =
+                found(upper(split.sorc_type) == 'O' ? opening_bills_ : opening_balances_, split.sorc_rec);
+            return found_side ? upper(found_side->side) : ' ';
+        }
+        }
     }
 
     Numbered<Owner> sale_owners_, purchase_owners_;
@@ -572,11 +600,12 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
         if (split.vrec_type != 'D') {
             others.emplace(split.rct_rec_no, splits.size());
         } else if (const StoredDraft* draft = drafts.draft(split.v_rec_no)) {
-            // What `takes_from_item` tells of a draft's split: one against another party's bill or purchase
-            // takes nothing (`joins_own_party`), nor one on its item's own side of the party's account.
+            // What `takes_from_item` tells of a draft's split: a cancelled one's takes nothing, nor one
+            // against another party's bill or purchase (`joins_own_party`), nor one on its item's own side of
+            // the party's account.
             stored.found = true;
             stored.cancelled = upper(draft->dd_status) == 'X';
-            stored.takes = drafts.joins_own_party(split) && !drafts.on_items_side(split);
+            stored.takes = !stored.cancelled && drafts.joins_own_party(split) && !drafts.on_items_side(split);
             stored.date = draft->date;
             stored.account = draft->paid_to;
             stored.ser_code = draft->ser_code;
@@ -680,7 +709,7 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
     // A split set against no item stands on account where it takes what it sets; so does a payment's,
     // receipt's, note's or voucher line's against a bill or purchase of another party, or on its item's own
     // side of the party's account (`SplitParties::stands_on_account`), which their documents and items tell.
-    db::Where where{"(s.sorc_type = 'A' AND s.sorc_rec = 0 OR s.sorc_type IN ('S', 'P', 'O', 'L')"
+    db::Where where{"(s.sorc_type = 'A' AND s.sorc_rec = 0 OR s.sorc_type IN ('S', 'P', 'O', 'L', 'V', 'R')"
                     " AND s.vrec_type NOT IN ('P', 'S', 'O'))",
                     {}};
     if (!parties.empty()) {

@@ -246,17 +246,18 @@ std::string with_split(const std::string& rule, const std::string& split) {
 
 /// Whether a split takes from its item by the kind of its settling document and of the item alone.
 std::string takes_by_kinds(const std::string& split) {
-    // A cancelled note's splits take nothing. A debit note stands on the credit side when it is a company's
-    // and on the debit side when it is ours; each kind of item stands where the books post it. The advance of
-    // a debit note to a supplier stands on account against what we owe him. A receipt set against a purchase
-    // or a payment against a bill, and likewise a voucher line, stands on the item's own side of the party's
-    // account, where no window offers it, and takes nothing. Any other document's split takes what it sets,
-    // which its letter tells without a look at the notes.
+    // A cancelled note's splits take nothing, nor a cancelled payment's or receipt's, which another program
+    // may have given splits while it stood cancelled: the ledger holds it at nothing. A debit note stands on
+    // the credit side when it is a company's and on the debit side when it is ours; each kind of item stands
+    // where the books post it. The advance of a debit note to a supplier stands on account against what we
+    // owe him. A receipt set against a purchase or a payment against a bill, and likewise a voucher line,
+    // stands on the item's own side of the party's account, where no window offers it, and takes nothing. Any
+    // other document's split takes what it sets, which its letter tells without a look at the notes.
     static const std::string rule =
         "(#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
-        " settling_draft.d_rec_no = #.v_rec_no AND " +
+        " settling_draft.d_rec_no = #.v_rec_no AND (settling_draft.dd_status = 'X' OR " +
         draft_on_items_side("settling_draft", "#") +
-        "))"
+        ")))"
         " AND (#.vrec_type IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR NOT EXISTS (SELECT 1 FROM vouchar settling_line"
         " WHERE settling_line.v_rec_no = #.v_rec_no AND " +
         line_on_items_side("settling_line", "#") +
@@ -308,15 +309,21 @@ std::string joins_own_party(const std::string& split) {
 
 namespace {
 
-/// The side of the party's account that an opening bill or opening balance stands on, 'D' or 'C', in SQL over
-/// a row of `rct_det` named `split`: a bill's own nature, or else its party's opening nature.
-std::string opening_item_side(const std::string& split) {
+/// The side of the party's account that an item stands on, 'D' or 'C', in SQL over a row of `rct_det` named
+/// `split`, as the server's `item_side` tells it: an opening bill's own nature, or else its party's opening
+/// nature; an opening balance's nature; a voucher line's own side; a note's where it posts its party. NULL
+/// for a bill, a purchase or a return, which the other rules weigh.
+std::string item_side(const std::string& split) {
     static const std::string side =
         "(CASE #.sorc_type WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(side_bill.nature), ''),"
         " side_owner.opbalnat) FROM op_date side_bill JOIN led_dbf side_owner"
         " ON side_owner.ledcode = side_bill.ledcode WHERE side_bill.o_rec_no = #.sorc_rec)"
         " WHEN 'L' THEN (SELECT side_owner.opbalnat FROM led_dbf side_owner"
-        " WHERE side_owner.ledcode = #.sorc_rec) END)";
+        " WHERE side_owner.ledcode = #.sorc_rec)"
+        " WHEN 'V' THEN (SELECT side_line.cr_dr FROM vouchar side_line WHERE side_line.v_rec_no = #.sorc_rec)"
+        " WHEN 'R' THEN (SELECT IF((side_note.salepur = 'X') = (side_note.credit_nt = 1), 'C', 'D')"
+        " FROM return1 side_note WHERE side_note.return_no = #.sorc_rec AND side_note.salepur IN ('L', 'X'))"
+        " END)";
     return with_split(side, split);
 }
 
@@ -325,14 +332,14 @@ std::string opening_item_side(const std::string& split) {
 std::string draft_on_items_side(const std::string& draft, const std::string& split) {
     return "(" + split + ".sorc_type = 'P' AND NOT " + draft + ".dd_nature <=> 'O' OR " + split +
            ".sorc_type = 'S' AND " + draft + ".dd_nature <=> 'O' OR " + split +
-           ".sorc_type IN ('O', 'L') AND " + opening_item_side(split) + " = IF(" + draft +
+           ".sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side(split) + " = IF(" + draft +
            ".dd_nature <=> 'O', 'D', 'C'))";
 }
 
 std::string line_on_items_side(const std::string& line, const std::string& split) {
     return "(NOT " + line + ".from_other <=> 'P' AND (" + split + ".sorc_type = 'P' AND " + line +
            ".cr_dr = 'C' OR " + split + ".sorc_type = 'S' AND " + line + ".cr_dr = 'D' OR " + split +
-           ".sorc_type IN ('O', 'L') AND " + opening_item_side(split) + " = " + line + ".cr_dr))";
+           ".sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side(split) + " = " + line + ".cr_dr))";
 }
 
 std::string takes_from_item(const std::string& split, bool of_any_party) {

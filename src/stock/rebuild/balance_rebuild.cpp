@@ -94,7 +94,10 @@ void correct_settled_amounts(db::Connection& db, const Progress& progress) {
                     posting::takes_from_item("s"));
 
     progress("Correcting Adj.amount in Draft");
-    set_settled(db, "draft", "d_rec_no", "adj_amt", settled_by("'D'"));
+    // A cancelled payment or receipt uses nothing of itself, whatever splits another program gave it.
+    set_settled(db, "draft", "d_rec_no", "adj_amt",
+                settled_by("'D'") +
+                    " AND v_rec_no NOT IN (SELECT d_rec_no FROM draft WHERE dd_status = 'X')");
     set_settled(db, "return1", "return_no", "adj_amt",
                 settling('R') + " UNION ALL " + settled_by("'R', 'C'") + " AND " + by_credit_note + " AND " +
                     posting::takes_from_item("rct_det", /*of_any_party=*/true));

@@ -2289,11 +2289,11 @@ TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsC
 /// note's amounts, or a voucher line's, set against its own party's live bills, opening bills and balance,
 /// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance (a
 /// purchase's against its own party's sales too, where it buys from a customer), a draft's up to its own
-/// amount. A payment against the party's bill and a receipt against a purchase from it, on the item's own
-/// side, are another program's and stand on account. A credit note is never set against an item on its own
-/// side of the party's account: ours against a purchase, a company's against a sale, which neither note
-/// window lists. A cancelled note's splits, which its window keeps for a resume, take nothing and are left
-/// alone.
+/// amount. A payment against the party's bill and a receipt against a purchase from it, or either against a
+/// voucher line of the party on its own side, are another program's and stand on account. A credit note is
+/// never set against an item on its own side of the party's account: ours against a purchase, a company's
+/// against a sale, which neither note window lists. A cancelled note's splits, which its window keeps for a
+/// resume, take nothing and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
         "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode)";
@@ -2313,8 +2313,8 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec AND v.transact NOT IN ('S', 'H', "
         "'I', 'E') AND v.ledcode = " +
         party +
-        " AND (d.d_rec_no IS NULL OR d.dd_nature <> 'O' AND v.cr_dr = 'D' OR d.dd_nature = 'O' AND "
-        "v.cr_dr = 'C' AND v.from_other <> 'P') AND NOT (b.pno IS NOT NULL AND v.cr_dr <> 'D') "
+        " AND (d.d_rec_no IS NULL OR d.dd_nature <> 'O' OR v.cr_dr = 'D' OR v.from_other <> 'P')"
+        " AND NOT (b.pno IS NOT NULL AND v.cr_dr <> 'D') "
         "LEFT JOIN op_date o ON s.sorc_type = 'O' AND o.o_rec_no = s.sorc_rec AND o.ledcode = " +
         party +
         " LEFT JOIN return1 x ON s.sorc_type = 'R' AND x.return_no = s.sorc_rec AND x.salepur IN ('L', 'X') "

@@ -1717,8 +1717,10 @@ TEST(RareAccounts, MoneyMovedDeletedOrCancelledGivesBackOnlyWhatItTookAsItStood)
 /// A note turned by another program into the other kind on the party it keeps. Asha is billed 500 and our
 /// credit note of 200 to her is set against the bill: paid 200, she owes 300. Turned into a debit note to
 /// her, it stands on the bill's own side and pays nothing there: she owes 500 + 200 = 700 at once, and the
-/// books are marked so that the next opening writes the bill's paid figure 200 -> 0; turned back, she owes
-/// 300 again and the figure goes back to 200.
+/// bill's paid figure goes 200 -> 0 at once too; turned back, she owes 300 again and the figure goes back to
+/// 200. The books are marked all the same, so that the next opening writes the note's own figure of what it
+/// used (200, then 0, then 200), which no trigger of its own row can write; that correction changes no
+/// bill. Veda's credit note of 100 to us against his purchase of 500 turns and pays it likewise.
 TEST(RareAccounts, ANoteTurnedIntoTheOtherKindTakesFromItsItemsAsItStands) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -1727,20 +1729,46 @@ TEST(RareAccounts, ANoteTurnedIntoTheOtherKindTakesFromItsItemsAsItStands) {
     const int rebate = books.expense("Rebate");
     const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 5, 100).save();
     const auto note = books.credit_note_to(asha, "2025-06-05", rebate).amount(200).settles(ashas, 200).save();
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const auto vedas = books.purchase(veda, "2025-05-01").line("Iron", 5, 100).save();
+    const auto from_veda =
+        books.credit_note_from(veda, "2025-06-05", rebate).amount(100).settles(vedas, 100).save();
     for (const auto& [credit_nt, owed, paid] : {std::tuple(0, 700_d, 0_d), {1, 300_d, 200_d}}) {
         SCOPED_TRACE(credit_nt);
         db.exec("UPDATE schema_version SET correct_balances = 0");
-        db.exec("UPDATE return1 SET credit_nt = ? WHERE return_no = ?", {credit_nt, note.key});
+        db.exec("UPDATE return1 SET credit_nt = ? WHERE return_no IN (?, ?)",
+                {credit_nt, note.key, from_veda.key});
         EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
         const Year year = company.year();
         EXPECT_EQ(ledger_on(year, asha, day("2026-03-31")), owed);
         EXPECT_EQ(owed_on(year, asha, false), owed);
+        const auto expect_paid = [&](const char* when) {
+            for (const char* sales : {"c_order", "bsales"})
+                EXPECT_EQ(
+                    db.value<Decimal>(std::string("SELECT paid_amt FROM ") + sales + " WHERE order_no = ?",
+                                      {ashas.key}),
+                    paid)
+                    << sales << " " << when;
+        };
+        // Veda's credit note of 100 against his purchase of 500, turned into his debit note to us, stands on
+        // the purchase's own side: owed 500 + 100 = 600, the purchase paid 100 -> 0; turned back, 400 and
+        // 100.
+        const Decimal paid_to_veda = paid / 2;
+        EXPECT_EQ(owed_on(year, veda, true), credit_nt == 1 ? 400_d : 600_d);
+        const auto expect_paid_to_veda = [&](const char* when) {
+            for (const char* purchases : {"purchase", "bpurchase"})
+                EXPECT_EQ(
+                    db.value<Decimal>(std::string("SELECT paid_amt FROM ") + purchases + " WHERE pno = ?",
+                                      {vedas.key}),
+                    paid_to_veda)
+                    << purchases << " " << when;
+        };
+        expect_paid("as turned");
+        expect_paid_to_veda("as turned");
         stock::cor_bal(year, {});
-        for (const char* sales : {"c_order", "bsales"})
-            EXPECT_EQ(db.value<Decimal>(std::string("SELECT paid_amt FROM ") + sales + " WHERE order_no = ?",
-                                        {ashas.key}),
-                      paid)
-                << sales;
+        expect_paid("corrected");
+        expect_paid_to_veda("corrected");
+        EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key}), paid);
         EXPECT_EQ(disagreements(year), "");
         one_balance::expect_correction_keeps_and_reports_agree(db, year);
     }

@@ -781,5 +781,128 @@ TEST(RareAccounts, ANoteSetAgainstALaterCreditNoteOfTheCompanyStandsOnAccountUnt
                        {"Kavya", kavya, false, "2026-03-31", 570_d}});
 }
 
+/// Money that another program set against a voucher line or a note standing on its own side of the party's
+/// account: a receipt against a journal's credit to the customer or against our credit note to her, a receipt
+/// voucher's credit line against such a journal line, and a payment against a journal's debit to the supplier
+/// or against his credit note to us. No window offers such an item; the ledger holds the money and the item
+/// on one side, and so does every report, the split standing as its document's advance and the item left open
+/// whole. Dina is billed 1,000 on 10/04, a journal of 20/04 credits her 500 and her 200 of 10/05 is set
+/// against that line: 500 on 30/04 and 300 from 10/05, where the outstanding gave 700 (1,000 - (500 - 200)).
+/// Eva, billed as Dina, is given our credit note of 500 on 20/04 and her 200 is set against the note: 500 and
+/// 300, the note's paid figure left at 0, where it rose to 200. Cara, billed as Dina and credited 500 by a
+/// journal, pays 200 into City Bank by a receipt voucher whose line is set against the journal's: 500 and
+/// 300. Veda sells us 1,000 on 10/04, a journal of 20/04 debits him 400 and our 100 of 10/05 is set against
+/// that line: owed 600 and then 500, where it gave 700. Zeta sells us 1,000, gives us his credit note of 300
+/// on 20/04 and our 100 is set against it: 700 and then 600, the note's paid figure left at 0.
+TEST(RareAccounts, MoneySetAgainstALineOrANoteOnItsOwnSideOfThePartysAccountStandsOnAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int eva = books.customer("Eva", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int rebate = books.expense("Rebate");
+    for (const int customer : {dina, eva, cara})
+        books.sale(customer, "2025-04-10").line("Zinc", 10, 100).save();
+    for (const int supplier : {veda, zeta})
+        books.purchase(supplier, "2025-04-10").line("Iron", 10, 100).save();
+    const auto to_dina = books.voucher("2025-04-20").credit(dina, 500).debit(rebate, 500).save();
+    const auto to_eva = books.credit_note_to(eva, "2025-04-20", rebate).amount(500).save();
+    const auto to_cara = books.voucher("2025-04-20").credit(cara, 500).debit(rebate, 500).save();
+    const auto to_veda = books.voucher("2025-04-20").debit(veda, 400).credit(rebate, 400).save();
+    const auto from_zeta = books.credit_note_from(zeta, "2025-04-20", rebate).amount(300).save();
+    books.receipt(dina, "2025-05-10", 200).settles(to_dina.line(0), 200).save();
+    books.receipt(eva, "2025-05-10", 200).settles(to_eva, 200).save();
+    books.voucher("2025-05-10", samples::Nature::Receipt)
+        .debit(city, 200)
+        .credit(cara, 200)
+        .settles(to_cara.line(0), 200)
+        .save();
+    books.payment(veda, "2025-05-10", 100).settles(to_veda.line(0), 100).save();
+    books.payment(zeta, "2025-05-10", 100).settles(from_zeta, 100).save();
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        for (const auto& [name, party, supplier, before, after] :
+             {std::tuple("Dina", dina, false, 500_d, 300_d),
+              {"Eva", eva, false, 500_d, 300_d},
+              {"Cara", cara, false, 500_d, 300_d},
+              {"Veda", veda, true, 600_d, 500_d},
+              {"Zeta", zeta, true, 700_d, 600_d}}) {
+            const Decimal sign = supplier ? -1_d : 1_d;
+            expect_balances(year, {{name,
+                                    party,
+                                    {{"2025-04-30", before * sign},
+                                     {"2025-05-31", after * sign},
+                                     {"2026-03-31", after * sign}}}});
+            expect_owed(year, {{name, party, supplier, "2025-04-30", before},
+                               {name, party, supplier, "2025-05-31", after},
+                               {name, party, supplier, "2026-03-31", after}});
+        }
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1 WHERE return_no IN (?)",
+                                {db::list(std::vector<int>{to_eva.key, from_zeta.key})}),
+              0_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A cancelled receipt given a split by another program while it stands cancelled. The ledger holds the
+/// cancelled receipt at nothing, and so does every report: its split takes nothing from the bill, and the
+/// bill's paid figure stays at 0 through a correction, where it rose to 400. Made live again by its mark,
+/// the split takes at once: paid 400, and 600 in the ledger and the outstanding; deleted while cancelled, it
+/// gives nothing back. Asha is billed 1,000 on 01/05; her 400 of 10/05 is cancelled, and the split of 400
+/// against the bill written: 1,000 throughout. Bina, billed the same, has her cancelled 300 given a split
+/// too, and the receipt is then deleted: 1,000, paid 0.
+TEST(RareAccounts, ACancelledReceiptGivenASplitByAnotherProgramTakesNothingUntilItIsLiveAgain) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto binas = books.sale(bina, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto from_asha = books.receipt(asha, "2025-05-10", 400).save();
+    const auto from_bina = books.receipt(bina, "2025-05-10", 300).save();
+    books.cancel(from_asha);
+    books.cancel(from_bina);
+    const auto split = [&](int draft, int bill, int amount) {
+        db.insert("rct_det", {{"vrec_type", 'D'},
+                              {"v_rec_no", draft},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", bill},
+                              {"amount", amount}});
+    };
+    split(from_asha.key, ashas.key, 400);
+    split(from_bina.key, binas.key, 300);
+    const auto paid = [&](int bill) {
+        return db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill});
+    };
+    const auto expect_agrees = [&](Decimal asha_owes) {
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(
+            year, {{"Asha", asha, {{"2025-05-31", asha_owes}}}, {"Bina", bina, {{"2025-05-31", 1000_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-31", asha_owes},
+                           {"Bina", bina, false, "2025-05-31", 1000_d}});
+        EXPECT_EQ(paid(ashas.key), 1000_d - asha_owes);
+        EXPECT_EQ(paid(binas.key), 0_d);
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        EXPECT_EQ(paid(ashas.key), 1000_d - asha_owes) << "corrected";
+        EXPECT_EQ(paid(binas.key), 0_d) << "corrected";
+    };
+    expect_agrees(1000_d);
+    db.exec("DELETE FROM draft WHERE d_rec_no = ?", {from_bina.key});
+    expect_agrees(1000_d);
+    db.exec("UPDATE draft SET dd_status = '' WHERE d_rec_no = ?", {from_asha.key});
+    expect_agrees(600_d);
+}
+
 } // namespace
 } // namespace outstanding

@@ -151,6 +151,19 @@ BEGIN
     END IF;
 END//
 
+-- The same for a note turned into the other kind on the party it keeps (a credit note into a debit note, or
+-- one from a company into one to a party): its splits come off their items as its former kind and credit
+-- mark told, and go on as it stands.
+CREATE PROCEDURE turn_note_splits_on_items(note INT, former_kind CHAR(1), former_credit INT, party INT)
+BEGIN
+    SET @former_note_kind = former_kind;
+    SET @former_note_credit = former_credit;
+    CALL take_splits_off_items_as_they_stood('R', note, '', party);
+    SET @former_note_kind = NULL;
+    SET @former_note_credit = NULL;
+    CALL move_splits_on_items('R', note, 1);
+END//
+
 -- The side a voucher line stood on for its splits (`split_takes_by_kinds`): its `cr_dr`, and 'P' for a line a
 -- purchase made for itself, whose splits read the same on either side: not a blank, which an opening of no
 -- side stands on too.
@@ -432,10 +445,12 @@ END//
 
 -- Whether a split of a settling document takes from its item what it sets against it, as
 -- `posting::takes_from_item` tells it over a row of `rct_det` (the readers keep that form inline, and the
--- audit holds the two to each other): a cancelled note's split takes nothing, nor a debit note's against an
+-- audit holds the two to each other): a cancelled note's or payment's split takes nothing (one that another
+-- program gave a cancelled payment or receipt; as it is cancelled, `@of_former_party` tells that it stood
+-- live), nor a debit note's against an
 -- item on the side of the party's account where the note stands itself, nor a receipt's or a voucher's credit
--- line's against a purchase or an opening item in the party's credit, or a payment's or a debit line's against a
--- bill or an opening item in its debit (`posting::draft_on_items_side`,
+-- line's against a purchase or an opening item, voucher line or note in the party's credit, or a payment's or a
+-- debit line's against a bill or such an item in its debit (`item_side`, `posting::draft_on_items_side`,
 -- `posting::line_on_items_side`; while a document moved, turned, cancelled or deleted lets its splits go, they
 -- took under the nature or side it stood on then, `@of_former_party`, whatever its row now holds: 'P' for a
 -- line a purchase made for itself, which reads the same on either side), nor one against another
@@ -445,45 +460,55 @@ CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind
     RETURN split_joins_own_party(split_kind, settler, item_kind, item)
            AND split_takes_by_kinds(split_kind, settler, item_kind, item)//
 
--- The side of its party's account that an opening bill ('O') or opening balance ('L') stands on, 'D' or 'C': a
--- bill's own nature, or else its party's opening nature (`posting::draft_on_items_side`); NULL for any other item.
-CREATE FUNCTION opening_item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL DATA
+-- The side of its party's account that an item stands on, 'D' or 'C' (`posting::draft_on_items_side`): an
+-- opening bill ('O') on its own nature, or else its party's opening nature; an opening balance ('L') on that
+-- nature; a voucher line ('V') on its own side; a note ('R') where it posts its party, ours to him crediting him
+-- as a company's debit note does, and ours of debit or a company's credit note debiting him. NULL for any other
+-- item, and for a return, which moves goods.
+CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL DATA
     RETURN CASE item_kind
         WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(side_bill.nature), ''), side_owner.opbalnat)
                        FROM op_date side_bill JOIN led_dbf side_owner ON side_owner.ledcode = side_bill.ledcode
                        WHERE side_bill.o_rec_no = item)
         WHEN 'L' THEN (SELECT side_owner.opbalnat FROM led_dbf side_owner WHERE side_owner.ledcode = item)
+        WHEN 'V' THEN (SELECT side_line.cr_dr FROM vouchar side_line WHERE side_line.v_rec_no = item)
+        WHEN 'R' THEN (SELECT IF((side_note.salepur = 'X') = (side_note.credit_nt = 1), 'C', 'D')
+                       FROM return1 side_note WHERE side_note.return_no = item AND side_note.salepur IN ('L', 'X'))
     END//
 
 -- The part of `split_takes_from_item` that the kinds of the split's document and item tell, whoever their
 -- parties: for a bill or purchase being moved to another party, whose former party's documents' splits
--- raised what is paid on it.
+-- raised what is paid on it. While a note turned into the other kind lets its splits go as it stood, its
+-- former kind and credit mark are `@former_note_kind` and `@former_note_credit`; a variable never set compares
+-- its text by its bytes, so the kind is named in both cases.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN (split_kind <> 'D' OR IF(@of_former_party IS NULL, NOT EXISTS (
         SELECT 1 FROM draft settling_draft
         WHERE settling_draft.d_rec_no = settler
-          AND (item_kind = 'P' AND NOT settling_draft.dd_nature <=> 'O'
+          AND (settling_draft.dd_status = 'X'
+               OR item_kind = 'P' AND NOT settling_draft.dd_nature <=> 'O'
                OR item_kind = 'S' AND settling_draft.dd_nature <=> 'O'
-               OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item)
+               OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item)
                   = IF(settling_draft.dd_nature <=> 'O', 'D', 'C'))),
         NOT (item_kind = 'P' AND @of_former_party <> 'O' OR item_kind = 'S' AND @of_former_party = 'O'
-             OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item)
+             OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item)
                 = IF(@of_former_party = 'O', 'D', 'C'))))
        AND (split_kind IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR IF(@of_former_party IS NULL, NOT EXISTS (
         SELECT 1 FROM vouchar settling_line
         WHERE settling_line.v_rec_no = settler AND NOT settling_line.from_other <=> 'P'
           AND (item_kind = 'P' AND settling_line.cr_dr = 'C' OR item_kind = 'S' AND settling_line.cr_dr = 'D'
-               OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item) = settling_line.cr_dr)),
+               OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) = settling_line.cr_dr)),
         NOT (NOT @of_former_party <=> 'P'
              AND (item_kind = 'P' AND @of_former_party = 'C' OR item_kind = 'S' AND @of_former_party = 'D'
-                  OR item_kind IN ('O', 'L') AND opening_item_side(item_kind, item) = @of_former_party))))
+                  OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) = @of_former_party))))
        AND (split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler
           AND (settling_note.status = 'X'
-               OR settling_note.credit_nt <> 1 AND settling_note.salepur IN ('L', 'X')
-                  AND (settling_note.salepur = 'L') = CASE item_kind
+               OR COALESCE(@former_note_credit, settling_note.credit_nt) <> 1
+                  AND COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'X', 'l', 'x')
+                  AND (COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l')) = CASE item_kind
                       WHEN 'P' THEN TRUE
                       WHEN 'S' THEN FALSE
                       WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1)

@@ -7,12 +7,22 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
         CALL post_draft(1, NEW.d_rec_no, NEW.dd_status, NEW.dd_nature, NEW.paid_by, NEW.paid_to, NEW.amount,
                         NEW.commission, NEW.date);
         -- Cancelled, its splits come off their items as they took while it stood as it did before, whatever
-        -- nature or party the same change gives it.
+        -- nature or party the same change gives it. Splits that another program gave it while it stood
+        -- cancelled took nothing, and give nothing back.
         IF NEW.dd_status = 'X' THEN
             IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.d_rec_no AND vrec_type = 'D') THEN
-                CALL take_splits_off_items_as_they_stood('D', NEW.d_rec_no, IF(OLD.dd_nature <=> 'O', 'O', 'I'),
-                                                         party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to));
+                IF NOT OLD.dd_status <=> 'X' THEN
+                    CALL take_splits_off_items_as_they_stood('D', NEW.d_rec_no, IF(OLD.dd_nature <=> 'O', 'O', 'I'),
+                                                             party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to));
+                END IF;
                 DELETE FROM rct_det WHERE v_rec_no = NEW.d_rec_no AND vrec_type = 'D';
+            END IF;
+        -- Made live again holding splits that another program gave it while it stood cancelled, which took
+        -- nothing then, it takes what they set as it now stands, whatever nature or party the same change
+        -- gives it.
+        ELSEIF OLD.dd_status <=> 'X' THEN
+            IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.d_rec_no AND vrec_type = 'D' AND sorc_type <> 'A') THEN
+                CALL move_splits_on_items('D', NEW.d_rec_no, 1);
             END IF;
         -- Moved to another party by another program, it stands on account: its splits named the former
         -- party's items.
@@ -69,13 +79,19 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
 CREATE TRIGGER cancel_draft BEFORE UPDATE ON draft FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         IF NEW.dd_status = 'X' THEN
-            SET NEW.adj_amt = NEW.adj_amt - splits_of('D', OLD.d_rec_no);
+            IF NOT OLD.dd_status <=> 'X' THEN
+                SET NEW.adj_amt = NEW.adj_amt - splits_of('D', OLD.d_rec_no);
+            END IF;
         ELSEIF OLD.dd_status <=> 'X' OR NOT OLD.amount > 0 AND NEW.amount > 0
                OR OLD.amount > 0 AND NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to)
                                          <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to) THEN
             IF draft_wants_advance(OLD.d_rec_no, NEW.dd_status,
                                    party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.amount, NEW.date) THEN
                 SET NEW.adj_amt = NEW.adj_amt + NEW.amount;
+            -- Made live again holding splits that another program gave it while it stood cancelled, it has
+            -- used what they set.
+            ELSEIF OLD.dd_status <=> 'X' THEN
+                SET NEW.adj_amt = NEW.adj_amt + splits_of('D', OLD.d_rec_no);
             -- Moved to another party, what it set against nothing becomes its advance in `update_draft`: it
             -- uses that much more of itself.
             ELSEIF NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to) <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to)
@@ -96,8 +112,11 @@ BEGIN
                     OLD.commission, OLD.date);
     DELETE FROM narration WHERE s_no = OLD.d_rec_no AND ent_type = 'DR';
     IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D') THEN
-        CALL take_splits_off_items_as_they_stood('D', OLD.d_rec_no, IF(OLD.dd_nature <=> 'O', 'O', 'I'),
-                                                 party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to));
+        -- A cancelled one's splits took nothing.
+        IF NOT OLD.dd_status <=> 'X' THEN
+            CALL take_splits_off_items_as_they_stood('D', OLD.d_rec_no, IF(OLD.dd_nature <=> 'O', 'O', 'I'),
+                                                     party_of_draft(OLD.dd_nature, OLD.paid_by, OLD.paid_to));
+        END IF;
         DELETE FROM rct_det WHERE v_rec_no = OLD.d_rec_no AND vrec_type = 'D';
     END IF;
 END//

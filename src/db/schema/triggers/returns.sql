@@ -100,13 +100,18 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
         END IF;
         -- Turned by another program into the other kind of note on the party it keeps (a credit note into a
         -- debit note, or one from a company into one to a party), its splits and those set against it take from
-        -- their items as it now stands, and its own figure with them, which the server lets no trigger of
-        -- its own row write: the figures follow at the next opening (`balances_wait`). This system's note
-        -- window lets them go before it saves the kind, so that the trigger finds none.
+        -- their items as it now stands. Its own splits come off the bills, purchases and openings as its former
+        -- kind told and go on as it stands (`turn_note_splits_on_items`); its own figure, and another note's,
+        -- the server lets no trigger of a note write: those follow at the next opening (`balances_wait`). This
+        -- system's note window lets the splits go before it saves the kind, so that the trigger finds none.
         IF NOT NEW.status <=> 'X' AND NOT OLD.status <=> 'X' AND NEW.ledcode <=> OLD.ledcode
            AND NOT (NEW.credit_nt, NEW.salepur) <=> (OLD.credit_nt, OLD.salepur) AND @splits_moved IS NULL
            AND (EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.return_no AND vrec_type IN ('R', 'B', 'C'))
                 OR EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = NEW.return_no AND sorc_type = 'R')) THEN
+            IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.return_no AND vrec_type = 'R'
+                                               AND sorc_type <> 'A') THEN
+                CALL turn_note_splits_on_items(NEW.return_no, OLD.salepur, OLD.credit_nt, OLD.ledcode);
+            END IF;
             CALL balances_wait();
         END IF;
     END IF//

@@ -6,7 +6,7 @@
 -- goods no row of its item counts as received under its number and price, are corrected once at their next
 -- opening, which counts the goods under the items that their batches bear.
 UPDATE schema_version SET correct_stock = 1
-WHERE version < 123
+WHERE version < 124
   AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
   AND (EXISTS (SELECT 1 FROM batch_stock t
                WHERE t.rcvd_qnt <> 0
