@@ -296,5 +296,19 @@ TEST(BilledSide, TheNinthYearsItemsCloseAtOneFigure) {
     EXPECT_EQ(side_b_closings(company, items.all()), hand);
 }
 
+/// The tenth hand-figured year on side B: each item stands at one figure on every road, on side A's sales and
+/// on its own, before and after the stock is regenerated.
+TEST(BilledSide, TheTenthYearsItemsCloseAtOneFigure) {
+    TestCompany company;
+    const CrossItems items = write_rare_crossings(company);
+    const QStringList hand{"180 18 18 18 18 18", "180 18 18 18 18 18", "20 2 2 2 2 2",
+                           "380 38 38 38 38 38", "140 14 14 14 14 14", "20 2 2 2 2 2",
+                           "150 15 15 15 15 15", "150 15 15 15 15 15", "440 44 44 44 44 44",
+                           "50 5 5 5 5 5"};
+    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -1028,5 +1028,17 @@ TEST(RareTurnsListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(db, items.all(), {6, 364}, {0, 1, 2}));
 }
 
+/// The tenth hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number, with a line drawn on three godowns, a sale dated before its purchase and an expired batch sold.
+TEST(RareCrossingsListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const CrossItems items = write_rare_crossings(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 2, 4, 5, 7, 9, 71, 364}, {0, 1, 2}));
+    expect_none(godown_faults(db, {1, 3, 4, 5, 7, 364}));
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {4, 364}, {0, 1, 2}));
+}
+
 } // namespace
 } // namespace goods_ledger
