@@ -1520,16 +1520,20 @@ struct CrossItems {
     int willow = 0; ///< 10 to a box: sold after its batch expired
     int alder = 0;  ///< 10 to a box: bought on a deal of 10 + 1 with a discount
     int spruce = 0; ///< 10 to a box: carried, partly broken, then sold
+    int hazel = 0;  ///< 10 to a box: moved on a day before the purchase that the move drew on
+    int rowan = 0;  ///< 10 to a box: taken apart into resin on a day before its purchase
     int party = 0, supplier = 0;
-    std::vector<int> all() const { return {oak, yew, elm, fir, larch, resin, poplar, willow, alder, spruce}; }
+    std::vector<int> all() const {
+        return {oak, yew, elm, fir, larch, resin, poplar, willow, alder, spruce, hazel, rowan};
+    }
 };
 
 /// A tenth small year, of goods whose documents cross one another in godown, day or kind, on branch 1 and
 /// both sides, figured by hand:
 ///
 /// Oak: 20 bought as O1 on 01/04; 8 moved to the depot on 02/04; 6 sold from the moved batch on 05/04 and 4
-/// of them brought back the same day into OR, a batch of their own in the main godown: 18; O1 12, the moved
-/// batch 2, OR 4.
+/// of them brought back the same day into OR, a batch of their own in the main godown (18); 1 of the moved
+/// batch broken on 06/04: 17; O1 12, the moved batch 1, OR 4, 1 broken.
 /// Yew: 30 bought as Y1 on 01/04; 12 moved to the depot on 03/04, 4 of those moved on to the annex on 04/04;
 /// one line of 15 sold on 06/04 drawn 8 on Y1, 5 on the depot's batch and 2 on the annex's; 3 of it brought
 /// back on 08/04 into the batches it drew on, 1.6, 1 and 0.4 (18); 2 of Y1 moved to the depot on the year's
@@ -1539,14 +1543,20 @@ struct CrossItems {
 /// Fir: 40 and 4 free bought as F1 on 01/04 (44); 10 and 2 free sold on 03/04 (32); 5 and 1 free of that sale
 /// brought back into F1 on 06/04: 38.
 /// Larch: 20 bought as L1 on 01/04; 6 made into 3 resin on 03/04: 14.
-/// Resin: 3 made on 03/04 as RS; 2 sold on 05/04; 1 of them brought back into RS on 07/04: 2.
-/// Poplar: 20 bought as Q1 on 10/04; a sale of 5 dated 05/04 drawn on Q1, typed after the purchase: −5 from
-/// 05/04 to 09/04, 15 from 10/04.
-/// Willow: 20 bought as W1 on 01/04, expiring in 05/2025; 5 sold from it on 10/06: 15.
+/// Resin: 3 made on 03/04 as RS; 2 more made of rowan on 04/04 as RS2 (5); 2 sold from RS on 05/04 (3); 1 of
+/// them brought back into RS on 07/04: 4; RS 2, RS2 2.
+/// Poplar: 20 bought as Q1 on 10/04; a sale of 5 dated 05/04 drawn on Q1 and 2 of it brought back into Q1 on
+/// 07/04, both typed after the purchase: −5 from 05/04, −3 from 07/04, 17 from 10/04.
+/// Willow: 20 bought as W1 on 01/04, expiring in 05/2025; 5 sold from it on 10/06 and 2 of them brought back
+/// into it on 15/06: 17.
 /// Alder: 55 bought as A1 on 01/04 on a deal of 10 + 1 (50 paid, 5 free) less 10 per cent; 11 sold on 04/04:
 /// 44.
 /// Spruce: carried SO 10 with a carry row of branch 1; 2 of it broken on 04/04 (8, 2 broken); 3 sold on
 /// 06/04: 5.
+/// Hazel: 20 bought as H1 on 08/04; 6 of it moved to the depot by a move dated 03/04, typed after the
+/// purchase; 2 sold from the moved batch on 09/04: 0 until 08/04, 20, then 18; H1 14, the moved batch 4.
+/// Rowan: 20 bought as R1 on 06/04; 4 of it made into 2 resin by a conversion dated 04/04, typed after the
+/// purchase: −4 from 04/04, 16 from 06/04.
 inline CrossItems write_rare_crossings(TestCompany& company) {
     db::Connection& db = company.db();
     samples::Books books{db};
@@ -1570,6 +1580,7 @@ inline CrossItems write_rare_crossings(TestCompany& company) {
     samples::Entry o_back =
         books.sale_return(party, "2025-04-05").branch(1).line(items.oak, 4, 30).batch("OR", "122027", 50);
     boxed(o_back).save();
+    boxed(books.self_breakage("2025-04-06").branch(1).line(items.oak, 1, 20).from(o_moved)).save();
 
     const int y1 = bought("Yew", items.yew, "2025-04-01", 30, "Y1");
     const int y_depot = moved_batch(books, "DEPOT", "2025-04-03", 1, items.yew, 12, y1);
@@ -1606,10 +1617,14 @@ inline CrossItems write_rare_crossings(TestCompany& company) {
     of_sold_line(boxed(r_back), r_sold).save();
 
     const int q1 = bought("Poplar", items.poplar, "2025-04-10", 20, "Q1");
-    sold(items.poplar, "2025-04-05", 5, q1);
+    const int q_sold = sold(items.poplar, "2025-04-05", 5, q1);
+    samples::Entry q_back = books.sale_return(party, "2025-04-07").branch(1).line(items.poplar, 2, 30);
+    of_sold_line(boxed(q_back), q_sold).save();
 
     const int w1 = bought("Willow", items.willow, "2025-04-01", 20, "W1", "052025");
-    sold(items.willow, "2025-06-10", 5, w1);
+    const int w_sold = sold(items.willow, "2025-06-10", 5, w1);
+    samples::Entry w_back = books.sale_return(party, "2025-06-15").branch(1).line(items.willow, 2, 30);
+    of_sold_line(boxed(w_back), w_sold).save();
 
     items.alder = books.item("Alder", {{"under", maker}, {"boxsize", 10}});
     samples::Entry a_bought =
@@ -1625,6 +1640,14 @@ inline CrossItems write_rare_crossings(TestCompany& company) {
                  {{"t_p_rec_no", so}, {"f_p_rec_no", 919}, {"item_code", items.spruce}, {"br_code", 1}});
     boxed(books.self_breakage("2025-04-04").branch(1).line(items.spruce, 2, 15).from(so)).save();
     sold(items.spruce, "2025-04-06", 3, so);
+
+    const int h1 = bought("Hazel", items.hazel, "2025-04-08", 20, "H1");
+    const int h_moved = moved_batch(books, "DEPOT", "2025-04-03", 1, items.hazel, 6, h1);
+    sold(items.hazel, "2025-04-09", 2, h_moved);
+
+    const int r1 = bought("Rowan", items.rowan, "2025-04-06", 20, "R1");
+    samples::Entry r_made = books.conversion("2025-04-04").branch(1).line(items.rowan, 4, 20).from(r1);
+    r_made.line(items.resin, 2, 40).produced().batch("RS2", "122027", 90).save();
 
     // The goods brought back into the batches their sale drew on mark the books for the stock correction at
     // the next opening; it runs here.
