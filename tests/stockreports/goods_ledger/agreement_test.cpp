@@ -1924,18 +1924,43 @@ TEST(RareCrossings, EachItemClosesAtItsHandFigures) {
         Decimal wanted;
     };
     const Case hand[] = {
-        {items.oak, "2025-04-02", 20},    {items.oak, "2025-04-05", 18},    {items.oak, "2026-03-31", 17},
-        {items.yew, "2025-04-06", 15},    {items.yew, "2025-04-08", 18},    {items.yew, "2026-03-31", 18},
-        {items.elm, "2025-04-03", 20},    {items.elm, "2026-03-31", 2},     {items.fir, "2025-04-01", 44},
-        {items.fir, "2025-04-03", 32},    {items.fir, "2026-03-31", 38},    {items.larch, "2026-03-31", 14},
-        {items.resin, "2025-04-03", 3},   {items.resin, "2025-04-04", 5},   {items.resin, "2025-04-05", 3},
-        {items.resin, "2026-03-31", 4},   {items.poplar, "2025-04-04", 0},  {items.poplar, "2025-04-05", -5},
-        {items.poplar, "2025-04-07", -3}, {items.poplar, "2025-04-09", -3}, {items.poplar, "2026-03-31", 17},
-        {items.willow, "2025-06-09", 20}, {items.willow, "2025-06-14", 15}, {items.willow, "2026-03-31", 17},
-        {items.alder, "2025-04-01", 55},  {items.alder, "2026-03-31", 44},  {items.spruce, "2025-04-01", 10},
-        {items.spruce, "2025-04-04", 8},  {items.spruce, "2026-03-31", 5},  {items.hazel, "2025-04-07", 0},
-        {items.hazel, "2025-04-08", 20},  {items.hazel, "2026-03-31", 18},  {items.rowan, "2025-04-03", 0},
-        {items.rowan, "2025-04-05", -4},  {items.rowan, "2026-03-31", 16},
+        {items.oak, "2025-04-02", 20},
+        {items.oak, "2025-04-05", 18},
+        {items.oak, "2026-03-31", 17},
+        {items.yew, "2025-04-06", 15},
+        {items.yew, "2025-04-08", 18},
+        {items.yew, "2026-03-31", 18},
+        {items.elm, "2025-04-03", 20},
+        {items.elm, "2026-03-31", 2},
+        {items.fir, "2025-04-01", 44},
+        {items.fir, "2025-04-03", 32},
+        {items.fir, "2026-03-31", 38},
+        {items.larch, "2026-03-31", 14},
+        {items.resin, "2025-04-03", 3},
+        {items.resin, "2025-04-04", 5},
+        {items.resin, "2025-04-05", 3},
+        {items.resin, "2026-03-31", 4},
+        {items.poplar, "2025-04-04", 0},
+        {items.poplar, "2025-04-05", -5},
+        {items.poplar, "2025-04-07", -3},
+        {items.poplar, "2025-04-09", -3},
+        {items.poplar, "2026-03-31", 17},
+        {items.willow, "2025-06-09", 20},
+        {items.willow, "2025-06-14", 15},
+        {items.willow, "2026-03-31", 17},
+        {items.alder, "2025-04-01", 55},
+        {items.alder, "2026-03-31", 44},
+        {items.spruce, "2025-04-01", 10},
+        {items.spruce, "2025-04-04", 8},
+        {items.spruce, "2026-03-31", 5},
+        {items.hazel, "2025-04-07", 0},
+        {items.hazel, "2025-04-08", 20},
+        {items.hazel, "2026-03-31", 18},
+        {items.rowan, "2025-04-03", 0},
+        {items.rowan, "2025-04-05", -4},
+        {items.rowan, "2026-03-31", 16},
+        {items.teal, "2025-04-04", 33},
+        {items.teal, "2026-03-31", Decimal("31.7")},
     };
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);
@@ -1970,7 +1995,7 @@ TEST(RareCrossings, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 /// The tenth year written in books kept by batch number and where sales without a batch lower the stock at
 /// once: each item closes at its hand figure on both sides, and every ledger agrees with its rows.
 TEST(RareCrossings, UnderEveryWayOfKeepingStockEveryLedgerStandsWhereItsRowsStand) {
-    const Decimal hand[] = {17, 18, 2, 38, 14, 4, 17, 17, 44, 5, 18, 16};
+    const Decimal hand[] = {17, 18, 2, 38, 14, 4, 17, 17, 44, 5, 18, 16, Decimal("31.7")};
     for (const char* setting : {"stk_ded_mth = -1", "adj_est_sl_pur = 'Y'", "stk_ded_mth = 3"}) {
         TestCompany company;
         db::Connection& db = company.db();

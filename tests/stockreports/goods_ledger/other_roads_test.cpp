@@ -1101,10 +1101,10 @@ TEST(RareCrossingsRoads, CorrectionsChangeNothing) {
         TestCompany company;
         company.db().exec(std::string("UPDATE ac_dbf SET ") + setting);
         write_rare_crossings(company);
-        expect_regenerated_to_stand(company, {"Oak 17.0 17.0", "Yew 18.0 18.0", "Elm 2.0 2.0",
-                                              "Fir 38.0 38.0", "Larch 14.0 14.0", "Resin 4.0 4.0",
-                                              "Poplar 17.0 17.0", "Willow 17.0 17.0", "Alder 44.0 44.0",
-                                              "Spruce 5.0 5.0", "Hazel 18.0 18.0", "Rowan 16.0 16.0"});
+        expect_regenerated_to_stand(
+            company, {"Oak 17.0 17.0", "Yew 18.0 18.0", "Elm 2.0 2.0", "Fir 38.0 38.0", "Larch 14.0 14.0",
+                      "Resin 4.0 4.0", "Poplar 17.0 17.0", "Willow 17.0 17.0", "Alder 44.0 44.0",
+                      "Spruce 5.0 5.0", "Hazel 18.0 18.0", "Rowan 16.0 16.0", "Teal 31.7 31.7"});
     }
 }
 
@@ -1123,7 +1123,7 @@ TEST(RareCrossingsRoads, EachBatchHoldsItsHandFigure) {
                                      "Yew 2.400", "Yew 2.000", "Elm 2.000", "Fir 38.000", "Larch 14.000",
                                      "Resin 2.000", "Resin 2.000", "Poplar 17.000", "Willow 17.000",
                                      "Alder 44.000", "Spruce 5.000", "Hazel 14.000", "Hazel 4.000",
-                                     "Rowan 16.000"));
+                                     "Rowan 16.000", "Teal 22.220", "Teal 9.480"));
 }
 
 TEST(RareCrossingsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {

@@ -1522,9 +1522,10 @@ struct CrossItems {
     int spruce = 0; ///< 10 to a box: carried, partly broken, then sold
     int hazel = 0;  ///< 10 to a box: moved on a day before the purchase that the move drew on
     int rowan = 0;  ///< 10 to a box: taken apart into resin on a day before its purchase
+    int teal = 0;   ///< 10 to a box: loose units sold from two godowns on one line and brought back
     int party = 0, supplier = 0;
     std::vector<int> all() const {
-        return {oak, yew, elm, fir, larch, resin, poplar, willow, alder, spruce, hazel, rowan};
+        return {oak, yew, elm, fir, larch, resin, poplar, willow, alder, spruce, hazel, rowan, teal};
     }
 };
 
@@ -1557,6 +1558,10 @@ struct CrossItems {
 /// purchase; 2 sold from the moved batch on 09/04: 0 until 08/04, 20, then 18; H1 14, the moved batch 4.
 /// Rowan: 20 bought as R1 on 06/04; 4 of it made into 2 resin by a conversion dated 04/04, typed after the
 /// purchase: −4 from 04/04, 16 from 06/04.
+/// Teal: 30 and 3 free bought as T1 on 01/04 (33); 10 moved to the depot on 02/04; a retail bill of 25 loose
+/// units on 05/04 drawn 15 on T1 and 10 on the depot's batch (30.5); 12 loose units of it brought back the
+/// same day, 7.2 into T1 and 4.8 into the depot's batch: 31.7; T1 23 − 1.5 + 0.72 = 22.22, the depot's
+/// batch 10 − 1 + 0.48 = 9.48.
 inline CrossItems write_rare_crossings(TestCompany& company) {
     db::Connection& db = company.db();
     samples::Books books{db};
@@ -1648,6 +1653,20 @@ inline CrossItems write_rare_crossings(TestCompany& company) {
     const int r1 = bought("Rowan", items.rowan, "2025-04-06", 20, "R1");
     samples::Entry r_made = books.conversion("2025-04-04").branch(1).line(items.rowan, 4, 20).from(r1);
     r_made.line(items.resin, 2, 40).produced().batch("RS2", "122027", 90).save();
+
+    items.teal = books.item("Teal", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry t_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(items.teal, 30, 20)
+                                  .free(3)
+                                  .batch("T1", "122027", 50);
+    const int t1 = boxed(t_bought).save().lines[0];
+    const int t_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, items.teal, 10, t1);
+    samples::Entry t_loose = books.sale(party, "2025-04-05").branch(1).retail().line(items.teal, 25, 30);
+    const int t_sold = boxed(t_loose).from(t1, 15).from(t_moved, 10).save().lines[0];
+    samples::Entry t_back =
+        books.sale_return(party, "2025-04-05").branch(1).retail().line(items.teal, 12, 30);
+    of_sold_line(boxed(t_back), t_sold).save();
 
     // The goods brought back into the batches their sale drew on mark the books for the stock correction at
     // the next opening; it runs here.
