@@ -1961,6 +1961,9 @@ TEST(RareCrossings, EachItemClosesAtItsHandFigures) {
         {items.rowan, "2026-03-31", 16},
         {items.teal, "2025-04-04", 33},
         {items.teal, "2026-03-31", Decimal("31.7")},
+        {items.moss, "2025-04-03", 20},
+        {items.moss, "2025-04-04", Decimal("19.5")},
+        {items.moss, "2026-03-31", Decimal("19.7")},
     };
     for (const Side side : {Side::A, Side::B}) {
         const Year year = company.year(side);
@@ -1995,7 +1998,7 @@ TEST(RareCrossings, EveryLedgerOpensAndClosesWhereItsRowsStand) {
 /// The tenth year written in books kept by batch number and where sales without a batch lower the stock at
 /// once: each item closes at its hand figure on both sides, and every ledger agrees with its rows.
 TEST(RareCrossings, UnderEveryWayOfKeepingStockEveryLedgerStandsWhereItsRowsStand) {
-    const Decimal hand[] = {17, 18, 2, 38, 14, 4, 17, 17, 44, 5, 18, 16, Decimal("31.7")};
+    const Decimal hand[] = {17, 18, 2, 38, 14, 4, 17, 17, 44, 5, 18, 16, Decimal("31.7"), Decimal("19.7")};
     for (const char* setting : {"stk_ded_mth = -1", "adj_est_sl_pur = 'Y'", "stk_ded_mth = 3"}) {
         TestCompany company;
         db::Connection& db = company.db();

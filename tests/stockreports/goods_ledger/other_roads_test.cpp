@@ -1101,10 +1101,11 @@ TEST(RareCrossingsRoads, CorrectionsChangeNothing) {
         TestCompany company;
         company.db().exec(std::string("UPDATE ac_dbf SET ") + setting);
         write_rare_crossings(company);
-        expect_regenerated_to_stand(
-            company, {"Oak 17.0 17.0", "Yew 18.0 18.0", "Elm 2.0 2.0", "Fir 38.0 38.0", "Larch 14.0 14.0",
-                      "Resin 4.0 4.0", "Poplar 17.0 17.0", "Willow 17.0 17.0", "Alder 44.0 44.0",
-                      "Spruce 5.0 5.0", "Hazel 18.0 18.0", "Rowan 16.0 16.0", "Teal 31.7 31.7"});
+        expect_regenerated_to_stand(company, {"Oak 17.0 17.0", "Yew 18.0 18.0", "Elm 2.0 2.0",
+                                              "Fir 38.0 38.0", "Larch 14.0 14.0", "Resin 4.0 4.0",
+                                              "Poplar 17.0 17.0", "Willow 17.0 17.0", "Alder 44.0 44.0",
+                                              "Spruce 5.0 5.0", "Hazel 18.0 18.0", "Rowan 16.0 16.0",
+                                              "Teal 31.7 31.7", "Moss 19.7 19.7"});
     }
 }
 
@@ -1119,11 +1120,11 @@ TEST(RareCrossingsRoads, EachBatchHoldsItsHandFigure) {
     EXPECT_THAT(company.db().all<QString>(
                     "SELECT CONCAT_WS(' ', i.item_name, ROUND(p.stock, 3)) FROM purch1 p JOIN product1 i "
                     "ON i.item_code = p.item_code WHERE p.stock <> 0 ORDER BY p.item_code, p.p_rec_no"),
-                testing::ElementsAre("Oak 12.000", "Oak 1.000", "Oak 4.000", "Yew 9.600", "Yew 4.000",
-                                     "Yew 2.400", "Yew 2.000", "Elm 2.000", "Fir 38.000", "Larch 14.000",
-                                     "Resin 2.000", "Resin 2.000", "Poplar 17.000", "Willow 17.000",
-                                     "Alder 44.000", "Spruce 5.000", "Hazel 14.000", "Hazel 4.000",
-                                     "Rowan 16.000", "Teal 22.220", "Teal 9.480"));
+                testing::ElementsAre(
+                    "Oak 12.000", "Oak 1.000", "Oak 4.000", "Yew 9.600", "Yew 4.000", "Yew 2.400",
+                    "Yew 2.000", "Elm 2.000", "Fir 38.000", "Larch 14.000", "Resin 2.000", "Resin 2.000",
+                    "Poplar 17.000", "Willow 17.000", "Alder 44.000", "Spruce 5.000", "Hazel 14.000",
+                    "Hazel 4.000", "Rowan 16.000", "Teal 22.220", "Teal 9.480", "Moss 10.000", "Moss 9.700"));
 }
 
 TEST(RareCrossingsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {

@@ -1523,9 +1523,10 @@ struct CrossItems {
     int hazel = 0;  ///< 10 to a box: moved on a day before the purchase that the move drew on
     int rowan = 0;  ///< 10 to a box: taken apart into resin on a day before its purchase
     int teal = 0;   ///< 10 to a box: loose units sold from two godowns on one line and brought back
+    int moss = 0;   ///< 10 to a box, then 20: moved, resized, and sold loose from the moved goods
     int party = 0, supplier = 0;
     std::vector<int> all() const {
-        return {oak, yew, elm, fir, larch, resin, poplar, willow, alder, spruce, hazel, rowan, teal};
+        return {oak, yew, elm, fir, larch, resin, poplar, willow, alder, spruce, hazel, rowan, teal, moss};
     }
 };
 
@@ -1562,6 +1563,9 @@ struct CrossItems {
 /// units on 05/04 drawn 15 on T1 and 10 on the depot's batch (30.5); 12 loose units of it brought back the
 /// same day, 7.2 into T1 and 4.8 into the depot's batch: 31.7; T1 23 − 1.5 + 0.72 = 22.22, the depot's
 /// batch 10 − 1 + 0.48 = 9.48.
+/// Moss: 20 bought as M1 on 01/04 in strips of 10; 10 moved to the depot on 02/04; the strips made 20; a
+/// retail bill of 10 loose units from the moved batch on 04/04 (19.5) and 4 loose units of it brought back
+/// into that batch on 06/04: 19.7; M1 10, the moved batch 9.7.
 inline CrossItems write_rare_crossings(TestCompany& company) {
     db::Connection& db = company.db();
     samples::Books books{db};
@@ -1667,6 +1671,15 @@ inline CrossItems write_rare_crossings(TestCompany& company) {
     samples::Entry t_back =
         books.sale_return(party, "2025-04-05").branch(1).retail().line(items.teal, 12, 30);
     of_sold_line(boxed(t_back), t_sold).save();
+
+    const int m1 = bought("Moss", items.moss, "2025-04-01", 20, "M1");
+    const int m_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, items.moss, 10, m1);
+    masters::cor_strip_size(db, items.moss, 20);
+    const auto twenties = boxed_as(20);
+    samples::Entry m_loose = books.sale(party, "2025-04-04").branch(1).retail().line(items.moss, 10, 30);
+    const int m_sold = twenties(m_loose.from(m_moved)).save().lines[0];
+    samples::Entry m_back = books.sale_return(party, "2025-04-06").branch(1).retail().line(items.moss, 4, 30);
+    of_sold_line(twenties(m_back), m_sold).save();
 
     // The goods brought back into the batches their sale drew on mark the books for the stock correction at
     // the next opening; it runs here.
