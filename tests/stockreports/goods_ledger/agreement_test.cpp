@@ -1977,17 +1977,27 @@ TEST(RareCrossings, EachItemClosesAtItsHandFigures) {
 }
 
 /// Every ledger, register, statement and party report of `write_rare_crossings` agrees with its rows from the
-/// year's first day, the days of the moves, the sales and the returns, the day poplar's purchase comes, the
-/// day after willow's batch is sold and the year's last day, on every unit and branch.
+/// year's first day and the days of the first moves, sales and returns, on every unit and branch.
 TEST(RareCrossings, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     TestCompany company;
     const CrossItems items = write_rare_crossings(company);
     db::Connection& db = company.db();
     const QDate start = company.year().settings.inf.finyr;
     expect_none(faults_of(
+        db, every_report(db, items.all(), {start, start.addDays(2), start.addDays(4), start.addDays(5)})));
+}
+
+/// The same from the day of the returns of 08/04, the day poplar's purchase comes, the day after willow's
+/// expired batch is sold and the year's last day, and, where sales without a batch do not count, from 05/04
+/// and the year's last day.
+TEST(RareCrossings, LaterLedgersOpenAndCloseWhereTheirRowsStand) {
+    TestCompany company;
+    const CrossItems items = write_rare_crossings(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(
         db, every_report(db, items.all(),
-                         {start, start.addDays(2), start.addDays(4), start.addDays(5), start.addDays(7),
-                          start.addDays(9), start.addDays(71), start.addDays(364)})));
+                         {start.addDays(7), start.addDays(9), start.addDays(71), start.addDays(364)})));
     expect_none(faults_of(db, {.items = items.all(),
                                .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
                                .branches = {0, 1, 2},
@@ -1995,26 +2005,36 @@ TEST(RareCrossings, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                .estimates_count = false}));
 }
 
-/// The tenth year written in books kept by batch number and where sales without a batch lower the stock at
-/// once: each item closes at its hand figure on both sides, and every ledger agrees with its rows.
-TEST(RareCrossings, UnderEveryWayOfKeepingStockEveryLedgerStandsWhereItsRowsStand) {
+/// The tenth year written otherwise: each item closes at its hand figure on both sides, and every ledger
+/// agrees with its rows.
+void expect_crossings_to_stand_where_stock_is_kept(const char* setting) {
     const Decimal hand[] = {17, 18, 2, 38, 14, 4, 17, 17, 44, 5, 18, 16, Decimal("31.7"), Decimal("19.7")};
-    for (const char* setting : {"stk_ded_mth = -1", "adj_est_sl_pur = 'Y'", "stk_ded_mth = 3"}) {
-        TestCompany company;
-        db::Connection& db = company.db();
-        db.exec(std::string("UPDATE ac_dbf SET ") + setting);
-        const CrossItems items = write_rare_crossings(company);
-        const QDate start = company.year().settings.inf.finyr;
-        for (const Side side : {Side::A, Side::B})
-            for (std::size_t at = 0; at < items.all().size(); ++at)
-                EXPECT_EQ(moved_through(company.year(side), {.code = items.all()[at]}, day("2026-03-31")),
-                          hand[at])
-                    << setting << " side " << static_cast<char>(side) << " item " << items.all()[at];
-        expect_none(faults_of(db, {.items = items.all(),
-                                   .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
-                                   .branches = {0, 1},
-                                   .froms = {start, start.addDays(4), start.addDays(364)}}));
-    }
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec(std::string("UPDATE ac_dbf SET ") + setting);
+    const CrossItems items = write_rare_crossings(company);
+    const QDate start = company.year().settings.inf.finyr;
+    for (const Side side : {Side::A, Side::B})
+        for (std::size_t at = 0; at < items.all().size(); ++at)
+            EXPECT_EQ(moved_through(company.year(side), {.code = items.all()[at]}, day("2026-03-31")),
+                      hand[at])
+                << setting << " side " << static_cast<char>(side) << " item " << items.all()[at];
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1},
+                               .froms = {start, start.addDays(4), start.addDays(364)}}));
+}
+
+TEST(RareCrossings, WhereStockIsKeptByBatchNumberEveryLedgerStandsWhereItsRowsStand) {
+    expect_crossings_to_stand_where_stock_is_kept("stk_ded_mth = -1");
+}
+
+TEST(RareCrossings, WhereStockIsKeptByBatchAndGodownEveryLedgerStandsWhereItsRowsStand) {
+    expect_crossings_to_stand_where_stock_is_kept("stk_ded_mth = 3");
+}
+
+TEST(RareCrossings, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
+    expect_crossings_to_stand_where_stock_is_kept("adj_est_sl_pur = 'Y'");
 }
 
 } // namespace
