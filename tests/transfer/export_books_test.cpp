@@ -32,6 +32,11 @@ void write_moves(TestCompany& company) { goods_ledger::write_rare_moves(company)
 void write_issues(TestCompany& company) { goods_ledger::write_rare_issues(company); }
 void write_cases(TestCompany& company) { goods_ledger::write_rare_cases(company); }
 void write_turns(TestCompany& company) { goods_ledger::write_rare_turns(company); }
+void write_crossings(TestCompany& company) { goods_ledger::write_rare_crossings(company); }
+void write_crossings_by_batch_and_godown(TestCompany& company) {
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = 3");
+    goods_ledger::write_rare_crossings(company);
+}
 void write_turns_where_estimates_count(TestCompany& company) {
     company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
     goods_ledger::write_rare_turns(company);
@@ -312,7 +317,10 @@ INSTANTIATE_TEST_SUITE_P(
         HandFigured{"TurnsInOneRun", write_turns, Runs::one},
         HandFigured{"TurnsShuffled", write_turns, Runs::shuffled},
         HandFigured{"TurnsWhereEstimatesCount", write_turns_where_estimates_count, Runs::month_by_month},
-        HandFigured{"TurnsByBatchAndGodown", write_turns_by_batch_and_godown, Runs::shuffled}),
+        HandFigured{"TurnsByBatchAndGodown", write_turns_by_batch_and_godown, Runs::shuffled},
+        HandFigured{"CrossingsInOneRun", write_crossings, Runs::one},
+        HandFigured{"CrossingsMonthByMonth", write_crossings, Runs::month_by_month},
+        HandFigured{"CrossingsByBatchAndGodown", write_crossings_by_batch_and_godown, Runs::shuffled}),
     [](const testing::TestParamInfo<HandFigured>& info) { return std::string(info.param.name); });
 
 /// Puts the books where their own rebuild puts them, then copies two months of them into themselves,
@@ -369,7 +377,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      HandFigured{"Moves", write_moves, Runs::shuffled},
                                      HandFigured{"Issues", write_issues, Runs::shuffled},
                                      HandFigured{"Cases", write_cases, Runs::shuffled},
-                                     HandFigured{"Turns", write_turns, Runs::shuffled}),
+                                     HandFigured{"Turns", write_turns, Runs::shuffled},
+                                     HandFigured{"Crossings", write_crossings, Runs::shuffled}),
                      testing::Values(1u, 2u, 3u)),
     [](const testing::TestParamInfo<std::tuple<HandFigured, unsigned>>& info) {
         return std::string(std::get<0>(info.param).name) + std::to_string(std::get<1>(info.param));

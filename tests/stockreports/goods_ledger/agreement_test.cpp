@@ -1907,5 +1907,135 @@ TEST(RareTurns, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
                                          .froms = {start, start.addDays(4), start.addDays(364)}}));
 }
 
+/// The hand figures of `write_rare_crossings` on both sides: oak 20 until 6 are sold from the depot and 4
+/// taken back into the main godown the same day (18); yew 15 after one line drew on three godowns and 18 once
+/// 3 of it come back, the last day's move changing nothing; elm 20 after 10 sent back and 2 after 18 sold;
+/// fir 44 with its free goods, 32 after 10 and 2 free sold, 38 after 5 and 1 free brought back; larch 14
+/// after 6 taken apart; resin 3 made, 1 after 2 sold, 2 after 1 brought back; poplar −5 from its sale of
+/// 05/04 until the purchase it drew on comes on 10/04 (15); willow 20 until 5 are sold from its expired
+/// batch (15); alder 55 on its deal and 44 after 11 sold; spruce 10 carried, 8 after 2 broken, 5 after 3
+/// sold, and 2 broken.
+TEST(RareCrossings, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const CrossItems items = write_rare_crossings(company);
+    struct Case {
+        int item;
+        const char* to;
+        Decimal wanted;
+    };
+    const Case hand[] = {
+        {items.oak, "2025-04-02", 20},
+        {items.oak, "2025-04-05", 18},
+        {items.oak, "2026-03-31", 17},
+        {items.yew, "2025-04-06", 15},
+        {items.yew, "2025-04-08", 18},
+        {items.yew, "2026-03-31", 18},
+        {items.elm, "2025-04-03", 20},
+        {items.elm, "2026-03-31", 2},
+        {items.fir, "2025-04-01", 44},
+        {items.fir, "2025-04-03", 32},
+        {items.fir, "2026-03-31", 38},
+        {items.larch, "2026-03-31", 14},
+        {items.resin, "2025-04-03", 3},
+        {items.resin, "2025-04-04", 5},
+        {items.resin, "2025-04-05", 3},
+        {items.resin, "2026-03-31", 4},
+        {items.poplar, "2025-04-04", 0},
+        {items.poplar, "2025-04-05", -5},
+        {items.poplar, "2025-04-07", -3},
+        {items.poplar, "2025-04-09", -3},
+        {items.poplar, "2026-03-31", 17},
+        {items.willow, "2025-06-09", 20},
+        {items.willow, "2025-06-14", 15},
+        {items.willow, "2026-03-31", 17},
+        {items.alder, "2025-04-01", 55},
+        {items.alder, "2026-03-31", 44},
+        {items.spruce, "2025-04-01", 10},
+        {items.spruce, "2025-04-04", 8},
+        {items.spruce, "2026-03-31", 5},
+        {items.hazel, "2025-04-07", 0},
+        {items.hazel, "2025-04-08", 20},
+        {items.hazel, "2026-03-31", 18},
+        {items.rowan, "2025-04-03", 0},
+        {items.rowan, "2025-04-05", -4},
+        {items.rowan, "2026-03-31", 16},
+        {items.teal, "2025-04-04", 33},
+        {items.teal, "2026-03-31", Decimal("31.7")},
+        {items.moss, "2025-04-03", 20},
+        {items.moss, "2025-04-04", Decimal("19.5")},
+        {items.moss, "2026-03-31", Decimal("19.7")},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const Case& c : hand)
+            EXPECT_EQ(moved_through(year, {.code = c.item}, day(c.to)), c.wanted)
+                << "side " << static_cast<char>(side) << " item " << c.item << " to " << c.to;
+    }
+    for (const auto& [item, broken] : {std::pair{items.oak, 1}, std::pair{items.spruce, 2}})
+        EXPECT_EQ(company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {item}),
+                  broken);
+}
+
+/// Every ledger, register, statement and party report of `write_rare_crossings` agrees with its rows from the
+/// year's first day and the days of the first moves, sales and returns, on every unit and branch.
+TEST(RareCrossings, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const CrossItems items = write_rare_crossings(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(
+        db, every_report(db, items.all(), {start, start.addDays(2), start.addDays(4), start.addDays(5)})));
+}
+
+/// The same from the day of the returns of 08/04, the day poplar's purchase comes, the day after willow's
+/// expired batch is sold and the year's last day, and, where sales without a batch do not count, from 05/04
+/// and the year's last day.
+TEST(RareCrossings, LaterLedgersOpenAndCloseWhereTheirRowsStand) {
+    TestCompany company;
+    const CrossItems items = write_rare_crossings(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(
+        db, every_report(db, items.all(),
+                         {start.addDays(7), start.addDays(9), start.addDays(71), start.addDays(364)})));
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1, 2},
+                               .froms = {start.addDays(4), start.addDays(364)},
+                               .estimates_count = false}));
+}
+
+/// The tenth year written otherwise: each item closes at its hand figure on both sides, and every ledger
+/// agrees with its rows.
+void expect_crossings_to_stand_where_stock_is_kept(const char* setting) {
+    const Decimal hand[] = {17, 18, 2, 38, 14, 4, 17, 17, 44, 5, 18, 16, Decimal("31.7"), Decimal("19.7")};
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec(std::string("UPDATE ac_dbf SET ") + setting);
+    const CrossItems items = write_rare_crossings(company);
+    const QDate start = company.year().settings.inf.finyr;
+    for (const Side side : {Side::A, Side::B})
+        for (std::size_t at = 0; at < items.all().size(); ++at)
+            EXPECT_EQ(moved_through(company.year(side), {.code = items.all()[at]}, day("2026-03-31")),
+                      hand[at])
+                << setting << " side " << static_cast<char>(side) << " item " << items.all()[at];
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                               .branches = {0, 1},
+                               .froms = {start, start.addDays(4), start.addDays(364)}}));
+}
+
+TEST(RareCrossings, WhereStockIsKeptByBatchNumberEveryLedgerStandsWhereItsRowsStand) {
+    expect_crossings_to_stand_where_stock_is_kept("stk_ded_mth = -1");
+}
+
+TEST(RareCrossings, WhereStockIsKeptByBatchAndGodownEveryLedgerStandsWhereItsRowsStand) {
+    expect_crossings_to_stand_where_stock_is_kept("stk_ded_mth = 3");
+}
+
+TEST(RareCrossings, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
+    expect_crossings_to_stand_where_stock_is_kept("adj_est_sl_pur = 'Y'");
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -296,5 +296,29 @@ TEST(BilledSide, TheNinthYearsItemsCloseAtOneFigure) {
     EXPECT_EQ(side_b_closings(company, items.all()), hand);
 }
 
+/// The tenth hand-figured year on side B: each item stands at one figure on every road, on side A's sales and
+/// on its own, before and after the stock is regenerated.
+TEST(BilledSide, TheTenthYearsItemsCloseAtOneFigure) {
+    TestCompany company;
+    const CrossItems items = write_rare_crossings(company);
+    const QStringList hand{"170 17 17 17 17 17",
+                           "180 18 18 18 18 18",
+                           "20 2 2 2 2 2",
+                           "380 38 38 38 38 38",
+                           "140 14 14 14 14 14",
+                           "40 4 4 4 4 4",
+                           "170 17 17 17 17 17",
+                           "170 17 17 17 17 17",
+                           "440 44 44 44 44 44",
+                           "50 5 5 5 5 5",
+                           "180 18 18 18 18 18",
+                           "160 16 16 16 16 16",
+                           "317 31.7 31.7 31.7 31.7 31.7",
+                           "394 19.7 19.7 19.7 19.7 19.7"};
+    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -1028,5 +1028,67 @@ TEST(RareTurnsListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(db, items.all(), {6, 364}, {0, 1, 2}));
 }
 
+/// The tenth hand-figured year: every list shows the ledger's stock, also where stock is kept by batch
+/// number, with a line drawn on three godowns, a sale dated before its purchase and an expired batch sold.
+TEST(RareCrossingsListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const CrossItems items = write_rare_crossings(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 2, 4, 5, 7, 9, 71, 364}, {0, 1, 2}));
+    expect_none(godown_faults(db, {1, 3, 4, 5, 7, 364}));
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {4, 364}, {0, 1, 2}));
+}
+
+/// Writing off from the expiry list every batch of the tenth year's yew, willow and oak breaks what each
+/// holds, in whichever godown it lies: yew's Y1 9.6 in the main godown, 4 in the depot, 2.4 in the annex and
+/// the 2 moved on the year's last day (18); willow's expired W1 17, with the 2 brought back into it; oak's O1
+/// 12, OR 4 and the depot's 1, beside the 1 broken there before (18). Each item is then at 0.
+TEST(RareCrossingsListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
+    TestCompany company;
+    const CrossItems items = write_rare_crossings(company);
+    db::Connection& db = company.db();
+    const Year year = company.year();
+    stockreports::ExpiryList listed =
+        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
+    struct Case {
+        int item;
+        std::vector<Decimal> batches;
+        Decimal broken;
+    };
+    const Case cases[] = {
+        {items.yew, {Decimal(2), Decimal("2.4"), Decimal(4), Decimal("9.6")}, Decimal(18)},
+        {items.willow, {Decimal(17)}, Decimal(17)},
+        {items.oak, {Decimal(1), Decimal(4), Decimal(12)}, Decimal(18)},
+    };
+    std::map<int, std::vector<Decimal>> held;
+    for (stockreports::ExpiryRow& row : listed.rows)
+        if (row.is_batch() &&
+            std::ranges::any_of(cases, [&](const Case& c) { return c.item == row.icode; })) {
+            row.ticked = true;
+            held[row.icode].push_back(row.stock);
+        }
+    for (auto& [item, batches] : held)
+        std::ranges::sort(batches);
+    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
+    for (const Case& c : cases) {
+        EXPECT_EQ(held[c.item], c.batches) << c.item;
+        std::vector<Movement> rows = get_data(year, {.type = ReportType::BreakageLedger, .code = c.item});
+        ledger_filter(year, {.type = ReportType::BreakageLedger, .code = c.item}, false, {}, rows);
+        EXPECT_EQ(get_bal(rows).balance, c.broken) << c.item;
+        EXPECT_EQ(ledger_to(get_data(year, {.code = c.item}), year.settings.period().to).balance, Decimal())
+            << c.item;
+        EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {c.item}),
+                  Decimal());
+        EXPECT_EQ(db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {c.item}),
+                  c.broken);
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT COALESCE(SUM(stock), 0) FROM purch1 WHERE item_code IN (?, ?, ?)",
+                                {items.yew, items.willow, items.oak}),
+              Decimal());
+    expect_none(listed_faults(db, items.all(), {0, 364}, {0, 1}));
+    expect_none(godown_faults(db, {4, 364}));
+}
+
 } // namespace
 } // namespace goods_ledger

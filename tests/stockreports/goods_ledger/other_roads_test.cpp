@@ -1082,5 +1082,56 @@ TEST(RareTurnsRoads, WhereEstimatesAreAdjustedCorrectionsChangeNothing) {
                                  "Bower 1.0 1.0", "Pine 13.0 13.0", "Ash 6.0 6.0"});
 }
 
+/// The tenth hand-figured year: a sale from the depot taken back into the main godown the same day, a line
+/// drawn on three godowns and brought back, goods sent back then sold, free goods sold and brought back, made
+/// goods sold and brought back, a sale dated before the purchase it drew on, an expired batch sold, a deal
+/// with a discount and a carried batch broken in part.
+TEST(RareCrossingsRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const CrossItems items = write_rare_crossings(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 2, 4, 5, 7, 9, 71, 364}));
+}
+
+/// As saved, the tenth year stands: a correction that keeps the draws changes no figure, a regenerate draws
+/// afresh, and a correction and the balance correction after it change nothing; each item holds its hand
+/// figure on both sides, under every way of keeping stock.
+TEST(RareCrossingsRoads, CorrectionsChangeNothing) {
+    for (const char* setting : {"stk_ded_mth = 0", "stk_ded_mth = -1", "adj_est_sl_pur = 'Y'"}) {
+        SCOPED_TRACE(setting);
+        TestCompany company;
+        company.db().exec(std::string("UPDATE ac_dbf SET ") + setting);
+        write_rare_crossings(company);
+        expect_regenerated_to_stand(company, {"Oak 17.0 17.0", "Yew 18.0 18.0", "Elm 2.0 2.0",
+                                              "Fir 38.0 38.0", "Larch 14.0 14.0", "Resin 4.0 4.0",
+                                              "Poplar 17.0 17.0", "Willow 17.0 17.0", "Alder 44.0 44.0",
+                                              "Spruce 5.0 5.0", "Hazel 18.0 18.0", "Rowan 16.0 16.0",
+                                              "Teal 31.7 31.7", "Moss 19.7 19.7"});
+    }
+}
+
+/// Each batch of the tenth year that holds goods, in the order it came in, at its hand figure: oak O1 20 − 8
+/// = 12, the depot's 8 − 6 = 2 and OR 4; yew Y1 30 − 12 − 8 + 1.6 − 2 = 9.6, the depot's 12 − 4 − 5 + 1 = 4,
+/// the annex's 4 − 2 + 0.4 = 2.4 and the last day's move 2; elm E1 30 − 10 − 18 = 2; fir F1 44 − 12 + 6 =
+/// 38; larch L1 14; resin RS 3 − 2 + 1 = 2; poplar Q1 20 − 5 = 15; willow W1 15; alder A1 55 − 11 = 44;
+/// spruce SO 10 − 2 − 3 = 5.
+TEST(RareCrossingsRoads, EachBatchHoldsItsHandFigure) {
+    TestCompany company;
+    write_rare_crossings(company);
+    EXPECT_THAT(company.db().all<QString>(
+                    "SELECT CONCAT_WS(' ', i.item_name, ROUND(p.stock, 3)) FROM purch1 p JOIN product1 i "
+                    "ON i.item_code = p.item_code WHERE p.stock <> 0 ORDER BY p.item_code, p.p_rec_no"),
+                testing::ElementsAre(
+                    "Oak 12.000", "Oak 1.000", "Oak 4.000", "Yew 9.600", "Yew 4.000", "Yew 2.400",
+                    "Yew 2.000", "Elm 2.000", "Fir 38.000", "Larch 14.000", "Resin 2.000", "Resin 2.000",
+                    "Poplar 17.000", "Willow 17.000", "Alder 44.000", "Spruce 5.000", "Hazel 14.000",
+                    "Hazel 4.000", "Rowan 16.000", "Teal 22.220", "Teal 9.480", "Moss 10.000", "Moss 9.700"));
+}
+
+TEST(RareCrossingsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_crossings(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -1508,4 +1508,183 @@ inline TurnItems write_rare_turns(TestCompany& company) {
     return items;
 }
 
+/// The items of `write_rare_crossings`.
+struct CrossItems {
+    int oak = 0;    ///< 10 to a box: sold from the depot and taken back into the main godown the same day
+    int yew = 0;    ///< 10 to a box: moved on from godown to godown, one line drawn on every part
+    int elm = 0;    ///< 10 to a box: sent back, then sold
+    int fir = 0;    ///< 10 to a box: free goods given on a sale and brought back
+    int larch = 0;  ///< 10 to a box: taken apart into resin
+    int resin = 0;  ///< made of larch, sold and brought back
+    int poplar = 0; ///< 10 to a box: sold on a day before the purchase that the sale drew on
+    int willow = 0; ///< 10 to a box: sold after its batch expired
+    int alder = 0;  ///< 10 to a box: bought on a deal of 10 + 1 with a discount
+    int spruce = 0; ///< 10 to a box: carried, partly broken, then sold
+    int hazel = 0;  ///< 10 to a box: moved on a day before the purchase that the move drew on
+    int rowan = 0;  ///< 10 to a box: taken apart into resin on a day before its purchase
+    int teal = 0;   ///< 10 to a box: loose units sold from two godowns on one line and brought back
+    int moss = 0;   ///< 10 to a box, then 20: moved, resized, and sold loose from the moved goods
+    int party = 0, supplier = 0;
+    std::vector<int> all() const {
+        return {oak, yew, elm, fir, larch, resin, poplar, willow, alder, spruce, hazel, rowan, teal, moss};
+    }
+};
+
+/// A tenth small year, of goods whose documents cross one another in godown, day or kind, on branch 1 and
+/// both sides, figured by hand:
+///
+/// Oak: 20 bought as O1 on 01/04; 8 moved to the depot on 02/04; 6 sold from the moved batch on 05/04 and 4
+/// of them brought back the same day into OR, a batch of their own in the main godown (18); 1 of the moved
+/// batch broken on 06/04: 17; O1 12, the moved batch 1, OR 4, 1 broken.
+/// Yew: 30 bought as Y1 on 01/04; 12 moved to the depot on 03/04, 4 of those moved on to the annex on 04/04;
+/// one line of 15 sold on 06/04 drawn 8 on Y1, 5 on the depot's batch and 2 on the annex's; 3 of it brought
+/// back on 08/04 into the batches it drew on, 1.6, 1 and 0.4 (18); 2 of Y1 moved to the depot on the year's
+/// last day: Y1 30 − 12 − 8 + 1.6 − 2 = 9.6, the depot's batch 12 − 4 − 5 + 1 = 4, the annex's 4 − 2 + 0.4 =
+/// 2.4, the last move's 2.
+/// Elm: 30 bought as E1 on 01/04; 10 sent back on 03/04; 18 sold on 05/04: 2.
+/// Fir: 40 and 4 free bought as F1 on 01/04 (44); 10 and 2 free sold on 03/04 (32); 5 and 1 free of that sale
+/// brought back into F1 on 06/04: 38.
+/// Larch: 20 bought as L1 on 01/04; 6 made into 3 resin on 03/04: 14.
+/// Resin: 3 made on 03/04 as RS; 2 more made of rowan on 04/04 as RS2 (5); 2 sold from RS on 05/04 (3); 1 of
+/// them brought back into RS on 07/04: 4; RS 2, RS2 2.
+/// Poplar: 20 bought as Q1 on 10/04; a sale of 5 dated 05/04 drawn on Q1 and 2 of it brought back into Q1 on
+/// 07/04, both typed after the purchase: −5 from 05/04, −3 from 07/04, 17 from 10/04.
+/// Willow: 20 bought as W1 on 01/04, expiring in 05/2025; 5 sold from it on 10/06 and 2 of them brought back
+/// into it on 15/06: 17.
+/// Alder: 55 bought as A1 on 01/04 on a deal of 10 + 1 (50 paid, 5 free) less 10 per cent; 11 sold on 04/04:
+/// 44.
+/// Spruce: carried SO 10 with a carry row of branch 1; 2 of it broken on 04/04 (8, 2 broken); 3 sold on
+/// 06/04: 5.
+/// Hazel: 20 bought as H1 on 08/04; 6 of it moved to the depot by a move dated 03/04, typed after the
+/// purchase; 2 sold from the moved batch on 09/04: 0 until 08/04, 20, then 18; H1 14, the moved batch 4.
+/// Rowan: 20 bought as R1 on 06/04; 4 of it made into 2 resin by a conversion dated 04/04, typed after the
+/// purchase: −4 from 04/04, 16 from 06/04.
+/// Teal: 30 and 3 free bought as T1 on 01/04 (33); 10 moved to the depot on 02/04; a retail bill of 25 loose
+/// units on 05/04 drawn 15 on T1 and 10 on the depot's batch (30.5); 12 loose units of it brought back the
+/// same day, 7.2 into T1 and 4.8 into the depot's batch: 31.7; T1 23 − 1.5 + 0.72 = 22.22, the depot's
+/// batch 10 − 1 + 0.48 = 9.48.
+/// Moss: 20 bought as M1 on 01/04 in strips of 10; 10 moved to the depot on 02/04; the strips made 20; a
+/// retail bill of 10 loose units from the moved batch on 04/04 (19.5) and 4 loose units of it brought back
+/// into that batch on 06/04: 19.7; M1 10, the moved batch 9.7.
+inline CrossItems write_rare_crossings(TestCompany& company) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    CrossItems items{.party = party, .supplier = supplier};
+    const auto boxed = boxed_as(10);
+    const auto bought = [&](const char* name, int& code, samples::Day date, int quantity, const char* batch,
+                            const char* expiry = "122027") {
+        code = books.item(name, {{"under", maker}, {"boxsize", 10}});
+        samples::Entry entry =
+            books.purchase(supplier, date).branch(1).line(code, quantity, 20).batch(batch, expiry, 50);
+        return boxed(entry).save().lines[0];
+    };
+    const auto sold = [&](int item, samples::Day date, int quantity, int batch) {
+        return boxed(books.sale(party, date).branch(1).line(item, quantity, 30).from(batch)).save().lines[0];
+    };
+
+    const int o1 = bought("Oak", items.oak, "2025-04-01", 20, "O1");
+    const int o_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, items.oak, 8, o1);
+    sold(items.oak, "2025-04-05", 6, o_moved);
+    samples::Entry o_back =
+        books.sale_return(party, "2025-04-05").branch(1).line(items.oak, 4, 30).batch("OR", "122027", 50);
+    boxed(o_back).save();
+    boxed(books.self_breakage("2025-04-06").branch(1).line(items.oak, 1, 20).from(o_moved)).save();
+
+    const int y1 = bought("Yew", items.yew, "2025-04-01", 30, "Y1");
+    const int y_depot = moved_batch(books, "DEPOT", "2025-04-03", 1, items.yew, 12, y1);
+    const int y_annex = moved_batch(books, "ANNEX", "2025-04-04", 1, items.yew, 4, y_depot);
+    samples::Entry y_sale = books.sale(party, "2025-04-06").branch(1).line(items.yew, 15, 30);
+    const int y_sold = boxed(y_sale).from(y1, 8).from(y_depot, 5).from(y_annex, 2).save().lines[0];
+    samples::Entry y_back = books.sale_return(party, "2025-04-08").branch(1).line(items.yew, 3, 30);
+    of_sold_line(boxed(y_back), y_sold).save();
+    moved_batch(books, "DEPOT", "2026-03-31", 1, items.yew, 2, y1);
+
+    const int e1 = bought("Elm", items.elm, "2025-04-01", 30, "E1");
+    boxed(books.purchase_return(supplier, "2025-04-03").branch(1).line(items.elm, 10, 20).from(e1)).save();
+    sold(items.elm, "2025-04-05", 18, e1);
+
+    items.fir = books.item("Fir", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry f_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(items.fir, 40, 20)
+                                  .free(4)
+                                  .batch("F1", "122027", 50);
+    const int f1 = boxed(f_bought).save().lines[0];
+    samples::Entry f_sale =
+        books.sale(party, "2025-04-03").branch(1).line(items.fir, 10, 30).free(2).from(f1);
+    const int f_sold = boxed(f_sale).save().lines[0];
+    samples::Entry f_back = books.sale_return(party, "2025-04-06").branch(1).line(items.fir, 5, 30).free(1);
+    of_sold_line(boxed(f_back), f_sold).save();
+
+    const int l1 = bought("Larch", items.larch, "2025-04-01", 20, "L1");
+    items.resin = books.item("Resin", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry made = books.conversion("2025-04-03").branch(1).line(items.larch, 6, 20).from(l1);
+    const int rs = made.line(items.resin, 3, 40).produced().batch("RS", "122027", 90).save().batches.at(0);
+    const int r_sold = sold(items.resin, "2025-04-05", 2, rs);
+    samples::Entry r_back = books.sale_return(party, "2025-04-07").branch(1).line(items.resin, 1, 60);
+    of_sold_line(boxed(r_back), r_sold).save();
+
+    const int q1 = bought("Poplar", items.poplar, "2025-04-10", 20, "Q1");
+    const int q_sold = sold(items.poplar, "2025-04-05", 5, q1);
+    samples::Entry q_back = books.sale_return(party, "2025-04-07").branch(1).line(items.poplar, 2, 30);
+    of_sold_line(boxed(q_back), q_sold).save();
+
+    const int w1 = bought("Willow", items.willow, "2025-04-01", 20, "W1", "052025");
+    const int w_sold = sold(items.willow, "2025-06-10", 5, w1);
+    samples::Entry w_back = books.sale_return(party, "2025-06-15").branch(1).line(items.willow, 2, 30);
+    of_sold_line(boxed(w_back), w_sold).save();
+
+    items.alder = books.item("Alder", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry a_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(items.alder, 55, 20).deal(10, 1).discount(10);
+    const int a1 = boxed(a_bought.batch("A1", "122027", 50)).save().lines[0];
+    sold(items.alder, "2025-04-04", 11, a1);
+
+    items.spruce = books.item("Spruce", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry so_carried =
+        books.opening_stock().branch(1).line(items.spruce, 10, 15).batch("SO", "122027", 50);
+    const int so = boxed(so_carried).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", so}, {"f_p_rec_no", 919}, {"item_code", items.spruce}, {"br_code", 1}});
+    boxed(books.self_breakage("2025-04-04").branch(1).line(items.spruce, 2, 15).from(so)).save();
+    sold(items.spruce, "2025-04-06", 3, so);
+
+    const int h1 = bought("Hazel", items.hazel, "2025-04-08", 20, "H1");
+    const int h_moved = moved_batch(books, "DEPOT", "2025-04-03", 1, items.hazel, 6, h1);
+    sold(items.hazel, "2025-04-09", 2, h_moved);
+
+    const int r1 = bought("Rowan", items.rowan, "2025-04-06", 20, "R1");
+    samples::Entry r_made = books.conversion("2025-04-04").branch(1).line(items.rowan, 4, 20).from(r1);
+    r_made.line(items.resin, 2, 40).produced().batch("RS2", "122027", 90).save();
+
+    items.teal = books.item("Teal", {{"under", maker}, {"boxsize", 10}});
+    samples::Entry t_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(items.teal, 30, 20)
+                                  .free(3)
+                                  .batch("T1", "122027", 50);
+    const int t1 = boxed(t_bought).save().lines[0];
+    const int t_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, items.teal, 10, t1);
+    samples::Entry t_loose = books.sale(party, "2025-04-05").branch(1).retail().line(items.teal, 25, 30);
+    const int t_sold = boxed(t_loose).from(t1, 15).from(t_moved, 10).save().lines[0];
+    samples::Entry t_back =
+        books.sale_return(party, "2025-04-05").branch(1).retail().line(items.teal, 12, 30);
+    of_sold_line(boxed(t_back), t_sold).save();
+
+    const int m1 = bought("Moss", items.moss, "2025-04-01", 20, "M1");
+    const int m_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, items.moss, 10, m1);
+    masters::cor_strip_size(db, items.moss, 20);
+    const auto twenties = boxed_as(20);
+    samples::Entry m_loose = books.sale(party, "2025-04-04").branch(1).retail().line(items.moss, 10, 30);
+    const int m_sold = twenties(m_loose.from(m_moved)).save().lines[0];
+    samples::Entry m_back = books.sale_return(party, "2025-04-06").branch(1).retail().line(items.moss, 4, 30);
+    of_sold_line(twenties(m_back), m_sold).save();
+
+    // The goods brought back into the batches their sale drew on mark the books for the stock correction at
+    // the next opening; it runs here.
+    stock::cor_stk(company.year(), {.lregen = false});
+    return items;
+}
+
 } // namespace goods_ledger

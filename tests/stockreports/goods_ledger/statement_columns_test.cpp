@@ -603,5 +603,15 @@ TEST(SampleStatementColumns, EveryPartOfTheStockAddsUpToTheWhole) {
     expect_none(part_faults(db, {20, 60}));
 }
 
+/// The tenth hand-figured year: moves on between godowns, a sale dated before its purchase, free and made
+/// goods brought back, a deal with a discount and a carried batch broken in part.
+TEST(RareCrossingsStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    const CrossItems items = write_rare_crossings(company);
+    expect_none(column_faults(
+        company.db(), {.items = items.all(), .days = {0, 2, 4, 5, 7, 9, 71, 364}, .branches = {0, 1, 2}}));
+    expect_none(part_faults(company.db(), {4, 9, 364}));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -334,5 +334,13 @@ TEST(SampleStockValues, EveryReportValuesTheSameMovementsAlike) {
                              {0, 30, 70}));
 }
 
+/// The tenth hand-figured year: a deal of 10 + 1 bought less a discount, free goods sold and brought back,
+/// made goods brought back and a carried batch broken in part.
+TEST(RareCrossingsStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    const CrossItems items = write_rare_crossings(company);
+    expect_none(value_faults(company.db(), items.all(), {0, 2, 4, 5, 7, 9, 71, 364}, {0, 1, 2}));
+}
+
 } // namespace
 } // namespace goods_ledger
