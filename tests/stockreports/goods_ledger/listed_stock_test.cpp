@@ -744,6 +744,45 @@ TEST(RareNumbersListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(company.db(), items.all(), {19, 364}, {0, 1, 2}));
 }
 
+/// What writing off an item's batches from the expiry list shows: the stock each batch held, from the least,
+/// the broken stock the item then stands at, and what is left of it in batches the list passes over.
+struct WrittenOff {
+    int item;
+    std::vector<Decimal> batches;
+    Decimal broken;
+    Decimal left = {};
+};
+
+/// Ticks every batch of the items of `cases` on the year's expiry list and writes them off: each item's
+/// batches held their figures, and its breakage ledger, its goods ledger, its stored stock and its broken
+/// stock stand where its case says.
+void expect_every_batch_written_off(db::Connection& db, const Year& year,
+                                    const std::vector<WrittenOff>& cases) {
+    stockreports::ExpiryList listed =
+        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
+    std::map<int, std::vector<Decimal>> held;
+    for (stockreports::ExpiryRow& row : listed.rows)
+        if (row.is_batch() &&
+            std::ranges::any_of(cases, [&](const WrittenOff& c) { return c.item == row.icode; })) {
+            row.ticked = true;
+            held[row.icode].push_back(row.stock);
+        }
+    for (auto& [item, batches] : held)
+        std::ranges::sort(batches);
+    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
+    for (const WrittenOff& c : cases) {
+        EXPECT_EQ(held[c.item], c.batches) << c.item;
+        std::vector<Movement> rows = get_data(year, {.type = ReportType::BreakageLedger, .code = c.item});
+        ledger_filter(year, {.type = ReportType::BreakageLedger, .code = c.item}, false, {}, rows);
+        EXPECT_EQ(get_bal(rows).balance, c.broken) << c.item;
+        EXPECT_EQ(ledger_to(get_data(year, {.code = c.item}), year.settings.period().to).balance, c.left)
+            << c.item;
+        EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {c.item}), c.left);
+        EXPECT_EQ(db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {c.item}),
+                  c.broken);
+    }
+}
+
 /// Writing off from the expiry list every batch of agate, one number in two branches and two godowns with
 /// goods taken back beside them, breaks what each batch holds: the list gives A1 14, A2 12, M1 8.5, M2 1 and
 /// the goods taken back 2, so agate falls from 37.5 to 0 and its broken stock rises by 37.5, and every list
@@ -753,25 +792,9 @@ TEST(RareNumbersListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
     const NumberItems items = write_rare_numbers(company);
     db::Connection& db = company.db();
     const Year year = company.year();
-    stockreports::ExpiryList listed =
-        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
-    std::vector<Decimal> held;
-    for (stockreports::ExpiryRow& row : listed.rows)
-        if (row.is_batch() && row.icode == items.agate) {
-            row.ticked = true;
-            held.push_back(row.stock);
-        }
-    std::ranges::sort(held);
-    EXPECT_THAT(held, testing::ElementsAre(Decimal(1), Decimal(2), Decimal("8.5"), Decimal(12), Decimal(14)));
-    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
-    std::vector<Movement> broken = get_data(year, {.type = ReportType::BreakageLedger, .code = items.agate});
-    ledger_filter(year, {.type = ReportType::BreakageLedger, .code = items.agate}, false, {}, broken);
-    EXPECT_EQ(get_bal(broken).balance, Decimal("37.5"));
-    EXPECT_EQ(ledger_to(get_data(year, {.code = items.agate}), year.settings.period().to).balance, Decimal());
-    EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {items.agate}),
-              Decimal());
-    EXPECT_EQ(db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {items.agate}),
-              Decimal("37.5"));
+    expect_every_batch_written_off(
+        db, year,
+        {{items.agate, {Decimal(1), Decimal(2), Decimal("8.5"), Decimal(12), Decimal(14)}, Decimal("37.5")}});
     expect_none(listed_faults(db, items.all(), {0, 364}, {0, 1, 2}));
     // The breakage drew each batch as a rebuild that keeps the draws that fit counts it.
     const samples::Figures written = samples::stored_figures(db);
@@ -824,39 +847,11 @@ TEST(RareIssuesListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
     const IssueItems items = write_rare_issues(company);
     db::Connection& db = company.db();
     const Year year = company.year();
-    stockreports::ExpiryList listed =
-        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
-    struct Case {
-        int item;
-        std::vector<Decimal> batches;
-        Decimal broken, left;
-    };
-    const Case cases[] = {
-        {items.peridot, {Decimal(10), Decimal(28)}, Decimal(38), Decimal()},
-        {items.sapphire, {Decimal("0.5"), Decimal(12)}, Decimal("12.5"), Decimal(1)},
-        {items.amethyst, {Decimal("4.5"), Decimal(10)}, Decimal("14.5"), Decimal()},
-    };
-    std::map<int, std::vector<Decimal>> held;
-    for (stockreports::ExpiryRow& row : listed.rows)
-        if (row.is_batch() &&
-            std::ranges::any_of(cases, [&](const Case& c) { return c.item == row.icode; })) {
-            row.ticked = true;
-            held[row.icode].push_back(row.stock);
-        }
-    for (auto& [item, batches] : held)
-        std::ranges::sort(batches);
-    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
-    for (const Case& c : cases) {
-        EXPECT_EQ(held[c.item], c.batches) << c.item;
-        std::vector<Movement> rows = get_data(year, {.type = ReportType::BreakageLedger, .code = c.item});
-        ledger_filter(year, {.type = ReportType::BreakageLedger, .code = c.item}, false, {}, rows);
-        EXPECT_EQ(get_bal(rows).balance, c.broken) << c.item;
-        EXPECT_EQ(ledger_to(get_data(year, {.code = c.item}), year.settings.period().to).balance, c.left)
-            << c.item;
-        EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {c.item}), c.left);
-        EXPECT_EQ(db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {c.item}),
-                  c.broken);
-    }
+    expect_every_batch_written_off(
+        db, year,
+        {{items.peridot, {Decimal(10), Decimal(28)}, Decimal(38)},
+         {items.sapphire, {Decimal("0.5"), Decimal(12)}, Decimal("12.5"), Decimal(1)},
+         {items.amethyst, {Decimal("4.5"), Decimal(10)}, Decimal("14.5")}});
 }
 
 /// Writing off from the expiry list every batch of ruby and of topaz, into which spinel was merged, breaks
@@ -868,29 +863,10 @@ TEST(RareMovesListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
     const MoveItems items = write_rare_moves(company);
     db::Connection& db = company.db();
     const Year year = company.year();
-    stockreports::ExpiryList listed =
-        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
-    std::map<int, std::vector<Decimal>> held;
-    for (stockreports::ExpiryRow& row : listed.rows)
-        if (row.is_batch() && (row.icode == items.ruby || row.icode == items.topaz)) {
-            row.ticked = true;
-            held[row.icode].push_back(row.stock);
-        }
-    for (auto& [item, batches] : held)
-        std::ranges::sort(batches);
-    EXPECT_THAT(held[items.ruby], testing::ElementsAre(Decimal(6), Decimal(10), Decimal(13)));
-    EXPECT_THAT(held[items.topaz],
-                testing::ElementsAre(Decimal(2), Decimal(6), Decimal(6), Decimal("8.7"), Decimal(9)));
-    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
-    for (const auto& [item, broken] : {std::pair{items.ruby, Decimal(29)}, {items.topaz, Decimal("32.7")}}) {
-        std::vector<Movement> rows = get_data(year, {.type = ReportType::BreakageLedger, .code = item});
-        ledger_filter(year, {.type = ReportType::BreakageLedger, .code = item}, false, {}, rows);
-        EXPECT_EQ(get_bal(rows).balance, broken) << item;
-        EXPECT_EQ(ledger_to(get_data(year, {.code = item}), year.settings.period().to).balance, Decimal())
-            << item;
-        EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}), Decimal());
-        EXPECT_EQ(db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {item}), broken);
-    }
+    expect_every_batch_written_off(
+        db, year,
+        {{items.ruby, {Decimal(6), Decimal(10), Decimal(13)}, Decimal(29)},
+         {items.topaz, {Decimal(2), Decimal(6), Decimal(6), Decimal("8.7"), Decimal(9)}, Decimal("32.7")}});
 }
 
 /// Writing off from the expiry list every batch of the ninth year's teak, cedar and pine breaks what each
@@ -902,40 +878,10 @@ TEST(RareTurnsListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
     const TurnItems items = write_rare_turns(company);
     db::Connection& db = company.db();
     const Year year = company.year();
-    stockreports::ExpiryList listed =
-        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
-    struct Case {
-        int item;
-        std::vector<Decimal> batches;
-        Decimal broken;
-    };
-    const Case cases[] = {
-        {items.teak, {Decimal(20), Decimal(36)}, Decimal(57)},
-        {items.cedar, {Decimal(1), Decimal(1), Decimal(22)}, Decimal(24)},
-        {items.pine, {Decimal(3), Decimal(10)}, Decimal(13)},
-    };
-    std::map<int, std::vector<Decimal>> held;
-    for (stockreports::ExpiryRow& row : listed.rows)
-        if (row.is_batch() &&
-            std::ranges::any_of(cases, [&](const Case& c) { return c.item == row.icode; })) {
-            row.ticked = true;
-            held[row.icode].push_back(row.stock);
-        }
-    for (auto& [item, batches] : held)
-        std::ranges::sort(batches);
-    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
-    for (const Case& c : cases) {
-        EXPECT_EQ(held[c.item], c.batches) << c.item;
-        std::vector<Movement> rows = get_data(year, {.type = ReportType::BreakageLedger, .code = c.item});
-        ledger_filter(year, {.type = ReportType::BreakageLedger, .code = c.item}, false, {}, rows);
-        EXPECT_EQ(get_bal(rows).balance, c.broken) << c.item;
-        EXPECT_EQ(ledger_to(get_data(year, {.code = c.item}), year.settings.period().to).balance, Decimal())
-            << c.item;
-        EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {c.item}),
-                  Decimal());
-        EXPECT_EQ(db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {c.item}),
-                  c.broken);
-    }
+    expect_every_batch_written_off(db, year,
+                                   {{items.teak, {Decimal(20), Decimal(36)}, Decimal(57)},
+                                    {items.cedar, {Decimal(1), Decimal(1), Decimal(22)}, Decimal(24)},
+                                    {items.pine, {Decimal(3), Decimal(10)}, Decimal(13)}});
     expect_none(listed_faults(db, items.all(), {0, 364}, {0, 1, 2}));
 }
 
@@ -1049,40 +995,11 @@ TEST(RareCrossingsListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
     const CrossItems items = write_rare_crossings(company);
     db::Connection& db = company.db();
     const Year year = company.year();
-    stockreports::ExpiryList listed =
-        stockreports::expiring_batches(db, {.limits = {36'500}, .as_on = year.settings.inf.finyr});
-    struct Case {
-        int item;
-        std::vector<Decimal> batches;
-        Decimal broken;
-    };
-    const Case cases[] = {
-        {items.yew, {Decimal(2), Decimal("2.4"), Decimal(4), Decimal("9.6")}, Decimal(18)},
-        {items.willow, {Decimal(17)}, Decimal(17)},
-        {items.oak, {Decimal(1), Decimal(4), Decimal(12)}, Decimal(18)},
-    };
-    std::map<int, std::vector<Decimal>> held;
-    for (stockreports::ExpiryRow& row : listed.rows)
-        if (row.is_batch() &&
-            std::ranges::any_of(cases, [&](const Case& c) { return c.item == row.icode; })) {
-            row.ticked = true;
-            held[row.icode].push_back(row.stock);
-        }
-    for (auto& [item, batches] : held)
-        std::ranges::sort(batches);
-    ASSERT_TRUE(stockreports::write_off(year, listed.rows));
-    for (const Case& c : cases) {
-        EXPECT_EQ(held[c.item], c.batches) << c.item;
-        std::vector<Movement> rows = get_data(year, {.type = ReportType::BreakageLedger, .code = c.item});
-        ledger_filter(year, {.type = ReportType::BreakageLedger, .code = c.item}, false, {}, rows);
-        EXPECT_EQ(get_bal(rows).balance, c.broken) << c.item;
-        EXPECT_EQ(ledger_to(get_data(year, {.code = c.item}), year.settings.period().to).balance, Decimal())
-            << c.item;
-        EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {c.item}),
-                  Decimal());
-        EXPECT_EQ(db.value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {c.item}),
-                  c.broken);
-    }
+    expect_every_batch_written_off(
+        db, year,
+        {{items.yew, {Decimal(2), Decimal("2.4"), Decimal(4), Decimal("9.6")}, Decimal(18)},
+         {items.willow, {Decimal(17)}, Decimal(17)},
+         {items.oak, {Decimal(1), Decimal(4), Decimal(12)}, Decimal(18)}});
     EXPECT_EQ(db.value<Decimal>("SELECT COALESCE(SUM(stock), 0) FROM purch1 WHERE item_code IN (?, ?, ?)",
                                 {items.yew, items.willow, items.oak}),
               Decimal());
