@@ -3,6 +3,7 @@
 #include "framework/choices.h"
 #include "framework/fields.h"
 #include "samples/books.h"
+#include "stock/rebuild/line_draws.h"
 #include "stock/returns/purchase_return_lines.h"
 #include "stockreports/goods_ledger/movement.h"
 #include "tour/fixture/tour.h"
@@ -302,6 +303,77 @@ TEST_F(GoodsLedgerTour, ABrokenLineTakenOutOfAReturn) {
         print_preview(name + "-text-preview", Output::text);
         press("Esc Esc");
     }
+}
+
+/// Of 50 bought as LOT1 on 01/12 and 6 brought back broken by a customer on 03/12, a purchase return of 05/12
+/// sends back 5 broken with 1 free; the line is then saved again as goods sent back from stock, drawn on
+/// LOT1: the breakage ledger's list and the ledger hold the 6 brought back (the line takes no broken goods
+/// any more), the goods ledger's list, the goods ledger and the stock register 50 - 6 = 44.
+TEST_F(GoodsLedgerTour, ABrokenLineSavedAgainAsGoodsFromStock) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int item = books.item("FERRUM DROPS 30ML", {{"under", books.company("Veda")}});
+    const int supplier = books.supplier("LOTUS PHARMA AGENCIES");
+    books.purchase(supplier, "2026-12-01").line(item, 50, 20).batch("LOT1", "122028", 40).save();
+    books.customer_breakage(books.customer("ASHA MEDICAL STORES"), "2026-12-03")
+        .line(item, 6, 20)
+        .batch("LOT1", "122028", 40)
+        .save();
+    const int key = session.db().insert("return1", {{"salepur", 'P'},
+                                                    {"ref_no", "PR/6"},
+                                                    {"date", QDate(2026, 12, 5)},
+                                                    {"ledcode", supplier},
+                                                    {"is_gst", 'Y'}});
+    const stock::ReturnEntry entry{
+        session.year(), session.db().value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {key}),
+        true};
+    stock::PurchaseReturnRow line;
+    static_cast<stock::WorkRow&>(line) = {.source = stock::LineSource::History,
+                                          .item_code = item,
+                                          .batch = "LOT1",
+                                          .exp_dt = "12/2028",
+                                          .mrp = 40,
+                                          .boxsize = 10,
+                                          .quantity = 5,
+                                          .freedeal = "1",
+                                          .rate = 20,
+                                          .calcode = 'B'};
+    line.rt_rec_no = stock::pr_br_save::add_record(entry, line, 'B').rt_rec_no;
+    line.rt_rec_no = stock::pr_br_save::add_record(entry, line, 'R').rt_rec_no;
+    // As the window does, goods sent back from stock are drawn after their save.
+    stock::prec_in_c3(session.year(), {.rec_type = stock::DrawKind::Return,
+                                       .rec_no = line.rt_rec_no,
+                                       .item_code = item,
+                                       .date = QDate(2026, 12, 5),
+                                       .s_qnt = 6,
+                                       .batch = "LOT1",
+                                       .mrp = 40,
+                                       .rate = 20});
+    struct Stop {
+        const char* screen;
+        QString name;
+        QString listed; ///< the item's stock in the list, and the last row's balance
+    };
+    for (const Stop& stop : {Stop{"BRK_LEDGER", "stockreports-goods-resaved-line-breakage", "6.00 / 6"},
+                             Stop{"GOODS_LEDGER", "stockreports-goods-resaved-line", "44.00 / 44"}}) {
+        open(stop.screen);
+        type("FERRUM DROPS");
+        shot(stop.name + "-list");
+        const QStringList listed = cells_of("grdProduct", "FERRUM", {3});
+        QString balance;
+        press("Enter");
+        for (const QString& row : lines_of("grdLedger"))
+            balance = row.split('|').value(7);
+        EXPECT_EQ(listed.join(',') + " / " + balance, stop.listed) << stop.screen;
+        shot(stop.name);
+        print_preview(stop.name + "-text-preview", Output::text);
+        press("Esc Esc Esc");
+    }
+    open("STOCK_REG");
+    type("FERRUM DROPS");
+    press("Enter");
+    shot("stockreports-goods-resaved-line-register");
+    print_preview("stockreports-goods-resaved-line-register-text-preview", Output::text);
 }
 
 /// The three items sold most often, put in one category: its category report with sales and purchases, on
