@@ -216,4 +216,30 @@ TEST_F(DuesListTour, DuesOfMoneyOnItsOwnSideATurnedNoteAndACancelledReceipt) {
     }
 }
 
+/// The dues to two suppliers whose payments were set against a journal's line debiting them and against a
+/// credit note of theirs, on screen and in both styles: their purchases of 1,000 are due 500 and 600, as
+/// their ledgers close.
+TEST_F(DuesListTour, DuesToSuppliersPaidOnTheirOwnSideOfALineOrANote) {
+    const db::Transaction undone(session.db());
+    set_money_on_its_own_side_turn_a_note_and_cancel_a_receipt();
+    for (const auto& [typed, name, purchase, due] :
+         {std::tuple{"OMKAR SURG", QString("dues-suppliers-own-side-line"), QString("OS/31"),
+                     QString("500.00")},
+          {"PRAGATI PHARMA", QString("dues-suppliers-own-side-note"), QString("PP/32"), QString("600.00")}}) {
+        open("AINV_PAYABLE");
+        click("txtParty");
+        type(typed);
+        press("Tab Alt+O");
+        shot(name + "-detail");
+        // The purchase's number, amount, dues and running dues, then the total.
+        QStringList rows;
+        for (const QString& row : cells_of("grdDuesList", "", {1, 4, 5, 6}))
+            if (row != "|||")
+                rows << row;
+        EXPECT_THAT(rows, testing::ElementsAre(purchase + "|1,000.00|" + due + '|' + due, "|||" + due));
+        print_every_style(name);
+        press("Esc Esc");
+    }
+}
+
 } // namespace

@@ -319,3 +319,38 @@ TEST_F(Tour, MoneyOnItsOwnSideATurnedNoteAndACancelledReceipt) {
         press("Esc Esc Esc");
     }
 }
+
+/// Our payments set against a journal's line debiting the supplier and against his credit note, on their own
+/// side of his account: each supplier's outstanding alone with the unadjusted entries, on screen and printed
+/// as text and drawn. Each row as its number, bill amount, paid amount and outstanding: Omkar's purchase of
+/// 1,000 open whole, the line's 400 and our 100 on account beside it (500); Pragati's likewise with his
+/// note's 300 (600).
+TEST_F(Tour, SuppliersPaidOnTheirOwnSideOfALineOrANote) {
+    const db::Transaction undone(session.db());
+    set_money_on_its_own_side_turn_a_note_and_cancel_a_receipt();
+    struct Stop {
+        const char* typed;
+        QString name;
+        QStringList rows;
+    };
+    const Stop stops[] = {
+        {"OMKAR SURG",
+         "dues-outstanding-supplier-own-side-line",
+         {"OS/31|1,000.00||1,000.00", "Advance||100.00|-100.00", "Vouchar|-400.00||-400.00"}},
+        {"PRAGATI PHARMA",
+         "dues-outstanding-supplier-own-side-note",
+         {"PP/32|1,000.00||1,000.00", "|-300.00||-300.00", "Advance||100.00|-100.00"}},
+    };
+    for (const Stop& stop : stops) {
+        open("MINV_PAYABLE");
+        find("txtParty").setFocus();
+        type(stop.typed);
+        find<ui::CheckField>("chkunadjusted").setChecked(true);
+        press("Alt+O");
+        shot(stop.name);
+        EXPECT_EQ(cells_of("grdOutStand", "", {0, 4, 5, 6}), stop.rows) << stop.typed;
+        EXPECT_TRUE(text_of("label4").startsWith(stop.typed)) << text_of("label4").toStdString();
+        print_both_ways(*this, stop.name, [] {});
+        press("Esc Esc Esc");
+    }
+}
