@@ -177,4 +177,69 @@ TEST_F(DuesListTour, DuesToSuppliersOfMoneyOnAccountAndACarriedCopy) {
     print_every_style("dues-carried-customer");
 }
 
+/// The dues lists of four customers of money set against a journal's line or a note on its own side, a note
+/// turned into the other kind by another program and a cancelled receipt given a split, on screen and in both
+/// styles. Each list comes to its ledger: Dina's and Eva's bills of 1,000 are due 300, Hema's bill of 500
+/// whole with the turned note's 200 (700), Indu's bill of 1,000 whole.
+TEST_F(DuesListTour, DuesOfMoneyOnItsOwnSideATurnedNoteAndACancelledReceipt) {
+    const db::Transaction undone(session.db());
+    set_money_on_its_own_side_turn_a_note_and_cancel_a_receipt();
+    const QString turned =
+        "DN/" + session.db().value<QString>("SELECT n.cn_no FROM return1 n JOIN led_dbf l USING (ledcode) "
+                                            "WHERE l.ledname = 'HEMA MEDICOS'");
+    struct Stop {
+        const char* typed;
+        QString name;
+        QStringList rows; ///< each bill's number, amount, dues and the running dues, then the total
+    };
+    const Stop stops[] = {
+        {"DINA MEDICAL", "dues-own-side-line", {"T/11|1,000.00|300.00|300.00", "|||300.00"}},
+        {"EVA CHEM", "dues-own-side-note", {"T/12|1,000.00|300.00|300.00", "|||300.00"}},
+        {"HEMA MEDICOS",
+         "dues-turned-note",
+         {"T/13|500.00|500.00|500.00", turned + "|200.00|200.00|700.00", "|||700.00"}},
+        {"INDU MEDICALS", "dues-cancelled-receipt", {"T/14|1,000.00|1,000.00|1,000.00", "|||1,000.00"}},
+    };
+    for (const Stop& stop : stops) {
+        open("ABILL_RCVBLE");
+        click("txtParty");
+        type(stop.typed);
+        press("Tab Alt+O");
+        shot(stop.name + "-detail");
+        QStringList rows;
+        for (const QString& row : cells_of("grdDuesList", "", {1, 4, 5, 6}))
+            if (row != "|||")
+                rows << row;
+        EXPECT_EQ(rows, stop.rows) << stop.typed;
+        print_every_style(stop.name);
+        press("Esc Esc");
+    }
+}
+
+/// The dues to two suppliers whose payments were set against a journal's line debiting them and against a
+/// credit note of theirs, on screen and in both styles: their purchases of 1,000 are due 500 and 600, as
+/// their ledgers close.
+TEST_F(DuesListTour, DuesToSuppliersPaidOnTheirOwnSideOfALineOrANote) {
+    const db::Transaction undone(session.db());
+    set_money_on_its_own_side_turn_a_note_and_cancel_a_receipt();
+    for (const auto& [typed, name, purchase, due] :
+         {std::tuple{"OMKAR SURG", QString("dues-suppliers-own-side-line"), QString("OS/31"),
+                     QString("500.00")},
+          {"PRAGATI PHARMA", QString("dues-suppliers-own-side-note"), QString("PP/32"), QString("600.00")}}) {
+        open("AINV_PAYABLE");
+        click("txtParty");
+        type(typed);
+        press("Tab Alt+O");
+        shot(name + "-detail");
+        // The purchase's number, amount, dues and running dues, then the total.
+        QStringList rows;
+        for (const QString& row : cells_of("grdDuesList", "", {1, 4, 5, 6}))
+            if (row != "|||")
+                rows << row;
+        EXPECT_THAT(rows, testing::ElementsAre(purchase + "|1,000.00|" + due + '|' + due, "|||" + due));
+        print_every_style(name);
+        press("Esc Esc");
+    }
+}
+
 } // namespace

@@ -267,3 +267,90 @@ TEST_F(Tour, SuppliersOwedMoneyOnAccountAndACarriedCopy) {
     ashas_outstanding_in_both_styles(*this, "dues-outstanding-carried-customer",
                                      {"chkBillNo", "chkDate", "chkTotal"});
 }
+
+/// Money set against a journal's line or a note on its own side of the customer's account, a note turned
+/// into the other kind by another program, and a cancelled receipt given a split by another program: each
+/// customer's outstanding alone with the unadjusted entries, on screen and printed in both styles, as text
+/// and drawn. Each row as its number, bill amount, paid amount and outstanding: the money set against the
+/// journal's line or the note stands as an advance beside it, and the bills are open whole.
+TEST_F(Tour, MoneyOnItsOwnSideATurnedNoteAndACancelledReceipt) {
+    const db::Transaction undone(session.db());
+    set_money_on_its_own_side_turn_a_note_and_cancel_a_receipt();
+    const QString turned =
+        "DN/" + session.db().value<QString>("SELECT n.cn_no FROM return1 n JOIN led_dbf l USING (ledcode) "
+                                            "WHERE l.ledname = 'HEMA MEDICOS'");
+    struct Stop {
+        const char* typed;
+        QString name;
+        QStringList rows;
+    };
+    const Stop stops[] = {
+        {"DINA MEDICAL",
+         "dues-outstanding-own-side-line",
+         {"T/11|1,000.00||1,000.00", "Advance||200.00|-200.00", "Vouchar|-500.00||-500.00",
+          "Total-   3 Inv|||300.00"}},
+        {"EVA CHEM",
+         "dues-outstanding-own-side-note",
+         {"T/12|1,000.00||1,000.00", "|-500.00||-500.00", "Advance||200.00|-200.00",
+          "Total-   3 Inv|||300.00"}},
+        {"HEMA MEDICOS",
+         "dues-outstanding-turned-note",
+         {"T/13|500.00||500.00", turned + "|200.00||200.00", "Total-   2 Inv|||700.00"}},
+        {"INDU MEDICALS",
+         "dues-outstanding-cancelled-receipt",
+         {"T/14|1,000.00||1,000.00", "Total-   1 Inv|||1,000.00"}},
+    };
+    for (const Stop& stop : stops) {
+        open("MBILL_RCVBLE");
+        press("Ctrl+A Alt+O");
+        press("F4 F5");
+        find("txtParty").setFocus();
+        type(stop.typed);
+        find<ui::CheckField>("chkunadjusted").setChecked(true);
+        press("Alt+O");
+        shot(stop.name);
+        EXPECT_EQ(cells_of("grdOutStand", "", {0, 3, 4, 5}), stop.rows) << stop.typed;
+        print_both_ways(*this, stop.name + "-style1", [] {});
+        print_both_ways(*this, stop.name + "-style2", [&] {
+            find<ui::OptionField>("optStyle").set_index(1);
+            for (const char* box : {"chkBillNo", "chkTotal"})
+                find<ui::CheckField>(box).setChecked(true);
+        });
+        press("Esc Esc Esc");
+    }
+}
+
+/// Our payments set against a journal's line debiting the supplier and against his credit note, on their own
+/// side of his account: each supplier's outstanding alone with the unadjusted entries, on screen and printed
+/// as text and drawn. Each row as its number, bill amount, paid amount and outstanding: Omkar's purchase of
+/// 1,000 open whole, the line's 400 and our 100 on account beside it (500); Pragati's likewise with his
+/// note's 300 (600).
+TEST_F(Tour, SuppliersPaidOnTheirOwnSideOfALineOrANote) {
+    const db::Transaction undone(session.db());
+    set_money_on_its_own_side_turn_a_note_and_cancel_a_receipt();
+    struct Stop {
+        const char* typed;
+        QString name;
+        QStringList rows;
+    };
+    const Stop stops[] = {
+        {"OMKAR SURG",
+         "dues-outstanding-supplier-own-side-line",
+         {"OS/31|1,000.00||1,000.00", "Advance||100.00|-100.00", "Vouchar|-400.00||-400.00"}},
+        {"PRAGATI PHARMA",
+         "dues-outstanding-supplier-own-side-note",
+         {"PP/32|1,000.00||1,000.00", "|-300.00||-300.00", "Advance||100.00|-100.00"}},
+    };
+    for (const Stop& stop : stops) {
+        open("MINV_PAYABLE");
+        find("txtParty").setFocus();
+        type(stop.typed);
+        find<ui::CheckField>("chkunadjusted").setChecked(true);
+        press("Alt+O");
+        shot(stop.name);
+        EXPECT_EQ(cells_of("grdOutStand", "", {0, 4, 5, 6}), stop.rows) << stop.typed;
+        EXPECT_TRUE(text_of("label4").startsWith(stop.typed)) << text_of("label4").toStdString();
+        print_both_ways(*this, stop.name, [] {});
+        press("Esc Esc Esc");
+    }
+}

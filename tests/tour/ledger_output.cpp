@@ -206,3 +206,53 @@ TEST_F(LedgerOutputTour, MoneyOnAccountAndACarriedCopy) {
 }
 
 } // namespace
+
+namespace {
+
+/// The ledgers of four customers of money set against a journal's line or a note on its own side, a note
+/// turned into the other kind by another program and a cancelled receipt given a split, on screen and
+/// printed. Each dated row as its date, kind, debit, credit and balance: Dina and Eva 1,000 - 500 - 200 =
+/// 300, Hema 500 + 200 = 700 on the note turned into a debit note, Indu 1,000 beside her cancelled receipt.
+TEST_F(LedgerOutputTour, MoneyOnItsOwnSideATurnedNoteAndACancelledReceipt) {
+    const db::Transaction undone(session.db());
+    set_money_on_its_own_side_turn_a_note_and_cancel_a_receipt();
+    press("Esc");
+    open("ACLEDGER");
+    struct Stop {
+        const char* typed;
+        QString name;
+        QStringList rows;
+    };
+    const Stop stops[] = {
+        {"DINA MEDICAL",
+         "ledger-own-side-line",
+         {"20/04|Sale|1,000.00||Dr 1,000.00", "25/04|Jrnl||500.00|Dr 500.00",
+          "10/05|Rcpt||200.00|Dr 300.00"}},
+        {"EVA CHEM",
+         "ledger-own-side-note",
+         {"20/04|Sale|1,000.00||Dr 1,000.00", "25/04|C.N.||500.00|Dr 500.00",
+          "10/05|Rcpt||200.00|Dr 300.00"}},
+        {"HEMA MEDICOS",
+         "ledger-turned-note",
+         {"20/04|Sale|500.00||Dr 500.00", "25/04|D.N.|200.00||Dr 700.00"}},
+        {"INDU MEDICALS",
+         "ledger-cancelled-receipt",
+         {"20/04|Sale|1,000.00||Dr 1,000.00", "10/05|Rcpt|||Dr 1,000.00"}},
+    };
+    for (const Stop& stop : stops) {
+        type(stop.typed);
+        press("Enter");
+        shot(stop.name + "-summary");
+        press("F5");
+        shot(stop.name);
+        QStringList dated;
+        for (const QString& row : cells_of("grdLedger", "", {0, 2, 3, 4, 5}))
+            if (!row.startsWith('|'))
+                dated << row;
+        EXPECT_EQ(dated, stop.rows) << stop.typed;
+        print_pages(stop.name + "-print", [&] { click("ChkPrnBalance"); });
+        press("Esc Esc");
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include "db/transaction.h"
 #include "framework/fields.h"
 #include "samples/books.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/ui/sale_history_pick.h"
 #include "tour/fixture/tour.h"
 
@@ -81,11 +82,19 @@ TEST_F(Tour, StockStatementOfACrore) {
     save_previewed("stock-crore-text-summary");
 }
 
-/// Books kept by batch number, of an item bought under one batch number in two spellings: the statement's
-/// item and its batches, on screen and printed in detail.
+/// Books kept by batch number, of an item bought under one batch number in two spellings and under the same
+/// letters after a blank, " B1" (4, 03/12), which the server takes for another number: the statement's item
+/// and its batches, on screen and printed in every layout. B1 and "b1 " are one row B1, 15 received, 3 sold,
+/// closing 12 at 20 (240.00); " B1" its own row, 4 and 80.00; the item 16 and 320.00.
 TEST_F(Tour, StockStatementOfABatchNumberInOtherLetters) {
     const db::Transaction undone(session.db());
-    keep_a_batch_number_in_other_letters();
+    const int ferrum = keep_a_batch_number_in_other_letters();
+    samples::Books books(session.db());
+    books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-03")
+        .line(ferrum, 4, 20)
+        .batch(" B1", "122028", 40)
+        .save();
+    stock::rebuild_batch_stock(session.db(), {.codes = {ferrum}});
     open("STOCK_REPORT");
     // The company of the item alone: the list's current one, with none ticked.
     press("F5");
@@ -93,9 +102,36 @@ TEST_F(Tour, StockStatementOfABatchNumberInOtherLetters) {
     type("Veda");
     press("Ctrl+Enter");
     shot("stock-batch-letters-items");
+    // Product, opening, purchased, sold, closing, sale value (3 at 30) and closing value; nothing issued
+    // shows blank.
+    EXPECT_THAT(cells_of("grdItems", "FERRUM", {0, 2, 3, 5, 8, 9, 10}),
+                testing::ElementsAre("FERRUM DROPS 30ML|0.00|19.00|3.00|16.00|90.00|320.00"));
     press("Enter");
     shot("stock-batch-letters-batches");
+    // Batch, opening, received, issued, closing and closing value, " B1" first; then the item's own row.
+    EXPECT_THAT(cells_of("grdBatches", "FERRUM", {2, 5, 6, 7, 8, 9}),
+                testing::ElementsAre("B1|0.00|4.00||4.00|80.00", "B1|0.00|15.00|3.00|12.00|240.00",
+                                     "All batches|0.00|19.00|3.00|16.00|320.00"));
     print_every_layout(*this, "stock-batch-letters-");
+    print_every_layout(*this, "stock-batch-letters-text-", {}, Output::text);
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        auto& layouts = find<ui::ChoiceField>("cmbLayout");
+        layouts.setCurrentIndex(1);
+        emit layouts.activated(1);
+        click("cmdOk");
+    });
+    const QString printed = find<QPlainTextEdit>("txtLines").toPlainText();
+    QStringList rows;
+    for (const QString& line : printed.split('\n'))
+        if (line.contains("FERRUM") || line.trimmed().startsWith("Total"))
+            rows << line.simplified();
+    EXPECT_THAT(rows, testing::ElementsAre("FERRUM DROPS 30ML B1 12/2028 40.00 0.00 4.00 4.00 80.00",
+                                           "FERRUM DROPS 30ML B1 12/2028 40.00 0.00 15.00 3.00 12.00 240.00",
+                                           "FERRUM DROPS 30ML All batches 0.00 19.00 3.00 16.00 320.00",
+                                           "Total 320.00"))
+        << printed.toStdString();
 }
 
 TEST_F(Tour, StockSaleHistory) {

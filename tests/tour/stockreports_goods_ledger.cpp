@@ -3,6 +3,7 @@
 #include "framework/choices.h"
 #include "framework/fields.h"
 #include "samples/books.h"
+#include "stock/rebuild/line_draws.h"
 #include "stock/returns/purchase_return_lines.h"
 #include "stockreports/goods_ledger/movement.h"
 #include "tour/fixture/tour.h"
@@ -304,6 +305,77 @@ TEST_F(GoodsLedgerTour, ABrokenLineTakenOutOfAReturn) {
     }
 }
 
+/// Of 50 bought as LOT1 on 01/12 and 6 brought back broken by a customer on 03/12, a purchase return of 05/12
+/// sends back 5 broken with 1 free; the line is then saved again as goods sent back from stock, drawn on
+/// LOT1: the breakage ledger's list and the ledger hold the 6 brought back (the line takes no broken goods
+/// any more), the goods ledger's list, the goods ledger and the stock register 50 - 6 = 44.
+TEST_F(GoodsLedgerTour, ABrokenLineSavedAgainAsGoodsFromStock) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int item = books.item("FERRUM DROPS 30ML", {{"under", books.company("Veda")}});
+    const int supplier = books.supplier("LOTUS PHARMA AGENCIES");
+    books.purchase(supplier, "2026-12-01").line(item, 50, 20).batch("LOT1", "122028", 40).save();
+    books.customer_breakage(books.customer("ASHA MEDICAL STORES"), "2026-12-03")
+        .line(item, 6, 20)
+        .batch("LOT1", "122028", 40)
+        .save();
+    const int key = session.db().insert("return1", {{"salepur", 'P'},
+                                                    {"ref_no", "PR/6"},
+                                                    {"date", QDate(2026, 12, 5)},
+                                                    {"ledcode", supplier},
+                                                    {"is_gst", 'Y'}});
+    const stock::ReturnEntry entry{
+        session.year(), session.db().value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {key}),
+        true};
+    stock::PurchaseReturnRow line;
+    static_cast<stock::WorkRow&>(line) = {.source = stock::LineSource::History,
+                                          .item_code = item,
+                                          .batch = "LOT1",
+                                          .exp_dt = "12/2028",
+                                          .mrp = 40,
+                                          .boxsize = 10,
+                                          .quantity = 5,
+                                          .freedeal = "1",
+                                          .rate = 20,
+                                          .calcode = 'B'};
+    line.rt_rec_no = stock::pr_br_save::add_record(entry, line, 'B').rt_rec_no;
+    line.rt_rec_no = stock::pr_br_save::add_record(entry, line, 'R').rt_rec_no;
+    // As the window does, goods sent back from stock are drawn after their save.
+    stock::prec_in_c3(session.year(), {.rec_type = stock::DrawKind::Return,
+                                       .rec_no = line.rt_rec_no,
+                                       .item_code = item,
+                                       .date = QDate(2026, 12, 5),
+                                       .s_qnt = 6,
+                                       .batch = "LOT1",
+                                       .mrp = 40,
+                                       .rate = 20});
+    struct Stop {
+        const char* screen;
+        QString name;
+        QString listed; ///< the item's stock in the list, and the last row's balance
+    };
+    for (const Stop& stop : {Stop{"BRK_LEDGER", "stockreports-goods-resaved-line-breakage", "6.00 / 6"},
+                             Stop{"GOODS_LEDGER", "stockreports-goods-resaved-line", "44.00 / 44"}}) {
+        open(stop.screen);
+        type("FERRUM DROPS");
+        shot(stop.name + "-list");
+        const QStringList listed = cells_of("grdProduct", "FERRUM", {3});
+        QString balance;
+        press("Enter");
+        for (const QString& row : lines_of("grdLedger"))
+            balance = row.split('|').value(7);
+        EXPECT_EQ(listed.join(',') + " / " + balance, stop.listed) << stop.screen;
+        shot(stop.name);
+        print_preview(stop.name + "-text-preview", Output::text);
+        press("Esc Esc Esc");
+    }
+    open("STOCK_REG");
+    type("FERRUM DROPS");
+    press("Enter");
+    shot("stockreports-goods-resaved-line-register");
+    print_preview("stockreports-goods-resaved-line-register-text-preview", Output::text);
+}
+
 /// The three items sold most often, put in one category: its category report with sales and purchases, on
 /// screen and on both kinds of page, and its prescription register of sales alone.
 TEST_F(GoodsLedgerTour, CategoryReportAndPrescriptionRegister) {
@@ -402,6 +474,97 @@ TEST_F(GoodsLedgerTour, BreakageOnACashBill) {
     }
     db.exec("UPDATE ask_field SET ask_sec_unit = 'N'");
     session.create_master();
+}
+
+/// One batch number in other letters and the same letters after a blank, which the server takes for another
+/// number: B1 10 bought on 01/12, " B1" 4 on 02/12 and "b1 " 5 on 03/12, 3 sold from B1 on 10/12. The filter
+/// offers " B1" and B1 once each; from 05/12 B1 opens at 15 and closes at 12, " B1" opens and closes at 4.
+/// Where sales without a batch count, 3 sold waiting as NEW on 11/12 and 2 as "new " on 12/12 open the
+/// ledger from 13/12 on one row NEW -5 beside B1 12 and " B1" 4 (11 in all); 3 brought back broken as C9 on
+/// 20/12 and 2 as "c9 " on 22/12 open the breakage ledger from 23/12 on one row, C9 5.
+TEST_F(GoodsLedgerTour, ABatchNumberInOtherLetters) {
+    const db::Transaction undone(session.db());
+    session.db().exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    session.create_master();
+    samples::Books books(session.db());
+    const int item = books.item("FERRUM DROPS 30ML", {{"under", books.company("Veda")}});
+    const int supplier = books.supplier("LOTUS PHARMA AGENCIES");
+    const int customer = books.customer("ASHA MEDICAL STORES");
+    const int b1 =
+        books.purchase(supplier, "2026-12-01").line(item, 10, 20).batch("B1", "122028", 40).save().lines[0];
+    books.purchase(supplier, "2026-12-02").line(item, 4, 20).batch(" B1", "122028", 40).save();
+    books.purchase(supplier, "2026-12-03").line(item, 5, 20).batch("b1 ", "122028", 40).save();
+    books.sale(customer, "2026-12-10").line(item, 3, 30).from(b1, 3).set("bill_no", "T/1").save();
+    books.sale(customer, "2026-12-11").line(item, 3, 30).batch("NEW").estimate().set("bill_no", "T/2").save();
+    books.sale(customer, "2026-12-12")
+        .line(item, 2, 30)
+        .batch("new ")
+        .estimate()
+        .set("bill_no", "T/3")
+        .save();
+    books.customer_breakage(customer, "2026-12-20").line(item, 3, 20).batch("C9", "122028", 40).save();
+    books.customer_breakage(customer, "2026-12-22").line(item, 2, 20).batch("c9 ", "122028", 40).save();
+
+    // The opening rows, each as its batch and quantity, sorted, and the balance of the last row in view.
+    const auto openings = [&] {
+        QStringList shown;
+        QString balance;
+        for (const QString& line : lines_of("grdLedger")) {
+            const QStringList cells = line.split('|');
+            if (cells.value(1) == "OS")
+                shown << cells.value(3) + ' ' + cells.value(5);
+            balance = cells.value(7);
+        }
+        shown.sort();
+        return shown.join(", ") + " / " + balance;
+    };
+    const auto filter = [&](const QString& from, const QString& batch, const QString& name) {
+        click("CmdFilter");
+        type(from);
+        press("Tab");
+        find<ui::ChoiceField>("cboBatch").set_value(batch);
+        if (!name.isEmpty())
+            shot(name + "-filter");
+        click("CmdOk");
+    };
+    open("GOODS_LEDGER");
+    type("FERRUM DROPS");
+    press("Enter");
+    shot("stockreports-goods-batch-letters");
+    EXPECT_EQ(openings(), " / 11");
+    click("CmdFilter");
+    auto& batches = find<ui::ChoiceField>("cboBatch");
+    QStringList offered;
+    for (int at = 0; at < batches.count(); ++at)
+        offered << batches.itemText(at);
+    // Every batch of the item's lines, the returns' C9 among them, "b1 " and "new " under B1 and NEW.
+    EXPECT_THAT(offered, testing::ElementsAre("", " B1", "B1", "C9", "NEW"));
+    press("Esc");
+    filter("0512", "B1", "stockreports-goods-batch-letters-b1");
+    shot("stockreports-goods-batch-letters-b1");
+    EXPECT_EQ(openings(), "B1 15 / 12");
+    print_preview("stockreports-goods-batch-letters-b1-preview");
+    press("Esc");
+    print_preview("stockreports-goods-batch-letters-b1-text-preview", Output::text);
+    press("Esc");
+    filter("0512", " B1", {});
+    shot("stockreports-goods-batch-letters-blank-b1");
+    EXPECT_EQ(openings(), "B1 4 / 4");
+    filter("1312", "", {});
+    shot("stockreports-goods-batch-letters-unbatched");
+    EXPECT_EQ(openings(), "B1 12, B1 4, NEW -5 / 11");
+    print_preview("stockreports-goods-batch-letters-unbatched-text-preview", Output::text);
+    press("Esc Esc Esc");
+
+    open("BRK_LEDGER");
+    type("FERRUM DROPS");
+    press("Enter");
+    filter("2312", "", {});
+    shot("stockreports-goods-batch-letters-breakage");
+    EXPECT_EQ(openings(), "C9 5 / 5");
+    print_preview("stockreports-goods-batch-letters-breakage-preview");
+    press("Esc");
+    print_preview("stockreports-goods-batch-letters-breakage-text-preview", Output::text);
 }
 
 } // namespace
