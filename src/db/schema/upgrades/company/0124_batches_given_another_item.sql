@@ -20,6 +20,6 @@ WHERE version < 124
                                    AND (b.pno = 0 OR EXISTS (SELECT 1 FROM purchase p WHERE p.pno = b.pno
                                                              AND NOT p.inv_stat <=> 'X'))
                                  GROUP BY b.item_code, b.batch, ROUND(b.mrp, 2)) l
-                  WHERE ROUND(l.brought, 3) > COALESCE((SELECT SUM(t.rcvd_qnt) FROM batch_stock t
+                  WHERE ROUND(l.brought, 2) > COALESCE((SELECT SUM(t.rcvd_qnt) FROM batch_stock t
                                                         WHERE t.item_code = l.item_code AND t.batch = l.batch
                                                           AND ROUND(t.mrp, 2) = l.mrp), 0)));
