@@ -904,6 +904,42 @@ TEST_F(Upgrade, BatchesGivenAnotherItemAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "another method";
 }
 
+/// A batch handed to an item that already has a batch of its label leaves no label without its batch: Zinc's
+/// C1 lines of 30 and 20 counted 50 under Zinc, Iron's own C1 10 under Iron; the 20 handed to Iron. Iron's
+/// lines now bring 10 + 20 = 30 and the stock counts 10, so the books are marked (they were not). Books
+/// corrected to 30 and 30, or counting more than the lines bring (goods moved in from another batch), and a
+/// line received all short that the stock counts as nothing, mark nothing (the short line marked).
+TEST_F(Upgrade, ABatchGivenAnItemThatBearsItsLabelIsMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("batches_given_another_item"); };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int iron = db.insert("product1", {{"item_name", "IRON"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const auto bought = [&](int item, int quantity, const char* short_qnt = "", const char* batch = "C1") {
+        return db.insert("purch1", {{"pno", bill},
+                                    {"item_code", item},
+                                    {"batch", batch},
+                                    {"mrp", 50},
+                                    {"quantity", quantity},
+                                    {"short_qnt", short_qnt}});
+    };
+    bought(zinc, 30);
+    const int handed = bought(zinc, 20);
+    bought(iron, 10);
+    db.insert("batch_stock", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}, {"rcvd_qnt", 50}});
+    const int iron_stock =
+        db.insert("batch_stock", {{"item_code", iron}, {"batch", "C1"}, {"mrp", 50}, {"rcvd_qnt", 10}});
+    EXPECT_EQ(marked_after_step(), 0) << "each item counts its lines";
+    db.exec("UPDATE purch1 SET item_code = ? WHERE p_rec_no = ?", {iron, handed});
+    EXPECT_EQ(marked_after_step(), 1) << "handed to an item with a batch of its label";
+    db.exec("UPDATE batch_stock SET rcvd_qnt = 30");
+    EXPECT_EQ(marked_after_step(), 0) << "corrected";
+    db.exec("UPDATE batch_stock SET rcvd_qnt = 34 WHERE auto_id = ?", {iron_stock});
+    EXPECT_EQ(marked_after_step(), 0) << "counted with goods moved in";
+    bought(zinc, 5, "5", "C2");
+    EXPECT_EQ(marked_after_step(), 0) << "received all short";
+}
+
 /// A godown move whose quantity alone another program changed under an earlier version left its batch and
 /// twin at the old quantity, and a purchase line deleted left a transfer out of it drawn on no stored batch:
 /// the batches take the move's quantity and the books are marked; a move whose batch agrees, and transfers

@@ -1,6 +1,7 @@
 #include "db/groups.h"
 #include "db/schema.h"
 #include "db/transaction.h"
+#include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "masters/godowns/godowns.h"
 #include "samples/audit.h"
@@ -1504,6 +1505,16 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
     cor_stk(company.year(), {.lregen = false});
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check";
+    // Books that their rebuild counted are sound: the upgrade for batches given another item leaves them.
+    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+        if (step.name.contains("batches_given_another_item")) {
+            const int version = db.value<int>("SELECT version FROM schema_version");
+            db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
+            step.run(db);
+            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
+                << "marked by the upgrade";
+            db.exec("UPDATE schema_version SET version = ?", {version});
+        }
     const auto by_batch_number = [&] {
         QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
         table.sort();

@@ -10,6 +10,8 @@
 #include "stock/statement/statement.h"
 #include "support/faults.h"
 
+#include <thread>
+
 namespace stock {
 namespace {
 
@@ -751,6 +753,49 @@ TEST_F(ReturnLines, ALineSentBackSavedAgainLeavesTheBrokenStockWhereItsCorrectio
         EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
         pr_br_save::del_record(entry, line, c.second);
         EXPECT_EQ(of_item(zinc, "brk_stock"), "0") << "deleted";
+    }
+}
+
+/// Two clerks send broken goods back at once, each on a return of their own: the second saves 3 of Zinc or
+/// of Iron while the first's 5 + 1 free of Zinc is not yet committed. The second waits for the first, and the
+/// broken stock counts both, -6 - 3 = -9 on Zinc, or -6 and -3.
+TEST_F(ReturnLines, TwoClerksSendingBrokenGoodsBackAtOnceLeaveBothOnTheBrokenStock) {
+    const int iron = books.item("Iron");
+    const int other_party = books.supplier("Ravi Traders");
+    for (const bool same_item : {true, false}) {
+        SCOPED_TRACE(same_item ? "one item" : "two items");
+        db.exec("DELETE FROM return1");
+        db.exec("UPDATE product1 SET brk_stock = 0");
+        const ReturnEntry first = new_return('P');
+        ReturnEntry second_here = new_return('P');
+        // Of another party, whose account the first clerk's line does not hold.
+        second_here.header.ledcode = other_party;
+        db.exec("UPDATE return1 SET ledcode = ? WHERE return_no = ?",
+                {other_party, second_here.header.return_no});
+        db::Connection other(db.endpoint(), db.database());
+        const ReturnEntry second{{other, company.year().settings}, second_here.header, false};
+        auto second_line = goods<PurchaseReturnRow>(3);
+        second_line.item_code = same_item ? zinc : iron;
+
+        std::optional<db::Transaction> saving(std::in_place, db);
+        pr_br_save::add_record(first, goods<PurchaseReturnRow>(5, "1"), breakage_line);
+        std::string failed;
+        std::thread clerk([&] {
+            try {
+                db::Transaction theirs(other);
+                pr_br_save::add_record(second, second_line, breakage_line);
+                theirs.commit();
+            } catch (const std::exception& failure) {
+                failed = failure.what();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        saving->commit();
+        saving.reset();
+        clerk.join();
+        EXPECT_EQ(failed, "");
+        EXPECT_EQ(of_item(zinc, "brk_stock") + ' ' + of_item(iron, "brk_stock"),
+                  same_item ? "-9 0" : "-6 -3");
     }
 }
 

@@ -86,8 +86,8 @@ std::map<int, Decimal> free_goods_left(const Year& year, const std::map<int, Dec
     // leave none to carry.
     std::map<int, Decimal> left;
     for (const HeldLine& line : lines) {
-        const auto found = balance.find(
-            {line.item_code, stored_key(line.batch.trimmed()), expiry_of(line.exp_dt), line.mrp});
+        const auto found =
+            balance.find({line.item_code, stored_key(line.batch), expiry_of(line.exp_dt), line.mrp});
         if (found == balance.end() || found->second <= 0)
             continue;
         const Decimal taken = std::min(found->second, held.at(line.p_rec_no));

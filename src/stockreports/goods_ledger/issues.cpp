@@ -131,10 +131,10 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
                                                                              : "Sale";
     row.nature = nature::issue;
     row.tran_type = 2;
-    row.batch = line.batch.trimmed();
+    row.batch = trim_right(line.batch);
     row.exp_dt = expiry_of(line.exp_dt);
     if (drawn_part && parts.first && row.batch.isEmpty()) {
-        row.batch = parts.first->batch.trimmed();
+        row.batch = trim_right(parts.first->batch);
         row.exp_dt = expiry_of(parts.first->exp_dt);
     }
     row.p_rec_no = drawn_part && parts.first ? parts.first->p_rec_no : 0;
@@ -332,7 +332,7 @@ void chk_conversions_out(const Build& build, std::vector<Movement>& rows) {
         row.nature = nature::issue;
         row.tran_type = 2;
         if (parts.first) {
-            row.batch = parts.first->batch.trimmed();
+            row.batch = trim_right(parts.first->batch);
             row.exp_dt = expiry_of(parts.first->exp_dt);
             row.mrp = parts.first->mrp;
             row.p_rec_no = parts.first->p_rec_no;

@@ -26,7 +26,7 @@ bool goes_before(const Movement& a, const Movement& b) {
 
 void share_out(Movement& row, const std::vector<BatchShare>& shares) {
     const auto names_other = [&](const BatchShare& share) {
-        return share.batch.trimmed() != row.batch.trimmed() || share.mrp != row.mrp;
+        return trim_right(share.batch) != trim_right(row.batch) || share.mrp != row.mrp;
     };
     if (std::ranges::none_of(shares, names_other))
         return;
@@ -37,12 +37,12 @@ void share_out(Movement& row, const std::vector<BatchShare>& shares) {
     apart.named = {row.batch, row.exp_dt, row.mrp, moved, row.amount};
     for (const BatchShare& share : shares) {
         const auto same = std::ranges::find_if(apart.shares, [&](const BatchShare& taken) {
-            return taken.batch == share.batch.trimmed() && taken.exp_dt == share.exp_dt &&
+            return taken.batch == trim_right(share.batch) && taken.exp_dt == share.exp_dt &&
                    taken.mrp == share.mrp && taken.move == share.move;
         });
         if (same == apart.shares.end()) {
             apart.shares.push_back(share);
-            apart.shares.back().batch = share.batch.trimmed();
+            apart.shares.back().batch = trim_right(share.batch);
         } else {
             same->quantity += share.quantity;
             same->amount += share.amount;

@@ -28,7 +28,7 @@ Movement item_row(const PartyLine& line) {
     row.address = line.address1;
     row.city_name = line.city_name;
     row.tdate = line.date;
-    row.batch = line.batch.trimmed();
+    row.batch = trim_right(line.batch);
     row.exp_dt = expiry_of(line.exp_dt);
     row.mrp = line.mrp;
     row.discount = line.discount;

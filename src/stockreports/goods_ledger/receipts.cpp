@@ -57,7 +57,7 @@ Movement from_line(const Build& build, const ReceiptLine& line, Decimal& full) {
 
     row.item_code = line.item_code;
     row.p_rec_no = line.p_rec_no;
-    row.batch = line.batch.trimmed();
+    row.batch = trim_right(line.batch);
     row.exp_dt = expiry_of(line.exp_dt);
     row.mrp = line.mrp;
     row.discount = line.discount;

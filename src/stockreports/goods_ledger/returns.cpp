@@ -172,7 +172,7 @@ Movement common_row(const ReturnLine& line) {
     row.item_code = line.item_code;
     row.tdate = line.date;
     row.src_rec = return_key(line.return_no);
-    row.batch = line.batch.trimmed();
+    row.batch = trim_right(line.batch);
     row.exp_dt = expiry_of(line.exp_dt);
     row.mrp = line.mrp;
     row.discount = line.discount;

@@ -1,4 +1,5 @@
 #include "core/amounts.h"
+#include "core/text.h"
 #include "stockreports/goods_ledger/sources.h"
 
 namespace goods_ledger {
@@ -41,7 +42,7 @@ void BatchShares::add(const Draw& draw, Decimal quantity, Decimal amount, std::v
     const auto found = sources_.find(draw.p_rec_no);
     // Goods sold again and brought back once more go on, as far as the opening follows them.
     if (found == sources_.end() || depth >= 20) {
-        shares.push_back({draw.batch.trimmed(), expiry_of(draw.exp_dt), draw.mrp, quantity, amount});
+        shares.push_back({trim_right(draw.batch), expiry_of(draw.exp_dt), draw.mrp, quantity, amount});
         return;
     }
     Decimal given;

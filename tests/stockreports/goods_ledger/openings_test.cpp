@@ -639,20 +639,31 @@ TEST_F(Openings, OpeningsOfRowsTakeABatchNumberInOtherLettersAsOne) {
 }
 
 /// The filter takes a batch number as the server does: blind to its letters and to blanks after it, not to
-/// blanks before it, which make another number. B1 10 and " B1" 4 bought in April: the list offers both, and
-/// from 01/05 B1 opens at 10, " B1" at 4 and "b1 " at 10 (B1 and " B1" opened at 14, and the list offered B1
-/// twice).
+/// blanks before it, which make another number. B1 10 and " B1" 4 bought in April, " B1" 3 more on 15/05 and
+/// 2 of it sold on 20/05: the list offers both, and from 01/05 B1 opens and closes at 10, " B1" opens at 4
+/// and closes at 4 + 3 - 2 = 5, and "b1 " stands as B1 (B1 and " B1" opened at 14, and the list offered B1
+/// twice; then the rows of May, which wrote " B1" as B1, stood under B1, which closed at 11, and " B1" closed
+/// at its opening of 4).
 TEST_F(Openings, TheFilterKeepsABatchNumberAfterABlankApart) {
     buy(zinc, "2025-04-10", 10, 20);
     buy(zinc, "2025-04-11", 4, 20, " B1");
+    const int more = buy(zinc, "2025-05-15", 3, 20, " B1");
+    books.sale(party, "2025-05-20").line(zinc, 2, 30).batch(" B1", "122027", 50).from(more, 2).save();
     const std::vector<QString> listed = item_batches(company.year(), zinc);
     EXPECT_EQ(QStringList(listed.begin(), listed.end()).join('|'), " B1|B1");
-    for (const auto& [batch, opening] : {std::pair<QString, int>{"B1", 10}, {" B1", 4}, {"b1 ", 10}}) {
-        SCOPED_TRACE(batch.toStdString());
-        shown({.code = zinc}, {.batch = batch, .from = may});
-        EXPECT_EQ(totals.opening, opening);
-        EXPECT_EQ(totals.balance, opening);
+    struct Case {
+        QString batch;
+        int opening, closing;
+    };
+    for (const Case& c : {Case{"B1", 10, 10}, Case{" B1", 4, 5}, Case{"b1 ", 10, 10}}) {
+        SCOPED_TRACE(c.batch.toStdString());
+        shown({.code = zinc}, {.batch = c.batch, .from = may});
+        EXPECT_EQ(totals.opening, c.opening);
+        EXPECT_EQ(totals.balance, c.closing);
     }
+    shown({.code = zinc}, {.from = may});
+    EXPECT_EQ(totals.opening, 14);
+    EXPECT_EQ(totals.balance, 15);
 }
 
 /// A line drawn on batches of other numbers and MRPs stands on one row, and under a batch or MRP condition
@@ -975,6 +986,35 @@ TEST_F(Openings, FreeGoodsLeftOnABatchTakeItsNumberInOtherLetters) {
         if (row.tran_nat == "OS")
             openings << row.batch + ' ' + row.pur_qty.text();
     EXPECT_EQ(openings.join(", "), "B1 7");
+}
+
+/// A blank before a batch number makes another batch to the server, whose free goods are its own: B1 bought
+/// 10 + 2 free and " B1" 10 + 3 free, nothing sold. B1 leaves 2 free goods and " B1" 3, and the free goods
+/// ledger opens each at its own (B1 took all 5 and " B1" none, and the ledger opened one B1 at 5).
+TEST_F(Openings, FreeGoodsLeftKeepABatchNumberAfterABlankApart) {
+    const auto bought = [&](const char* date, int free, const QString& number) {
+        return books.purchase(supplier, date)
+            .line(zinc, 10, 2)
+            .free(free)
+            .batch(number, "122027", 50)
+            .save()
+            .lines[0];
+    };
+    const int plain = bought("2025-04-10", 2, "B1");
+    const int after_a_blank = bought("2025-04-11", 3, " B1");
+
+    const std::map<int, Decimal> left = free_goods_left(company.year(), {{plain, 12}, {after_a_blank, 13}});
+    const auto left_on = [&](int line) {
+        return left.contains(line) ? left.at(line).text() : QString("none");
+    };
+    EXPECT_EQ(left_on(plain), "2");
+    EXPECT_EQ(left_on(after_a_blank), "3");
+    QStringList openings;
+    for (const Movement& row : shown({.type = ReportType::FreeLedger, .code = zinc}, {.from = may}))
+        if (row.tran_nat == "OS")
+            openings << '[' + row.batch + "] " + row.pur_qty.text();
+    openings.sort();
+    EXPECT_EQ(openings.join(", "), "[ B1] 3, [B1] 2");
 }
 
 /// Stock that the rows took below nothing opens below nothing, in the batch and the branch and side whose
