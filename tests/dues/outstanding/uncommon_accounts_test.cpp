@@ -904,5 +904,119 @@ TEST(RareAccounts, ACancelledReceiptGivenASplitByAnotherProgramTakesNothingUntil
     expect_agrees(600_d);
 }
 
+/// A credit note that another program set against an item on its own side of the party's account: our credit
+/// note to a customer against a purchase from her, and a supplier's credit note against our bill to him. No
+/// note window lists such an item; the ledger holds the note and the item on one side, and so does every
+/// report, the split standing as the note's advance and the item left open whole. Asha sells us 200 on 12/04
+/// and our credit note of 100 of 05/05 is set against that purchase: her ledger is 200 in her credit on 30/04
+/// and 300 from 05/05, where the outstanding gave 100, and the purchase's paid figure stays at 0, where it
+/// rose to 100. Veda is billed 300 on 15/04 and his credit note of 50 of 06/05 is set against the bill: 300
+/// and then 350 in his debit, where the outstanding gave 250, the bill's paid figure 0, where it rose to 50.
+/// Each note has used what it set, as its advance.
+TEST(RareAccounts, ACreditNoteSetAgainstAnItemOnItsOwnSideOfThePartysAccountStandsOnAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    db.exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto from_asha = books.purchase(asha, "2025-04-12").line("Zinc", 2, 100).save();
+    const auto to_veda = books.sale(veda, "2025-04-15").line("Zinc", 3, 100).save();
+    const auto to_asha =
+        books.credit_note_to(asha, "2025-05-05", rebate).amount(100).settles(from_asha, 100).save();
+    const auto of_veda =
+        books.credit_note_from(veda, "2025-05-06", rebate).amount(50).settles(to_veda, 50).save();
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        expect_balances(
+            year, {{"Asha", asha, {{"2025-04-30", -200_d}, {"2025-05-31", -300_d}, {"2026-03-31", -300_d}}},
+                   {"Veda", veda, {{"2025-04-30", 300_d}, {"2025-05-31", 350_d}, {"2026-03-31", 350_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-04-30", -200_d},
+                           {"Asha", asha, false, "2025-05-31", -300_d},
+                           {"Asha", asha, false, "2026-03-31", -300_d},
+                           {"Veda", veda, true, "2025-04-30", -300_d},
+                           {"Veda", veda, true, "2025-05-31", -350_d},
+                           {"Veda", veda, true, "2026-03-31", -350_d}});
+    }
+    for (const char* purchases : {"purchase", "bpurchase"})
+        EXPECT_EQ(db.value<Decimal>(std::string("SELECT paid_amt FROM ") + purchases + " WHERE pno = ?",
+                                    {from_asha.key}),
+                  0_d)
+            << purchases;
+    for (const char* sales : {"c_order", "bsales"})
+        EXPECT_EQ(db.value<Decimal>(std::string("SELECT paid_amt FROM ") + sales + " WHERE order_no = ?",
+                                    {to_veda.key}),
+                  0_d)
+            << sales;
+    EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {to_asha.key}), 100_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {of_veda.key}), 50_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A cancelled purchase given a split of its own by another program while it stands cancelled, as the
+/// cancelled receipt above. Asha is billed 1,000 on 01/05 and sells us 400 on 05/05; the purchase is
+/// cancelled and a split of 400 of it against her bill written: her ledger and outstanding are 1,000 (the
+/// outstanding gave 600) and the bill's and the purchase's paid figures stay at 0 through a correction, where
+/// they rose to 400. Made live again by its mark, the split takes at once: 600, both paid 400, on both sides.
+/// Bina, billed the same, has her cancelled purchase of 300 given a split of 300 and then deleted: 1,000,
+/// paid 0.
+TEST(RareAccounts, ACancelledPurchaseGivenASplitByAnotherProgramTakesNothingUntilItIsLiveAgain) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    db.exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto binas = books.sale(bina, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto from_asha = books.purchase(asha, "2025-05-05").line("Zinc", 4, 100).save();
+    const auto from_bina = books.purchase(bina, "2025-05-05").line("Zinc", 3, 100).save();
+    books.cancel(from_asha);
+    books.cancel(from_bina);
+    const auto split = [&](int purchase, int bill, int amount) {
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", purchase},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", bill},
+                              {"amount", amount}});
+    };
+    split(from_asha.key, ashas.key, 400);
+    split(from_bina.key, binas.key, 300);
+    const auto paid = [&](const char* table, const char* key, int number) {
+        return db.value<Decimal>(std::string("SELECT paid_amt FROM ") + table + " WHERE " + key + " = ?",
+                                 {number});
+    };
+    const auto expect_agrees = [&](Decimal asha_owes) {
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(
+            year, {{"Asha", asha, {{"2025-05-31", asha_owes}}}, {"Bina", bina, {{"2025-05-31", 1000_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-31", asha_owes},
+                           {"Bina", bina, false, "2025-05-31", 1000_d}});
+        for (int corrected = 0; corrected < 2; ++corrected) {
+            SCOPED_TRACE(corrected ? "corrected" : "as the triggers left them");
+            for (const char* sales : {"c_order", "bsales"}) {
+                EXPECT_EQ(paid(sales, "order_no", ashas.key), 1000_d - asha_owes) << sales;
+                EXPECT_EQ(paid(sales, "order_no", binas.key), 0_d) << sales;
+            }
+            for (const char* purchases : {"purchase", "bpurchase"})
+                EXPECT_EQ(paid(purchases, "pno", from_asha.key), 1000_d - asha_owes) << purchases;
+            if (!corrected)
+                one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        }
+    };
+    expect_agrees(1000_d);
+    db.exec("DELETE FROM purchase WHERE pno = ?", {from_bina.key});
+    expect_agrees(1000_d);
+    db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {from_asha.key});
+    expect_agrees(600_d);
+}
+
 } // namespace
 } // namespace outstanding
