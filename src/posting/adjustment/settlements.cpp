@@ -302,8 +302,13 @@ public:
 
     /// Whether a split against an item stands as its document's advance: one of another party than its
     /// document's own, but a debit note's or a cancelled note's, which keeps no such advance, and one on its
-    /// item's own side of the party's account.
+    /// item's own side of the party's account; a cancelled payment's or receipt's stands nowhere, as the
+    /// ledger holds it at nothing.
     bool stands_on_account(const BareSplit& split) const {
+        if (settler_of(split.vrec_type) == Settler::draft)
+            if (const StoredDraft* draft = found(drafts_, split.v_rec_no);
+                draft && upper(draft->dd_status) == 'X')
+                return false;
         if (!joins_own_party(split)) {
             const StoredNote* note =
                 settler_of(split.vrec_type) == Settler::note ? found(notes_, split.v_rec_no) : nullptr;

@@ -244,6 +244,8 @@ std::string with_split(const std::string& rule, const std::string& split) {
     return sql;
 }
 
+std::string item_side(const std::string& split);
+
 /// Whether a split takes from its item by the kind of its settling document and of the item alone.
 std::string takes_by_kinds(const std::string& split) {
     // A cancelled note's splits take nothing, nor a cancelled payment's, receipt's or purchase's, which
@@ -268,10 +270,10 @@ std::string takes_by_kinds(const std::string& split) {
         "))"
         " AND (#.vrec_type NOT IN ('R', 'B', 'C') OR NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE"
         " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.salepur IN"
-        " ('L', 'X') AND IF(#.sorc_type = 'A', settling_note.credit_nt <> 1 AND (settling_note.salepur = 'L')"
-        " = (settling_note.salepur = 'L' OR (SELECT TRIM(note_party.org_group) = '31' FROM led_dbf note_party"
-        " WHERE note_party.ledcode = settling_note.ledcode)), ((settling_note.salepur = 'L')"
-        " <> (settling_note.credit_nt = 1)) = CASE #.sorc_type"
+        " ('L', 'X') AND IF(settling_note.credit_nt = 1, #.sorc_type = 'P' AND settling_note.salepur = 'X'"
+        " OR #.sorc_type = 'S' AND settling_note.salepur = 'L' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
+        item_side("#") +
+        " = IF(settling_note.salepur = 'X', 'C', 'D'), (settling_note.salepur = 'L') = CASE #.sorc_type"
         " WHEN 'P' THEN TRUE WHEN 'S' THEN FALSE"
         " WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1) FROM return1 item_note"
         " WHERE item_note.return_no = #.sorc_rec)"
@@ -281,6 +283,8 @@ std::string takes_by_kinds(const std::string& split) {
         " WHERE item_bill.o_rec_no = #.sorc_rec)"
         " WHEN 'L' THEN (SELECT item_owner.opbalnat = 'C' FROM led_dbf item_owner"
         " WHERE item_owner.ledcode = #.sorc_rec)"
+        " WHEN 'A' THEN settling_note.salepur = 'L' OR (SELECT TRIM(note_party.org_group) = '31'"
+        " FROM led_dbf note_party WHERE note_party.ledcode = settling_note.ledcode)"
         " END))))";
     return with_split(rule, split);
 }

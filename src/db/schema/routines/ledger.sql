@@ -480,7 +480,8 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
 -- parties: for a bill or purchase being moved to another party, whose former party's documents' splits
 -- raised what is paid on it. While a note turned into the other kind lets its splits go as it stood, its
 -- former kind and credit mark are `@former_note_kind` and `@former_note_credit`; a variable never set compares
--- its text by its bytes, so the kind is named in both cases.
+-- its text by its bytes, so the kind is named in both cases. A credit note stands in the party's credit when it
+-- is ours and in his debit when it is a company's, beside items whose side `item_side` tells.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN (split_kind <> 'P' OR @of_former_party IS NOT NULL OR NOT EXISTS (
@@ -510,13 +511,12 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
         WHERE settling_note.return_no = settler
           AND (settling_note.status = 'X'
                OR COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'X', 'l', 'x')
-                  AND IF(item_kind = 'A', COALESCE(@former_note_credit, settling_note.credit_nt) <> 1
-                         AND (COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l'))
-                             = (settling_note.salepur = 'L'
-                                OR (SELECT TRIM(note_party.org_group) = '31' FROM led_dbf note_party
-                                    WHERE note_party.ledcode = settling_note.ledcode)),
-                  ((COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l'))
-                   <> (COALESCE(@former_note_credit, settling_note.credit_nt) = 1)) = CASE item_kind
+                  AND IF(COALESCE(@former_note_credit, settling_note.credit_nt) = 1,
+                         item_kind = 'P' AND COALESCE(@former_note_kind, settling_note.salepur) IN ('X', 'x')
+                         OR item_kind = 'S' AND COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l')
+                         OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item)
+                            = IF(COALESCE(@former_note_kind, settling_note.salepur) IN ('X', 'x'), 'C', 'D'),
+                  (COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l')) = CASE item_kind
                       WHEN 'P' THEN TRUE
                       WHEN 'S' THEN FALSE
                       WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1)
@@ -529,6 +529,9 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
                                      WHERE item_bill.o_rec_no = item)
                       WHEN 'L' THEN (SELECT item_owner.opbalnat = 'C' FROM led_dbf item_owner
                                      WHERE item_owner.ledcode = item)
+                      WHEN 'A' THEN settling_note.salepur = 'L'
+                                    OR (SELECT TRIM(note_party.org_group) = '31' FROM led_dbf note_party
+                                        WHERE note_party.ledcode = settling_note.ledcode)
                   END))))//
 
 -- A figure that the server refuses a trigger to write, with those written after it in the same block (side

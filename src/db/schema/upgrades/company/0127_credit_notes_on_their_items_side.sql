@@ -14,7 +14,7 @@ WHERE version < 127
                         WHEN 'S' THEN 'D'
                         WHEN 'V' THEN (SELECT l.cr_dr FROM vouchar l WHERE l.v_rec_no = s.sorc_rec)
                         WHEN 'R' THEN (SELECT IF((i.salepur = 'L') <> (i.credit_nt = 1), 'C', 'D')
-                                       FROM return1 i WHERE i.return_no = s.sorc_rec)
+                                       FROM return1 i WHERE i.return_no = s.sorc_rec AND i.salepur IN ('L', 'X'))
                         WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(o.nature), ''), p.opbalnat)
                                        FROM op_date o JOIN led_dbf p ON p.ledcode = o.ledcode
                                        WHERE o.o_rec_no = s.sorc_rec)
