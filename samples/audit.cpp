@@ -594,10 +594,11 @@ std::vector<std::string> settlement_faults(db::Connection& db) {
         {"return1", "return_no", "adj_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'R'" + takes +
              " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'R' AND v_rec_no IN " +
-             credit_notes + " AND " + posting::takes_from_item("rct_det", /*of_any_party=*/true)},
+             credit_notes + " AND v_rec_no NOT IN (SELECT return_no FROM return1 WHERE status = 'X')"},
         {"purchase", "pno", "paid_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'P'" + takes +
-             " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'P'"},
+             " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'P'"
+             " AND v_rec_no NOT IN (SELECT pno FROM purchase WHERE inv_stat = 'X')"},
         {"c_order", "order_no", "paid_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'S'" + takes},
     };

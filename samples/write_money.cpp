@@ -36,11 +36,11 @@ void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Spl
                                                    {posting::ItemKind{split.item_type}, split.item}))
         return;
     // A split against another party's bill or purchase stands as the document's advance and pays nothing
-    // there (`posting::joins_own_party`), nor does a payment's, receipt's or voucher line's on its item's
-    // own side of the party's account, though the document has set it.
+    // there (`posting::joins_own_party`), nor does a payment's, receipt's, credit note's or voucher line's on
+    // its item's own side of the party's account, though the document has set it.
     const bool joins = posting::joins_own_party(store.db(), {DocumentKind{vrec_type}, key},
                                                 {posting::ItemKind{split.item_type}, split.item}) &&
-                       ((vrec_type != 'D' && vrec_type != 'V') ||
+                       ((vrec_type != 'D' && vrec_type != 'V' && vrec_type != 'R') ||
                         posting::takes_from_item(store.db(), {DocumentKind{vrec_type}, key},
                                                  {posting::ItemKind{split.item_type}, split.item}));
     switch (joins ? split.item_type : 'A') {

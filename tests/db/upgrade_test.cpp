@@ -1742,6 +1742,82 @@ TEST_F(Upgrade, SplitsOfCancelledMoneyAreMarkedForCorrection) {
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 2);
 }
 
+/// Books holding a live credit note set against an item on its own side of the party's account (ours to a
+/// party against a purchase from him, a line crediting him or a company's debit note to us; a company's
+/// credit note against our bill to it, a line debiting it or our debit note to it) are corrected once at
+/// their next opening; a credit note set against an item on the other side, a cancelled one's split and a
+/// debit note's own-side split, which took nothing before, mark nothing. The step changes no row.
+TEST_F(Upgrade, CreditNotesSetAgainstItemsOnTheirOwnSideAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("credit_notes_on_their_items_side", "correct_balances");
+    };
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}});
+    const auto note = [&](char kind, int credit, const char* status = "") {
+        return db.insert("return1",
+                         {{"ledcode", hema}, {"salepur", kind}, {"credit_nt", credit}, {"status", status}});
+    };
+    const int bill = db.insert("c_order", {{"ledcode", hema}, {"total", 500}});
+    const int purchase = db.insert("purchase", {{"ledcode", hema}, {"invval", 500}});
+    const int crediting = db.insert("vouchar", {{"ledcode", hema}, {"cr_dr", 'C'}, {"amount", 500}});
+    const int debiting = db.insert("vouchar", {{"ledcode", hema}, {"cr_dr", 'D'}, {"amount", 500}});
+    const int our_debit_note = note('X', 0);
+    const int their_debit_note = note('L', 0);
+    const auto split = [&](int settler, char item_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", 'R'},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", item_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 100}});
+    };
+    // The windows' own shapes, a cancelled credit note's and a debit note's.
+    split(note('X', 1), 'S', bill);
+    split(note('X', 1), 'V', debiting);
+    split(note('L', 1), 'P', purchase);
+    split(note('L', 1), 'R', their_debit_note);
+    split(note('X', 1, "X"), 'P', purchase);
+    split(note('L', 0), 'P', purchase);
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const auto& [kind, item_type, item] : {std::tuple('X', 'P', purchase),
+                                                {'X', 'V', crediting},
+                                                {'X', 'R', their_debit_note},
+                                                {'L', 'S', bill},
+                                                {'L', 'V', debiting},
+                                                {'L', 'R', our_debit_note}}) {
+        SCOPED_TRACE((std::string{kind, ' ', item_type, ' '} + std::to_string(item)));
+        const int made = split(note(kind, 1), item_type, item);
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {made});
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 6);
+}
+
+/// Books holding a cancelled purchase with splits of its own, as another program may give it, are corrected
+/// once at their next opening; a live purchase's splits, and splits against a cancelled one, mark nothing.
+/// The step changes no row.
+TEST_F(Upgrade, SplitsOfCancelledPurchasesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_of_cancelled_purchases", "correct_balances");
+    };
+    const auto purchase = [&](const char* status) {
+        return db.insert("purchase", {{"ledcode", 150}, {"invval", 500}, {"inv_stat", status}});
+    };
+    const int live = purchase("");
+    const int cancelled = purchase("X");
+    const auto split = [&](char vrec_type, int settler, char sorc_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", vrec_type},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", sorc_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 200}});
+    };
+    split('P', live, 'S', 1);
+    split('D', 7, 'P', cancelled);
+    EXPECT_EQ(marked_after_step(), 0);
+    split('P', cancelled, 'S', 1);
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 3);
+}
+
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
 /// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
 /// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note

@@ -107,24 +107,24 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
     }
 
     /// The splits that stand as their documents' advances, as "D41 #5" by their amounts, by the server's
-    /// rule: set against no item and taking it; or against a bill, purchase, opening, voucher line or note,
-    /// by a payment, receipt, note or voucher line, of another party than its document's own (but for a debit
-    /// note or a cancelled note, which keep no such advance) or on its item's own side of the party's
-    /// account; never by a cancelled payment or receipt, which takes nothing.
+    /// rule: set against no item and taking it; or against a bill, purchase, opening, note or voucher line,
+    /// by a payment, receipt, note or voucher line, of another party than its document's own or on its item's
+    /// own side of the party's account (but for a debit note or a cancelled note, which keep no such advance,
+    /// and a cancelled payment or receipt, which stands nowhere).
     QStringList on_account_by_the_server(const std::string& of_party = {}) {
         return sorted(db.all<QString>(
             "SELECT CONCAT(IF(s.vrec_type = 'B', 'R', s.vrec_type), s.v_rec_no, ' #', s.rct_rec_no) FROM "
             "rct_det s WHERE (s.sorc_type = 'A' AND s.sorc_rec = 0 AND "
             "split_takes_from_item(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec) AND " +
             stored_settler +
-            " OR s.sorc_type IN ('S', 'P', 'O', 'L', 'V', 'R') AND s.vrec_type NOT IN ('P', 'S', 'O')"
-            " AND NOT EXISTS (SELECT 1 FROM draft d WHERE s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no"
-            " AND d.dd_status = 'X') AND ("
+            " OR s.sorc_type IN ('S', 'P', 'O', 'L', 'V', 'R') AND s.vrec_type NOT IN ('P', 'S', 'O') AND NOT EXISTS ("
+            "SELECT 1 FROM draft d WHERE s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status = 'X') AND ("
             "NOT split_joins_own_party(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec) AND NOT EXISTS ("
             "SELECT 1 FROM return1 n WHERE s.vrec_type IN ('R', 'B', 'C') AND n.return_no = s.v_rec_no"
             " AND (n.credit_nt <> 1 OR n.status = 'X'))"
-            " OR s.vrec_type NOT IN ('R', 'B', 'C') AND"
-            " NOT split_takes_by_kinds(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec)))" +
+            " OR NOT EXISTS (SELECT 1 FROM return1 n WHERE s.vrec_type IN ('R', 'B', 'C')"
+            " AND n.return_no = s.v_rec_no AND (n.credit_nt <> 1 OR n.status = 'X'))"
+            " AND NOT split_takes_by_kinds(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec)))" +
             (of_party.empty() ? "" : " AND " + document_of_party(of_party))));
     }
 
@@ -166,14 +166,11 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
         return sorted(found);
     }
 
-    /// The advances as "D41 #5"; a cancelled payment's or receipt's, which the readers pass over by its mark,
-    /// left out, as it takes nothing.
     static QStringList on_account(const std::vector<posting::AdvanceSplit>& advances) {
         QStringList found;
         for (const posting::AdvanceSplit& advance : advances)
-            if (!(advance.cancelled && advance.vrec_type == 'D'))
-                found << QString(QChar(advance.vrec_type)) + QString::number(advance.v_rec_no) + " #" +
-                             advance.amount.text(0);
+            found << QString(QChar(advance.vrec_type)) + QString::number(advance.v_rec_no) + " #" +
+                         advance.amount.text(0);
         return sorted(found);
     }
 

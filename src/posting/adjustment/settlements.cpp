@@ -265,11 +265,22 @@ public:
         return party == 0 || *owner == party || (against != 0 && *owner == against);
     }
 
-    /// Whether a payment's, receipt's or voucher line's split stands on its item's own side of the party's
-    /// account (`draft_on_items_side`, `line_on_items_side`).
+    /// Whether a payment's, receipt's, live credit note's or voucher line's split stands on its item's own
+    /// side of the party's account (`draft_on_items_side`, `line_on_items_side`, and for a note the rule of
+    /// `takes_from_item`). A debit note's stays open by its own amount, and keeps no advance of it.
     bool on_items_side(const BareSplit& split) const {
         const char item = upper(split.sorc_type);
         switch (settler_of(split.vrec_type)) {
+        case Settler::note:
+            if (const StoredNote* note = found(notes_, split.v_rec_no)) {
+                const char kind = upper(note->salepur);
+                if (note->credit_nt != 1 || upper(note->status) == 'X' || (kind != 'L' && kind != 'X'))
+                    return false;
+                const char side = kind == 'X' ? 'C' : 'D';
+                return (item == 'P' && side == 'C') || (item == 'S' && side == 'D') ||
+                       (has_side(item) && item_side(split) == side);
+            }
+            return false;
         case Settler::draft:
             if (const StoredDraft* draft = found(drafts_, split.v_rec_no)) {
                 const bool payment = upper(draft->dd_nature) == 'O';
@@ -291,8 +302,13 @@ public:
 
     /// Whether a split against an item stands as its document's advance: one of another party than its
     /// document's own, but a debit note's or a cancelled note's, which keeps no such advance, and one on its
-    /// item's own side of the party's account.
+    /// item's own side of the party's account; a cancelled payment's or receipt's stands nowhere, as the
+    /// ledger holds it at nothing.
     bool stands_on_account(const BareSplit& split) const {
+        if (settler_of(split.vrec_type) == Settler::draft)
+            if (const StoredDraft* draft = found(drafts_, split.v_rec_no);
+                draft && upper(draft->dd_status) == 'X')
+                return false;
         if (!joins_own_party(split)) {
             const StoredNote* note =
                 settler_of(split.vrec_type) == Settler::note ? found(notes_, split.v_rec_no) : nullptr;

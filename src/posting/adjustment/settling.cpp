@@ -244,17 +244,23 @@ std::string with_split(const std::string& rule, const std::string& split) {
     return sql;
 }
 
+std::string item_side(const std::string& split);
+
 /// Whether a split takes from its item by the kind of its settling document and of the item alone.
 std::string takes_by_kinds(const std::string& split) {
-    // A cancelled note's splits take nothing, nor a cancelled payment's or receipt's, which another program
-    // may have given splits while it stood cancelled: the ledger holds it at nothing. A debit note stands on
-    // the credit side when it is a company's and on the debit side when it is ours; each kind of item stands
-    // where the books post it. The advance of a debit note to a supplier stands on account against what we
-    // owe him. A receipt set against a purchase or a payment against a bill, and likewise a voucher line,
-    // stands on the item's own side of the party's account, where no window offers it, and takes nothing. Any
-    // other document's split takes what it sets, which its letter tells without a look at the notes.
+    // A cancelled note's splits take nothing, nor a cancelled payment's, receipt's or purchase's, which
+    // another program may have given splits while it stood cancelled: the ledger holds it at nothing. A note
+    // set against an item on its own side of the party's account takes nothing from it: a debit note stands
+    // on the credit side when it is a company's and on the debit side when it is ours, a credit note the
+    // other way round; each kind of item stands where the books post it. The advance of a debit note to a
+    // supplier stands on account against what we owe him. A receipt set against a purchase or a payment
+    // against a bill, and likewise a voucher line, stands on the item's own side of the party's account,
+    // where no window offers it, and takes nothing. Any other document's split takes what it sets, which its
+    // letter tells without a look at the notes.
     static const std::string rule =
-        "(#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
+        "(#.vrec_type <> 'P' OR NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
+        " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))"
+        " AND (#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
         " settling_draft.d_rec_no = #.v_rec_no AND (settling_draft.dd_status = 'X' OR " +
         draft_on_items_side("settling_draft", "#") +
         ")))"
@@ -263,8 +269,11 @@ std::string takes_by_kinds(const std::string& split) {
         line_on_items_side("settling_line", "#") +
         "))"
         " AND (#.vrec_type NOT IN ('R', 'B', 'C') OR NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE"
-        " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.credit_nt <> 1"
-        " AND settling_note.salepur IN ('L', 'X') AND (settling_note.salepur = 'L') = CASE #.sorc_type"
+        " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.salepur IN"
+        " ('L', 'X') AND IF(settling_note.credit_nt = 1, #.sorc_type = 'P' AND settling_note.salepur = 'X'"
+        " OR #.sorc_type = 'S' AND settling_note.salepur = 'L' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
+        item_side("#") +
+        " = IF(settling_note.salepur = 'X', 'C', 'D'), (settling_note.salepur = 'L') = CASE #.sorc_type"
         " WHEN 'P' THEN TRUE WHEN 'S' THEN FALSE"
         " WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1) FROM return1 item_note"
         " WHERE item_note.return_no = #.sorc_rec)"
@@ -276,7 +285,7 @@ std::string takes_by_kinds(const std::string& split) {
         " WHERE item_owner.ledcode = #.sorc_rec)"
         " WHEN 'A' THEN settling_note.salepur = 'L' OR (SELECT TRIM(note_party.org_group) = '31'"
         " FROM led_dbf note_party WHERE note_party.ledcode = settling_note.ledcode)"
-        " END)))";
+        " END))))";
     return with_split(rule, split);
 }
 

@@ -98,14 +98,19 @@ void correct_settled_amounts(db::Connection& db, const Progress& progress) {
     set_settled(db, "draft", "d_rec_no", "adj_amt",
                 settled_by("'D'") +
                     " AND v_rec_no NOT IN (SELECT d_rec_no FROM draft WHERE dd_status = 'X')");
+    // A live credit note has used all that it set, on items or beside them on its own side of the party's
+    // account, as it keeps an advance; a cancelled one nothing.
     set_settled(db, "return1", "return_no", "adj_amt",
-                settling('R') + " UNION ALL " + settled_by("'R', 'C'") + " AND " + by_credit_note + " AND " +
-                    posting::takes_from_item("rct_det", /*of_any_party=*/true));
+                settling('R') + " UNION ALL " + settled_by("'R', 'C'") + " AND " + by_credit_note +
+                    " AND v_rec_no NOT IN (SELECT return_no FROM return1 WHERE status = 'X')");
 
-    // The cash paid on a bill is no settlement: whoever asks what is due adds it.
+    // The cash paid on a bill is no settlement: whoever asks what is due adds it. A cancelled purchase is
+    // paid by nothing that it set, whatever splits another program gave it.
     progress("Correcting Paid amount in Purchase");
     for (const char* purchases : {"purchase", "bpurchase"})
-        set_settled(db, purchases, "pno", "paid_amt", settling('P') + " UNION ALL " + settled_by("'P'"));
+        set_settled(db, purchases, "pno", "paid_amt",
+                    settling('P') + " UNION ALL " + settled_by("'P'") +
+                        " AND v_rec_no NOT IN (SELECT pno FROM purchase WHERE inv_stat = 'X')");
 
     // A note from the party pays his bill as a receipt does, a debit note among them: what the settling
     // raised, every split that takes from the bill.

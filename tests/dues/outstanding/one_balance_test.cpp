@@ -2290,10 +2290,10 @@ TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsC
 /// notes or the voucher lines that its window lists, whenever they are dated, or kept as its advance (a
 /// purchase's against its own party's sales too, where it buys from a customer), a draft's up to its own
 /// amount. A payment against the party's bill and a receipt against a purchase from it, or either against a
-/// voucher line of the party on its own side, are another program's and stand on account. A credit note is
-/// never set against an item on its own side of the party's account: ours against a purchase, a company's
-/// against a sale, which neither note window lists. A cancelled note's splits, which its window keeps for a
-/// resume, take nothing and are left alone.
+/// voucher line of the party on its own side, are another program's and stand on account, and so does a
+/// credit note set against an item on its own side of the party's account: ours against a purchase, a
+/// company's against a sale, which neither note window lists. A cancelled note's splits, which its window
+/// keeps for a resume, take nothing and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
         "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode)";
@@ -2326,8 +2326,6 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "k.salepur IN ('L', 'X') AND k.status = 'X') AND ("
         "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL AND b.pno IS NULL) "
         "OR (b.pno IS NOT NULL AND (s.sorc_type IN ('A', 'P') OR s.sorc_type = 'S' AND c.order_no IS NULL)) "
-        "OR (n.credit_nt = 1 AND (n.salepur = 'X' AND s.sorc_type = 'P' OR n.salepur = 'L' AND "
-        "s.sorc_type = 'S')) "
         "OR (c.order_no IS NULL AND "
         "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
         "NOT (s.sorc_type = 'L' AND s.sorc_rec = " +
@@ -2337,13 +2335,12 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "ORDER BY s.rct_rec_no");
 }
 
-/// A credit note set against an item on its own side of the party's account, which neither note window
-/// lists and only another program writes, is named: our credit note of 100 to Asha against our purchase of
-/// 200 from her, and Veda's credit note of 50 to us against our bill of 300 to him. The windows' own shapes
-/// beside them are not: our credit note of 30 to Asha against her bill of 500, hers of 20 to us against our
-/// purchase from her, ours of 40 to Veda against our bill to him and his of 10 against our purchase of
-/// 1,000 from him.
-TEST(OneBalance, ACreditNoteAgainstAnItemOfItsOwnSideIsNamedImpossible) {
+/// The audit's list of what no window writes names none of the note windows' own shapes, nor a credit note
+/// that another program set against an item on its own side of the party's account, which stands as the
+/// note's advance: our credit notes of 30 to Asha against her bill of 500 and of 100 against our purchase of
+/// 200 from her, hers of 20 to us against that purchase, ours of 40 to Veda against our bill of 300 to him
+/// and his of 10 and 50 against our purchase of 1,000 from him and that bill.
+TEST(OneBalance, CreditNotesAgainstItemsOfEitherSideAreNotNamedImpossible) {
     TestCompany company;
     samples::Books books(company.db());
     company.db().exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
@@ -2358,16 +2355,9 @@ TEST(OneBalance, ACreditNoteAgainstAnItemOfItsOwnSideIsNamedImpossible) {
     books.credit_note_from(asha, "2025-05-02", rebate).amount(20).settles(bought_from_asha, 20).save();
     books.credit_note_to(veda, "2025-05-03", rebate).amount(40).settles(sold_to_veda, 40).save();
     books.credit_note_from(veda, "2025-05-04", rebate).amount(10).settles(bought_from_veda, 10).save();
-    ASSERT_THAT(impossible_splits(company.db()), testing::IsEmpty());
-
-    const auto to_asha =
-        books.credit_note_to(asha, "2025-05-05", rebate).amount(100).settles(bought_from_asha, 100).save();
-    const auto from_veda =
-        books.credit_note_from(veda, "2025-05-06", rebate).amount(50).settles(sold_to_veda, 50).save();
-    EXPECT_THAT(
-        impossible_splits(company.db()),
-        testing::ElementsAre(QString("R %1 against P %2 100.00").arg(to_asha.key).arg(bought_from_asha.key),
-                             QString("R %1 against S %2 50.00").arg(from_veda.key).arg(sold_to_veda.key)));
+    books.credit_note_to(asha, "2025-05-05", rebate).amount(100).settles(bought_from_asha, 100).save();
+    books.credit_note_from(veda, "2025-05-06", rebate).amount(50).settles(sold_to_veda, 50).save();
+    EXPECT_THAT(impossible_splits(company.db()), testing::IsEmpty());
 }
 
 /// Works the company's books at random with every kind of document, and with the postings that a setting or
@@ -2444,9 +2434,8 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.make_bills_live_after_other_parties_money();
     run.set_money_on_its_openings_side();
     run.turn_notes_as_other_programs();
+    run.set_credit_notes_on_their_items_side();
     run.turn_drafts_for_their_party();
-    // A credit note set against an item on its own side stays off: the books still take it off the item
-    // that it stands beside (the audit names it impossible).
     if (series)
         run.keep_bill_series();
     run.vary_postings();

@@ -904,5 +904,135 @@ TEST(RareAccounts, ACancelledReceiptGivenASplitByAnotherProgramTakesNothingUntil
     expect_agrees(600_d);
 }
 
+/// A credit note that another program set against an item on its own side of the party's account: our credit
+/// note to a customer against a purchase from her, and a supplier's credit note against our bill to him. No
+/// note window lists such an item; the ledger holds the note and the item on one side, and so does every
+/// report, the split standing as the note's advance and the item left open whole. Asha sells us 200 on 12/04
+/// and our credit note of 100 of 05/05 is set against that purchase: her ledger is 200 in her credit on 30/04
+/// and 300 from 05/05, where the outstanding gave 100, and the purchase's paid figure stays at 0, where it
+/// rose to 100. Veda is billed 300 on 15/04 and his credit note of 50 of 06/05 is set against the bill: 300
+/// and then 350 in his debit, where the outstanding gave 250, the bill's paid figure 0, where it rose to 50.
+/// Each note has used what it set, as its advance. The two other shapes stand alike: Zeta sells us 500 on
+/// 12/04 and our credit note of 80 to him is set against that purchase (owed 500, then 580); Kavya is billed
+/// 400 on 15/04 and her credit note of 60 to us is set against the bill (400, then 460).
+TEST(RareAccounts, ACreditNoteSetAgainstAnItemOnItsOwnSideOfThePartysAccountStandsOnAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    db.exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int kavya = books.customer("Kavya", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto from_asha = books.purchase(asha, "2025-04-12").line("Zinc", 2, 100).save();
+    const auto to_veda = books.sale(veda, "2025-04-15").line("Zinc", 3, 100).save();
+    const auto from_zeta = books.purchase(zeta, "2025-04-12").line("Zinc", 5, 100).save();
+    const auto to_kavya = books.sale(kavya, "2025-04-15").line("Zinc", 4, 100).save();
+    const auto to_asha =
+        books.credit_note_to(asha, "2025-05-05", rebate).amount(100).settles(from_asha, 100).save();
+    const auto of_veda =
+        books.credit_note_from(veda, "2025-05-06", rebate).amount(50).settles(to_veda, 50).save();
+    books.credit_note_to(zeta, "2025-05-05", rebate).amount(80).settles(from_zeta, 80).save();
+    books.credit_note_from(kavya, "2025-05-06", rebate).amount(60).settles(to_kavya, 60).save();
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        // Each party's ledger before and after its note, debit above 0; a supplier's outstanding counts what
+        // we owe him above 0.
+        for (const auto& [name, party, supplier, before, after] :
+             {std::tuple("Asha", asha, false, -200_d, -300_d),
+              {"Veda", veda, true, 300_d, 350_d},
+              {"Zeta", zeta, true, -500_d, -580_d},
+              {"Kavya", kavya, false, 400_d, 460_d}}) {
+            expect_balances(
+                year,
+                {{name, party, {{"2025-04-30", before}, {"2025-05-31", after}, {"2026-03-31", after}}}});
+            const Decimal sign = supplier ? -1_d : 1_d;
+            expect_owed(year, {{name, party, supplier, "2025-04-30", before * sign},
+                               {name, party, supplier, "2025-05-31", after * sign},
+                               {name, party, supplier, "2026-03-31", after * sign}});
+        }
+    }
+    for (const int purchase : {from_asha.key, from_zeta.key})
+        for (const char* purchases : {"purchase", "bpurchase"})
+            EXPECT_EQ(db.value<Decimal>(std::string("SELECT paid_amt FROM ") + purchases + " WHERE pno = ?",
+                                        {purchase}),
+                      0_d)
+                << purchases << " " << purchase;
+    for (const int sale : {to_veda.key, to_kavya.key})
+        for (const char* sales : {"c_order", "bsales"})
+            EXPECT_EQ(db.value<Decimal>(std::string("SELECT paid_amt FROM ") + sales + " WHERE order_no = ?",
+                                        {sale}),
+                      0_d)
+                << sales << " " << sale;
+    EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {to_asha.key}), 100_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {of_veda.key}), 50_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A cancelled purchase given a split of its own by another program while it stands cancelled, as the
+/// cancelled receipt above. Asha is billed 1,000 on 01/05 and sells us 400 on 05/05; the purchase is
+/// cancelled and a split of 400 of it against her bill written: her ledger and outstanding are 1,000 (the
+/// outstanding gave 600) and the bill's and the purchase's paid figures stay at 0 through a correction, where
+/// they rose to 400. Made live again by its mark, the split takes at once: 600, both paid 400, on both sides.
+/// Bina, billed the same, has her cancelled purchase of 300 given a split of 300 and then deleted: 1,000,
+/// paid 0.
+TEST(RareAccounts, ACancelledPurchaseGivenASplitByAnotherProgramTakesNothingUntilItIsLiveAgain) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    db.exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const auto ashas = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto binas = books.sale(bina, "2025-05-01").line("Zinc", 10, 100).save();
+    const auto from_asha = books.purchase(asha, "2025-05-05").line("Zinc", 4, 100).save();
+    const auto from_bina = books.purchase(bina, "2025-05-05").line("Zinc", 3, 100).save();
+    books.cancel(from_asha);
+    books.cancel(from_bina);
+    const auto split = [&](int purchase, int bill, int amount) {
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", purchase},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", bill},
+                              {"amount", amount}});
+    };
+    split(from_asha.key, ashas.key, 400);
+    split(from_bina.key, binas.key, 300);
+    const auto paid = [&](const char* table, const char* key, int number) {
+        return db.value<Decimal>(std::string("SELECT paid_amt FROM ") + table + " WHERE " + key + " = ?",
+                                 {number});
+    };
+    const auto expect_agrees = [&](Decimal asha_owes) {
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(
+            year, {{"Asha", asha, {{"2025-05-31", asha_owes}}}, {"Bina", bina, {{"2025-05-31", 1000_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-31", asha_owes},
+                           {"Bina", bina, false, "2025-05-31", 1000_d}});
+        for (int corrected = 0; corrected < 2; ++corrected) {
+            SCOPED_TRACE(corrected ? "corrected" : "as the triggers left them");
+            for (const char* sales : {"c_order", "bsales"}) {
+                EXPECT_EQ(paid(sales, "order_no", ashas.key), 1000_d - asha_owes) << sales;
+                EXPECT_EQ(paid(sales, "order_no", binas.key), 0_d) << sales;
+            }
+            for (const char* purchases : {"purchase", "bpurchase"})
+                EXPECT_EQ(paid(purchases, "pno", from_asha.key), 1000_d - asha_owes) << purchases;
+            if (!corrected)
+                one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        }
+    };
+    expect_agrees(1000_d);
+    db.exec("DELETE FROM purchase WHERE pno = ?", {from_bina.key});
+    expect_agrees(1000_d);
+    db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {from_asha.key});
+    expect_agrees(600_d);
+}
+
 } // namespace
 } // namespace outstanding

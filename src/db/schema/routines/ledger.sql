@@ -445,10 +445,10 @@ END//
 
 -- Whether a split of a settling document takes from its item what it sets against it, as
 -- `posting::takes_from_item` tells it over a row of `rct_det` (the readers keep that form inline, and the
--- audit holds the two to each other): a cancelled note's or payment's split takes nothing (one that another
--- program gave a cancelled payment or receipt; as it is cancelled, `@of_former_party` tells that it stood
--- live), nor a debit note's against an
--- item on the side of the party's account where the note stands itself, nor a receipt's or a voucher's credit
+-- audit holds the two to each other): a cancelled note's, payment's or purchase's split takes nothing (one
+-- that another program gave a cancelled payment, receipt or purchase; as it is cancelled, `@of_former_party`
+-- tells that it stood live), nor a note's, of either kind, against an item on the side of the party's account
+-- where the note stands itself, nor a receipt's or a voucher's credit
 -- line's against a purchase or an opening item, voucher line or note in the party's credit, or a payment's or a
 -- debit line's against a bill or such an item in its debit (`item_side`, `posting::draft_on_items_side`,
 -- `posting::line_on_items_side`; while a document moved, turned, cancelled or deleted lets its splits go, they
@@ -480,10 +480,14 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
 -- parties: for a bill or purchase being moved to another party, whose former party's documents' splits
 -- raised what is paid on it. While a note turned into the other kind lets its splits go as it stood, its
 -- former kind and credit mark are `@former_note_kind` and `@former_note_credit`; a variable never set compares
--- its text by its bytes, so the kind is named in both cases.
+-- its text by its bytes, so the kind is named in both cases. A credit note stands in the party's credit when it
+-- is ours and in his debit when it is a company's, beside items whose side `item_side` tells.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
-    RETURN (split_kind <> 'D' OR IF(@of_former_party IS NULL, NOT EXISTS (
+    RETURN (split_kind <> 'P' OR @of_former_party IS NOT NULL OR NOT EXISTS (
+        SELECT 1 FROM purchase settling_purchase WHERE settling_purchase.pno = settler
+                                                   AND settling_purchase.inv_stat = 'X'))
+       AND (split_kind <> 'D' OR IF(@of_former_party IS NULL, NOT EXISTS (
         SELECT 1 FROM draft settling_draft
         WHERE settling_draft.d_rec_no = settler
           AND (settling_draft.dd_status = 'X'
@@ -506,9 +510,13 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler
           AND (settling_note.status = 'X'
-               OR COALESCE(@former_note_credit, settling_note.credit_nt) <> 1
-                  AND COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'X', 'l', 'x')
-                  AND (COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l')) = CASE item_kind
+               OR COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'X', 'l', 'x')
+                  AND IF(COALESCE(@former_note_credit, settling_note.credit_nt) = 1,
+                         item_kind = 'P' AND COALESCE(@former_note_kind, settling_note.salepur) IN ('X', 'x')
+                         OR item_kind = 'S' AND COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l')
+                         OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item)
+                            = IF(COALESCE(@former_note_kind, settling_note.salepur) IN ('X', 'x'), 'C', 'D'),
+                  (COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l')) = CASE item_kind
                       WHEN 'P' THEN TRUE
                       WHEN 'S' THEN FALSE
                       WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1)
@@ -524,7 +532,7 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
                       WHEN 'A' THEN settling_note.salepur = 'L'
                                     OR (SELECT TRIM(note_party.org_group) = '31' FROM led_dbf note_party
                                         WHERE note_party.ledcode = settling_note.ledcode)
-                  END)))//
+                  END))))//
 
 -- A figure that the server refuses a trigger to write, with those written after it in the same block (side
 -- B's copy of a sale or purchase among them), stands as it stood until the balance correction, which the

@@ -42,7 +42,8 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
                     UPDATE bpurchase SET paid_amt = paid_amt - splits_of('P', NEW.pno)
                                          - splits_taken_from_party('P', NEW.pno, IF(OLD.ledcode > 0, OLD.ledcode, NULL))
                     WHERE pno = NEW.pno;
-                    CALL take_splits_off_items('P', NEW.pno);
+                    -- Its own splits took from their items as it stood live, whatever mark the row now holds.
+                    CALL take_splits_off_items_as_they_stood('P', NEW.pno, 'P', OLD.ledcode);
                     DELETE FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P';
                     CALL release_splits_against('P', NEW.pno);
                 END IF;
@@ -55,6 +56,14 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
                     CALL release_splits_of_other_parties('P', NEW.pno, settled_owner(NEW.inv_stat, NEW.ledcode));
                 END IF;
             END IF;
+            -- Made live again holding splits that another program gave it while it stood cancelled, which
+            -- took nothing then, it takes what they set as it now stands and is paid by them, on both sides
+            -- (this side's in `cancel_purchase`).
+            IF OLD.inv_stat <=> 'X' AND NOT NEW.inv_stat <=> 'X'
+               AND EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P') THEN
+                UPDATE bpurchase SET paid_amt = paid_amt + splits_of('P', NEW.pno) WHERE pno = NEW.pno;
+                CALL move_splits_on_items('P', NEW.pno, 1);
+            END IF;
         END IF;
     END IF//
 
@@ -62,6 +71,10 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
 -- figure falls here by what `update_purchase` takes off and releases, in the same test.
 CREATE TRIGGER cancel_purchase BEFORE UPDATE ON purchase FOR EACH ROW
     IF NOT (NEW.inv_stat, NEW.ledcode) <=> (OLD.inv_stat, OLD.ledcode) THEN
+        IF OLD.inv_stat <=> 'X' AND NOT NEW.inv_stat <=> 'X'
+           AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
+            SET NEW.paid_amt = NEW.paid_amt + splits_of('P', OLD.pno);
+        END IF;
         IF purchase_lets_splits_go(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
             IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
                 SET NEW.paid_amt = NEW.paid_amt - splits_of('P', OLD.pno)
@@ -116,8 +129,16 @@ BEGIN
     END LOOP;
     CLOSE batches;
     -- What its own adjustment still raises on the supplier's items comes off them, and what other documents
-    -- set against it is theirs on account, whichever program deletes it.
-    CALL let_splits_go('P', OLD.pno);
+    -- set against it is theirs on account, whichever program deletes it. A cancelled one's splits, which
+    -- another program gave it while it stood so, took nothing, and give nothing back.
+    IF OLD.inv_stat <=> 'X' THEN
+        DELETE FROM rct_det WHERE v_rec_no = OLD.pno AND vrec_type = 'P';
+        IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.pno AND sorc_type = 'P') THEN
+            CALL release_splits_against('P', OLD.pno);
+        END IF;
+    ELSE
+        CALL let_splits_go('P', OLD.pno);
+    END IF;
     DELETE FROM vouchar WHERE vno = OLD.vno AND from_other = 'P';
     IF second_voucher <> 0 THEN
         DELETE FROM vouchar WHERE vno = second_voucher AND from_other = 'P';
