@@ -4,6 +4,7 @@
 #include "admin/next_year.h"
 #include "db/groups.h"
 #include "db/schema.h"
+#include "dues/dueslist/dues.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "masters/accounts/head/save.h"
@@ -368,6 +369,69 @@ TEST(RareAccounts, MoneySetAgainstAnOpeningOnItsOwnSideOfThePartysAccountStandsO
                                 {db::list(std::vector<int>{asha, cara, fay, gita, hari, veda})}),
               0_d);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// Money paid to a customer against an advance bill of her opening, in her credit, takes from that bill in a
+/// salesman's own bills as in her outstanding. Bharat, Mohan's, opens with OE177 of 780 in his debit and OS/1
+/// of 456.68 in his credit (323.32 Dr); we pay him 358.63 on 10/05 against OS/1, which leaves 98.05 of it:
+/// his ledger, his outstanding and Mohan's own bills of him come to 780 - 98.05 = 681.95 from 10/05, 323.32
+/// before. Chitra alike by a payment voucher's debit line of 100 against her advance bill ADV/9 of 300,
+/// beside a bill of 500: 200 on 30/04, 300 from 10/05; and Dev, who opens with 250 in his credit and no
+/// bills, billed 400 by Mohan on 05/04 and paid 100 against his opening: 150, then 250. Mohan's dues list
+/// took what was set against an advance bill off the party as a credit, and what was set against a balance in
+/// credit not at all: 780 - 456.68 - 358.63 = -35.31, 500 - 300 - 100 = 100 and 150.
+TEST(RareAccounts, MoneySetAgainstAnAdvanceOpeningBillTakesFromItInASalesmansOwnBills) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int mohan = books.salesman("Mohan");
+    const int bharat = books.customer("Bharat", {{"balmthd", "B"}, {"mr_code", mohan}});
+    const int chitra = books.customer("Chitra", {{"balmthd", "B"}, {"mr_code", mohan}});
+    const int dev = books.customer("Dev", {{"balmthd", "B"}, {"mr_code", mohan}});
+    const int city = books.bank("City Bank");
+    books.opening_balance(books.account("Capital", db::group::capital), "-273.32");
+    books.opening_bill(bharat, "OE177", "2024-12-10", 780, {{"rep_code", mohan}});
+    const auto advance = books.opening_bill(bharat, "OS/1", "2025-03-09", "-456.68", {{"rep_code", mohan}});
+    books.opening_bill(chitra, "OE180", "2025-01-10", 500, {{"rep_code", mohan}});
+    const auto hers = books.opening_bill(chitra, "ADV/9", "2025-03-10", -300, {{"rep_code", mohan}});
+    books.payment(bharat, "2025-05-10", "358.63").settles(advance, "358.63").save();
+    books.voucher("2025-05-10", samples::Nature::Payment)
+        .credit(city, 100)
+        .debit(chitra, 100)
+        .settles(hers, 100)
+        .save();
+    const auto devs = books.opening_balance(dev, -250);
+    books.sale(dev, "2025-04-05").line("Zinc", 4, 100).salesman(mohan).save();
+    books.payment(dev, "2025-05-10", 100).settles(devs, 100).save();
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    for (const auto& [name, party, before, after] : {std::tuple("Bharat", bharat, 323.32_d, 681.95_d),
+                                                     {"Chitra", chitra, 200_d, 300_d},
+                                                     {"Dev", dev, 150_d, 250_d}}) {
+        SCOPED_TRACE(name);
+        expect_balances(year, {{name, party, {{"2025-04-30", before}, {"2025-05-31", after}}}});
+        for (const auto& [on, owed] : {std::pair("2025-04-30", before), {"2025-05-31", after}}) {
+            dues::DuesCriteria run;
+            run.salesman_bills = mohan;
+            run.from = day(on);
+            run.report_on = dues::ReportOn::BillDate;
+            run.with_advance = true;
+            Decimal his;
+            for (const dues::PartyDues& dues : dues::get_data(year, run).summary)
+                if (dues.ledcode == party)
+                    his += dues.amount;
+            EXPECT_EQ(his, owed) << on;
+            Decimal bills;
+            for (const OutstandingRow& row :
+                 customer_outstanding(year,
+                                      {.as_on = day(on), .parties = {{.ledcode = party}}, .salesman = mohan})
+                     .rows)
+                if (row.kind == RowKind::Item)
+                    bills += row.outstanding();
+            EXPECT_EQ(bills, owed) << on;
+        }
+    }
 }
 
 /// The audit holds its reports on the days listed, each period running from the day after one to the next,
