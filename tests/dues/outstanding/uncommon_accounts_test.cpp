@@ -10,6 +10,7 @@
 #include "masters/accounts/head/save.h"
 #include "samples/audit.h"
 #include "samples/books.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -432,6 +433,66 @@ TEST(RareAccounts, MoneySetAgainstAnAdvanceOpeningBillTakesFromItInASalesmansOwn
             EXPECT_EQ(bills, owed) << on;
         }
     }
+}
+
+/// Money of one party that another program set against another party's opening bill or opening balance takes
+/// nothing from it and stands on its document's account, as each party's ledger holds it. Asha opens at OB/1
+/// of 1,000 and Bina is billed 1,000 on 01/05; Bina's receipt of 400 of 10/05 is stored against OB/1: Asha
+/// 1,000 (the outstanding gave 600), Bina 600 (it gave 1,000). Cara opens at 500 on her balance alone, Dina
+/// is billed 600 and her 200 of 10/05 is stored against Cara's balance: Cara 500 (it gave 300), Dina 400
+/// (600). We owe Veda OP/1 of 800 and buy 1,000 from Zeta on 01/05; our 300 to Zeta of 10/05 is stored
+/// against OP/1: owed to Veda 800 (it gave 500), to Zeta 700 (1,000). No opening is paid on, before or after
+/// a correction.
+TEST(RareAccounts, MoneySetAgainstAnotherPartysOpeningStandsOnItsDocumentsAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
+    books.opening_balance(books.account("Capital", db::group::capital), -700);
+    const auto ashas = books.opening_bill(asha, "OB/1", "2025-03-10", 1000);
+    books.opening_balance(cara, 500);
+    const auto vedas = books.opening_bill(veda, "OP/1", "2025-03-10", -800);
+    books.sale(bina, "2025-05-01").line("Zinc", 10, 100).save();
+    books.sale(dina, "2025-05-01").line("Zinc", 6, 100).save();
+    books.purchase(zeta, "2025-05-01").line("Iron", 10, 100).save();
+    const auto from_bina = books.receipt(bina, "2025-05-10", 400).save();
+    const auto from_dina = books.receipt(dina, "2025-05-10", 200).save();
+    const auto to_zeta = books.payment(zeta, "2025-05-10", 300).save();
+    for (const auto& [draft, kind, item, amount] : {std::tuple(from_bina.key, "O", ashas.key, 400),
+                                                    {from_dina.key, "L", cara, 200},
+                                                    {to_zeta.key, "O", vedas.key, 300}})
+        db.exec(
+            "UPDATE rct_det SET sorc_type = ?, sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ? AND amount = ?",
+            {kind, item, draft, amount});
+
+    const auto held = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        for (const auto& [name, party, supplier, owed] : {std::tuple("Asha", asha, false, 1000_d),
+                                                          {"Bina", bina, false, 600_d},
+                                                          {"Cara", cara, false, 500_d},
+                                                          {"Dina", dina, false, 400_d},
+                                                          {"Veda", veda, true, 800_d},
+                                                          {"Zeta", zeta, true, 700_d}}) {
+            const Decimal sign = supplier ? -1_d : 1_d;
+            expect_balances(year,
+                            {{name, party, {{"2025-05-31", owed * sign}, {"2026-03-31", owed * sign}}}});
+            expect_owed(year, {{name, party, supplier, "2025-05-31", owed},
+                               {name, party, supplier, "2026-03-31", owed}});
+        }
+        EXPECT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf WHERE ledcode IN (?)",
+                                    {db::list(std::vector<int>{asha, cara, veda})}),
+                  0_d);
+    };
+    held("as stored");
+    stock::cor_bal(company.year());
+    held("corrected");
 }
 
 /// The audit holds its reports on the days listed, each period running from the day after one to the next,
