@@ -1657,6 +1657,52 @@ TEST_F(Upgrade, MoneySetAgainstAnOpeningOnItsOwnSideIsMarkedForCorrection) {
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 7);
 }
 
+/// Books holding a payment, receipt, note or voucher line set against an opening bill or the opening balance
+/// of another party are corrected once at their next opening; the party's own money, a note raised against
+/// the opening's party, a purchase's own split and a split against an opening bill no longer stored mark
+/// nothing. The step changes no row.
+TEST_F(Upgrade, MoneySetAgainstAnotherPartysOpeningIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_set_against_another_partys_opening", "correct_balances");
+    };
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}, {"opbalnat", 'D'}});
+    const int ravi = db.insert("led_dbf", {{"ledname", "Ravi"}, {"balmthd", "B"}, {"opbalnat", 'D'}});
+    const int hemas =
+        db.insert("op_date", {{"ledcode", hema}, {"bill_no", "OB"}, {"amount", 500}, {"nature", "D"}});
+    const auto receipt = [&](int party) {
+        return db.insert("draft",
+                         {{"dd_nature", 'I'}, {"paid_by", party}, {"amount", 200}, {"adj_amt", 200}});
+    };
+    const auto note = [&](int party, int against) {
+        return db.insert("return1",
+                         {{"ledcode", party}, {"salepur", 'X'}, {"credit_nt", 1}, {"against", against}});
+    };
+    const auto split = [&](char settler_type, int settler, char item_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", settler_type},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", item_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 200}});
+    };
+    split('D', receipt(hema), 'O', hemas);
+    split('D', receipt(hema), 'L', hema);
+    split('C', note(ravi, hema), 'O', hemas);
+    split('P', db.insert("purchase", {{"ledcode", ravi}}), 'O', hemas);
+    split('D', receipt(ravi), 'O', hemas + 100);
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const auto& [settler_type, settler, item_type, item] :
+         {std::tuple('D', receipt(ravi), 'O', hemas),
+          {'D', receipt(ravi), 'L', hema},
+          {'C', note(ravi, 0), 'O', hemas},
+          {'V', db.insert("vouchar", {{"ledcode", ravi}, {"cr_dr", 'C'}, {"amount", 200}}), 'L', hema}}) {
+        SCOPED_TRACE((std::string{settler_type, ' ', item_type}));
+        const int made = split(settler_type, settler, item_type, item);
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {made});
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 5);
+}
+
 /// Books holding a receipt or a voucher line crediting a party set against a voucher line or a note standing
 /// in the party's credit (a line crediting him, our credit note to him, a company's debit note), or a payment
 /// or a line debiting him against one standing in his debit, are corrected once at their next opening; money

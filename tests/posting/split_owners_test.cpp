@@ -310,7 +310,7 @@ TEST_F(SplitOwners, ALinePurchaseMadeForItselfGivesBackWhatItTookFromAnOpeningOf
                                "UPDATE vouchar SET ledcode = 601 WHERE v_rec_no = 69"}) {
         SCOPED_TRACE(change);
         db.exec("INSERT INTO vouchar (v_rec_no, vno, date, ledcode, cr_dr, amount, from_other) VALUES "
-                "(69, 10, '20250515', 602, 'C', 300, 'P')");
+                "(69, 10, '20250515', 603, 'C', 300, 'P')");
         db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES "
                 "('V', 69, 'L', 603, 200), ('V', 69, 'O', 35, 100)");
         db.exec("UPDATE led_dbf SET ob_paid = 300 WHERE ledcode = 603");

@@ -333,6 +333,8 @@ private:
                 const QDate day_before = year_.settings.inf.finyr.addDays(-1);
                 if (party.opbalnat == credit_side) {
                     credit(ledcode, entry(day_before, party.opbal, {}, day_before));
+                    if (bill_wise(i))
+                        add_settlement(ledcode, balances_settled, ledcode, true);
                 } else {
                     if (counts)
                         debit(ledcode, entry(day_before, party.opbal, "Opening", day_before));
@@ -355,7 +357,7 @@ private:
                           opening_entry(entry(bill.inv_date, bill.amount,
                                               is_blank(bill.bill_no) ? "Opening" : bill.bill_no, due)));
                 if (bill_wise(i))
-                    add_settlement(ledcode, settled, bill.o_rec_no);
+                    add_settlement(ledcode, settled, bill.o_rec_no, nature == credit_side);
             }
             // What the bills leave of the opening stands beside them: the bill detail lets the clerk go on
             // with bills short of the balance, and the ledger holds it whole. A salesman's own bills take
@@ -419,16 +421,23 @@ private:
         return sums;
     }
 
-    void add_settlement(int ledcode, const std::map<int, Decimal>& settled, int number) {
+    /// What was set against an item follows it on the other side: a credit after a bill owed, a debit after
+    /// an advance bill or balance in the party's credit (`in_credit`), which money paid to the party takes.
+    void add_settlement(int ledcode, const std::map<int, Decimal>& settled, int number,
+                        bool in_credit = false) {
         const auto found = settled.find(number);
         if (found == settled.end())
             return;
         const QDate year_end = year_.settings.inf.finyr1;
-        credit(ledcode, {.date = year_end,
-                         .amount = found->second,
-                         .due_date = year_end,
-                         .bill_date = year_end,
-                         .bill_amt = found->second});
+        DuesEntry set{.date = year_end,
+                      .amount = found->second,
+                      .due_date = year_end,
+                      .bill_date = year_end,
+                      .bill_amt = found->second};
+        if (in_credit)
+            debit(ledcode, std::move(set));
+        else
+            credit(ledcode, std::move(set));
     }
 
     /// The sale bills of the run, and the values that go with the query.

@@ -82,8 +82,9 @@ DB_ROW(Owner, number, ledcode)
 struct OpeningSide {
     int number = 0;
     char side = ' ';
+    int ledcode = 0; ///< the account whose opening it is
 };
-DB_ROW(OpeningSide, number, side)
+DB_ROW(OpeningSide, number, side, ledcode)
 
 /// Which table holds the document of a split, by its letter as the reports join it: notes and returns by R, B
 /// and C, payments and receipts by D, voucher lines by any letter but those and P, S and O.
@@ -227,15 +228,16 @@ public:
         // Only a live bill or purchase of an account has an owner that the rule weighs.
         sale_owners_ = owners(db, "c_order", "order_no", "bil_status", wanted(sales, any_sale));
         purchase_owners_ = owners(db, "purchase", "pno", "inv_stat", wanted(purchases, any_purchase));
-        // An opening bill stands on its own nature, or else on its party's opening nature.
+        // An opening bill stands on its own nature, or else on its party's opening nature; one of an account
+        // no longer stored is still that account's.
         opening_bills_ =
             rows_by_number(db,
                            "SELECT o.o_rec_no AS number,"
-                           " COALESCE(NULLIF(TRIM(o.nature), ''), l.opbalnat) AS side"
-                           " FROM op_date o JOIN led_dbf l ON l.ledcode = o.ledcode",
+                           " COALESCE(NULLIF(TRIM(o.nature), ''), l.opbalnat, '') AS side, o.ledcode"
+                           " FROM op_date o LEFT JOIN led_dbf l ON l.ledcode = o.ledcode",
                            "o.o_rec_no", wanted(opening_bills, any_opening_bill), &OpeningSide::number);
         opening_balances_ =
-            rows_by_number(db, "SELECT ledcode AS number, opbalnat AS side FROM led_dbf", "ledcode",
+            rows_by_number(db, "SELECT ledcode AS number, opbalnat AS side, ledcode FROM led_dbf", "ledcode",
                            wanted(opening_balances, any_opening_balance), &OpeningSide::number);
     }
 
@@ -349,6 +351,11 @@ private:
 
     const int* owner_of(const BareSplit& split) const {
         const char item = upper(split.sorc_type);
+        if (item == 'O' || item == 'L') {
+            const OpeningSide* opening =
+                found(item == 'O' ? opening_bills_ : opening_balances_, split.sorc_rec);
+            return opening && opening->ledcode > 0 ? &opening->ledcode : nullptr;
+        }
         if (item != 'S' && item != 'P')
             return nullptr;
         const Owner* owner = found(item == 'S' ? sale_owners_ : purchase_owners_, split.sorc_rec);

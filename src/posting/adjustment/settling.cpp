@@ -299,8 +299,11 @@ std::string joins_own_party(const std::string& split) {
     static const std::string owner =
         "(CASE #.sorc_type WHEN 'S' THEN (SELECT item_sale.ledcode FROM c_order item_sale"
         " WHERE item_sale.order_no = #.sorc_rec AND item_sale.ledcode > 0 AND NOT item_sale.bil_status <=> 'X')"
-        " ELSE (SELECT item_purchase.ledcode FROM purchase item_purchase WHERE item_purchase.pno = #.sorc_rec"
-        " AND item_purchase.ledcode > 0 AND NOT item_purchase.inv_stat <=> 'X') END)";
+        " WHEN 'P' THEN (SELECT item_purchase.ledcode FROM purchase item_purchase WHERE item_purchase.pno = #.sorc_rec"
+        " AND item_purchase.ledcode > 0 AND NOT item_purchase.inv_stat <=> 'X')"
+        " WHEN 'O' THEN (SELECT item_bill.ledcode FROM op_date item_bill WHERE item_bill.o_rec_no = #.sorc_rec"
+        " AND item_bill.ledcode > 0)"
+        " ELSE (SELECT item_owner.ledcode FROM led_dbf item_owner WHERE item_owner.ledcode = #.sorc_rec) END)";
     static const std::string party =
         "NULLIF(CASE WHEN #.vrec_type = 'D' THEN (SELECT IF(own_draft.dd_nature = 'O', own_draft.paid_to,"
         " own_draft.paid_by) FROM draft own_draft WHERE own_draft.d_rec_no = #.v_rec_no)"
@@ -310,9 +313,10 @@ std::string joins_own_party(const std::string& split) {
     static const std::string raised_against =
         "IF(#.vrec_type IN ('R', 'B', 'C'), (SELECT NULLIF(own_note.against, 0) FROM return1 own_note"
         " WHERE own_note.return_no = #.v_rec_no), NULL)";
-    static const std::string rule = "(#.sorc_type NOT IN ('S', 'P') OR #.vrec_type IN ('P', 'S', 'O') OR " +
-                                    owner + " IS NULL OR " + party + " IS NULL OR " + owner + " = " + party +
-                                    " OR " + owner + " <=> " + raised_against + ")";
+    static const std::string rule =
+        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L') OR #.vrec_type IN ('P', 'S', 'O') OR " + owner +
+        " IS NULL OR " + party + " IS NULL OR " + owner + " = " + party + " OR " + owner + " <=> " +
+        raised_against + ")";
     return with_split(rule, split);
 }
 
@@ -443,7 +447,8 @@ void put_unsplit_money_on_account(db::Connection& db, const std::vector<int>& le
 }
 
 bool joins_own_party(db::Connection& db, DocumentKey document, ItemKey item) {
-    if (item.kind != ItemKind::sale && item.kind != ItemKind::purchase)
+    if (item.kind != ItemKind::sale && item.kind != ItemKind::purchase &&
+        item.kind != ItemKind::opening_bill && item.kind != ItemKind::opening_balance)
         return true;
     return db.value<int>("SELECT " + joins_own_party("s") +
                              " FROM (SELECT ? AS vrec_type, ? AS v_rec_no, ? AS sorc_type, ? AS sorc_rec) s",

@@ -4,11 +4,13 @@
 #include "admin/next_year.h"
 #include "db/groups.h"
 #include "db/schema.h"
+#include "dues/dueslist/dues.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "masters/accounts/head/save.h"
 #include "samples/audit.h"
 #include "samples/books.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -368,6 +370,129 @@ TEST(RareAccounts, MoneySetAgainstAnOpeningOnItsOwnSideOfThePartysAccountStandsO
                                 {db::list(std::vector<int>{asha, cara, fay, gita, hari, veda})}),
               0_d);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// Money paid to a customer against an advance bill of her opening, in her credit, takes from that bill in a
+/// salesman's own bills as in her outstanding. Bharat, Mohan's, opens with OE177 of 780 in his debit and OS/1
+/// of 456.68 in his credit (323.32 Dr); we pay him 358.63 on 10/05 against OS/1, which leaves 98.05 of it:
+/// his ledger, his outstanding and Mohan's own bills of him come to 780 - 98.05 = 681.95 from 10/05, 323.32
+/// before. Chitra alike by a payment voucher's debit line of 100 against her advance bill ADV/9 of 300,
+/// beside a bill of 500: 200 on 30/04, 300 from 10/05; and Dev, who opens with 250 in his credit and no
+/// bills, billed 400 by Mohan on 05/04 and paid 100 against his opening: 150, then 250. Mohan's dues list
+/// took what was set against an advance bill off the party as a credit, and what was set against a balance in
+/// credit not at all: 780 - 456.68 - 358.63 = -35.31, 500 - 300 - 100 = 100 and 150.
+TEST(RareAccounts, MoneySetAgainstAnAdvanceOpeningBillTakesFromItInASalesmansOwnBills) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int mohan = books.salesman("Mohan");
+    const int bharat = books.customer("Bharat", {{"balmthd", "B"}, {"mr_code", mohan}});
+    const int chitra = books.customer("Chitra", {{"balmthd", "B"}, {"mr_code", mohan}});
+    const int dev = books.customer("Dev", {{"balmthd", "B"}, {"mr_code", mohan}});
+    const int city = books.bank("City Bank");
+    books.opening_balance(books.account("Capital", db::group::capital), "-273.32");
+    books.opening_bill(bharat, "OE177", "2024-12-10", 780, {{"rep_code", mohan}});
+    const auto advance = books.opening_bill(bharat, "OS/1", "2025-03-09", "-456.68", {{"rep_code", mohan}});
+    books.opening_bill(chitra, "OE180", "2025-01-10", 500, {{"rep_code", mohan}});
+    const auto hers = books.opening_bill(chitra, "ADV/9", "2025-03-10", -300, {{"rep_code", mohan}});
+    books.payment(bharat, "2025-05-10", "358.63").settles(advance, "358.63").save();
+    books.voucher("2025-05-10", samples::Nature::Payment)
+        .credit(city, 100)
+        .debit(chitra, 100)
+        .settles(hers, 100)
+        .save();
+    const auto devs = books.opening_balance(dev, -250);
+    books.sale(dev, "2025-04-05").line("Zinc", 4, 100).salesman(mohan).save();
+    books.payment(dev, "2025-05-10", 100).settles(devs, 100).save();
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    for (const auto& [name, party, before, after] : {std::tuple("Bharat", bharat, 323.32_d, 681.95_d),
+                                                     {"Chitra", chitra, 200_d, 300_d},
+                                                     {"Dev", dev, 150_d, 250_d}}) {
+        SCOPED_TRACE(name);
+        expect_balances(year, {{name, party, {{"2025-04-30", before}, {"2025-05-31", after}}}});
+        for (const auto& [on, owed] : {std::pair("2025-04-30", before), {"2025-05-31", after}}) {
+            dues::DuesCriteria run;
+            run.salesman_bills = mohan;
+            run.from = day(on);
+            run.report_on = dues::ReportOn::BillDate;
+            run.with_advance = true;
+            Decimal his;
+            for (const dues::PartyDues& dues : dues::get_data(year, run).summary)
+                if (dues.ledcode == party)
+                    his += dues.amount;
+            EXPECT_EQ(his, owed) << on;
+            Decimal bills;
+            for (const OutstandingRow& row :
+                 customer_outstanding(year,
+                                      {.as_on = day(on), .parties = {{.ledcode = party}}, .salesman = mohan})
+                     .rows)
+                if (row.kind == RowKind::Item)
+                    bills += row.outstanding();
+            EXPECT_EQ(bills, owed) << on;
+        }
+    }
+}
+
+/// Money of one party that another program set against another party's opening bill or opening balance takes
+/// nothing from it and stands on its document's account, as each party's ledger holds it. Asha opens at OB/1
+/// of 1,000 and Bina is billed 1,000 on 01/05; Bina's receipt of 400 of 10/05 is stored against OB/1: Asha
+/// 1,000 (the outstanding gave 600), Bina 600 (it gave 1,000). Cara opens at 500 on her balance alone, Dina
+/// is billed 600 and her 200 of 10/05 is stored against Cara's balance: Cara 500 (it gave 300), Dina 400
+/// (600). We owe Veda OP/1 of 800 and buy 1,000 from Zeta on 01/05; our 300 to Zeta of 10/05 is stored
+/// against OP/1: owed to Veda 800 (it gave 500), to Zeta 700 (1,000). No opening is paid on, before or after
+/// a correction.
+TEST(RareAccounts, MoneySetAgainstAnotherPartysOpeningStandsOnItsDocumentsAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
+    books.opening_balance(books.account("Capital", db::group::capital), -700);
+    const auto ashas = books.opening_bill(asha, "OB/1", "2025-03-10", 1000);
+    books.opening_balance(cara, 500);
+    const auto vedas = books.opening_bill(veda, "OP/1", "2025-03-10", -800);
+    books.sale(bina, "2025-05-01").line("Zinc", 10, 100).save();
+    books.sale(dina, "2025-05-01").line("Zinc", 6, 100).save();
+    books.purchase(zeta, "2025-05-01").line("Iron", 10, 100).save();
+    const auto from_bina = books.receipt(bina, "2025-05-10", 400).save();
+    const auto from_dina = books.receipt(dina, "2025-05-10", 200).save();
+    const auto to_zeta = books.payment(zeta, "2025-05-10", 300).save();
+    for (const auto& [draft, kind, item, amount] : {std::tuple(from_bina.key, "O", ashas.key, 400),
+                                                    {from_dina.key, "L", cara, 200},
+                                                    {to_zeta.key, "O", vedas.key, 300}})
+        db.exec(
+            "UPDATE rct_det SET sorc_type = ?, sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ? AND amount = ?",
+            {kind, item, draft, amount});
+
+    const auto held = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        for (const auto& [name, party, supplier, owed] : {std::tuple("Asha", asha, false, 1000_d),
+                                                          {"Bina", bina, false, 600_d},
+                                                          {"Cara", cara, false, 500_d},
+                                                          {"Dina", dina, false, 400_d},
+                                                          {"Veda", veda, true, 800_d},
+                                                          {"Zeta", zeta, true, 700_d}}) {
+            const Decimal sign = supplier ? -1_d : 1_d;
+            expect_balances(year,
+                            {{name, party, {{"2025-05-31", owed * sign}, {"2026-03-31", owed * sign}}}});
+            expect_owed(year, {{name, party, supplier, "2025-05-31", owed},
+                               {name, party, supplier, "2026-03-31", owed}});
+        }
+        EXPECT_EQ(db.value<Decimal>("SELECT SUM(ob_paid) FROM led_dbf WHERE ledcode IN (?)",
+                                    {db::list(std::vector<int>{asha, cara, veda})}),
+                  0_d);
+    };
+    held("as stored");
+    stock::cor_bal(company.year());
+    held("corrected");
 }
 
 /// The audit holds its reports on the days listed, each period running from the day after one to the next,
@@ -779,6 +904,29 @@ TEST(RareAccounts, ANoteSetAgainstALaterCreditNoteOfTheCompanyStandsOnAccountUnt
     expect_owed(year, {{"Kavya", kavya, false, "2025-07-31", 470_d},
                        {"Kavya", kavya, false, "2026-02-12", 470_d},
                        {"Kavya", kavya, false, "2026-03-31", 570_d}});
+}
+
+/// The same on a supplier's account: our debit note to Veda set against our credit note to him dated after
+/// it. He sells us 500 on 05/04; our debit note of 30 of 07/06 is set against our credit note of 100 of
+/// 13/02/2026. On 31/07 we owe him 500 - 30 = 470 (the outstanding gave 500), and from 13/02 470 + 100 = 570.
+TEST(RareAccounts, ANoteSetAgainstOurLaterCreditNoteToASupplierStandsOnAccountUntilItsDay) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.purchase(veda, "2025-04-05").line("Iron", 1, 500).save();
+    const auto credit = books.credit_note_to(veda, "2026-02-13", rebate).amount(100).save();
+    books.debit_note_to(veda, "2025-06-07", rebate).amount(30).settles(credit, 30).save();
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_balances(
+        year, {{"Veda", veda, {{"2025-07-31", -470_d}, {"2026-02-12", -470_d}, {"2026-03-31", -570_d}}}});
+    expect_owed(year, {{"Veda", veda, true, "2025-07-31", 470_d},
+                       {"Veda", veda, true, "2026-02-12", 470_d},
+                       {"Veda", veda, true, "2026-03-31", 570_d}});
 }
 
 /// Money that another program set against a voucher line or a note standing on its own side of the party's

@@ -400,22 +400,26 @@ BEGIN
 END//
 
 -- Whether a split joins its document to an item of the document's own party, as `posting::joins_own_party`
--- tells it: a payment, receipt, note or voucher line settles only its own party's bills and purchases (a note
--- those of the party it is raised against too); what another program set against another party's stands as
--- the document's advance. Any other split, and one whose item or document is no longer stored, whose item is
+-- tells it: a payment, receipt, note or voucher line settles only its own party's bills, purchases, opening
+-- bills and opening balance (a note those of the party it is raised against too); what another program set
+-- against another party's stands as the document's advance. Any other split, and one whose item or document is no longer stored, whose item is
 -- cancelled or of no account, or whose document names no party, joins; so does
 -- while a document moved, turned or cancelled lets its splits go as it stood (`@of_former_party`), its party is
 -- the one it stood on then (`@former_party`).
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
 BEGIN
-    IF item_kind NOT IN ('S', 'P') OR split_kind IN ('P', 'S', 'O') THEN
+    IF item_kind NOT IN ('S', 'P', 'O', 'L') OR split_kind IN ('P', 'S', 'O') THEN
         RETURN TRUE;
     END IF;
     RETURN split_joins_party(split_kind, settler,
-        IF(item_kind = 'S', (SELECT ledcode FROM c_order WHERE order_no = item AND ledcode > 0
-                                                           AND NOT bil_status <=> 'X'),
-           (SELECT ledcode FROM purchase WHERE pno = item AND ledcode > 0 AND NOT inv_stat <=> 'X')));
+        CASE item_kind
+            WHEN 'S' THEN (SELECT ledcode FROM c_order WHERE order_no = item AND ledcode > 0
+                                                          AND NOT bil_status <=> 'X')
+            WHEN 'P' THEN (SELECT ledcode FROM purchase WHERE pno = item AND ledcode > 0 AND NOT inv_stat <=> 'X')
+            WHEN 'O' THEN (SELECT ledcode FROM op_date WHERE o_rec_no = item AND ledcode > 0)
+            ELSE (SELECT ledcode FROM led_dbf WHERE ledcode = item)
+        END);
 END//
 
 -- Whether a split of a document settles a bill or purchase of `owner` by the document's party
