@@ -460,7 +460,8 @@ private:
         return items;
     }
 
-    /// The bills dated after the day that the run would list on it.
+    /// The bills dated after the day that the run would list on it, with our credit notes to the supplier
+    /// that stand beside them.
     std::map<posting::ItemKey, int> later_bills() const {
         return dated_after(
             {{ItemKind::purchase,
@@ -475,7 +476,10 @@ private:
                   " AND transact NOT IN ('I', 'E') AND ledcode IN (?)"},
              {ItemKind::note,
               "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'L' AND credit_nt <> 1 "
-              "AND status <> 'X' AND date > ? AND ledcode IN (?)"}});
+              "AND status <> 'X' AND date > ? AND ledcode IN (?)"},
+             {ItemKind::note, "SELECT r.return_no AS number, r.ledcode FROM return1 r WHERE " +
+                                  posting::stands_beside_bills("r") +
+                                  " AND r.status <> 'X' AND r.date > ? AND r.ledcode IN (?)"}});
     }
 
     /// The supplier's items on the other side dated after the day, which a receipt from him or a purchase may
