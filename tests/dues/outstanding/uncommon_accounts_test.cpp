@@ -781,11 +781,13 @@ TEST(RareAccounts, ANoteSetAgainstALaterCreditNoteOfTheCompanyStandsOnAccountUnt
                        {"Kavya", kavya, false, "2026-03-31", 570_d}});
 }
 
-/// The same on a supplier's account: our debit note to Veda set against our credit note to him dated after
-/// it. Veda sells us 500 on 05/04; our debit note of 30 of 07/06 is set against our credit note of 100 of
-/// 13/02/2026. On 31/07 we owe him 500 - 30 = 470 (the outstanding gave 500, what the debit note set
-/// against the later note standing nowhere), and from 13/02 470 + 100 = 570.
-TEST(RareAccounts, ANoteSetAgainstALaterCreditNoteOfOursToASupplierStandsOnAccountUntilItsDay) {
+/// The same on a supplier's account, on either side of it: our debit note to Veda set against our credit
+/// note to him dated after it, and Wira's refund set against his company's credit note dated after it. Each
+/// sells us 500 on 05/04. Our debit note of 30 of 07/06 is set against our credit note to Veda of 100 of
+/// 13/02/2026: on 31/07 we owe him 500 - 30 = 470 (the outstanding gave 500, what the debit note set
+/// against the later note standing nowhere), and from 13/02 470 + 100 = 570. Wira's refund of 30 of 07/06
+/// is set against his credit note of 100 of 13/02/2026: we owe him 500 + 30 = 530, and from 13/02 430.
+TEST(RareAccounts, MoneyOrANoteSetAgainstALaterCreditNoteOnASuppliersAccountStandsOnAccountUntilItsDay) {
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books(db);
@@ -794,15 +796,23 @@ TEST(RareAccounts, ANoteSetAgainstALaterCreditNoteOfOursToASupplierStandsOnAccou
     books.purchase(veda, "2025-04-05").line("Zinc", 1, 500).save();
     const auto credit = books.credit_note_to(veda, "2026-02-13", rebate).amount(100).save();
     books.debit_note_to(veda, "2025-06-07", rebate).amount(30).settles(credit, 30).save();
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    books.purchase(wira, "2025-04-05").line("Zinc", 1, 500).save();
+    const auto his = books.credit_note_from(wira, "2026-02-13", rebate).amount(100).save();
+    books.receipt(wira, "2025-06-07", 30).settles(his, 30).save();
 
     expect_every_report_agrees(company);
     const Year year = company.year();
     expect_every_month_agrees(year);
     expect_balances(
-        year, {{"Veda", veda, {{"2025-07-31", -470_d}, {"2026-02-12", -470_d}, {"2026-03-31", -570_d}}}});
+        year, {{"Veda", veda, {{"2025-07-31", -470_d}, {"2026-02-12", -470_d}, {"2026-03-31", -570_d}}},
+               {"Wira", wira, {{"2025-07-31", -530_d}, {"2026-02-12", -530_d}, {"2026-03-31", -430_d}}}});
     expect_owed(year, {{"Veda", veda, true, "2025-07-31", 470_d},
                        {"Veda", veda, true, "2026-02-12", 470_d},
-                       {"Veda", veda, true, "2026-03-31", 570_d}});
+                       {"Veda", veda, true, "2026-03-31", 570_d},
+                       {"Wira", wira, true, "2025-07-31", 530_d},
+                       {"Wira", wira, true, "2026-02-12", 530_d},
+                       {"Wira", wira, true, "2026-03-31", 430_d}});
 }
 
 /// Money that another program set against a voucher line or a note standing on its own side of the party's
