@@ -781,6 +781,43 @@ TEST(RareAccounts, ANoteSetAgainstALaterCreditNoteOfTheCompanyStandsOnAccountUnt
                        {"Kavya", kavya, false, "2026-03-31", 570_d}});
 }
 
+/// Money that another program set against a return on the return's own side of the party's account: a
+/// receipt against a customer's return, a payment against goods sent back to a supplier. Asha is billed
+/// 1,000 on 05/04 and returns 300 on 20/04; her receipt of 100 of 10/05 is set against the return: she owes
+/// 1,000 - 300 - 100 = 600 from 10/05. Veda sells us 1,000 on 05/04 and takes back 300 on 20/04; our
+/// payment of 100 of 10/05 is set against that return: we owe 600 from 10/05.
+TEST(RareAccounts, MoneySetAgainstAReturnOnItsOwnSideOfThePartysAccountStandsOnAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto hers = books.sale_return(asha, "2025-04-20").line("Zinc", 3, 100).save();
+    const auto his = books.purchase_return(veda, "2025-04-20").line("Zinc", 3, 100).save();
+    // As another program stores it: the money's advance set against the return.
+    for (const auto& [money, back] : {std::pair(books.receipt(asha, "2025-05-10", 100).save(), hers),
+                                      {books.payment(veda, "2025-05-10", 100).save(), his}})
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {back.key, money.key});
+
+    // No window writes such a split, which the audit of the windows' shapes names; every report holds it.
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Asha", asha, {{"2025-04-30", 700_d}, {"2025-05-31", 600_d}}},
+                               {"Veda", veda, {{"2025-04-30", -700_d}, {"2025-05-31", -600_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-04-30", 700_d},
+                           {"Asha", asha, false, "2025-05-31", 600_d},
+                           {"Veda", veda, true, "2025-04-30", 700_d},
+                           {"Veda", veda, true, "2025-05-31", 600_d}});
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1"), 0_d);
+}
+
 /// The same on a supplier's account, on either side of it: our debit note to Veda set against our credit
 /// note to him dated after it, and Wira's refund set against his company's credit note dated after it. Each
 /// sells us 500 on 05/04. Our debit note of 30 of 07/06 is set against our credit note to Veda of 100 of
