@@ -785,7 +785,9 @@ TEST(RareAccounts, ANoteSetAgainstALaterCreditNoteOfTheCompanyStandsOnAccountUnt
 /// receipt against a customer's return, a payment against goods sent back to a supplier. Asha is billed
 /// 1,000 on 05/04 and returns 300 on 20/04; her receipt of 100 of 10/05 is set against the return: she owes
 /// 1,000 - 300 - 100 = 600 from 10/05. Veda sells us 1,000 on 05/04 and takes back 300 on 20/04; our
-/// payment of 100 of 10/05 is set against that return: we owe 600 from 10/05.
+/// payment of 100 of 10/05 is set against that return: we owe 600 from 10/05. Cara, billed and returning as
+/// Asha, is given a discount of 100 on 10/05 by a journal whose line crediting her is set against the return:
+/// 600 from 10/05 too. The outstanding gave 800 each, and the correction raised each return's figure by 100.
 TEST(RareAccounts, MoneySetAgainstAReturnOnItsOwnSideOfThePartysAccountStandsOnAccount) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -801,6 +803,15 @@ TEST(RareAccounts, MoneySetAgainstAReturnOnItsOwnSideOfThePartysAccountStandsOnA
                                       {books.payment(veda, "2025-05-10", 100).save(), his}})
         db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
                 {back.key, money.key});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    books.sale(cara, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto caras = books.sale_return(cara, "2025-04-20").line("Zinc", 3, 100).save();
+    books.voucher("2025-05-10").debit(books.expense("Discount"), 100).credit(cara, 100).save();
+    const int line = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {cara});
+    db.exec("DELETE FROM rct_det WHERE vrec_type = 'V' AND v_rec_no = ?", {line});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('V', ?, 'R', ?, 100)",
+        {line, caras.key});
 
     // No window writes such a split, which the audit of the windows' shapes names; every report holds it.
     for (const Side side : {Side::A, Side::B}) {
@@ -808,9 +819,12 @@ TEST(RareAccounts, MoneySetAgainstAReturnOnItsOwnSideOfThePartysAccountStandsOnA
         const Year year = company.year(side);
         expect_every_month_agrees(year);
         expect_balances(year, {{"Asha", asha, {{"2025-04-30", 700_d}, {"2025-05-31", 600_d}}},
+                               {"Cara", cara, {{"2025-04-30", 700_d}, {"2025-05-31", 600_d}}},
                                {"Veda", veda, {{"2025-04-30", -700_d}, {"2025-05-31", -600_d}}}});
         expect_owed(year, {{"Asha", asha, false, "2025-04-30", 700_d},
                            {"Asha", asha, false, "2025-05-31", 600_d},
+                           {"Cara", cara, false, "2025-04-30", 700_d},
+                           {"Cara", cara, false, "2025-05-31", 600_d},
                            {"Veda", veda, true, "2025-04-30", 700_d},
                            {"Veda", veda, true, "2025-05-31", 600_d}});
         one_balance::expect_correction_keeps_and_reports_agree(db, year);
