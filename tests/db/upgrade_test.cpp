@@ -1864,6 +1864,67 @@ TEST_F(Upgrade, SplitsOfCancelledPurchasesAreMarkedForCorrection) {
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 3);
 }
 
+/// A receipt, or a line crediting the party, set against goods back from a customer that reach her account,
+/// and a payment, or a line debiting the party, set against goods sent back to a supplier that reach his, as
+/// another program may write them, mark the books for the correction; money on the return's other side (a
+/// refund of it), a line that a purchase made for itself, and a return that reaches no account mark nothing.
+/// The step changes no row.
+TEST_F(Upgrade, MoneySetAgainstAReturnOnItsOwnSideIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_on_its_returns_side", "correct_balances");
+    };
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}});
+    const auto back = [&](char kind, int credit, const char* eff_ac, const char* with_bill) {
+        return db.insert("return1", {{"ledcode", hema},
+                                     {"salepur", kind},
+                                     {"credit_nt", credit},
+                                     {"eff_ac", eff_ac},
+                                     {"with_bill", with_bill}});
+    };
+    const int from_customer = back('S', 1, "Y", "");
+    const int beside_bill = back('J', 0, "", "");
+    const int to_supplier = back('P', 1, "", "");
+    const int unposted = back('S', 1, "", "");
+    const int within_bill = back('J', 0, "", "Y");
+    const auto by_draft = [&](char nature, int item) {
+        const int number = db.insert("draft", {{"dd_nature", nature}, {"paid_to", hema}, {"paid_by", hema}});
+        db.insert("rct_det", {{"vrec_type", 'D'},
+                              {"v_rec_no", number},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", item},
+                              {"amount", 200}});
+    };
+    const auto by_line = [&](char side, const char* from_other, int item) {
+        const int number = db.insert(
+            "vouchar", {{"ledcode", hema}, {"cr_dr", side}, {"from_other", from_other}, {"amount", 200}});
+        db.insert("rct_det", {{"vrec_type", 'V'},
+                              {"v_rec_no", number},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", item},
+                              {"amount", 200}});
+    };
+    by_draft('O', from_customer);
+    by_draft('I', to_supplier);
+    by_draft('I', unposted);
+    by_draft('I', within_bill);
+    by_line('D', "", beside_bill);
+    by_line('C', "P", from_customer);
+    EXPECT_EQ(marked_after_step(), 0);
+    const int kept = db.value<int>("SELECT COUNT(*) FROM rct_det");
+    for (const auto& [name, write] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"receipt against her return", [&] { by_draft('I', from_customer); }},
+             {"receipt against her return beside a bill", [&] { by_draft('I', beside_bill); }},
+             {"payment against goods sent back", [&] { by_draft('O', to_supplier); }},
+             {"credit line against her return", [&] { by_line('C', "", from_customer); }},
+             {"debit line against goods sent back", [&] { by_line('D', "", to_supplier); }}}) {
+        SCOPED_TRACE(name);
+        db.exec("DELETE FROM rct_det ORDER BY rct_rec_no DESC LIMIT ?",
+                {db.value<int>("SELECT COUNT(*) FROM rct_det") - kept});
+        write();
+        EXPECT_EQ(marked_after_step(), 1);
+    }
+}
+
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
 /// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
 /// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note

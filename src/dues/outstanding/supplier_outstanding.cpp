@@ -258,6 +258,14 @@ private:
         }
     }
 
+    /// Whether the return or note `note` is a credit note or return to the supplier or our debit note to him,
+    /// in SQL: one of his debit items, listed with the unadjusted entries from the day the books take it.
+    static std::string unadjusted_credit(const std::string& note) {
+        return "(" + note + ".credit_nt = 1 AND (" + note + ".salepur = 'L' OR " + note +
+               ".salepur IN ('P', 'M') AND " + note + ".cn_date <> '') OR " + note + ".salepur = 'X' AND " +
+               note + ".credit_nt <> 1)";
+    }
+
     /// The credit notes and returns to the supplier, and our debit notes to him, that are not wholly set
     /// against its bills, by what they leave unset: those never used, and the rest of those used in part.
     void add_unadjusted_credits() {
@@ -267,12 +275,10 @@ private:
         // against a sale billed to him it moves no figure and stands whole, as the ledger debits him.
         const std::map<int, Decimal> taken =
             settled_by_returns(db_, codes_, /*taking_by=*/{}, /*taking_only=*/true);
-        for (const posting::ReturnDocument& note : posting::read_returns(
-                 year_,
-                 {"(r.credit_nt = 1 AND (r.salepur = 'L' OR r.salepur IN ('P', 'M') AND r.cn_date <> '')"
-                  " OR r.salepur = 'X' AND r.credit_nt <> 1) AND " +
-                      posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
-                  {reads_to_, db::list(codes_)}})) {
+        for (const posting::ReturnDocument& note :
+             posting::read_returns(year_, {unadjusted_credit("r") + " AND " + posting::posted_on("r") +
+                                               " <= ? AND r.ledcode IN (?)",
+                                           {reads_to_, db::list(codes_)}})) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             row.ledname =
                 cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
@@ -460,7 +466,7 @@ private:
         return items;
     }
 
-    /// The bills dated after the day that the run would list on it, and our credit notes to the supplier
+    /// The bills dated after the day that the run would list on it, with our credit notes to the supplier
     /// that stand beside them.
     std::map<posting::ItemKey, int> later_bills() const {
         return dated_after(
@@ -482,17 +488,18 @@ private:
                                   " AND r.status <> 'X' AND r.date > ? AND r.ledcode IN (?)"}});
     }
 
-    /// The supplier's items on the other side dated after the day, which a receipt from him or a purchase may
-    /// settle: his debit voucher lines and the debit notes to him.
+    /// The supplier's items on the other side that the books take after the day, which a receipt from him or
+    /// a purchase may settle: his debit voucher lines, and the notes and returns listed with the unadjusted
+    /// entries.
     std::map<posting::ItemKey, int> later_debits() const {
         return dated_after(
             {{ItemKind::voucher_line,
               "SELECT v_rec_no AS number, ledcode FROM vouchar v WHERE cr_dr = 'D' AND date > ? "
               "AND transact NOT IN ('I', 'E') AND ledcode IN (?) AND NOT " +
                   posting::of_purchase_off_side(side_, "v")},
-             {ItemKind::note,
-              "SELECT return_no AS number, ledcode FROM return1 WHERE salepur = 'X' AND credit_nt <> 1 "
-              "AND status <> 'X' AND date > ? AND ledcode IN (?)"}});
+             {ItemKind::note, "SELECT r.return_no AS number, r.ledcode FROM return1 r WHERE " +
+                                  unadjusted_credit("r") + " AND r.status <> 'X' AND " +
+                                  posting::posted_on("r") + " > ? AND r.ledcode IN (?)"}});
     }
 
     /// What a payment or note left unadjusted lowers what is owed to the supplier, and so does what it set

@@ -115,15 +115,23 @@ bool joins_own_party(db::Connection& db, DocumentKey document, ItemKey item);
 
 /// Whether a payment's or receipt's split stands on its item's own side of the party's account, in SQL over a
 /// row of `draft` named `draft` and one of `rct_det` named `split`: a receipt against a purchase or an
-/// opening bill or balance, a voucher line or a note in the party's credit, a payment against a bill or such
-/// an item in its debit (a note crediting its party is ours to him or a company's debit note). Neither window
-/// offers such an item, and the party's ledger holds the money and the item on one side, so what another
-/// program set so takes nothing from the item (`takes_from_item`).
+/// opening bill or balance, a voucher line, a note or a return in the party's credit, a payment against a
+/// bill or such an item in its debit (a note crediting its party is ours to him or a company's debit note; a
+/// return stands where it posts its party, `return_side`). Neither window offers such an item, and the
+/// party's ledger holds the money and the item on one side, so what another program set so takes nothing from
+/// the item (`takes_from_item`).
 std::string draft_on_items_side(const std::string& draft, const std::string& split);
 
+/// The side of its party's account that a note or return whose header is `note` posts its party on, 'D' or
+/// 'C', in SQL: ours to him and a company's debit note crediting him, ours of debit and a company's credit
+/// note debiting him, goods back from a customer crediting her and goods sent back to a supplier debiting
+/// him, as far as they reach the accounts. NULL for any other.
+std::string return_side(const std::string& note);
+
 /// The same for a voucher line's split, over a row of `vouchar` named `line`: a credit line set against a
-/// purchase or an opening item, a voucher line or a note in the party's credit, a debit line against a bill
-/// or such an item in its debit. A line that a purchase made for itself is left to the other rules.
+/// purchase or an opening item, a voucher line, a note or a return in the party's credit, a debit line
+/// against a bill or such an item in its debit. A line that a purchase made for itself is left to the other
+/// rules.
 std::string line_on_items_side(const std::string& line, const std::string& split);
 
 /// Whether the document that made a split is still stored, in SQL over a row of `rct_det` named `split`. An

@@ -60,8 +60,9 @@ struct StoredNote {
     int credit_nt = 0;
     char status = ' ';
     char salepur = ' ';
+    char side = ' '; ///< where it posts its party (`return_side`), blank where it does not
 };
-DB_ROW(StoredNote, return_no, ledcode, against, credit_nt, status, salepur)
+DB_ROW(StoredNote, return_no, ledcode, against, credit_nt, status, salepur, side)
 
 struct StoredLine {
     int v_rec_no = 0;
@@ -220,9 +221,10 @@ public:
                                          : "SELECT d_rec_no, dd_nature, paid_by, paid_to, dd_status,"
                                            " '' AS date, 0 AS ser_code, '' AS cheque, '' AS dd_no FROM draft",
                            "d_rec_no", wanted(drafts, any_draft), &StoredDraft::d_rec_no);
-        notes_ =
-            rows_by_number(db, "SELECT return_no, ledcode, against, credit_nt, status, salepur FROM return1",
-                           "return_no", wanted_few(notes, any_note), &StoredNote::return_no);
+        notes_ = rows_by_number(db,
+                                "SELECT return_no, ledcode, against, credit_nt, status, salepur, COALESCE(" +
+                                    return_side("return1") + ", ' ') AS side FROM return1",
+                                "return_no", wanted_few(notes, any_note), &StoredNote::return_no);
         lines_ = rows_by_number(db, "SELECT v_rec_no, ledcode, cr_dr, from_other FROM vouchar", "v_rec_no",
                                 wanted_few(lines, any_line), &StoredLine::v_rec_no);
         // Only a live bill or purchase of an account has an owner that the rule weighs.
@@ -370,8 +372,9 @@ private:
 
     /// The side of the party's account that the item a split is set against stands on, as the server's
     /// `item_side` tells it: an opening bill's or opening balance's, a voucher line's own, a note's where it
-    /// posts its party (ours to him crediting him, as a company's debit note does); a blank where none is
-    /// stored, and for a return.
+    /// posts its party (ours to him crediting him, as a company's debit note does), a return's where it would
+    /// (goods back from a customer crediting her, goods sent back to a supplier debiting him); a blank where
+    /// none is stored.
     char item_side(const BareSplit& split) const {
         switch (upper(split.sorc_type)) {
         case 'V':
@@ -379,11 +382,8 @@ private:
                 return upper(line->cr_dr);
             return ' ';
         case 'R':
-            if (const StoredNote* note = found(notes_, split.sorc_rec)) {
-                const char kind = upper(note->salepur);
-                if (kind == 'L' || kind == 'X')
-                    return (kind == 'X') == (note->credit_nt == 1) ? 'C' : 'D';
-            }
+            if (const StoredNote* note = found(notes_, split.sorc_rec))
+                return upper(note->side);
             return ' ';
         default: {
             const OpeningSide* found_side =

@@ -320,12 +320,22 @@ std::string joins_own_party(const std::string& split) {
     return with_split(rule, split);
 }
 
+std::string return_side(const std::string& note) {
+    // As `post_return` posts the party.
+    static const std::string side =
+        "CASE WHEN #.salepur IN ('L', 'X') THEN IF((#.salepur = 'X') = (#.credit_nt = 1), 'C', 'D')"
+        " WHEN #.salepur = 'J' AND #.with_bill <> 'Y' OR #.salepur IN ('S', 'C') AND #.credit_nt = 1"
+        " AND #.eff_ac = 'Y' THEN 'C' WHEN #.salepur = 'K' OR #.salepur IN ('P', 'M') AND #.credit_nt = 1"
+        " THEN 'D' END";
+    return with_split(side, note);
+}
+
 namespace {
 
 /// The side of the party's account that an item stands on, 'D' or 'C', in SQL over a row of `rct_det` named
 /// `split`, as the server's `item_side` tells it: an opening bill's own nature, or else its party's opening
-/// nature; an opening balance's nature; a voucher line's own side; a note's where it posts its party. NULL
-/// for a bill, a purchase or a return, which the other rules weigh.
+/// nature; an opening balance's nature; a voucher line's own side; a note's or a return's where it posts its
+/// party (`return_side`). NULL for a bill or a purchase, which the other rules weigh.
 std::string item_side(const std::string& split) {
     static const std::string side =
         "(CASE #.sorc_type WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(side_bill.nature), ''),"
@@ -334,9 +344,8 @@ std::string item_side(const std::string& split) {
         " WHEN 'L' THEN (SELECT side_owner.opbalnat FROM led_dbf side_owner"
         " WHERE side_owner.ledcode = #.sorc_rec)"
         " WHEN 'V' THEN (SELECT side_line.cr_dr FROM vouchar side_line WHERE side_line.v_rec_no = #.sorc_rec)"
-        " WHEN 'R' THEN (SELECT IF((side_note.salepur = 'X') = (side_note.credit_nt = 1), 'C', 'D')"
-        " FROM return1 side_note WHERE side_note.return_no = #.sorc_rec AND side_note.salepur IN ('L', 'X'))"
-        " END)";
+        " WHEN 'R' THEN (SELECT " +
+        return_side("side_note") + " FROM return1 side_note WHERE side_note.return_no = #.sorc_rec) END)";
     return with_split(side, split);
 }
 

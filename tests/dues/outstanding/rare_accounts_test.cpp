@@ -1774,6 +1774,42 @@ TEST(RareAccounts, ANoteTurnedIntoTheOtherKindTakesFromItsItemsAsItStands) {
     }
 }
 
+/// A cancelled note made live again and turned into the other kind in one update by another program. Asha is
+/// billed 500 and our credit note of 200 to her is set against the bill; cancelled by its mark, it keeps its
+/// split and takes nothing: she owes 500, the bill paid 0 and the note's figure of what it used 0. Resumed
+/// as a debit note to her, it stands on the bill's own side and pays nothing there: she owes 700, the bill
+/// stays paid 0, and the note's own figure, which counts its own splits only as a credit note, stays 0 (it
+/// went to 200 by the kind it had); the correction changes nothing. Bina's credit note, resumed as it was,
+/// goes back to paid 200 and a figure of 200.
+TEST(RareAccounts, ANoteMadeLiveAgainAsTheOtherKindUsesWhatItsKindNowTells) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    for (const auto& [name, credit_nt, owed, paid] :
+         {std::tuple("Asha", 0, 700_d, 0_d), {"Bina", 1, 300_d, 200_d}}) {
+        SCOPED_TRACE(name);
+        const int party = books.customer(name, {{"balmthd", "B"}});
+        const auto bill = books.sale(party, "2025-05-01").line("Zinc", 5, 100).save();
+        const auto note =
+            books.credit_note_to(party, "2025-06-05", rebate).amount(200).settles(bill, 200).save();
+        books.cancel_by_its_mark(note);
+        db.exec("UPDATE schema_version SET correct_balances = 0");
+        db.exec("UPDATE return1 SET status = '', credit_nt = ? WHERE return_no = ?", {credit_nt, note.key});
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), owed);
+        EXPECT_EQ(owed_on(year, party, false), owed);
+        for (const char* sales : {"c_order", "bsales"})
+            EXPECT_EQ(db.value<Decimal>(std::string("SELECT paid_amt FROM ") + sales + " WHERE order_no = ?",
+                                        {bill.key}),
+                      paid)
+                << sales;
+        EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key}), paid);
+        EXPECT_EQ(disagreements(year), "");
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+}
+
 /// A labour bill unbilled after its money came in, and a purchase of one branch paid from another by a cheque
 /// still in transit at the year's end, from a bank that opened with a balance; the year carried. City Bank
 /// opens at 2,000 beside a capital of 2,000. Asha's job card of 01/06 is delivered on 05/06 and billed as

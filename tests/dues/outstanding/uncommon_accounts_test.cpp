@@ -906,27 +906,89 @@ TEST(RareAccounts, ANoteSetAgainstALaterCreditNoteOfTheCompanyStandsOnAccountUnt
                        {"Kavya", kavya, false, "2026-03-31", 570_d}});
 }
 
-/// The same on a supplier's account: our debit note to Veda set against our credit note to him dated after
-/// it. He sells us 500 on 05/04; our debit note of 30 of 07/06 is set against our credit note of 100 of
-/// 13/02/2026. On 31/07 we owe him 500 - 30 = 470 (the outstanding gave 500), and from 13/02 470 + 100 = 570.
-TEST(RareAccounts, ANoteSetAgainstOurLaterCreditNoteToASupplierStandsOnAccountUntilItsDay) {
+/// Money that another program set against a return on the return's own side of the party's account: a
+/// receipt against a customer's return, a payment against goods sent back to a supplier. Asha is billed
+/// 1,000 on 05/04 and returns 300 on 20/04; her receipt of 100 of 10/05 is set against the return: she owes
+/// 1,000 - 300 - 100 = 600 from 10/05. Veda sells us 1,000 on 05/04 and takes back 300 on 20/04; our
+/// payment of 100 of 10/05 is set against that return: we owe 600 from 10/05. Cara, billed and returning as
+/// Asha, is given a discount of 100 on 10/05 by a journal whose line crediting her is set against the return:
+/// 600 from 10/05 too. The outstanding gave 800 each, and the correction raised each return's figure by 100.
+TEST(RareAccounts, MoneySetAgainstAReturnOnItsOwnSideOfThePartysAccountStandsOnAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto hers = books.sale_return(asha, "2025-04-20").line("Zinc", 3, 100).save();
+    const auto his = books.purchase_return(veda, "2025-04-20").line("Zinc", 3, 100).save();
+    // As another program stores it: the money's advance set against the return.
+    for (const auto& [money, back] : {std::pair(books.receipt(asha, "2025-05-10", 100).save(), hers),
+                                      {books.payment(veda, "2025-05-10", 100).save(), his}})
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {back.key, money.key});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    books.sale(cara, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto caras = books.sale_return(cara, "2025-04-20").line("Zinc", 3, 100).save();
+    books.voucher("2025-05-10").debit(books.expense("Discount"), 100).credit(cara, 100).save();
+    const int line = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {cara});
+    db.exec("DELETE FROM rct_det WHERE vrec_type = 'V' AND v_rec_no = ?", {line});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('V', ?, 'R', ?, 100)",
+        {line, caras.key});
+
+    // No window writes such a split, which the audit of the windows' shapes names; every report holds it.
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Asha", asha, {{"2025-04-30", 700_d}, {"2025-05-31", 600_d}}},
+                               {"Cara", cara, {{"2025-04-30", 700_d}, {"2025-05-31", 600_d}}},
+                               {"Veda", veda, {{"2025-04-30", -700_d}, {"2025-05-31", -600_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-04-30", 700_d},
+                           {"Asha", asha, false, "2025-05-31", 600_d},
+                           {"Cara", cara, false, "2025-04-30", 700_d},
+                           {"Cara", cara, false, "2025-05-31", 600_d},
+                           {"Veda", veda, true, "2025-04-30", 700_d},
+                           {"Veda", veda, true, "2025-05-31", 600_d}});
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1"), 0_d);
+}
+
+/// The same on a supplier's account, on either side of it: our debit note to Veda set against our credit
+/// note to him dated after it, and Wira's refund set against his company's credit note dated after it. Each
+/// sells us 500 on 05/04. Our debit note of 30 of 07/06 is set against our credit note to Veda of 100 of
+/// 13/02/2026: on 31/07 we owe him 500 - 30 = 470 (the outstanding gave 500, what the debit note set
+/// against the later note standing nowhere), and from 13/02 470 + 100 = 570. Wira's refund of 30 of 07/06
+/// is set against his credit note of 100 of 13/02/2026: we owe him 500 + 30 = 530, and from 13/02 430.
+TEST(RareAccounts, MoneyOrANoteSetAgainstALaterCreditNoteOnASuppliersAccountStandsOnAccountUntilItsDay) {
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books(db);
     const int veda = books.supplier("Veda", {{"balmthd", "B"}});
     const int rebate = books.expense("Rebate");
-    books.purchase(veda, "2025-04-05").line("Iron", 1, 500).save();
+    books.purchase(veda, "2025-04-05").line("Zinc", 1, 500).save();
     const auto credit = books.credit_note_to(veda, "2026-02-13", rebate).amount(100).save();
     books.debit_note_to(veda, "2025-06-07", rebate).amount(30).settles(credit, 30).save();
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    books.purchase(wira, "2025-04-05").line("Zinc", 1, 500).save();
+    const auto his = books.credit_note_from(wira, "2026-02-13", rebate).amount(100).save();
+    books.receipt(wira, "2025-06-07", 30).settles(his, 30).save();
 
     expect_every_report_agrees(company);
     const Year year = company.year();
     expect_every_month_agrees(year);
     expect_balances(
-        year, {{"Veda", veda, {{"2025-07-31", -470_d}, {"2026-02-12", -470_d}, {"2026-03-31", -570_d}}}});
+        year, {{"Veda", veda, {{"2025-07-31", -470_d}, {"2026-02-12", -470_d}, {"2026-03-31", -570_d}}},
+               {"Wira", wira, {{"2025-07-31", -530_d}, {"2026-02-12", -530_d}, {"2026-03-31", -430_d}}}});
     expect_owed(year, {{"Veda", veda, true, "2025-07-31", 470_d},
                        {"Veda", veda, true, "2026-02-12", 470_d},
-                       {"Veda", veda, true, "2026-03-31", 570_d}});
+                       {"Veda", veda, true, "2026-03-31", 570_d},
+                       {"Wira", wira, true, "2025-07-31", 530_d},
+                       {"Wira", wira, true, "2026-02-12", 530_d},
+                       {"Wira", wira, true, "2026-03-31", 430_d}});
 }
 
 /// Money that another program set against a voucher line or a note standing on its own side of the party's

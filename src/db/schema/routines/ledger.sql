@@ -467,8 +467,9 @@ CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind
 -- The side of its party's account that an item stands on, 'D' or 'C' (`posting::draft_on_items_side`): an
 -- opening bill ('O') on its own nature, or else its party's opening nature; an opening balance ('L') on that
 -- nature; a voucher line ('V') on its own side; a note ('R') where it posts its party, ours to him crediting him
--- as a company's debit note does, and ours of debit or a company's credit note debiting him. NULL for any other
--- item, and for a return, which moves goods.
+-- as a company's debit note does, and ours of debit or a company's credit note debiting him; a return where
+-- it posts its party (`post_return`), goods back from a customer crediting her and goods sent back to a
+-- supplier debiting him. NULL for any other item, and for a return that reaches no account.
 CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL DATA
     RETURN CASE item_kind
         WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(side_bill.nature), ''), side_owner.opbalnat)
@@ -476,8 +477,15 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
                        WHERE side_bill.o_rec_no = item)
         WHEN 'L' THEN (SELECT side_owner.opbalnat FROM led_dbf side_owner WHERE side_owner.ledcode = item)
         WHEN 'V' THEN (SELECT side_line.cr_dr FROM vouchar side_line WHERE side_line.v_rec_no = item)
-        WHEN 'R' THEN (SELECT IF((side_note.salepur = 'X') = (side_note.credit_nt = 1), 'C', 'D')
-                       FROM return1 side_note WHERE side_note.return_no = item AND side_note.salepur IN ('L', 'X'))
+        WHEN 'R' THEN (SELECT CASE WHEN side_note.salepur IN ('L', 'X')
+                                   THEN IF((side_note.salepur = 'X') = (side_note.credit_nt = 1), 'C', 'D')
+                                   WHEN side_note.salepur = 'J' AND side_note.with_bill <> 'Y'
+                                        OR side_note.salepur IN ('S', 'C') AND side_note.credit_nt = 1
+                                           AND side_note.eff_ac = 'Y' THEN 'C'
+                                   WHEN side_note.salepur = 'K'
+                                        OR side_note.salepur IN ('P', 'M') AND side_note.credit_nt = 1 THEN 'D'
+                                   END
+                       FROM return1 side_note WHERE side_note.return_no = item)
     END//
 
 -- The part of `split_takes_from_item` that the kinds of the split's document and item tell, whoever their

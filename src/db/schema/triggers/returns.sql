@@ -154,8 +154,10 @@ CREATE TRIGGER cancel_return1 BEFORE UPDATE ON return1 FOR EACH ROW
                 IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
                     CALL keep_splits_on_account('R', OLD.return_no);
                 END IF;
+                -- Resumed, it has used its splits as the kind it now stands as tells, whatever kind the same
+                -- change gives it.
                 IF NOT NEW.status <=> 'X' THEN
-                    SET NEW.adj_amt = NEW.adj_amt + IF(OLD.credit_nt = 1, splits_of('R', OLD.return_no), 0);
+                    SET NEW.adj_amt = NEW.adj_amt + IF(NEW.credit_nt = 1, splits_of('R', OLD.return_no), 0);
                 END IF;
             END IF;
         END IF;
