@@ -20,8 +20,9 @@ struct Settlement {
     int sorc_rec = 0;
     Decimal amount;
     bool joins = true; ///< the split's item is of its document's own party (`joins_own_party`)
+    bool takes = true; ///< the split takes from its item by the kinds alone (`takes_from_item`)
 };
-DB_ROW(Settlement, sorc_type, sorc_rec, amount, joins)
+DB_ROW(Settlement, sorc_type, sorc_rec, amount, joins, takes)
 
 /// Where each kind of item keeps what is paid on it. The server adds, so two users' saves lose nothing. A
 /// sale's and a purchase's paid figure stands on both sides of the books.
@@ -456,19 +457,33 @@ bool joins_own_party(db::Connection& db, DocumentKey document, ItemKey item) {
                          {document.kind, document.number, item.kind, item.number}) != 0;
 }
 
+namespace {
+
+/// What `takes_from_item` tells of a split of `document` (which is the one being saved: its kinds alone
+/// tell), in SQL over a row named `split` whose document is that one: of the rule only the clause of its own
+/// kind, the others holding for it at once; TRUE for a kind of document whose splits always take, and for one
+/// not saved.
+std::string takes_by_own_kind(DocumentKey document, const std::string& split) {
+    if ((document.kind != DocumentKind::Return && document.kind != DocumentKind::Draft &&
+         document.kind != DocumentKind::Voucher) ||
+        document.number == 0)
+        return "TRUE";
+    const KindsClauses& clauses = takes_by_kinds_clauses();
+    return with_split(document.kind == DocumentKind::Draft     ? clauses.draft
+                      : document.kind == DocumentKind::Voucher ? clauses.line
+                                                               : clauses.note,
+                      split);
+}
+
+} // namespace
+
 std::vector<bool> takes_from_items(db::Connection& db, DocumentKey document,
                                    const std::vector<ItemKey>& items) {
     std::vector<bool> takes(items.size(), true);
-    if ((document.kind != DocumentKind::Return && document.kind != DocumentKind::Draft &&
-         document.kind != DocumentKind::Voucher) ||
-        document.number == 0 || items.empty())
+    const std::string clause = takes_by_own_kind(document, "s");
+    if (clause == "TRUE" || items.empty())
         return takes;
-    // The document is the one being saved: its kinds alone tell, and of the rule only the clause of its own
-    // kind, the others holding for it at once. The splits stand in one derived table, by their places.
-    const KindsClauses& clauses = takes_by_kinds_clauses();
-    const std::string& clause = document.kind == DocumentKind::Draft     ? clauses.draft
-                                : document.kind == DocumentKind::Voucher ? clauses.line
-                                                                         : clauses.note;
+    // The splits stand in one derived table, by their places.
     std::string splits = "SELECT ? AS place, ? AS vrec_type, ? AS v_rec_no, ? AS sorc_type, ? AS sorc_rec";
     db::Values values;
     for (std::size_t place = 0; place < items.size(); ++place) {
@@ -478,8 +493,7 @@ std::vector<bool> takes_from_items(db::Connection& db, DocumentKey document,
                                      items[place].kind, items[place].number});
     }
     takes.assign(items.size(), false);
-    for (const int place :
-         db.all<int>("SELECT s.place FROM (" + splits + ") s WHERE " + with_split(clause, "s"), values))
+    for (const int place : db.all<int>("SELECT s.place FROM (" + splits + ") s WHERE " + clause, values))
         takes[static_cast<std::size_t>(place)] = true;
     return takes;
 }
@@ -504,16 +518,21 @@ namespace {
 void move_saved_splits(db::Connection& db, DocumentKey document, int sign) {
     if (is_cancelled_note(db, document))
         return;
+    // A document not saved before has no splits to weigh.
+    if (!db.exists("SELECT 1 FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
+                   {document.kind, document.number}))
+        return;
     db::Transaction moving(db);
     Decimal used;
     // Another program's split against another party's item stands as the document's advance: it raised
-    // nothing there to take off, nor is it put back there.
+    // nothing there to take off, nor is it put back there. Whether each split takes is read beside it.
     for (const Settlement& split :
          db.all<Settlement>("SELECT s.sorc_type, s.sorc_rec, s.amount, " + joins_own_party("s") +
-                                " AS joins FROM rct_det s WHERE s.vrec_type = ? AND s.v_rec_no = ?",
+                                " AS joins, " + takes_by_own_kind(document, "s") +
+                                " AS takes FROM rct_det s WHERE s.vrec_type = ? AND s.v_rec_no = ?",
                             {document.kind, document.number})) {
-        if (split.joins)
-            raise_item(db, document, {split.sorc_type, split.sorc_rec}, split.amount * sign);
+        if (split.joins && split.takes)
+            raise_paid(db, {split.sorc_type, split.sorc_rec}, split.amount * sign);
         used += split.amount * sign;
     }
     raise_used(db, document, used);
