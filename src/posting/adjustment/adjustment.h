@@ -140,6 +140,9 @@ std::string settler_stands(const std::string& split);
 
 /// The same for one split of `document` against `item`.
 bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item);
+/// The same for splits of `document` against each of `items`, in one statement, in their order.
+std::vector<bool> takes_from_items(db::Connection& db, DocumentKey document,
+                                   const std::vector<ItemKey>& items);
 
 /// What a debit note has used of itself, in SQL over a row of `return1` named `note`: the splits that it set
 /// against items and that take from them (another program may set one against a credit note of the other

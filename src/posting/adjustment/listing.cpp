@@ -172,14 +172,21 @@ void chk_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey d
 
     // What the document's own splits raised on their items counts as still open; a debit note's split
     // against an item on its own side raised nothing.
-    Listing listing(tadj, ledcode, document);
+    std::vector<AdjustmentRow> rows;
+    std::vector<ItemKey> settled;
     for (const Split& split : splits) {
         if (!items.contains(split.item()))
             continue;
-        AdjustmentRow row = items.at(split.item());
+        AdjustmentRow& row = rows.emplace_back(items.at(split.item()));
         row.rct_rec_no = split.rct_rec_no;
         row.amount = amounts[split.item()];
-        if (!row.is_advance() && takes_from_item(db, document, row.item))
+        settled.push_back(row.item);
+    }
+    const std::vector<bool> takes = takes_from_items(db, document, settled);
+    Listing listing(tadj, ledcode, document);
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        AdjustmentRow& row = rows[place];
+        if (!row.is_advance() && takes[place])
             row.paid_amt -= row.amount;
         listing.add(std::move(row));
     }

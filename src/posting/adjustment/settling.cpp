@@ -20,8 +20,9 @@ struct Settlement {
     int sorc_rec = 0;
     Decimal amount;
     bool joins = true; ///< the split's item is of its document's own party (`joins_own_party`)
+    bool takes = true; ///< the split takes from its item by the kinds alone (`takes_from_item`)
 };
-DB_ROW(Settlement, sorc_type, sorc_rec, amount, joins)
+DB_ROW(Settlement, sorc_type, sorc_rec, amount, joins, takes)
 
 /// Where each kind of item keeps what is paid on it. The server adds, so two users' saves lose nothing. A
 /// sale's and a purchase's paid figure stands on both sides of the books.
@@ -55,16 +56,20 @@ bool is_cancelled_note(db::Connection& db, DocumentKey document) {
            db.exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {document.number});
 }
 
-/// Raises what is paid on the item by a split of `document` that takes from it.
-void raise_item(db::Connection& db, DocumentKey document, ItemKey item, Decimal amount) {
-    if (!takes_from_item(db, document, item))
-        return;
+/// Raises what is paid on the item by a split that takes from it.
+void raise_paid(db::Connection& db, ItemKey item, Decimal amount) {
     for (const auto& [kind, statement] : paid_figures)
         if (kind == item.kind)
             db.exec(statement, {amount, item.number});
     if (item.kind == ItemKind::sale)
         for (const char* statement : paid_sales)
             db.exec(statement, {amount, item.number});
+}
+
+/// Raises what is paid on the item by a split of `document`, if it takes from it.
+void raise_item(db::Connection& db, DocumentKey document, ItemKey item, Decimal amount) {
+    if (takes_from_item(db, document, item))
+        raise_paid(db, item, amount);
 }
 
 /// Raises what the document has set against items by the sum of some of its splits, in one statement.
@@ -194,13 +199,13 @@ std::map<ItemKey, Decimal> paid_by_splits(db::Connection& db, const std::vector<
 /// another copy may have settled the same item since; what counts is what is paid now. The items' rows are
 /// locked first, those of one kind in one statement; the splits of them all are read after. A split that
 /// takes nothing from its item
-/// (`takes_from_item`) may name it whatever is left on it.
-void check_rests(const Year& year, DocumentKey document, const std::vector<const AdjustmentRow*>& rows,
-                 int ledcode) {
+/// (`takes_from_item`, which `takes` holds for each row) may name it whatever is left on it.
+void check_rests(const Year& year, const std::vector<const AdjustmentRow*>& rows,
+                 const std::vector<bool>& takes, int ledcode) {
     db::Connection& db = year.db;
     std::vector<const AdjustmentRow*> checked;
-    for (const AdjustmentRow* row : rows)
-        if (!row->is_advance() && row->amount > 0 && takes_from_item(db, document, row->item))
+    for (std::size_t place = 0; place < rows.size(); ++place)
+        if (const AdjustmentRow* row = rows[place]; !row->is_advance() && row->amount > 0 && takes[place])
             checked.push_back(row);
     std::map<ItemKey, Standing> standing = standings_of(db, checked);
     std::vector<ItemKey> by_splits;
@@ -246,8 +251,13 @@ std::string with_split(const std::string& rule, const std::string& split) {
 
 std::string item_side(const std::string& split);
 
-/// Whether a split takes from its item by the kind of its settling document and of the item alone.
-std::string takes_by_kinds(const std::string& split) {
+/// The clauses of `takes_by_kinds`, one for each kind of settling document that may take nothing from its
+/// item; each holds at once for a split of any other kind.
+struct KindsClauses {
+    std::string purchase, draft, line, note;
+};
+
+const KindsClauses& takes_by_kinds_clauses() {
     // A cancelled note's splits take nothing, nor a cancelled payment's, receipt's or purchase's, which
     // another program may have given splits while it stood cancelled: the ledger holds it at nothing. A note
     // set against an item on its own side of the party's account takes nothing from it: a debit note stands
@@ -257,35 +267,42 @@ std::string takes_by_kinds(const std::string& split) {
     // against a bill, and likewise a voucher line, stands on the item's own side of the party's account,
     // where no window offers it, and takes nothing. Any other document's split takes what it sets, which its
     // letter tells without a look at the notes.
+    static const KindsClauses clauses{
+        .purchase = "(#.vrec_type <> 'P' OR NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
+                    " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))",
+        .draft = "(#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
+                 " settling_draft.d_rec_no = #.v_rec_no AND (settling_draft.dd_status = 'X' OR " +
+                 draft_on_items_side("settling_draft", "#") + ")))",
+        .line = "(#.vrec_type IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR NOT EXISTS (SELECT 1 FROM vouchar"
+                " settling_line WHERE settling_line.v_rec_no = #.v_rec_no AND " +
+                line_on_items_side("settling_line", "#") + "))",
+        .note =
+            "(#.vrec_type NOT IN ('R', 'B', 'C') OR NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE"
+            " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.salepur IN"
+            " ('L', 'X') AND IF(settling_note.credit_nt = 1, #.sorc_type = 'P' AND settling_note.salepur = 'X'"
+            " OR #.sorc_type = 'S' AND settling_note.salepur = 'L' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
+            item_side("#") +
+            " = IF(settling_note.salepur = 'X', 'C', 'D'), (settling_note.salepur = 'L') = CASE #.sorc_type"
+            " WHEN 'P' THEN TRUE WHEN 'S' THEN FALSE"
+            " WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1) FROM return1 item_note"
+            " WHERE item_note.return_no = #.sorc_rec)"
+            " WHEN 'V' THEN (SELECT item_line.cr_dr = 'C' FROM vouchar item_line WHERE item_line.v_rec_no = #.sorc_rec)"
+            " WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(item_bill.nature), ''), item_owner.opbalnat) = 'C'"
+            " FROM op_date item_bill JOIN led_dbf item_owner ON item_owner.ledcode = item_bill.ledcode"
+            " WHERE item_bill.o_rec_no = #.sorc_rec)"
+            " WHEN 'L' THEN (SELECT item_owner.opbalnat = 'C' FROM led_dbf item_owner"
+            " WHERE item_owner.ledcode = #.sorc_rec)"
+            " WHEN 'A' THEN settling_note.salepur = 'L' OR (SELECT TRIM(note_party.org_group) = '31'"
+            " FROM led_dbf note_party WHERE note_party.ledcode = settling_note.ledcode)"
+            " END))))"};
+    return clauses;
+}
+
+/// Whether a split takes from its item by the kind of its settling document and of the item alone.
+std::string takes_by_kinds(const std::string& split) {
+    const KindsClauses& clauses = takes_by_kinds_clauses();
     static const std::string rule =
-        "(#.vrec_type <> 'P' OR NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
-        " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))"
-        " AND (#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
-        " settling_draft.d_rec_no = #.v_rec_no AND (settling_draft.dd_status = 'X' OR " +
-        draft_on_items_side("settling_draft", "#") +
-        ")))"
-        " AND (#.vrec_type IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR NOT EXISTS (SELECT 1 FROM vouchar settling_line"
-        " WHERE settling_line.v_rec_no = #.v_rec_no AND " +
-        line_on_items_side("settling_line", "#") +
-        "))"
-        " AND (#.vrec_type NOT IN ('R', 'B', 'C') OR NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE"
-        " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.salepur IN"
-        " ('L', 'X') AND IF(settling_note.credit_nt = 1, #.sorc_type = 'P' AND settling_note.salepur = 'X'"
-        " OR #.sorc_type = 'S' AND settling_note.salepur = 'L' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
-        item_side("#") +
-        " = IF(settling_note.salepur = 'X', 'C', 'D'), (settling_note.salepur = 'L') = CASE #.sorc_type"
-        " WHEN 'P' THEN TRUE WHEN 'S' THEN FALSE"
-        " WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1) FROM return1 item_note"
-        " WHERE item_note.return_no = #.sorc_rec)"
-        " WHEN 'V' THEN (SELECT item_line.cr_dr = 'C' FROM vouchar item_line WHERE item_line.v_rec_no = #.sorc_rec)"
-        " WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(item_bill.nature), ''), item_owner.opbalnat) = 'C'"
-        " FROM op_date item_bill JOIN led_dbf item_owner ON item_owner.ledcode = item_bill.ledcode"
-        " WHERE item_bill.o_rec_no = #.sorc_rec)"
-        " WHEN 'L' THEN (SELECT item_owner.opbalnat = 'C' FROM led_dbf item_owner"
-        " WHERE item_owner.ledcode = #.sorc_rec)"
-        " WHEN 'A' THEN settling_note.salepur = 'L' OR (SELECT TRIM(note_party.org_group) = '31'"
-        " FROM led_dbf note_party WHERE note_party.ledcode = settling_note.ledcode)"
-        " END))))";
+        clauses.purchase + " AND " + clauses.draft + " AND " + clauses.line + " AND " + clauses.note;
     return with_split(rule, split);
 }
 
@@ -464,15 +481,50 @@ bool joins_own_party(db::Connection& db, DocumentKey document, ItemKey item) {
                          {document.kind, document.number, item.kind, item.number}) != 0;
 }
 
-bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
+namespace {
+
+/// What `takes_from_item` tells of a split of `document` (which is the one being saved: its kinds alone
+/// tell), in SQL over a row named `split` whose document is that one: of the rule only the clause of its own
+/// kind, the others holding for it at once; TRUE for a kind of document whose splits always take, and for one
+/// not saved.
+std::string takes_by_own_kind(DocumentKey document, const std::string& split) {
     if ((document.kind != DocumentKind::Return && document.kind != DocumentKind::Draft &&
-         document.kind != DocumentKind::Voucher) ||
+         document.kind != DocumentKind::Voucher && document.kind != DocumentKind::Purchase) ||
         document.number == 0)
-        return true;
-    // The document is the one being saved: its kinds alone tell.
-    return db.value<int>("SELECT " + takes_by_kinds("s") +
-                             " FROM (SELECT ? AS vrec_type, ? AS v_rec_no, ? AS sorc_type, ? AS sorc_rec) s",
-                         {document.kind, document.number, item.kind, item.number}) != 0;
+        return "TRUE";
+    const KindsClauses& clauses = takes_by_kinds_clauses();
+    return with_split(document.kind == DocumentKind::Draft      ? clauses.draft
+                      : document.kind == DocumentKind::Voucher  ? clauses.line
+                      : document.kind == DocumentKind::Purchase ? clauses.purchase
+                                                                : clauses.note,
+                      split);
+}
+
+} // namespace
+
+std::vector<bool> takes_from_items(db::Connection& db, DocumentKey document,
+                                   const std::vector<ItemKey>& items) {
+    std::vector<bool> takes(items.size(), true);
+    const std::string clause = takes_by_own_kind(document, "s");
+    if (clause == "TRUE" || items.empty())
+        return takes;
+    // The splits stand in one derived table, by their places.
+    std::string splits = "SELECT ? AS place, ? AS vrec_type, ? AS v_rec_no, ? AS sorc_type, ? AS sorc_rec";
+    db::Values values;
+    for (std::size_t place = 0; place < items.size(); ++place) {
+        if (place > 0)
+            splits += " UNION ALL SELECT ?, ?, ?, ?, ?";
+        values.insert(values.end(), {static_cast<int>(place), document.kind, document.number,
+                                     items[place].kind, items[place].number});
+    }
+    takes.assign(items.size(), false);
+    for (const int place : db.all<int>("SELECT s.place FROM (" + splits + ") s WHERE " + clause, values))
+        takes[static_cast<std::size_t>(place)] = true;
+    return takes;
+}
+
+bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
+    return takes_from_items(db, document, {item}).front();
 }
 
 void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row) {
@@ -491,16 +543,21 @@ namespace {
 void move_saved_splits(db::Connection& db, DocumentKey document, int sign) {
     if (is_cancelled_note(db, document))
         return;
+    // A document not saved before has no splits to weigh.
+    if (!db.exists("SELECT 1 FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
+                   {document.kind, document.number}))
+        return;
     db::Transaction moving(db);
     Decimal used;
     // Another program's split against another party's item stands as the document's advance: it raised
-    // nothing there to take off, nor is it put back there.
+    // nothing there to take off, nor is it put back there. Whether each split takes is read beside it.
     for (const Settlement& split :
          db.all<Settlement>("SELECT s.sorc_type, s.sorc_rec, s.amount, " + joins_own_party("s") +
-                                " AS joins FROM rct_det s WHERE s.vrec_type = ? AND s.v_rec_no = ?",
+                                " AS joins, " + takes_by_own_kind(document, "s") +
+                                " AS takes FROM rct_det s WHERE s.vrec_type = ? AND s.v_rec_no = ?",
                             {document.kind, document.number})) {
-        if (split.joins)
-            raise_item(db, document, {split.sorc_type, split.sorc_rec}, split.amount * sign);
+        if (split.joins && split.takes)
+            raise_paid(db, {split.sorc_type, split.sorc_rec}, split.amount * sign);
         used += split.amount * sign;
     }
     raise_used(db, document, used);
@@ -522,15 +579,20 @@ void replace_splits(const Year& year, DocumentKey saved, const AdjustmentTable& 
     for (const AdjustmentRow& row : tadj)
         if (row.document == source.listed && row.ledcode == source.ledcode && !row.amount.is_zero())
             rows.push_back(&row);
-    check_rests(year, saved, rows, source.ledcode);
+    std::vector<ItemKey> items;
+    for (const AdjustmentRow* row : rows)
+        items.push_back(row->item);
+    const std::vector<bool> takes = takes_from_items(db, saved, items);
+    check_rests(year, rows, takes, source.ledcode);
     // The document's own figure rises once by all that its rows set, as it would row by row.
     const bool cancelled = is_cancelled_note(db, saved);
     Decimal used;
-    for (const AdjustmentRow* row : rows) {
-        if (!cancelled)
-            raise_item(db, saved, row->item, row->amount);
-        insert_split(db, saved, *row);
-        used += row->amount;
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        const AdjustmentRow& row = *rows[place];
+        if (!cancelled && takes[place])
+            raise_paid(db, row.item, row.amount);
+        insert_split(db, saved, row);
+        used += row.amount;
     }
     if (!cancelled)
         raise_used(db, saved, used);
