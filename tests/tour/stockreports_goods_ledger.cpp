@@ -17,6 +17,49 @@ struct GoodsLedgerTour : Tour {
             "SELECT p.item_name FROM c_order1 s JOIN product1 p USING (item_code) "
             "GROUP BY s.item_code, p.item_name ORDER BY COUNT(*) DESC LIMIT 1"));
     }
+
+    /// Ferrum drops bought as LOT1, 50 on 01/12, 6 of them brought back broken by a customer on 03/12, and
+    /// a purchase return of 05/12 numbered `ref_no` to their supplier, ready for its lines.
+    struct BrokenGoodsSentBack {
+        int item;
+        stock::ReturnEntry entry;
+
+        /// A line of the return sending back `quantity` of LOT1, with `free` free.
+        stock::PurchaseReturnRow line(Decimal quantity, const QString& free) const {
+            stock::PurchaseReturnRow row;
+            static_cast<stock::WorkRow&>(row) = {.source = stock::LineSource::History,
+                                                 .item_code = item,
+                                                 .batch = "LOT1",
+                                                 .exp_dt = "12/2028",
+                                                 .mrp = 40,
+                                                 .boxsize = 10,
+                                                 .quantity = quantity,
+                                                 .freedeal = free,
+                                                 .rate = 20,
+                                                 .calcode = 'B'};
+            return row;
+        }
+    };
+
+    BrokenGoodsSentBack send_broken_goods_back(const QString& ref_no) {
+        samples::Books books(session.db());
+        const int item = books.item("FERRUM DROPS 30ML", {{"under", books.company("Veda")}});
+        const int supplier = books.supplier("LOTUS PHARMA AGENCIES");
+        books.purchase(supplier, "2026-12-01").line(item, 50, 20).batch("LOT1", "122028", 40).save();
+        books.customer_breakage(books.customer("ASHA MEDICAL STORES"), "2026-12-03")
+            .line(item, 6, 20)
+            .batch("LOT1", "122028", 40)
+            .save();
+        const int key = session.db().insert("return1", {{"salepur", 'P'},
+                                                        {"ref_no", ref_no},
+                                                        {"date", QDate(2026, 12, 5)},
+                                                        {"ledcode", supplier},
+                                                        {"is_gst", 'Y'}});
+        return {item,
+                {session.year(),
+                 session.db().value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {key}),
+                 true}};
+    }
 };
 
 TEST_F(GoodsLedgerTour, ItemLedger) {
@@ -257,34 +300,9 @@ TEST_F(GoodsLedgerTour, FilteredOnABatchAndAnMrp) {
 /// the breakage ledger the 6 brought back alone.
 TEST_F(GoodsLedgerTour, ABrokenLineTakenOutOfAReturn) {
     const db::Transaction undone(session.db());
-    samples::Books books(session.db());
-    const int item = books.item("FERRUM DROPS 30ML", {{"under", books.company("Veda")}});
-    const int supplier = books.supplier("LOTUS PHARMA AGENCIES");
-    const int customer = books.customer("ASHA MEDICAL STORES");
-    books.purchase(supplier, "2026-12-01").line(item, 50, 20).batch("LOT1", "122028", 40).save();
-    books.customer_breakage(customer, "2026-12-03").line(item, 6, 20).batch("LOT1", "122028", 40).save();
-    const int key = session.db().insert("return1", {{"salepur", 'P'},
-                                                    {"ref_no", "PR/5"},
-                                                    {"date", QDate(2026, 12, 5)},
-                                                    {"ledcode", supplier},
-                                                    {"is_gst", 'Y'}});
-    const stock::ReturnEntry entry{
-        session.year(), session.db().value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {key}),
-        true};
-    const auto line = [&](Decimal quantity, const QString& free) {
-        stock::PurchaseReturnRow row;
-        static_cast<stock::WorkRow&>(row) = {.source = stock::LineSource::History,
-                                             .item_code = item,
-                                             .batch = "LOT1",
-                                             .exp_dt = "12/2028",
-                                             .mrp = 40,
-                                             .boxsize = 10,
-                                             .quantity = quantity,
-                                             .freedeal = free,
-                                             .rate = 20,
-                                             .calcode = 'B'};
-        return row;
-    };
+    const BrokenGoodsSentBack sent = send_broken_goods_back("PR/5");
+    const stock::ReturnEntry& entry = sent.entry;
+    const auto line = [&](Decimal quantity, const QString& free) { return sent.line(quantity, free); };
     stock::PurchaseReturnRow good = line(3, {});
     stock::pr_br_save::add_record(entry, good, 'R');
     stock::PurchaseReturnRow broken = line(5, "1");
@@ -311,33 +329,10 @@ TEST_F(GoodsLedgerTour, ABrokenLineTakenOutOfAReturn) {
 /// any more), the goods ledger's list, the goods ledger and the stock register 50 - 6 = 44.
 TEST_F(GoodsLedgerTour, ABrokenLineSavedAgainAsGoodsFromStock) {
     const db::Transaction undone(session.db());
-    samples::Books books(session.db());
-    const int item = books.item("FERRUM DROPS 30ML", {{"under", books.company("Veda")}});
-    const int supplier = books.supplier("LOTUS PHARMA AGENCIES");
-    books.purchase(supplier, "2026-12-01").line(item, 50, 20).batch("LOT1", "122028", 40).save();
-    books.customer_breakage(books.customer("ASHA MEDICAL STORES"), "2026-12-03")
-        .line(item, 6, 20)
-        .batch("LOT1", "122028", 40)
-        .save();
-    const int key = session.db().insert("return1", {{"salepur", 'P'},
-                                                    {"ref_no", "PR/6"},
-                                                    {"date", QDate(2026, 12, 5)},
-                                                    {"ledcode", supplier},
-                                                    {"is_gst", 'Y'}});
-    const stock::ReturnEntry entry{
-        session.year(), session.db().value<rows::Return1>("SELECT * FROM return1 WHERE return_no = ?", {key}),
-        true};
-    stock::PurchaseReturnRow line;
-    static_cast<stock::WorkRow&>(line) = {.source = stock::LineSource::History,
-                                          .item_code = item,
-                                          .batch = "LOT1",
-                                          .exp_dt = "12/2028",
-                                          .mrp = 40,
-                                          .boxsize = 10,
-                                          .quantity = 5,
-                                          .freedeal = "1",
-                                          .rate = 20,
-                                          .calcode = 'B'};
+    const BrokenGoodsSentBack sent = send_broken_goods_back("PR/6");
+    const stock::ReturnEntry& entry = sent.entry;
+    const int item = sent.item;
+    stock::PurchaseReturnRow line = sent.line(5, "1");
     line.rt_rec_no = stock::pr_br_save::add_record(entry, line, 'B').rt_rec_no;
     line.rt_rec_no = stock::pr_br_save::add_record(entry, line, 'R').rt_rec_no;
     // As the window does, goods sent back from stock are drawn after their save.
