@@ -878,6 +878,47 @@ TEST_F(StockRebuild, ASaleDrawnOnTwoBatchesGivenOtherPricesKeepsBoth) {
     }
 }
 
+// By batch number a write-off takes the goods of the batch that it names (first, or for an item kept by
+// item by the rules), and seeks the rest by its own number and price: its stored draw on the named batch,
+// which bears another price, does not send the rest after that price, so a regenerate draws it alike
+// whether that draw was stored or not.
+TEST_F(StockRebuild, AWriteOffDrawnOnTheBatchItNamesAtAnotherPriceSeeksTheRestAtItsOwn) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {batch_wise_stock});
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    for (const auto& [name, by_item] : {std::pair("Copper", "N"), {"Nickel", "Y"}}) {
+        SCOPED_TRACE(std::string("kept by item: ") + by_item);
+        const int item = books.item(name);
+        db.exec("UPDATE product1 SET cum_stk = ? WHERE item_code = ?", {by_item, item});
+        const int named = buy(item, "2025-04-01", 3, 20, "C1");
+        const int own = buy(item, "2025-04-01", 10, 20, "C1");
+        for (const char* table : {"purch1", "bpurch1"})
+            db.exec(std::string("UPDATE ") + table + " SET mrp = 40 WHERE p_rec_no = ?", {named});
+        sale(item, "2025-04-02", 3).batch("C1", "122027", 40).from(named, 3).save();
+        // Written off while the named batch still seemed to hold its goods: drawn on it whole.
+        const int broken = books.self_breakage("2025-04-03")
+                               .line(item, 4, 20)
+                               .batch("C1", "122027", 50)
+                               .set_line("sp_rec_no", named)
+                               .from(named)
+                               .save()
+                               .lines[0];
+        const auto figures = [&] {
+            return (QStringList{draws(broken, 'R'), left(named), left(own)} +
+                    rows("batch, mrp, rcvd_qnt, sale_qnt",
+                         "batch_stock WHERE item_code = " + std::to_string(item) + " ORDER BY mrp"))
+                .join(' ');
+        };
+        // 3 of 40 sold empty the named batch; the 4 written off come out of the 10 at 50: 6 left.
+        const QString expected = "C1|4 0|0 6|6 C1|40|3|3 C1|50|10|4";
+        regenerate();
+        EXPECT_EQ(figures(), expected) << "after a regenerate";
+        regenerate();
+        EXPECT_EQ(figures(), expected) << "after a second";
+        check();
+        EXPECT_EQ(figures(), expected) << "after a check";
+    }
+}
+
 TEST_F(StockRebuild, AnItemIsRebuiltAlone) {
     const int iron = books.item("Iron");
     const int zinc_line = sold(zinc, "2025-04-15", 4);

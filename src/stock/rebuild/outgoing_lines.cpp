@@ -121,6 +121,7 @@ ReplayedLine get_vars(DrawKind kind, const LineColumns& row, const YearSettings&
                       batch,
                       row.quantity};
     line.never_has_batch = row.not_ef_stk == 'A';
+    line.written_off = row.written_off;
     if (row.written_off != 0 && !row.kept_by_item)
         line.first_batch = row.written_off;
     else if (row.written_off != 0 && settings.ac.ask_branch == 'Y')

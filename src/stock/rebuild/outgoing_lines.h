@@ -18,6 +18,9 @@ struct ReplayedLine : OutgoingLine {
     bool never_has_batch = false;
     int bill = 0;  ///< Of a sale line.
     int place = 0; ///< Of a sale line on its bill, which the rest of a divided line keeps.
+    /// The batch that a line of self breakage names as the one it writes off, whether it takes from it first
+    /// (`first_batch`) or, for an item kept by item, by the rules. 0 for none.
+    int written_off = 0;
 };
 
 /// Every line that takes goods out of the items' batches: by date, item (transfers first, then the
