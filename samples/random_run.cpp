@@ -187,12 +187,17 @@ DB_ROW(SidedOpening, o_rec_no, side)
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
 
-template <typename Row>
-std::vector<Row> RandomRun::rows_of_kept(Kind kind, const char* sql) {
+std::vector<int> RandomRun::keys_of_kept(std::initializer_list<Kind> kinds) const {
     std::vector<int> kept;
     for (const Kept& document : documents_)
-        if (document.saved.kind == kind)
+        if (std::ranges::find(kinds, document.saved.kind) != kinds.end())
             kept.push_back(document.saved.key);
+    return kept;
+}
+
+template <typename Row>
+std::vector<Row> RandomRun::rows_of_kept(Kind kind, const char* sql) {
+    const std::vector<int> kept = keys_of_kept({kind});
     return kept.empty() ? std::vector<Row>{} : db_.all<Row>(sql, {db::list(kept)});
 }
 
@@ -1975,10 +1980,7 @@ std::optional<std::string> RandomRun::set_money_on_an_openings_side() {
 
 std::optional<std::string> RandomRun::turn_a_note() {
     Dice& dice = note_turn_dice_;
-    std::vector<int> kept;
-    for (const Kept& document : documents_)
-        if (document.saved.kind == Kind::PartyNote || document.saved.kind == Kind::CompanyNote)
-            kept.push_back(document.saved.key);
+    const std::vector<int> kept = keys_of_kept({Kind::PartyNote, Kind::CompanyNote});
     if (kept.empty())
         return std::nullopt;
     // A live note that nothing is set against and that is set against no other note; a debit note only where
@@ -2014,10 +2016,7 @@ std::optional<std::string> RandomRun::turn_a_note() {
 
 std::optional<std::string> RandomRun::turn_a_draft_for_its_party() {
     Dice& dice = draft_turn_dice_;
-    std::vector<int> kept;
-    for (const Kept& document : documents_)
-        if (document.saved.kind == Kind::Payment || document.saved.kind == Kind::Receipt)
-            kept.push_back(document.saved.key);
+    const std::vector<int> kept = keys_of_kept({Kind::Payment, Kind::Receipt});
     if (kept.empty())
         return std::nullopt;
     // A live payment or receipt set against nothing but bills, purchases, openings and its own advance: money

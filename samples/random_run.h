@@ -5,6 +5,7 @@
 #include "samples/dice.h"
 #include "stock/returns/work_row.h"
 
+#include <initializer_list>
 #include <optional>
 #include <set>
 
@@ -564,6 +565,8 @@ private:
     std::string save_as_a_window();
     /// Saves a new line of goods taken back or sent back through its saver, on a return of its own.
     std::string save_a_return_line();
+    /// The keys of the documents kept of any of `kinds`, in the order they were saved.
+    std::vector<int> keys_of_kept(std::initializer_list<Kind> kinds) const;
     /// The rows that `sql` reads of the run's kept documents of `kind`, whose keys it takes as its one
     /// parameter (`IN (?)`); none where the run keeps none.
     template <typename Row>

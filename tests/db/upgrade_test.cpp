@@ -59,6 +59,21 @@ class Upgrade : public testing::Test {
 protected:
     Upgrade() { db.exec("CREATE TABLE noted (number INT, version INT)"); }
 
+    /// A payment ('O') or receipt ('I') of 200 of `party` to and from itself, set whole against the item;
+    /// the split's key.
+    int money_of_one_party_set_against(int party, char nature, char item_type, int item) {
+        const int number = db.insert("draft", {{"dd_nature", nature},
+                                               {"paid_to", party},
+                                               {"paid_by", party},
+                                               {"amount", 200},
+                                               {"adj_amt", 200}});
+        return db.insert("rct_det", {{"vrec_type", 'D'},
+                                     {"v_rec_no", number},
+                                     {"sorc_type", item_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 200}});
+    }
+
     /// The steps that the program has, followed by `later` ones.
     static std::vector<db::UpgradeStep> with(std::vector<db::UpgradeStep> later) {
         std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
@@ -1585,14 +1600,7 @@ TEST_F(Upgrade, MoneySetAgainstAnItemOnItsOwnSideIsMarkedForCorrection) {
     const int bill = db.insert("c_order", {{"ledcode", hema}, {"total", 1000}, {"paid_amt", 200}});
     const int bought = db.insert("purchase", {{"ledcode", hema}, {"invval", 300}, {"paid_amt", 200}});
     const auto split = [&](char nature, char item_type, int item) {
-        const int number = db.insert(
-            "draft",
-            {{"dd_nature", nature}, {"paid_to", hema}, {"paid_by", hema}, {"amount", 200}, {"adj_amt", 200}});
-        return db.insert("rct_det", {{"vrec_type", 'D'},
-                                     {"v_rec_no", number},
-                                     {"sorc_type", item_type},
-                                     {"sorc_rec", item},
-                                     {"amount", 200}});
+        return money_of_one_party_set_against(hema, nature, item_type, item);
     };
     split('O', 'P', bought);
     split('I', 'S', bill);
@@ -1630,14 +1638,7 @@ TEST_F(Upgrade, MoneySetAgainstAnOpeningOnItsOwnSideIsMarkedForCorrection) {
     const int in_debit = bill("D");
     const int of_no_nature = bill(" ");
     const auto split = [&](char nature, char item_type, int item) {
-        const int number = db.insert(
-            "draft",
-            {{"dd_nature", nature}, {"paid_to", hema}, {"paid_by", hema}, {"amount", 200}, {"adj_amt", 200}});
-        return db.insert("rct_det", {{"vrec_type", 'D'},
-                                     {"v_rec_no", number},
-                                     {"sorc_type", item_type},
-                                     {"sorc_rec", item},
-                                     {"amount", 200}});
+        return money_of_one_party_set_against(hema, nature, item_type, item);
     };
     split('I', 'O', in_debit);
     split('I', 'O', of_no_nature);
@@ -1727,14 +1728,7 @@ TEST_F(Upgrade, MoneySetAgainstALineOrANoteOnItsOwnSideIsMarkedForCorrection) {
     const int their_debit_note = note('L', 0);
     const int sale_return = note('S', 0);
     const auto split = [&](char nature, char item_type, int item) {
-        const int number = db.insert(
-            "draft",
-            {{"dd_nature", nature}, {"paid_to", hema}, {"paid_by", hema}, {"amount", 200}, {"adj_amt", 200}});
-        return db.insert("rct_det", {{"vrec_type", 'D'},
-                                     {"v_rec_no", number},
-                                     {"sorc_type", item_type},
-                                     {"sorc_rec", item},
-                                     {"amount", 200}});
+        return money_of_one_party_set_against(hema, nature, item_type, item);
     };
     split('I', 'V', debiting);
     split('O', 'V', crediting);

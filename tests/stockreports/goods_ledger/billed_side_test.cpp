@@ -230,6 +230,14 @@ QStringList side_b_closings(TestCompany& company, const std::vector<int>& items)
     return seen;
 }
 
+/// Side B's closings of `items` are `hand`, before and after the stock is regenerated.
+void expect_side_b_closings_through_a_regenerate(TestCompany& company, const std::vector<int>& items,
+                                                 const QStringList& hand) {
+    EXPECT_EQ(side_b_closings(company, items), hand);
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(side_b_closings(company, items), hand) << "regenerated";
+}
+
 /// The fifth hand-figured year on side B: each item's total is what its batches hold (in loose units too: ten
 /// to a box but jasper's one), and the statement
 /// closes there on side A's sales (agate 37.5, beryl 1, coral 16, pearl 0.5, jasper 10) and where the
@@ -240,9 +248,7 @@ TEST(BilledSide, TheFifthYearsItemsCloseAtTheirBatchesOrAtTheirBilledDocuments) 
     const NumberItems items = write_rare_numbers(company);
     const QStringList hand{"375 37.5 37.5 37.5 40.5 40.5", "10 1 1 1 1 1", "160 16 16 16 16 16",
                            "5 0.5 0.5 0.5 1.5 1.5", "10 10 10 10 16 16"};
-    EXPECT_EQ(side_b_closings(company, items.all()), hand);
-    stock::cor_stk(company.year(), {.lregen = true});
-    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+    expect_side_b_closings_through_a_regenerate(company, items.all(), hand);
 }
 
 /// The seventh hand-figured year on side B, where every challan was billed in the end and the bills
@@ -261,9 +267,7 @@ TEST(BilledSide, TheSeventhYearsChallansBilledCloseAtOneFigure) {
                            "244 24.4 24.4 24.4 24.4 24.4",
                            "586 29.3 29.3 29.3 29.3 29.3",
                            "17 17 17 17 17 17"};
-    EXPECT_EQ(side_b_closings(company, items.all()), hand);
-    stock::cor_stk(company.year(), {.lregen = true});
-    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+    expect_side_b_closings_through_a_regenerate(company, items.all(), hand);
 }
 
 /// The eighth hand-figured year on side B, where every document moves stock on both sides: each item stands
@@ -276,9 +280,7 @@ TEST(BilledSide, TheEighthYearsItemsCloseAtOneFigure) {
         "106 10.6 10.6 10.6 10.6 10.6", "220 22 22 22 22 22",          "60 6 6 6 6 6",
         "25 2.5 2.5 2.5 2.5 2.5",       "28 28 28 28 28 28",           "148 14.8 14.8 14.8 14.8 14.8",
         "150 15 15 15 15 15",           "379 37.9 37.9 37.9 37.9 37.9"};
-    EXPECT_EQ(side_b_closings(company, items.all()), hand);
-    stock::cor_stk(company.year(), {.lregen = true});
-    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+    expect_side_b_closings_through_a_regenerate(company, items.all(), hand);
 }
 
 /// The ninth hand-figured year on side B, where every document moves stock on both sides and the challans
@@ -291,9 +293,7 @@ TEST(BilledSide, TheNinthYearsItemsCloseAtOneFigure) {
     const QStringList hand{"560 56 56 56 56 56", "240 24 24 24 24 24", "154 7.7 7.7 7.7 7.7 7.7",
                            "160 16 16 16 16 16", "10 1 1 1 1 1",       "130 13 13 13 13 13",
                            "60 6 6 6 6 6"};
-    EXPECT_EQ(side_b_closings(company, items.all()), hand);
-    stock::cor_stk(company.year(), {.lregen = true});
-    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+    expect_side_b_closings_through_a_regenerate(company, items.all(), hand);
 }
 
 /// The tenth hand-figured year on side B: each item stands at one figure on every road, on side A's sales and
@@ -315,9 +315,7 @@ TEST(BilledSide, TheTenthYearsItemsCloseAtOneFigure) {
                            "160 16 16 16 16 16",
                            "317 31.7 31.7 31.7 31.7 31.7",
                            "394 19.7 19.7 19.7 19.7 19.7"};
-    EXPECT_EQ(side_b_closings(company, items.all()), hand);
-    stock::cor_stk(company.year(), {.lregen = true});
-    EXPECT_EQ(side_b_closings(company, items.all()), hand);
+    expect_side_b_closings_through_a_regenerate(company, items.all(), hand);
 }
 
 } // namespace
