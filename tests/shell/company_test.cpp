@@ -268,6 +268,36 @@ TEST_F(CompanyOpen, PaidFiguresThatAnEarlierVersionLeftUnwrittenAreCorrectedAtTh
     EXPECT_FALSE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
 }
 
+// Books of the version before hold the update trigger of purchases that posted a purchase anew on every
+// change; opened, they hold the one that leaves a change of the paid figure alone.
+TEST_F(CompanyOpen, BooksOfTheVersionBeforeGetTheUpdateTriggerOfPurchasesThatLeavesAPaidFigureAlone) {
+    samples::Books books(db);
+    const int veda = books.supplier("Veda");
+    const samples::Saved purchase = books.purchase(veda, "2025-05-02").line("Zinc 20", 1, 800).save();
+    db.exec("DROP TRIGGER update_purchase");
+    db.exec("CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW "
+            "UPDATE led_dbf SET online_status = 'E' WHERE ledcode = NEW.ledcode");
+    db.exec("UPDATE led_dbf SET online_status = 'I'");
+    const std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+    const auto step = std::ranges::find_if(steps, [](const db::UpgradeStep& each) {
+        return each.name.contains("purchases_paid_alone_post_nothing");
+    });
+    ASSERT_NE(step, steps.end());
+    db.exec("UPDATE schema_version SET version = ?", {step->number - 1});
+
+    ASSERT_TRUE(sel_data(session, 1));
+
+    EXPECT_EQ(prompter.messages(), QStringList());
+    const auto balance = [&] {
+        return db.value<QString>("SELECT clcr - cldr FROM led_dbf WHERE ledcode = ?", {veda});
+    };
+    EXPECT_EQ(balance(), "800.00");
+    db.exec("UPDATE purchase SET paid_amt = 300 WHERE pno = ?", {purchase.key});
+    EXPECT_FALSE(db.exists("SELECT 1 FROM led_dbf WHERE online_status <> 'I'"));
+    db.exec("UPDATE purchase SET invval = 900 WHERE pno = ?", {purchase.key});
+    EXPECT_EQ(balance(), "900.00");
+}
+
 TEST_F(EarlierCompanyOpen, AStepThatFailsStopsTheOpeningWithTheServersMessageUntilItCanRun) {
     earlier.exec("CREATE VIEW schema_version AS SELECT 1 AS version");
 
