@@ -34,6 +34,17 @@ struct CompanyOpen : testing::Test, TestSession {
     CompanyOpen() {
         db.exec("UPDATE compinfo SET idstate = 1, system_dt = 'N', currdate = '20250610', quit_prop = 'N'");
     }
+    /// Records the books as of the version before the company's step whose name holds `name`; false where
+    /// there is none.
+    bool stand_before_step(const char* name) {
+        const std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+        const auto step = std::ranges::find_if(
+            steps, [&](const db::UpgradeStep& each) { return each.name.contains(name); });
+        if (step == steps.end())
+            return false;
+        db.exec("UPDATE schema_version SET version = ?", {step->number - 1});
+        return true;
+    }
     QString quit_marks() {
         return db.value<QString>("SELECT quit_prop FROM compinfo") +
                company.master().value<QString>("SELECT quit_prop FROM compinfo");
@@ -252,12 +263,8 @@ TEST_F(CompanyOpen, PaidFiguresThatAnEarlierVersionLeftUnwrittenAreCorrectedAtTh
     const auto balances = balance_figures(db);
     db.exec("UPDATE c_order SET paid_amt = 600 WHERE order_no = ?", {bill.key});
     db.exec("UPDATE purchase SET paid_amt = 450 WHERE pno = ?", {purchase.key});
-    const std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
-    const auto step = std::ranges::find_if(steps, [](const db::UpgradeStep& each) {
-        return each.name.contains("paid_figures_left_by_refused_writes");
-    });
-    ASSERT_NE(step, steps.end());
-    db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step->number - 1});
+    ASSERT_TRUE(stand_before_step("paid_figures_left_by_refused_writes"));
+    db.exec("UPDATE schema_version SET correct_balances = 0");
 
     ASSERT_TRUE(sel_data(session, 1));
 
@@ -278,12 +285,7 @@ TEST_F(CompanyOpen, BooksOfTheVersionBeforeGetTheUpdateTriggerOfPurchasesThatLea
     db.exec("CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW "
             "UPDATE led_dbf SET online_status = 'E' WHERE ledcode = NEW.ledcode");
     db.exec("UPDATE led_dbf SET online_status = 'I'");
-    const std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
-    const auto step = std::ranges::find_if(steps, [](const db::UpgradeStep& each) {
-        return each.name.contains("purchases_paid_alone_post_nothing");
-    });
-    ASSERT_NE(step, steps.end());
-    db.exec("UPDATE schema_version SET version = ?", {step->number - 1});
+    ASSERT_TRUE(stand_before_step("purchases_paid_alone_post_nothing"));
 
     ASSERT_TRUE(sel_data(session, 1));
 
