@@ -424,4 +424,24 @@ TEST_F(LedgerTriggers, PurchasesAndVoucherLinesPostWhenInsertedAndMoveWhenEdited
     EXPECT_EQ(totals(), "");
 }
 
+// What a payment sets against a purchase changes its paid figure alone: no account moves, and neither the
+// supplier's nor the till's row is touched, so the online copy has nothing of them to send again. A change
+// that posts still moves them, with the paid figure or without it.
+TEST_F(LedgerTriggers, APurchasesPaidFigureAloneMovesNoAccount) {
+    db.insert("purchase", {{"ledcode", party}, {"invval", 1000}, {"cash", 200}, {"online_status", 'I'}});
+    db.exec("UPDATE led_dbf SET online_status = 'I'");
+    const auto marked = [&] { return texts("ledname", "led_dbf WHERE online_status <> 'I'").join(", "); };
+
+    db.exec("UPDATE purchase SET paid_amt = paid_amt + 300");
+    EXPECT_EQ(totals(), "party 200/1000, cash 0/200");
+    EXPECT_EQ(marked(), "");
+    EXPECT_EQ(numbers("paid_amt, invval, cash", "purchase"), "300 1000 200");
+
+    db.exec("UPDATE purchase SET paid_amt = paid_amt - 300, invval = 1100");
+    EXPECT_EQ(totals(), "party 200/1100, cash 0/200");
+    EXPECT_EQ(marked(), "party, cash");
+    db.exec("UPDATE purchase SET paid_amt = 50, inv_stat = 'X'");
+    EXPECT_EQ(totals(), "");
+}
+
 } // namespace

@@ -34,6 +34,17 @@ struct CompanyOpen : testing::Test, TestSession {
     CompanyOpen() {
         db.exec("UPDATE compinfo SET idstate = 1, system_dt = 'N', currdate = '20250610', quit_prop = 'N'");
     }
+    /// Records the books as of the version before the company's step whose name holds `name`; false where
+    /// there is none.
+    bool stand_before_step(const char* name) {
+        const std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
+        const auto step = std::ranges::find_if(
+            steps, [&](const db::UpgradeStep& each) { return each.name.contains(name); });
+        if (step == steps.end())
+            return false;
+        db.exec("UPDATE schema_version SET version = ?", {step->number - 1});
+        return true;
+    }
     QString quit_marks() {
         return db.value<QString>("SELECT quit_prop FROM compinfo") +
                company.master().value<QString>("SELECT quit_prop FROM compinfo");
@@ -252,12 +263,8 @@ TEST_F(CompanyOpen, PaidFiguresThatAnEarlierVersionLeftUnwrittenAreCorrectedAtTh
     const auto balances = balance_figures(db);
     db.exec("UPDATE c_order SET paid_amt = 600 WHERE order_no = ?", {bill.key});
     db.exec("UPDATE purchase SET paid_amt = 450 WHERE pno = ?", {purchase.key});
-    const std::vector<db::UpgradeStep> steps = db::upgrade_steps(db::Structure::company);
-    const auto step = std::ranges::find_if(steps, [](const db::UpgradeStep& each) {
-        return each.name.contains("paid_figures_left_by_refused_writes");
-    });
-    ASSERT_NE(step, steps.end());
-    db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step->number - 1});
+    ASSERT_TRUE(stand_before_step("paid_figures_left_by_refused_writes"));
+    db.exec("UPDATE schema_version SET correct_balances = 0");
 
     ASSERT_TRUE(sel_data(session, 1));
 
@@ -266,6 +273,31 @@ TEST_F(CompanyOpen, PaidFiguresThatAnEarlierVersionLeftUnwrittenAreCorrectedAtTh
     EXPECT_EQ(db.value<QString>("SELECT paid_amt FROM purchase WHERE pno = ?", {purchase.key}), "300.00");
     EXPECT_EQ(balance_figures(db), balances);
     EXPECT_FALSE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+}
+
+// Books of the version before hold the update trigger of purchases that posted a purchase anew on every
+// change; opened, they hold the one that leaves a change of the paid figure alone.
+TEST_F(CompanyOpen, BooksOfTheVersionBeforeGetTheUpdateTriggerOfPurchasesThatLeavesAPaidFigureAlone) {
+    samples::Books books(db);
+    const int veda = books.supplier("Veda");
+    const samples::Saved purchase = books.purchase(veda, "2025-05-02").line("Zinc 20", 1, 800).save();
+    db.exec("DROP TRIGGER update_purchase");
+    db.exec("CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW "
+            "UPDATE led_dbf SET online_status = 'E' WHERE ledcode = NEW.ledcode");
+    db.exec("UPDATE led_dbf SET online_status = 'I'");
+    ASSERT_TRUE(stand_before_step("purchases_paid_alone_post_nothing"));
+
+    ASSERT_TRUE(sel_data(session, 1));
+
+    EXPECT_EQ(prompter.messages(), QStringList());
+    const auto balance = [&] {
+        return db.value<QString>("SELECT clcr - cldr FROM led_dbf WHERE ledcode = ?", {veda});
+    };
+    EXPECT_EQ(balance(), "800.00");
+    db.exec("UPDATE purchase SET paid_amt = 300 WHERE pno = ?", {purchase.key});
+    EXPECT_FALSE(db.exists("SELECT 1 FROM led_dbf WHERE online_status <> 'I'"));
+    db.exec("UPDATE purchase SET invval = 900 WHERE pno = ?", {purchase.key});
+    EXPECT_EQ(balance(), "900.00");
 }
 
 TEST_F(EarlierCompanyOpen, AStepThatFailsStopsTheOpeningWithTheServersMessageUntilItCanRun) {

@@ -800,7 +800,15 @@ std::vector<AdvanceSplit> drafts_through(db::Connection& db, const std::vector<i
     // Every nature but a payment's is a receipt's, whose payer is its party.
     const std::string other = "IF(d.dd_nature = 'O', d.paid_by, d.paid_to)";
     // A copy that the carry brought over stands so too: the carry left it out of that party's opening bills.
-    db::Where where{"d.dd_status <> 'X' AND " + other + " IN (?) AND d.date <> ''", {db::list(parties)}};
+    const db::Value codes = db::list(parties);
+    db::Where where;
+    // The drafts of a few parties are found first by the indexes of both sides, which no condition on
+    // `other` alone lets the server use; those of many are read whole at once, which costs less than the
+    // look-ups of long lists.
+    constexpr std::size_t few = 100;
+    if (parties.size() <= few)
+        where.add("(d.paid_by IN (?) OR d.paid_to IN (?))", {codes, codes});
+    where.add("d.dd_status <> 'X' AND " + other + " IN (?) AND d.date <> ''", {codes});
     if (as_on.isValid())
         where.add("(d.date <= ? OR " + carried_draft("d") + ")", {as_on});
     db.each<StoredAdvance>(

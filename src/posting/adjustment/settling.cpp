@@ -1,4 +1,5 @@
 #include "core/failure.h"
+#include "db/bulk_insert.h"
 #include "db/transaction.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/adjustment/items.h"
@@ -64,6 +65,40 @@ void raise_paid(db::Connection& db, ItemKey item, Decimal amount) {
     if (item.kind == ItemKind::sale)
         for (const char* statement : paid_sales)
             db.exec(statement, {amount, item.number});
+}
+
+/// Raises what is paid on each item by the amount given: on the purchases and the sales in one statement for
+/// each table that holds their paid figure, on the other items one by one.
+void raise_paid(db::Connection& db, const std::map<ItemKey, Decimal>& raised) {
+    struct Figure {
+        ItemKind kind;
+        const char* table;
+        const char* key;
+    };
+    static constexpr Figure at_once[] = {{ItemKind::purchase, "purchase", "pno"},
+                                         {ItemKind::purchase, "bpurchase", "pno"},
+                                         {ItemKind::sale, "c_order", "order_no"},
+                                         {ItemKind::sale, "bsales", "order_no"}};
+    for (const Figure& figure : at_once) {
+        std::string cases;
+        db::Values values;
+        std::vector<int> numbers;
+        for (const auto& [item, amount] : raised)
+            if (item.kind == figure.kind) {
+                cases += " WHEN ? THEN ?";
+                values.insert(values.end(), {item.number, amount});
+                numbers.push_back(item.number);
+            }
+        if (numbers.empty())
+            continue;
+        values.push_back(db::list(numbers));
+        db.exec(std::string("UPDATE ") + figure.table + " SET paid_amt = paid_amt + CASE " + figure.key +
+                    cases + " END WHERE " + figure.key + " IN (?)",
+                values);
+    }
+    for (const auto& [item, amount] : raised)
+        if (item.kind != ItemKind::purchase && item.kind != ItemKind::sale)
+            raise_paid(db, item, amount);
 }
 
 /// Raises what is paid on the item by a split of `document`, if it takes from it.
@@ -584,16 +619,21 @@ void replace_splits(const Year& year, DocumentKey saved, const AdjustmentTable& 
         items.push_back(row->item);
     const std::vector<bool> takes = takes_from_items(db, saved, items);
     check_rests(year, rows, takes, source.ledcode);
-    // The document's own figure rises once by all that its rows set, as it would row by row.
+    // The document's own figure rises once by all that its rows set, as it would row by row, and so does each
+    // item's by all that the rows naming it set; the splits are written in one statement, in the rows' order.
     const bool cancelled = is_cancelled_note(db, saved);
     Decimal used;
+    std::map<ItemKey, Decimal> raised;
+    db::BulkInsert splits(db, "rct_det", {"sorc_type", "sorc_rec", "vrec_type", "v_rec_no", "amount"});
     for (std::size_t place = 0; place < rows.size(); ++place) {
         const AdjustmentRow& row = *rows[place];
         if (!cancelled && takes[place])
-            raise_paid(db, row.item, row.amount);
-        insert_split(db, saved, row);
+            raised[row.item] += row.amount;
+        splits.add({row.item.kind, row.item.number, saved.kind, saved.number, row.amount});
         used += row.amount;
     }
+    raise_paid(db, raised);
+    splits.finish();
     if (!cancelled)
         raise_used(db, saved, used);
     replace.commit();

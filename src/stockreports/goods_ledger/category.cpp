@@ -6,6 +6,7 @@
 #include "stockreports/goods_ledger/sources.h"
 
 #include <algorithm>
+#include <future>
 #include <unordered_map>
 
 namespace goods_ledger {
@@ -492,8 +493,9 @@ private:
 /// Each sale line's draws summed, with the batch of its earliest draw that has one. The draws come in the
 /// order in which they were made, which is the order in which they are stored, so that they are read in one
 /// pass without a search; the server adding them by line would look each up. Draws of lines outside the
-/// category may be among them.
-DrawnSums category_draws(const Build& build, bool most_items, int largest_key) {
+/// category may be among them. Read on a connection of its own, `db`, while the masters, the batches and the
+/// bills are read on the report's.
+DrawnSums category_draws(const Build& build, db::Connection& db, bool most_items, int largest_key) {
     db::Where where{"c3.rec_type = 'S'"};
     std::string lines = " FROM c_order3 c3";
     if (!most_items) {
@@ -501,7 +503,7 @@ DrawnSums category_draws(const Build& build, bool most_items, int largest_key) {
         only_category(build, most_items, where, "s1.item_code");
     }
     DrawnSums draws(largest_key);
-    build.year.db.each<DrawKey>(
+    db.each<DrawKey>(
         "SELECT c3.s_rec_no, c3.p_rec_no, c3.quantity" + lines + " WHERE " + where.sql +
             " ORDER BY c3.auto_id",
         where.values,
@@ -613,10 +615,10 @@ std::size_t purchases_at_most(const Build& build, bool most_items) {
                  0));
 }
 
-void chk_category_sales(const Build& build, Masters& masters, bool most_items, int largest_key,
+void chk_category_sales(const Build& build, Masters& masters, bool most_items, std::future<DrawnSums>& drawn,
                         const Keyed<DrawnBatch>& batches, const Keyed<SaleBill>& bills,
                         InBalanceOrder& read) {
-    const DrawnSums draws = category_draws(build, most_items, largest_key);
+    const DrawnSums draws = drawn.get();
     read.expect_sales();
     // No view, print or sheet of these reports shows a sale's rate, discount or deal, so they are not read.
     const std::string casesize = build.units.choice == QuantityOn::Third ? "s1.casesize3" : "s1.casesize";
@@ -712,13 +714,20 @@ void get_category_rows(const Build& build, std::vector<Movement>& rows) {
     const bool with_sales = build.request.sale_purchase != SalePurchase::PurchaseOnly;
     const bool most_items = holds_most_items(build);
     const SaleKeys sales = with_sales ? sale_keys(build, most_items) : SaleKeys{};
+    std::future<DrawnSums> draws =
+        with_sales
+            ? std::async(std::launch::async,
+                         [&, endpoint = build.year.db.endpoint(), database = build.year.db.database()] {
+                             db::Connection reader(endpoint, database);
+                             return category_draws(build, reader, most_items, sales.largest);
+                         })
+            : std::future<DrawnSums>();
     InBalanceOrder read(rows);
     read.expect(purchases_at_most(build, most_items), static_cast<std::size_t>(sales.count));
     Masters masters = read_masters(build);
     const Keyed<DrawnBatch> batches = chk_category_batches(build, masters, most_items, read);
     if (with_sales)
-        chk_category_sales(build, masters, most_items, sales.largest, batches, sale_bills(build, masters),
-                           read);
+        chk_category_sales(build, masters, most_items, draws, batches, sale_bills(build, masters), read);
     else
         read.expect_sales();
     read.finish();

@@ -3,6 +3,7 @@
 
 #include "dues/dueslist/dues.h"
 #include "ledger/build.h"
+#include "posting/adjustment/settlements.h"
 #include "posting/engine.h"
 #include "posting/scope.h"
 #include "samples/books.h"
@@ -86,6 +87,37 @@ TEST(OtherNatures, ADraftWhoseOtherAccountIsABillWisePartyStandsOnItsAccount) {
         EXPECT_EQ(owed_on(year, veda, true, day(on)), veda_is_owed) << on;
     }
     expect_every_report_agrees(company);
+}
+
+/// The drafts whose other account is a party are the same whether a few parties are asked for or many: Asha
+/// is paid 400 from the bank under a blank nature and 300 under 'Z', receipts paid into her account, and
+/// pays 200 into the bank under a payment's nature, a payment out of it; a payment of 100 to her under its
+/// own nature is none of them. Asked for alone or beside 120 other customers: the 400, the 300 and the 200.
+TEST(OtherNatures, TheDraftsWhoseOtherAccountIsAPartyAreTheSameForAFewPartiesAndForMany) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bank = books.bank("Bank");
+    std::vector<int> many{asha};
+    for (int other = 0; other < 120; ++other)
+        many.push_back(books.customer(QString("Other %1").arg(other)));
+    const auto blank = books.payment(asha, "2025-05-10", 400).cheque(bank).save();
+    const auto lettered = books.payment(asha, "2025-05-11", 300).cheque(bank).save();
+    const auto out = books.receipt(asha, "2025-05-12", 200).cheque(bank).save();
+    company.db().exec("UPDATE draft SET dd_nature = '' WHERE d_rec_no = ?", {blank.key});
+    company.db().exec("UPDATE draft SET dd_nature = 'Z' WHERE d_rec_no = ?", {lettered.key});
+    company.db().exec("UPDATE draft SET dd_nature = 'O' WHERE d_rec_no = ?", {out.key});
+    books.payment(asha, "2025-05-13", 100).cheque(bank).save();
+    const auto drafts = [&](const std::vector<int>& parties) {
+        std::vector<std::pair<int, Decimal>> found;
+        for (const posting::AdvanceSplit& draft : posting::drafts_through(company.db(), parties))
+            found.emplace_back(draft.v_rec_no, draft.amount);
+        return found;
+    };
+    const std::vector<std::pair<int, Decimal>> through{
+        {blank.key, 400_d}, {lettered.key, 300_d}, {out.key, 200_d}};
+    EXPECT_EQ(drafts({asha}), through);
+    EXPECT_EQ(drafts(many), through);
 }
 
 /// Veda, kept bill by bill, sells us 800 on 20/04 and pays us back 200 into the bank on 15/06 under a

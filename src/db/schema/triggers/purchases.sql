@@ -5,8 +5,13 @@ DELIMITER //
 CREATE TRIGGER insert_purchase AFTER INSERT ON purchase FOR EACH ROW
     CALL post_purchase(1, NEW.inv_stat, NEW.inv_type, NEW.pur_type, NEW.vno, NEW.ledcode, NEW.invval, NEW.cash)//
 
+-- A change of what is paid on it alone, as every save of a payment set against it makes, posts nothing and
+-- moves no stock, and leaves every account as it stands; so only a change of a column that posts, or of the
+-- mark, the party, the voucher or the number, is weighed further.
 CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
-    IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+    IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+       AND NOT (NEW.inv_stat, NEW.inv_type, NEW.pur_type, NEW.vno, NEW.ledcode, NEW.invval, NEW.cash, NEW.pno)
+               <=> (OLD.inv_stat, OLD.inv_type, OLD.pur_type, OLD.vno, OLD.ledcode, OLD.invval, OLD.cash, OLD.pno) THEN
         CALL post_purchase(-1, OLD.inv_stat, OLD.inv_type, OLD.pur_type, OLD.vno, OLD.ledcode, OLD.invval,
                            OLD.cash);
         CALL post_purchase(1, NEW.inv_stat, NEW.inv_type, NEW.pur_type, NEW.vno, NEW.ledcode, NEW.invval,

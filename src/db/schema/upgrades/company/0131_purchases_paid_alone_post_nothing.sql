@@ -1,0 +1,4 @@
+-- The update trigger of purchases now leaves at once when a change touches none of the columns that post,
+-- the mark, the party, the voucher or the number, as the paid figure that every save of a payment against
+-- a purchase changes. Nothing stored changes: the triggers that an opening lays anew after any step are all
+-- that this version brings.
