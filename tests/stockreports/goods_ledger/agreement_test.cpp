@@ -1,3 +1,4 @@
+#include "admin/next_year.h"
 #include "db/schema.h"
 #include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
@@ -9,12 +10,14 @@
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
+#include "stockreports/goods_ledger/build.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
 #include "stockreports/goods_ledger/rare_books.h"
 #include "stockreports/goods_ledger/registers.h"
 #include "stockreports/goods_ledger/run.h"
 #include "support/scripted_prompter.h"
+#include "support/test_server.h"
 
 #include <cstdlib>
 #include <map>
@@ -2035,6 +2038,120 @@ TEST(RareCrossings, WhereStockIsKeptByBatchAndGodownEveryLedgerStandsWhereItsRow
 
 TEST(RareCrossings, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
     expect_crossings_to_stand_where_stock_is_kept("adj_est_sl_pur = 'Y'");
+}
+
+/// The eleventh year's items close at their hand figures on both sides, the broken stock among them.
+TEST(RareGodowns, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    struct Case {
+        int item;
+        const char* to;
+        Decimal wanted;
+    };
+    const Case hand[] = {
+        {items.sandal, "2025-04-02", Decimal("32.5")},
+        {items.sandal, "2025-04-03", Decimal("28.5")},
+        {items.sandal, "2026-03-31", 27},
+        {items.gum, "2025-04-02", 0},
+        {items.gum, "2025-04-03", 2},
+        {items.gum, "2026-03-31", Decimal("1.5")},
+        {items.myrtle, "2025-04-01", 48},
+        {items.myrtle, "2025-04-05", 46},
+        {items.myrtle, "2026-03-31", 40},
+        {items.cypress, "2025-04-02", 0},
+        {items.cypress, "2025-04-03", -4},
+        {items.cypress, "2026-03-31", 16},
+        {items.cherry, "2025-04-03", 14},
+        {items.cherry, "2025-04-04", 14},
+        {items.cherry, "2025-04-05", 13},
+        {items.cherry, "2026-03-31", 10},
+        {items.walnut, "2025-04-02", 20},
+        {items.walnut, "2026-03-31", 17},
+        {items.aspen, "2025-04-01", Decimal("10.5")},
+        {items.aspen, "2025-04-03", Decimal("9.3")},
+        {items.aspen, "2026-03-31", Decimal("9.7")},
+    };
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const Case& c : hand)
+            EXPECT_EQ(moved_through(year, {.code = c.item}, day(c.to)), c.wanted)
+                << "side " << static_cast<char>(side) << " item " << c.item << " to " << c.to;
+    }
+    EXPECT_EQ(
+        company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {items.cherry}), 3);
+}
+
+/// Every ledger, register, statement and party report of `write_rare_godowns` agrees with its rows from the
+/// year's first day and each day of its moves, sales and returns, on every unit and branch.
+TEST(RareGodowns, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, every_report(db, items.all(),
+                                           {start, start.addDays(1), start.addDays(2), start.addDays(3),
+                                            start.addDays(4), start.addDays(5), start.addDays(6)})));
+}
+
+/// The eleventh year where sales without a batch do not count, and kept otherwise: every ledger agrees with
+/// its rows.
+TEST(RareGodowns, EveryLedgerStandsWhereItsRowsStandWhereverStockIsKept) {
+    for (const char* setting : {"stk_ded_mth = -1", "stk_ded_mth = 3", "adj_est_sl_pur = 'Y'"}) {
+        SCOPED_TRACE(setting);
+        TestCompany company;
+        db::Connection& db = company.db();
+        db.exec(std::string("UPDATE ac_dbf SET ") + setting);
+        const GodownItems items = write_rare_godowns(company);
+        const QDate start = company.year().settings.inf.finyr;
+        for (const bool estimates_count : {true, false})
+            expect_none(
+                faults_of(db, {.items = items.all(),
+                               .units = every_unit,
+                               .branches = {0, 1, 2},
+                               .froms = {start, start.addDays(2), start.addDays(4), start.addDays(364)},
+                               .estimates_count = estimates_count}));
+    }
+}
+
+/// The eleventh year carried into the next, where aspen's carried AS (9.7: 9 packs and 7 loose units) is sold
+/// loose on branch 2 on 03/04, 17 loose units (8), and 5 loose units of that sale are brought back into it on
+/// 06/04 (8.5): the item and its batch stand at the hand figures on both sides, and every ledger, register,
+/// statement and party report of the new year agrees with its rows, on every unit and branch.
+TEST(RareGodowns, ACarriedBatchSoldLooseInTheNewYearAndBroughtBackAgreesOnEveryRoad) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    admin::YearRun run{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
+    run.free_goods_left = free_goods_left;
+    const int ccode =
+        admin::create_next_year(run, {.items = true, .balances = true, .heads = true, .stock = true}).ccode;
+    db::Connection next(test_server(), db::company_database(company.base_name(), ccode));
+    const int aspen = next.value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {items.aspen});
+    const int as =
+        next.value<int>("SELECT p_rec_no FROM purch1 WHERE item_code = ? AND batch = 'AS'", {aspen});
+    const int party = next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'");
+    samples::Books books{next};
+    samples::Entry loose = books.sale(party, "2026-04-03").branch(2).retail().line(aspen, 17, 3);
+    const int sold = loose.from(as).set_line("boxsize", 10).save().lines[0];
+    samples::Entry back = books.sale_return(party, "2026-04-06").branch(2).retail().line(aspen, 5, 3);
+    of_sold_line(back, sold).set_line("boxsize", 10).save();
+    const Year year{next, YearSettings::read(next), Side::A};
+    stock::cor_stk(year, {.lregen = false});
+
+    for (const Side side : {Side::A, Side::B}) {
+        const Year of_side{next, YearSettings::read(next), side};
+        for (const auto& [to, wanted] :
+             {std::pair{"2026-04-01", Decimal("9.7")}, std::pair{"2026-04-03", Decimal(8)},
+              std::pair{"2026-04-06", Decimal("8.5")}})
+            EXPECT_EQ(moved_through(of_side, {.code = aspen}, day(to)), wanted)
+                << "side " << static_cast<char>(side) << " to " << to;
+    }
+    EXPECT_EQ(next.all<QString>("SELECT CONCAT_WS(' ', ROUND(p.stock, 3), ROUND(b.stock, 3)) FROM purch1 p "
+                                "JOIN bpurch1 b ON b.p_rec_no = p.p_rec_no WHERE p.p_rec_no = ?",
+                                {as}),
+              std::vector<QString>{"8.500 8.500"});
+    const QDate start = year.settings.inf.finyr;
+    expect_none(faults_of(next, every_report(next, {aspen}, {start, start.addDays(2), start.addDays(5)})));
 }
 
 } // namespace

@@ -1687,4 +1687,113 @@ inline CrossItems write_rare_crossings(TestCompany& company) {
     return items;
 }
 
+/// The items of `write_rare_godowns`.
+struct GodownItems {
+    int sandal =
+        0;       ///< 10 to a box: bought with free goods and loose units, moved, taken apart and sold loose
+    int gum = 0; ///< 10 to a box: made of the moved sandal and sold loose
+    int myrtle = 0;  ///< 10 to a box, 12 boxes to a case: sent back by the case inside a purchase bill
+    int cypress = 0; ///< 10 to a box: sold on no batch, its first purchase cancelled
+    int cherry = 0;  ///< 10 to a box: sold from the depot, brought back broken and broken there
+    int walnut = 0;  ///< 10 to a box: bought on branch 1, moved and sold on branch 2
+    int aspen = 0;   ///< 10 to a box: carried with loose units on branch 2, sold loose and brought back
+    int party = 0, supplier = 0;
+    std::vector<int> all() const { return {sandal, gum, myrtle, cypress, cherry, walnut, aspen}; }
+};
+
+/// An eleventh small year, of goods that cross godowns, branches and units, on both sides, figured by hand:
+///
+/// Sandal: 30 and 2 free and 5 loose units bought as S1 on branch 1 on 01/04 (32.5); 12 of it moved to the
+/// depot on 02/04; 4 of the moved batch made into 2 gum on 03/04 (28.5); a retail bill of 15 loose units
+/// from the moved batch on 04/04: 27; S1 20.5, the moved batch 12 − 4 − 1.5 = 6.5.
+/// Gum: 2 made as GM on 03/04; a retail bill of 5 loose units from it on 05/04: 1.5.
+/// Myrtle: 48 bought as Y1 in 4 cases of 12 on 01/04; a purchase bill of 10 as Y2 on 05/04 sending 1 case of
+/// Y1 back inside it (46); 6 of Y2 sold on 07/04: 40; Y1 36, Y2 4.
+/// Cypress: 10 bought as C1 on 01/04 and that purchase cancelled; a sale of 4 on no batch on 03/04; 20
+/// bought as C2 on 05/04: 0, −4 from 03/04, 16 from 05/04.
+/// Cherry: 20 bought as H1 on 01/04; 10 moved to the depot on 02/04; 6 sold from the moved batch on 03/04
+/// (14); 2 of that sale brought back broken on 04/04, which go to the broken stock; 1 of the moved batch
+/// broken on 05/04 (13); 3 more sold from it on 06/04: 10; H1 10, the moved batch 0, 3 broken.
+/// Walnut: 20 bought as W1 on branch 1 on 01/04; 8 of it moved to the depot on branch 2 on 02/04; 3 of the
+/// moved batch sold on branch 2 on 03/04: 17; W1 12, the moved batch 5.
+/// Aspen: carried AS 10 and 5 loose units (10.5) on branch 2 with a carry row of that branch; a retail bill
+/// of 12 loose units from it on branch 2 on 03/04 (9.3); 4 loose units of it brought back into AS on 05/04:
+/// 9.7.
+inline GodownItems write_rare_godowns(TestCompany& company) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    GodownItems items{.party = party, .supplier = supplier};
+    const auto boxed = boxed_as(10);
+    const auto item = [&](const char* name, int& code) {
+        code = books.item(name, {{"under", maker}, {"boxsize", 10}});
+    };
+    const auto bought = [&](int code, samples::Day date, int quantity, const char* batch) {
+        samples::Entry entry =
+            books.purchase(supplier, date).branch(1).line(code, quantity, 20).batch(batch, "122027", 50);
+        return boxed(entry).save();
+    };
+
+    item("Sandal", items.sandal);
+    item("Gum", items.gum);
+    samples::Entry s_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(items.sandal, 30, 20)
+                                  .free(2)
+                                  .batch("S1", "122027", 50);
+    const int s1 = boxed(s_bought).set_line("l_qnt", 5).save().lines[0];
+    const int s_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, items.sandal, 12, s1);
+    make_and_sell_loose(books, party, "2025-04-03", items.sandal, s_moved, items.gum, "GM", "2025-04-05", 5);
+    samples::Entry s_loose = books.sale(party, "2025-04-04").branch(1).retail().line(items.sandal, 15, 3);
+    boxed(s_loose.from(s_moved)).save();
+
+    items.myrtle = books.item("Myrtle", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    const auto packed = packed_as(10, "12");
+    samples::Entry y_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(items.myrtle, 48, 20).batch("Y1", "122027", 50);
+    const int y1 = packed(y_bought).set_line("case_qnt", 4).save().lines[0];
+    samples::Entry y_bill = books.purchase(supplier, "2025-04-05").branch(1).line(items.myrtle, 10, 20);
+    packed(y_bill).batch("Y2", "122027", 50).line(items.myrtle, 1, 240).from(y1).returned();
+    const int y2 = packed(y_bill).set_line("qnt_unit", "C").save().lines[0];
+    packed(books.sale(party, "2025-04-07").branch(1).line(items.myrtle, 6, 30).from(y2)).save();
+
+    item("Cypress", items.cypress);
+    books.cancel(bought(items.cypress, "2025-04-01", 10, "C1"));
+    boxed(books.sale(party, "2025-04-03").branch(1).line(items.cypress, 4, 30).estimate()).save();
+    bought(items.cypress, "2025-04-05", 20, "C2");
+
+    item("Cherry", items.cherry);
+    const int h1 = bought(items.cherry, "2025-04-01", 20, "H1").lines[0];
+    const int h_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, items.cherry, 10, h1);
+    samples::Entry h_sale = books.sale(party, "2025-04-03").branch(1).line(items.cherry, 6, 30);
+    const int h_sold = boxed(h_sale.from(h_moved)).save().lines[0];
+    samples::Entry h_broken =
+        books.customer_breakage(party, "2025-04-04").branch(1).line(items.cherry, 2, 30);
+    of_sold_line(boxed(h_broken), h_sold).save();
+    boxed(books.self_breakage("2025-04-05").branch(1).line(items.cherry, 1, 20).from(h_moved)).save();
+    boxed(books.sale(party, "2025-04-06").branch(1).line(items.cherry, 3, 30).from(h_moved)).save();
+
+    item("Walnut", items.walnut);
+    const int w1 = bought(items.walnut, "2025-04-01", 20, "W1").lines[0];
+    const int w_moved = moved_batch(books, "DEPOT", "2025-04-02", 2, items.walnut, 8, w1);
+    boxed(books.sale(party, "2025-04-03").branch(2).line(items.walnut, 3, 30).from(w_moved)).save();
+
+    item("Aspen", items.aspen);
+    samples::Entry as_carried =
+        books.opening_stock().branch(2).line(items.aspen, 10, 15).batch("AS", "122027", 50);
+    const int as = boxed(as_carried).set_line("l_qnt", 5).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", as}, {"f_p_rec_no", 929}, {"item_code", items.aspen}, {"br_code", 2}});
+    samples::Entry as_loose = books.sale(party, "2025-04-03").branch(2).retail().line(items.aspen, 12, 3);
+    const int as_sold = boxed(as_loose.from(as)).save().lines[0];
+    samples::Entry as_back =
+        books.sale_return(party, "2025-04-05").branch(2).retail().line(items.aspen, 4, 3);
+    of_sold_line(boxed(as_back), as_sold).save();
+
+    // The goods brought back into the batches their sale drew on and the sale on no batch mark the books for
+    // the stock correction at the next opening; it runs here.
+    stock::cor_stk(company.year(), {.lregen = false});
+    return items;
+}
+
 } // namespace goods_ledger
