@@ -2156,3 +2156,238 @@ TEST(RareGodowns, ACarriedBatchSoldLooseInTheNewYearAndBroughtBackAgreesOnEveryR
 
 } // namespace
 } // namespace goods_ledger
+namespace goods_ledger {
+namespace {
+TEST(ScratchProbe, Branches) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    const auto packed = packed_as(10, "12");
+    const auto item = [&](const char* name) {
+        return books.item(name, {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    };
+    // Elder: 20 bought on branch 1; 8 moved to the depot on branch 2; 3 of the moved batch sold on branch 1;
+    // 1 brought back on branch 2.
+    const int elder = item("Elder");
+    const int e1 =
+        packed(books.purchase(supplier, "2025-04-01").branch(1).line(elder, 20, 20).batch("E1", "122027", 50))
+            .save()
+            .lines[0];
+    const int e_moved = moved_batch(books, "DEPOT", "2025-04-02", 2, elder, 8, e1);
+    const int e_sold =
+        packed(books.sale(party, "2025-04-03").branch(1).line(elder, 3, 30).from(e_moved)).save().lines[0];
+    samples::Entry e_back = books.sale_return(party, "2025-04-04").branch(2).line(elder, 1, 30);
+    of_sold_line(packed(e_back), e_sold).save();
+    // Holly: carried OLD 10 and 4 loose with a carry row of no branch; 5 moved to the depot on branch 2; 12
+    // loose sold from the moved batch on branch 2; 1 broken there on branch 2.
+    const int holly = item("Holly");
+    samples::Entry h_old = books.opening_stock().branch(2).line(holly, 10, 15).batch("HO", "122027", 50);
+    const int ho = packed(h_old).set_line("l_qnt", 4).save().lines[0];
+    books.insert("l_y_stk", {{"t_p_rec_no", ho}, {"f_p_rec_no", 931}, {"item_code", holly}, {"br_code", 0}});
+    const int h_moved = moved_batch(books, "DEPOT", "2025-04-02", 2, holly, 5, ho);
+    packed(books.sale(party, "2025-04-03").branch(2).retail().line(holly, 12, 3).from(h_moved)).save();
+    packed(books.self_breakage("2025-04-04").branch(2).line(holly, 1, 20).from(h_moved)).save();
+    // Ivy: carried IV 6 and 5 loose with no carry row on branch 1; 3 moved to the depot on branch 1; 1 broken
+    // there.
+    const int ivy = item("Ivy");
+    samples::Entry i_old = books.opening_stock().branch(1).line(ivy, 6, 15).batch("IV", "122027", 50);
+    const int iv = packed(i_old).set_line("l_qnt", 5).save().lines[0];
+    const int i_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, ivy, 3, iv);
+    packed(books.self_breakage("2025-04-04").branch(1).line(ivy, 1, 20).from(i_moved)).save();
+    // Juniper: 24 bought with 4 received short; 10 moved to the depot; 1 case of 12 sold from the main batch,
+    // 1 case brought back with 3 loose units.
+    const int juniper = item("Juniper");
+    samples::Entry j_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(juniper, 36, 20).batch("J1", "122027", 50);
+    const int j1 = packed(j_bought).set_line("short_qnt", 4).save().lines[0];
+    moved_batch(books, "DEPOT", "2025-04-02", 1, juniper, 10, j1);
+    samples::Entry j_case = books.sale(party, "2025-04-03").branch(1).line(juniper, 1, 360).from(j1);
+    const int j_sold = packed(j_case).set_line("qnt_unit", "C").save().lines[0];
+    bring_back_a_case(books, party, "2025-04-05", juniper, 360, j_sold, "12");
+    samples::Entry j_loose = books.sale_return(party, "2025-04-06").branch(2).retail().line(juniper, 3, 3);
+    packed(j_loose).set_line("case_qnt", 1).save();
+    stock::cor_stk(company.year(), {.lregen = false});
+    const auto joined = [](const std::vector<QString>& v) {
+        std::string out;
+        for (const QString& t : v)
+            out += t.toStdString() + " | ";
+        return out;
+    };
+    std::cout
+        << joined(db.all<QString>(
+               "SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 2), ROUND(bstock_qnt, 2), case_stk, bcase_stk, brk_stock) FROM product1 WHERE grp_prod = 'P'"))
+        << "\n";
+    std::cout
+        << joined(db.all<QString>(
+               "SELECT CONCAT_WS(' ', p_rec_no, rec_type, batch, br_code, quantity, free, stock, stock1) FROM purch1"))
+        << "\n";
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, every_report(db, {elder, holly, ivy, juniper},
+                                           {start, start.addDays(1), start.addDays(2), start.addDays(3),
+                                            start.addDays(4), start.addDays(5)})));
+    const samples::Figures before = samples::stored_figures(db);
+    stock::cor_stk(company.year(), {.lregen = false});
+    EXPECT_THAT(samples::changed_figures(before, samples::stored_figures(db)), testing::IsEmpty());
+}
+TEST(ScratchProbe, Cases) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    const auto packed = packed_as(10, "12");
+    const auto item = [&](const char* name) {
+        return books.item(name, {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    };
+    // Olive: 96 + 12 free in 8 cases (108); 24 moved to the depot; 12 of the depot made into 6 kits; 1 case
+    // sold from the depot; 15 loose sold from the depot; 1 case brought back into the depot; 2 broken in the
+    // depot.
+    const int olive = item("Olive");
+    const int kit = books.item("OKit", {{"under", maker}});
+    samples::Entry bought = books.purchase(supplier, "2025-04-01")
+                                .branch(1)
+                                .line(olive, 96, 20)
+                                .free(12)
+                                .batch("O1", "122027", 50);
+    const int o1 = packed(bought).set_line("case_qnt", 8).save().lines[0];
+    const int moved = moved_batch(books, "DEPOT", "2025-04-02", 1, olive, 24, o1);
+    samples::Entry made = books.conversion("2025-04-03").branch(1).line(olive, 12, 20).from(moved);
+    made.line(kit, 6, 40).produced().batch("OK", "122027", 90).save();
+    samples::Entry case_sale = books.sale(party, "2025-04-04").branch(1).line(olive, 1, 360).from(moved);
+    const int sold = packed(case_sale).set_line("qnt_unit", "C").save().lines[0];
+    packed(books.sale(party, "2025-04-05").branch(1).retail().line(olive, 15, 3).from(moved)).save();
+    bring_back_a_case(books, party, "2025-04-06", olive, 360, sold, "12");
+    packed(books.self_breakage("2025-04-07").branch(1).line(olive, 2, 20).from(moved)).save();
+    // Quince: 48 in 4 cases; a purchase bill of 12 sending back 1 case and 1 free of Q1 inside it; a purchase
+    // return of 1 case and 6 loose units from Q1 in retail.
+    const int quince = item("Quince");
+    samples::Entry q_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(quince, 48, 20)
+                                  .free(4)
+                                  .batch("Q1", "122027", 50);
+    const int q1 = packed(q_bought).set_line("case_qnt", 4).save().lines[0];
+    samples::Entry q_bill = books.purchase(supplier, "2025-04-05").branch(1).line(quince, 12, 20);
+    packed(q_bill)
+        .batch("Q2", "122027", 50)
+        .set_line("case_qnt", 1)
+        .line(quince, 1, 240)
+        .free(1)
+        .from(q1)
+        .returned();
+    packed(q_bill).set_line("qnt_unit", "C").save();
+    const int q_moved = moved_batch(books, "DEPOT", "2025-04-06", 1, quince, 12, q1);
+    samples::Entry q_sale =
+        books.sale(party, "2025-04-07").branch(1).line(quince, 6, 30).free(1).from(q_moved);
+    const int q_sold = packed(q_sale).save().lines[0];
+    samples::Entry q_back = books.sale_return(party, "2025-04-08").branch(1).line(quince, 3, 30).free(1);
+    of_sold_line(packed(q_back), q_sold).save();
+    stock::cor_stk(company.year(), {.lregen = false});
+    const auto joined = [](const std::vector<QString>& v) {
+        std::string out;
+        for (const QString& t : v)
+            out += t.toStdString() + " | ";
+        return out;
+    };
+    std::cout
+        << joined(db.all<QString>(
+               "SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 2), ROUND(bstock_qnt, 2), case_stk, bcase_stk, brk_stock) FROM product1 WHERE grp_prod = 'P'"))
+        << "\n";
+    std::cout
+        << joined(db.all<QString>(
+               "SELECT CONCAT_WS(' ', p_rec_no, rec_type, batch, quantity, free, stock, stock1) FROM purch1"))
+        << "\n";
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(
+        db, every_report(db, {olive, kit, quince},
+                         {start, start.addDays(1), start.addDays(2), start.addDays(3), start.addDays(4),
+                          start.addDays(5), start.addDays(6), start.addDays(7)})));
+    const samples::Figures before = samples::stored_figures(db);
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_THAT(samples::changed_figures(before, samples::stored_figures(db)), testing::IsEmpty());
+}
+TEST(ScratchProbe, Cancels) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    const auto boxed = boxed_as(10);
+    const auto item = [&](const char* name) { return books.item(name, {{"under", maker}, {"boxsize", 10}}); };
+    const auto bought = [&](int code, samples::Day date, int quantity, const char* batch) {
+        samples::Entry entry =
+            books.purchase(supplier, date).branch(1).line(code, quantity, 20).batch(batch, "122027", 50);
+        return boxed(entry).save();
+    };
+    const int pine = item("Pine");
+    const samples::Saved p1 = bought(pine, "2025-04-01", 10, "P1");
+    boxed(books.sale(party, "2025-04-03").branch(1).line(pine, 4, 30).from(p1.lines[0])).save();
+    books.cancel(p1);
+    bought(pine, "2025-04-05", 20, "P2");
+
+    const int fig = item("Fig");
+    const samples::Saved f1 = bought(fig, "2025-04-01", 10, "F1");
+    boxed(books.sale(party, "2025-04-02").branch(1).line(fig, 3, 30).estimate()).save();
+    stock::cor_stk(company.year(), {.lregen = false});
+    books.cancel_by_its_mark(f1);
+    bought(fig, "2025-04-04", 20, "F2");
+
+    const int lime = item("Lime");
+    const samples::Saved l1 = bought(lime, "2025-04-01", 20, "L1");
+    const int l_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, lime, 8, l1.lines[0]);
+    boxed(books.sale(party, "2025-04-03").branch(1).line(lime, 2, 30).from(l_moved)).save();
+    books.cancel(l1);
+
+    const int palm = item("Palm");
+    const int pa1 = bought(palm, "2025-04-01", 20, "PA1").lines[0];
+    const int pa_moved = moved_batch(books, "DEPOT", "2025-04-02", 2, palm, 8, pa1);
+    const int pa_sold =
+        boxed(books.sale(party, "2025-04-03").branch(2).line(palm, 5, 30).from(pa_moved)).save().lines[0];
+    samples::Entry pa_back = books.sale_return(party, "2025-04-04").branch(1).line(palm, 2, 30);
+    of_sold_line(boxed(pa_back), pa_sold).save();
+    samples::Entry pa_broken = books.customer_breakage(party, "2025-04-05").branch(2).line(palm, 1, 30);
+    of_sold_line(boxed(pa_broken), pa_sold).save();
+
+    stock::cor_stk(company.year(), {.lregen = false});
+    const auto joined = [](const std::vector<QString>& v) {
+        std::string out;
+        for (const QString& t : v)
+            out += t.toStdString() + " | ";
+        return out;
+    };
+    for (const Side side : {Side::A, Side::B})
+        std::cout
+            << "side " << char(side) << ": "
+            << joined(db.all<QString>(
+                   "SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 2), ROUND(bstock_qnt, 2), brk_stock) FROM product1 WHERE grp_prod = 'P'"))
+            << "\n";
+    std::cout
+        << joined(db.all<QString>(
+               "SELECT CONCAT_WS(' ', i.item_name, p.batch, ROUND(p.stock, 3)) FROM purch1 p JOIN product1 i ON i.item_code = p.item_code ORDER BY p.p_rec_no"))
+        << "\n";
+    for (const auto& [to, code] :
+         {std::pair{"2025-04-02", pine}, std::pair{"2025-04-03", pine}, std::pair{"2025-04-05", pine},
+          std::pair{"2025-04-02", fig}, std::pair{"2025-04-04", fig}, std::pair{"2025-04-03", lime},
+          std::pair{"2025-04-05", palm}})
+        std::cout << code << " " << to << " "
+                  << moved_through(company.year(), {.code = code}, day(to)).std_text() << "\n";
+    for (const Movement& row : get_data(company.year(), {.code = lime}))
+        std::cout << "row " << row.src_rec.toStdString() << " " << row.tran_type << " "
+                  << row.pur_qty.std_text() << " " << row.iss_qty.std_text() << " c" << row.cancelled << " e"
+                  << row.eff_stock << " " << row.ledname.toStdString() << "\n";
+    std::cout << joined(db.all<QString>(
+                     "SELECT CONCAT_WS(' ', s_rec_no, p_rec_no, quantity, rec_type) FROM c_order3"))
+              << "\n";
+    std::cout
+        << joined(db.all<QString>(
+               "SELECT CONCAT_WS(' ', p_rec_no, pno, rec_type, batch, quantity, stock, not_ef_stk) FROM purch1"))
+        << "\n";
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(
+        db, every_report(db, {pine, fig, lime, palm},
+                         {start, start.addDays(1), start.addDays(2), start.addDays(3), start.addDays(4)})));
+    const samples::Figures before = samples::stored_figures(db);
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_THAT(samples::changed_figures(before, samples::stored_figures(db)), testing::IsEmpty());
+}
+} // namespace
+} // namespace goods_ledger

@@ -1146,16 +1146,25 @@ TEST(RareGodownsRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) 
 /// is kept by batch number, cypress's sale on no batch matches no batch's number and waits: it lowers side A
 /// (20 − 4 = 16), and side B's total is what its batches hold (20), which no waiting line touches.
 TEST(RareGodownsRoads, CorrectionsChangeNothing) {
-    const std::pair<const char*, const char*> settings[] = {{"stk_ded_mth = 0", "Cypress 16.0 16.0"},
-                                                            {"stk_ded_mth = -1", "Cypress 16.0 20.0"},
-                                                            {"adj_est_sl_pur = 'Y'", "Cypress 16.0 16.0"}};
-    for (const auto& [setting, cypress] : settings) {
+    struct Setting {
+        const char* setting;
+        const char *cypress, *fig, *lime;
+    };
+    const Setting settings[] = {
+        {"stk_ded_mth = 0", "Cypress 16.0 16.0", "Fig 17.0 17.0", "Lime 0.0 0.0"},
+        {"stk_ded_mth = -1", "Cypress 16.0 20.0", "Fig 17.0 20.0", "Lime -2.0 0.0"},
+        {"adj_est_sl_pur = 'Y'", "Cypress 16.0 16.0", "Fig 17.0 17.0", "Lime -2.0 0.0"},
+    };
+    for (const auto& [setting, cypress, fig, lime] : settings) {
         SCOPED_TRACE(setting);
         TestCompany company;
         company.db().exec(std::string("UPDATE ac_dbf SET ") + setting);
         write_rare_godowns(company);
-        expect_regenerated_to_stand(company, {"Sandal 27.0 27.0", "Gum 1.5 1.5", "Myrtle 40.0 40.0", cypress,
-                                              "Cherry 10.0 10.0", "Walnut 17.0 17.0", "Aspen 9.7 9.7"});
+        expect_regenerated_to_stand(company,
+                                    {"Sandal 27.0 27.0", "Gum 1.5 1.5", "Myrtle 40.0 40.0", cypress,
+                                     "Cherry 10.0 10.0", "Walnut 17.0 17.0", "Aspen 9.7 9.7", fig, lime,
+                                     "Olive 98.5 98.5", "Kit 3.0 3.0", "Quince 48.0 48.0", "Elder 18.0 18.0",
+                                     "Holly 8.2 8.2", "Ivy 5.5 5.5", "Juniper 33.3 33.3"});
     }
 }
 
@@ -1171,7 +1180,11 @@ TEST(RareGodownsRoads, EachBatchHoldsItsHandFigure) {
                     "ON i.item_code = p.item_code WHERE p.stock <> 0 ORDER BY p.item_code, p.p_rec_no"),
                 testing::ElementsAre("Sandal 20.500", "Sandal 6.500", "Gum 1.500", "Myrtle 36.000",
                                      "Myrtle 4.000", "Cypress 16.000", "Cherry 10.000", "Walnut 12.000",
-                                     "Walnut 5.000", "Aspen 9.700"));
+                                     "Walnut 5.000", "Aspen 9.700", "Fig 17.000", "Olive 84.000",
+                                     "Olive 14.500", "Kit 3.000", "Quince 27.000", "Quince 12.000",
+                                     "Quince 9.000", "Elder 12.000", "Elder 6.000", "Holly 5.400",
+                                     "Holly 2.800", "Ivy 3.500", "Ivy 2.000", "Juniper 22.000",
+                                     "Juniper 10.000", "Juniper 1.300"));
 }
 
 TEST(RareGodownsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
