@@ -2389,5 +2389,24 @@ TEST(ScratchProbe, Cancels) {
     stock::cor_stk(company.year(), {.lregen = true});
     EXPECT_THAT(samples::changed_figures(before, samples::stored_figures(db)), testing::IsEmpty());
 }
+/// The eleventh year with every purchase billed four days after its goods came, run by invoice date: the
+/// moves, sales and returns of its goods come before their bills, and every ledger, register, statement and
+/// party report still agrees with its rows.
+TEST(RareGodowns, EveryLedgerByInvoiceDateOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    db::Connection& db = company.db();
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(
+            std::string("UPDATE ") + table +
+            " SET invsedt = DATE_FORMAT(DATE_ADD(invrcvdt, INTERVAL 4 DAY), '%Y%m%d') WHERE inv_type <> 'G'");
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = every_unit,
+                               .branches = {0, 1, 2},
+                               .froms = {start, start.addDays(2), start.addDays(4), start.addDays(6)},
+                               .by_invoice_date = true}));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -1019,5 +1019,14 @@ TEST(RareGodownsListedStock, EveryListShowsTheLedgersStock) {
     expect_none(listed_faults(db, items.all(), {3, 364}, {0, 1, 2}));
 }
 
+/// The same with the eleventh year's purchases billed apart from their goods: each godown holds its batches
+/// by invoice date.
+TEST(RareGodownsListedStock, EachGodownHoldsItsBatchesByInvoiceDate) {
+    TestCompany company;
+    write_rare_godowns(company);
+    date_bills_apart_from_their_goods(company);
+    expect_none(godown_faults(company.db(), {0, 1, 2, 3, 4, 5, 364}, stock::DateType::Invoiced));
+}
+
 } // namespace
 } // namespace goods_ledger
