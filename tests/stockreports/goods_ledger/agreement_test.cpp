@@ -891,6 +891,19 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsArePacke
 /// Items packed in third units of a whole size, of a fraction or of none, on every line and item alike: the
 /// statement in the third unit splits each batch and item by its third size as it does by its cases, and
 /// each ledger opens and closes where its rows stand in every unit.
+/// Books of items packed anew sell whole cases on some lines of their bills, and each such line's total
+/// quantity counts its cases by their size, with its free packs on top (1 case of 12 and 2 free: 14).
+TEST(RandomBooksWritten, ItemsPackedAnewAreSoldInCasesCountedByTheirSize) {
+    TestCompany company;
+    write_random_books(company, 1, {.packed_anew = true});
+    const std::vector<QString> off = company.db().all<QString>(
+        "SELECT CONCAT_WS(' ', s_rec_no, quantity, casesize, free, deal, tot_qnt) FROM c_order1 WHERE "
+        "qnt_unit = 'C' AND tot_qnt <> quantity * CAST(casesize AS DECIMAL(12, 3)) + IF(TRIM(deal) = '', "
+        "CAST(free AS DECIMAL(12, 3)), 0)");
+    EXPECT_THAT(off, testing::IsEmpty());
+    EXPECT_GT(company.db().value<int>("SELECT COUNT(*) FROM c_order1 WHERE qnt_unit = 'C'"), 0);
+}
+
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandInThirdUnits) {
     TestCompany company;
     write_random_books(company, GetParam());
