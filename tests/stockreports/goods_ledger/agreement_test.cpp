@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <span>
 
 namespace goods_ledger {
 namespace {
@@ -1523,6 +1524,23 @@ TEST(RareNumbers, APurchaseNumberedAnewAfterAMoveAgreesOnEveryRoad) {
     EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(db)), testing::IsEmpty());
 }
 
+/// An item's hand figure at the close of a day.
+struct DayClosing {
+    int item;
+    const char* to;
+    Decimal wanted;
+};
+
+/// Each item of `hand` closes its day at its hand figure, on both sides.
+void expect_day_closings(TestCompany& company, std::span<const DayClosing> hand) {
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const DayClosing& c : hand)
+            EXPECT_EQ(moved_through(year, {.code = c.item}, day(c.to)), c.wanted)
+                << "side " << static_cast<char>(side) << " item " << c.item << " to " << c.to;
+    }
+}
+
 /// The hand figures of `write_rare_moves` on both sides: ruby 29 (41 on 12/04, after the goods taken back
 /// into the moved batch; 24 on 20/04, before the 5 brought back), topaz 31.7 with spinel's 14 merged into it
 /// (35 + 14 on 09/05, before the conversion; 17 + 14 on 17/05, before the loose return; 35 + 19 on 19/04,
@@ -1531,12 +1549,7 @@ TEST(RareNumbers, APurchaseNumberedAnewAfterAMoveAgreesOnEveryRoad) {
 TEST(RareMoves, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const MoveItems items = write_rare_moves(company);
-    struct Case {
-        int item;
-        const char* to;
-        Decimal packs;
-    };
-    const Case cases[] = {
+    const DayClosing cases[] = {
         {items.ruby, "2026-03-31", 29},  {items.ruby, "2025-04-12", 41},
         {items.ruby, "2025-04-20", 24},  {items.topaz, "2026-03-31", Decimal("31.7")},
         {items.topaz, "2025-05-09", 49}, {items.topaz, "2025-05-17", 31},
@@ -1544,12 +1557,7 @@ TEST(RareMoves, EachItemClosesAtItsHandFigures) {
         {items.garnet, "2025-05-09", 1}, {items.spinel, "2026-03-31", 0},
         {items.lapis, "2026-03-31", 21},
     };
-    for (const Side side : {Side::A, Side::B}) {
-        const Year year = company.year(side);
-        for (const Case& c : cases)
-            EXPECT_EQ(moved_through(year, {.code = c.item}, day(c.to)), c.packs)
-                << "side " << static_cast<char>(side) << " item " << c.item << " to " << c.to;
-    }
+    expect_day_closings(company, cases);
 }
 
 /// Every ledger, register, statement and party report of `write_rare_moves` agrees with its rows from the
@@ -1934,12 +1942,7 @@ TEST(RareTurns, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
 TEST(RareCrossings, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const CrossItems items = write_rare_crossings(company);
-    struct Case {
-        int item;
-        const char* to;
-        Decimal wanted;
-    };
-    const Case hand[] = {
+    const DayClosing hand[] = {
         {items.oak, "2025-04-02", 20},
         {items.oak, "2025-04-05", 18},
         {items.oak, "2026-03-31", 17},
@@ -1981,12 +1984,7 @@ TEST(RareCrossings, EachItemClosesAtItsHandFigures) {
         {items.moss, "2025-04-04", Decimal("19.5")},
         {items.moss, "2026-03-31", Decimal("19.7")},
     };
-    for (const Side side : {Side::A, Side::B}) {
-        const Year year = company.year(side);
-        for (const Case& c : hand)
-            EXPECT_EQ(moved_through(year, {.code = c.item}, day(c.to)), c.wanted)
-                << "side " << static_cast<char>(side) << " item " << c.item << " to " << c.to;
-    }
+    expect_day_closings(company, hand);
     for (const auto& [item, broken] : {std::pair{items.oak, 1}, std::pair{items.spruce, 2}})
         EXPECT_EQ(company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {item}),
                   broken);
@@ -2057,12 +2055,7 @@ TEST(RareCrossings, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand)
 TEST(RareGodowns, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const GodownItems items = write_rare_godowns(company);
-    struct Case {
-        int item;
-        const char* to;
-        Decimal wanted;
-    };
-    const Case hand[] = {
+    const DayClosing hand[] = {
         {items.sandal, "2025-04-02", Decimal("32.5")},
         {items.sandal, "2025-04-03", Decimal("28.5")},
         {items.sandal, "2026-03-31", 27},
@@ -2085,12 +2078,7 @@ TEST(RareGodowns, EachItemClosesAtItsHandFigures) {
         {items.aspen, "2025-04-03", Decimal("9.3")},
         {items.aspen, "2026-03-31", Decimal("9.7")},
     };
-    for (const Side side : {Side::A, Side::B}) {
-        const Year year = company.year(side);
-        for (const Case& c : hand)
-            EXPECT_EQ(moved_through(year, {.code = c.item}, day(c.to)), c.wanted)
-                << "side " << static_cast<char>(side) << " item " << c.item << " to " << c.to;
-    }
+    expect_day_closings(company, hand);
     EXPECT_EQ(
         company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {items.cherry}), 3);
 }
