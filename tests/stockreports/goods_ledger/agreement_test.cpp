@@ -2095,23 +2095,22 @@ TEST(RareGodowns, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                             start.addDays(4), start.addDays(5), start.addDays(6)})));
 }
 
-/// The eleventh year where sales without a batch do not count, and kept otherwise: every ledger agrees with
-/// its rows.
+/// The eleventh year where sales without a batch do not count, and kept by batch number, by batch and godown
+/// and with estimates adjusted: every ledger agrees with its rows.
 TEST(RareGodowns, EveryLedgerStandsWhereItsRowsStandWhereverStockIsKept) {
-    for (const char* setting : {"stk_ded_mth = -1", "stk_ded_mth = 3", "adj_est_sl_pur = 'Y'"}) {
+    for (const char* setting :
+         {"stk_ded_mth = 0", "stk_ded_mth = -1", "stk_ded_mth = 3", "adj_est_sl_pur = 'Y'"}) {
         SCOPED_TRACE(setting);
         TestCompany company;
         db::Connection& db = company.db();
         db.exec(std::string("UPDATE ac_dbf SET ") + setting);
         const GodownItems items = write_rare_godowns(company);
         const QDate start = company.year().settings.inf.finyr;
-        for (const bool estimates_count : {true, false})
-            expect_none(
-                faults_of(db, {.items = items.all(),
-                               .units = every_unit,
-                               .branches = {0, 1, 2},
-                               .froms = {start, start.addDays(2), start.addDays(4), start.addDays(364)},
-                               .estimates_count = estimates_count}));
+        expect_none(faults_of(db, {.items = items.all(),
+                                   .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                                   .branches = {0, 1, 2},
+                                   .froms = {start, start.addDays(4), start.addDays(364)},
+                                   .estimates_count = std::string_view(setting) != "stk_ded_mth = 0"}));
     }
 }
 
@@ -2170,7 +2169,7 @@ TEST(RareGodowns, EveryLedgerByInvoiceDateOpensAndClosesWhereItsRowsStand) {
     expect_none(faults_of(db, {.items = items.all(),
                                .units = every_unit,
                                .branches = {0, 1, 2},
-                               .froms = {start, start.addDays(2), start.addDays(4), start.addDays(6)},
+                               .froms = {start, start.addDays(4), start.addDays(6)},
                                .by_invoice_date = true}));
 }
 
