@@ -235,7 +235,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       several_lines_dice_(seed + 389931), made_live_dice_(seed + 389941), other_letters_dice_(seed + 389951),
       broken_line_dice_(seed + 389961), number_price_dice_(seed + 389971), live_again_dice_(seed + 389981),
       rewritten_move_dice_(seed + 389991), opening_side_dice_(seed + 390001), note_turn_dice_(seed + 390011),
-      own_side_credit_dice_(seed + 390021), draft_turn_dice_(seed + 390031),
+      own_side_credit_dice_(seed + 390021), draft_turn_dice_(seed + 390031), sold_cases_dice_(seed + 390151),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -2993,7 +2993,14 @@ void RandomRun::add_line(Entry& entry, Kind kind) {
         kept_items_.erase(kept_items_.begin());
     }
     const int quantity = dice_.between(1, comes_in ? 40 : 15);
-    taxed_line(entry, item, quantity, money(), 12, kind).discount(dice_.one_of({0, 0, 5}));
+    const Decimal rate = money();
+    if (const QString casesize = sold_in_cases(entry, item, kind); !casesize.isEmpty()) {
+        taxed_line(entry, item, 1 + quantity % 2, rate * leading_number(casesize).round(3), 12, kind);
+        entry.set_line("qnt_unit", "C").set_line("rate_of", "C").set_line("casesize", casesize);
+    } else {
+        taxed_line(entry, item, quantity, rate, 12, kind);
+    }
+    entry.discount(dice_.one_of({0, 0, 5}));
     if (kind == Kind::Transfer || kind == Kind::Conversion)
         return;
     if (numbered_batches_ && comes_in) {
@@ -3030,6 +3037,14 @@ void RandomRun::add_line(Entry& entry, Kind kind) {
     // A line may fix its cases, and a retail return its whole boxes.
     if (dice_.chance(40))
         entry.set_line("case_qnt", dice_.between(0, 3));
+}
+
+QString RandomRun::sold_in_cases(const Entry& entry, int item, Kind kind) {
+    if (!cases_sold_ || kind != Kind::Sale || entry.is_retail_bill() || !sold_cases_dice_.chance(25))
+        return {};
+    const QString casesize = db_.value<QString>("SELECT casesize FROM product1 WHERE item_code = ?", {item});
+    const Decimal size = leading_number(casesize).round(3);
+    return size >= 2 && size == size.floor() ? casesize : QString();
 }
 
 void RandomRun::make_vat_era() {

@@ -239,6 +239,11 @@ public:
     /// in cases on a line of their own that counts it so. Its own dice choose which lines and how many cases,
     /// so that the documents are otherwise those of a run without it.
     void return_goods_in_cases() { cases_returns_ = true; }
+    /// From now on some lines of bills that are not retail sell whole cases of an item packed in cases: one
+    /// or two cases (`qnt_unit` 'C'), each of the case size's first number of packs, at a case's rate
+    /// (`rate_of` 'C'), as another program writes them. Its own dice choose which lines, so that the
+    /// documents are otherwise those of a run without it.
+    void sell_goods_in_cases() { cases_sold_ = true; }
     /// From now on now and then sends goods back to their supplier as another program may: a line of goods
     /// in stock sent back inside a purchase bill (`salepur` 'K', line 'R'), drawn on their batches, and a
     /// purchase return kept in loose units (`retail` 'Y') whose last line sends back a whole box beside them.
@@ -763,6 +768,9 @@ private:
     void add_line(Entry& entry, Kind kind);
     /// A line taxed with GST at `gst` per cent, or with a VAT rate in the years before GST.
     Entry& taxed_line(Entry& entry, int item, int quantity, Number rate, int gst, Kind kind);
+    /// With `sell_goods_in_cases`, the case size in which a new line of `item` on a sale sells whole cases,
+    /// or nothing.
+    QString sold_in_cases(const Entry& entry, int item, Kind kind);
     /// A note's line of tax.
     Entry& taxed_amount(Entry& entry, Number amount);
     /// The tax of a charge: none before GST.
@@ -924,6 +932,7 @@ private:
     /// chooses the notes of `set_credit_notes_on_their_items_side` and their items
     Dice own_side_credit_dice_;
     Dice draft_turn_dice_; ///< chooses the payments and receipts of `turn_drafts_for_their_party`
+    Dice sold_cases_dice_; ///< chooses the sale lines of `sell_goods_in_cases`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -970,6 +979,7 @@ private:
     bool fraction_cases_ = false;
     bool into_sold_batches_ = false;
     bool cases_returns_ = false;
+    bool cases_sold_ = false;
     bool several_write_offs_ = false;
     /// The items that `keep_items_by_item` keeps by item.
     std::vector<int> items_by_item_;

@@ -249,10 +249,15 @@ Decimal Writer::moved(const Valued& valued) const {
     const bool boxes = document_.retail &&
                        (document_.kind == Kind::Sale || document_.kind == Kind::SelfBreakage || sent_back);
     const Line& line = valued.line;
-    if (sent_back && !document_.retail && line.overrides.text("qnt_unit") == "C") {
+    const bool sold = document_.kind == Kind::Sale;
+    if ((sent_back || sold) && !document_.retail && line.overrides.text("qnt_unit") == "C") {
         const QString casesize =
             line.overrides.has("casesize") ? line.overrides.text("casesize") : valued.item.casesize;
-        return quantity_with_free(line) + line.quantity * (units_per_returned('C', casesize) - 1);
+        // A sale line in cases moves its cases by their size, as its total quantity counts them, and the
+        // quantity it counts is the one written.
+        const Decimal cases =
+            sold && line.overrides.has("quantity") ? line.overrides.number("quantity") : line.quantity;
+        return quantity_with_free(line) + cases * units_per_returned('C', casesize) - line.quantity;
     }
     return quantity_with_free(line) +
            (boxes ? line.overrides.number("case_qnt") * valued.item.units_per_pack() : Decimal());

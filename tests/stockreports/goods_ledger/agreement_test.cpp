@@ -1,3 +1,4 @@
+#include "admin/next_year.h"
 #include "db/schema.h"
 #include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
@@ -9,16 +10,19 @@
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
+#include "stockreports/goods_ledger/build.h"
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
 #include "stockreports/goods_ledger/rare_books.h"
 #include "stockreports/goods_ledger/registers.h"
 #include "stockreports/goods_ledger/run.h"
 #include "support/scripted_prompter.h"
+#include "support/test_server.h"
 
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <span>
 
 namespace goods_ledger {
 namespace {
@@ -888,6 +892,19 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsArePacke
 /// Items packed in third units of a whole size, of a fraction or of none, on every line and item alike: the
 /// statement in the third unit splits each batch and item by its third size as it does by its cases, and
 /// each ledger opens and closes where its rows stand in every unit.
+/// Books of items packed anew sell whole cases on some lines of their bills, and each such line's total
+/// quantity counts its cases by their size, with its free packs on top (1 case of 12 and 2 free: 14).
+TEST(RandomBooksWritten, ItemsPackedAnewAreSoldInCasesCountedByTheirSize) {
+    TestCompany company;
+    write_random_books(company, 1, {.packed_anew = true});
+    const std::vector<QString> off = company.db().all<QString>(
+        "SELECT CONCAT_WS(' ', s_rec_no, quantity, casesize, free, deal, tot_qnt) FROM c_order1 WHERE "
+        "qnt_unit = 'C' AND tot_qnt <> quantity * CAST(casesize AS DECIMAL(12, 3)) + IF(TRIM(deal) = '', "
+        "CAST(free AS DECIMAL(12, 3)), 0)");
+    EXPECT_THAT(off, testing::IsEmpty());
+    EXPECT_GT(company.db().value<int>("SELECT COUNT(*) FROM c_order1 WHERE qnt_unit = 'C'"), 0);
+}
+
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandInThirdUnits) {
     TestCompany company;
     write_random_books(company, GetParam());
@@ -1507,6 +1524,23 @@ TEST(RareNumbers, APurchaseNumberedAnewAfterAMoveAgreesOnEveryRoad) {
     EXPECT_THAT(samples::changed_figures(saved, samples::stored_figures(db)), testing::IsEmpty());
 }
 
+/// An item's hand figure at the close of a day.
+struct DayClosing {
+    int item;
+    const char* to;
+    Decimal wanted;
+};
+
+/// Each item of `hand` closes its day at its hand figure, on both sides.
+void expect_day_closings(TestCompany& company, std::span<const DayClosing> hand) {
+    for (const Side side : {Side::A, Side::B}) {
+        const Year year = company.year(side);
+        for (const DayClosing& c : hand)
+            EXPECT_EQ(moved_through(year, {.code = c.item}, day(c.to)), c.wanted)
+                << "side " << static_cast<char>(side) << " item " << c.item << " to " << c.to;
+    }
+}
+
 /// The hand figures of `write_rare_moves` on both sides: ruby 29 (41 on 12/04, after the goods taken back
 /// into the moved batch; 24 on 20/04, before the 5 brought back), topaz 31.7 with spinel's 14 merged into it
 /// (35 + 14 on 09/05, before the conversion; 17 + 14 on 17/05, before the loose return; 35 + 19 on 19/04,
@@ -1515,12 +1549,7 @@ TEST(RareNumbers, APurchaseNumberedAnewAfterAMoveAgreesOnEveryRoad) {
 TEST(RareMoves, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const MoveItems items = write_rare_moves(company);
-    struct Case {
-        int item;
-        const char* to;
-        Decimal packs;
-    };
-    const Case cases[] = {
+    const DayClosing cases[] = {
         {items.ruby, "2026-03-31", 29},  {items.ruby, "2025-04-12", 41},
         {items.ruby, "2025-04-20", 24},  {items.topaz, "2026-03-31", Decimal("31.7")},
         {items.topaz, "2025-05-09", 49}, {items.topaz, "2025-05-17", 31},
@@ -1528,12 +1557,7 @@ TEST(RareMoves, EachItemClosesAtItsHandFigures) {
         {items.garnet, "2025-05-09", 1}, {items.spinel, "2026-03-31", 0},
         {items.lapis, "2026-03-31", 21},
     };
-    for (const Side side : {Side::A, Side::B}) {
-        const Year year = company.year(side);
-        for (const Case& c : cases)
-            EXPECT_EQ(moved_through(year, {.code = c.item}, day(c.to)), c.packs)
-                << "side " << static_cast<char>(side) << " item " << c.item << " to " << c.to;
-    }
+    expect_day_closings(company, cases);
 }
 
 /// Every ledger, register, statement and party report of `write_rare_moves` agrees with its rows from the
@@ -1918,12 +1942,7 @@ TEST(RareTurns, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
 TEST(RareCrossings, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const CrossItems items = write_rare_crossings(company);
-    struct Case {
-        int item;
-        const char* to;
-        Decimal wanted;
-    };
-    const Case hand[] = {
+    const DayClosing hand[] = {
         {items.oak, "2025-04-02", 20},
         {items.oak, "2025-04-05", 18},
         {items.oak, "2026-03-31", 17},
@@ -1965,12 +1984,7 @@ TEST(RareCrossings, EachItemClosesAtItsHandFigures) {
         {items.moss, "2025-04-04", Decimal("19.5")},
         {items.moss, "2026-03-31", Decimal("19.7")},
     };
-    for (const Side side : {Side::A, Side::B}) {
-        const Year year = company.year(side);
-        for (const Case& c : hand)
-            EXPECT_EQ(moved_through(year, {.code = c.item}, day(c.to)), c.wanted)
-                << "side " << static_cast<char>(side) << " item " << c.item << " to " << c.to;
-    }
+    expect_day_closings(company, hand);
     for (const auto& [item, broken] : {std::pair{items.oak, 1}, std::pair{items.spruce, 2}})
         EXPECT_EQ(company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {item}),
                   broken);
@@ -2035,6 +2049,128 @@ TEST(RareCrossings, WhereStockIsKeptByBatchAndGodownEveryLedgerStandsWhereItsRow
 
 TEST(RareCrossings, WhereEstimatesAreAdjustedEveryLedgerStandsWhereItsRowsStand) {
     expect_crossings_to_stand_where_stock_is_kept("adj_est_sl_pur = 'Y'");
+}
+
+/// The eleventh year's items close at their hand figures on both sides, the broken stock among them.
+TEST(RareGodowns, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    const DayClosing hand[] = {
+        {items.sandal, "2025-04-02", Decimal("32.5")},
+        {items.sandal, "2025-04-03", Decimal("28.5")},
+        {items.sandal, "2026-03-31", 27},
+        {items.gum, "2025-04-02", 0},
+        {items.gum, "2025-04-03", 2},
+        {items.gum, "2026-03-31", Decimal("1.5")},
+        {items.myrtle, "2025-04-01", 48},
+        {items.myrtle, "2025-04-05", 46},
+        {items.myrtle, "2026-03-31", 40},
+        {items.cypress, "2025-04-02", 0},
+        {items.cypress, "2025-04-03", -4},
+        {items.cypress, "2026-03-31", 16},
+        {items.cherry, "2025-04-03", 14},
+        {items.cherry, "2025-04-04", 14},
+        {items.cherry, "2025-04-05", 13},
+        {items.cherry, "2026-03-31", 10},
+        {items.walnut, "2025-04-02", 20},
+        {items.walnut, "2026-03-31", 17},
+        {items.aspen, "2025-04-01", Decimal("10.5")},
+        {items.aspen, "2025-04-03", Decimal("9.3")},
+        {items.aspen, "2026-03-31", Decimal("9.7")},
+    };
+    expect_day_closings(company, hand);
+    EXPECT_EQ(
+        company.db().value<Decimal>("SELECT brk_stock FROM product1 WHERE item_code = ?", {items.cherry}), 3);
+}
+
+/// Every ledger, register, statement and party report of `write_rare_godowns` agrees with its rows from the
+/// year's first day and each day of its moves, sales and returns, on every unit and branch.
+TEST(RareGodowns, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, every_report(db, items.all(),
+                                           {start, start.addDays(1), start.addDays(2), start.addDays(3),
+                                            start.addDays(4), start.addDays(5), start.addDays(6)})));
+}
+
+/// The eleventh year where sales without a batch do not count, and kept by batch number, by batch and godown
+/// and with estimates adjusted: every ledger agrees with its rows.
+TEST(RareGodowns, EveryLedgerStandsWhereItsRowsStandWhereverStockIsKept) {
+    for (const char* setting :
+         {"stk_ded_mth = 0", "stk_ded_mth = -1", "stk_ded_mth = 3", "adj_est_sl_pur = 'Y'"}) {
+        SCOPED_TRACE(setting);
+        TestCompany company;
+        db::Connection& db = company.db();
+        db.exec(std::string("UPDATE ac_dbf SET ") + setting);
+        const GodownItems items = write_rare_godowns(company);
+        const QDate start = company.year().settings.inf.finyr;
+        expect_none(faults_of(db, {.items = items.all(),
+                                   .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
+                                   .branches = {0, 1, 2},
+                                   .froms = {start, start.addDays(4), start.addDays(364)},
+                                   .estimates_count = std::string_view(setting) != "stk_ded_mth = 0"}));
+    }
+}
+
+/// The eleventh year carried into the next, where aspen's carried AS (9.7: 9 packs and 7 loose units) is sold
+/// loose on branch 2 on 03/04, 17 loose units (8), and 5 loose units of that sale are brought back into it on
+/// 06/04 (8.5): the item and its batch stand at the hand figures on both sides, and every ledger, register,
+/// statement and party report of the new year agrees with its rows, on every unit and branch.
+TEST(RareGodowns, ACarriedBatchSoldLooseInTheNewYearAndBroughtBackAgreesOnEveryRoad) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    admin::YearRun run{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
+    run.free_goods_left = free_goods_left;
+    const int ccode =
+        admin::create_next_year(run, {.items = true, .balances = true, .heads = true, .stock = true}).ccode;
+    db::Connection next(test_server(), db::company_database(company.base_name(), ccode));
+    const int aspen = next.value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {items.aspen});
+    const int as =
+        next.value<int>("SELECT p_rec_no FROM purch1 WHERE item_code = ? AND batch = 'AS'", {aspen});
+    const int party = next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'");
+    samples::Books books{next};
+    samples::Entry loose = books.sale(party, "2026-04-03").branch(2).retail().line(aspen, 17, 3);
+    const int sold = loose.from(as).set_line("boxsize", 10).save().lines[0];
+    samples::Entry back = books.sale_return(party, "2026-04-06").branch(2).retail().line(aspen, 5, 3);
+    of_sold_line(back, sold).set_line("boxsize", 10).save();
+    const Year year{next, YearSettings::read(next), Side::A};
+    stock::cor_stk(year, {.lregen = false});
+
+    for (const Side side : {Side::A, Side::B}) {
+        const Year of_side{next, YearSettings::read(next), side};
+        for (const auto& [to, wanted] :
+             {std::pair{"2026-04-01", Decimal("9.7")}, std::pair{"2026-04-03", Decimal(8)},
+              std::pair{"2026-04-06", Decimal("8.5")}})
+            EXPECT_EQ(moved_through(of_side, {.code = aspen}, day(to)), wanted)
+                << "side " << static_cast<char>(side) << " to " << to;
+    }
+    EXPECT_EQ(next.all<QString>("SELECT CONCAT_WS(' ', ROUND(p.stock, 3), ROUND(b.stock, 3)) FROM purch1 p "
+                                "JOIN bpurch1 b ON b.p_rec_no = p.p_rec_no WHERE p.p_rec_no = ?",
+                                {as}),
+              std::vector<QString>{"8.500 8.500"});
+    const QDate start = year.settings.inf.finyr;
+    expect_none(faults_of(next, every_report(next, {aspen}, {start, start.addDays(2), start.addDays(5)})));
+}
+
+/// The eleventh year with every purchase billed four days after its goods came, run by invoice date: the
+/// moves, sales and returns of its goods come before their bills, and every ledger, register, statement and
+/// party report still agrees with its rows.
+TEST(RareGodowns, EveryLedgerByInvoiceDateOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    db::Connection& db = company.db();
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(
+            std::string("UPDATE ") + table +
+            " SET invsedt = DATE_FORMAT(DATE_ADD(invrcvdt, INTERVAL 4 DAY), '%Y%m%d') WHERE inv_type <> 'G'");
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = every_unit,
+                               .branches = {0, 1, 2},
+                               .froms = {start, start.addDays(4), start.addDays(6)},
+                               .by_invoice_date = true}));
 }
 
 } // namespace

@@ -318,5 +318,31 @@ TEST(BilledSide, TheTenthYearsItemsCloseAtOneFigure) {
     expect_side_b_closings_through_a_regenerate(company, items.all(), hand);
 }
 
+/// The eleventh hand-figured year on side B, where every document moves stock on both sides: each item stands
+/// at one figure on every road (sandal 27, gum 1.5, myrtle 40, cypress 16, cherry 10, walnut 17, aspen 9.7,
+/// fig 17, lime 0, olive 98.5, kit 3 of one to a box, quince 48, elder 18, holly 8.2, ivy 5.5, juniper 33.3),
+/// before and after the stock is regenerated.
+TEST(BilledSide, TheEleventhYearsItemsCloseAtOneFigure) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    const QStringList hand{"270 27 27 27 27 27",
+                           "15 1.5 1.5 1.5 1.5 1.5",
+                           "400 40 40 40 40 40",
+                           "160 16 16 16 16 16",
+                           "100 10 10 10 10 10",
+                           "170 17 17 17 17 17",
+                           "97 9.7 9.7 9.7 9.7 9.7",
+                           "170 17 17 17 17 17",
+                           "0 0 0 0 0 0",
+                           "985 98.5 98.5 98.5 98.5 98.5",
+                           "3 3 3 3 3 3",
+                           "480 48 48 48 48 48",
+                           "180 18 18 18 18 18",
+                           "82 8.2 8.2 8.2 8.2 8.2",
+                           "55 5.5 5.5 5.5 5.5 5.5",
+                           "333 33.3 33.3 33.3 33.3 33.3"};
+    expect_side_b_closings_through_a_regenerate(company, items.all(), hand);
+}
+
 } // namespace
 } // namespace goods_ledger

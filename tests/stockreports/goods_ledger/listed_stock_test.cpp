@@ -1007,5 +1007,26 @@ TEST(RareCrossingsListedStock, WritingEveryBatchOffBreaksWhatEachHolds) {
     expect_none(godown_faults(db, {4, 364}));
 }
 
+/// The eleventh hand-figured year: every list and godown shows the ledger's stock, also where stock is kept
+/// by batch number, with goods moved to the depot on either branch and broken there.
+TEST(RareGodownsListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 1, 2, 3, 4, 5, 6, 364}, {0, 1, 2}));
+    expect_none(godown_faults(db, {0, 1, 2, 3, 4, 5, 364}));
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {3, 364}, {0, 1, 2}));
+}
+
+/// The same with the eleventh year's purchases billed apart from their goods: each godown holds its batches
+/// by invoice date.
+TEST(RareGodownsListedStock, EachGodownHoldsItsBatchesByInvoiceDate) {
+    TestCompany company;
+    write_rare_godowns(company);
+    date_bills_apart_from_their_goods(company);
+    expect_none(godown_faults(company.db(), {0, 1, 2, 3, 4, 5, 364}, stock::DateType::Invoiced));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -1133,5 +1133,74 @@ TEST(RareCrossingsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
+/// The eleventh hand-figured year: goods bought with free goods and loose units moved and taken apart, a
+/// return by the case inside a purchase bill, a sale on no batch whose first purchase is cancelled, goods
+/// broken in the depot, a move and sale on another branch and a carried batch sold loose and brought back.
+TEST(RareGodownsRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 1, 2, 3, 4, 5, 6, 364}));
+}
+
+/// As saved, the eleventh year stands through every correction, under every way of keeping stock. Where stock
+/// is kept by batch number, cypress's sale on no batch matches no batch's number and waits: it lowers side A
+/// (20 − 4 = 16), and side B's total is what its batches hold (20), which no waiting line touches.
+TEST(RareGodownsRoads, CorrectionsChangeNothing) {
+    struct Setting {
+        const char* setting;
+        const char *cypress, *fig, *lime;
+    };
+    const Setting settings[] = {
+        {"stk_ded_mth = 0", "Cypress 16.0 16.0", "Fig 17.0 17.0", "Lime 0.0 0.0"},
+        {"stk_ded_mth = -1", "Cypress 16.0 20.0", "Fig 17.0 20.0", "Lime -2.0 0.0"},
+        {"adj_est_sl_pur = 'Y'", "Cypress 16.0 16.0", "Fig 17.0 17.0", "Lime -2.0 0.0"},
+    };
+    for (const auto& [setting, cypress, fig, lime] : settings) {
+        SCOPED_TRACE(setting);
+        TestCompany company;
+        company.db().exec(std::string("UPDATE ac_dbf SET ") + setting);
+        write_rare_godowns(company);
+        expect_regenerated_to_stand(company,
+                                    {"Sandal 27.0 27.0", "Gum 1.5 1.5", "Myrtle 40.0 40.0", cypress,
+                                     "Cherry 10.0 10.0", "Walnut 17.0 17.0", "Aspen 9.7 9.7", fig, lime,
+                                     "Olive 98.5 98.5", "Kit 3.0 3.0", "Quince 48.0 48.0", "Elder 18.0 18.0",
+                                     "Holly 8.2 8.2", "Ivy 5.5 5.5", "Juniper 33.3 33.3"});
+    }
+}
+
+/// Each batch of the eleventh year that holds goods, and its twin on side B, in the order it came in: sandal
+/// S1 32.5 − 12 = 20.5 and the moved batch 12 − 4 − 1.5 = 6.5; gum GM 2 − 0.5 = 1.5; myrtle Y1 48 − 12 = 36
+/// and Y2 10 − 6 = 4; cypress C2 20 − 4 = 16 (the cancelled C1 holds nothing); cherry H1 20 − 10 = 10 (the
+/// moved batch 10 − 6 − 1 − 3 = 0); walnut W1 20 − 8 = 12 and the moved batch 8 − 3 = 5; aspen AS 10.5 − 1.2
+/// + 0.4 = 9.7; fig F2 20 − 3 = 17; lime none; olive O1 108 − 24 = 84 and the moved batch 14.5; kit OK 3;
+/// quince Q1 27, Q2 12 and the moved batch 9; elder E1 12 and the moved batch 6; holly HO 10.4 − 5 = 5.4 and
+/// the moved batch 5 − 1.2 − 1 = 2.8; ivy IV 6.5 − 3 = 3.5 and the moved batch 3 − 1 = 2; juniper J1 32 − 10
+/// − 12 + 12 = 22, the moved batch 10 and the batch taken back 1.3.
+TEST(RareGodownsRoads, EachBatchHoldsItsHandFigure) {
+    TestCompany company;
+    write_rare_godowns(company);
+    const std::vector<QString> hand{
+        "Sandal 20.500",  "Sandal 6.500",  "Gum 1.500",     "Myrtle 36.000", "Myrtle 4.000", "Cypress 16.000",
+        "Cherry 10.000",  "Walnut 12.000", "Walnut 5.000",  "Aspen 9.700",   "Fig 17.000",   "Olive 84.000",
+        "Olive 14.500",   "Kit 3.000",     "Quince 27.000", "Quince 12.000", "Quince 9.000", "Elder 12.000",
+        "Elder 6.000",    "Holly 5.400",   "Holly 2.800",   "Ivy 3.500",     "Ivy 2.000",    "Juniper 22.000",
+        "Juniper 10.000", "Juniper 1.300"};
+    for (const char* batches : {"purch1", "bpurch1"})
+        EXPECT_EQ(
+            company.db().all<QString>(std::string("SELECT CONCAT_WS(' ', i.item_name, ROUND(p.stock, 3)) "
+                                                  "FROM ") +
+                                      batches +
+                                      " p JOIN product1 i ON i.item_code = p.item_code WHERE p.stock <> 0 "
+                                      "ORDER BY p.item_code, p.p_rec_no"),
+            hand)
+            << batches;
+}
+
+TEST(RareGodownsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_godowns(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -115,6 +115,7 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
         run.pack_in_cases_of_fractions();
         run.bring_goods_back_into_their_batches();
         run.return_goods_in_cases();
+        run.sell_goods_in_cases();
     }
     if (wanted.marked_on_header)
         run.mark_returns_on_their_header();

@@ -1687,4 +1687,242 @@ inline CrossItems write_rare_crossings(TestCompany& company) {
     return items;
 }
 
+/// The items of `write_rare_godowns`.
+struct GodownItems {
+    int sandal =
+        0;       ///< 10 to a box: bought with free goods and loose units, moved, taken apart and sold loose
+    int gum = 0; ///< 10 to a box: made of the moved sandal and sold loose
+    int myrtle = 0;  ///< 10 to a box, 12 boxes to a case: sent back by the case inside a purchase bill
+    int cypress = 0; ///< 10 to a box: sold on no batch, its first purchase cancelled
+    int cherry = 0;  ///< 10 to a box: sold from the depot, brought back broken and broken there
+    int walnut = 0;  ///< 10 to a box: bought on branch 1, moved and sold on branch 2
+    int aspen = 0;   ///< 10 to a box: carried with loose units on branch 2, sold loose and brought back
+    int fig = 0;     ///< 10 to a box: sold on no batch, drawn on a batch whose purchase is then cancelled
+    int lime = 0;    ///< 10 to a box: moved and sold, its purchase then cancelled
+    int olive =
+        0; ///< 10 to a box, 12 to a case: free goods moved, taken apart, sold and brought back by the case
+    int kit = 0; ///< made of the moved olive
+    int quince =
+        0; ///< 10 to a box, 12 to a case: free goods sent back inside a bill by the case, moved and sold
+    int elder =
+        0; ///< 10 to a box, 12 to a case: moved on branch 2, sold on branch 1, brought back on branch 2
+    int holly =
+        0; ///< 10 to a box, 12 to a case: carried with a carry row of no branch, moved, sold loose, broken
+    int ivy = 0; ///< 10 to a box, 12 to a case: carried with loose units and no carry row, moved and broken
+    int juniper = 0; ///< 10 to a box, 12 to a case: received short, moved, sold and brought back by the case
+    int party = 0, supplier = 0;
+    std::vector<int> all() const {
+        return {sandal, gum,   myrtle, cypress, cherry, walnut, aspen, fig,
+                lime,   olive, kit,    quince,  elder,  holly,  ivy,   juniper};
+    }
+};
+
+/// An eleventh small year, of goods that cross godowns, branches and units, on both sides, figured by hand:
+///
+/// Sandal: 30 and 2 free and 5 loose units bought as S1 on branch 1 on 01/04 (32.5); 12 of it moved to the
+/// depot on 02/04; 4 of the moved batch made into 2 gum on 03/04 (28.5); a retail bill of 15 loose units
+/// from the moved batch on 04/04: 27; S1 20.5, the moved batch 12 − 4 − 1.5 = 6.5.
+/// Gum: 2 made as GM on 03/04; a retail bill of 5 loose units from it on 05/04: 1.5.
+/// Myrtle: 48 bought as Y1 in 4 cases of 12 on 01/04; a purchase bill of 10 as Y2 on 05/04 sending 1 case of
+/// Y1 back inside it (46); 6 of Y2 sold on 07/04: 40; Y1 36, Y2 4.
+/// Cypress: 10 bought as C1 on 01/04 and that purchase cancelled; a sale of 4 on no batch on 03/04; 20
+/// bought as C2 on 05/04: 0, −4 from 03/04, 16 from 05/04.
+/// Cherry: 20 bought as H1 on 01/04; 10 moved to the depot on 02/04; 6 sold from the moved batch on 03/04
+/// (14); 2 of that sale brought back broken on 04/04, which go to the broken stock; 1 of the moved batch
+/// broken on 05/04 (13); 3 more sold from it on 06/04: 10; H1 10, the moved batch 0, 3 broken.
+/// Walnut: 20 bought as W1 on branch 1 on 01/04; 8 of it moved to the depot on branch 2 on 02/04; 3 of the
+/// moved batch sold on branch 2 on 03/04: 17; W1 12, the moved batch 5.
+/// Aspen: carried AS 10 and 5 loose units (10.5) on branch 2 with a carry row of that branch; a retail bill
+/// of 12 loose units from it on branch 2 on 03/04 (9.3); 4 loose units of it brought back into AS on 05/04:
+/// 9.7.
+/// Fig: 10 bought as F1 on 01/04; a sale of 3 on no batch on 02/04, which the correction draws on F1; F1's
+/// purchase then cancelled by its mark alone; 20 bought as F2 on 04/04: 0, −3 from 02/04, 17 from 04/04.
+/// Lime: 20 bought as L1 on 01/04; 8 of it moved to the depot on 02/04; 2 of the moved batch sold on 03/04;
+/// L1's purchase then cancelled: it brought nothing, so the move moved nothing and the sale waits for goods,
+/// which sales without a batch do not take off the item (the company's way): 0.
+/// Olive (cases of 12): 96 and 12 free bought as O1 in 8 cases on 01/04 (108); 24 moved to the depot on
+/// 02/04; 6 of the moved batch made into 3 kits on 03/04 (102); 1 case of it sold on 04/04 (90); a retail
+/// bill of 15 loose units from it on 05/04 (88.5); the case brought back into it on 06/04 (100.5); 2 of it
+/// broken on 07/04: 98.5; O1 84, the moved batch 24 − 6 − 12 − 1.5 + 12 − 2 = 14.5, 2 broken. Quince (cases
+/// of 12): 48 and 4 free bought as Q1 in 4 cases on 01/04 (52); a purchase bill of 12 as Q2 on 05/04 sending
+/// 1 case and 1 free of Q1 back inside it (51); 12 of Q1 moved to the depot on 06/04; 6 and 1 free sold from
+/// the moved batch on 07/04 (44); 3 and 1 free of that sale brought back on 08/04: 48; Q1 52 − 13 − 12 = 27,
+/// Q2 12, the moved batch 12 − 7 + 4 = 9. Elder (cases of 12): 20 bought as E1 on branch 1 on 01/04; 8 of it
+/// moved to the depot on branch 2 on 02/04; 3 of the moved batch sold on branch 1 on 03/04 (17); 1 of that
+/// sale brought back on branch 2 on 04/04: 18; E1 12, the moved batch 6. Holly (cases of 12): carried HO 10
+/// and 4 loose units (10.4) on branch 2 with a carry row of no branch; 5 of it moved to the depot on branch 2
+/// on 02/04; a retail bill of 12 loose units from the moved batch on 03/04 (9.2); 1 of it broken on
+/// 04/04: 8.2; HO 5.4, the moved batch 2.8, 1 broken. Ivy (cases of 12): carried IV 6 and 5 loose units (6.5)
+/// on branch 1 with no carry row; 3 of it moved to the depot on 02/04; 1 of the moved batch broken on
+/// 04/04: 5.5; IV 3.5, the moved batch 2, 1 broken. Juniper (cases of 12): 36 bought as J1 on 01/04, 4 of
+/// them received short (32); 10 moved to the depot on 02/04; 1 case of J1 sold on 03/04 (20); the case
+/// brought back into J1 on 05/04 (32); a retail return on branch 2 of 1 box and 3 loose units on 06/04, into
+/// a batch of its own: 33.3; J1 22, the moved batch 10, the batch taken back 1.3.
+inline GodownItems write_rare_godowns(TestCompany& company) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    GodownItems items{.party = party, .supplier = supplier};
+    const auto boxed = boxed_as(10);
+    const auto item = [&](const char* name, int& code) {
+        code = books.item(name, {{"under", maker}, {"boxsize", 10}});
+    };
+    const auto bought = [&](int code, samples::Day date, int quantity, const char* batch) {
+        samples::Entry entry =
+            books.purchase(supplier, date).branch(1).line(code, quantity, 20).batch(batch, "122027", 50);
+        return boxed(entry).save();
+    };
+
+    item("Sandal", items.sandal);
+    item("Gum", items.gum);
+    samples::Entry s_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(items.sandal, 30, 20)
+                                  .free(2)
+                                  .batch("S1", "122027", 50);
+    const int s1 = boxed(s_bought).set_line("l_qnt", 5).save().lines[0];
+    const int s_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, items.sandal, 12, s1);
+    make_and_sell_loose(books, party, "2025-04-03", items.sandal, s_moved, items.gum, "GM", "2025-04-05", 5);
+    samples::Entry s_loose = books.sale(party, "2025-04-04").branch(1).retail().line(items.sandal, 15, 3);
+    boxed(s_loose.from(s_moved)).save();
+
+    items.myrtle = books.item("Myrtle", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    const auto packed = packed_as(10, "12");
+    samples::Entry y_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(items.myrtle, 48, 20).batch("Y1", "122027", 50);
+    const int y1 = packed(y_bought).set_line("case_qnt", 4).save().lines[0];
+    samples::Entry y_bill = books.purchase(supplier, "2025-04-05").branch(1).line(items.myrtle, 10, 20);
+    packed(y_bill).batch("Y2", "122027", 50).line(items.myrtle, 1, 240).from(y1).returned();
+    const int y2 = packed(y_bill).set_line("qnt_unit", "C").save().lines[0];
+    packed(books.sale(party, "2025-04-07").branch(1).line(items.myrtle, 6, 30).from(y2)).save();
+
+    item("Cypress", items.cypress);
+    books.cancel(bought(items.cypress, "2025-04-01", 10, "C1"));
+    boxed(books.sale(party, "2025-04-03").branch(1).line(items.cypress, 4, 30).estimate()).save();
+    bought(items.cypress, "2025-04-05", 20, "C2");
+
+    item("Cherry", items.cherry);
+    const int h1 = bought(items.cherry, "2025-04-01", 20, "H1").lines[0];
+    const int h_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, items.cherry, 10, h1);
+    samples::Entry h_sale = books.sale(party, "2025-04-03").branch(1).line(items.cherry, 6, 30);
+    const int h_sold = boxed(h_sale.from(h_moved)).save().lines[0];
+    samples::Entry h_broken =
+        books.customer_breakage(party, "2025-04-04").branch(1).line(items.cherry, 2, 30);
+    of_sold_line(boxed(h_broken), h_sold).save();
+    boxed(books.self_breakage("2025-04-05").branch(1).line(items.cherry, 1, 20).from(h_moved)).save();
+    boxed(books.sale(party, "2025-04-06").branch(1).line(items.cherry, 3, 30).from(h_moved)).save();
+
+    item("Walnut", items.walnut);
+    const int w1 = bought(items.walnut, "2025-04-01", 20, "W1").lines[0];
+    const int w_moved = moved_batch(books, "DEPOT", "2025-04-02", 2, items.walnut, 8, w1);
+    boxed(books.sale(party, "2025-04-03").branch(2).line(items.walnut, 3, 30).from(w_moved)).save();
+
+    item("Aspen", items.aspen);
+    samples::Entry as_carried =
+        books.opening_stock().branch(2).line(items.aspen, 10, 15).batch("AS", "122027", 50);
+    const int as = boxed(as_carried).set_line("l_qnt", 5).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", as}, {"f_p_rec_no", 929}, {"item_code", items.aspen}, {"br_code", 2}});
+    samples::Entry as_loose = books.sale(party, "2025-04-03").branch(2).retail().line(items.aspen, 12, 3);
+    const int as_sold = boxed(as_loose.from(as)).save().lines[0];
+    samples::Entry as_back =
+        books.sale_return(party, "2025-04-05").branch(2).retail().line(items.aspen, 4, 3);
+    of_sold_line(boxed(as_back), as_sold).save();
+
+    item("Fig", items.fig);
+    const samples::Saved f1 = bought(items.fig, "2025-04-01", 10, "F1");
+    boxed(books.sale(party, "2025-04-02").branch(1).line(items.fig, 3, 30).estimate()).save();
+    stock::cor_stk(company.year(), {.lregen = false});
+    books.cancel_by_its_mark(f1);
+    bought(items.fig, "2025-04-04", 20, "F2");
+
+    item("Lime", items.lime);
+    const samples::Saved l1 = bought(items.lime, "2025-04-01", 20, "L1");
+    const int l_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, items.lime, 8, l1.lines[0]);
+    boxed(books.sale(party, "2025-04-03").branch(1).line(items.lime, 2, 30).from(l_moved)).save();
+    books.cancel(l1);
+
+    const auto cased = [&](const char* name, int& code) {
+        code = books.item(name, {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    };
+    cased("Olive", items.olive);
+    items.kit = books.item("Kit", {{"under", maker}});
+    samples::Entry o_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(items.olive, 96, 20)
+                                  .free(12)
+                                  .batch("O1", "122027", 50);
+    const int o1 = packed(o_bought).set_line("case_qnt", 8).save().lines[0];
+    const int o_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, items.olive, 24, o1);
+    samples::Entry o_made = books.conversion("2025-04-03").branch(1).line(items.olive, 6, 20).from(o_moved);
+    o_made.line(items.kit, 3, 40).produced().batch("OK", "122027", 90).save();
+    samples::Entry o_case = books.sale(party, "2025-04-04").branch(1).line(items.olive, 1, 360).from(o_moved);
+    const int o_sold = packed(o_case).set_line("qnt_unit", "C").save().lines[0];
+    packed(books.sale(party, "2025-04-05").branch(1).retail().line(items.olive, 15, 3).from(o_moved)).save();
+    bring_back_a_case(books, party, "2025-04-06", items.olive, 360, o_sold, "12");
+    packed(books.self_breakage("2025-04-07").branch(1).line(items.olive, 2, 20).from(o_moved)).save();
+
+    cased("Quince", items.quince);
+    samples::Entry q_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(items.quince, 48, 20)
+                                  .free(4)
+                                  .batch("Q1", "122027", 50);
+    const int q1 = packed(q_bought).set_line("case_qnt", 4).save().lines[0];
+    samples::Entry q_bill = books.purchase(supplier, "2025-04-05").branch(1).line(items.quince, 12, 20);
+    packed(q_bill).batch("Q2", "122027", 50).set_line("case_qnt", 1);
+    packed(q_bill.line(items.quince, 1, 240).free(1).from(q1).returned()).set_line("qnt_unit", "C").save();
+    const int q_moved = moved_batch(books, "DEPOT", "2025-04-06", 1, items.quince, 12, q1);
+    samples::Entry q_sale = books.sale(party, "2025-04-07").branch(1).line(items.quince, 6, 30).free(1);
+    const int q_sold = packed(q_sale.from(q_moved)).save().lines[0];
+    samples::Entry q_back =
+        books.sale_return(party, "2025-04-08").branch(1).line(items.quince, 3, 30).free(1);
+    of_sold_line(packed(q_back), q_sold).save();
+
+    cased("Elder", items.elder);
+    samples::Entry e_bought =
+        books.purchase(supplier, "2025-04-01").branch(1).line(items.elder, 20, 20).batch("E1", "122027", 50);
+    const int e1 = packed(e_bought).save().lines[0];
+    const int e_moved = moved_batch(books, "DEPOT", "2025-04-02", 2, items.elder, 8, e1);
+    samples::Entry e_sale = books.sale(party, "2025-04-03").branch(1).line(items.elder, 3, 30).from(e_moved);
+    const int e_sold = packed(e_sale).save().lines[0];
+    samples::Entry e_back = books.sale_return(party, "2025-04-04").branch(2).line(items.elder, 1, 30);
+    of_sold_line(packed(e_back), e_sold).save();
+
+    cased("Holly", items.holly);
+    samples::Entry h_old =
+        books.opening_stock().branch(2).line(items.holly, 10, 15).batch("HO", "122027", 50);
+    const int ho = packed(h_old).set_line("l_qnt", 4).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", ho}, {"f_p_rec_no", 931}, {"item_code", items.holly}, {"br_code", 0}});
+    const int ho_moved = moved_batch(books, "DEPOT", "2025-04-02", 2, items.holly, 5, ho);
+    packed(books.sale(party, "2025-04-03").branch(2).retail().line(items.holly, 12, 3).from(ho_moved)).save();
+    packed(books.self_breakage("2025-04-04").branch(2).line(items.holly, 1, 20).from(ho_moved)).save();
+
+    cased("Ivy", items.ivy);
+    samples::Entry i_old = books.opening_stock().branch(1).line(items.ivy, 6, 15).batch("IV", "122027", 50);
+    const int iv = packed(i_old).set_line("l_qnt", 5).save().lines[0];
+    const int i_moved = moved_batch(books, "DEPOT", "2025-04-02", 1, items.ivy, 3, iv);
+    packed(books.self_breakage("2025-04-04").branch(1).line(items.ivy, 1, 20).from(i_moved)).save();
+
+    cased("Juniper", items.juniper);
+    samples::Entry j_bought = books.purchase(supplier, "2025-04-01")
+                                  .branch(1)
+                                  .line(items.juniper, 36, 20)
+                                  .batch("J1", "122027", 50);
+    const int j1 = packed(j_bought).set_line("short_qnt", 4).save().lines[0];
+    moved_batch(books, "DEPOT", "2025-04-02", 1, items.juniper, 10, j1);
+    samples::Entry j_case = books.sale(party, "2025-04-03").branch(1).line(items.juniper, 1, 360).from(j1);
+    const int j_sold = packed(j_case).set_line("qnt_unit", "C").save().lines[0];
+    bring_back_a_case(books, party, "2025-04-05", items.juniper, 360, j_sold, "12");
+    samples::Entry j_loose =
+        books.sale_return(party, "2025-04-06").branch(2).retail().line(items.juniper, 3, 3);
+    packed(j_loose).set_line("case_qnt", 1).save();
+
+    // The goods brought back into the batches their sale drew on and the sale on no batch mark the books for
+    // the stock correction at the next opening; it runs here.
+    stock::cor_stk(company.year(), {.lregen = false});
+    return items;
+}
+
 } // namespace goods_ledger

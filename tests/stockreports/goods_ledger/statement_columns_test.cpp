@@ -613,5 +613,15 @@ TEST(RareCrossingsStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     expect_none(part_faults(company.db(), {4, 9, 364}));
 }
 
+/// The eleventh hand-figured year: goods moved, taken apart, sold and broken in the depot, in cases and loose
+/// units, across branches, and purchases cancelled under sales and moves.
+TEST(RareGodownsStatementColumns, EveryColumnMovesAsTheLedgersRows) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    expect_none(column_faults(
+        company.db(), {.items = items.all(), .days = {0, 1, 2, 3, 4, 5, 6, 364}, .branches = {0, 1, 2}}));
+    expect_none(part_faults(company.db(), {2, 4, 364}));
+}
+
 } // namespace
 } // namespace goods_ledger

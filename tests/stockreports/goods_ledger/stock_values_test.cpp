@@ -342,5 +342,13 @@ TEST(RareCrossingsStockValues, EveryReportValuesTheSameMovementsAlike) {
     expect_none(value_faults(company.db(), items.all(), {0, 2, 4, 5, 7, 9, 71, 364}, {0, 1, 2}));
 }
 
+/// The eleventh hand-figured year: free goods with loose units and in cases moved and taken apart, goods sent
+/// back by the case inside a bill and carried batches sold loose.
+TEST(RareGodownsStockValues, EveryReportValuesTheSameMovementsAlike) {
+    TestCompany company;
+    const GodownItems items = write_rare_godowns(company);
+    expect_none(value_faults(company.db(), items.all(), {0, 1, 2, 3, 4, 5, 6, 364}, {0, 1, 2}));
+}
+
 } // namespace
 } // namespace goods_ledger
