@@ -1244,5 +1244,54 @@ TEST(RareAccounts, ACancelledPurchaseGivenASplitByAnotherProgramTakesNothingUnti
     expect_agrees(600_d);
 }
 
+/// A cancelled payment or receipt that another program gives splits short of its amount and then makes live
+/// again: a party kept bill by bill has the whole of a live one set, on items or as its advance, so what the
+/// splits leave becomes its advance, as a resume with no splits at all puts the whole on account. Asha is
+/// billed 1,000 on 20/05; her receipt of 400 of 10/05 is cancelled by its mark, given a split of 250 against
+/// the bill and made live: her ledger is -400 from 10/05 and 600 from 20/05, where the outstanding gave -250
+/// and 750, and the receipt has used all 400 of itself. Veda sells us 1,000 on 20/05; our payment of 300 of
+/// 10/05, cancelled, is given a split of 100 against the purchase and made live: we owe him -300 from 10/05
+/// and 700 from 20/05, where the outstanding gave -100 and 900.
+TEST(RareAccounts, MoneyMadeLiveAgainWithSplitsShortOfItsAmountStandsOnAccountForTheRest) {
+    const AuditDays days("09/05,10/05,19/05,20/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const auto bill = books.sale(asha, "2025-05-20").line("Zinc", 10, 100).save();
+    const auto bought = books.purchase(veda, "2025-05-20").line("Iron", 10, 100).save();
+    const auto hers = books.receipt(asha, "2025-05-10", 400).save();
+    const auto ours = books.payment(veda, "2025-05-10", 300).save();
+    for (const auto& [money, kind, item, amount] :
+         {std::tuple(hers, "S", bill.key, 250), {ours, "P", bought.key, 100}}) {
+        books.cancel_by_its_mark(money);
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('D', ?, ?, ?, ?)",
+            {money.key, kind, item, amount});
+        db.exec("UPDATE draft SET dd_status = '' WHERE d_rec_no = ?", {money.key});
+    }
+
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(year,
+                        {{"Asha", asha, {{"2025-05-09", 0_d}, {"2025-05-10", -400_d}, {"2025-05-31", 600_d}}},
+                         {"Veda", veda, {{"2025-05-10", 300_d}, {"2025-05-31", -700_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-10", -400_d},
+                           {"Asha", asha, false, "2025-05-19", -400_d},
+                           {"Asha", asha, false, "2025-05-20", 600_d},
+                           {"Veda", veda, true, "2025-05-10", -300_d},
+                           {"Veda", veda, true, "2025-05-20", 700_d}});
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM draft WHERE d_rec_no = ?", {hers.key}), 400_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM draft WHERE d_rec_no = ?", {ours.key}), 300_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key}), 250_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), 100_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
