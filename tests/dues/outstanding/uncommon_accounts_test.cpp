@@ -1293,5 +1293,54 @@ TEST(RareAccounts, MoneyMadeLiveAgainWithSplitsShortOfItsAmountStandsOnAccountFo
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Money that another program set against a return that reaches no account: goods back from a customer not
+/// yet credited to her, goods sent back to a supplier without his credit note. The books take such a return
+/// on no day, while the ledger holds the money, so what was set against it stands on account until the return
+/// reaches the account, and takes from it from then on. Asha is billed 1,000 on 05/04 and returns 300 on
+/// 20/04, waiting for its credit note; our 100 paid to her on 10/05 is set against the return: 1,000 on 30/04
+/// and 1,100 from 10/05, where the outstanding gave 1,000. Veda sells us 1,000 on 05/04 and takes back 300 on
+/// 20/04 without a credit note; his refund of 100 of 10/05 is set against that return: we owe him 1,000 and
+/// then 1,100, where it gave 1,000. Each return is credited on 31/05: Asha 1,100 - 300 = 800 and Veda owed
+/// 800 from then on, the return open by 200.
+TEST(RareAccounts, MoneySetAgainstAReturnThatReachesNoAccountStandsOnAccountUntilItDoes) {
+    const AuditDays days("30/04,09/05,10/05,30/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto hers = books.sale_return(asha, "2025-04-20").line("Zinc", 3, 100).save();
+    const auto his = books.purchase_return(veda, "2025-04-20").line("Zinc", 3, 100).save();
+    db.exec("UPDATE return1 SET cn_date = '', credit_nt = 0 WHERE return_no IN (?, ?)", {hers.key, his.key});
+    // As another program stores it: the money's advance set against the return, which it takes from.
+    for (const auto& [money, back] : {std::pair(books.payment(asha, "2025-05-10", 100).save(), hers),
+                                      {books.receipt(veda, "2025-05-10", 100).save(), his}}) {
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {back.key, money.key});
+        db.exec("UPDATE return1 SET adj_amt = 100 WHERE return_no = ?", {back.key});
+    }
+
+    const auto expect_owed_by_day = [&](std::initializer_list<std::pair<const char*, Decimal>> owed) {
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            expect_every_month_agrees(year);
+            for (const auto& [on, balance] : owed) {
+                expect_balances(year, {{"Asha", asha, {{on, balance}}}, {"Veda", veda, {{on, -balance}}}});
+                expect_owed(year, {{"Asha", asha, false, on, balance}, {"Veda", veda, true, on, balance}});
+            }
+            one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        }
+    };
+    expect_owed_by_day({{"2025-04-30", 1000_d}, {"2025-05-10", 1100_d}, {"2026-03-31", 1100_d}});
+    db.exec("UPDATE return1 SET cn_date = '20250531', credit_nt = 1, eff_ac = 'Y' WHERE return_no IN (?, ?)",
+            {hers.key, his.key});
+    expect_owed_by_day({{"2025-05-30", 1100_d}, {"2025-05-31", 800_d}, {"2026-03-31", 800_d}});
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1"), 200_d);
+}
+
 } // namespace
 } // namespace outstanding
