@@ -906,6 +906,24 @@ TEST(RareAccounts, ANoteSetAgainstALaterCreditNoteOfTheCompanyStandsOnAccountUnt
                        {"Kavya", kavya, false, "2026-03-31", 570_d}});
 }
 
+/// Asha, billed 1,000 on 05/04, and Veda, who sells us 1,000 that day, each with 300 of it back on 20/04.
+struct ReturnsOfBoth {
+    int asha = 0;
+    int veda = 0;
+    samples::Saved hers;
+    samples::Saved his;
+};
+
+ReturnsOfBoth returns_of_a_customer_and_a_supplier(samples::Books& books) {
+    ReturnsOfBoth both{.asha = books.customer("Asha", {{"balmthd", "B"}}),
+                       .veda = books.supplier("Veda", {{"balmthd", "B"}})};
+    books.purchase(both.veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.sale(both.asha, "2025-04-05").line("Zinc", 10, 100).save();
+    both.hers = books.sale_return(both.asha, "2025-04-20").line("Zinc", 3, 100).save();
+    both.his = books.purchase_return(both.veda, "2025-04-20").line("Zinc", 3, 100).save();
+    return both;
+}
+
 /// Money that another program set against a return on the return's own side of the party's account: a
 /// receipt against a customer's return, a payment against goods sent back to a supplier. Asha is billed
 /// 1,000 on 05/04 and returns 300 on 20/04; her receipt of 100 of 10/05 is set against the return: she owes
@@ -917,12 +935,7 @@ TEST(RareAccounts, MoneySetAgainstAReturnOnItsOwnSideOfThePartysAccountStandsOnA
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books(db);
-    const int asha = books.customer("Asha", {{"balmthd", "B"}});
-    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
-    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
-    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
-    const auto hers = books.sale_return(asha, "2025-04-20").line("Zinc", 3, 100).save();
-    const auto his = books.purchase_return(veda, "2025-04-20").line("Zinc", 3, 100).save();
+    const auto [asha, veda, hers, his] = returns_of_a_customer_and_a_supplier(books);
     // As another program stores it: the money's advance set against the return.
     for (const auto& [money, back] : {std::pair(books.receipt(asha, "2025-05-10", 100).save(), hers),
                                       {books.payment(veda, "2025-05-10", 100).save(), his}})
@@ -1307,12 +1320,7 @@ TEST(RareAccounts, MoneySetAgainstAReturnThatReachesNoAccountStandsOnAccountUnti
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books(db);
-    const int asha = books.customer("Asha", {{"balmthd", "B"}});
-    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
-    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
-    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
-    const auto hers = books.sale_return(asha, "2025-04-20").line("Zinc", 3, 100).save();
-    const auto his = books.purchase_return(veda, "2025-04-20").line("Zinc", 3, 100).save();
+    const auto [asha, veda, hers, his] = returns_of_a_customer_and_a_supplier(books);
     db.exec("UPDATE return1 SET cn_date = '', credit_nt = 0 WHERE return_no IN (?, ?)", {hers.key, his.key});
     // As another program stores it: the money's advance set against the return, which it takes from.
     for (const auto& [money, back] : {std::pair(books.payment(asha, "2025-05-10", 100).save(), hers),
