@@ -1313,8 +1313,9 @@ TEST(RareAccounts, MoneyMadeLiveAgainWithSplitsShortOfItsAmountStandsOnAccountFo
 /// 20/04, waiting for its credit note; our 100 paid to her on 10/05 is set against the return: 1,000 on 30/04
 /// and 1,100 from 10/05, where the outstanding gave 1,000. Veda sells us 1,000 on 05/04 and takes back 300 on
 /// 20/04 without a credit note; his refund of 100 of 10/05 is set against that return: we owe him 1,000 and
-/// then 1,100, where it gave 1,000. Each return is credited on 31/05: Asha 1,100 - 300 = 800 and Veda owed
-/// 800 from then on, the return open by 200.
+/// then 1,100, where it gave 1,000. Cara, billed and returning as Asha, is debited 100 on 10/05 by a journal
+/// whose line is set against her return: 1,000 and then 1,100 too. Each return is credited on 31/05: Asha and
+/// Cara 1,100 - 300 = 800 and Veda owed 800 from then on, each return open by 200.
 TEST(RareAccounts, MoneySetAgainstAReturnThatReachesNoAccountStandsOnAccountUntilItDoes) {
     const AuditDays days("30/04,09/05,10/05,30/05,31/05,31/03");
     TestCompany company;
@@ -1329,6 +1330,16 @@ TEST(RareAccounts, MoneySetAgainstAReturnThatReachesNoAccountStandsOnAccountUnti
                 {back.key, money.key});
         db.exec("UPDATE return1 SET adj_amt = 100 WHERE return_no = ?", {back.key});
     }
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    books.sale(cara, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto caras = books.sale_return(cara, "2025-04-20").line("Zinc", 3, 100).save();
+    db.exec("UPDATE return1 SET cn_date = '', credit_nt = 0, adj_amt = 100 WHERE return_no = ?", {caras.key});
+    books.voucher("2025-05-10").debit(cara, 100).credit(books.expense("Discount"), 100).save();
+    const int line = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {cara});
+    db.exec("DELETE FROM rct_det WHERE vrec_type = 'V' AND v_rec_no = ?", {line});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('V', ?, 'R', ?, 100)",
+        {line, caras.key});
 
     const auto expect_owed_by_day = [&](std::initializer_list<std::pair<const char*, Decimal>> owed) {
         for (const Side side : {Side::A, Side::B}) {
@@ -1337,17 +1348,22 @@ TEST(RareAccounts, MoneySetAgainstAReturnThatReachesNoAccountStandsOnAccountUnti
             EXPECT_EQ(disagreements(year), "");
             expect_every_month_agrees(year);
             for (const auto& [on, balance] : owed) {
-                expect_balances(year, {{"Asha", asha, {{on, balance}}}, {"Veda", veda, {{on, -balance}}}});
-                expect_owed(year, {{"Asha", asha, false, on, balance}, {"Veda", veda, true, on, balance}});
+                expect_balances(year, {{"Asha", asha, {{on, balance}}},
+                                       {"Cara", cara, {{on, balance}}},
+                                       {"Veda", veda, {{on, -balance}}}});
+                expect_owed(year, {{"Asha", asha, false, on, balance},
+                                   {"Cara", cara, false, on, balance},
+                                   {"Veda", veda, true, on, balance}});
             }
             one_balance::expect_correction_keeps_and_reports_agree(db, year);
         }
     };
     expect_owed_by_day({{"2025-04-30", 1000_d}, {"2025-05-10", 1100_d}, {"2026-03-31", 1100_d}});
-    db.exec("UPDATE return1 SET cn_date = '20250531', credit_nt = 1, eff_ac = 'Y' WHERE return_no IN (?, ?)",
-            {hers.key, his.key});
+    db.exec(
+        "UPDATE return1 SET cn_date = '20250531', credit_nt = 1, eff_ac = 'Y' WHERE return_no IN (?, ?, ?)",
+        {hers.key, his.key, caras.key});
     expect_owed_by_day({{"2025-05-30", 1100_d}, {"2025-05-31", 800_d}, {"2026-03-31", 800_d}});
-    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1"), 200_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1"), 300_d);
 }
 
 } // namespace
