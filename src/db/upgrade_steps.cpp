@@ -29,15 +29,17 @@ UpgradeStep seed_again(int number, const QString& name, const QString& seed_file
 /// Runs the statements of an earlier SQL step again, for books that a later fault brought back to what that
 /// step mended. Each of its conditions on the recorded version asks for books before this step's number.
 UpgradeStep repeat_step(int number, const QString& name, const QString& earlier_step) {
-    return {number, name, [number, earlier_step](Connection& db) {
-                QString script =
-                    QString::fromStdString(seed_script("upgrades/company/" + earlier_step + ".sql"));
-                const QRegularExpression asked(
-                    "version\\s*<\\s*" + QString::number(earlier_step.section('_', 0, 0).toInt()) + "\\b");
-                if (!script.contains(asked))
-                    throw Error(0, earlier_step + " asks for no books of an earlier version");
-                db.exec_script(script.replace(asked, QString("version < %1").arg(number)).toStdString());
-            }};
+    return {
+        number, name, [number, earlier_step](Connection& db) {
+            QString script = QString::fromStdString(seed_script("upgrades/company/" + earlier_step + ".sql"));
+            // The version is asked as the column of the mark's update, or as the value of a query on the
+            // versions' table.
+            const QRegularExpression asked("(version\\)?\\s*<\\s*)" +
+                                           QString::number(earlier_step.section('_', 0, 0).toInt()) + "\\b");
+            if (!script.contains(asked))
+                throw Error(0, earlier_step + " asks for no books of an earlier version");
+            db.exec_script(script.replace(asked, QString("\\1%1").arg(number)).toStdString());
+        }};
 }
 
 /// A ready-made format as an earlier version seeded it: its table, its name and the digest of its rows.
@@ -193,7 +195,13 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
                 // against them, as step 96 found after a move. Such splits become their documents'
                 // advances, as a merge now leaves them, and books that held any are corrected.
                 repeat_step(123, "0123_splits_of_merged_accounts_against_their_openings",
-                            "0096_splits_against_openings_of_another_party")};
+                            "0096_splits_against_openings_of_another_party"),
+                // A payment or receipt that another program gave splits short of its amount while it stood
+                // cancelled, and then made live again, kept what they left nowhere, as step 100 found of
+                // money set in part while its party was kept by its balance. That rest becomes its advance,
+                // as the server now makes it, and books that held any are corrected.
+                repeat_step(132, "0132_money_made_live_again_with_splits_short_of_it",
+                            "0100_money_partly_set_while_kept_by_its_balance")};
     case Structure::master: return {};
     }
     return {};

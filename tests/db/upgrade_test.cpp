@@ -1513,8 +1513,9 @@ TEST_F(Upgrade, MoneyOfABillWisePartySetAgainstNothingBecomesItsAdvance) {
 }
 
 /// What the splits of a bill-wise party's payment or receipt leave of its amount becomes its advance, the
-/// drafts' figures corrected once: money set in part while the party was kept by its balance. Money wholly
-/// set, cancelled, carried, of a party kept by its balance, or with no split at all (step 90's), stays.
+/// drafts' figures corrected once: money set in part while the party was kept by its balance, or made live
+/// again with splits short of it (the later step). Money wholly set, cancelled, carried, of a party kept by
+/// its balance, or with no split at all (step 90's), stays.
 TEST_F(Upgrade, WhatTheSplitsOfABillWisePartysMoneyLeaveBecomesItsAdvance) {
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("money_partly_set_while_kept_by_its_balance", "correct_balances");
@@ -1557,6 +1558,18 @@ TEST_F(Upgrade, WhatTheSplitsOfABillWisePartysMoneyLeaveBecomesItsAdvance) {
     EXPECT_EQ(splits(), expected);
     EXPECT_FALSE(db.exists("SELECT 1 FROM rct_det WHERE v_rec_no = ?", {unsplit}));
     EXPECT_EQ(marked_after_step(), 0);
+    EXPECT_EQ(splits(), expected);
+    // Money made live again since by another program with splits short of it is given the rest by the later
+    // step alike.
+    db.exec("DELETE FROM rct_det WHERE sorc_type = 'A'");
+    const auto marked_after_later_step = [&] {
+        return marks_for_stock_correction("money_made_live_again_with_splits_short_of_it",
+                                          "correct_balances");
+    };
+    EXPECT_EQ(marked_after_later_step(), 1);
+    EXPECT_EQ(splits(), expected);
+    EXPECT_FALSE(db.exists("SELECT 1 FROM rct_det WHERE v_rec_no = ?", {unsplit}));
+    EXPECT_EQ(marked_after_later_step(), 0);
     EXPECT_EQ(splits(), expected);
 }
 

@@ -128,6 +128,11 @@ std::string draft_on_items_side(const std::string& draft, const std::string& spl
 /// him, as far as they reach the accounts. NULL for any other.
 std::string return_side(const std::string& note);
 
+/// Whether the return whose header is `note` reaches no account, in SQL: goods back from a customer that are
+/// not credited to her account, goods sent back to a supplier without the credit note that posts them, as
+/// `post_return` and `return_status` post them; a cancelled one, a note and any other kind never.
+std::string returns_off_the_books(const std::string& note);
+
 /// The same for a voucher line's split, over a row of `vouchar` named `line`: a credit line set against a
 /// purchase or an opening item, a voucher line, a note or a return in the party's credit, a debit line
 /// against a bill or such an item in its debit. A line that a purchase made for itself is left to the other

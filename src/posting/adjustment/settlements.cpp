@@ -60,9 +60,10 @@ struct StoredNote {
     int credit_nt = 0;
     char status = ' ';
     char salepur = ' ';
-    char side = ' '; ///< where it posts its party (`return_side`), blank where it does not
+    char side = ' ';        ///< where it posts its party (`return_side`), blank where it does not
+    bool off_books = false; ///< a return that reaches no account (`returns_off_the_books`)
 };
-DB_ROW(StoredNote, return_no, ledcode, against, credit_nt, status, salepur, side)
+DB_ROW(StoredNote, return_no, ledcode, against, credit_nt, status, salepur, side, off_books)
 
 struct StoredLine {
     int v_rec_no = 0;
@@ -223,7 +224,8 @@ public:
                            "d_rec_no", wanted(drafts, any_draft), &StoredDraft::d_rec_no);
         notes_ = rows_by_number(db,
                                 "SELECT return_no, ledcode, against, credit_nt, status, salepur, COALESCE(" +
-                                    return_side("return1") + ", ' ') AS side FROM return1",
+                                    return_side("return1") + ", ' ') AS side, " +
+                                    returns_off_the_books("return1") + " AS off_books FROM return1",
                                 "return_no", wanted_few(notes, any_note), &StoredNote::return_no);
         lines_ = rows_by_number(db, "SELECT v_rec_no, ledcode, cr_dr, from_other FROM vouchar", "v_rec_no",
                                 wanted_few(lines, any_line), &StoredLine::v_rec_no);
@@ -319,7 +321,19 @@ public:
             if (!note || (note->credit_nt == 1 && upper(note->status) != 'X'))
                 return true;
         }
-        return on_items_side(split);
+        return on_items_side(split) || on_a_return_off_the_books(split);
+    }
+
+    /// Whether a payment's, receipt's or voucher line's split is set against a return that reaches no account
+    /// (`returns_off_the_books`): the books take the return on no day, while the ledger holds the money, so
+    /// what another program set so stands on account, as against a bill dated after the day. It takes from
+    /// the return once the return reaches the account.
+    bool on_a_return_off_the_books(const BareSplit& split) const {
+        const Settler settler = settler_of(split.vrec_type);
+        if (upper(split.sorc_type) != 'R' || (settler != Settler::draft && settler != Settler::line))
+            return false;
+        const StoredNote* back = found(notes_, split.sorc_rec);
+        return back && back->off_books;
     }
 
 private:

@@ -382,6 +382,13 @@ std::string return_side(const std::string& note) {
     return with_split(side, note);
 }
 
+std::string returns_off_the_books(const std::string& note) {
+    static const std::string off =
+        "(#.status <> 'X' AND (#.salepur IN ('S', 'C') AND NOT (#.credit_nt = 1 AND #.eff_ac = 'Y' AND"
+        " #.cn_date <> '') OR #.salepur IN ('P', 'M') AND NOT (#.credit_nt = 1 AND #.cn_date <> '')))";
+    return with_split(off, note);
+}
+
 namespace {
 
 /// The side of the party's account that an item stands on, 'D' or 'C', in SQL over a row of `rct_det` named

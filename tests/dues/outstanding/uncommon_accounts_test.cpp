@@ -906,6 +906,24 @@ TEST(RareAccounts, ANoteSetAgainstALaterCreditNoteOfTheCompanyStandsOnAccountUnt
                        {"Kavya", kavya, false, "2026-03-31", 570_d}});
 }
 
+/// Asha, billed 1,000 on 05/04, and Veda, who sells us 1,000 that day, each with 300 of it back on 20/04.
+struct ReturnsOfBoth {
+    int asha = 0;
+    int veda = 0;
+    samples::Saved hers;
+    samples::Saved his;
+};
+
+ReturnsOfBoth returns_of_a_customer_and_a_supplier(samples::Books& books) {
+    ReturnsOfBoth both{.asha = books.customer("Asha", {{"balmthd", "B"}}),
+                       .veda = books.supplier("Veda", {{"balmthd", "B"}})};
+    books.purchase(both.veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.sale(both.asha, "2025-04-05").line("Zinc", 10, 100).save();
+    both.hers = books.sale_return(both.asha, "2025-04-20").line("Zinc", 3, 100).save();
+    both.his = books.purchase_return(both.veda, "2025-04-20").line("Zinc", 3, 100).save();
+    return both;
+}
+
 /// Money that another program set against a return on the return's own side of the party's account: a
 /// receipt against a customer's return, a payment against goods sent back to a supplier. Asha is billed
 /// 1,000 on 05/04 and returns 300 on 20/04; her receipt of 100 of 10/05 is set against the return: she owes
@@ -917,12 +935,7 @@ TEST(RareAccounts, MoneySetAgainstAReturnOnItsOwnSideOfThePartysAccountStandsOnA
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books(db);
-    const int asha = books.customer("Asha", {{"balmthd", "B"}});
-    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
-    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
-    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
-    const auto hers = books.sale_return(asha, "2025-04-20").line("Zinc", 3, 100).save();
-    const auto his = books.purchase_return(veda, "2025-04-20").line("Zinc", 3, 100).save();
+    const auto [asha, veda, hers, his] = returns_of_a_customer_and_a_supplier(books);
     // As another program stores it: the money's advance set against the return.
     for (const auto& [money, back] : {std::pair(books.receipt(asha, "2025-05-10", 100).save(), hers),
                                       {books.payment(veda, "2025-05-10", 100).save(), his}})
@@ -1242,6 +1255,115 @@ TEST(RareAccounts, ACancelledPurchaseGivenASplitByAnotherProgramTakesNothingUnti
     expect_agrees(1000_d);
     db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {from_asha.key});
     expect_agrees(600_d);
+}
+
+/// A cancelled payment or receipt that another program gives splits short of its amount and then makes live
+/// again: a party kept bill by bill has the whole of a live one set, on items or as its advance, so what the
+/// splits leave becomes its advance, as a resume with no splits at all puts the whole on account. Asha is
+/// billed 1,000 on 20/05; her receipt of 400 of 10/05 is cancelled by its mark, given a split of 250 against
+/// the bill and made live: her ledger is -400 from 10/05 and 600 from 20/05, where the outstanding gave -250
+/// and 750, and the receipt has used all 400 of itself. Veda sells us 1,000 on 20/05; our payment of 300 of
+/// 10/05, cancelled, is given a split of 100 against the purchase and made live: we owe him -300 from 10/05
+/// and 700 from 20/05, where the outstanding gave -100 and 900.
+TEST(RareAccounts, MoneyMadeLiveAgainWithSplitsShortOfItsAmountStandsOnAccountForTheRest) {
+    const AuditDays days("09/05,10/05,19/05,20/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const auto bill = books.sale(asha, "2025-05-20").line("Zinc", 10, 100).save();
+    const auto bought = books.purchase(veda, "2025-05-20").line("Iron", 10, 100).save();
+    const auto hers = books.receipt(asha, "2025-05-10", 400).save();
+    const auto ours = books.payment(veda, "2025-05-10", 300).save();
+    for (const auto& [money, kind, item, amount] :
+         {std::tuple(hers, "S", bill.key, 250), {ours, "P", bought.key, 100}}) {
+        books.cancel_by_its_mark(money);
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('D', ?, ?, ?, ?)",
+            {money.key, kind, item, amount});
+        db.exec("UPDATE draft SET dd_status = '' WHERE d_rec_no = ?", {money.key});
+    }
+
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(year,
+                        {{"Asha", asha, {{"2025-05-09", 0_d}, {"2025-05-10", -400_d}, {"2025-05-31", 600_d}}},
+                         {"Veda", veda, {{"2025-05-10", 300_d}, {"2025-05-31", -700_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-10", -400_d},
+                           {"Asha", asha, false, "2025-05-19", -400_d},
+                           {"Asha", asha, false, "2025-05-20", 600_d},
+                           {"Veda", veda, true, "2025-05-10", -300_d},
+                           {"Veda", veda, true, "2025-05-20", 700_d}});
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM draft WHERE d_rec_no = ?", {hers.key}), 400_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM draft WHERE d_rec_no = ?", {ours.key}), 300_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key}), 250_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), 100_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Money that another program set against a return that reaches no account: goods back from a customer not
+/// yet credited to her, goods sent back to a supplier without his credit note. The books take such a return
+/// on no day, while the ledger holds the money, so what was set against it stands on account until the return
+/// reaches the account, and takes from it from then on. Asha is billed 1,000 on 05/04 and returns 300 on
+/// 20/04, waiting for its credit note; our 100 paid to her on 10/05 is set against the return: 1,000 on 30/04
+/// and 1,100 from 10/05, where the outstanding gave 1,000. Veda sells us 1,000 on 05/04 and takes back 300 on
+/// 20/04 without a credit note; his refund of 100 of 10/05 is set against that return: we owe him 1,000 and
+/// then 1,100, where it gave 1,000. Cara, billed and returning as Asha, is debited 100 on 10/05 by a journal
+/// whose line is set against her return: 1,000 and then 1,100 too. Each return is credited on 31/05: Asha and
+/// Cara 1,100 - 300 = 800 and Veda owed 800 from then on, each return open by 200.
+TEST(RareAccounts, MoneySetAgainstAReturnThatReachesNoAccountStandsOnAccountUntilItDoes) {
+    const AuditDays days("30/04,09/05,10/05,30/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const auto [asha, veda, hers, his] = returns_of_a_customer_and_a_supplier(books);
+    db.exec("UPDATE return1 SET cn_date = '', credit_nt = 0 WHERE return_no IN (?, ?)", {hers.key, his.key});
+    // As another program stores it: the money's advance set against the return, which it takes from.
+    for (const auto& [money, back] : {std::pair(books.payment(asha, "2025-05-10", 100).save(), hers),
+                                      {books.receipt(veda, "2025-05-10", 100).save(), his}}) {
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {back.key, money.key});
+        db.exec("UPDATE return1 SET adj_amt = 100 WHERE return_no = ?", {back.key});
+    }
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    books.sale(cara, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto caras = books.sale_return(cara, "2025-04-20").line("Zinc", 3, 100).save();
+    db.exec("UPDATE return1 SET cn_date = '', credit_nt = 0, adj_amt = 100 WHERE return_no = ?", {caras.key});
+    books.voucher("2025-05-10").debit(cara, 100).credit(books.expense("Discount"), 100).save();
+    const int line = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {cara});
+    db.exec("DELETE FROM rct_det WHERE vrec_type = 'V' AND v_rec_no = ?", {line});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('V', ?, 'R', ?, 100)",
+        {line, caras.key});
+
+    const auto expect_owed_by_day = [&](std::initializer_list<std::pair<const char*, Decimal>> owed) {
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            expect_every_month_agrees(year);
+            for (const auto& [on, balance] : owed) {
+                expect_balances(year, {{"Asha", asha, {{on, balance}}},
+                                       {"Cara", cara, {{on, balance}}},
+                                       {"Veda", veda, {{on, -balance}}}});
+                expect_owed(year, {{"Asha", asha, false, on, balance},
+                                   {"Cara", cara, false, on, balance},
+                                   {"Veda", veda, true, on, balance}});
+            }
+            one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        }
+    };
+    expect_owed_by_day({{"2025-04-30", 1000_d}, {"2025-05-10", 1100_d}, {"2026-03-31", 1100_d}});
+    db.exec(
+        "UPDATE return1 SET cn_date = '20250531', credit_nt = 1, eff_ac = 'Y' WHERE return_no IN (?, ?, ?)",
+        {hers.key, his.key, caras.key});
+    expect_owed_by_day({{"2025-05-30", 1100_d}, {"2025-05-31", 800_d}, {"2026-03-31", 800_d}});
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1"), 300_d);
 }
 
 } // namespace

@@ -59,7 +59,8 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
         -- Resumed, moved to a party kept bill by bill, or given its amount (a blank cheque realised, a row
         -- that a saver fills for the first time), with nothing set against anything, it stands on account
         -- whole, its own figure having risen by it in `cancel_draft`. A saver that fills a row writes its own
-        -- splits after it in place of that advance, as the payment window does.
+        -- splits after it in place of that advance, as the payment window does. Resumed holding splits that
+        -- another program gave it short of its amount, what they leave is its advance (`rest_on_account`).
         IF NOT NEW.dd_status <=> 'X'
            AND (OLD.dd_status <=> 'X' OR NOT OLD.amount > 0 AND NEW.amount > 0
                 OR OLD.amount > 0 AND NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to)
@@ -68,6 +69,12 @@ CREATE TRIGGER update_draft AFTER UPDATE ON draft FOR EACH ROW
                                    party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.amount, NEW.date) THEN
                 INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)
                 VALUES ('D', NEW.d_rec_no, 'A', 0, NEW.amount);
+            ELSEIF OLD.dd_status <=> 'X' THEN
+                INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)
+                SELECT 'D', NEW.d_rec_no, 'A', 0, rest
+                FROM (SELECT rest_on_account(NEW.d_rec_no, party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to),
+                                             NEW.dd_status, NEW.amount, NEW.date) AS rest) resumed
+                WHERE rest > 0;
             END IF;
         END IF;
     END IF//
@@ -89,9 +96,11 @@ CREATE TRIGGER cancel_draft BEFORE UPDATE ON draft FOR EACH ROW
                                    party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to), NEW.amount, NEW.date) THEN
                 SET NEW.adj_amt = NEW.adj_amt + NEW.amount;
             -- Made live again holding splits that another program gave it while it stood cancelled, it has
-            -- used what they set.
+            -- used what they set, and what they leave of it, which becomes its advance in `update_draft`.
             ELSEIF OLD.dd_status <=> 'X' THEN
-                SET NEW.adj_amt = NEW.adj_amt + splits_of('D', OLD.d_rec_no);
+                SET NEW.adj_amt = NEW.adj_amt + splits_of('D', OLD.d_rec_no)
+                                  + rest_on_account(OLD.d_rec_no, party_of_draft(NEW.dd_nature, NEW.paid_by, NEW.paid_to),
+                                                    NEW.dd_status, NEW.amount, NEW.date);
             -- Moved to another party, what it set against nothing becomes its advance in `update_draft`: it
             -- uses that much more of itself.
             ELSEIF NOT (NEW.dd_nature, NEW.paid_by, NEW.paid_to) <=> (OLD.dd_nature, OLD.paid_by, OLD.paid_to)
