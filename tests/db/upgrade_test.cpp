@@ -955,6 +955,51 @@ TEST_F(Upgrade, ABatchGivenAnItemThatBearsItsLabelIsMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 0) << "received all short";
 }
 
+/// A batch that a godown move made, that goods taken back came into or that a conversion made, handed to
+/// another item by another program under an earlier version, is corrected once at the next opening. Zinc's
+/// C1 30 bought, counted 30 + 5 taken back + 2 made under Zinc; 20 of it moved to another godown. The stock
+/// by batch number still counts C1 under Zinc alone, as it did before the change, and what purchase lines
+/// brought in still stands under Zinc, so only the made batch's item tells such books. A batch of the item
+/// of what made it, and other methods, mark nothing.
+TEST_F(Upgrade, MadeBatchesGivenAnotherItemAreMarkedForCorrection) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int iron = db.insert("product1", {{"item_name", "IRON"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const auto batch = [&](char rec_type, int quantity) {
+        return db.insert("purch1", {{"pno", rec_type == ' ' ? bill : 0},
+                                    {"rec_type", QString(rec_type)},
+                                    {"item_code", zinc},
+                                    {"batch", "C1"},
+                                    {"mrp", 50},
+                                    {"quantity", quantity}});
+    };
+    batch(' ', 30);
+    const int moved = batch('T', 20);
+    db.insert("gud_tran", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}, {"n_p_rec_no", moved}});
+    const int taken_back = batch('G', 5);
+    db.insert("return2", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}, {"p_rec_no", taken_back}});
+    const int made = batch('J', 2);
+    db.insert("conv_stk", {{"item_code", zinc}, {"nature", "I"}, {"p_rec_no", made}});
+    db.insert("batch_stock", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}, {"rcvd_qnt", 37}});
+    const auto marked_on_opening = [&] {
+        db.exec("UPDATE schema_version SET version = 123, correct_stock = 0");
+        db::upgrade(db, db::Structure::company);
+        return db.value<int>("SELECT correct_stock FROM schema_version");
+    };
+    EXPECT_EQ(marked_on_opening(), 0) << "every batch of the item of what made it";
+    for (const auto& [key, what] :
+         {std::pair{moved, "the moved batch"}, std::pair{taken_back, "goods taken back"},
+          std::pair{made, "the made batch"}}) {
+        db.exec("UPDATE purch1 SET item_code = ? WHERE p_rec_no = ?", {iron, key});
+        EXPECT_EQ(marked_on_opening(), 1) << what << " handed to another item";
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+        EXPECT_EQ(marked_on_opening(), 0) << what << " under another method";
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+        db.exec("UPDATE purch1 SET item_code = ? WHERE p_rec_no = ?", {zinc, key});
+    }
+}
+
 /// A godown move whose quantity alone another program changed under an earlier version left its batch and
 /// twin at the old quantity, and a purchase line deleted left a transfer out of it drawn on no stored batch:
 /// the batches take the move's quantity and the books are marked; a move whose batch agrees, and transfers
