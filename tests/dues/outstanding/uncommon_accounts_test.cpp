@@ -1244,5 +1244,144 @@ TEST(RareAccounts, ACancelledPurchaseGivenASplitByAnotherProgramTakesNothingUnti
     expect_agrees(600_d);
 }
 
+/// Documents on the first and last days of the year and of its months, with TCS, charges and the bank's
+/// charges. Asha is billed on the year's first day, 01/04: 1,000 + SGST and CGST 60 each + freight 40 + TCS
+/// 1.16 = 1,161.16; she returns 1 at 100 on 30/06 with TCS 0.11 under a credit note of 01/07 (112.11:
+/// 1,049.05 from 01/07); our credit note of 200 + 24 of GST + TCS 0.22 of 31/07 is set against the bill
+/// (224.22: 824.83); she pays 500 against it on the year's last day (324.83). Bina, billed 500 on 01/09,
+/// pays by a cheque into City Bank on 15/09; it comes back on 30/09 and a journal debits her the 500 and 50
+/// of the bank's charges, which the bank takes that day; she pays the 550 in cash against that line on
+/// 01/10. Veda sells 1,000 + 120 of GST + TCS 1.12 on 31/03 with cartage of 30 paid in cash beside it, and
+/// is paid 1,000 by cheque that day: -121.12. City Bank 500 on 15/09, -50 from 30/09, -1,050 at the end; the
+/// till 550 from 01/10 and 550 + 500 - 30 = 1,020 at the end; the bank's charges 0; the TCS collected -1.16,
+/// -1.05 from 01/07, -0.83 from 31/07; freight -40; cartage 30 and the rebate 200 at the end.
+TEST(RareAccounts, DocumentsOnTheEdgesOfTheYearAndItsMonthsWithTcsAndTheBanksChargesAgree) {
+    const AuditDays days(
+        "01/04,02/04,29/06,30/06,01/07,30/07,31/07,14/09,15/09,29/09,30/09,01/10,30/03,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int till = books.control_account("cash_ac");
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const int charges = books.expense("Bank Charges");
+    const int rebate = books.expense("Rebate");
+    const auto first = books.sale(asha, "2025-04-01")
+                           .line("Zinc", 10, 100, samples::Gst{12})
+                           .charge(freight, 40)
+                           .tcs(1.16_d)
+                           .save();
+    books.sale_return(asha, "2025-06-30")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .tcs(0.11_d)
+        .set("cn_date", day("2025-07-01"))
+        .save();
+    books.credit_note_to(asha, "2025-07-31", rebate)
+        .amount(200, samples::Gst{12})
+        .tcs(0.22_d)
+        .settles(first, 224.22_d)
+        .save();
+    books.receipt(asha, "2026-03-31", 500).settles(first, 500).save();
+    const auto binas = books.sale(bina, "2025-09-01").line("Zinc", 5, 100).save();
+    books.receipt(bina, "2025-09-15", 500).cheque(city).settles(binas, 500).save();
+    const auto bounced =
+        books.voucher("2025-09-30").debit(bina, 550).credit(city, 500).credit(charges, 50).save();
+    books.voucher("2025-09-30").debit(charges, 50).credit(city, 50).save();
+    books.receipt(bina, "2025-10-01", 550).settles(bounced.line(0), 550).save();
+    books.purchase(veda, "2026-03-31")
+        .line("Iron", 10, 100, samples::Gst{12})
+        .charge(cartage, 30, {}, {{"not_ef_vl", 'Y'}})
+        .tcs(1.12_d)
+        .save();
+    books.payment(veda, "2026-03-31", 1000).cheque(city, "000002").save();
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    const int tcs = year.settings.oth.tcs_in_sale_ac;
+    expect_balances(
+        year, {{"Asha",
+                asha,
+                {{"2025-04-01", 1161.16_d},
+                 {"2025-06-30", 1161.16_d},
+                 {"2025-07-01", 1049.05_d},
+                 {"2025-07-31", 824.83_d},
+                 {"2026-03-30", 824.83_d},
+                 {"2026-03-31", 324.83_d}}},
+               {"Bina",
+                bina,
+                {{"2025-09-14", 500_d}, {"2025-09-15", 0_d}, {"2025-09-30", 550_d}, {"2025-10-01", 0_d}}},
+               {"Veda", veda, {{"2026-03-30", 0_d}, {"2026-03-31", -121.12_d}}},
+               {"City Bank", city, {{"2025-09-15", 500_d}, {"2025-09-30", -50_d}, {"2026-03-31", -1050_d}}},
+               {"cash", till, {{"2025-10-01", 550_d}, {"2026-03-31", 1020_d}}},
+               {"Bank Charges", charges, {{"2025-09-30", 0_d}, {"2026-03-31", 0_d}}},
+               {"TCS",
+                tcs,
+                {{"2025-04-01", -1.16_d},
+                 {"2025-06-30", -1.16_d},
+                 {"2025-07-01", -1.05_d},
+                 {"2025-07-31", -0.83_d}}},
+               {"Freight", freight, {{"2025-04-01", -40_d}}},
+               {"Cartage", cartage, {{"2026-03-30", 0_d}, {"2026-03-31", 30_d}}},
+               {"Rebate", rebate, {{"2025-07-30", 0_d}, {"2025-07-31", 200_d}}}});
+    expect_owed(year, {{"Asha", asha, false, "2025-06-30", 1161.16_d},
+                       {"Asha", asha, false, "2025-07-01", 1049.05_d},
+                       {"Asha", asha, false, "2025-07-31", 824.83_d},
+                       {"Asha", asha, false, "2026-03-31", 324.83_d},
+                       {"Bina", bina, false, "2025-09-30", 550_d},
+                       {"Bina", bina, false, "2025-10-31", 0_d},
+                       {"Veda", veda, true, "2026-03-31", 121.12_d}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A bill moved to another party after money was set against it and then cancelled, and a bill turned into
+/// a replacement after it was paid in part and then cancelled by its mark. Asha is billed 1,000 + 120 of GST
+/// + TCS 1.12 on 01/05 and pays 400 against it on 10/05; the bill is moved to Bina and cancelled: Asha -400
+/// from 10/05 (her money on account), Bina nothing. Cara's bill of 500 of 01/06, paid 200 on 05/06, becomes
+/// a replacement and is cancelled by its mark: Cara -200 from 05/06. The till 600 from 05/06; the sales, the
+/// output taxes and the TCS account nothing.
+TEST(RareAccounts, BillsMovedOrTurnedAfterMoneyWasSetAgainstThemAndThenCancelledTakeNothing) {
+    const AuditDays days("30/04,01/05,09/05,10/05,31/05,01/06,04/06,05/06,30/06,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    const auto ashas =
+        books.sale(asha, "2025-05-01").line("Zinc", 10, 100, samples::Gst{12}).tcs(1.12_d).save();
+    books.receipt(asha, "2025-05-10", 400).settles(ashas, 400).save();
+    const auto moved =
+        books.sale(bina, "2025-05-01").line("Zinc", 10, 100, samples::Gst{12}).tcs(1.12_d).save_over(ashas);
+    books.cancel(moved);
+    const auto caras = books.sale(cara, "2025-06-01").line("Zinc", 5, 100).save();
+    books.receipt(cara, "2025-06-05", 200).settles(caras, 200).save();
+    const auto turned =
+        books.sale(cara, "2025-06-01").line("Zinc", 5, 100).set("sale_type", "P").save_over(caras);
+    books.cancel_by_its_mark(turned);
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Asha", asha, {{"2025-05-09", 0_d}, {"2025-05-10", -400_d}}},
+                               {"Bina", bina, {{"2025-05-01", 0_d}, {"2026-03-31", 0_d}}},
+                               {"Cara", cara, {{"2025-06-04", 0_d}, {"2025-06-05", -200_d}}},
+                               {"cash", till, {{"2025-06-05", 600_d}}},
+                               {"TCS", year.settings.oth.tcs_in_sale_ac, {{"2026-03-31", 0_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-31", -400_d},
+                           {"Bina", bina, false, "2025-05-31", 0_d},
+                           {"Cara", cara, false, "2025-06-30", -200_d}});
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
