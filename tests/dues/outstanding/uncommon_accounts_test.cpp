@@ -1383,5 +1383,71 @@ TEST(RareAccounts, BillsMovedOrTurnedAfterMoneyWasSetAgainstThemAndThenCancelled
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A year carried again after its pending bills were paid in the new year and then, in the year before,
+/// paid in full, cancelled or met by a note (a purchase of Ravi's paid in cash beside them, cancelled with
+/// Bina's bill, so that no year closes at a profit, which no carry brings over). Asha is billed 1,000 on
+/// 01/03/2026 and pays 300 of it on 10/03/2026; Bina is billed 600 on 05/03/2026; Veda sells us 1,000 on
+/// 15/03/2026 and Ravi 600 for cash. Carried: Asha opens at 700, Bina at 600, Veda at 1,000 owed; in the new
+/// year Asha pays 400 against her carried bill on 15/04/2026, Bina 600 against hers on 20/04/2026, and Veda
+/// is paid 300 against his on 25/04/2026: 300, 0 and 700. Then, in the year before, Asha pays the 700 on
+/// 25/03/2026, Bina's bill and Ravi's purchase are cancelled and our debit note of 200 of 31/03/2026 is set
+/// against Veda's purchase, and the year is carried again: Asha and Bina open at nothing, their new year's
+/// money on account (-400 and -600), and Veda at 800 owed, 500 after his payment.
+TEST(RareAccounts, AYearCarriedAgainAfterItsCarriedBillsWerePaidInTheNewYearAndSettledInTheOldAgrees) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}});
+    const int claims = books.account("Claims due", db::group::current_assets);
+    const auto ashas = books.sale(asha, "2026-03-01").line("Zinc", 10, 100).save();
+    books.receipt(asha, "2026-03-10", 300).settles(ashas, 300).save();
+    const auto binas = books.sale(bina, "2026-03-05").line("Zinc", 6, 100).save();
+    const auto vedas = books.purchase(veda, "2026-03-15").line("Iron", 10, 100).save();
+    const auto ravis = books.purchase(ravi, "2026-03-15").line("Iron", 6, 100).in_cash().save();
+    expect_every_report_agrees(company);
+
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    const int asha2 = carried_code(next, asha);
+    const int bina2 = carried_code(next, bina);
+    const int veda2 = carried_code(next, veda);
+    samples::Books next_books(next);
+    next_books.receipt(asha2, "2026-04-15", 400).settles(carried_bill(next, asha2, 700), 400).save();
+    next_books.receipt(bina2, "2026-04-20", 600).settles(carried_bill(next, bina2, 600), 600).save();
+    next_books.payment(veda2, "2026-04-25", 300).settles(carried_bill(next, veda2, 1000), 300).save();
+    const auto held = [&](Decimal asha_opens, Decimal bina_opens, Decimal veda_owed) {
+        expect_year_agrees(next);
+        const Opened opened(next);
+        const Year& year = opened.year;
+        expect_balances(year,
+                        {{"Asha", asha2, {{"2026-04-01", asha_opens}, {"2027-03-31", asha_opens - 400}}},
+                         {"Bina", bina2, {{"2026-04-01", bina_opens}, {"2027-03-31", bina_opens - 600}}},
+                         {"Veda", veda2, {{"2026-04-01", -veda_owed}, {"2027-03-31", 300 - veda_owed}}}});
+        expect_owed(year, {{"Asha", asha2, false, "2026-04-14", asha_opens},
+                           {"Asha", asha2, false, "2027-03-31", asha_opens - 400},
+                           {"Bina", bina2, false, "2026-04-19", bina_opens},
+                           {"Bina", bina2, false, "2027-03-31", bina_opens - 600},
+                           {"Veda", veda2, true, "2026-04-24", veda_owed},
+                           {"Veda", veda2, true, "2027-03-31", veda_owed - 300}});
+    };
+    {
+        SCOPED_TRACE("carried");
+        held(700_d, 600_d, 1000_d);
+    }
+    books.receipt(asha, "2026-03-25", 700).settles(ashas, 700).save();
+    books.cancel(binas);
+    books.cancel(ravis);
+    books.debit_note_to(veda, "2026-03-31", claims).amount(200).settles(vedas, 200).save();
+    expect_every_report_agrees(company);
+    admin::carry_again({test_server(), company.base_name(), carried.ccode, Side::A, true},
+                       one_balance::with_documents);
+    {
+        SCOPED_TRACE("carried again");
+        held(0_d, 0_d, 800_d);
+    }
+}
+
 } // namespace
 } // namespace outstanding
