@@ -1449,5 +1449,90 @@ TEST(RareAccounts, AYearCarriedAgainAfterItsCarriedBillsWerePaidInTheNewYearAndS
     }
 }
 
+/// Labour bills of job cards, of a walk-in customer in cash and of a party on the year's last day, beside a
+/// purchase whose cartage and a rebate were paid in cash apart from its bill. The walk-in card L/1 delivered
+/// on 01/05 bills 200 with 10.50 of service tax, rounded to 211 (0.50 to the round-off account), paid into
+/// the till; Dina's card L/2 delivered on 31/03 bills 236 with 18 of each GST at 18%, 10% off the whole:
+/// 176.40 + 36 = 212.40; a card without a labour bill number (01/06) posts nothing, and her card L/4 of 118
+/// (9 of each tax) delivered after the year, on 02/04/2026, counts on the year's last day, as every
+/// document dated after the year does: Dina 330.40 on 31/03. Veda sells 1,000 on 10/08, with cartage of 30
+/// paid beside it in cash and 20 taken off it in cash to a rebate account: he is owed 1,000; the till 211
+/// from 01/05, 201 from 10/08; the service bills -200, then -476.40 on 31/03; the service tax -10.50; each
+/// output tax of 18% -27 on 31/03; the round-off -0.50; cartage 30 and the rebate -20 from 10/08.
+TEST(RareAccounts, LabourBillsOfJobCardsBesideAPurchasesChargesPaidInCashAgree) {
+    const AuditDays days("30/04,01/05,31/05,01/06,09/08,10/08,31/08,30/03,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    const int labour = books.expense("Labour");
+    const int service_tax = books.expense("Service tax");
+    const int round = books.expense("Round");
+    const int cartage = books.expense("Cartage");
+    const int rebate = books.expense("Rebate");
+    db.exec("UPDATE ac_dbf SET ser_bil_ac = ?, ser_tax_ac = ?, sl_rnd_ac = ?", {labour, service_tax, round});
+    struct Card {
+        QString cname;
+        int number;
+        const char* delivered;
+        QString bill;
+        bool gst;
+        bool rounded;
+        int amount, tax;
+        Decimal cgst, discount;
+    };
+    for (const Card& card :
+         {Card{"Walk-in Ravi", 1, "2025-05-01", "L/1", false, true, 0, 0, 0_d, 0_d},
+          Card{" " + QString::number(dina), 2, "2026-03-31", "L/2", true, false, 236, 18, 18_d, 10_d},
+          Card{" " + QString::number(dina), 3, "2025-06-01", "", true, false, 118, 9, 9_d, 0_d},
+          Card{" " + QString::number(dina), 4, "2026-04-02", "L/4", true, false, 118, 9, 9_d, 0_d}}) {
+        const int jcid = books.insert("jcard", {{"cname", card.cname},
+                                                {"jcno", card.number},
+                                                {"jdate", day(card.delivered).addDays(-2)},
+                                                {"del_date", day(card.delivered)},
+                                                {"lab_blno", card.bill},
+                                                {"is_gst", card.gst ? 'Y' : 'N'},
+                                                {"gst", card.gst ? 18 : 0},
+                                                {"rounded", card.rounded ? 'Y' : 'N'}});
+        if (card.number == 1)
+            books.insert("jcard_det",
+                         {{"jcid", jcid}, {"amt", 210.50_d}, {"tax_amt", 10.50_d}, {"ttype", "B"}});
+        else
+            books.insert("jcard_det", {{"jcid", jcid},
+                                       {"amt", card.amount},
+                                       {"tax_amt", card.tax},
+                                       {"cgst_amt", card.cgst},
+                                       {"discount", card.discount},
+                                       {"ttype", "B"}});
+    }
+    books.purchase(veda, "2025-08-10")
+        .line("Iron", 10, 100)
+        .charge(cartage, 30, {}, {{"not_ef_vl", 'Y'}})
+        .charge(rebate, -20, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    const int sgst = one_balance::gst_slab_account(db, "o_sgst", 18);
+    const int cgst = one_balance::gst_slab_account(db, "o_cgst", 18);
+    expect_balances(year,
+                    {{"Dina", dina, {{"2026-03-30", 0_d}, {"2026-03-31", 330.40_d}}},
+                     {"Veda", veda, {{"2025-08-10", -1000_d}}},
+                     {"cash", till, {{"2025-04-30", 0_d}, {"2025-05-01", 211_d}, {"2025-08-10", 201_d}}},
+                     {"Labour", labour, {{"2025-05-01", -200_d}, {"2026-03-31", -476.40_d}}},
+                     {"Service tax", service_tax, {{"2026-03-31", -10.50_d}}},
+                     {"SGST", sgst, {{"2026-03-30", 0_d}, {"2026-03-31", -27_d}}},
+                     {"CGST", cgst, {{"2026-03-30", 0_d}, {"2026-03-31", -27_d}}},
+                     {"Round", round, {{"2025-05-01", -0.50_d}}},
+                     {"Cartage", cartage, {{"2025-08-09", 0_d}, {"2025-08-10", 30_d}}},
+                     {"Rebate", rebate, {{"2025-08-10", -20_d}}}});
+    expect_owed(year,
+                {{"Dina", dina, false, "2026-03-31", 330.40_d}, {"Veda", veda, true, "2025-08-31", 1000_d}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
