@@ -1534,5 +1534,78 @@ TEST(RareAccounts, LabourBillsOfJobCardsBesideAPurchasesChargesPaidInCashAgree) 
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Returns and notes with TCS on the year's last days, some credited only after the year, and a walk-in
+/// bill with TCS taken back beside it. A return credited after the year counts on its last day, as every
+/// document dated after the year does, and the next year opens with it counted. Asha is billed 1,000 + 120
+/// of GST + TCS 1.12 on 10/03/2026 (1,121.12); our credit note of 100 + 12 + TCS 0.11 of 31/03 is set
+/// against the bill, and she returns 1 at 100 with TCS 0.11 on 25/03 under a credit note of 04/04/2026
+/// (112.11 each): 1,121.12 on 30/03, 896.90 from 31/03 and in the next year, 04/04 too. Veda sells us the
+/// same on 01/03 (1,121.12 owed), and 1 at 100 with TCS 0.11 goes back on 20/03 under his credit note of
+/// 02/04/2026: owed 1,121.12 through 30/03, 1,009.01 from 31/03 and in the next year. A walk-in customer
+/// pays 200 + 24 + TCS 0.22 in cash on 31/03 and brings 1 back beside that bill the same day, paid out of
+/// the till: the till 0. The TCS collected: -1.12 from 10/03, -0.90 from 31/03.
+TEST(RareAccounts, ReturnsAndNotesWithTcsOnTheYearsLastDaysAndCreditedAfterItAgree) {
+    const AuditDays days("28/02,01/03,09/03,10/03,24/03,25/03,30/03,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    const int rebate = books.account("Claims due", db::group::current_assets);
+    const auto bill =
+        books.sale(asha, "2026-03-10").line("Zinc", 10, 100, samples::Gst{12}).tcs(1.12_d).save();
+    books.sale_return(asha, "2026-03-25")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .tcs(0.11_d)
+        .set("cn_date", day("2026-04-04"))
+        .save();
+    books.credit_note_to(asha, "2026-03-31", rebate)
+        .amount(100, samples::Gst{12})
+        .tcs(0.11_d)
+        .settles(bill, 112.11_d)
+        .save();
+    books.purchase(veda, "2026-03-01").line("Zinc", 10, 100, samples::Gst{12}).tcs(1.12_d).save();
+    books.purchase_return(veda, "2026-03-20")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .tcs(0.11_d)
+        .set("cn_date", day("2026-04-02"))
+        .save();
+    const auto walk_in =
+        books.sale(-1, "2026-03-31").line("Zinc", 1, 200, samples::Gst{12}).tcs(0.22_d).in_cash().save();
+    books.return_beside(walk_in, -1, "2026-03-31").line("Zinc", 1, 200, samples::Gst{12}).tcs(0.22_d).save();
+
+    expect_every_report_agrees(company);
+    {
+        const Year year = company.year();
+        expect_every_month_agrees(year);
+        expect_balances(
+            year,
+            {{"Asha", asha, {{"2026-03-10", 1121.12_d}, {"2026-03-30", 1121.12_d}, {"2026-03-31", 896.90_d}}},
+             {"Veda",
+              veda,
+              {{"2026-03-01", -1121.12_d}, {"2026-03-30", -1121.12_d}, {"2026-03-31", -1009.01_d}}},
+             {"cash", till, {{"2026-03-31", 0_d}}},
+             {"TCS",
+              year.settings.oth.tcs_in_sale_ac,
+              {{"2026-03-10", -1.12_d}, {"2026-03-30", -1.12_d}, {"2026-03-31", -0.90_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2026-03-30", 1121.12_d},
+                           {"Asha", asha, false, "2026-03-31", 896.90_d},
+                           {"Veda", veda, true, "2026-03-30", 1121.12_d},
+                           {"Veda", veda, true, "2026-03-31", 1009.01_d}});
+    }
+    one_balance::expect_the_carry_agrees(company);
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    expect_year_agrees(next);
+    const Opened opened(next);
+    const int asha2 = carried_code(next, asha);
+    const int veda2 = carried_code(next, veda);
+    expect_balances(opened.year, {{"Asha", asha2, {{"2026-04-01", 896.90_d}, {"2026-04-04", 896.90_d}}},
+                                  {"Veda", veda2, {{"2026-04-01", -1009.01_d}, {"2026-04-02", -1009.01_d}}}});
+    expect_owed(opened.year, {{"Asha", asha2, false, "2026-04-30", 896.90_d},
+                              {"Veda", veda2, true, "2026-04-30", 1009.01_d}});
+}
+
 } // namespace
 } // namespace outstanding
