@@ -5,6 +5,7 @@
 #include "db/groups.h"
 #include "db/schema.h"
 #include "dues/dueslist/dues.h"
+#include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "masters/accounts/head/save.h"
@@ -1605,6 +1606,39 @@ TEST(RareAccounts, ReturnsAndNotesWithTcsOnTheYearsLastDaysAndCreditedAfterItAgr
                                   {"Veda", veda2, {{"2026-04-01", -1009.01_d}, {"2026-04-02", -1009.01_d}}}});
     expect_owed(opened.year, {{"Asha", asha2, false, "2026-04-30", 896.90_d},
                               {"Veda", veda2, true, "2026-04-30", 1009.01_d}});
+}
+
+/// Interest on an account whose money was set against a bill dated after it: the principal is the ledger's
+/// balance whatever the money was set against. Asha is billed 1,000 on 01/03/2026; her 1,000 of 16/03 pays
+/// 500 of it and 500 of her bill of 500 of 20/03: 1,000 from 01/03, 0 from 16/03, 500 from 20/03, and her
+/// outstanding the same (on 17/03 the 500 against the later bill stands on account). At 12% a year to
+/// 31/03 of a year of 365 days: -1,000 × 15 × 12 / 36,500 = -4.93, 0 for 4 days, -500 × 12 × 12 / 36,500 =
+/// -1.97: -6.90; with 10 days of grace after each sale, -1,000 × 5 = -1.64 and -500 × 2 = -0.33: -1.97.
+TEST(RareAccounts, InterestOnAnAccountWithMoneySetAgainstALaterBillRunsOnItsLedger) {
+    const AuditDays days("28/02,01/03,15/03,16/03,17/03,19/03,20/03,31/03");
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const auto first = books.sale(asha, "2026-03-01").line("Zinc", 10, 100).save();
+    const auto later = books.sale(asha, "2026-03-20").line("Zinc", 5, 100).save();
+    books.receipt(asha, "2026-03-16", 1000).settles(first, 500).settles(later, 500).save();
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_balances(
+        year, {{"Asha",
+                asha,
+                {{"2026-03-01", 1000_d}, {"2026-03-16", 0_d}, {"2026-03-19", 0_d}, {"2026-03-31", 500_d}}}});
+    expect_owed(year, {{"Asha", asha, false, "2026-03-17", 0_d}, {"Asha", asha, false, "2026-03-31", 500_d}});
+    for (const auto& [grace, total] : {std::pair(0, -6.90_d), {10, -1.97_d}}) {
+        std::vector<interest::InterestEntry> entries = interest::copy_ledger(year, asha);
+        EXPECT_EQ(interest::calculate(entries, {.to = day("2026-03-31"), .rate = 12_d, .grace = grace},
+                                      year.settings),
+                  total)
+            << "grace " << grace;
+        ASSERT_EQ(entries.size(), 3U);
+        EXPECT_EQ(entries.back().balance, -500_d);
+    }
 }
 
 } // namespace
