@@ -1641,5 +1641,97 @@ TEST(RareAccounts, InterestOnAnAccountWithMoneySetAgainstALaterBillRunsOnItsLedg
     }
 }
 
+/// Documents outside the state, with IGST and TCS, across the edges of months, and purchases whose supplier's
+/// place later moved to the other side of the state. Asha, outside the state, is billed 1,000 + IGST 120 +
+/// TCS 1.12 on 30/04 (1,121.12); she returns 1 at 100 with IGST 12 and TCS 0.11 on 31/05 under a credit note
+/// of 01/06 (112.11: 1,009.01); our credit note of 100 + IGST 12 of 30/06 is set against the bill (897.01).
+/// Veda, of Surat outside the state, sells us 1,000 + IGST 180 with freight of 50 + IGST 9 on 31/07 (1,239
+/// owed), and 1 at 100 + IGST 18 goes back on 31/08 under his credit note of 01/09 (1,121); Ravi, of the
+/// company's own town, sells us 500 + SGST and CGST 45 each on 31/07 (590). On 15/09 Veda moves to the
+/// company's town and Ravi to Surat. The supplier was charged each tax that his lines hold, and so each goes
+/// to its own account, as it went on the day of the bill: the output IGST of 12% -120 from 30/04, -108 from
+/// 01/06, -96 from 30/06; the input IGST of 18% 189 from 31/07 and 171 from 01/09; the input SGST and CGST
+/// of 18% 45 each from 31/07. (The trial balance put the input tax by the supplier's place alone, so that it
+/// lost Veda's 189 and Ravi's 90 and did not balance.)
+TEST(RareAccounts, DocumentsOutsideTheStateWithIgstAndTcsAcrossTheEdgesOfMonthsAgree) {
+    const AuditDays days("29/04,30/04,31/05,01/06,29/06,30/06,30/07,31/07,31/08,01/09,30/09,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int surat = books.city("Surat", {{"out_state", 'Y'}});
+    const int home = books.city("Home Town");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}, {"city_code", surat}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}, {"city_code", home}});
+    const int freight = books.expense("Freight");
+    const int rebate = books.expense("Rebate");
+    const auto bill = books.sale(asha, "2025-04-30")
+                          .line("Zinc", 10, 100, samples::Gst{12})
+                          .out_of_state()
+                          .tcs(1.12_d)
+                          .save();
+    books.sale_return(asha, "2025-05-31")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .out_of_state()
+        .tcs(0.11_d)
+        .set("cn_date", day("2025-06-01"))
+        .save();
+    books.credit_note_to(asha, "2025-06-30", rebate)
+        .amount(100, samples::Gst{12})
+        .out_of_state()
+        .settles(bill, 112)
+        .save();
+    books.purchase(veda, "2025-07-31")
+        .line("Iron", 10, 100, samples::Gst{18})
+        .charge(freight, 50, samples::Gst{18})
+        .save();
+    books.purchase_return(veda, "2025-08-31")
+        .line("Iron", 1, 100, samples::Gst{18})
+        .set("cn_date", day("2025-09-01"))
+        .save();
+    books.purchase(ravi, "2025-07-31").line("Iron", 5, 100, samples::Gst{18}).save();
+    const auto moved = [&] {
+        db.exec("UPDATE led_dbf SET city_code = ? WHERE ledcode = ?", {home, veda});
+        db.exec("UPDATE led_dbf SET city_code = ? WHERE ledcode = ?", {surat, ravi});
+    };
+
+    for (const bool moved_since : {false, true}) {
+        SCOPED_TRACE(moved_since ? "the suppliers moved" : "the suppliers where they were");
+        if (moved_since)
+            moved();
+        expect_every_report_agrees(company);
+        const Year year = company.year();
+        expect_every_month_agrees(year);
+        const auto input = [&](const char* column) { return one_balance::gst_slab_account(db, column, 18); };
+        expect_balances(
+            year,
+            {{"Asha",
+              asha,
+              {{"2025-04-30", 1121.12_d},
+               {"2025-05-31", 1121.12_d},
+               {"2025-06-01", 1009.01_d},
+               {"2025-06-30", 897.01_d}}},
+             {"Veda", veda, {{"2025-07-31", -1239_d}, {"2025-08-31", -1239_d}, {"2025-09-01", -1121_d}}},
+             {"Ravi", ravi, {{"2025-07-31", -590_d}}},
+             {"IGST out",
+              one_balance::gst_slab_account(db, "o_igst", 12),
+              {{"2025-04-30", -120_d},
+               {"2025-05-31", -120_d},
+               {"2025-06-01", -108_d},
+               {"2025-06-30", -96_d}}},
+             {"IGST in",
+              input("i_igst"),
+              {{"2025-07-31", 189_d}, {"2025-08-31", 189_d}, {"2025-09-01", 171_d}}},
+             {"SGST in", input("i_sgst"), {{"2025-07-31", 45_d}, {"2026-03-31", 45_d}}},
+             {"CGST in", input("i_cgst"), {{"2025-07-31", 45_d}, {"2026-03-31", 45_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-31", 1121.12_d},
+                           {"Asha", asha, false, "2025-06-30", 897.01_d},
+                           {"Veda", veda, true, "2025-08-31", 1239_d},
+                           {"Veda", veda, true, "2025-09-30", 1121_d},
+                           {"Ravi", ravi, true, "2025-09-30", 590_d}});
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
