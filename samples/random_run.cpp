@@ -236,6 +236,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       broken_line_dice_(seed + 389961), number_price_dice_(seed + 389971), live_again_dice_(seed + 389981),
       rewritten_move_dice_(seed + 389991), opening_side_dice_(seed + 390001), note_turn_dice_(seed + 390011),
       own_side_credit_dice_(seed + 390021), draft_turn_dice_(seed + 390031), sold_cases_dice_(seed + 390151),
+      place_move_dice_(seed + 390101),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -608,6 +609,15 @@ std::string RandomRun::work_a_reverse_charge() {
 }
 
 std::string RandomRun::step() {
+    // A supplier moved across the state takes no step of the others, so that the documents stay those of a
+    // run without the moves.
+    std::string moved;
+    if (moved_places_ && place_move_dice_.chance(2))
+        moved = move_a_supplier_across_the_state() + ", then ";
+    return moved + take_a_step();
+}
+
+std::string RandomRun::take_a_step() {
     if (reverse_charges_ && !vat_era_ && reverse_charge_dice_.chance(3))
         return work_a_reverse_charge();
     if (varied_settings_ && settings_dice_.chance(2))
@@ -2012,6 +2022,17 @@ std::optional<std::string> RandomRun::turn_a_note() {
     }
     db_.exec("UPDATE schema_version SET correct_balances = ?", {mark});
     return said;
+}
+
+std::string RandomRun::move_a_supplier_across_the_state() {
+    const int supplier = place_move_dice_.one_of(suppliers_);
+    const int far = db_.value<int>("SELECT city_code FROM city WHERE city_name = 'Surat'");
+    if (home_place_ == 0)
+        home_place_ = books_.city("Nagpur");
+    const bool outside = db_.value<int>("SELECT city_code FROM led_dbf WHERE ledcode = ?", {supplier}) == far;
+    db_.exec("UPDATE led_dbf SET city_code = ? WHERE ledcode = ?", {outside ? home_place_ : far, supplier});
+    return "moved supplier " + std::to_string(supplier) +
+           (outside ? " within the state" : " outside the state");
 }
 
 std::optional<std::string> RandomRun::turn_a_draft_for_its_party() {

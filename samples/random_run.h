@@ -531,6 +531,11 @@ public:
     /// choose when and which, so that the documents are otherwise those of a run without it, but for the
     /// steps that this takes.
     void turn_drafts_for_their_party() { turned_drafts_ = true; }
+    /// From now on, now and then, moves a supplier to a place on the other side of the state, as the account
+    /// window lets a clerk do after his bills were entered: they keep the taxes they were worked out with.
+    /// Its own dice (`place_move_dice_`) choose when and whom; a move comes before a step and takes none, so
+    /// that the documents are those of a run without it, taxed by the places their parties then have.
+    void move_suppliers_across_the_state() { moved_places_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -598,6 +603,10 @@ private:
     /// One change of `turn_drafts_for_their_party`; none where the run keeps no payment or receipt that may
     /// turn.
     std::optional<std::string> turn_a_draft_for_its_party();
+    /// One move of `move_suppliers_across_the_state`.
+    std::string move_a_supplier_across_the_state();
+    /// One step of the work but for the moves of `move_suppliers_across_the_state`.
+    std::string take_a_step();
     /// One blank cheque of `realise_blank_cheques_as_other_programs`, written or realised.
     std::string realise_a_blank_cheque();
     /// One voucher of `write_vouchers_of_several_parties_and_tills`.
@@ -933,6 +942,7 @@ private:
     Dice own_side_credit_dice_;
     Dice draft_turn_dice_; ///< chooses the payments and receipts of `turn_drafts_for_their_party`
     Dice sold_cases_dice_; ///< chooses the sale lines of `sell_goods_in_cases`
+    Dice place_move_dice_; ///< chooses the moves of `move_suppliers_across_the_state` and whom they move
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1072,6 +1082,10 @@ private:
     bool turned_notes_ = false;
     bool own_side_credits_ = false;
     bool turned_drafts_ = false;
+    bool moved_places_ = false;
+    /// The place within the state that `move_suppliers_across_the_state` moves suppliers to; 0 until the
+    /// first such move.
+    int home_place_ = 0;
 };
 
 } // namespace samples

@@ -29,11 +29,13 @@ Decimal recomputed_total(const PurchaseBill& bill) {
     return total;
 }
 
+/// The goods go to the purchase account of the supplier's side of the state; the supplier is charged every
+/// tax that the line holds, as it was worked out on the day of the bill, and so each tax goes to its own
+/// input account, even where the supplier's place has moved to the other side of the state since.
 void add_gst_row(Postings& postings, const Row& row, bool out_state, const TaxSlabs& slabs) {
     const rows::TaxSlab& slab = slabs.gst(row.gst);
     postings.push_back({out_state ? slab.igst_pur : slab.scgst_pur, DrCr::Dr, row.purchase_amount()});
-    add_gst(postings, slab, GstFlow::Input, out_state, DrCr::Dr,
-            {row.ksgst_amt, row.kcgst_amt, row.kigst_amt});
+    add_each_gst(postings, slab, GstFlow::Input, DrCr::Dr, {row.ksgst_amt, row.kcgst_amt, row.kigst_amt});
 }
 
 /// The first VAT rate that fits a row's rate, basis and place.

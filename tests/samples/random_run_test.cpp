@@ -92,6 +92,7 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     run.turn_notes_as_other_programs();
     run.set_credit_notes_on_their_items_side();
     run.turn_drafts_for_their_party();
+    run.move_suppliers_across_the_state();
     run.write_batch_numbers_in_other_letters();
     run.delete_broken_goods_sent_back();
     run.price_numbered_batches_anew();
@@ -173,6 +174,8 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
         {"a voucher receiving from two parties by cash and bank", " of two parties by cash and bank"},
         {"a voucher of two parties by two cash lines", " of two parties by two cash lines"},
         {"a bill made live again after another party's money was set against it", "made bill "},
+        {"a supplier moved outside the state", " outside the state"},
+        {"a supplier moved within the state", " within the state"},
         {"a purchase made live again after another party's money was set against it", "made purchase "},
         {"a bill made live again by its saver after another party's money", "live again by its saver under"},
         {"a bill made live again by its mark after another party's money", "live again by its mark under"},

@@ -213,7 +213,8 @@ void write_reverse_charges(Build& build, Sheet& sheet, posting::GstFlow flow) {
 
 void chk_igst(Build& build, Sheet& sheet, const PurchaseTest& test, Reach reach, const Rates& rates,
               TaxType type) {
-    for (const PurchasePart& part : purchase_parts(build, sheet, test, reach)) {
+    // Each tax of a purchase line goes to its own account, wherever the supplier's place lies.
+    for (const PurchasePart& part : purchase_parts(build, sheet, test, anywhere)) {
         if (reach == anywhere)
             sheet.debit(part.tax_line(), part.igst + part.sgst + part.cgst);
         else if (!(reach.within ? part.sgst + part.cgst : part.igst).is_zero())

@@ -47,6 +47,12 @@ PurchaseTest gst_purchases(Decimal rate, bool outside) {
     };
 }
 
+/// The purchase rows of a rate whose tax an input account takes: each holds its taxes as they were worked
+/// out on the day of the bill, whichever side of the state its supplier's place lies on now.
+PurchaseTest gst_purchase_taxes(Decimal rate) {
+    return [=](const PurchaseBill& bill, const PurchaseRow& row) { return bill.is_gst && row.gst == rate; };
+}
+
 void widen(Reach& reach, bool outside) { (outside ? reach.outside : reach.within) = true; }
 
 /// An account takes only the first role that a slab gives it.
@@ -54,7 +60,7 @@ bool add_gst_role(Roles& roles, const TaxSlab& slab, int account) {
     const Decimal rate = slab.tax_per;
     const auto input_tax = [&](TaxType type) {
         const bool outside = type == TaxType::Igst;
-        roles.purchase_tax.push_back(gst_purchases(rate, outside));
+        roles.purchase_tax.push_back(gst_purchase_taxes(rate));
         roles.reach = outside ? out_of_state : within_state;
         roles.rates.list.push_back(rate);
         roles.type = type;

@@ -2436,6 +2436,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.turn_notes_as_other_programs();
     run.set_credit_notes_on_their_items_side();
     run.turn_drafts_for_their_party();
+    run.move_suppliers_across_the_state();
     if (series)
         run.keep_bill_series();
     run.vary_postings();

@@ -5,6 +5,7 @@
 #include "db/groups.h"
 #include "db/schema.h"
 #include "dues/dueslist/dues.h"
+#include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "masters/accounts/head/save.h"
@@ -1364,6 +1365,494 @@ TEST(RareAccounts, MoneySetAgainstAReturnThatReachesNoAccountStandsOnAccountUnti
         {hers.key, his.key, caras.key});
     expect_owed_by_day({{"2025-05-30", 1100_d}, {"2025-05-31", 800_d}, {"2026-03-31", 800_d}});
     EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1"), 300_d);
+}
+
+/// Documents on the first and last days of the year and of its months, with TCS, charges and the bank's
+/// charges. Asha is billed on the year's first day, 01/04: 1,000 + SGST and CGST 60 each + freight 40 + TCS
+/// 1.16 = 1,161.16; she returns 1 at 100 on 30/06 with TCS 0.11 under a credit note of 01/07 (112.11:
+/// 1,049.05 from 01/07); our credit note of 200 + 24 of GST + TCS 0.22 of 31/07 is set against the bill
+/// (224.22: 824.83); she pays 500 against it on the year's last day (324.83). Bina, billed 500 on 01/09,
+/// pays by a cheque into City Bank on 15/09; it comes back on 30/09 and a journal debits her the 500 and 50
+/// of the bank's charges, which the bank takes that day; she pays the 550 in cash against that line on
+/// 01/10. Veda sells 1,000 + 120 of GST + TCS 1.12 on 31/03 with cartage of 30 paid in cash beside it, and
+/// is paid 1,000 by cheque that day: -121.12. City Bank 500 on 15/09, -50 from 30/09, -1,050 at the end; the
+/// till 550 from 01/10 and 550 + 500 - 30 = 1,020 at the end; the bank's charges 0; the TCS collected -1.16,
+/// -1.05 from 01/07, -0.83 from 31/07; freight -40; cartage 30 and the rebate 200 at the end.
+TEST(RareAccounts, DocumentsOnTheEdgesOfTheYearAndItsMonthsWithTcsAndTheBanksChargesAgree) {
+    const AuditDays days(
+        "01/04,02/04,29/06,30/06,01/07,30/07,31/07,14/09,15/09,29/09,30/09,01/10,30/03,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int till = books.control_account("cash_ac");
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const int charges = books.expense("Bank Charges");
+    const int rebate = books.expense("Rebate");
+    const auto first = books.sale(asha, "2025-04-01")
+                           .line("Zinc", 10, 100, samples::Gst{12})
+                           .charge(freight, 40)
+                           .tcs(1.16_d)
+                           .save();
+    books.sale_return(asha, "2025-06-30")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .tcs(0.11_d)
+        .set("cn_date", day("2025-07-01"))
+        .save();
+    books.credit_note_to(asha, "2025-07-31", rebate)
+        .amount(200, samples::Gst{12})
+        .tcs(0.22_d)
+        .settles(first, 224.22_d)
+        .save();
+    books.receipt(asha, "2026-03-31", 500).settles(first, 500).save();
+    const auto binas = books.sale(bina, "2025-09-01").line("Zinc", 5, 100).save();
+    books.receipt(bina, "2025-09-15", 500).cheque(city).settles(binas, 500).save();
+    const auto bounced =
+        books.voucher("2025-09-30").debit(bina, 550).credit(city, 500).credit(charges, 50).save();
+    books.voucher("2025-09-30").debit(charges, 50).credit(city, 50).save();
+    books.receipt(bina, "2025-10-01", 550).settles(bounced.line(0), 550).save();
+    books.purchase(veda, "2026-03-31")
+        .line("Iron", 10, 100, samples::Gst{12})
+        .charge(cartage, 30, {}, {{"not_ef_vl", 'Y'}})
+        .tcs(1.12_d)
+        .save();
+    books.payment(veda, "2026-03-31", 1000).cheque(city, "000002").save();
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    const int tcs = year.settings.oth.tcs_in_sale_ac;
+    expect_balances(
+        year, {{"Asha",
+                asha,
+                {{"2025-04-01", 1161.16_d},
+                 {"2025-06-30", 1161.16_d},
+                 {"2025-07-01", 1049.05_d},
+                 {"2025-07-31", 824.83_d},
+                 {"2026-03-30", 824.83_d},
+                 {"2026-03-31", 324.83_d}}},
+               {"Bina",
+                bina,
+                {{"2025-09-14", 500_d}, {"2025-09-15", 0_d}, {"2025-09-30", 550_d}, {"2025-10-01", 0_d}}},
+               {"Veda", veda, {{"2026-03-30", 0_d}, {"2026-03-31", -121.12_d}}},
+               {"City Bank", city, {{"2025-09-15", 500_d}, {"2025-09-30", -50_d}, {"2026-03-31", -1050_d}}},
+               {"cash", till, {{"2025-10-01", 550_d}, {"2026-03-31", 1020_d}}},
+               {"Bank Charges", charges, {{"2025-09-30", 0_d}, {"2026-03-31", 0_d}}},
+               {"TCS",
+                tcs,
+                {{"2025-04-01", -1.16_d},
+                 {"2025-06-30", -1.16_d},
+                 {"2025-07-01", -1.05_d},
+                 {"2025-07-31", -0.83_d}}},
+               {"Freight", freight, {{"2025-04-01", -40_d}}},
+               {"Cartage", cartage, {{"2026-03-30", 0_d}, {"2026-03-31", 30_d}}},
+               {"Rebate", rebate, {{"2025-07-30", 0_d}, {"2025-07-31", 200_d}}}});
+    expect_owed(year, {{"Asha", asha, false, "2025-06-30", 1161.16_d},
+                       {"Asha", asha, false, "2025-07-01", 1049.05_d},
+                       {"Asha", asha, false, "2025-07-31", 824.83_d},
+                       {"Asha", asha, false, "2026-03-31", 324.83_d},
+                       {"Bina", bina, false, "2025-09-30", 550_d},
+                       {"Bina", bina, false, "2025-10-31", 0_d},
+                       {"Veda", veda, true, "2026-03-31", 121.12_d}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A bill moved to another party after money was set against it and then cancelled, and a bill turned into
+/// a replacement after it was paid in part and then cancelled by its mark. Asha is billed 1,000 + 120 of GST
+/// + TCS 1.12 on 01/05 and pays 400 against it on 10/05; the bill is moved to Bina and cancelled: Asha -400
+/// from 10/05 (her money on account), Bina nothing. Cara's bill of 500 of 01/06, paid 200 on 05/06, becomes
+/// a replacement and is cancelled by its mark: Cara -200 from 05/06. The till 600 from 05/06; the sales, the
+/// output taxes and the TCS account nothing.
+TEST(RareAccounts, BillsMovedOrTurnedAfterMoneyWasSetAgainstThemAndThenCancelledTakeNothing) {
+    const AuditDays days("30/04,01/05,09/05,10/05,31/05,01/06,04/06,05/06,30/06,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    const auto ashas =
+        books.sale(asha, "2025-05-01").line("Zinc", 10, 100, samples::Gst{12}).tcs(1.12_d).save();
+    books.receipt(asha, "2025-05-10", 400).settles(ashas, 400).save();
+    const auto moved =
+        books.sale(bina, "2025-05-01").line("Zinc", 10, 100, samples::Gst{12}).tcs(1.12_d).save_over(ashas);
+    books.cancel(moved);
+    const auto caras = books.sale(cara, "2025-06-01").line("Zinc", 5, 100).save();
+    books.receipt(cara, "2025-06-05", 200).settles(caras, 200).save();
+    const auto turned =
+        books.sale(cara, "2025-06-01").line("Zinc", 5, 100).set("sale_type", "P").save_over(caras);
+    books.cancel_by_its_mark(turned);
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        expect_balances(year, {{"Asha", asha, {{"2025-05-09", 0_d}, {"2025-05-10", -400_d}}},
+                               {"Bina", bina, {{"2025-05-01", 0_d}, {"2026-03-31", 0_d}}},
+                               {"Cara", cara, {{"2025-06-04", 0_d}, {"2025-06-05", -200_d}}},
+                               {"cash", till, {{"2025-06-05", 600_d}}},
+                               {"TCS", year.settings.oth.tcs_in_sale_ac, {{"2026-03-31", 0_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-31", -400_d},
+                           {"Bina", bina, false, "2025-05-31", 0_d},
+                           {"Cara", cara, false, "2025-06-30", -200_d}});
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A year carried again after its pending bills were paid in the new year and then, in the year before,
+/// paid in full, cancelled or met by a note (a purchase of Ravi's paid in cash beside them, cancelled with
+/// Bina's bill, so that no year closes at a profit, which no carry brings over). Asha is billed 1,000 on
+/// 01/03/2026 and pays 300 of it on 10/03/2026; Bina is billed 600 on 05/03/2026; Veda sells us 1,000 on
+/// 15/03/2026 and Ravi 600 for cash. Carried: Asha opens at 700, Bina at 600, Veda at 1,000 owed; in the new
+/// year Asha pays 400 against her carried bill on 15/04/2026, Bina 600 against hers on 20/04/2026, and Veda
+/// is paid 300 against his on 25/04/2026: 300, 0 and 700. Then, in the year before, Asha pays the 700 on
+/// 25/03/2026, Bina's bill and Ravi's purchase are cancelled and our debit note of 200 of 31/03/2026 is set
+/// against Veda's purchase, and the year is carried again: Asha and Bina open at nothing, their new year's
+/// money on account (-400 and -600), and Veda at 800 owed, 500 after his payment.
+TEST(RareAccounts, AYearCarriedAgainAfterItsCarriedBillsWerePaidInTheNewYearAndSettledInTheOldAgrees) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}});
+    const int claims = books.account("Claims due", db::group::current_assets);
+    const auto ashas = books.sale(asha, "2026-03-01").line("Zinc", 10, 100).save();
+    books.receipt(asha, "2026-03-10", 300).settles(ashas, 300).save();
+    const auto binas = books.sale(bina, "2026-03-05").line("Zinc", 6, 100).save();
+    const auto vedas = books.purchase(veda, "2026-03-15").line("Iron", 10, 100).save();
+    const auto ravis = books.purchase(ravi, "2026-03-15").line("Iron", 6, 100).in_cash().save();
+    expect_every_report_agrees(company);
+
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    const int asha2 = carried_code(next, asha);
+    const int bina2 = carried_code(next, bina);
+    const int veda2 = carried_code(next, veda);
+    samples::Books next_books(next);
+    next_books.receipt(asha2, "2026-04-15", 400).settles(carried_bill(next, asha2, 700), 400).save();
+    next_books.receipt(bina2, "2026-04-20", 600).settles(carried_bill(next, bina2, 600), 600).save();
+    next_books.payment(veda2, "2026-04-25", 300).settles(carried_bill(next, veda2, 1000), 300).save();
+    const auto held = [&](Decimal asha_opens, Decimal bina_opens, Decimal veda_owed) {
+        expect_year_agrees(next);
+        const Opened opened(next);
+        const Year& year = opened.year;
+        expect_balances(year,
+                        {{"Asha", asha2, {{"2026-04-01", asha_opens}, {"2027-03-31", asha_opens - 400}}},
+                         {"Bina", bina2, {{"2026-04-01", bina_opens}, {"2027-03-31", bina_opens - 600}}},
+                         {"Veda", veda2, {{"2026-04-01", -veda_owed}, {"2027-03-31", 300 - veda_owed}}}});
+        expect_owed(year, {{"Asha", asha2, false, "2026-04-14", asha_opens},
+                           {"Asha", asha2, false, "2027-03-31", asha_opens - 400},
+                           {"Bina", bina2, false, "2026-04-19", bina_opens},
+                           {"Bina", bina2, false, "2027-03-31", bina_opens - 600},
+                           {"Veda", veda2, true, "2026-04-24", veda_owed},
+                           {"Veda", veda2, true, "2027-03-31", veda_owed - 300}});
+    };
+    {
+        SCOPED_TRACE("carried");
+        held(700_d, 600_d, 1000_d);
+    }
+    books.receipt(asha, "2026-03-25", 700).settles(ashas, 700).save();
+    books.cancel(binas);
+    books.cancel(ravis);
+    books.debit_note_to(veda, "2026-03-31", claims).amount(200).settles(vedas, 200).save();
+    expect_every_report_agrees(company);
+    admin::carry_again({test_server(), company.base_name(), carried.ccode, Side::A, true},
+                       one_balance::with_documents);
+    {
+        SCOPED_TRACE("carried again");
+        held(0_d, 0_d, 800_d);
+    }
+}
+
+/// Labour bills of job cards, of a walk-in customer in cash and of a party on the year's last day, beside a
+/// purchase whose cartage and a rebate were paid in cash apart from its bill. The walk-in card L/1 delivered
+/// on 01/05 bills 200 with 10.50 of service tax, rounded to 211 (0.50 to the round-off account), paid into
+/// the till; Dina's card L/2 delivered on 31/03 bills 236 with 18 of each GST at 18%, 10% off the whole:
+/// 176.40 + 36 = 212.40; a card without a labour bill number (01/06) posts nothing, and her card L/4 of 118
+/// (9 of each tax) delivered after the year, on 02/04/2026, counts on the year's last day, as every
+/// document dated after the year does: Dina 330.40 on 31/03. Veda sells 1,000 on 10/08, with cartage of 30
+/// paid beside it in cash and 20 taken off it in cash to a rebate account: he is owed 1,000; the till 211
+/// from 01/05, 201 from 10/08; the service bills -200, then -476.40 on 31/03; the service tax -10.50; each
+/// output tax of 18% -27 on 31/03; the round-off -0.50; cartage 30 and the rebate -20 from 10/08.
+TEST(RareAccounts, LabourBillsOfJobCardsBesideAPurchasesChargesPaidInCashAgree) {
+    const AuditDays days("30/04,01/05,31/05,01/06,09/08,10/08,31/08,30/03,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    const int labour = books.expense("Labour");
+    const int service_tax = books.expense("Service tax");
+    const int round = books.expense("Round");
+    const int cartage = books.expense("Cartage");
+    const int rebate = books.expense("Rebate");
+    db.exec("UPDATE ac_dbf SET ser_bil_ac = ?, ser_tax_ac = ?, sl_rnd_ac = ?", {labour, service_tax, round});
+    struct Card {
+        QString cname;
+        int number;
+        const char* delivered;
+        QString bill;
+        bool gst;
+        bool rounded;
+        int amount, tax;
+        Decimal cgst, discount;
+    };
+    for (const Card& card :
+         {Card{"Walk-in Ravi", 1, "2025-05-01", "L/1", false, true, 0, 0, 0_d, 0_d},
+          Card{" " + QString::number(dina), 2, "2026-03-31", "L/2", true, false, 236, 18, 18_d, 10_d},
+          Card{" " + QString::number(dina), 3, "2025-06-01", "", true, false, 118, 9, 9_d, 0_d},
+          Card{" " + QString::number(dina), 4, "2026-04-02", "L/4", true, false, 118, 9, 9_d, 0_d}}) {
+        const int jcid = books.insert("jcard", {{"cname", card.cname},
+                                                {"jcno", card.number},
+                                                {"jdate", day(card.delivered).addDays(-2)},
+                                                {"del_date", day(card.delivered)},
+                                                {"lab_blno", card.bill},
+                                                {"is_gst", card.gst ? 'Y' : 'N'},
+                                                {"gst", card.gst ? 18 : 0},
+                                                {"rounded", card.rounded ? 'Y' : 'N'}});
+        if (card.number == 1)
+            books.insert("jcard_det",
+                         {{"jcid", jcid}, {"amt", 210.50_d}, {"tax_amt", 10.50_d}, {"ttype", "B"}});
+        else
+            books.insert("jcard_det", {{"jcid", jcid},
+                                       {"amt", card.amount},
+                                       {"tax_amt", card.tax},
+                                       {"cgst_amt", card.cgst},
+                                       {"discount", card.discount},
+                                       {"ttype", "B"}});
+    }
+    books.purchase(veda, "2025-08-10")
+        .line("Iron", 10, 100)
+        .charge(cartage, 30, {}, {{"not_ef_vl", 'Y'}})
+        .charge(rebate, -20, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    const int sgst = one_balance::gst_slab_account(db, "o_sgst", 18);
+    const int cgst = one_balance::gst_slab_account(db, "o_cgst", 18);
+    expect_balances(year,
+                    {{"Dina", dina, {{"2026-03-30", 0_d}, {"2026-03-31", 330.40_d}}},
+                     {"Veda", veda, {{"2025-08-10", -1000_d}}},
+                     {"cash", till, {{"2025-04-30", 0_d}, {"2025-05-01", 211_d}, {"2025-08-10", 201_d}}},
+                     {"Labour", labour, {{"2025-05-01", -200_d}, {"2026-03-31", -476.40_d}}},
+                     {"Service tax", service_tax, {{"2026-03-31", -10.50_d}}},
+                     {"SGST", sgst, {{"2026-03-30", 0_d}, {"2026-03-31", -27_d}}},
+                     {"CGST", cgst, {{"2026-03-30", 0_d}, {"2026-03-31", -27_d}}},
+                     {"Round", round, {{"2025-05-01", -0.50_d}}},
+                     {"Cartage", cartage, {{"2025-08-09", 0_d}, {"2025-08-10", 30_d}}},
+                     {"Rebate", rebate, {{"2025-08-10", -20_d}}}});
+    expect_owed(year,
+                {{"Dina", dina, false, "2026-03-31", 330.40_d}, {"Veda", veda, true, "2025-08-31", 1000_d}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Returns and notes with TCS on the year's last days, some credited only after the year, and a walk-in
+/// bill with TCS taken back beside it. A return credited after the year counts on its last day, as every
+/// document dated after the year does, and the next year opens with it counted. Asha is billed 1,000 + 120
+/// of GST + TCS 1.12 on 10/03/2026 (1,121.12); our credit note of 100 + 12 + TCS 0.11 of 31/03 is set
+/// against the bill, and she returns 1 at 100 with TCS 0.11 on 25/03 under a credit note of 04/04/2026
+/// (112.11 each): 1,121.12 on 30/03, 896.90 from 31/03 and in the next year, 04/04 too. Veda sells us the
+/// same on 01/03 (1,121.12 owed), and 1 at 100 with TCS 0.11 goes back on 20/03 under his credit note of
+/// 02/04/2026: owed 1,121.12 through 30/03, 1,009.01 from 31/03 and in the next year. A walk-in customer
+/// pays 200 + 24 + TCS 0.22 in cash on 31/03 and brings 1 back beside that bill the same day, paid out of
+/// the till: the till 0. The TCS collected: -1.12 from 10/03, -0.90 from 31/03.
+TEST(RareAccounts, ReturnsAndNotesWithTcsOnTheYearsLastDaysAndCreditedAfterItAgree) {
+    const AuditDays days("28/02,01/03,09/03,10/03,24/03,25/03,30/03,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int till = books.control_account("cash_ac");
+    const int rebate = books.account("Claims due", db::group::current_assets);
+    const auto bill =
+        books.sale(asha, "2026-03-10").line("Zinc", 10, 100, samples::Gst{12}).tcs(1.12_d).save();
+    books.sale_return(asha, "2026-03-25")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .tcs(0.11_d)
+        .set("cn_date", day("2026-04-04"))
+        .save();
+    books.credit_note_to(asha, "2026-03-31", rebate)
+        .amount(100, samples::Gst{12})
+        .tcs(0.11_d)
+        .settles(bill, 112.11_d)
+        .save();
+    books.purchase(veda, "2026-03-01").line("Zinc", 10, 100, samples::Gst{12}).tcs(1.12_d).save();
+    books.purchase_return(veda, "2026-03-20")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .tcs(0.11_d)
+        .set("cn_date", day("2026-04-02"))
+        .save();
+    const auto walk_in =
+        books.sale(-1, "2026-03-31").line("Zinc", 1, 200, samples::Gst{12}).tcs(0.22_d).in_cash().save();
+    books.return_beside(walk_in, -1, "2026-03-31").line("Zinc", 1, 200, samples::Gst{12}).tcs(0.22_d).save();
+
+    expect_every_report_agrees(company);
+    {
+        const Year year = company.year();
+        expect_every_month_agrees(year);
+        expect_balances(
+            year,
+            {{"Asha", asha, {{"2026-03-10", 1121.12_d}, {"2026-03-30", 1121.12_d}, {"2026-03-31", 896.90_d}}},
+             {"Veda",
+              veda,
+              {{"2026-03-01", -1121.12_d}, {"2026-03-30", -1121.12_d}, {"2026-03-31", -1009.01_d}}},
+             {"cash", till, {{"2026-03-31", 0_d}}},
+             {"TCS",
+              year.settings.oth.tcs_in_sale_ac,
+              {{"2026-03-10", -1.12_d}, {"2026-03-30", -1.12_d}, {"2026-03-31", -0.90_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2026-03-30", 1121.12_d},
+                           {"Asha", asha, false, "2026-03-31", 896.90_d},
+                           {"Veda", veda, true, "2026-03-30", 1121.12_d},
+                           {"Veda", veda, true, "2026-03-31", 1009.01_d}});
+    }
+    one_balance::expect_the_carry_agrees(company);
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    expect_year_agrees(next);
+    const Opened opened(next);
+    const int asha2 = carried_code(next, asha);
+    const int veda2 = carried_code(next, veda);
+    expect_balances(opened.year, {{"Asha", asha2, {{"2026-04-01", 896.90_d}, {"2026-04-04", 896.90_d}}},
+                                  {"Veda", veda2, {{"2026-04-01", -1009.01_d}, {"2026-04-02", -1009.01_d}}}});
+    expect_owed(opened.year, {{"Asha", asha2, false, "2026-04-30", 896.90_d},
+                              {"Veda", veda2, true, "2026-04-30", 1009.01_d}});
+}
+
+/// Interest on an account whose money was set against a bill dated after it: the principal is the ledger's
+/// balance whatever the money was set against. Asha is billed 1,000 on 01/03/2026; her 1,000 of 16/03 pays
+/// 500 of it and 500 of her bill of 500 of 20/03: 1,000 from 01/03, 0 from 16/03, 500 from 20/03, and her
+/// outstanding the same (on 17/03 the 500 against the later bill stands on account). At 12% a year to
+/// 31/03 of a year of 365 days: -1,000 × 15 × 12 / 36,500 = -4.93, 0 for 4 days, -500 × 12 × 12 / 36,500 =
+/// -1.97: -6.90; with 10 days of grace after each sale, -1,000 × 5 = -1.64 and -500 × 2 = -0.33: -1.97.
+TEST(RareAccounts, InterestOnAnAccountWithMoneySetAgainstALaterBillRunsOnItsLedger) {
+    const AuditDays days("28/02,01/03,15/03,16/03,17/03,19/03,20/03,31/03");
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const auto first = books.sale(asha, "2026-03-01").line("Zinc", 10, 100).save();
+    const auto later = books.sale(asha, "2026-03-20").line("Zinc", 5, 100).save();
+    books.receipt(asha, "2026-03-16", 1000).settles(first, 500).settles(later, 500).save();
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_balances(
+        year, {{"Asha",
+                asha,
+                {{"2026-03-01", 1000_d}, {"2026-03-16", 0_d}, {"2026-03-19", 0_d}, {"2026-03-31", 500_d}}}});
+    expect_owed(year, {{"Asha", asha, false, "2026-03-17", 0_d}, {"Asha", asha, false, "2026-03-31", 500_d}});
+    for (const auto& [grace, total] : {std::pair(0, -6.90_d), {10, -1.97_d}}) {
+        std::vector<interest::InterestEntry> entries = interest::copy_ledger(year, asha);
+        EXPECT_EQ(interest::calculate(entries, {.to = day("2026-03-31"), .rate = 12_d, .grace = grace},
+                                      year.settings),
+                  total)
+            << "grace " << grace;
+        ASSERT_EQ(entries.size(), 3U);
+        EXPECT_EQ(entries.back().balance, -500_d);
+    }
+}
+
+/// Documents outside the state, with IGST and TCS, across the edges of months, and purchases whose supplier's
+/// place later moved to the other side of the state. Asha, outside the state, is billed 1,000 + IGST 120 +
+/// TCS 1.12 on 30/04 (1,121.12); she returns 1 at 100 with IGST 12 and TCS 0.11 on 31/05 under a credit note
+/// of 01/06 (112.11: 1,009.01); our credit note of 100 + IGST 12 of 30/06 is set against the bill (897.01).
+/// Veda, of Surat outside the state, sells us 1,000 + IGST 180 with freight of 50 + IGST 9 on 31/07 (1,239
+/// owed), and 1 at 100 + IGST 18 goes back on 31/08 under his credit note of 01/09 (1,121); Ravi, of the
+/// company's own town, sells us 500 + SGST and CGST 45 each on 31/07 (590). On 15/09 Veda moves to the
+/// company's town and Ravi to Surat. The supplier was charged each tax that his lines hold, and so each goes
+/// to its own account, as it went on the day of the bill: the output IGST of 12% -120 from 30/04, -108 from
+/// 01/06, -96 from 30/06; the input IGST of 18% 189 from 31/07 and 171 from 01/09; the input SGST and CGST
+/// of 18% 45 each from 31/07. (The trial balance put the input tax by the supplier's place alone, so that it
+/// lost Veda's 189 and Ravi's 90 and did not balance.)
+TEST(RareAccounts, DocumentsOutsideTheStateWithIgstAndTcsAcrossTheEdgesOfMonthsAgree) {
+    const AuditDays days("29/04,30/04,31/05,01/06,29/06,30/06,30/07,31/07,31/08,01/09,30/09,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int surat = books.city("Surat", {{"out_state", 'Y'}});
+    const int home = books.city("Home Town");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}, {"city_code", surat}});
+    const int ravi = books.supplier("Ravi", {{"balmthd", "B"}, {"city_code", home}});
+    const int freight = books.expense("Freight");
+    const int rebate = books.expense("Rebate");
+    const auto bill = books.sale(asha, "2025-04-30")
+                          .line("Zinc", 10, 100, samples::Gst{12})
+                          .out_of_state()
+                          .tcs(1.12_d)
+                          .save();
+    books.sale_return(asha, "2025-05-31")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .out_of_state()
+        .tcs(0.11_d)
+        .set("cn_date", day("2025-06-01"))
+        .save();
+    books.credit_note_to(asha, "2025-06-30", rebate)
+        .amount(100, samples::Gst{12})
+        .out_of_state()
+        .settles(bill, 112)
+        .save();
+    books.purchase(veda, "2025-07-31")
+        .line("Iron", 10, 100, samples::Gst{18})
+        .charge(freight, 50, samples::Gst{18})
+        .save();
+    books.purchase_return(veda, "2025-08-31")
+        .line("Iron", 1, 100, samples::Gst{18})
+        .set("cn_date", day("2025-09-01"))
+        .save();
+    books.purchase(ravi, "2025-07-31").line("Iron", 5, 100, samples::Gst{18}).save();
+    const auto moved = [&] {
+        db.exec("UPDATE led_dbf SET city_code = ? WHERE ledcode = ?", {home, veda});
+        db.exec("UPDATE led_dbf SET city_code = ? WHERE ledcode = ?", {surat, ravi});
+    };
+
+    for (const bool moved_since : {false, true}) {
+        SCOPED_TRACE(moved_since ? "the suppliers moved" : "the suppliers where they were");
+        if (moved_since)
+            moved();
+        expect_every_report_agrees(company);
+        const Year year = company.year();
+        expect_every_month_agrees(year);
+        const auto input = [&](const char* column) { return one_balance::gst_slab_account(db, column, 18); };
+        expect_balances(
+            year,
+            {{"Asha",
+              asha,
+              {{"2025-04-30", 1121.12_d},
+               {"2025-05-31", 1121.12_d},
+               {"2025-06-01", 1009.01_d},
+               {"2025-06-30", 897.01_d}}},
+             {"Veda", veda, {{"2025-07-31", -1239_d}, {"2025-08-31", -1239_d}, {"2025-09-01", -1121_d}}},
+             {"Ravi", ravi, {{"2025-07-31", -590_d}}},
+             {"IGST out",
+              one_balance::gst_slab_account(db, "o_igst", 12),
+              {{"2025-04-30", -120_d},
+               {"2025-05-31", -120_d},
+               {"2025-06-01", -108_d},
+               {"2025-06-30", -96_d}}},
+             {"IGST in",
+              input("i_igst"),
+              {{"2025-07-31", 189_d}, {"2025-08-31", 189_d}, {"2025-09-01", 171_d}}},
+             {"SGST in", input("i_sgst"), {{"2025-07-31", 45_d}, {"2026-03-31", 45_d}}},
+             {"CGST in", input("i_cgst"), {{"2025-07-31", 45_d}, {"2026-03-31", 45_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-31", 1121.12_d},
+                           {"Asha", asha, false, "2025-06-30", 897.01_d},
+                           {"Veda", veda, true, "2025-08-31", 1239_d},
+                           {"Veda", veda, true, "2025-09-30", 1121_d},
+                           {"Ravi", ravi, true, "2025-09-30", 590_d}});
+    }
+    one_balance::expect_the_carry_agrees(company);
 }
 
 } // namespace
