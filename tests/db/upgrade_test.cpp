@@ -1919,6 +1919,67 @@ TEST_F(Upgrade, MoneySetAgainstAReturnOnItsOwnSideIsMarkedForCorrection) {
     }
 }
 
+/// A note set against a return or an opening of no side, as another program may write it, marks the books
+/// for the correction where the rule now takes otherwise: a debit note against goods sent back to a supplier
+/// (which debit him) or against a return beside a bill (which credits the customer, with no credit mark), a
+/// credit note against a return on its own side, our debit note against an opening bill or balance of no
+/// side. A debit note against a customer's return of a credit mark, a credit note against a return on its
+/// other side, a company's debit note against an opening of no side and a cancelled note mark nothing. The
+/// step changes no row.
+TEST_F(Upgrade, NotesSetAgainstReturnsAndOpeningsOfNoSideAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("notes_on_their_returns_and_openings_side", "correct_balances");
+    };
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}, {"opbalnat", ""}});
+    const auto back = [&](char kind, int credit, const char* eff_ac, const char* with_bill) {
+        return db.insert("return1", {{"ledcode", hema},
+                                     {"salepur", kind},
+                                     {"credit_nt", credit},
+                                     {"eff_ac", eff_ac},
+                                     {"with_bill", with_bill}});
+    };
+    const int from_customer = back('S', 1, "Y", "");
+    const int beside_bill = back('J', 0, "", "");
+    const int to_supplier = back('P', 1, "", "");
+    const int no_side = db.insert("op_date", {{"ledcode", hema}, {"nature", ""}, {"amount", 500}});
+    const auto by_note = [&](char kind, int credit, const char* status, char item_kind, int item) {
+        const int note = db.insert(
+            "return1", {{"ledcode", hema}, {"salepur", kind}, {"credit_nt", credit}, {"status", status}});
+        db.insert("rct_det", {{"vrec_type", 'R'},
+                              {"v_rec_no", note},
+                              {"sorc_type", item_kind},
+                              {"sorc_rec", item},
+                              {"amount", 100}});
+    };
+    by_note('X', 0, "", 'R', from_customer);
+    by_note('L', 0, "", 'R', from_customer);
+    by_note('X', 1, "", 'R', to_supplier);
+    by_note('L', 1, "", 'R', from_customer);
+    by_note('L', 0, "", 'O', no_side);
+    by_note('L', 0, "", 'L', hema);
+    by_note('X', 0, "X", 'R', to_supplier);
+    EXPECT_EQ(marked_after_step(), 0);
+    const int kept = db.value<int>("SELECT COUNT(*) FROM rct_det");
+    for (const auto& [name, write] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"our debit note against goods sent back", [&] { by_note('X', 0, "", 'R', to_supplier); }},
+             {"a company's debit note against goods sent back",
+              [&] { by_note('L', 0, "", 'R', to_supplier); }},
+             {"a debit note against a return beside a bill", [&] { by_note('L', 0, "", 'R', beside_bill); }},
+             {"our credit note against her return", [&] { by_note('X', 1, "", 'R', from_customer); }},
+             {"a company's credit note against goods sent back",
+              [&] { by_note('L', 1, "", 'R', to_supplier); }},
+             {"our debit note against an opening bill of no side",
+              [&] { by_note('X', 0, "", 'O', no_side); }},
+             {"our debit note against an opening balance of no side",
+              [&] { by_note('X', 0, "", 'L', hema); }}}) {
+        SCOPED_TRACE(name);
+        db.exec("DELETE FROM rct_det ORDER BY rct_rec_no DESC LIMIT ?",
+                {db.value<int>("SELECT COUNT(*) FROM rct_det") - kept});
+        write();
+        EXPECT_EQ(marked_after_step(), 1);
+    }
+}
+
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
 /// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
 /// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note
