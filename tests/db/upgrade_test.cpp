@@ -1923,9 +1923,10 @@ TEST_F(Upgrade, MoneySetAgainstAReturnOnItsOwnSideIsMarkedForCorrection) {
 /// for the correction where the rule now takes otherwise: a debit note against goods sent back to a supplier
 /// (which debit him) or against a return beside a bill (which credits the customer, with no credit mark), a
 /// credit note against a return on its own side, our debit note against an opening bill or balance of no
-/// side. A debit note against a customer's return of a credit mark, a credit note against a return on its
-/// other side, a company's debit note against an opening of no side and a cancelled note mark nothing. The
-/// step changes no row.
+/// side, a return against an item on its own side (her return against her advance, goods sent back against
+/// our bill to the supplier). A debit note against a customer's return of a credit mark, a credit note
+/// against a return on its other side, a company's debit note against an opening of no side, a cancelled
+/// note and a return against an item on its other side mark nothing. The step changes no row.
 TEST_F(Upgrade, NotesSetAgainstReturnsAndOpeningsOfNoSideAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("notes_on_their_returns_and_openings_side", "correct_balances");
@@ -1943,8 +1944,11 @@ TEST_F(Upgrade, NotesSetAgainstReturnsAndOpeningsOfNoSideAreMarkedForCorrection)
     const int to_supplier = back('P', 1, "", "");
     const int no_side = db.insert("op_date", {{"ledcode", hema}, {"nature", ""}, {"amount", 500}});
     const auto by_note = [&](char kind, int credit, const char* status, char item_kind, int item) {
-        const int note = db.insert(
-            "return1", {{"ledcode", hema}, {"salepur", kind}, {"credit_nt", credit}, {"status", status}});
+        const int note = db.insert("return1", {{"ledcode", hema},
+                                               {"salepur", kind},
+                                               {"credit_nt", credit},
+                                               {"status", status},
+                                               {"eff_ac", "Y"}});
         db.insert("rct_det", {{"vrec_type", 'R'},
                               {"v_rec_no", note},
                               {"sorc_type", item_kind},
@@ -1958,6 +1962,10 @@ TEST_F(Upgrade, NotesSetAgainstReturnsAndOpeningsOfNoSideAreMarkedForCorrection)
     by_note('L', 0, "", 'O', no_side);
     by_note('L', 0, "", 'L', hema);
     by_note('X', 0, "X", 'R', to_supplier);
+    const int advance = db.insert("op_date", {{"ledcode", hema}, {"nature", "C"}, {"amount", 300}});
+    const int sale = db.insert("c_order", {{"ledcode", hema}});
+    by_note('S', 1, "", 'S', sale);
+    by_note('P', 1, "", 'O', advance);
     EXPECT_EQ(marked_after_step(), 0);
     const int kept = db.value<int>("SELECT COUNT(*) FROM rct_det");
     for (const auto& [name, write] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
@@ -1971,7 +1979,9 @@ TEST_F(Upgrade, NotesSetAgainstReturnsAndOpeningsOfNoSideAreMarkedForCorrection)
              {"our debit note against an opening bill of no side",
               [&] { by_note('X', 0, "", 'O', no_side); }},
              {"our debit note against an opening balance of no side",
-              [&] { by_note('X', 0, "", 'L', hema); }}}) {
+              [&] { by_note('X', 0, "", 'L', hema); }},
+             {"her return against her advance", [&] { by_note('S', 1, "", 'O', advance); }},
+             {"goods sent back against our bill to him", [&] { by_note('P', 1, "", 'S', sale); }}}) {
         SCOPED_TRACE(name);
         db.exec("DELETE FROM rct_det ORDER BY rct_rec_no DESC LIMIT ?",
                 {db.value<int>("SELECT COUNT(*) FROM rct_det") - kept});

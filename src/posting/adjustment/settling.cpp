@@ -263,11 +263,12 @@ const KindsClauses& takes_by_kinds_clauses() {
     // set against an item on its own side of the party's account takes nothing from it: a debit note stands
     // on the credit side when it is a company's and on the debit side when it is ours, a credit note the
     // other way round; each kind of item stands where the books post it (`item_side`: a return where it posts
-    // its party), and an opening of no side stands on neither, so every note takes from it. The advance of a
-    // debit note to a supplier stands on account against what we owe him. A receipt set against a purchase or
-    // a payment against a bill, and likewise a voucher line, stands on the item's own side of the party's
-    // account, where no window offers it, and takes nothing. Any other document's split takes what it sets,
-    // which its letter tells without a look at the notes.
+    // its party), and an opening of no side stands on neither, so every note takes from it. A return that
+    // another program set against an item on its own side, where it posts its party, takes nothing either.
+    // The advance of a debit note to a supplier stands on account against what we owe him. A receipt set
+    // against a purchase or a payment against a bill, and likewise a voucher line, stands on the item's own
+    // side of the party's account, where no window offers it, and takes nothing. Any other document's split
+    // takes what it sets, which its letter tells without a look at the notes.
     static const KindsClauses clauses{
         .purchase = "(#.vrec_type <> 'P' OR NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
                     " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))",
@@ -279,7 +280,12 @@ const KindsClauses& takes_by_kinds_clauses() {
                 line_on_items_side("settling_line", "#") + "))",
         .note =
             "(#.vrec_type NOT IN ('R', 'B', 'C') OR NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE"
-            " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.salepur IN"
+            " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.salepur NOT IN"
+            " ('L', 'X') AND (#.sorc_type = 'P' AND " +
+            return_side("settling_note") + " = 'C' OR #.sorc_type = 'S' AND " + return_side("settling_note") +
+            " = 'D' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side("#") + " = " +
+            return_side("settling_note") +
+            ") OR settling_note.salepur IN"
             " ('L', 'X') AND IF(settling_note.credit_nt = 1, #.sorc_type = 'P' AND settling_note.salepur = 'X'"
             " OR #.sorc_type = 'S' AND settling_note.salepur = 'L' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
             item_side("#") +

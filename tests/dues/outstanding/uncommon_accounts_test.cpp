@@ -1143,6 +1143,80 @@ TEST(RareAccounts, EveryDebitNoteTakesFromAnOpeningOfNoSide) {
     EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
 }
 
+/// A return that another program set against an item of its party takes from one on the return's other side
+/// and nothing from one on its own, where it posts its party, on both sides of the books. Asha and Bina open
+/// with an advance of 500 in their credit, are billed 1,000 on 05/04 and bring back 300 on 20/04: each owes
+/// -500 + 1,000 - 300 = 200. Asha's return is set against her advance, on its own side: the advance stays
+/// open whole and the return stands on account (the outstanding gave 800, the advance taken down to 200);
+/// Bina's against her bill: the bill is paid 300. Veda and Wira open with 400 that we paid them ahead, sell
+/// us 1,000 on 05/04 and take back 300 on 20/04: we owe -400 + 1,000 - 300 = 300. Veda's return is set
+/// against his opening, on its own side (it gave 900), Wira's against his purchase, paid 300.
+TEST(RareAccounts, AReturnSetAgainstAnItemTakesFromItOnlyFromTheOtherSideOfThePartysAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), 200);
+    struct Shape {
+        const char* name;
+        bool supplier;
+        bool against_the_opening;
+        Decimal bill_paid;
+    };
+    const std::array shapes{Shape{"Asha", false, true, 0_d}, Shape{"Bina", false, false, 300_d},
+                            Shape{"Veda", true, true, 0_d}, Shape{"Wira", true, false, 300_d}};
+    std::vector<std::pair<int, samples::Saved>> parties_and_bills;
+    for (const Shape& shape : shapes) {
+        const int party = shape.supplier ? books.supplier(shape.name, {{"balmthd", "B"}})
+                                         : books.customer(shape.name, {{"balmthd", "B"}});
+        const auto opening = books.opening_bill(party, "OB/1", "2025-03-10", shape.supplier ? 400 : -500);
+        samples::Saved bill;
+        samples::Saved back;
+        if (shape.supplier) {
+            bill = books.purchase(party, "2025-04-05").line("Zinc", 10, 100).save();
+            back = books.purchase_return(party, "2025-04-20").line("Zinc", 3, 100).save();
+        } else {
+            books.purchase(books.supplier(QString("From ") + shape.name), "2025-04-01")
+                .line("Zinc", 10, 100)
+                .save();
+            bill = books.sale(party, "2025-04-05").line("Zinc", 10, 100).save();
+            back = books.sale_return(party, "2025-04-20").line("Zinc", 3, 100).save();
+        }
+        // As another program stores it, its figures written by the next correction.
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, ?, ?, 300)",
+            {back.key, shape.against_the_opening ? "O" : (shape.supplier ? "P" : "S"),
+             shape.against_the_opening ? opening.key : bill.key});
+        parties_and_bills.emplace_back(party, bill);
+    }
+    stock::cor_bal(company.year());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Shape& shape = shapes[i];
+        const int party = parties_and_bills[i].first;
+        EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {party}), 0_d)
+            << shape.name;
+        EXPECT_EQ(db.value<Decimal>(shape.supplier ? "SELECT paid_amt FROM purchase WHERE pno = ?"
+                                                   : "SELECT paid_amt FROM c_order WHERE order_no = ?",
+                                    {parties_and_bills[i].second.key}),
+                  shape.bill_paid)
+            << shape.name;
+    }
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const Shape& shape = shapes[i];
+            const int party = parties_and_bills[i].first;
+            const Decimal owed = shape.supplier ? 300_d : 200_d;
+            expect_balances(year, {{shape.name, party, {{"2025-05-31", shape.supplier ? -owed : owed}}}});
+            expect_owed(year, {{shape.name, party, shape.supplier, "2025-05-31", owed}});
+        }
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+}
+
 /// The same on a supplier's account, on either side of it: our debit note to Veda set against our credit
 /// note to him dated after it, and Wira's refund set against his company's credit note dated after it. Each
 /// sells us 500 on 05/04. Our debit note of 30 of 07/06 is set against our credit note to Veda of 100 of

@@ -494,7 +494,8 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
 -- former kind and credit mark are `@former_note_kind` and `@former_note_credit`; a variable never set compares
 -- its text by its bytes, so the kind is named in both cases. A credit note stands in the party's credit when it
 -- is ours and in his debit when it is a company's, a debit note the other way round, beside items whose side
--- `item_side` tells; an item of no side stands on neither, and every note takes from it.
+-- `item_side` tells; an item of no side stands on neither, and every note takes from it. A return that another
+-- program set against an item takes nothing from one on its own side either, where it posts its party.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN (split_kind <> 'P' OR @of_former_party IS NOT NULL OR NOT EXISTS (
@@ -523,6 +524,10 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler
           AND (settling_note.status = 'X'
+               OR settling_note.salepur NOT IN ('L', 'X')
+                  AND (item_kind = 'P' AND item_side('R', settler) = 'C'
+                       OR item_kind = 'S' AND item_side('R', settler) = 'D'
+                       OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) = item_side('R', settler))
                OR COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'X', 'l', 'x')
                   AND IF(COALESCE(@former_note_credit, settling_note.credit_nt) = 1,
                          item_kind = 'P' AND COALESCE(@former_note_kind, settling_note.salepur) IN ('X', 'x')

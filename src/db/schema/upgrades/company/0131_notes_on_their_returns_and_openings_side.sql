@@ -4,11 +4,13 @@
 -- from a return on its own side and takes from one on the other, where it read a return of a credit mark as
 -- standing in the party's credit and any other in his debit (goods sent back to a supplier debit him); a
 -- credit note takes nothing from a return on its own side, where it took; and our debit note takes from an
--- opening of no side, as a company's does, where it took nothing. Books that hold any correct their paid
--- figures once at their next opening.
+-- opening of no side, as a company's does, where it took nothing. A return that another program set against an
+-- item on its own side of the party's account (goods back from a customer against her advance, goods sent
+-- back to a supplier against what he owes us) takes nothing from it, where it took. Books that hold any
+-- correct their paid figures once at their next opening.
 UPDATE schema_version SET correct_balances = 1
 WHERE version < 131
-  AND EXISTS (SELECT 1 FROM rct_det s
+  AND (EXISTS (SELECT 1 FROM rct_det s
               JOIN return1 n ON n.return_no = s.v_rec_no
               LEFT JOIN (SELECT r.return_no, r.credit_nt,
                                 CASE WHEN r.salepur = 'J' AND r.with_bill <> 'Y'
@@ -26,4 +28,34 @@ WHERE version < 131
                          AND IF(n.credit_nt = 1, r.side = IF(n.salepur = 'X', 'C', 'D'),
                                 NOT r.side <=> IF(r.credit_nt = 1, 'C', 'D'))
                      OR n.credit_nt <> 1 AND n.salepur = 'X' AND s.sorc_type IN ('O', 'L')
-                        AND COALESCE(NULLIF(TRIM(o.nature), ''), p.opbalnat) = ''));
+                        AND COALESCE(NULLIF(TRIM(o.nature), ''), p.opbalnat) = ''))
+       OR EXISTS (SELECT 1 FROM rct_det s
+                  JOIN (SELECT n.return_no,
+                               CASE WHEN n.salepur = 'J' AND n.with_bill <> 'Y'
+                                         OR n.salepur IN ('S', 'C') AND n.credit_nt = 1 AND n.eff_ac = 'Y'
+                                        THEN 'C'
+                                    WHEN n.salepur = 'K' OR n.salepur IN ('P', 'M') AND n.credit_nt = 1
+                                        THEN 'D'
+                               END AS side
+                        FROM return1 n WHERE n.salepur NOT IN ('L', 'X') AND n.status <> 'X') n
+                    ON n.return_no = s.v_rec_no
+                  LEFT JOIN op_date o ON s.sorc_type = 'O' AND o.o_rec_no = s.sorc_rec
+                  LEFT JOIN led_dbf p ON p.ledcode = IF(s.sorc_type = 'L', s.sorc_rec, o.ledcode)
+                  LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec
+                  LEFT JOIN return1 i ON s.sorc_type = 'R' AND i.return_no = s.sorc_rec
+                  WHERE s.vrec_type IN ('R', 'B', 'C')
+                    AND n.side = CASE s.sorc_type
+                            WHEN 'P' THEN 'C'
+                            WHEN 'S' THEN 'D'
+                            WHEN 'O' THEN COALESCE(NULLIF(TRIM(o.nature), ''), p.opbalnat)
+                            WHEN 'L' THEN p.opbalnat
+                            WHEN 'V' THEN v.cr_dr
+                            WHEN 'R' THEN CASE WHEN i.salepur IN ('L', 'X')
+                                                   THEN IF((i.salepur = 'X') = (i.credit_nt = 1), 'C', 'D')
+                                               WHEN i.salepur = 'J' AND i.with_bill <> 'Y'
+                                                    OR i.salepur IN ('S', 'C') AND i.credit_nt = 1
+                                                       AND i.eff_ac = 'Y' THEN 'C'
+                                               WHEN i.salepur = 'K' OR i.salepur IN ('P', 'M') AND i.credit_nt = 1
+                                                   THEN 'D'
+                                          END
+                        END));
