@@ -96,6 +96,16 @@ protected:
         return db.value<int>("SELECT " + mark + " FROM schema_version");
     }
 
+    /// A return of the party, as another program may write it: its kind, credit mark, whether it reaches the
+    /// party's account and whether it is kept within a bill.
+    int return_of(int party, char kind, int credit, const char* eff_ac, const char* with_bill) {
+        return db.insert("return1", {{"ledcode", party},
+                                     {"salepur", kind},
+                                     {"credit_nt", credit},
+                                     {"eff_ac", eff_ac},
+                                     {"with_bill", with_bill}});
+    }
+
     /// Voucher lines of `party` set against an item in its credit for 200, as another program writes them:
     /// one debiting the party and one that a purchase made for itself mark nothing, one crediting the party
     /// does.
@@ -1869,11 +1879,7 @@ TEST_F(Upgrade, MoneySetAgainstAReturnOnItsOwnSideIsMarkedForCorrection) {
     };
     const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}});
     const auto back = [&](char kind, int credit, const char* eff_ac, const char* with_bill) {
-        return db.insert("return1", {{"ledcode", hema},
-                                     {"salepur", kind},
-                                     {"credit_nt", credit},
-                                     {"eff_ac", eff_ac},
-                                     {"with_bill", with_bill}});
+        return return_of(hema, kind, credit, eff_ac, with_bill);
     };
     const int from_customer = back('S', 1, "Y", "");
     const int beside_bill = back('J', 0, "", "");
@@ -1933,11 +1939,7 @@ TEST_F(Upgrade, NotesSetAgainstReturnsAndOpeningsOfNoSideAreMarkedForCorrection)
     };
     const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}, {"opbalnat", ""}});
     const auto back = [&](char kind, int credit, const char* eff_ac, const char* with_bill) {
-        return db.insert("return1", {{"ledcode", hema},
-                                     {"salepur", kind},
-                                     {"credit_nt", credit},
-                                     {"eff_ac", eff_ac},
-                                     {"with_bill", with_bill}});
+        return return_of(hema, kind, credit, eff_ac, with_bill);
     };
     const int from_customer = back('S', 1, "Y", "");
     const int beside_bill = back('J', 0, "", "");

@@ -83,6 +83,25 @@ void expect_salesmans_bills(const Year& year, int salesman, int party, const cha
     EXPECT_EQ(bills, owed) << "outstanding on " << on;
 }
 
+/// A party kept bill by bill, with a bill or purchase of 1,000 of 05/04 and 300 of it brought or sent back on
+/// 20/04.
+struct BilledAndBroughtBack {
+    int party;
+    samples::Saved bill, back;
+};
+
+BilledAndBroughtBack billed_and_brought_back(samples::Books& books, const char* name, bool supplier) {
+    if (supplier) {
+        const int party = books.supplier(name, {{"balmthd", "B"}});
+        const samples::Saved bill = books.purchase(party, "2025-04-05").line("Zinc", 10, 100).save();
+        return {party, bill, books.purchase_return(party, "2025-04-20").line("Zinc", 3, 100).save()};
+    }
+    const int party = books.customer(name, {{"balmthd", "B"}});
+    books.purchase(books.supplier(QString("From ") + name), "2025-04-01").line("Zinc", 10, 100).save();
+    const samples::Saved bill = books.sale(party, "2025-04-05").line("Zinc", 10, 100).save();
+    return {party, bill, books.sale_return(party, "2025-04-20").line("Zinc", 3, 100).save()};
+}
+
 /// A receipt split over an opening bill, a bill and an advance, cancelled and made live again by its mark;
 /// two receipts of one day paying a bill beyond its amount; a journal of an expense and a party set against
 /// the party's bill; a cheque that came back after the bank had cleared it. Asha opens at OB/1 of 1,000 of
@@ -1053,19 +1072,7 @@ TEST(RareAccounts, ANoteSetAgainstAReturnTakesFromItOnlyFromTheOtherSideOfThePar
         Shape{"Cara", false, true, true, 600_d, 0_d},    Shape{"Dina", false, true, false, 800_d, 100_d}};
     std::vector<std::pair<int, int>> parties_and_returns;
     for (const Shape& shape : shapes) {
-        const int party = shape.supplier ? books.supplier(shape.name, {{"balmthd", "B"}})
-                                         : books.customer(shape.name, {{"balmthd", "B"}});
-        samples::Saved back;
-        if (shape.supplier) {
-            books.purchase(party, "2025-04-05").line("Zinc", 10, 100).save();
-            back = books.purchase_return(party, "2025-04-20").line("Zinc", 3, 100).save();
-        } else {
-            books.purchase(books.supplier(QString("From ") + shape.name), "2025-04-01")
-                .line("Zinc", 10, 100)
-                .save();
-            books.sale(party, "2025-04-05").line("Zinc", 10, 100).save();
-            back = books.sale_return(party, "2025-04-20").line("Zinc", 3, 100).save();
-        }
+        const auto [party, bill, back] = billed_and_brought_back(books, shape.name, shape.supplier);
         samples::Entry note = shape.credit
                                   ? (shape.ours ? books.credit_note_to(party, "2025-05-10", rebate)
                                                 : books.credit_note_from(party, "2025-05-10", rebate))
@@ -1166,21 +1173,8 @@ TEST(RareAccounts, AReturnSetAgainstAnItemTakesFromItOnlyFromTheOtherSideOfThePa
                             Shape{"Veda", true, true, 0_d}, Shape{"Wira", true, false, 300_d}};
     std::vector<std::pair<int, samples::Saved>> parties_and_bills;
     for (const Shape& shape : shapes) {
-        const int party = shape.supplier ? books.supplier(shape.name, {{"balmthd", "B"}})
-                                         : books.customer(shape.name, {{"balmthd", "B"}});
+        const auto [party, bill, back] = billed_and_brought_back(books, shape.name, shape.supplier);
         const auto opening = books.opening_bill(party, "OB/1", "2025-03-10", shape.supplier ? 400 : -500);
-        samples::Saved bill;
-        samples::Saved back;
-        if (shape.supplier) {
-            bill = books.purchase(party, "2025-04-05").line("Zinc", 10, 100).save();
-            back = books.purchase_return(party, "2025-04-20").line("Zinc", 3, 100).save();
-        } else {
-            books.purchase(books.supplier(QString("From ") + shape.name), "2025-04-01")
-                .line("Zinc", 10, 100)
-                .save();
-            bill = books.sale(party, "2025-04-05").line("Zinc", 10, 100).save();
-            back = books.sale_return(party, "2025-04-20").line("Zinc", 3, 100).save();
-        }
         // As another program stores it, its figures written by the next correction.
         db.exec(
             "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, ?, ?, 300)",
