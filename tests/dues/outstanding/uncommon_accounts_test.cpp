@@ -83,6 +83,35 @@ void expect_salesmans_bills(const Year& year, int salesman, int party, const cha
     EXPECT_EQ(bills, owed) << "outstanding on " << on;
 }
 
+/// What a party owes or is owed on each of the days named beside it.
+struct Owing {
+    const char* name;
+    int party;
+    bool supplier;
+    std::vector<std::pair<const char*, Decimal>> on;
+};
+
+/// On both sides of the books, every month and report agrees, a correction changes no stored figure, each
+/// party's ledger and outstanding come to what it owes on each of its days, and every paid figure is the sum
+/// of what its splits take.
+void expect_owing_on_both_sides(TestCompany& company, const std::vector<Owing>& parties) {
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        for (const Owing& want : parties)
+            for (const auto& [on, owed] : want.on) {
+                EXPECT_EQ(ledger_on(year, want.party, day(on)), want.supplier ? -owed : owed)
+                    << want.name << " on " << on;
+                EXPECT_EQ(owed_on(year, want.party, want.supplier, day(on)), owed)
+                    << want.name << " on " << on;
+            }
+        one_balance::expect_correction_keeps_and_reports_agree(company.db(), year);
+    }
+    EXPECT_THAT(samples::settlement_faults(company.db()), testing::IsEmpty());
+}
+
 /// A party kept bill by bill, with a bill or purchase of 1,000 of 05/04 and 300 of it brought or sent back on
 /// 20/04.
 struct BilledAndBroughtBack {
@@ -1094,27 +1123,14 @@ TEST(RareAccounts, ANoteSetAgainstAReturnTakesFromItOnlyFromTheOtherSideOfThePar
                   shapes[i].paid)
             << shapes[i].name;
 
-    for (const Side side : {Side::A, Side::B}) {
-        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
-        const Year year = company.year(side);
-        EXPECT_EQ(disagreements(year), "");
-        expect_every_month_agrees(year);
-        for (std::size_t i = 0; i < shapes.size(); ++i) {
-            const Shape& shape = shapes[i];
-            const int party = parties_and_returns[i].first;
-            const Decimal sign = shape.supplier ? -1_d : 1_d;
-            expect_balances(year, {{shape.name,
-                                    party,
-                                    {{"2025-04-30", 700_d * sign},
-                                     {"2025-05-31", shape.owed * sign},
-                                     {"2026-03-31", shape.owed * sign}}}});
-            expect_owed(year, {{shape.name, party, shape.supplier, "2025-04-30", 700_d},
-                               {shape.name, party, shape.supplier, "2025-05-31", shape.owed},
-                               {shape.name, party, shape.supplier, "2026-03-31", shape.owed}});
-        }
-        one_balance::expect_correction_keeps_and_reports_agree(db, year);
-    }
-    EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+    std::vector<Owing> owing;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        owing.push_back(
+            {shapes[i].name,
+             parties_and_returns[i].first,
+             shapes[i].supplier,
+             {{"2025-04-30", 700_d}, {"2025-05-31", shapes[i].owed}, {"2026-03-31", shapes[i].owed}}});
+    expect_owing_on_both_sides(company, owing);
 }
 
 /// An opening that stands on no side of its party's account, a bill of no nature whose party has no opening
@@ -1194,21 +1210,13 @@ TEST(RareAccounts, AReturnSetAgainstAnItemTakesFromItOnlyFromTheOtherSideOfThePa
                   shape.bill_paid)
             << shape.name;
     }
-    for (const Side side : {Side::A, Side::B}) {
-        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
-        const Year year = company.year(side);
-        EXPECT_EQ(disagreements(year), "");
-        expect_every_month_agrees(year);
-        for (std::size_t i = 0; i < shapes.size(); ++i) {
-            const Shape& shape = shapes[i];
-            const int party = parties_and_bills[i].first;
-            const Decimal owed = shape.supplier ? 300_d : 200_d;
-            expect_balances(year, {{shape.name, party, {{"2025-05-31", shape.supplier ? -owed : owed}}}});
-            expect_owed(year, {{shape.name, party, shape.supplier, "2025-05-31", owed}});
-        }
-        one_balance::expect_correction_keeps_and_reports_agree(db, year);
-    }
-    EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+    std::vector<Owing> owing;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        owing.push_back({shapes[i].name,
+                         parties_and_bills[i].first,
+                         shapes[i].supplier,
+                         {{"2025-05-31", shapes[i].supplier ? 300_d : 200_d}}});
+    expect_owing_on_both_sides(company, owing);
 }
 
 /// The same on a supplier's account, on either side of it: our debit note to Veda set against our credit
