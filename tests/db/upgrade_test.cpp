@@ -96,6 +96,16 @@ protected:
         return db.value<int>("SELECT " + mark + " FROM schema_version");
     }
 
+    /// A return of the party, as another program may write it: its kind, credit mark, whether it reaches the
+    /// party's account and whether it is kept within a bill.
+    int return_of(int party, char kind, int credit, const char* eff_ac, const char* with_bill) {
+        return db.insert("return1", {{"ledcode", party},
+                                     {"salepur", kind},
+                                     {"credit_nt", credit},
+                                     {"eff_ac", eff_ac},
+                                     {"with_bill", with_bill}});
+    }
+
     /// Voucher lines of `party` set against an item in its credit for 200, as another program writes them:
     /// one debiting the party and one that a purchase made for itself mark nothing, one crediting the party
     /// does.
@@ -1927,11 +1937,7 @@ TEST_F(Upgrade, MoneySetAgainstAReturnOnItsOwnSideIsMarkedForCorrection) {
     };
     const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}});
     const auto back = [&](char kind, int credit, const char* eff_ac, const char* with_bill) {
-        return db.insert("return1", {{"ledcode", hema},
-                                     {"salepur", kind},
-                                     {"credit_nt", credit},
-                                     {"eff_ac", eff_ac},
-                                     {"with_bill", with_bill}});
+        return return_of(hema, kind, credit, eff_ac, with_bill);
     };
     const int from_customer = back('S', 1, "Y", "");
     const int beside_bill = back('J', 0, "", "");
@@ -1969,6 +1975,73 @@ TEST_F(Upgrade, MoneySetAgainstAReturnOnItsOwnSideIsMarkedForCorrection) {
              {"payment against goods sent back", [&] { by_draft('O', to_supplier); }},
              {"credit line against her return", [&] { by_line('C', "", from_customer); }},
              {"debit line against goods sent back", [&] { by_line('D', "", to_supplier); }}}) {
+        SCOPED_TRACE(name);
+        db.exec("DELETE FROM rct_det ORDER BY rct_rec_no DESC LIMIT ?",
+                {db.value<int>("SELECT COUNT(*) FROM rct_det") - kept});
+        write();
+        EXPECT_EQ(marked_after_step(), 1);
+    }
+}
+
+/// A note set against a return or an opening of no side, as another program may write it, marks the books
+/// for the correction where the rule now takes otherwise: a debit note against goods sent back to a supplier
+/// (which debit him) or against a return beside a bill (which credits the customer, with no credit mark), a
+/// credit note against a return on its own side, our debit note against an opening bill or balance of no
+/// side, a return against an item on its own side (her return against her advance, goods sent back against
+/// our bill to the supplier). A debit note against a customer's return of a credit mark, a credit note
+/// against a return on its other side, a company's debit note against an opening of no side, a cancelled
+/// note and a return against an item on its other side mark nothing. The step changes no row.
+TEST_F(Upgrade, NotesSetAgainstReturnsAndOpeningsOfNoSideAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("notes_on_their_returns_and_openings_side", "correct_balances");
+    };
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}, {"opbalnat", ""}});
+    const auto back = [&](char kind, int credit, const char* eff_ac, const char* with_bill) {
+        return return_of(hema, kind, credit, eff_ac, with_bill);
+    };
+    const int from_customer = back('S', 1, "Y", "");
+    const int beside_bill = back('J', 0, "", "");
+    const int to_supplier = back('P', 1, "", "");
+    const int no_side = db.insert("op_date", {{"ledcode", hema}, {"nature", ""}, {"amount", 500}});
+    const auto by_note = [&](char kind, int credit, const char* status, char item_kind, int item) {
+        const int note = db.insert("return1", {{"ledcode", hema},
+                                               {"salepur", kind},
+                                               {"credit_nt", credit},
+                                               {"status", status},
+                                               {"eff_ac", "Y"}});
+        db.insert("rct_det", {{"vrec_type", 'R'},
+                              {"v_rec_no", note},
+                              {"sorc_type", item_kind},
+                              {"sorc_rec", item},
+                              {"amount", 100}});
+    };
+    by_note('X', 0, "", 'R', from_customer);
+    by_note('L', 0, "", 'R', from_customer);
+    by_note('X', 1, "", 'R', to_supplier);
+    by_note('L', 1, "", 'R', from_customer);
+    by_note('L', 0, "", 'O', no_side);
+    by_note('L', 0, "", 'L', hema);
+    by_note('X', 0, "X", 'R', to_supplier);
+    const int advance = db.insert("op_date", {{"ledcode", hema}, {"nature", "C"}, {"amount", 300}});
+    const int sale = db.insert("c_order", {{"ledcode", hema}});
+    by_note('S', 1, "", 'S', sale);
+    by_note('P', 1, "", 'O', advance);
+    EXPECT_EQ(marked_after_step(), 0);
+    const int kept = db.value<int>("SELECT COUNT(*) FROM rct_det");
+    for (const auto& [name, write] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"our debit note against goods sent back", [&] { by_note('X', 0, "", 'R', to_supplier); }},
+             {"a company's debit note against goods sent back",
+              [&] { by_note('L', 0, "", 'R', to_supplier); }},
+             {"a debit note against a return beside a bill", [&] { by_note('L', 0, "", 'R', beside_bill); }},
+             {"our credit note against her return", [&] { by_note('X', 1, "", 'R', from_customer); }},
+             {"a company's credit note against goods sent back",
+              [&] { by_note('L', 1, "", 'R', to_supplier); }},
+             {"our debit note against an opening bill of no side",
+              [&] { by_note('X', 0, "", 'O', no_side); }},
+             {"our debit note against an opening balance of no side",
+              [&] { by_note('X', 0, "", 'L', hema); }},
+             {"her return against her advance", [&] { by_note('S', 1, "", 'O', advance); }},
+             {"goods sent back against our bill to him", [&] { by_note('P', 1, "", 'S', sale); }}}) {
         SCOPED_TRACE(name);
         db.exec("DELETE FROM rct_det ORDER BY rct_rec_no DESC LIMIT ?",
                 {db.value<int>("SELECT COUNT(*) FROM rct_det") - kept});

@@ -271,18 +271,23 @@ public:
         return party == 0 || *owner == party || (against != 0 && *owner == against);
     }
 
-    /// Whether a payment's, receipt's, live credit note's or voucher line's split stands on its item's own
-    /// side of the party's account (`draft_on_items_side`, `line_on_items_side`, and for a note the rule of
-    /// `takes_from_item`). A debit note's stays open by its own amount, and keeps no advance of it.
+    /// Whether a payment's, receipt's, live credit note's, return's or voucher line's split stands on its
+    /// item's own side of the party's account (`draft_on_items_side`, `line_on_items_side`, and for a note
+    /// the rule of `takes_from_item`). A debit note's stays open by its own amount, and keeps no advance of
+    /// it.
     bool on_items_side(const BareSplit& split) const {
         const char item = upper(split.sorc_type);
         switch (settler_of(split.vrec_type)) {
         case Settler::note:
             if (const StoredNote* note = found(notes_, split.v_rec_no)) {
                 const char kind = upper(note->salepur);
-                if (note->credit_nt != 1 || upper(note->status) == 'X' || (kind != 'L' && kind != 'X'))
+                const bool of_a_note = kind == 'L' || kind == 'X';
+                if ((of_a_note && note->credit_nt != 1) || upper(note->status) == 'X')
                     return false;
-                const char side = kind == 'X' ? 'C' : 'D';
+                // A return stands where it posts its party, one that reaches no account on neither side.
+                const char side = !of_a_note ? upper(note->side) : kind == 'X' ? 'C' : 'D';
+                if (side != 'C' && side != 'D')
+                    return false;
                 return (item == 'P' && side == 'C') || (item == 'S' && side == 'D') ||
                        (has_side(item) && item_side(split) == side);
             }

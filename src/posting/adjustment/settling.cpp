@@ -297,11 +297,13 @@ const KindsClauses& takes_by_kinds_clauses() {
     // another program may have given splits while it stood cancelled: the ledger holds it at nothing. A note
     // set against an item on its own side of the party's account takes nothing from it: a debit note stands
     // on the credit side when it is a company's and on the debit side when it is ours, a credit note the
-    // other way round; each kind of item stands where the books post it. The advance of a debit note to a
-    // supplier stands on account against what we owe him. A receipt set against a purchase or a payment
-    // against a bill, and likewise a voucher line, stands on the item's own side of the party's account,
-    // where no window offers it, and takes nothing. Any other document's split takes what it sets, which its
-    // letter tells without a look at the notes.
+    // other way round; each kind of item stands where the books post it (`item_side`: a return where it posts
+    // its party), and an opening of no side stands on neither, so every note takes from it. A return that
+    // another program set against an item on its own side, where it posts its party, takes nothing either.
+    // The advance of a debit note to a supplier stands on account against what we owe him. A receipt set
+    // against a purchase or a payment against a bill, and likewise a voucher line, stands on the item's own
+    // side of the party's account, where no window offers it, and takes nothing. Any other document's split
+    // takes what it sets, which its letter tells without a look at the notes.
     static const KindsClauses clauses{
         .purchase = "(#.vrec_type <> 'P' OR NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
                     " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))",
@@ -313,23 +315,21 @@ const KindsClauses& takes_by_kinds_clauses() {
                 line_on_items_side("settling_line", "#") + "))",
         .note =
             "(#.vrec_type NOT IN ('R', 'B', 'C') OR NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE"
-            " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.salepur IN"
+            " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.salepur NOT IN"
+            " ('L', 'X') AND (#.sorc_type = 'P' AND " +
+            return_side("settling_note") + " = 'C' OR #.sorc_type = 'S' AND " + return_side("settling_note") +
+            " = 'D' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side("#") + " = " +
+            return_side("settling_note") +
+            ") OR settling_note.salepur IN"
             " ('L', 'X') AND IF(settling_note.credit_nt = 1, #.sorc_type = 'P' AND settling_note.salepur = 'X'"
             " OR #.sorc_type = 'S' AND settling_note.salepur = 'L' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
             item_side("#") +
-            " = IF(settling_note.salepur = 'X', 'C', 'D'), (settling_note.salepur = 'L') = CASE #.sorc_type"
-            " WHEN 'P' THEN TRUE WHEN 'S' THEN FALSE"
-            " WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1) FROM return1 item_note"
-            " WHERE item_note.return_no = #.sorc_rec)"
-            " WHEN 'V' THEN (SELECT item_line.cr_dr = 'C' FROM vouchar item_line WHERE item_line.v_rec_no = #.sorc_rec)"
-            " WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(item_bill.nature), ''), item_owner.opbalnat) = 'C'"
-            " FROM op_date item_bill JOIN led_dbf item_owner ON item_owner.ledcode = item_bill.ledcode"
-            " WHERE item_bill.o_rec_no = #.sorc_rec)"
-            " WHEN 'L' THEN (SELECT item_owner.opbalnat = 'C' FROM led_dbf item_owner"
-            " WHERE item_owner.ledcode = #.sorc_rec)"
-            " WHEN 'A' THEN settling_note.salepur = 'L' OR (SELECT TRIM(note_party.org_group) = '31'"
-            " FROM led_dbf note_party WHERE note_party.ledcode = settling_note.ledcode)"
-            " END))))"};
+            " = IF(settling_note.salepur = 'X', 'C', 'D'), #.sorc_type = 'P' AND settling_note.salepur = 'L'"
+            " OR #.sorc_type = 'S' AND settling_note.salepur = 'X' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
+            item_side("#") +
+            " = IF(settling_note.salepur = 'X', 'D', 'C') OR #.sorc_type = 'A' AND (settling_note.salepur = 'L')"
+            " = (settling_note.salepur = 'L' OR (SELECT TRIM(note_party.org_group) = '31'"
+            " FROM led_dbf note_party WHERE note_party.ledcode = settling_note.ledcode))))))"};
     return clauses;
 }
 

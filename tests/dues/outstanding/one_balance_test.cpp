@@ -2292,8 +2292,10 @@ TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsC
 /// amount. A payment against the party's bill and a receipt against a purchase from it, or either against a
 /// voucher line of the party on its own side, are another program's and stand on account, and so does a
 /// credit note set against an item on its own side of the party's account: ours against a purchase, a
-/// company's against a sale, which neither note window lists. A cancelled note's splits, which its window
-/// keeps for a resume, take nothing and are left alone.
+/// company's against a sale, which neither note window lists; so does money or a note set against a return
+/// of its party on either side (on its own side it takes nothing), and money or a note set against another
+/// party's opening bill or balance. A cancelled note's splits, which its window keeps for a resume, take
+/// nothing and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
         "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode)";
@@ -2315,10 +2317,8 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         party +
         " AND (d.d_rec_no IS NULL OR d.dd_nature <> 'O' OR v.cr_dr = 'D' OR v.from_other <> 'P')"
         " AND NOT (b.pno IS NOT NULL AND v.cr_dr <> 'D') "
-        "LEFT JOIN op_date o ON s.sorc_type = 'O' AND o.o_rec_no = s.sorc_rec AND o.ledcode = " +
-        party +
-        " LEFT JOIN return1 x ON s.sorc_type = 'R' AND x.return_no = s.sorc_rec AND x.salepur IN ('L', 'X') "
-        "AND x.ledcode = " +
+        "LEFT JOIN op_date o ON s.sorc_type = 'O' AND o.o_rec_no = s.sorc_rec "
+        "LEFT JOIN return1 x ON s.sorc_type = 'R' AND x.return_no = s.sorc_rec AND x.ledcode = " +
         party +
         " AND NOT (s.vrec_type = 'R' AND x.return_no = s.v_rec_no) "
         // A cancelled note keeps its splits for a resume, and they take nothing meanwhile.
@@ -2328,9 +2328,8 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "OR (b.pno IS NOT NULL AND (s.sorc_type IN ('A', 'P') OR s.sorc_type = 'S' AND c.order_no IS NULL)) "
         "OR (c.order_no IS NULL AND "
         "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
-        "NOT (s.sorc_type = 'L' AND s.sorc_rec = " +
-        party +
-        ") AND s.sorc_type <> 'A') "
+        "NOT (s.sorc_type = 'L' AND EXISTS (SELECT 1 FROM led_dbf l WHERE l.ledcode = s.sorc_rec)) "
+        "AND s.sorc_type <> 'A') "
         "OR d.amount < (SELECT SUM(y.amount) FROM rct_det y WHERE y.vrec_type = 'D' AND y.v_rec_no = d.d_rec_no)) "
         "ORDER BY s.rct_rec_no");
 }
@@ -2358,6 +2357,33 @@ TEST(OneBalance, CreditNotesAgainstItemsOfEitherSideAreNotNamedImpossible) {
     books.credit_note_to(asha, "2025-05-05", rebate).amount(100).settles(bought_from_asha, 100).save();
     books.credit_note_from(veda, "2025-05-06", rebate).amount(50).settles(sold_to_veda, 50).save();
     EXPECT_THAT(impossible_splits(company.db()), testing::IsEmpty());
+}
+
+/// Nor money that another program set against a return of its party, on the return's own side or the other,
+/// nor against another party's opening bill or opening balance, which the rule takes as its document's
+/// advance: Asha's receipt of 100 against her return, our payment of 100 to Veda against goods sent back to
+/// him, Asha's receipt of 50 against Bina's opening bill OB/1 and of 40 against Bina's opening balance.
+TEST(OneBalance, MoneyAgainstAReturnOrAnotherPartysOpeningIsNotNamedImpossible) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.sale(asha, "2025-04-05").line("Zinc", 5, 100).save();
+    const auto hers = books.sale_return(asha, "2025-04-20").line("Zinc", 2, 100).save();
+    const auto his = books.purchase_return(veda, "2025-04-20").line("Zinc", 2, 100).save();
+    const auto bill = books.opening_bill(bina, "OB/1", "2025-03-10", 500);
+    // As another program stores them: each money's advance set against the item.
+    for (const auto& [money, kind, item] :
+         {std::tuple(books.receipt(asha, "2025-05-10", 100).save(), 'R', hers.key),
+          {books.payment(veda, "2025-05-10", 100).save(), 'R', his.key},
+          {books.receipt(asha, "2025-05-11", 50).save(), 'O', bill.key},
+          {books.receipt(asha, "2025-05-12", 40).save(), 'L', bina}})
+        db.exec("UPDATE rct_det SET sorc_type = ?, sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {kind, item, money.key});
+    EXPECT_THAT(impossible_splits(db), testing::IsEmpty());
 }
 
 /// Works the company's books at random with every kind of document, and with the postings that a setting or

@@ -62,6 +62,76 @@ void expect_owed(const Year& year, std::initializer_list<Owed> cases) {
             << want.name << " on " << want.on;
 }
 
+/// What a salesman's own bills of one customer come to on a day, in his dues list and in the customer's
+/// outstanding of his bills.
+void expect_salesmans_bills(const Year& year, int salesman, int party, const char* on, Decimal owed) {
+    dues::DuesCriteria run;
+    run.salesman_bills = salesman;
+    run.from = day(on);
+    run.report_on = dues::ReportOn::BillDate;
+    run.with_advance = true;
+    Decimal his;
+    for (const dues::PartyDues& dues : dues::get_data(year, run).summary)
+        if (dues.ledcode == party)
+            his += dues.amount;
+    EXPECT_EQ(his, owed) << "dues list on " << on;
+    Decimal bills;
+    for (const OutstandingRow& row :
+         customer_outstanding(year, {.as_on = day(on), .parties = {{.ledcode = party}}, .salesman = salesman})
+             .rows)
+        if (row.kind == RowKind::Item)
+            bills += row.outstanding();
+    EXPECT_EQ(bills, owed) << "outstanding on " << on;
+}
+
+/// What a party owes or is owed on each of the days named beside it.
+struct Owing {
+    const char* name;
+    int party;
+    bool supplier;
+    std::vector<std::pair<const char*, Decimal>> on;
+};
+
+/// On both sides of the books, every month and report agrees, a correction changes no stored figure, each
+/// party's ledger and outstanding come to what it owes on each of its days, and every paid figure is the sum
+/// of what its splits take.
+void expect_owing_on_both_sides(TestCompany& company, const std::vector<Owing>& parties) {
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        for (const Owing& want : parties)
+            for (const auto& [on, owed] : want.on) {
+                EXPECT_EQ(ledger_on(year, want.party, day(on)), want.supplier ? -owed : owed)
+                    << want.name << " on " << on;
+                EXPECT_EQ(owed_on(year, want.party, want.supplier, day(on)), owed)
+                    << want.name << " on " << on;
+            }
+        one_balance::expect_correction_keeps_and_reports_agree(company.db(), year);
+    }
+    EXPECT_THAT(samples::settlement_faults(company.db()), testing::IsEmpty());
+}
+
+/// A party kept bill by bill, with a bill or purchase of 1,000 of 05/04 and 300 of it brought or sent back on
+/// 20/04.
+struct BilledAndBroughtBack {
+    int party;
+    samples::Saved bill, back;
+};
+
+BilledAndBroughtBack billed_and_brought_back(samples::Books& books, const char* name, bool supplier) {
+    if (supplier) {
+        const int party = books.supplier(name, {{"balmthd", "B"}});
+        const samples::Saved bill = books.purchase(party, "2025-04-05").line("Zinc", 10, 100).save();
+        return {party, bill, books.purchase_return(party, "2025-04-20").line("Zinc", 3, 100).save()};
+    }
+    const int party = books.customer(name, {{"balmthd", "B"}});
+    books.purchase(books.supplier(QString("From ") + name), "2025-04-01").line("Zinc", 10, 100).save();
+    const samples::Saved bill = books.sale(party, "2025-04-05").line("Zinc", 10, 100).save();
+    return {party, bill, books.sale_return(party, "2025-04-20").line("Zinc", 3, 100).save()};
+}
+
 /// A receipt split over an opening bill, a bill and an advance, cancelled and made live again by its mark;
 /// two receipts of one day paying a bill beyond its amount; a journal of an expense and a party set against
 /// the party's bill; a cheque that came back after the bank had cleared it. Asha opens at OB/1 of 1,000 of
@@ -413,27 +483,33 @@ TEST(RareAccounts, MoneySetAgainstAnAdvanceOpeningBillTakesFromItInASalesmansOwn
                                                      {"Dev", dev, 150_d, 250_d}}) {
         SCOPED_TRACE(name);
         expect_balances(year, {{name, party, {{"2025-04-30", before}, {"2025-05-31", after}}}});
-        for (const auto& [on, owed] : {std::pair("2025-04-30", before), {"2025-05-31", after}}) {
-            dues::DuesCriteria run;
-            run.salesman_bills = mohan;
-            run.from = day(on);
-            run.report_on = dues::ReportOn::BillDate;
-            run.with_advance = true;
-            Decimal his;
-            for (const dues::PartyDues& dues : dues::get_data(year, run).summary)
-                if (dues.ledcode == party)
-                    his += dues.amount;
-            EXPECT_EQ(his, owed) << on;
-            Decimal bills;
-            for (const OutstandingRow& row :
-                 customer_outstanding(year,
-                                      {.as_on = day(on), .parties = {{.ledcode = party}}, .salesman = mohan})
-                     .rows)
-                if (row.kind == RowKind::Item)
-                    bills += row.outstanding();
-            EXPECT_EQ(bills, owed) << on;
-        }
+        for (const auto& [on, owed] : {std::pair("2025-04-30", before), {"2025-05-31", after}})
+            expect_salesmans_bills(year, mohan, party, on, owed);
     }
+}
+
+/// A customer of no opening side (her opening counts in no book) holding an opening bill of credit nature:
+/// her ledger opens at nothing, and so do her salesman's own bills of her, which take only what was set
+/// against the bill, as a debit. Esha, Mohan's, has an opening of 300 of no side and ADV/2 of 300 of nature
+/// 'C'; we pay her 100 on 10/05 against ADV/2: her ledger, her outstanding and Mohan's bills of her are 0 on
+/// 30/04 and 100 from 10/05.
+TEST(RareAccounts, AnOpeningBillOfCreditNatureOfAPartyOfNoSideCountsInASalesmansOwnBillsAsInHerLedger) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int mohan = books.salesman("Mohan");
+    const int esha = books.customer("Esha", {{"balmthd", "B"}, {"mr_code", mohan}});
+    const auto hers = books.opening_bill(esha, "ADV/2", "2025-03-10", -300, {{"rep_code", mohan}});
+    db.exec("UPDATE led_dbf SET opbalnat = '' WHERE ledcode = ?", {esha});
+    ASSERT_EQ(db.value<QString>("SELECT nature FROM op_date WHERE o_rec_no = ?", {hers.key}), "C");
+    books.payment(esha, "2025-05-10", 100).settles(hers, 100).save();
+
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    expect_balances(year, {{"Esha", esha, {{"2025-04-30", 0_d}, {"2025-05-31", 100_d}}}});
+    expect_owed(year, {{"Esha", esha, false, "2025-04-30", 0_d}, {"Esha", esha, false, "2025-05-31", 100_d}});
+    for (const auto& [on, owed] : {std::pair("2025-04-30", 0_d), {"2025-05-31", 100_d}})
+        expect_salesmans_bills(year, mohan, esha, on, owed);
 }
 
 /// Money of one party that another program set against another party's opening bill or opening balance takes
@@ -825,6 +901,42 @@ TEST(RareAccounts, MoneySetAgainstTheOpeningsOfAPartyMergedIntoAnotherStandsOnAc
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Parties merged after another program set one's money against the other's opening or bill: apart, such a
+/// split takes nothing and stands as its document's advance; merged, the two are one party and it takes, and
+/// the stored paid figures say so at once. Lata opens at OB/1 of 500; Kavya is billed 400 on 01/05; Kavya's
+/// receipt of 200 of 10/05 is set against OB/1 and Lata's of 100 of 12/05 against Kavya's bill. Kavya is
+/// merged into Lata, who owes 500 + 400 - 200 - 100 = 600 from 12/05, OB/1 paid 200 (it stayed 0) and the
+/// bill paid 100 (it stayed 0).
+TEST(RareAccounts, MoneySetAgainstAnotherPartysItemTakesFromItOnceTheTwoAreMerged) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int kavya = books.customer("Kavya", {{"balmthd", "B"}});
+    const int lata = books.customer("Lata", {{"balmthd", "B"}});
+    books.opening_balance(books.account("Capital", db::group::capital), -500);
+    const auto latas_opening = books.opening_bill(lata, "OB/1", "2025-03-10", 500);
+    const auto kavyas = books.sale(kavya, "2025-05-01").line("Zinc", 4, 100).save();
+    // As another program stores them: each receipt's advance set against the other party's item.
+    for (const auto& [money, kind, item] :
+         {std::tuple(books.receipt(kavya, "2025-05-10", 200).save(), 'O', latas_opening.key),
+          {books.receipt(lata, "2025-05-12", 100).save(), 'S', kavyas.key}})
+        db.exec("UPDATE rct_det SET sorc_type = ?, sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {kind, item, money.key});
+    masters::merge_accounts(db, kavya, lata);
+
+    EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {lata}), 200_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {kavyas.key}), 100_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM bsales WHERE order_no = ?", {kavyas.key}), 100_d);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_balances(year, {{"Lata", lata, {{"2025-04-30", 500_d}, {"2025-05-31", 600_d}}}});
+        expect_owed(year,
+                    {{"Lata", lata, false, "2025-04-30", 500_d}, {"Lata", lata, false, "2025-05-31", 600_d}});
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+}
+
 /// Parties merged in a year after its carry, and in the year before, which is then carried again (a
 /// purchase of the bills' worth keeps the year before from closing at a profit, which no carry brings over).
 /// Asha and Bina are billed 1,000 and 500 on 01/03/2026, Cara 600 and Dina 100 on 05/03/2026, and the year is
@@ -969,6 +1081,156 @@ TEST(RareAccounts, MoneySetAgainstAReturnOnItsOwnSideOfThePartysAccountStandsOnA
         one_balance::expect_correction_keeps_and_reports_agree(db, year);
     }
     EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1"), 0_d);
+}
+
+/// A note that another program set against a return, of either kind and either program, on either side of
+/// the books: a note against a return standing on the note's own side of the party's account takes nothing
+/// from it and stays open whole; one against a return on the other side takes from it. Each supplier sells us
+/// 1,000 on 05/04 and takes back 300 on 20/04 (his return debits him: we owe 700); each customer is billed
+/// 1,000 on 05/04 and brings back 300 on 20/04 (her return credits her: she owes 700). On 10/05 a note of 100
+/// is set against the return. Our debit note to Veda debits him, as his return does: we owe 700 - 100 = 600
+/// (the outstanding gave 800, the note taking 100 off the return). His company's debit note to us, Wira's,
+/// credits him: 700 + 100 = 800, the return paid 100. Our credit note to Vela credits him: 800 too, paid 100.
+/// His company's credit note, Yash's, debits him, as the return does: 600, the return paid nothing. Our debit
+/// note to Asha debits her: 700 + 100 = 800, paid 100; Bina's company's debit note to us credits her, as her
+/// return does: 600, paid nothing; our credit note to Cara likewise 600; Dina's company's credit note debits
+/// her: 800, paid 100.
+TEST(RareAccounts, ANoteSetAgainstAReturnTakesFromItOnlyFromTheOtherSideOfThePartysAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    struct Shape {
+        const char* name;
+        bool supplier;
+        bool credit;
+        bool ours;
+        Decimal owed;
+        Decimal paid;
+    };
+    const std::array shapes{
+        Shape{"Veda", true, false, true, 600_d, 0_d},    Shape{"Wira", true, false, false, 800_d, 100_d},
+        Shape{"Vela", true, true, true, 800_d, 100_d},   Shape{"Yash", true, true, false, 600_d, 0_d},
+        Shape{"Asha", false, false, true, 800_d, 100_d}, Shape{"Bina", false, false, false, 600_d, 0_d},
+        Shape{"Cara", false, true, true, 600_d, 0_d},    Shape{"Dina", false, true, false, 800_d, 100_d}};
+    std::vector<std::pair<int, int>> parties_and_returns;
+    for (const Shape& shape : shapes) {
+        const auto [party, bill, back] = billed_and_brought_back(books, shape.name, shape.supplier);
+        samples::Entry note = shape.credit
+                                  ? (shape.ours ? books.credit_note_to(party, "2025-05-10", rebate)
+                                                : books.credit_note_from(party, "2025-05-10", rebate))
+                                  : (shape.ours ? books.debit_note_to(party, "2025-05-10", rebate)
+                                                : books.debit_note_from(party, "2025-05-10", rebate));
+        const samples::Saved saved = note.amount(100).save();
+        // As another program stores it: the whole note set against the return, its figures written by the
+        // next correction.
+        db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {saved.key});
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, 'R', ?, 100)",
+            {saved.key, back.key});
+        parties_and_returns.emplace_back(party, back.key);
+    }
+    stock::cor_bal(company.year());
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?",
+                                    {parties_and_returns[i].second}),
+                  shapes[i].paid)
+            << shapes[i].name;
+
+    std::vector<Owing> owing;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        owing.push_back(
+            {shapes[i].name,
+             parties_and_returns[i].first,
+             shapes[i].supplier,
+             {{"2025-04-30", 700_d}, {"2025-05-31", shapes[i].owed}, {"2026-03-31", shapes[i].owed}}});
+    expect_owing_on_both_sides(company, owing);
+}
+
+/// An opening that stands on no side of its party's account, a bill of no nature whose party has no opening
+/// nature either, as another program may leave it: no note stands on its side, so a debit note of either
+/// program takes from it what it sets, as money and credit notes do. Zeta, a supplier, and Kavi, a customer,
+/// each open with such a bill of 500; our debit note of 50 and the party's company's debit note of 30 are set
+/// against it: what is paid on the party's openings is 50 + 30 = 80 (ours took nothing, 30).
+TEST(RareAccounts, EveryDebitNoteTakesFromAnOpeningOfNoSide) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
+    const int kavi = books.customer("Kavi", {{"balmthd", "B"}});
+    for (const int party : {zeta, kavi}) {
+        const samples::Saved bill = books.opening_bill(party, "OB/1", "2025-03-10", 500);
+        db.exec("UPDATE op_date SET nature = '' WHERE o_rec_no = ?", {bill.key});
+        db.exec("UPDATE led_dbf SET opbalnat = '' WHERE ledcode = ?", {party});
+        for (const auto& [ours, amount] : {std::pair(true, 50), {false, 30}}) {
+            const samples::Saved note = (ours ? books.debit_note_to(party, "2025-05-10", rebate)
+                                              : books.debit_note_from(party, "2025-05-10", rebate))
+                                            .amount(amount)
+                                            .save();
+            db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {note.key});
+            db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
+                    " VALUES ('R', ?, 'O', ?, ?)",
+                    {note.key, bill.key, amount});
+        }
+    }
+    stock::cor_bal(company.year());
+    for (const int party : {zeta, kavi})
+        EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {party}), 80_d) << party;
+    EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+}
+
+/// A return that another program set against an item of its party takes from one on the return's other side
+/// and nothing from one on its own, where it posts its party, on both sides of the books. Asha and Bina open
+/// with an advance of 500 in their credit, are billed 1,000 on 05/04 and bring back 300 on 20/04: each owes
+/// -500 + 1,000 - 300 = 200. Asha's return is set against her advance, on its own side: the advance stays
+/// open whole and the return stands on account (the outstanding gave 800, the advance taken down to 200);
+/// Bina's against her bill: the bill is paid 300. Veda and Wira open with 400 that we paid them ahead, sell
+/// us 1,000 on 05/04 and take back 300 on 20/04: we owe -400 + 1,000 - 300 = 300. Veda's return is set
+/// against his opening, on its own side (it gave 900), Wira's against his purchase, paid 300.
+TEST(RareAccounts, AReturnSetAgainstAnItemTakesFromItOnlyFromTheOtherSideOfThePartysAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), 200);
+    struct Shape {
+        const char* name;
+        bool supplier;
+        bool against_the_opening;
+        Decimal bill_paid;
+    };
+    const std::array shapes{Shape{"Asha", false, true, 0_d}, Shape{"Bina", false, false, 300_d},
+                            Shape{"Veda", true, true, 0_d}, Shape{"Wira", true, false, 300_d}};
+    std::vector<std::pair<int, samples::Saved>> parties_and_bills;
+    for (const Shape& shape : shapes) {
+        const auto [party, bill, back] = billed_and_brought_back(books, shape.name, shape.supplier);
+        const auto opening = books.opening_bill(party, "OB/1", "2025-03-10", shape.supplier ? 400 : -500);
+        // As another program stores it, its figures written by the next correction.
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, ?, ?, 300)",
+            {back.key, shape.against_the_opening ? "O" : (shape.supplier ? "P" : "S"),
+             shape.against_the_opening ? opening.key : bill.key});
+        parties_and_bills.emplace_back(party, bill);
+    }
+    stock::cor_bal(company.year());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Shape& shape = shapes[i];
+        const int party = parties_and_bills[i].first;
+        EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {party}), 0_d)
+            << shape.name;
+        EXPECT_EQ(db.value<Decimal>(shape.supplier ? "SELECT paid_amt FROM purchase WHERE pno = ?"
+                                                   : "SELECT paid_amt FROM c_order WHERE order_no = ?",
+                                    {parties_and_bills[i].second.key}),
+                  shape.bill_paid)
+            << shape.name;
+    }
+    std::vector<Owing> owing;
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        owing.push_back({shapes[i].name,
+                         parties_and_bills[i].first,
+                         shapes[i].supplier,
+                         {{"2025-05-31", shapes[i].supplier ? 300_d : 200_d}}});
+    expect_owing_on_both_sides(company, owing);
 }
 
 /// The same on a supplier's account, on either side of it: our debit note to Veda set against our credit

@@ -493,7 +493,9 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
 -- raised what is paid on it. While a note turned into the other kind lets its splits go as it stood, its
 -- former kind and credit mark are `@former_note_kind` and `@former_note_credit`; a variable never set compares
 -- its text by its bytes, so the kind is named in both cases. A credit note stands in the party's credit when it
--- is ours and in his debit when it is a company's, beside items whose side `item_side` tells.
+-- is ours and in his debit when it is a company's, a debit note the other way round, beside items whose side
+-- `item_side` tells; an item of no side stands on neither, and every note takes from it. A return that another
+-- program set against an item takes nothing from one on its own side either, where it posts its party.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN (split_kind <> 'P' OR @of_former_party IS NOT NULL OR NOT EXISTS (
@@ -522,29 +524,24 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler
           AND (settling_note.status = 'X'
+               OR settling_note.salepur NOT IN ('L', 'X')
+                  AND (item_kind = 'P' AND item_side('R', settler) = 'C'
+                       OR item_kind = 'S' AND item_side('R', settler) = 'D'
+                       OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) = item_side('R', settler))
                OR COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'X', 'l', 'x')
                   AND IF(COALESCE(@former_note_credit, settling_note.credit_nt) = 1,
                          item_kind = 'P' AND COALESCE(@former_note_kind, settling_note.salepur) IN ('X', 'x')
                          OR item_kind = 'S' AND COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l')
                          OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item)
                             = IF(COALESCE(@former_note_kind, settling_note.salepur) IN ('X', 'x'), 'C', 'D'),
-                  (COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l')) = CASE item_kind
-                      WHEN 'P' THEN TRUE
-                      WHEN 'S' THEN FALSE
-                      WHEN 'R' THEN (SELECT (item_note.salepur = 'L') <> (item_note.credit_nt = 1)
-                                     FROM return1 item_note WHERE item_note.return_no = item)
-                      WHEN 'V' THEN (SELECT item_line.cr_dr = 'C' FROM vouchar item_line
-                                     WHERE item_line.v_rec_no = item)
-                      WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(item_bill.nature), ''), item_owner.opbalnat) = 'C'
-                                     FROM op_date item_bill JOIN led_dbf item_owner
-                                       ON item_owner.ledcode = item_bill.ledcode
-                                     WHERE item_bill.o_rec_no = item)
-                      WHEN 'L' THEN (SELECT item_owner.opbalnat = 'C' FROM led_dbf item_owner
-                                     WHERE item_owner.ledcode = item)
-                      WHEN 'A' THEN settling_note.salepur = 'L'
-                                    OR (SELECT TRIM(note_party.org_group) = '31' FROM led_dbf note_party
-                                        WHERE note_party.ledcode = settling_note.ledcode)
-                  END))))//
+                  item_kind = 'P' AND COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l')
+                  OR item_kind = 'S' AND COALESCE(@former_note_kind, settling_note.salepur) IN ('X', 'x')
+                  OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item)
+                     = IF(COALESCE(@former_note_kind, settling_note.salepur) IN ('X', 'x'), 'D', 'C')
+                  OR item_kind = 'A' AND (COALESCE(@former_note_kind, settling_note.salepur) IN ('L', 'l'))
+                     = (settling_note.salepur = 'L' OR (SELECT TRIM(note_party.org_group) = '31'
+                                                         FROM led_dbf note_party
+                                                         WHERE note_party.ledcode = settling_note.ledcode))))))//
 
 -- A figure that the server refuses a trigger to write, with those written after it in the same block (side
 -- B's copy of a sale or purchase among them), stands as it stood until the balance correction, which the

@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "db/groups.h"
+#include "db/row.h"
 #include "db/transaction.h"
 #include "db/twin.h"
 #include "lookups/refresh.h"
@@ -33,6 +34,13 @@ constexpr Reference merged[] = {{"c_order", "ledcode"},   {"bsales", "ledcode"},
                                 {"bpurchase", "ledcode"}, {"vouchar", "ledcode"}, {"draft", "paid_to"},
                                 {"draft", "paid_by"},     {"return1", "ledcode"}, {"return1", "against"},
                                 {"return1", "claim_ac"},  {"return2", "ledcode"}, {"l_y_stk", "ledcode"}};
+
+/// A document that sets something against an item, by the letter its splits are stored under.
+struct Settler {
+    QString vrec_type;
+    int v_rec_no = 0;
+};
+DB_ROW(Settler, vrec_type, v_rec_no)
 
 void write(db::Connection& db, int ledcode, const Row& row) {
     db.update("led_dbf", entered_columns(row), "ledcode = ?", {ledcode});
@@ -161,11 +169,28 @@ void merge_accounts(db::Connection& db, int source, int target) {
             db.all<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {source}));
         posting::release_splits_against(db, posting::ItemKind::opening_balance, {source});
         // The documents of both go to the one account together, and so what one set against another's
-        // item stays set against it.
+        // item stays set against it. Such a split, as another program may write it, took nothing from the
+        // item while the two were apart, and takes from it once they are one: the documents that hold one
+        // take their splits off their items as they stand apart and put them on again as they stand merged.
+        const std::vector<Settler> settlers = db.all<Settler>(
+            "SELECT DISTINCT s.vrec_type, s.v_rec_no FROM (SELECT 'S' AS kind, order_no AS item FROM c_order"
+            " WHERE ledcode IN (?, ?) UNION ALL SELECT 'P', pno FROM purchase WHERE ledcode IN (?, ?)"
+            " UNION ALL SELECT 'O', o_rec_no FROM op_date WHERE ledcode IN (?, ?)"
+            " UNION ALL SELECT 'L', ledcode FROM led_dbf WHERE ledcode IN (?, ?)) items"
+            " JOIN rct_det s ON s.sorc_type = items.kind AND s.sorc_rec = items.item"
+            " WHERE NOT split_joins_own_party(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec)",
+            {source, target, source, target, source, target, source, target});
+        const auto move_splits = [&](int direction) {
+            for (const Settler& settler : settlers)
+                db.exec("CALL move_splits_on_items(?, ?, ?)",
+                        {settler.vrec_type, settler.v_rec_no, direction});
+        };
+        move_splits(-1);
         {
             const db::SessionFlag paid_with_them(db, "splits_follow");
             merge_references(db, merged, source, target);
         }
+        move_splits(1);
         merging.commit();
     });
 }
