@@ -182,6 +182,31 @@ TEST_F(ReturnLines, GoodsTakenBackBecomeABatchThatFollowsTheLine) {
     EXPECT_EQ(of_item(zinc) + ' ' + batch_totals(), "0|0 B1|0 B2|0");
 }
 
+/// Goods taken back come back under the number their line names as the server compares numbers: in its own
+/// letters, without the blanks after it, but with a blank before it, which makes another number. 10 taken
+/// back on 01/05 under "b1", "B1 ", " B1" and " b1 " stand under "b1", "B1", " B1" and " b1" on the line, its
+/// batch and the stock by batch number, and a rebuild changes nothing (" B1" came back as B1, " b1 " as b1).
+TEST_F(ReturnLines, GoodsTakenBackKeepTheNumberTheirLineNamesAsStored) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"b1", "b1"}, Case{"B1 ", "B1"}, Case{" B1", " B1"}, Case{" b1 ", " b1"}}) {
+        SCOPED_TRACE(std::string("'") + c.typed + "'");
+        db.exec("DELETE FROM return1");
+        db.exec("DELETE FROM batch_stock");
+        SaleReturnRow line = goods(10);
+        line.batch = c.typed;
+        sr_br_save::add_record(new_return('S'), line, 'R');
+        const QString stored = QString("'%1'").arg(c.stored);
+        EXPECT_EQ(row("CONCAT(\"'\", l.batch, \"'\"), CONCAT(\"'\", p.batch, \"'\"), p.stock",
+                      "return2 l JOIN purch1 p USING (p_rec_no)"),
+                  stored + '|' + stored + "|10");
+        EXPECT_EQ(row("CONCAT(\"'\", batch, \"'\"), rcvd_qnt", "batch_stock"), stored + "|10");
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    }
+}
+
 /// Goods taken back leave the stock by batch number as their line counted them in, though another program has
 /// given their batch another MRP since. Zinc: 5 taken back as B1 at MRP 50, the batch then given 58 on both
 /// sides; the line saved again with 4 leaves B1 at 4 (it stood at 9), saved again as broken goods or deleted

@@ -2,6 +2,7 @@
 
 #include "core/amounts.h"
 #include "core/deal.h"
+#include "core/text.h"
 #include "db/transaction.h"
 #include "db/twin.h"
 #include "posting/return_value.h"
@@ -46,7 +47,9 @@ db::Assignments purchase_columns(const PurchaseTerms& bought) {
 db::Assignments columns_of(db::Connection& db, const SaleReturnRow& row, char line_type) {
     const db::Assignments columns = with(with(row.goods_columns(), purchase_columns(row.bought)),
                                          {{"salepur", line_type},
-                                          {"batch", row.batch.trimmed()},
+                                          // As the server compares numbers: a blank before one makes
+                                          // another number.
+                                          {"batch", trim_right(row.batch)},
                                           {"exp_dt", stored_expiry(row.exp_dt)},
                                           {"case_qnt", row.case_qnt.abs()},
                                           {"rate", row.rate.text()},
