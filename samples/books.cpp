@@ -231,10 +231,9 @@ void cancel_document(Store& store, const Saved& document, bool undo_settlements)
         db.exec("UPDATE draft SET dd_status = 'X' WHERE d_rec_no = ?", {key});
         break;
     default:
-        // The triggers give back what the lines drew; the broken stock is the writer's.
+        // The triggers give back what the lines drew and take the broken goods out of the broken stock.
         if (undo_settlements)
             undo_splits(store, 'R', key);
-        undo_broken_stock(store, key);
         db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {key});
     }
 }

@@ -1010,6 +1010,35 @@ TEST_F(Upgrade, MadeBatchesGivenAnotherItemAreMarkedForCorrection) {
     }
 }
 
+/// Books in which an item's broken stock differs from what its returns count are corrected once at their next
+/// opening: 5 + 1 free brought back broken on 01/05 count 6; a broken stock of 6 marks nothing, one left at 0
+/// marks; the return cancelled, 0 marks nothing and 6 marks; 5 + 1 sent back broken count -6 beside them.
+TEST_F(Upgrade, BrokenStockApartFromItsReturnsIsMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("broken_stock_apart"); };
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int back = db.insert("return1", {{"salepur", "S"}, {"date", "20250501"}});
+    db.insert("return2",
+              {{"return_no", back}, {"item_code", item}, {"salepur", "B"}, {"quantity", 5}, {"free", "1"}});
+    const auto broken = [&](int packs) {
+        db.exec("UPDATE product1 SET brk_stock = ? WHERE item_code = ?", {packs, item});
+    };
+    broken(6);
+    EXPECT_EQ(marked_after_step(), 0) << "counted";
+    broken(0);
+    EXPECT_EQ(marked_after_step(), 1) << "left at nothing";
+    db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {back});
+    broken(0);
+    EXPECT_EQ(marked_after_step(), 0) << "cancelled, at nothing";
+    broken(6);
+    EXPECT_EQ(marked_after_step(), 1) << "cancelled, left at 6";
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back});
+    const int sent = db.insert("return1", {{"salepur", "P"}, {"date", "20250502"}});
+    db.insert("return2",
+              {{"return_no", sent}, {"item_code", item}, {"salepur", "B"}, {"quantity", 5}, {"free", "1"}});
+    broken(0);
+    EXPECT_EQ(marked_after_step(), 0) << "6 brought back and 6 sent back";
+}
+
 /// A godown move whose quantity alone another program changed under an earlier version left its batch and
 /// twin at the old quantity, and a purchase line deleted left a transfer out of it drawn on no stored batch:
 /// the batches take the move's quantity and the books are marked; a move whose batch agrees, and transfers

@@ -1505,14 +1505,15 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
     cor_stk(company.year(), {.lregen = false});
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check";
-    // Books that their rebuild counted are sound: the upgrade for batches given another item leaves them.
+    // Books that their rebuild counted are sound: the upgrades for batches given another item and for broken
+    // stock apart from its returns leave them.
     for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-        if (step.name.contains("batches_given_another_item")) {
+        if (step.name.contains("batches_given_another_item") || step.name.contains("broken_stock_apart")) {
             const int version = db.value<int>("SELECT version FROM schema_version");
             db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
             step.run(db);
             EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
-                << "marked by the upgrade";
+                << "marked by " << step.name.toStdString();
             db.exec("UPDATE schema_version SET version = ?", {version});
         }
     const auto by_batch_number = [&] {

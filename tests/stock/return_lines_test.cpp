@@ -182,6 +182,31 @@ TEST_F(ReturnLines, GoodsTakenBackBecomeABatchThatFollowsTheLine) {
     EXPECT_EQ(of_item(zinc) + ' ' + batch_totals(), "0|0 B1|0 B2|0");
 }
 
+/// Goods taken back come back under the number their line names as the server compares numbers: in its own
+/// letters, without the blanks after it, but with a blank before it, which makes another number. 10 taken
+/// back on 01/05 under "b1", "B1 ", " B1" and " b1 " stand under "b1", "B1", " B1" and " b1" on the line, its
+/// batch and the stock by batch number, and a rebuild changes nothing (" B1" came back as B1, " b1 " as b1).
+TEST_F(ReturnLines, GoodsTakenBackKeepTheNumberTheirLineNamesAsStored) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+    };
+    for (const Case& c : {Case{"b1", "b1"}, Case{"B1 ", "B1"}, Case{" B1", " B1"}, Case{" b1 ", " b1"}}) {
+        SCOPED_TRACE(std::string("'") + c.typed + "'");
+        db.exec("DELETE FROM return1");
+        db.exec("DELETE FROM batch_stock");
+        SaleReturnRow line = goods(10);
+        line.batch = c.typed;
+        sr_br_save::add_record(new_return('S'), line, 'R');
+        const QString stored = QString("'%1'").arg(c.stored);
+        EXPECT_EQ(row("CONCAT(\"'\", l.batch, \"'\"), CONCAT(\"'\", p.batch, \"'\"), p.stock",
+                      "return2 l JOIN purch1 p USING (p_rec_no)"),
+                  stored + '|' + stored + "|10");
+        EXPECT_EQ(row("CONCAT(\"'\", batch, \"'\"), rcvd_qnt", "batch_stock"), stored + "|10");
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    }
+}
+
 /// Goods taken back leave the stock by batch number as their line counted them in, though another program has
 /// given their batch another MRP since. Zinc: 5 taken back as B1 at MRP 50, the batch then given 58 on both
 /// sides; the line saved again with 4 leaves B1 at 4 (it stood at 9), saved again as broken goods or deleted
@@ -359,9 +384,9 @@ TEST_F(ReturnLines, TypedGoodsAreBilledWhenTheBatchThatTheyLeftWas) {
 }
 
 TEST_F(ReturnLines, BrokenGoodsMoveOnlyTheBrokenStock) {
-    const ReturnEntry entry = new_return('C');
+    ReturnEntry entry = new_return('C');
     SaleReturnRow line = goods(5), idle = goods(7);
-    line.case_qnt = 1;
+    in_loose_units(entry, line);
     idle.eff_stk = false;
     for (int save = 0; save < 2; ++save) {
         sr_br_save::add_record(entry, line, 'B', SaleType::Retail);
@@ -754,6 +779,109 @@ TEST_F(ReturnLines, ALineSentBackSavedAgainLeavesTheBrokenStockWhereItsCorrectio
         pr_br_save::del_record(entry, line, c.second);
         EXPECT_EQ(of_item(zinc, "brk_stock"), "0") << "deleted";
     }
+}
+
+/// Broken goods brought back stand on the broken stock where its correction puts them, whatever another
+/// program left on their return: 5 packs and 1 free brought back broken on 01/05 (box 10) are 6 on a return
+/// as written, 0 on a return marked as moving no stock or dated 31/03, the day before the year, and on a
+/// return marked retail, whose line also holds 1 box, (5 + 1 + 1 x 10) / 10 = 1.6, though the screen saves
+/// it as an ordinary document; a second save leaves each so, and the delete takes each back to 0 (the saver
+/// moved them by 6 whatever the return said).
+TEST_F(ReturnLines, BrokenGoodsBroughtBackStandWhereTheirCorrectionPutsThem) {
+    struct Case {
+        const char* name;
+        const char* change; ///< what another program wrote on the return `?` before the saves
+        const char* saved;  ///< the broken stock after each save
+    };
+    const Case cases[] = {
+        {"a return as written", nullptr, "6"},
+        {"a return marked as moving no stock", "UPDATE return1 SET not_ef_stk = 'Y' WHERE return_no = ?",
+         "0"},
+        {"a return dated before the year", "UPDATE return1 SET date = '20250331' WHERE return_no = ?", "0"},
+        {"a return marked retail", "UPDATE return1 SET retail = 'Y' WHERE return_no = ?", "1.6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("DELETE FROM return1");
+        const ReturnEntry entry = new_return('S');
+        if (c.change)
+            db.exec(c.change, {entry.header.return_no});
+        SaleReturnRow line = goods(5, "1");
+        line.case_qnt = 1;
+        for (int save = 1; save <= 2; ++save) {
+            line.rt_rec_no = sr_br_save::add_record(entry, line, breakage_line).rt_rec_no;
+            EXPECT_EQ(of_item(zinc, "brk_stock"), c.saved) << "save " << save;
+        }
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+        sr_br_save::del_record(entry, line, breakage_line, false);
+        EXPECT_EQ(of_item(zinc, "brk_stock"), "0") << "deleted";
+    }
+}
+
+/// Broken goods follow their return at once when another program changes it: brought back broken as 5 + 1
+/// free on a customer's return, or sent back so on a return to a supplier, they stand at 6 or -6, and at 0
+/// while the return is marked as moving no stock, cancelled or dated before the year; marked retail with its
+/// box of 10 beside them the brought back goods are (6 + 10) / 10 = 1.6; each change undone puts them back.
+/// The twin's copy follows its own return likewise. A correction changes nothing at each step (before, the
+/// broken stock stayed at 6 or -6 until the next correction).
+TEST_F(ReturnLines, BrokenGoodsFollowTheirReturnAtOnceWhenAnotherProgramChangesIt) {
+    struct Change {
+        const char* name;
+        const char* done;
+        const char* undone;
+        const char* customers; ///< the brought back goods' broken stock while changed
+        const char* suppliers; ///< the sent back goods'
+    };
+    const Change changes[] = {
+        {"marked as moving no stock", "not_ef_stk = 'Y'", "not_ef_stk = ''", "0", "0"},
+        {"cancelled", "status = 'X'", "status = ''", "0", "0"},
+        {"dated before the year", "date = '20250331'", "date = '20250501'", "0", "0"},
+        {"marked retail", "retail = 'Y'", "retail = ''", "1.6", "-1.6"},
+    };
+    for (const char kind : {'S', 'P'}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(1, kind) + ", " + change.name);
+            db.exec("DELETE FROM return1");
+            db.exec("UPDATE product1 SET brk_stock = 0");
+            const ReturnEntry entry = new_return(kind);
+            if (kind == 'S') {
+                SaleReturnRow line = goods(5, "1");
+                line.case_qnt = 1;
+                sr_br_save::add_record(entry, line, breakage_line);
+            } else {
+                auto line = goods<PurchaseReturnRow>(5, "1");
+                pr_br_save::add_record(entry, line, breakage_line);
+                db.exec("UPDATE return2 SET case_qnt = 1");
+            }
+            const std::string whole = kind == 'S' ? "6" : "-6";
+            EXPECT_EQ(of_item(zinc, "brk_stock").toStdString(), whole);
+            const std::string update = "UPDATE return1 SET ";
+            db.exec(update + change.done + " WHERE return_no = ?", {entry.header.return_no});
+            EXPECT_EQ(of_item(zinc, "brk_stock"), kind == 'S' ? change.customers : change.suppliers);
+            EXPECT_THAT(what_a_rebuild_changes(), IsEmpty()) << "changed";
+            db.exec(update + change.undone + " WHERE return_no = ?", {entry.header.return_no});
+            EXPECT_EQ(of_item(zinc, "brk_stock").toStdString(), whole) << "undone";
+            EXPECT_THAT(what_a_rebuild_changes(), IsEmpty()) << "undone";
+        }
+    }
+}
+
+/// In the twin, broken goods follow the twin's copy of their return: 5 + 1 free sent back broken on a side B
+/// return stand at -6 in both books; the twin's copy marked as moving no stock there by another program puts
+/// the twin's at 0 at once and leaves ours at -6 (before, the twin's stayed at -6 until its own correction).
+TEST_F(ReturnLines, BrokenGoodsInTheTwinFollowTheTwinsCopyOfTheirReturn) {
+    ReturnEntry entry = new_return('P');
+    entry.is_bside = true;
+    db::Connection& twin = add_twin(entry);
+    twin.exec("UPDATE return1 SET salepur = 'P', date = '20250501' WHERE return_no = 900");
+    pr_br_save::add_record(entry, goods<PurchaseReturnRow>(5, "1"), breakage_line);
+    const auto broken = [&] {
+        return of_item(zinc, "brk_stock") + ' ' +
+               rows_in(twin, "brk_stock", "product1 WHERE item_code = 700")[0];
+    };
+    EXPECT_EQ(broken(), "-6 -6");
+    twin.exec("UPDATE return1 SET not_ef_stk = 'Y' WHERE return_no = 900");
+    EXPECT_EQ(broken(), "-6 0");
 }
 
 /// Two clerks send broken goods back at once, each on a return of their own: the second saves 3 of Zinc or

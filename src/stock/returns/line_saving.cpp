@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/transaction.h"
 #include "session/codes.h"
+#include "stock/rebuild/stock_rebuild.h"
 
 namespace stock {
 
@@ -107,6 +108,17 @@ void add_broken_stock(const ReturnEntry& entry, const std::map<int, Decimal>& pa
     raise(entry.year.db, "item_code", false);
     if (entry.mirror())
         raise(*entry.twin, "tag_id", true);
+}
+
+void recount_broken_stock(const ReturnEntry& entry, int earlier_item, Decimal given_back, int item,
+                          Decimal taken) {
+    count_broken_stock(entry.year, {earlier_item, item});
+    if (earlier_item == item) {
+        add_broken_stock(entry, item, taken - given_back, BrokenStockIn::twin_alone);
+        return;
+    }
+    add_broken_stock(entry, earlier_item, -given_back, BrokenStockIn::twin_alone);
+    add_broken_stock(entry, item, taken, BrokenStockIn::twin_alone);
 }
 
 posting::ReturnHeader valuing_header(const ReturnEntry& entry, bool retail) {

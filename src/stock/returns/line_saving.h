@@ -67,6 +67,13 @@ void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs,
 /// The same for many items at once, by item code, in one statement on each side.
 void add_broken_stock(const ReturnEntry& entry, const std::map<int, Decimal>& packs);
 
+/// Sets the broken stock of a saved or removed line's items afresh from their documents, as its correction
+/// counts it, whatever another program changed of the line or its return since its last save; the twin
+/// moves by what the line moves there: `taken` (what it moves as it now stands, `broken_stock_moved_by`) less
+/// `given_back` (what it moved at its last save on `earlier_item`). Item 0 is no item.
+void recount_broken_stock(const ReturnEntry& entry, int earlier_item, Decimal given_back, int item,
+                          Decimal taken);
+
 /// What the calculators need of the header.
 posting::ReturnHeader valuing_header(const ReturnEntry& entry, bool retail);
 

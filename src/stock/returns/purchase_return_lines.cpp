@@ -51,20 +51,6 @@ void count_by_batch_number(const ReturnEntry& entry, std::vector<int> items) {
         rebuild_batch_stock(entry.year.db, {.codes = std::move(items), .locks = true});
 }
 
-/// The broken stock of the line's items stands where its correction puts it, counted afresh from their
-/// documents, whatever another program changed of the line or its return since its last save; the twin
-/// moves by what the line moves there, `taken` less `given_back`.
-void count_broken_stock(const ReturnEntry& entry, int earlier_item, Decimal given_back, int item,
-                        Decimal taken) {
-    stock::count_broken_stock(entry.year, {earlier_item, item});
-    if (earlier_item == item) {
-        add_broken_stock(entry, item, taken - given_back, BrokenStockIn::twin_alone);
-        return;
-    }
-    add_broken_stock(entry, earlier_item, -given_back, BrokenStockIn::twin_alone);
-    add_broken_stock(entry, item, taken, BrokenStockIn::twin_alone);
-}
-
 } // namespace
 
 rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char line_type,
@@ -100,8 +86,8 @@ rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row,
 
         line = stored_line(db, key);
         // Broken goods, and every line of damaged goods sent to the maker, leave the broken stock.
-        count_broken_stock(entry, earlier_item, given_back, line.item_code,
-                           broken_stock_moved_by(entry.year, line.rt_rec_no));
+        recount_broken_stock(entry, earlier_item, given_back, line.item_code,
+                             broken_stock_moved_by(entry.year, line.rt_rec_no));
         count_by_batch_number(entry, {earlier_item, line.item_code});
     });
     return line;
@@ -126,7 +112,7 @@ void del_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char lin
         // again by the correction of the broken stock and valued in the return, though it is gone from the
         // document.
         delete_line(entry, row.rt_rec_no);
-        count_broken_stock(entry, item, given_back, item, {});
+        recount_broken_stock(entry, item, given_back, item, {});
         count_by_batch_number(entry, {item});
     });
 }

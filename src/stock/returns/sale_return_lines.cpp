@@ -2,9 +2,11 @@
 
 #include "core/amounts.h"
 #include "core/deal.h"
+#include "core/text.h"
 #include "db/transaction.h"
 #include "db/twin.h"
 #include "posting/return_value.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stock/returns/follow_ups.h"
 #include "stock/returns/taken_back.h"
 
@@ -26,15 +28,6 @@ bool is_billed(const ReturnEntry& entry, const SaleReturnRow& row) {
                      : entry.year.settings.inf.defa_pur_t == 'B';
 }
 
-void move_broken_stock(const ReturnEntry& entry, const rows::Return2& line, bool retail, int direction) {
-    if (line.not_ef_stk == 'Y')
-        return;
-    Decimal packs = line.quantity + free_on_top(line.free, line.deal);
-    if (retail)
-        packs = ((packs + boxed_units(line.case_qnt, line.boxsize)) / or_one(line.boxsize)).round(2);
-    add_broken_stock(entry, line.item_code, packs * direction);
-}
-
 QString stored_expiry(const QString& typed) {
     const QString expiry = typed.trimmed();
     const bool has_short_year = expiry.size() == 5 && expiry[2] == '/';
@@ -54,7 +47,9 @@ db::Assignments purchase_columns(const PurchaseTerms& bought) {
 db::Assignments columns_of(db::Connection& db, const SaleReturnRow& row, char line_type) {
     const db::Assignments columns = with(with(row.goods_columns(), purchase_columns(row.bought)),
                                          {{"salepur", line_type},
-                                          {"batch", row.batch.trimmed()},
+                                          // As the server compares numbers: a blank before one makes
+                                          // another number.
+                                          {"batch", trim_right(row.batch)},
                                           {"exp_dt", stored_expiry(row.exp_dt)},
                                           {"case_qnt", row.case_qnt.abs()},
                                           {"rate", row.rate.text()},
@@ -152,22 +147,24 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
     rows::Return2 line;
     std::optional<rows::Return2> before;
     write_stocked(entry, row.rt_rec_no, [&] {
-        // What the line did at its last save comes off by the type that it had then: broken goods leave the
-        // broken stock, and goods taken back that are now broken leave their batch.
+        // What the line did at its last save comes off by the type that it had then: goods taken back that
+        // are now broken leave their batch, and broken goods give back what they brought into the broken
+        // stock as its correction counts it.
+        int earlier_item = 0;
+        Decimal given_back;
         if (row.rt_rec_no != 0) {
             line = stored_line(db, row.rt_rec_no);
             before = line;
-            if (line.salepur == breakage_line) {
-                move_broken_stock(entry, line, retail, -1);
-            } else if (line_type == breakage_line && line.p_rec_no > 0) {
+            earlier_item = line.item_code;
+            given_back = broken_stock_moved_by(entry.year, line.rt_rec_no);
+            if (line.salepur != breakage_line && line_type == breakage_line && line.p_rec_no > 0) {
                 undo_break_up(entry, line);
                 give_back(entry, line);
             }
         }
         line = stored_line(db, write_line(entry, row, line_type, retail));
-        if (line_type == breakage_line) {
-            move_broken_stock(entry, line, retail, +1);
-        } else if (row.eff_stk) {
+        const bool into_stock = line_type != breakage_line;
+        if (into_stock && row.eff_stk) {
             const TakenBack batch =
                 take_back(entry, row, line, {retail, is_billed(entry, row), before ? &*before : nullptr});
             line.p_rec_no = batch.row.p_rec_no;
@@ -180,25 +177,32 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
                 break_up(entry, line);
             if (!batch.is_new && batch.brings_stock)
                 mark_if_drawn_beyond(db, batch.row.p_rec_no);
-        } else if (line.p_rec_no > 0) {
+        } else if (into_stock && line.p_rec_no > 0) {
             undo_break_up(entry, line);
             give_back(entry, line, before ? &*before : nullptr);
             line.p_rec_no = 0;
         }
+        // Broken goods stand on the broken stock where its correction puts them, by the return as it stands.
+        recount_broken_stock(entry, earlier_item, given_back, line.item_code,
+                             broken_stock_moved_by(entry.year, line.rt_rec_no));
     });
     if (mjust_save)
         row.rt_rec_no = line.rt_rec_no;
     return line;
 }
 
-void del_record(const ReturnEntry& entry, const SaleReturnRow& row, char /*line_type*/, bool retail) {
+void del_record(const ReturnEntry& entry, const SaleReturnRow& row, char /*line_type*/, bool /*retail*/) {
     write_stocked(entry, row.rt_rec_no, [&] {
+        // Broken goods leave the broken stock as much as they brought into it as its correction counts them.
+        int item = 0;
+        Decimal given_back;
         if (const auto line = find_line(entry.year.db, row.rt_rec_no)) {
-            if (line->salepur == breakage_line)
-                move_broken_stock(entry, *line, retail, -1);
+            item = line->item_code;
+            given_back = broken_stock_moved_by(entry.year, line->rt_rec_no);
             undo_break_up(entry, *line);
         }
         delete_line(entry, row.rt_rec_no);
+        recount_broken_stock(entry, item, given_back, item, {});
     });
 }
 

@@ -173,7 +173,7 @@ Parts divided(const SoldLine& line, Decimal rest) {
                          {"oth_chr_am", cess_kept},
                          {"vat_eff", taxable_kept}},
                 .moved = {{"quantity", billed - kept_billed},
-                          {"batch", line.batch.trimmed()},
+                          {"batch", trim_right(line.batch)},
                           {"exp_dt", line.exp_dt.trimmed()},
                           {"sale_price", value.moved},
                           {"prd_amt", prd_moved},
@@ -293,7 +293,8 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
         return {Conversion::NoStock};
 
     const SharesBack shares_before = shares_back(db, estimate.item_code);
-    const QString batch_text = batch->batch.trimmed();
+    // As the server compares numbers: a blank before one makes another number.
+    const QString batch_text = trim_right(batch->batch);
     for (const char* table : {"c_order1", "bsales1"})
         db.update(table, {{"batch", batch_text}, {"exp_dt", batch->exp_dt}}, "s_rec_no = ?",
                   {estimate.s_rec_no});

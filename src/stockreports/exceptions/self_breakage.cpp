@@ -165,7 +165,8 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
                                .item_code = row.icode,
                                .date = note.header.date,
                                .s_qnt = row.stock,
-                               .batch = row.batch.trimmed(),
+                               // As stored: a blank before a number makes another number.
+                               .batch = row.batch,
                                .mrp = from.mrp,
                                .rate = leading_number(from.flat_rate),
                                .boxsize = from.boxsize,

@@ -25,8 +25,9 @@ bool goes_before(const Movement& a, const Movement& b) {
 } // namespace
 
 void share_out(Movement& row, const std::vector<BatchShare>& shares) {
+    // Batch numbers are one as the server compares them, whatever their letters.
     const auto names_other = [&](const BatchShare& share) {
-        return trim_right(share.batch) != trim_right(row.batch) || share.mrp != row.mrp;
+        return !same_as_stored(share.batch, row.batch) || share.mrp != row.mrp;
     };
     if (std::ranges::none_of(shares, names_other))
         return;
@@ -37,7 +38,7 @@ void share_out(Movement& row, const std::vector<BatchShare>& shares) {
     apart.named = {row.batch, row.exp_dt, row.mrp, moved, row.amount};
     for (const BatchShare& share : shares) {
         const auto same = std::ranges::find_if(apart.shares, [&](const BatchShare& taken) {
-            return taken.batch == trim_right(share.batch) && taken.exp_dt == share.exp_dt &&
+            return same_as_stored(taken.batch, share.batch) && taken.exp_dt == share.exp_dt &&
                    taken.mrp == share.mrp && taken.move == share.move;
         });
         if (same == apart.shares.end()) {

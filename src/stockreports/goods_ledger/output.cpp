@@ -147,7 +147,7 @@ struct LedgerLine {
 std::vector<LedgerLine> grouped_lines(const std::vector<Movement>& rows) {
     std::vector<LedgerLine> lines;
     for (const Movement& row : rows) {
-        if (lines.empty() || lines.back().first->batch != row.batch ||
+        if (lines.empty() || !same_as_stored(lines.back().first->batch, row.batch) ||
             lines.back().first->tdate != row.tdate || lines.back().first->tran_nat != row.tran_nat ||
             lines.back().first->doc_no != row.doc_no)
             lines.push_back({&row, &row});

@@ -144,6 +144,32 @@ TEST_F(Estimates, ABatchWithEnoughStockTakesTheWholeLine) {
     EXPECT_FALSE(listed(sale.lines[0]));
 }
 
+/// A line given its batch keeps the batch's number as the server compares it, a blank before it kept: " B1"
+/// 20 and B1 5 bought, an estimate of 10 converted on " B1" names " B1" on both sides and draws its 10 there;
+/// in books kept by item and by batch number a rebuild changes nothing (it named B1, which books kept by
+/// batch number drew again on B1's 5, the rest waiting).
+TEST_F(Estimates, ALineGivenABatchNamesItsNumberAsStored) {
+    for (const int method : {0, -1}) {
+        SCOPED_TRACE(method);
+        db.exec("DELETE FROM c_order");
+        db.exec("DELETE FROM purchase");
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int batch = buy(20, " B1");
+        buy(5, "B1");
+        const auto sale = books.sale(party, "2025-06-03").line(zinc, 10, 30).estimate().save();
+
+        ASSERT_EQ(convert(db, *listed(sale.lines[0]), batch).outcome, Conversion::Converted);
+        EXPECT_THAT(draws(sale.lines[0]), ElementsAre(" B1|10"));
+        for (const char* table : {"c_order1", "bsales1"})
+            EXPECT_EQ(db.value<QString>(std::string("SELECT CONCAT('[', batch, ']') FROM ") + table +
+                                            " WHERE s_rec_no = ?",
+                                        {sale.lines[0]}),
+                      "[ B1]")
+                << table;
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+    }
+}
+
 TEST_F(Estimates, AShortBatchDividesTheLineSoThatTheBillAddsUp) {
     struct Case {
         const char* name;

@@ -278,6 +278,24 @@ TEST_F(SelfBreakage, AnItemKeptByItemTakesTheStockFromItsOtherBatches) {
     EXPECT_EQ(broken(item), 5);
 }
 
+/// An item kept by item takes what is written off from the batches of the number that the row names, as
+/// the server compares numbers: a blank before the number makes another one. B1 10 is bought on 02/04 and
+/// " B1" 5, expiring, on 05/04; the " B1" row written off takes its 5 from " B1", which goes to 0, and B1
+/// keeps its 10 (the note took them from B1: 5 and 5); a regenerate changes no stored figure.
+TEST_F(SelfBreakage, AnItemKeptByItemDrawsOnTheBatchNumberOfItsRowAsStored) {
+    const int item = books.item("Syrup", {{"under", veda}, {"cum_stk", "Y"}});
+    const int plain = buy(item, 10, "B1", "122027", "2025-04-02");
+    const int blank_first = buy(item, 5, " B1", "082025");
+    ASSERT_TRUE(write_off(company.year(), ticked_list().rows));
+
+    EXPECT_EQ(stock_of(plain), 10);
+    EXPECT_EQ(stock_of(blank_first), 0);
+    EXPECT_EQ(broken(item), 5);
+    const samples::Figures stored = samples::stored_figures(db);
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_THAT(samples::changed_figures(stored, samples::stored_figures(db)), testing::IsEmpty());
+}
+
 /// Where the company keeps branches, an item kept by item takes what a note writes off from the batches of
 /// the note's branch alone: branch 1 buys S1 10 on 02/04 and branch 2 S1 5, expiring, on 05/04; branch 2's
 /// batch is written off. Branch 1's batch keeps its 10 and branch 2's goes to 0, so that each branch's

@@ -666,6 +666,27 @@ TEST_F(Openings, TheFilterKeepsABatchNumberAfterABlankApart) {
     EXPECT_EQ(totals.balance, 15);
 }
 
+/// A line naming its batch in other letters is drawn on its own batch, as the server compares numbers: B1 10
+/// bought on 10/04, 3 sold on 10/05 on a line naming "b1" drawn on B1; its row names the line's own batch,
+/// "b1", unfiltered and on B1 or "b1", and moves 3 (it stood as drawn apart, and under a condition named the
+/// purchase's batch). The ledger closes at 10 - 3 = 7.
+TEST_F(Openings, ALineNamingItsBatchInOtherLettersIsNotDrawnApart) {
+    const int batch = buy(zinc, "2025-04-10", 10, 20);
+    books.sale(party, "2025-05-10").line(zinc, 3, 30).batch("b1", "122027", 50).from(batch, 3).save();
+    for (const QString& named : {QString(), QString("B1"), QString("b1")}) {
+        SCOPED_TRACE(named.toStdString());
+        const Filter filter{.batch = named};
+        std::vector<std::string> sold;
+        for (const Movement& row : shown({.code = zinc}, filter))
+            if (row.nature == nature::issue && passes(row, filter, company.year().settings.period()))
+                sold.push_back(QString("%1|%2|%3")
+                                   .arg(row.batch, row.iss_qty.text(), row.drawn_apart ? "apart" : "own")
+                                   .toStdString());
+        EXPECT_THAT(sold, testing::ElementsAre("b1|3|own"));
+        EXPECT_EQ(totals.balance, 7);
+    }
+}
+
 /// A line drawn on batches of other numbers and MRPs stands on one row, and under a batch or MRP condition
 /// that row takes what it moved on the batches kept, as their openings count each batch's own stock. LOT1 at
 /// MRP 40 and LOT2 at MRP 50 hold 5 each; a sale of 8 named LOT2 at MRP 50 draws 5 on LOT2 and 3 on LOT1 on

@@ -38,8 +38,10 @@ platform::PrintColumns ledger_columns() {
     return printed_columns(default_columns(ReportType::GoodsLedger), figure_columns());
 }
 
+/// The sale's second draw names its batch in other letters, "b1 ", which is B1 as the server compares it.
 TEST(Printing, RowsOfOneDocumentAndBatchPrintAsOneLineWithTheLastBalance) {
-    const std::vector<Movement> rows = sample_rows();
+    std::vector<Movement> rows = sample_rows();
+    rows[2].batch = "b1 ";
     ShownReport shown{
         .period = {may(1), may(31)}, .particular = "Zinc, 10 TAB", .stock_decimals = 0, .rows = &rows};
     shown.totals = {.balance = 40, .receipt = 50, .sold = 10};

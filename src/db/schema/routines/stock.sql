@@ -390,6 +390,32 @@ BEGIN
     END IF;
 END//
 
+-- The broken goods of a return leave the broken stock (direction -1) or come into it (1) as the stock
+-- correction counts them (`broken_stock_of_lines`) by the return as it stands in the table: so a change of
+-- its header by another program (its cancel mark, its mark of moving no stock, its day against the year's
+-- first, its retail mark, its kind or the document that keeps it) takes them out before the change and puts
+-- them in after it, and the broken stock follows at once.
+CREATE PROCEDURE move_broken_goods_of(document INT, direction INT)
+BEGIN
+    UPDATE product1 i JOIN (
+        SELECT l.item_code, SUM(IF(r.salepur IN ('M', 'P', 'K'), -1, 1)
+                                * IF(r.retail = 'Y', ROUND((l.quantity + free_packs(l.free, l.deal)
+                                                            + l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize))
+                                                           / IF(l.boxsize = 0, 1, l.boxsize), 2),
+                                     l.quantity + free_packs(l.free, l.deal))) AS broken
+        FROM return2 l JOIN return1 r ON r.return_no = l.return_no
+        WHERE r.return_no = document
+          AND ((r.salepur IN ('C', 'G', 'M') OR r.salepur IN ('S', 'P', 'K') AND l.salepur = 'B')
+               AND r.date >= (SELECT finyr FROM compinfo LIMIT 1) OR r.salepur = 'J' AND l.salepur = 'B')
+          AND r.status <> 'X' AND NOT (l.not_ef_stk = 'Y' OR r.salepur <> 'J' AND r.not_ef_stk = 'Y')
+          AND NOT (r.salepur = 'J' AND r.with_bill = 'Y'
+                   AND EXISTS (SELECT 1 FROM c_order kept WHERE kept.order_no = r.order_no AND kept.bil_status = 'X')
+                   OR r.salepur = 'K'
+                   AND EXISTS (SELECT 1 FROM purchase kept WHERE kept.pno = r.order_no AND kept.inv_stat = 'X'))
+        GROUP BY l.item_code) b ON b.item_code = i.item_code
+    SET i.brk_stock = i.brk_stock + direction * b.broken;
+END//
+
 -- Empties the batches of a purchase as it is cancelled (direction -1), as the stock correction counts a
 -- cancelled purchase, whether or not its lines were marked: the transfers out of them move nothing from them,
 -- so the batches that those made in other godowns hold nothing either. Made live again (1), its lines of stock

@@ -12,6 +12,14 @@ DELIMITER //
 -- to another day takes its goods taken back and their conversions with it.
 CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
+        -- Its broken goods come into the broken stock as it now stands (`cancel_return1` took them out as it
+        -- stood).
+        IF NOT (NEW.status <=> 'X', NEW.not_ef_stk <=> 'Y', NEW.date, NEW.retail <=> 'Y', NEW.salepur, NEW.order_no,
+                   NEW.with_bill <=> 'Y')
+                  <=> (OLD.status <=> 'X', OLD.not_ef_stk <=> 'Y', OLD.date, OLD.retail <=> 'Y', OLD.salepur,
+                       OLD.order_no, OLD.with_bill <=> 'Y') THEN
+            CALL move_broken_goods_of(NEW.return_no, 1);
+        END IF;
         IF NEW.status = 'X' AND NOT OLD.status <=> 'X' AND NEW.salepur NOT IN ('L', 'X') THEN
             DELETE d FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
             WHERE d.rec_type = 'R' AND l.return_no = NEW.return_no;
@@ -125,6 +133,16 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
 -- keeps what it kept as its advance, as a move of the live note leaves its splits: they named the former
 -- party's items. Only a change of the cancel mark or of the party is weighed further.
 CREATE TRIGGER cancel_return1 BEFORE UPDATE ON return1 FOR EACH ROW
+BEGIN
+    -- A change of what its broken goods count takes them out of the broken stock as it stood, while the
+    -- table still holds the row as it was; `update_return1` puts them back as it stands.
+    IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+       AND NOT (NEW.status <=> 'X', NEW.not_ef_stk <=> 'Y', NEW.date, NEW.retail <=> 'Y', NEW.salepur, NEW.order_no,
+                NEW.with_bill <=> 'Y')
+               <=> (OLD.status <=> 'X', OLD.not_ef_stk <=> 'Y', OLD.date, OLD.retail <=> 'Y', OLD.salepur,
+                    OLD.order_no, OLD.with_bill <=> 'Y') THEN
+        CALL move_broken_goods_of(OLD.return_no, -1);
+    END IF;
     IF NOT (NEW.status <=> 'X', NEW.ledcode) <=> (OLD.status <=> 'X', OLD.ledcode) THEN
         IF @splits_moved IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
             CALL splits_of_other_letters_wait('R', OLD.return_no);
@@ -161,7 +179,8 @@ CREATE TRIGGER cancel_return1 BEFORE UPDATE ON return1 FOR EACH ROW
                 END IF;
             END IF;
         END IF;
-    END IF//
+    END IF;
+END//
 
 -- The lines take their own part out as they go, and the last of them puts the note's amount back into its
 -- value, so the header takes itself out as if it had no lines.
