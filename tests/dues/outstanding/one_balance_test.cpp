@@ -2292,11 +2292,15 @@ TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsC
 /// amount. A payment against the party's bill and a receipt against a purchase from it, or either against a
 /// voucher line of the party on its own side, are another program's and stand on account, and so does a
 /// credit note set against an item on its own side of the party's account: ours against a purchase, a
-/// company's against a sale, which neither note window lists. A cancelled note's splits, which its window
-/// keeps for a resume, take nothing and are left alone.
+/// company's against a sale, which neither note window lists. So are a payment, receipt or voucher line set
+/// against a return of its party, or against another party's opening bill or balance, which the rule of what
+/// a split takes gives a meaning. A cancelled note's splits, which its window keeps for a resume, and those
+/// that another program gave a cancelled purchase take nothing and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
         "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode)";
+    // Money, unlike a note or a purchase, may be stored against another party's opening.
+    const std::string money = " OR d.d_rec_no IS NOT NULL OR w.v_rec_no IS NOT NULL";
     return db.all<QString>(
         "SELECT CONCAT_WS(' ', s.vrec_type, s.v_rec_no, 'against', s.sorc_type, s.sorc_rec, s.amount) FROM "
         "rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status <> 'X' "
@@ -2315,22 +2319,27 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         party +
         " AND (d.d_rec_no IS NULL OR d.dd_nature <> 'O' OR v.cr_dr = 'D' OR v.from_other <> 'P')"
         " AND NOT (b.pno IS NOT NULL AND v.cr_dr <> 'D') "
-        "LEFT JOIN op_date o ON s.sorc_type = 'O' AND o.o_rec_no = s.sorc_rec AND o.ledcode = " +
-        party +
-        " LEFT JOIN return1 x ON s.sorc_type = 'R' AND x.return_no = s.sorc_rec AND x.salepur IN ('L', 'X') "
+        "LEFT JOIN op_date o ON s.sorc_type = 'O' AND o.o_rec_no = s.sorc_rec AND (o.ledcode = " +
+        party + money +
+        ") LEFT JOIN return1 x ON s.sorc_type = 'R' AND x.return_no = s.sorc_rec AND x.salepur IN ('L', 'X') "
         "AND x.ledcode = " +
         party +
         " AND NOT (s.vrec_type = 'R' AND x.return_no = s.v_rec_no) "
-        // A cancelled note keeps its splits for a resume, and they take nothing meanwhile.
+        "LEFT JOIN return1 r ON s.sorc_type = 'R' AND r.return_no = s.sorc_rec AND r.salepur NOT IN ('L', 'X') "
+        "AND r.ledcode = " +
+        party + " AND (d.d_rec_no IS NOT NULL OR w.v_rec_no IS NOT NULL) " +
+        // A cancelled note keeps its splits for a resume, and a cancelled purchase those that another program
+        // gave it, and they take nothing meanwhile.
         "WHERE NOT EXISTS (SELECT 1 FROM return1 k WHERE s.vrec_type = 'R' AND k.return_no = s.v_rec_no AND "
-        "k.salepur IN ('L', 'X') AND k.status = 'X') AND ("
+        "k.salepur IN ('L', 'X') AND k.status = 'X') AND NOT EXISTS (SELECT 1 FROM purchase k WHERE "
+        "s.vrec_type = 'P' AND k.pno = s.v_rec_no AND k.inv_stat = 'X') AND ("
         "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL AND b.pno IS NULL) "
         "OR (b.pno IS NOT NULL AND (s.sorc_type IN ('A', 'P') OR s.sorc_type = 'S' AND c.order_no IS NULL)) "
         "OR (c.order_no IS NULL AND "
         "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
-        "NOT (s.sorc_type = 'L' AND s.sorc_rec = " +
-        party +
-        ") AND s.sorc_type <> 'A') "
+        "r.return_no IS NULL AND NOT (s.sorc_type = 'L' AND (s.sorc_rec = " +
+        party + money +
+        ")) AND s.sorc_type <> 'A') "
         "OR d.amount < (SELECT SUM(y.amount) FROM rct_det y WHERE y.vrec_type = 'D' AND y.v_rec_no = d.d_rec_no)) "
         "ORDER BY s.rct_rec_no");
 }
@@ -2436,6 +2445,10 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.turn_notes_as_other_programs();
     run.set_credit_notes_on_their_items_side();
     run.turn_drafts_for_their_party();
+    run.cancel_purchases_holding_their_splits();
+    run.set_money_on_its_returns_side();
+    run.set_money_on_other_parties_openings();
+    run.set_credit_notes_of_the_other_shapes();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
