@@ -2146,9 +2146,12 @@ std::string RandomRun::set_money_on_a_returns_side() {
     const std::vector<int> kept = keys_of_kept({kind});
     std::vector<int> returns;
     if (!kept.empty())
-        returns = db_.all<int>("SELECT return_no FROM return1 WHERE return_no IN (?) AND ledcode = ? AND "
-                               "status <> 'X' AND date <= ? ORDER BY 1",
-                               {db::list(kept), party, year_start_.addDays(330)});
+        // One that posts its party, and so stands on a side of its account: a customer's return with its
+        // credit note that reaches the accounts, goods sent back with the supplier's credit note.
+        returns = db_.all<int>(
+            "SELECT return_no FROM return1 WHERE return_no IN (?) AND ledcode = ? AND status <> 'X' AND "
+            "date <= ? AND credit_nt = 1 AND (salepur = 'P' OR eff_ac = 'Y') ORDER BY 1",
+            {db::list(kept), party, year_start_.addDays(330)});
     int back = 0;
     QDate from;
     if (returns.empty() || dice.chance(40)) {
@@ -2171,7 +2174,7 @@ std::string RandomRun::set_money_on_a_returns_side() {
         Entry draft = customer ? books_.receipt(party, date, amount) : books_.payment(party, date, amount);
         if (dice.chance(50))
             draft.cheque(bank_, QString::number(dice.between(100'000, 999'999)));
-        store_split_of(dice, 'D', draft.branch(branch).save().key, 'R', back, amount);
+        store_split_of(dice, 'D', draft.advance(amount).branch(branch).save().key, 'R', back, amount);
         money = customer ? "a receipt" : "a payment";
     } else {
         const bool journal = dice.chance(30);
@@ -2180,9 +2183,9 @@ std::string RandomRun::set_money_on_a_returns_side() {
                                              : customer ? Nature::Receipt
                                                         : Nature::Payment);
         if (customer)
-            voucher.credit(party, amount).debit(other, amount);
+            voucher.credit(party, amount).advance(amount).debit(other, amount);
         else
-            voucher.debit(party, amount).credit(other, amount);
+            voucher.debit(party, amount).advance(amount).credit(other, amount);
         store_split_of(dice, 'V', voucher.branch(branch).save().lines.at(0), 'R', back, amount);
         money = customer ? "a voucher's credit line" : "a voucher's debit line";
     }
@@ -2221,14 +2224,15 @@ std::optional<std::string> RandomRun::set_money_on_another_partys_opening() {
         Entry draft = customer ? books_.receipt(party, date, amount) : books_.payment(party, date, amount);
         if (dice.chance(50))
             draft.cheque(bank_, QString::number(dice.between(100'000, 999'999)));
-        store_split_of(dice, 'D', draft.branch(branch).save().key, item, opening.saved.key, amount);
+        store_split_of(dice, 'D', draft.advance(amount).branch(branch).save().key, item, opening.saved.key,
+                       amount);
         money = customer ? "a receipt" : "a payment";
     } else {
         Entry voucher = books_.voucher(date, customer ? Nature::Receipt : Nature::Payment);
         if (customer)
-            voucher.credit(party, amount).debit(bank_, amount);
+            voucher.credit(party, amount).advance(amount).debit(bank_, amount);
         else
-            voucher.debit(party, amount).credit(bank_, amount);
+            voucher.debit(party, amount).advance(amount).credit(bank_, amount);
         store_split_of(dice, 'V', voucher.branch(branch).save().lines.at(0), item, opening.saved.key, amount);
         money = customer ? "a voucher's credit line" : "a voucher's debit line";
     }

@@ -626,9 +626,9 @@ private:
     std::optional<std::string> set_money_on_another_partys_opening();
     /// One note of `set_credit_notes_of_the_other_shapes`.
     std::string set_a_credit_note_of_another_shape();
-    /// Stores the split of a saved payment, receipt (`vrec_type` 'D') or voucher line ('V') as another
-    /// program does: in place of what its save set, against the item given, by an update of that row or a
-    /// delete and an insert, as the dice choose.
+    /// Stores the split of a payment, receipt (`vrec_type` 'D') or voucher line ('V') saved with its whole
+    /// amount as its advance as another program does: in place of that advance, against the item given, by
+    /// an update of that row or a delete and an insert, as the dice choose.
     void store_split_of(Dice& dice, char vrec_type, int key, char sorc_type, int sorc_rec, Decimal amount);
     /// One change of `turn_drafts_for_their_party`; none where the run keeps no payment or receipt that may
     /// turn.
