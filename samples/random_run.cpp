@@ -2169,26 +2169,8 @@ std::string RandomRun::set_money_on_a_returns_side() {
     // The money stands on the return's own side: received from the customer, paid to the supplier.
     const QDate date = from.addDays(dice.between(0, 30));
     const Decimal amount = Decimal(dice.between(100, 30'000)) / 100;
-    std::string money;
-    if (dice.chance(55)) {
-        Entry draft = customer ? books_.receipt(party, date, amount) : books_.payment(party, date, amount);
-        if (dice.chance(50))
-            draft.cheque(bank_, QString::number(dice.between(100'000, 999'999)));
-        store_split_of(dice, 'D', draft.advance(amount).branch(branch).save().key, 'R', back, amount);
-        money = customer ? "a receipt" : "a payment";
-    } else {
-        const bool journal = dice.chance(30);
-        const int other = journal ? heads_[1] : bank_;
-        Entry voucher = books_.voucher(date, journal    ? Nature::Journal
-                                             : customer ? Nature::Receipt
-                                                        : Nature::Payment);
-        if (customer)
-            voucher.credit(party, amount).advance(amount).debit(other, amount);
-        else
-            voucher.debit(party, amount).advance(amount).credit(other, amount);
-        store_split_of(dice, 'V', voucher.branch(branch).save().lines.at(0), 'R', back, amount);
-        money = customer ? "a voucher's credit line" : "a voucher's debit line";
-    }
+    const std::string money =
+        store_money_against(dice, party, customer, date, amount, branch, 'R', back, /*journals=*/true);
     return "stored " + money + " against return " + std::to_string(back) + " on its own side of party " +
            std::to_string(party) + ", of " + amount.std_text();
 }
@@ -2219,26 +2201,33 @@ std::optional<std::string> RandomRun::set_money_on_another_partys_opening() {
     const char item = opening.saved.kind == Kind::OpeningBalance ? 'L' : 'O';
     const QDate date = year_start_.addDays(dice.between(0, 330));
     const Decimal amount = Decimal(dice.between(100, 30'000)) / 100;
-    std::string money;
-    if (dice.chance(55)) {
-        Entry draft = customer ? books_.receipt(party, date, amount) : books_.payment(party, date, amount);
-        if (dice.chance(50))
-            draft.cheque(bank_, QString::number(dice.between(100'000, 999'999)));
-        store_split_of(dice, 'D', draft.advance(amount).branch(branch).save().key, item, opening.saved.key,
-                       amount);
-        money = customer ? "a receipt" : "a payment";
-    } else {
-        Entry voucher = books_.voucher(date, customer ? Nature::Receipt : Nature::Payment);
-        if (customer)
-            voucher.credit(party, amount).advance(amount).debit(bank_, amount);
-        else
-            voucher.debit(party, amount).advance(amount).credit(bank_, amount);
-        store_split_of(dice, 'V', voucher.branch(branch).save().lines.at(0), item, opening.saved.key, amount);
-        money = customer ? "a voucher's credit line" : "a voucher's debit line";
-    }
+    const std::string money = store_money_against(dice, party, customer, date, amount, branch, item,
+                                                  opening.saved.key, /*journals=*/false);
     return "stored " + money + " of party " + std::to_string(party) + " against " +
            (item == 'L' ? "the opening balance" : "opening bill " + std::to_string(opening.saved.key)) +
            " of party " + std::to_string(opening.party) + ", of " + amount.std_text();
+}
+
+std::string RandomRun::store_money_against(Dice& dice, int party, bool received, QDate date, Decimal amount,
+                                           int branch, char sorc_type, int item, bool journals) {
+    if (dice.chance(55)) {
+        Entry draft = received ? books_.receipt(party, date, amount) : books_.payment(party, date, amount);
+        if (dice.chance(50))
+            draft.cheque(bank_, QString::number(dice.between(100'000, 999'999)));
+        store_split_of(dice, 'D', draft.advance(amount).branch(branch).save().key, sorc_type, item, amount);
+        return received ? "a receipt" : "a payment";
+    }
+    const bool journal = journals && dice.chance(30);
+    const int other = journal ? heads_[1] : bank_;
+    Entry voucher = books_.voucher(date, journal    ? Nature::Journal
+                                         : received ? Nature::Receipt
+                                                    : Nature::Payment);
+    if (received)
+        voucher.credit(party, amount).advance(amount).debit(other, amount);
+    else
+        voucher.debit(party, amount).advance(amount).credit(other, amount);
+    store_split_of(dice, 'V', voucher.branch(branch).save().lines.at(0), sorc_type, item, amount);
+    return received ? "a voucher's credit line" : "a voucher's debit line";
 }
 
 std::string RandomRun::set_a_credit_note_of_another_shape() {

@@ -626,6 +626,11 @@ private:
     std::optional<std::string> set_money_on_another_partys_opening();
     /// One note of `set_credit_notes_of_the_other_shapes`.
     std::string set_a_credit_note_of_another_shape();
+    /// Saves `party`'s receipt or payment, or a voucher's line crediting or debiting it (now and then of a
+    /// journal, where `journals`), and stores its split against the item given (`store_split_of`). Says what
+    /// it saved.
+    std::string store_money_against(Dice& dice, int party, bool received, QDate date, Decimal amount,
+                                    int branch, char sorc_type, int item, bool journals);
     /// Stores the split of a payment, receipt (`vrec_type` 'D') or voucher line ('V') saved with its whole
     /// amount as its advance as another program does: in place of that advance, against the item given, by
     /// an update of that row or a delete and an insert, as the dice choose.
