@@ -236,7 +236,9 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       broken_line_dice_(seed + 389961), number_price_dice_(seed + 389971), live_again_dice_(seed + 389981),
       rewritten_move_dice_(seed + 389991), opening_side_dice_(seed + 390001), note_turn_dice_(seed + 390011),
       own_side_credit_dice_(seed + 390021), draft_turn_dice_(seed + 390031), sold_cases_dice_(seed + 390151),
-      place_move_dice_(seed + 390101), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      place_move_dice_(seed + 390101), cancelled_splits_dice_(seed + 390041), return_side_dice_(seed + 390051),
+      other_opening_dice_(seed + 390061), other_credit_shape_dice_(seed + 390071),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -689,6 +691,15 @@ std::string RandomRun::take_a_step() {
     if (turned_drafts_ && draft_turn_dice_.chance(3))
         if (std::optional<std::string> turned = turn_a_draft_for_its_party())
             return *turned;
+    if (cancelled_splits_ && cancelled_splits_dice_.chance(3))
+        return cancel_a_purchase_holding_its_splits();
+    if (returns_own_side_ && return_side_dice_.chance(3))
+        return set_money_on_a_returns_side();
+    if (other_openings_ && other_opening_dice_.chance(3))
+        if (std::optional<std::string> set = set_money_on_another_partys_opening())
+            return *set;
+    if (other_credit_shapes_ && other_credit_shape_dice_.chance(3))
+        return set_a_credit_note_of_another_shape();
     if (other_letters_ && other_letters_dice_.chance(2))
         if (std::optional<std::string> retyped = retype_a_batch_number())
             return *retyped;
@@ -2077,6 +2088,207 @@ std::string RandomRun::set_a_credit_note_on_an_items_side() {
     return std::string(customer ? "set our credit note " : "set a supplier's credit note ") + "of " +
            amount.std_text() + " against " + (customer ? "purchase " : "bill ") + std::to_string(item.key) +
            " on its own side of party " + std::to_string(party);
+}
+
+std::string RandomRun::cancel_a_purchase_holding_its_splits() {
+    Dice& dice = cancelled_splits_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    // A purchase from a party kept bill by bill, set against the party's bill: a customer's, who sells us
+    // goods, or our bill to a supplier.
+    const int party = dice.chance(50) ? customers_[0] : suppliers_[0];
+    const auto [bill, billed_on] = item_of(dice, party, /*billed=*/true, branch);
+    const QDate date = billed_on.addDays(dice.between(0, 20));
+    const auto open_of_bill = [&] {
+        return db_.value<Decimal>("SELECT total - paid_amt FROM c_order WHERE order_no = ?", {bill.key});
+    };
+    Entry purchase = books_.purchase(party, date);
+    taxed_line(purchase, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12, Kind::Purchase)
+        .no_stock();
+    const Decimal own =
+        std::min({open_of_bill(), (purchase.total() / 3).round(2), Decimal(dice.between(100, 10'000)) / 100});
+    if (own > Decimal())
+        purchase.settles(bill, own);
+    const Saved bought = purchase.cash(0).branch(branch).save();
+    // Money paid to the party against the purchase, by a payment or a payment voucher's debit line.
+    const Decimal paid =
+        std::min(bought.total - std::max(own, Decimal()), Decimal(dice.between(100, 20'000)) / 100);
+    const QDate paid_on = date.addDays(dice.between(0, 15));
+    std::string money = "no money";
+    if (paid > Decimal()) {
+        if (dice.chance(55)) {
+            books_.payment(party, paid_on, paid).settles(bought, paid).branch(branch).save();
+            money = "a payment";
+        } else {
+            books_.voucher(paid_on, Nature::Payment)
+                .debit(party, paid)
+                .settles(bought, paid)
+                .credit(bank_, paid)
+                .branch(branch)
+                .save();
+            money = "a voucher's debit line";
+        }
+    }
+    const bool by_its_mark = dice.chance(60);
+    if (by_its_mark)
+        books_.cancel_by_its_mark(bought);
+    else
+        books_.cancel(bought);
+    std::string said = "cancelled purchase " + std::to_string(bought.key) +
+                       (by_its_mark ? " by its mark" : " by its saver") + " holding " +
+                       (own > Decimal() ? "a split of its own" : "no split of its own") + " and " + money +
+                       " set against it";
+    // Another program gives the cancelled purchase a split of its own against the bill, and now and then
+    // makes it live again by its mark.
+    const Decimal left = open_of_bill();
+    if (left <= Decimal() || dice.chance(40))
+        return said;
+    const Decimal split = std::min(left, bought.total);
+    db_.insert("rct_det", {{"vrec_type", 'P'},
+                           {"v_rec_no", bought.key},
+                           {"sorc_type", 'S'},
+                           {"sorc_rec", bill.key},
+                           {"amount", split}});
+    said += ", then gave it a split of its own of " + split.std_text() + " while cancelled";
+    if (dice.chance(50)) {
+        db_.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+        said += " and made it live again by its mark";
+    }
+    return said;
+}
+
+std::string RandomRun::set_money_on_a_returns_side() {
+    Dice& dice = return_side_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    // A customer's return, which credits her, or goods sent back to a supplier, which debit him.
+    const bool customer = dice.chance(55);
+    const int party = customer ? customers_[0] : suppliers_[0];
+    const Kind kind = customer ? Kind::SaleReturn : Kind::PurchaseReturn;
+    const std::vector<int> kept = keys_of_kept({kind});
+    std::vector<int> returns;
+    if (!kept.empty())
+        // One that posts its party, and so stands on a side of its account: a customer's return with its
+        // credit note that reaches the accounts, goods sent back with the supplier's credit note.
+        returns = db_.all<int>(
+            "SELECT return_no FROM return1 WHERE return_no IN (?) AND ledcode = ? AND status <> 'X' AND "
+            "date <= ? AND credit_nt = 1 AND (salepur = 'P' OR eff_ac = 'Y') ORDER BY 1",
+            {db::list(kept), party, year_start_.addDays(330)});
+    int back = 0;
+    QDate from;
+    if (returns.empty() || dice.chance(40)) {
+        from = year_start_.addDays(dice.between(0, 330));
+        Entry entry = customer ? books_.sale_return(party, from) : books_.purchase_return(party, from);
+        // The line moves no stock, so that no sale or batch reaches it.
+        taxed_line(entry, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12, kind)
+            .no_stock();
+        back = entry.branch(branch).save().key;
+    } else {
+        back = dice.one_of(returns);
+        from =
+            std::max(year_start_, db_.value<QDate>("SELECT date FROM return1 WHERE return_no = ?", {back}));
+    }
+    // The money stands on the return's own side: received from the customer, paid to the supplier.
+    const QDate date = from.addDays(dice.between(0, 30));
+    const Decimal amount = Decimal(dice.between(100, 30'000)) / 100;
+    const std::string money =
+        store_money_against(dice, party, customer, date, amount, branch, 'R', back, /*journals=*/true);
+    return "stored " + money + " against return " + std::to_string(back) + " on its own side of party " +
+           std::to_string(party) + ", of " + amount.std_text();
+}
+
+std::optional<std::string> RandomRun::set_money_on_another_partys_opening() {
+    Dice& dice = other_opening_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    const auto by_bills = [&](int party) {
+        return db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND balmthd = 'B'", {party});
+    };
+    std::vector<Kept> openings;
+    for (const Kept& kept : openings_)
+        if (by_bills(kept.party) &&
+            (kept.saved.kind == Kind::OpeningBalance ||
+             db_.exists("SELECT 1 FROM op_date WHERE o_rec_no = ?", {kept.saved.key})))
+            openings.push_back(kept);
+    if (openings.empty())
+        return std::nullopt;
+    const Kept opening = dice.one_of(openings);
+    const bool customer = !is_among(suppliers_, opening.party) && opening.party != fellow_supplier_;
+    // Money of another party of the same kind, kept bill by bill.
+    std::vector<int> others = customer ? std::vector<int>{customers_[0], customers_[1], fellow_of(true)}
+                                       : std::vector<int>{suppliers_[0], suppliers_[1], fellow_of(false)};
+    std::erase_if(others, [&](int party) { return party == opening.party || !by_bills(party); });
+    if (others.empty())
+        return std::nullopt;
+    const int party = dice.one_of(others);
+    const char item = opening.saved.kind == Kind::OpeningBalance ? 'L' : 'O';
+    const QDate date = year_start_.addDays(dice.between(0, 330));
+    const Decimal amount = Decimal(dice.between(100, 30'000)) / 100;
+    const std::string money = store_money_against(dice, party, customer, date, amount, branch, item,
+                                                  opening.saved.key, /*journals=*/false);
+    return "stored " + money + " of party " + std::to_string(party) + " against " +
+           (item == 'L' ? "the opening balance" : "opening bill " + std::to_string(opening.saved.key)) +
+           " of party " + std::to_string(opening.party) + ", of " + amount.std_text();
+}
+
+std::string RandomRun::store_money_against(Dice& dice, int party, bool received, QDate date, Decimal amount,
+                                           int branch, char sorc_type, int item, bool journals) {
+    if (dice.chance(55)) {
+        Entry draft = received ? books_.receipt(party, date, amount) : books_.payment(party, date, amount);
+        if (dice.chance(50))
+            draft.cheque(bank_, QString::number(dice.between(100'000, 999'999)));
+        store_split_of(dice, 'D', draft.advance(amount).branch(branch).save().key, sorc_type, item, amount);
+        return received ? "a receipt" : "a payment";
+    }
+    const bool journal = journals && dice.chance(30);
+    const int other = journal ? heads_[1] : bank_;
+    Entry voucher = books_.voucher(date, journal    ? Nature::Journal
+                                         : received ? Nature::Receipt
+                                                    : Nature::Payment);
+    if (received)
+        voucher.credit(party, amount).advance(amount).debit(other, amount);
+    else
+        voucher.debit(party, amount).advance(amount).credit(other, amount);
+    store_split_of(dice, 'V', voucher.branch(branch).save().lines.at(0), sorc_type, item, amount);
+    return received ? "a voucher's credit line" : "a voucher's debit line";
+}
+
+std::string RandomRun::set_a_credit_note_of_another_shape() {
+    Dice& dice = other_credit_shape_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    // Our credit note to a supplier against a purchase from him, or a customer's credit note to us against
+    // our bill to her: the note and the item stand on one side of the party's account.
+    const bool supplier = dice.chance(50);
+    const int party = supplier ? suppliers_[0] : customers_[0];
+    const auto [item, from] = item_of(dice, party, /*billed=*/!supplier, branch);
+    const QDate date = from.addDays(dice.between(0, 30));
+    const Decimal amount = Decimal(dice.between(100, 30'000)) / 100;
+    (supplier ? books_.credit_note_to(party, date, heads_[1])
+              : books_.credit_note_from(party, date, heads_[1]))
+        .amount(amount)
+        .settles(item, amount)
+        .branch(branch)
+        .save();
+    return std::string(supplier ? "gave our credit note to a supplier " : "gave a customer's credit note ") +
+           "of " + amount.std_text() + " against " + (supplier ? "purchase " : "bill ") +
+           std::to_string(item.key) + " on its own side of party " + std::to_string(party);
+}
+
+void RandomRun::store_split_of(Dice& dice, char vrec_type, int key, char sorc_type, int sorc_rec,
+                               Decimal amount) {
+    const QString own(QChar::fromLatin1(vrec_type));
+    const QString against(QChar::fromLatin1(sorc_type));
+    if (db_.value<int>("SELECT COUNT(*) FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {own, key}) ==
+            1 &&
+        dice.chance(50)) {
+        db_.exec("UPDATE rct_det SET sorc_type = ?, sorc_rec = ?, amount = ? WHERE vrec_type = ? AND "
+                 "v_rec_no = ?",
+                 {against, sorc_rec, amount, own, key});
+        return;
+    }
+    db_.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {own, key});
+    db_.insert("rct_det", {{"vrec_type", own},
+                           {"v_rec_no", key},
+                           {"sorc_type", against},
+                           {"sorc_rec", sorc_rec},
+                           {"amount", amount}});
 }
 
 std::string RandomRun::edit_a_sold_batch() {

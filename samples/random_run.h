@@ -536,6 +536,33 @@ public:
     /// Its own dice (`place_move_dice_`) choose when and whom; a move comes before a step and takes none, so
     /// that the documents are those of a run without it, taxed by the places their parties then have.
     void move_suppliers_across_the_state() { moved_places_ = true; }
+    /// From now on, now and then, cancels a purchase that holds splits: one of its own against a bill of its
+    /// party and money set against it (a payment or a payment voucher's debit line), cancelled by its saver
+    /// or by its mark; and then, now and then, writes it a split of its own against its party's bill while it
+    /// stands cancelled, as only another program does, and makes it live again by its mark or leaves it so.
+    /// Its own dice (`cancelled_splits_dice_`) choose when and what, so that the documents are otherwise
+    /// those of a run without it, but for the steps that this takes.
+    void cancel_purchases_holding_their_splits() { cancelled_splits_ = true; }
+    /// From now on, now and then, sets money against a return on the return's own side of its party's
+    /// account, as only another program writes it: a receipt or a voucher's credit line of a customer
+    /// against her return, a payment or a voucher's debit line of a supplier against goods sent back to him;
+    /// the return one of the run's or one made for it, its line moving no stock. Its own dice
+    /// (`return_side_dice_`) choose when and what, so that the documents are otherwise those of a run
+    /// without it, but for the steps that this takes.
+    void set_money_on_its_returns_side() { returns_own_side_ = true; }
+    /// From now on, now and then, sets one party's money against another party's opening bill or opening
+    /// balance, as only another program writes it: a receipt or a voucher's credit line of a customer
+    /// against another customer's opening, a payment or a voucher's debit line of a supplier against another
+    /// supplier's. Its own dice (`other_opening_dice_`) choose when and what, so that the documents are
+    /// otherwise those of a run without it, but for the steps that this takes.
+    void set_money_on_other_parties_openings() { other_openings_ = true; }
+    /// From now on, now and then, sets a credit note against an item on its own side of the party's account
+    /// in the two shapes that `set_credit_notes_on_their_items_side` leaves out, as only another program
+    /// writes them: ours to a supplier against a purchase from him, a customer's to us against our bill to
+    /// her; the item an existing one of the party or one made for it, its line moving no stock. Its own dice
+    /// (`other_credit_shape_dice_`) choose when and what, so that the documents are otherwise those of a run
+    /// without it, but for the steps that this takes.
+    void set_credit_notes_of_the_other_shapes() { other_credit_shapes_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -600,6 +627,24 @@ private:
     std::optional<std::string> turn_a_note();
     /// One note of `set_credit_notes_on_their_items_side`.
     std::string set_a_credit_note_on_an_items_side();
+    /// One purchase of `cancel_purchases_holding_their_splits`.
+    std::string cancel_a_purchase_holding_its_splits();
+    /// One split of `set_money_on_its_returns_side`.
+    std::string set_money_on_a_returns_side();
+    /// One split of `set_money_on_other_parties_openings`; none where the run keeps no opening of a party
+    /// kept bill by bill.
+    std::optional<std::string> set_money_on_another_partys_opening();
+    /// One note of `set_credit_notes_of_the_other_shapes`.
+    std::string set_a_credit_note_of_another_shape();
+    /// Saves `party`'s receipt or payment, or a voucher's line crediting or debiting it (now and then of a
+    /// journal, where `journals`), and stores its split against the item given (`store_split_of`). Says what
+    /// it saved.
+    std::string store_money_against(Dice& dice, int party, bool received, QDate date, Decimal amount,
+                                    int branch, char sorc_type, int item, bool journals);
+    /// Stores the split of a payment, receipt (`vrec_type` 'D') or voucher line ('V') saved with its whole
+    /// amount as its advance as another program does: in place of that advance, against the item given, by
+    /// an update of that row or a delete and an insert, as the dice choose.
+    void store_split_of(Dice& dice, char vrec_type, int key, char sorc_type, int sorc_rec, Decimal amount);
     /// One change of `turn_drafts_for_their_party`; none where the run keeps no payment or receipt that may
     /// turn.
     std::optional<std::string> turn_a_draft_for_its_party();
@@ -943,6 +988,13 @@ private:
     Dice draft_turn_dice_; ///< chooses the payments and receipts of `turn_drafts_for_their_party`
     Dice sold_cases_dice_; ///< chooses the sale lines of `sell_goods_in_cases`
     Dice place_move_dice_; ///< chooses the moves of `move_suppliers_across_the_state` and whom they move
+    /// chooses the purchases of `cancel_purchases_holding_their_splits`, their splits and how they end
+    Dice cancelled_splits_dice_;
+    Dice return_side_dice_; ///< chooses the money of `set_money_on_its_returns_side` and its returns
+    /// chooses the money of `set_money_on_other_parties_openings`, its parties and the openings
+    Dice other_opening_dice_;
+    /// chooses the notes of `set_credit_notes_of_the_other_shapes` and their items
+    Dice other_credit_shape_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1086,6 +1138,10 @@ private:
     /// The place within the state that `move_suppliers_across_the_state` moves suppliers to; 0 until the
     /// first such move.
     int home_place_ = 0;
+    bool cancelled_splits_ = false;
+    bool returns_own_side_ = false;
+    bool other_openings_ = false;
+    bool other_credit_shapes_ = false;
 };
 
 } // namespace samples

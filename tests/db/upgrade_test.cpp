@@ -2079,6 +2079,24 @@ TEST_F(Upgrade, NotesSetAgainstReturnsAndOpeningsOfNoSideAreMarkedForCorrection)
     }
 }
 
+/// A purchase paid below nothing on either side, as a bill going from under a split that a cancelled purchase
+/// held left it, marks the books; purchases paid nothing or more mark nothing.
+TEST_F(Upgrade, PurchasesPaidBelowNothingAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_paid_below_nothing", "correct_balances");
+    };
+    const int paid = db.insert("purchase", {{"paid_amt", 300}});
+    db.insert("purchase", {{"paid_amt", 0}});
+    db.insert("bpurchase", {{"pno", paid}, {"paid_amt", 300}});
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const char* purchases : {"purchase", "bpurchase"}) {
+        SCOPED_TRACE(purchases);
+        db.exec(std::string("UPDATE ") + purchases + " SET paid_amt = -400 WHERE pno = ?", {paid});
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec(std::string("UPDATE ") + purchases + " SET paid_amt = 300 WHERE pno = ?", {paid});
+    }
+}
+
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
 /// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
 /// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note

@@ -59,7 +59,10 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
 /// again by their mark, and moves and conversions deleted and inserted again; money set against an opening
 /// bill, a bill entered for it (one of no nature among them) or an opening balance on its own side of the
 /// party's account, notes turned into the other kind by a plain update, and credit notes set against an item
-/// on its own side. Goods taken apart on a return kept on a sale bill cancelled later are read in the rows.
+/// on its own side, in all four shapes; purchases cancelled by their mark or their saver holding splits of
+/// their own and money set against them, a split of its own given to a cancelled purchase and the purchase
+/// made live again by its mark; money set against a return on its own side and against another party's
+/// opening. Goods taken apart on a return kept on a sale bill cancelled later are read in the rows.
 TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -93,6 +96,10 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     run.set_credit_notes_on_their_items_side();
     run.turn_drafts_for_their_party();
     run.move_suppliers_across_the_state();
+    run.cancel_purchases_holding_their_splits();
+    run.set_money_on_its_returns_side();
+    run.set_money_on_other_parties_openings();
+    run.set_credit_notes_of_the_other_shapes();
     run.write_batch_numbers_in_other_letters();
     run.delete_broken_goods_sent_back();
     run.price_numbered_batches_anew();
@@ -199,7 +206,28 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
         {"a purchase's numbered lines given another printed price", "gave batch number "},
         {"a cancelled bill made live again by its mark", "made cancelled bill "},
         {"a move deleted and inserted again", "deleted and inserted again move row"},
-        {"a conversion deleted and inserted again", "deleted and inserted again conversion row"}};
+        {"a conversion deleted and inserted again", "deleted and inserted again conversion row"},
+        {"a purchase cancelled by its mark holding its splits and a payment",
+         " by its mark holding a split of its own and a payment "},
+        {"a purchase cancelled by its saver holding its splits and a voucher line",
+         " by its saver holding a split of its own and a voucher's debit line "},
+        {"a cancelled purchase given a split of its own", "gave it a split of its own of "},
+        {"a cancelled purchase given a split and made live by its mark",
+         " while cancelled and made it live again by its mark"},
+        {"a receipt against a return on its own side", "stored a receipt against return "},
+        {"a payment against a return on its own side", "stored a payment against return "},
+        {"a voucher's credit line against a return on its own side",
+         "stored a voucher's credit line against r"},
+        {"a voucher's debit line against a return on its own side",
+         "stored a voucher's debit line against r"},
+        {"a receipt against another party's opening bill", "stored a receipt of party "},
+        {"a payment against another party's opening bill", "stored a payment of party "},
+        {"a voucher line against another party's opening balance", "against the opening balance of party "},
+        {"a voucher's credit line against another party's opening",
+         "stored a voucher's credit line of party "},
+        {"a voucher's debit line against another party's opening", "stored a voucher's debit line of party "},
+        {"our credit note to a supplier against his purchase", "gave our credit note to a supplier "},
+        {"a customer's credit note against our bill to her", "gave a customer's credit note "}};
     std::set<std::string> done;
     std::vector<std::string> missing;
     for (int step = 0; step < 4000; ++step) {

@@ -2294,8 +2294,8 @@ TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsC
 /// credit note set against an item on its own side of the party's account: ours against a purchase, a
 /// company's against a sale, which neither note window lists; so does money or a note set against a return
 /// of its party on either side (on its own side it takes nothing), and money or a note set against another
-/// party's opening bill or balance. A cancelled note's splits, which its window keeps for a resume, take
-/// nothing and are left alone.
+/// party's opening bill or balance. A cancelled note's splits, which its window keeps for a resume, and those
+/// that another program gave a cancelled purchase take nothing and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
         "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode)";
@@ -2321,9 +2321,11 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "LEFT JOIN return1 x ON s.sorc_type = 'R' AND x.return_no = s.sorc_rec AND x.ledcode = " +
         party +
         " AND NOT (s.vrec_type = 'R' AND x.return_no = s.v_rec_no) "
-        // A cancelled note keeps its splits for a resume, and they take nothing meanwhile.
+        // A cancelled note keeps its splits for a resume, and a cancelled purchase those that another program
+        // gave it, and they take nothing meanwhile.
         "WHERE NOT EXISTS (SELECT 1 FROM return1 k WHERE s.vrec_type = 'R' AND k.return_no = s.v_rec_no AND "
-        "k.salepur IN ('L', 'X') AND k.status = 'X') AND ("
+        "k.salepur IN ('L', 'X') AND k.status = 'X') AND NOT EXISTS (SELECT 1 FROM purchase k WHERE "
+        "s.vrec_type = 'P' AND k.pno = s.v_rec_no AND k.inv_stat = 'X') AND ("
         "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL AND b.pno IS NULL) "
         "OR (b.pno IS NOT NULL AND (s.sorc_type IN ('A', 'P') OR s.sorc_type = 'S' AND c.order_no IS NULL)) "
         "OR (c.order_no IS NULL AND "

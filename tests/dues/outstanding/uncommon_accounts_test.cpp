@@ -2117,5 +2117,48 @@ TEST(RareAccounts, DocumentsOutsideTheStateWithIgstAndTcsAcrossTheEdgesOfMonthsA
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// The bill that a cancelled purchase's split of its own names goes while the purchase stands cancelled:
+/// the split, which took nothing, gives nothing back. Asha is billed 1,000 on 01/05 and sells us 400 on
+/// 05/05; the purchase is cancelled and another program writes a split of 400 of it against her bill; the
+/// bill is then deleted, by a plain delete or by its writer. Her ledger and outstanding are 0, and the
+/// purchase's paid figure stays at 0 on both sides, where it fell to -400, through a correction.
+TEST(RareAccounts, ABillGoingFromUnderACancelledPurchasesSplitLeavesThePurchasePaidNothing) {
+    for (const bool by_its_writer : {false, true}) {
+        SCOPED_TRACE(by_its_writer ? "deleted by its writer" : "deleted by a plain delete");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        db.exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const auto bill = books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+        const auto bought = books.purchase(asha, "2025-05-05").line("Zinc", 4, 100).save();
+        books.cancel(bought);
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", bought.key},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", bill.key},
+                              {"amount", 400}});
+        if (by_its_writer)
+            books.remove(bill);
+        else
+            db.exec("DELETE FROM c_order WHERE order_no = ?", {bill.key});
+        const auto expect_paid_nothing = [&](const char* when) {
+            for (const char* purchases : {"purchase", "bpurchase"})
+                EXPECT_EQ(
+                    db.value<Decimal>(std::string("SELECT paid_amt FROM ") + purchases + " WHERE pno = ?",
+                                      {bought.key}),
+                    0_d)
+                    << purchases << " " << when;
+        };
+        expect_paid_nothing("as the triggers left it");
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(year, {{"Asha", asha, {{"2025-05-31", 0_d}, {"2026-03-31", 0_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-31", 0_d}});
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        expect_paid_nothing("corrected");
+    }
+}
+
 } // namespace
 } // namespace outstanding

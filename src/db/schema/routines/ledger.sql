@@ -688,7 +688,8 @@ CREATE PROCEDURE release_splits_of_other_parties(kind CHAR(1), item INT, owner I
       AND NOT split_joins_party(vrec_type, v_rec_no, owner)//
 
 -- What other documents set against an item that can take it no more becomes their advance, but a
--- purchase's own adjustment: a purchase keeps no advance and is paid by what it set there no longer
+-- purchase's own adjustment: a purchase keeps no advance and is paid by what it set there no longer, where
+-- that split took from the item (one that a cancelled purchase holds took nothing, and gives nothing back)
 -- (`posting::release_splits_against` calls it for notes, bills, opening bills and a party's opening balance,
 -- the delete of a voucher line for the line).
 -- Inside a purchase's own delete or cancel the server lets no purchase be written: the purchase's split goes
@@ -717,6 +718,7 @@ BEGIN
             DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE purchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
                                     WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
+                                      AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                     GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt - s.amount;
         END paid;
@@ -724,6 +726,7 @@ BEGIN
             DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE bpurchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
                                      WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
+                                       AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                      GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt - s.amount;
         END billed;
