@@ -354,3 +354,59 @@ TEST_F(Tour, SuppliersPaidOnTheirOwnSideOfALineOrANote) {
         press("Esc Esc Esc");
     }
 }
+
+/// Money that another program set against a return on its own side of the party's account, and a credit note
+/// set against an item on its own side: each party's outstanding alone with the unadjusted entries, on screen
+/// and printed as text and drawn. Each row as its number, bill amount, paid amount and outstanding: Jaya's
+/// bill of 1,000 open whole, her return's 300 and her 100 on account beside it (600); Kavita's bill of 400
+/// open whole with her credit note's 60 owed beside it (460); Nirmal's purchase of 1,000 open whole beside
+/// the 300 he took back and our 100 on account (600); Zeba's purchase of 500 open whole with our credit
+/// note's 80 (580).
+TEST_F(Tour, MoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
+    const db::Transaction undone(session.db());
+    set_money_and_notes_against_returns_and_items_on_their_own_side();
+    struct Stop {
+        const char* code;
+        const char* typed;
+        QString name;
+        QStringList rows;
+    };
+    const Stop stops[] = {
+        {"MBILL_RCVBLE",
+         "JAYA MEDICAL",
+         "dues-outstanding-own-side-return",
+         {"T/15|1,000.00||1,000.00", "|-300.00||-300.00", "Advance||100.00|-100.00",
+          "Total-   3 Inv|||600.00"}},
+        {"MBILL_RCVBLE",
+         "KAVITA MED",
+         "dues-outstanding-own-side-credit-note",
+         {"T/16|400.00||400.00", "Advance|60.00||60.00", "Total-   2 Inv|||460.00"}},
+        {"MINV_PAYABLE",
+         "NIRMAL PHARMA",
+         "dues-outstanding-supplier-own-side-return",
+         {"NP/35|1,000.00||1,000.00", "|-300.00||-300.00", "Advance||100.00|-100.00"}},
+        {"MINV_PAYABLE",
+         "ZEBA SURG",
+         "dues-outstanding-supplier-own-side-credit-note",
+         {"ZS/36|500.00||500.00", "Advance|80.00||80.00"}},
+    };
+    for (const Stop& stop : stops) {
+        const bool customers = QString(stop.code) == "MBILL_RCVBLE";
+        open(stop.code);
+        if (customers) {
+            press("Ctrl+A Alt+O");
+            press("F4 F5");
+        }
+        find("txtParty").setFocus();
+        type(stop.typed);
+        find<ui::CheckField>("chkunadjusted").setChecked(true);
+        press("Alt+O");
+        shot(stop.name);
+        EXPECT_EQ(cells_of("grdOutStand", "",
+                           customers ? std::vector<int>{0, 3, 4, 5} : std::vector<int>{0, 4, 5, 6}),
+                  stop.rows)
+            << stop.typed;
+        print_both_ways(*this, stop.name, [] {});
+        press("Esc Esc Esc");
+    }
+}

@@ -256,3 +256,53 @@ TEST_F(LedgerOutputTour, MoneyOnItsOwnSideATurnedNoteAndACancelledReceipt) {
 }
 
 } // namespace
+
+namespace {
+
+/// The ledgers of two customers and two suppliers of money set against a return and a credit note set against
+/// an item, each on its own side of the party's account, on screen and printed. Each dated row as its date,
+/// kind, debit, credit and balance: Jaya 1,000 - 300 - 100 = 600, Kavita 400 + 60 = 460, Nirmal 1,000 - 300 -
+/// 100 = 600 and Zeba 500 + 80 = 580 in their credit.
+TEST_F(LedgerOutputTour, MoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
+    const db::Transaction undone(session.db());
+    set_money_and_notes_against_returns_and_items_on_their_own_side();
+    press("Esc");
+    open("ACLEDGER");
+    struct Stop {
+        const char* typed;
+        QString name;
+        QStringList rows;
+    };
+    const Stop stops[] = {
+        {"JAYA MEDICAL",
+         "ledger-own-side-return",
+         {"20/04|Sale|1,000.00||Dr 1,000.00", "25/04|C.N.||300.00|Dr 700.00",
+          "10/05|Rcpt||100.00|Dr 600.00"}},
+        {"KAVITA MED",
+         "ledger-own-side-credit-note",
+         {"20/04|Sale|400.00||Dr 400.00", "10/05|C.N.|60.00||Dr 460.00"}},
+        {"NIRMAL PHARMA",
+         "ledger-supplier-own-side-return",
+         {"20/04|Pur.||1,000.00|Cr 1,000.00", "25/04|C.N.|300.00||Cr 700.00",
+          "10/05|Pymt|100.00||Cr 600.00"}},
+        {"ZEBA SURG",
+         "ledger-supplier-own-side-credit-note",
+         {"20/04|Pur.||500.00|Cr 500.00", "10/05|C.N.||80.00|Cr 580.00"}},
+    };
+    for (const Stop& stop : stops) {
+        type(stop.typed);
+        press("Enter");
+        shot(stop.name + "-summary");
+        press("F5");
+        shot(stop.name);
+        QStringList dated;
+        for (const QString& row : cells_of("grdLedger", "", {0, 2, 3, 4, 5}))
+            if (!row.startsWith('|'))
+                dated << row;
+        EXPECT_EQ(dated, stop.rows) << stop.typed;
+        print_pages(stop.name + "-print", [&] { click("ChkPrnBalance"); });
+        press("Esc Esc");
+    }
+}
+
+} // namespace
