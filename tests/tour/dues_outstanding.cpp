@@ -409,3 +409,24 @@ TEST_F(Tour, MoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
         press("Esc Esc Esc");
     }
 }
+
+/// The advance report beside money set against returns and credit notes set against items, each on its own
+/// side of the party's account or against a return that reaches no account: each such document stands
+/// unadjusted whole, as its party's outstanding shows it on account. Each row as its party, kind, amount and
+/// unadjusted amount: Jaya's receipt of 100, Lata's payment of 100, Kavita's credit note of 60, Nirmal's
+/// payment of 100 and Zeba's credit note of 80.
+TEST_F(Tour, AdvancesOfMoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
+    const db::Transaction undone(session.db());
+    set_money_and_notes_against_returns_and_items_on_their_own_side();
+    open("ADV_RPT");
+    shot("dues-outstanding-advances-own-side");
+    QStringList rows;
+    for (const char* party : {"JAYA", "LATA", "KAVITA", "NIRMAL", "ZEBA"})
+        rows << cells_of("grdAdvance", party, {0, 2, 4, 5});
+    // A payment by no cheque is a draft issued, as the report names it.
+    EXPECT_THAT(rows, testing::ElementsAre("JAYA MEDICAL HALL|Cash Rcvd.|100.00|100.00",
+                                           "LATA MEDICALS|Draft Issued|100.00|100.00",
+                                           "KAVITA MEDICOS|C/N Rcvd.|60.00|60.00",
+                                           "NIRMAL PHARMA|Draft Issued|100.00|100.00",
+                                           "ZEBA SURGICALS|C/N Issued|80.00|80.00"));
+}
