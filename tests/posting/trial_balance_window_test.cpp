@@ -65,6 +65,28 @@ TEST_F(TrialBalanceWindow, ShowsAPeriodAndOpensTheLedgerOfAnAccount) {
     EXPECT_EQ(window(), nullptr);
 }
 
+/// An account whose documents before the period come to nothing and which moves nothing in it has no figure
+/// to show: Bina, billed 100 on 05/04 and paying the 100 on 20/04, stands in the year's trial balance (debit
+/// 100, credit 100) and not in one from 01/05, whose every column would be blank.
+TEST_F(TrialBalanceWindow, LeavesOutAnAccountWithNoFigureInThePeriod) {
+    const int bina = books.customer("Bina");
+    books.sale(bina, "2025-04-05").line("Zinc", 1, 100).save();
+    books.receipt(bina, "2025-04-20", 100).save();
+    const auto binas = [&] {
+        QStringList found;
+        for (const QString& line : lines())
+            if (line.startsWith("Bina|"))
+                found << line;
+        return found;
+    };
+    show_whole_year();
+    EXPECT_THAT(binas(), testing::ElementsAre("Bina||100.00|100.00||"));
+    press("F2");
+    find("txtSDate").setFocus();
+    type("010525\n\n\n");
+    EXPECT_THAT(binas(), testing::IsEmpty());
+}
+
 TEST_F(TrialBalanceWindow, PrintsTheAccountsItShowsWithTheirTotalsAndDifference) {
     show_whole_year();
     const QStringList printed = this->printed();

@@ -31,6 +31,23 @@ struct DuesListTour : Tour {
             }
         }
     }
+
+    /// The dues list of `code` for the one party that `typed` finds, shown as `name` and printed in every
+    /// style: each bill's number, amount, dues and the running dues, then the total.
+    QStringList dues_of_one_party(const char* code, const char* typed, const QString& name) {
+        open(code);
+        click("txtParty");
+        type(typed);
+        press("Tab Alt+O");
+        shot(name + "-detail");
+        QStringList rows;
+        for (const QString& row : cells_of("grdDuesList", "", {1, 4, 5, 6}))
+            if (row != "|||")
+                rows << row;
+        print_every_style(name);
+        press("Esc Esc");
+        return rows;
+    }
 };
 
 TEST_F(DuesListTour, DuesList) {
@@ -200,20 +217,8 @@ TEST_F(DuesListTour, DuesOfMoneyOnItsOwnSideATurnedNoteAndACancelledReceipt) {
          {"T/13|500.00|500.00|500.00", turned + "|200.00|200.00|700.00", "|||700.00"}},
         {"INDU MEDICALS", "dues-cancelled-receipt", {"T/14|1,000.00|1,000.00|1,000.00", "|||1,000.00"}},
     };
-    for (const Stop& stop : stops) {
-        open("ABILL_RCVBLE");
-        click("txtParty");
-        type(stop.typed);
-        press("Tab Alt+O");
-        shot(stop.name + "-detail");
-        QStringList rows;
-        for (const QString& row : cells_of("grdDuesList", "", {1, 4, 5, 6}))
-            if (row != "|||")
-                rows << row;
-        EXPECT_EQ(rows, stop.rows) << stop.typed;
-        print_every_style(stop.name);
-        press("Esc Esc");
-    }
+    for (const Stop& stop : stops)
+        EXPECT_EQ(dues_of_one_party("ABILL_RCVBLE", stop.typed, stop.name), stop.rows) << stop.typed;
 }
 
 /// The dues to two suppliers whose payments were set against a journal's line debiting them and against a
@@ -226,20 +231,55 @@ TEST_F(DuesListTour, DuesToSuppliersPaidOnTheirOwnSideOfALineOrANote) {
          {std::tuple{"OMKAR SURG", QString("dues-suppliers-own-side-line"), QString("OS/31"),
                      QString("500.00")},
           {"PRAGATI PHARMA", QString("dues-suppliers-own-side-note"), QString("PP/32"), QString("600.00")}}) {
-        open("AINV_PAYABLE");
-        click("txtParty");
-        type(typed);
-        press("Tab Alt+O");
-        shot(name + "-detail");
         // The purchase's number, amount, dues and running dues, then the total.
-        QStringList rows;
-        for (const QString& row : cells_of("grdDuesList", "", {1, 4, 5, 6}))
-            if (row != "|||")
-                rows << row;
-        EXPECT_THAT(rows, testing::ElementsAre(purchase + "|1,000.00|" + due + '|' + due, "|||" + due));
-        print_every_style(name);
-        press("Esc Esc");
+        EXPECT_THAT(dues_of_one_party("AINV_PAYABLE", typed, name),
+                    testing::ElementsAre(purchase + "|1,000.00|" + due + '|' + due, "|||" + due));
     }
+}
+
+/// The dues lists of two customers and two suppliers of money set against a return and a credit note set
+/// against an item, each on its own side of the party's account, on screen and in both styles. Each list
+/// comes to its ledger: Jaya's bill of 1,000 is due 600, Lata's bill of 1,000 whole with our 100 on account
+/// (1,100), Kavita's bill of 400 whole with her note's 60 (460),
+/// Nirmal's purchase of 1,000 due 600 and Zeba's of 500 whole with our note's 80 (580).
+TEST_F(DuesListTour, DuesOfMoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
+    const db::Transaction undone(session.db());
+    set_money_and_notes_against_returns_and_items_on_their_own_side();
+    // A note stands under the number its party gave it.
+    const auto note_of = [&](const char* party) {
+        return session.db().value<QString>(
+            "SELECT n.ref_no FROM return1 n JOIN led_dbf l USING (ledcode) WHERE l.ledname = ?", {party});
+    };
+    struct Stop {
+        const char* code;
+        const char* typed;
+        QString name;
+        QStringList rows; ///< each bill's number, amount, dues and the running dues, then the total
+    };
+    const Stop stops[] = {
+        {"ABILL_RCVBLE",
+         "JAYA MEDICAL",
+         "dues-own-side-return",
+         {"T/15|1,000.00|600.00|600.00", "|||600.00"}},
+        {"ABILL_RCVBLE",
+         "LATA MEDICALS",
+         "dues-return-off-the-books",
+         {"T/17|1,000.00|1,000.00|1,000.00", "|100.00|100.00|1,100.00", "|||1,100.00"}},
+        {"ABILL_RCVBLE",
+         "KAVITA MED",
+         "dues-own-side-credit-note",
+         {"T/16|400.00|400.00|400.00", note_of("KAVITA MEDICOS") + "|60.00|60.00|460.00", "|||460.00"}},
+        {"AINV_PAYABLE",
+         "NIRMAL PHARMA",
+         "dues-suppliers-own-side-return",
+         {"NP/35|1,000.00|600.00|600.00", "|||600.00"}},
+        {"AINV_PAYABLE",
+         "ZEBA SURG",
+         "dues-suppliers-own-side-credit-note",
+         {"ZS/36|500.00|500.00|500.00", note_of("ZEBA SURGICALS") + "|80.00|80.00|580.00", "|||580.00"}},
+    };
+    for (const Stop& stop : stops)
+        EXPECT_EQ(dues_of_one_party(stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
 }
 
 } // namespace

@@ -64,6 +64,25 @@ void print_both_ways(Tour& tour, const QString& name, const std::function<void()
     tour.press("Esc");
 }
 
+/// The outstanding of the one party that `typed` finds, with the unadjusted entries, by `code` (customers
+/// by "MBILL_RCVBLE", suppliers by "MINV_PAYABLE"), shown as `name`: each row as its number, bill amount,
+/// paid amount and outstanding.
+QStringList outstanding_of_one_party(Tour& tour, const char* code, const char* typed, const QString& name) {
+    const bool customers = QString(code) == "MBILL_RCVBLE";
+    tour.open(code);
+    if (customers) {
+        tour.press("Ctrl+A Alt+O");
+        tour.press("F4 F5");
+    }
+    tour.find("txtParty").setFocus();
+    tour.type(typed);
+    tour.find<ui::CheckField>("chkunadjusted").setChecked(true);
+    tour.press("Alt+O");
+    tour.shot(name);
+    return tour.cells_of("grdOutStand", "",
+                         customers ? std::vector<int>{0, 3, 4, 5} : std::vector<int>{0, 4, 5, 6});
+}
+
 /// Asha's outstanding alone, on screen and printed in both styles, the second with `boxes` ticked.
 void ashas_outstanding_in_both_styles(Tour& tour, const QString& name,
                                       std::initializer_list<const char*> boxes) {
@@ -301,15 +320,8 @@ TEST_F(Tour, MoneyOnItsOwnSideATurnedNoteAndACancelledReceipt) {
          {"T/14|1,000.00||1,000.00", "Total-   1 Inv|||1,000.00"}},
     };
     for (const Stop& stop : stops) {
-        open("MBILL_RCVBLE");
-        press("Ctrl+A Alt+O");
-        press("F4 F5");
-        find("txtParty").setFocus();
-        type(stop.typed);
-        find<ui::CheckField>("chkunadjusted").setChecked(true);
-        press("Alt+O");
-        shot(stop.name);
-        EXPECT_EQ(cells_of("grdOutStand", "", {0, 3, 4, 5}), stop.rows) << stop.typed;
+        EXPECT_EQ(outstanding_of_one_party(*this, "MBILL_RCVBLE", stop.typed, stop.name), stop.rows)
+            << stop.typed;
         print_both_ways(*this, stop.name + "-style1", [] {});
         print_both_ways(*this, stop.name + "-style2", [&] {
             find<ui::OptionField>("optStyle").set_index(1);
@@ -342,15 +354,79 @@ TEST_F(Tour, SuppliersPaidOnTheirOwnSideOfALineOrANote) {
          {"PP/32|1,000.00||1,000.00", "|-300.00||-300.00", "Advance||100.00|-100.00"}},
     };
     for (const Stop& stop : stops) {
-        open("MINV_PAYABLE");
-        find("txtParty").setFocus();
-        type(stop.typed);
-        find<ui::CheckField>("chkunadjusted").setChecked(true);
-        press("Alt+O");
-        shot(stop.name);
-        EXPECT_EQ(cells_of("grdOutStand", "", {0, 4, 5, 6}), stop.rows) << stop.typed;
+        EXPECT_EQ(outstanding_of_one_party(*this, "MINV_PAYABLE", stop.typed, stop.name), stop.rows)
+            << stop.typed;
         EXPECT_TRUE(text_of("label4").startsWith(stop.typed)) << text_of("label4").toStdString();
         print_both_ways(*this, stop.name, [] {});
         press("Esc Esc Esc");
     }
+}
+
+/// Money that another program set against a return on its own side of the party's account or against a return
+/// that reaches no account, and a credit note set against an item on its own side: each party's outstanding
+/// alone with the unadjusted entries, on screen and printed as text and drawn. Each row as its number, bill
+/// amount, paid amount and outstanding: Jaya's bill of 1,000 open whole, her return's 300 and her 100 on
+/// account beside it (600); Lata's bill of 1,000 open whole and our 100 on account beside it, her return
+/// waiting for its credit note (1,100); Kavita's bill of 400
+/// open whole with her credit note's 60 owed beside it (460); Nirmal's purchase of 1,000 open whole beside
+/// the 300 he took back and our 100 on account (600); Zeba's purchase of 500 open whole with our credit
+/// note's 80 (580).
+TEST_F(Tour, MoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
+    const db::Transaction undone(session.db());
+    set_money_and_notes_against_returns_and_items_on_their_own_side();
+    struct Stop {
+        const char* code;
+        const char* typed;
+        QString name;
+        QStringList rows;
+    };
+    const Stop stops[] = {
+        {"MBILL_RCVBLE",
+         "JAYA MEDICAL",
+         "dues-outstanding-own-side-return",
+         {"T/15|1,000.00||1,000.00", "|-300.00||-300.00", "Advance||100.00|-100.00",
+          "Total-   3 Inv|||600.00"}},
+        {"MBILL_RCVBLE",
+         "LATA MEDICALS",
+         "dues-outstanding-return-off-the-books",
+         {"T/17|1,000.00||1,000.00", "Advance|100.00||100.00", "Total-   2 Inv|||1,100.00"}},
+        {"MBILL_RCVBLE",
+         "KAVITA MED",
+         "dues-outstanding-own-side-credit-note",
+         {"T/16|400.00||400.00", "Advance|60.00||60.00", "Total-   2 Inv|||460.00"}},
+        {"MINV_PAYABLE",
+         "NIRMAL PHARMA",
+         "dues-outstanding-supplier-own-side-return",
+         {"NP/35|1,000.00||1,000.00", "|-300.00||-300.00", "Advance||100.00|-100.00"}},
+        {"MINV_PAYABLE",
+         "ZEBA SURG",
+         "dues-outstanding-supplier-own-side-credit-note",
+         {"ZS/36|500.00||500.00", "Advance|80.00||80.00"}},
+    };
+    for (const Stop& stop : stops) {
+        EXPECT_EQ(outstanding_of_one_party(*this, stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
+        print_both_ways(*this, stop.name, [] {});
+        press("Esc Esc Esc");
+    }
+}
+
+/// The advance report beside money set against returns and credit notes set against items, each on its own
+/// side of the party's account or against a return that reaches no account: each such document stands
+/// unadjusted whole, as its party's outstanding shows it on account. Each row as its party, kind, amount and
+/// unadjusted amount: Jaya's receipt of 100, Lata's payment of 100, Kavita's credit note of 60, Nirmal's
+/// payment of 100 and Zeba's credit note of 80.
+TEST_F(Tour, AdvancesOfMoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
+    const db::Transaction undone(session.db());
+    set_money_and_notes_against_returns_and_items_on_their_own_side();
+    open("ADV_RPT");
+    shot("dues-outstanding-advances-own-side");
+    QStringList rows;
+    for (const char* party : {"JAYA", "LATA", "KAVITA", "NIRMAL", "ZEBA"})
+        rows << cells_of("grdAdvance", party, {0, 2, 4, 5});
+    // A payment by no cheque is a draft issued, as the report names it.
+    EXPECT_THAT(rows, testing::ElementsAre("JAYA MEDICAL HALL|Cash Rcvd.|100.00|100.00",
+                                           "LATA MEDICALS|Draft Issued|100.00|100.00",
+                                           "KAVITA MEDICOS|C/N Rcvd.|60.00|60.00",
+                                           "NIRMAL PHARMA|Draft Issued|100.00|100.00",
+                                           "ZEBA SURGICALS|C/N Issued|80.00|80.00"));
 }

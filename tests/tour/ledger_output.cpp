@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <span>
 
 namespace {
 
@@ -24,6 +25,32 @@ struct LedgerOutputTour : Tour {
         shot(name);
         save_previewed(name);
         press("Esc");
+    }
+
+    /// A party's ledger: what is typed to find it, the pictures' name, and each dated row as its date, kind,
+    /// debit, credit and balance.
+    struct LedgerStop {
+        const char* typed;
+        QString name;
+        QStringList rows;
+    };
+
+    /// Shows each party's ledger in summary and in detail, checks its dated rows and prints it.
+    void show_ledgers(std::span<const LedgerStop> stops) {
+        for (const LedgerStop& stop : stops) {
+            type(stop.typed);
+            press("Enter");
+            shot(stop.name + "-summary");
+            press("F5");
+            shot(stop.name);
+            QStringList dated;
+            for (const QString& row : cells_of("grdLedger", "", {0, 2, 3, 4, 5}))
+                if (!row.startsWith('|'))
+                    dated << row;
+            EXPECT_EQ(dated, stop.rows) << stop.typed;
+            print_pages(stop.name + "-print", [&] { click("ChkPrnBalance"); });
+            press("Esc Esc");
+        }
     }
 };
 
@@ -218,12 +245,7 @@ TEST_F(LedgerOutputTour, MoneyOnItsOwnSideATurnedNoteAndACancelledReceipt) {
     set_money_on_its_own_side_turn_a_note_and_cancel_a_receipt();
     press("Esc");
     open("ACLEDGER");
-    struct Stop {
-        const char* typed;
-        QString name;
-        QStringList rows;
-    };
-    const Stop stops[] = {
+    const LedgerStop stops[] = {
         {"DINA MEDICAL",
          "ledger-own-side-line",
          {"20/04|Sale|1,000.00||Dr 1,000.00", "25/04|Jrnl||500.00|Dr 500.00",
@@ -239,20 +261,43 @@ TEST_F(LedgerOutputTour, MoneyOnItsOwnSideATurnedNoteAndACancelledReceipt) {
          "ledger-cancelled-receipt",
          {"20/04|Sale|1,000.00||Dr 1,000.00", "10/05|Rcpt|||Dr 1,000.00"}},
     };
-    for (const Stop& stop : stops) {
-        type(stop.typed);
-        press("Enter");
-        shot(stop.name + "-summary");
-        press("F5");
-        shot(stop.name);
-        QStringList dated;
-        for (const QString& row : cells_of("grdLedger", "", {0, 2, 3, 4, 5}))
-            if (!row.startsWith('|'))
-                dated << row;
-        EXPECT_EQ(dated, stop.rows) << stop.typed;
-        print_pages(stop.name + "-print", [&] { click("ChkPrnBalance"); });
-        press("Esc Esc");
-    }
+    show_ledgers(stops);
+}
+
+} // namespace
+
+namespace {
+
+/// The ledgers of two customers and two suppliers of money set against a return and a credit note set against
+/// an item, each on its own side of the party's account, on screen and printed. Each dated row as its date,
+/// kind, debit, credit and balance: Jaya 1,000 - 300 - 100 = 600, Lata 1,000 + 100 = 1,100 beside a return
+/// waiting for its credit note, Kavita 400 + 60 = 460, Nirmal 1,000 - 300 - 100 = 600 and Zeba 500 + 80 = 580
+/// in their credit.
+TEST_F(LedgerOutputTour, MoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
+    const db::Transaction undone(session.db());
+    set_money_and_notes_against_returns_and_items_on_their_own_side();
+    press("Esc");
+    open("ACLEDGER");
+    const LedgerStop stops[] = {
+        {"JAYA MEDICAL",
+         "ledger-own-side-return",
+         {"20/04|Sale|1,000.00||Dr 1,000.00", "25/04|C.N.||300.00|Dr 700.00",
+          "10/05|Rcpt||100.00|Dr 600.00"}},
+        {"LATA MEDICALS",
+         "ledger-return-off-the-books",
+         {"20/04|Sale|1,000.00||Dr 1,000.00", "10/05|Pymt|100.00||Dr 1,100.00"}},
+        {"KAVITA MED",
+         "ledger-own-side-credit-note",
+         {"20/04|Sale|400.00||Dr 400.00", "10/05|C.N.|60.00||Dr 460.00"}},
+        {"NIRMAL PHARMA",
+         "ledger-supplier-own-side-return",
+         {"20/04|Pur.||1,000.00|Cr 1,000.00", "25/04|C.N.|300.00||Cr 700.00",
+          "10/05|Pymt|100.00||Cr 600.00"}},
+        {"ZEBA SURG",
+         "ledger-supplier-own-side-credit-note",
+         {"20/04|Pur.||500.00|Cr 500.00", "10/05|C.N.||80.00|Cr 580.00"}},
+    };
+    show_ledgers(stops);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "db/transaction.h"
 #include "posting/ui/adjustment_window.h"
+#include "samples/books.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, TrialBalance) {
@@ -59,4 +60,61 @@ TEST_F(Tour, TrialBalanceOfAMonthWithACrore) {
     print_preview("posting-trial-balance-crore-preview");
     press("Esc");
     print_preview("posting-trial-balance-crore-text-preview", Output::text);
+}
+
+/// Two suppliers whose places move to the other side of the state after their bills: VEDA PHARMACEUTICAL
+/// DISTRIBUTORS of Surat, outside the state, sells us 1,000 + IGST 180 on 10/12; RAVI DRUG AGENCIES of the
+/// company's town sells us 500 + SGST and CGST 45 each that day; on 15/12 Veda moves to the company's town
+/// and Ravi to Surat. Each tax goes to its own account as on the day of the bill: December's trial balance
+/// balances, and the input IGST of 18% is debited 180 more in the month than without these bills, the input
+/// SGST and CGST of 18% 45 more each.
+TEST_F(Tour, TrialBalanceOfSuppliersMovedAcrossTheState) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    const auto input = [&](const char* column) {
+        return db.value<QString>("SELECT l.ledname FROM tax_slab t JOIN led_dbf l ON l.ledcode = t." +
+                                 std::string(column) + " WHERE t.is_gst = 'Y' AND t.tax_per = 18 LIMIT 1");
+    };
+    // The month's debit of each input account of 18%, as the trial balance of December shows it.
+    const auto debits = [&] {
+        open("TRIAL_BALANCE");
+        type("011226");
+        press("Enter");
+        type("311226");
+        press("Enter Enter");
+        EXPECT_EQ(text_of("lblDifference"), "");
+        std::vector<Decimal> debited;
+        for (const char* column : {"i_igst", "i_sgst", "i_cgst"}) {
+            const QStringList rows = cells_of("grdTrailBal", input(column), {2});
+            debited.push_back(rows.size() == 1 ? Decimal(QString(rows[0]).remove(QChar(',')).toStdString())
+                                               : Decimal());
+        }
+        return debited;
+    };
+    const std::vector<Decimal> before = debits();
+    press("Esc Esc");
+    samples::Books books(db);
+    const int surat = books.city("SURAT", {{"out_state", 'Y'}});
+    const int home = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int veda = books.supplier("VEDA PHARMACEUTICAL DISTRIBUTORS", {{"city_code", surat}});
+    const int ravi = books.supplier("RAVI DRUG AGENCIES", {{"city_code", home}});
+    books.purchase(veda, "2026-12-10")
+        .line("Vat Syrup", 10, 100, samples::Gst{18})
+        .set("invno", "VP/41")
+        .save();
+    books.purchase(ravi, "2026-12-10")
+        .line("Vat Syrup", 5, 100, samples::Gst{18})
+        .set("invno", "RD/42")
+        .save();
+    db.exec("UPDATE led_dbf SET city_code = ? WHERE ledcode = ?", {home, veda});
+    db.exec("UPDATE led_dbf SET city_code = ? WHERE ledcode = ?", {surat, ravi});
+    const std::vector<Decimal> after = debits();
+    shot("posting-trial-balance-suppliers-moved");
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0] - before[0], 180);
+    EXPECT_EQ(after[1] - before[1], 45);
+    EXPECT_EQ(after[2] - before[2], 45);
+    print_preview("posting-trial-balance-suppliers-moved-preview");
+    press("Esc");
+    print_preview("posting-trial-balance-suppliers-moved-text-preview", Output::text);
 }

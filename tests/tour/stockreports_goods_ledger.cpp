@@ -8,6 +8,9 @@
 #include "stockreports/goods_ledger/movement.h"
 #include "tour/fixture/tour.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace {
 
 struct GoodsLedgerTour : Tour {
@@ -560,6 +563,115 @@ TEST_F(GoodsLedgerTour, ABatchNumberInOtherLetters) {
     print_preview("stockreports-goods-batch-letters-breakage-preview");
     press("Esc");
     print_preview("stockreports-goods-batch-letters-breakage-text-preview", Output::text);
+}
+
+} // namespace
+
+namespace {
+
+/// The rows of the goods ledger in view, each as its nature, batch, received, issued and balance, and with
+/// `godown` its godown too.
+QStringList ledger_rows(Tour& tour, bool godown = false) {
+    return tour.cells_of("grdLedger", "",
+                         godown ? std::vector<int>{1, 3, 5, 6, 7, 13} : std::vector<int>{1, 3, 5, 6, 7});
+}
+
+/// A bill of two lines drawn on one batch, each naming it in other letters: FERRUM DROPS bought as B1, 10 on
+/// 01/12; T/1 of 10/12 sells 3 on a line naming "b1" and 2 on one naming "B1 ", both drawn on B1, which is
+/// one number as the server compares them. Each line stands on its own row, drawn on its own batch (not
+/// apart), and the ledger closes at 10 - 3 - 2 = 5, unfiltered and on B1; the prints give the bill one line
+/// of 5 closing at 5.
+TEST_F(GoodsLedgerTour, ALineNamingItsBatchInOtherLetters) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int item = books.item("FERRUM DROPS 30ML", {{"under", books.company("Veda")}});
+    const int b1 = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
+                       .line(item, 10, 20)
+                       .batch("B1", "122028", 40)
+                       .save()
+                       .lines[0];
+    books.sale(books.customer("ASHA MEDICAL STORES"), "2026-12-10")
+        .line(item, 3, 30)
+        .batch("b1", "122028", 40)
+        .from(b1, 3)
+        .line(item, 2, 30)
+        .batch("B1 ", "122028", 40)
+        .from(b1, 2)
+        .set("bill_no", "T/1")
+        .save();
+    open("GOODS_LEDGER");
+    type("FERRUM DROPS");
+    press("Enter");
+    shot("stockreports-goods-line-batch-letters");
+    const QStringList rows{"Purchase|B1|10||10", "Sale|b1||3|7", "Sale|B1||2|5"};
+    EXPECT_EQ(ledger_rows(*this), rows);
+    print_preview("stockreports-goods-line-batch-letters-preview");
+    press("Esc");
+    print_preview("stockreports-goods-line-batch-letters-text-preview", Output::text);
+    press("Esc");
+    // The bill's two rows print as one line of 5 worth 3 x 30 + 2 x 30 = 150, closing at 5.
+    QFile text(QDir(qEnvironmentVariable("TOUR_PICTURES", "."))
+                   .filePath("stockreports-goods-line-batch-letters-text-preview.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    QStringList bill;
+    for (const QString& line : QString::fromUtf8(text.readAll()).split('\n'))
+        if (line.contains("T/1"))
+            bill << line.simplified();
+    EXPECT_THAT(bill, testing::ElementsAre("10/12/26 Sale T/1 b1 5 5 150.00 ASHA MEDICAL STORES"));
+    click("CmdFilter");
+    find<ui::ChoiceField>("cboBatch").set_value("B1");
+    click("CmdOk");
+    shot("stockreports-goods-line-batch-letters-b1");
+    EXPECT_EQ(ledger_rows(*this), rows);
+}
+
+/// Goods broken in a godown other than the main one: CALCIUM SYRUP bought as D1, 20 on 01/12 into the main
+/// godown; 8 of it moved to the depot on 02/12; 1 of the moved batch broken there on 04/12. The goods ledger
+/// with breakage and its godown column closes at 20 - 1 = 19; the breakage ledger holds the 1; the stock
+/// register closes at 19.
+TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    const QString asked = db.value<QString>("SELECT ask_godown FROM ask_field");
+    db.exec("UPDATE ask_field SET ask_godown = 'Y'");
+    session.create_master();
+    samples::Books books(db);
+    const int item = books.item("CALCIUM SYRUP 200ML", {{"under", books.company("Veda")}});
+    const int d1 = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
+                       .line(item, 20, 20)
+                       .batch("D1", "122028", 40)
+                       .save()
+                       .lines[0];
+    const int depot = books.godown("DEPOT");
+    db.exec("UPDATE godown SET user_code = 'DEPO' WHERE godown_no = ?", {depot});
+    const int moved = books.transfer(depot, "2026-12-02").line(item, 8).from(d1).save().batches.at(0);
+    books.self_breakage("2026-12-04").line(item, 1, 20).from(moved).save();
+    struct Run {
+        const char* code;
+        QString name;
+        QStringList rows;
+    };
+    // The move brings the 8 into the depot and changes no balance.
+    for (const auto& [code, name, rows] :
+         {Run{"GOODS_LEDGER",
+              "ledger",
+              {"Purchase|D1|20||20|", "God.Tran|D1|8|||DEPO", "Self.Brk.|D1||1|19|"}},
+          Run{"BRK_LEDGER", "breakage", {"Self.Brk.|D1|1||1|"}}}) {
+        open(code);
+        type("CALCIUM SYRUP");
+        if (QString(code) == "GOODS_LEDGER")
+            find<ui::CheckField>("chkWithBreakage").setChecked(true);
+        press("Enter");
+        const QString shown = "stockreports-goods-depot-breakage-" + name;
+        shot(shown);
+        EXPECT_EQ(ledger_rows(*this, true), rows) << code;
+        print_preview(shown + "-preview");
+        press("Esc");
+        print_preview(shown + "-text-preview", Output::text);
+        press("Esc Esc");
+    }
+    db.exec("UPDATE ask_field SET ask_godown = ?", {asked});
+    session.create_master();
 }
 
 } // namespace

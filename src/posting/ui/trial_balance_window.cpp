@@ -46,11 +46,14 @@ ui::RowStyle row_style(const TrialRow& row) {
             .bold = is_group};
 }
 
-/// The accounts and groups that have a figure.
+/// The accounts and groups that have a figure to show: an opening, something posted in the period or a
+/// closing balance. One whose documents before the period come to nothing and that moves nothing in it would
+/// stand as a row of blanks.
 std::vector<TrialRow> rows_to_show(const TrialBalance& trb) {
     std::vector<TrialRow> rows;
     std::ranges::copy_if(trb.rows(), std::back_inserter(rows), [](const TrialRow& row) {
-        return row.op_dr != 0 || row.op_cr != 0 || row.final_dr != 0 || row.final_cr != 0;
+        return row.op_dr != row.op_cr || row.dr_amt != 0 || row.cr_amt != 0 || row.bal_dr != 0 ||
+               row.bal_cr != 0;
     });
     return rows;
 }

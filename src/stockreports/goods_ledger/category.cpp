@@ -714,14 +714,18 @@ void get_category_rows(const Build& build, std::vector<Movement>& rows) {
     const bool with_sales = build.request.sale_purchase != SalePurchase::PurchaseOnly;
     const bool most_items = holds_most_items(build);
     const SaleKeys sales = with_sales ? sale_keys(build, most_items) : SaleKeys{};
-    std::future<DrawnSums> draws =
-        with_sales
-            ? std::async(std::launch::async,
-                         [&, endpoint = build.year.db.endpoint(), database = build.year.db.database()] {
-                             db::Connection reader(endpoint, database);
-                             return category_draws(build, reader, most_items, sales.largest);
-                         })
-            : std::future<DrawnSums>();
+    // The draws are read on a connection of their own, which sees only what is committed; where the report's
+    // connection holds work of an open transaction, they are read on it, after the rest.
+    db::Connection& db = build.year.db;
+    const bool apart = !db.in_transaction();
+    std::future<DrawnSums> draws;
+    if (with_sales)
+        draws = std::async(apart ? std::launch::async : std::launch::deferred, [&] {
+            if (!apart)
+                return category_draws(build, db, most_items, sales.largest);
+            db::Connection reader(db.endpoint(), db.database());
+            return category_draws(build, reader, most_items, sales.largest);
+        });
     InBalanceOrder read(rows);
     read.expect(purchases_at_most(build, most_items), static_cast<std::size_t>(sales.count));
     Masters masters = read_masters(build);

@@ -1,3 +1,4 @@
+#include "db/transaction.h"
 #include "platform/printout.h"
 #include "samples/years.h"
 #include "stock/statement/chosen_items.h"
@@ -536,6 +537,24 @@ TEST_F(Views, ACategorysRowsStandByDateHoweverTheirLinesWereSaved) {
         order.push_back(row.tran_nat.toStdString() + " " + row.tdate.toString("dd").toStdString() + " " +
                         row.quantity.std_text());
     EXPECT_THAT(order, ElementsAre("Pur. 01 50", "Sale 03 2", "Sale 03 3", "Pur. 04 10", "Sale 05 5"));
+}
+
+/// A category read while its connection holds work not yet committed lists that work as it stands: zinc put
+/// in the category, bought 50 on 01/05 and sold 5 on 05/05 inside one transaction gives both rows, as the
+/// same books committed do.
+TEST_F(Views, ACategoryReadInsideATransactionListsWhatItHolds) {
+    const db::Transaction open(company.db());
+    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+    company.db().exec("UPDATE product1 SET type_code = ? WHERE item_code = ?", {category, zinc});
+    const int batch = buy(zinc, "2025-05-01", 50, 20);
+    books.sale(party, "2025-05-05").line(zinc, 5, 30).from(batch).save();
+
+    std::vector<std::string> order;
+    for (const Movement& row :
+         ledger({.type = ReportType::CategoryReport, .code = category, .sale_purchase = SalePurchase::Both}))
+        order.push_back(row.tran_nat.toStdString() + " " + row.tdate.toString("dd").toStdString() + " " +
+                        row.quantity.std_text());
+    EXPECT_THAT(order, ElementsAre("Pur. 01 50", "Sale 05 5"));
 }
 
 /// A sale line that drew first without a batch, then on two batches, is one row of all it drew, under the
