@@ -1887,6 +1887,41 @@ TEST_F(Upgrade, PaidFiguresOfAMergedAccountApartFromTheirSplitsAreMarkedForCorre
               700_d);
 }
 
+/// Kala was merged into Lina by an earlier version: his receipt of 400 and his voucher line of 100 crediting
+/// him, set against Lina's OB/1 of 1,000 and her opening balance while they were apart, are now Lina's, but
+/// the merge left her opening paid 0: the books are corrected once. Paid 500 nothing is marked, and nothing
+/// beside them marks: a third party's receipt of 300 against OB/1, her own cancelled credit note and our
+/// debit note to her against it, which take nothing. The step changes no row.
+TEST_F(Upgrade, OpeningPaidFiguresOfAMergedAccountBelowTheirSplitsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("opening_paid_figures_of_merged_accounts", "correct_balances");
+    };
+    const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}, {"opbalnat", 'D'}});
+    const int mina = db.insert("led_dbf", {{"ledname", "Mina"}, {"balmthd", "B"}, {"opbalnat", 'D'}});
+    const int ob1 = db.insert("op_date", {{"ledcode", lina}, {"bill_no", "OB/1"}, {"amount", 1000}});
+    const auto split = [&](char vrec_type, int settler, char sorc_type, int item, int amount) {
+        db.insert("rct_det", {{"vrec_type", vrec_type},
+                              {"v_rec_no", settler},
+                              {"sorc_type", sorc_type},
+                              {"sorc_rec", item},
+                              {"amount", amount}});
+    };
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", mina}}), 'O', ob1, 300);
+    for (const auto& [credit, status] : {std::pair(1, "X"), {0, ""}})
+        split('R',
+              db.insert("return1",
+                        {{"ledcode", lina}, {"salepur", 'X'}, {"credit_nt", credit}, {"status", status}}),
+              'O', ob1, 200);
+    EXPECT_EQ(marked_after_step(), 0);
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", lina}}), 'O', ob1, 400);
+    split('V', db.insert("vouchar", {{"ledcode", lina}, {"cr_dr", 'C'}, {"amount", 100}}), 'L', lina, 100);
+    for (const auto& [paid, marked] : {std::pair(0, 1), {400, 1}, {500, 0}, {800, 0}}) {
+        db.exec("UPDATE led_dbf SET ob_paid = ? WHERE ledcode = ?", {paid, lina});
+        EXPECT_EQ(marked_after_step(), marked) << paid;
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 5);
+}
+
 /// Books holding a receipt or a voucher line crediting a party set against a voucher line or a note standing
 /// in the party's credit (a line crediting him, our credit note to him, a company's debit note), or a payment
 /// or a line debiting him against one standing in his debit, are corrected once at their next opening; money

@@ -3,9 +3,13 @@
 // settle nothing there: every report holds both parties at their ledgers.
 
 #include "db/groups.h"
+#include "db/schema.h"
+#include "db/upgrade.h"
 #include "samples/books.h"
+#include "samples/company/sample_company.h"
 #include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
+#include "support/test_server.h"
 
 #include "one_balance.h"
 
@@ -198,6 +202,30 @@ TEST(NotesRaisedAgainstAnotherParty, TwoCreditNotesToOneCustomerAgainstAnothersO
     held("corrected");
     one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// A guard: the steps that mark earlier books holding notes set against the items of the party they are
+/// raised against, or merged accounts' paid figures apart from their splits, mark neither year of the sample
+/// company, whose documents its windows made.
+TEST(NotesRaisedAgainstAnotherParty, TheStepsForEarlierBooksMarkNothingInTheSampleCompany) {
+    samples::make_sample_company(test_server(), "raisedagainst", day("2026-06-15"));
+    for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        db::Connection db(test_server(), db::company_database("raisedagainst", code));
+        const int version = db.value<int>("SELECT version FROM schema_version");
+        int run = 0;
+        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+            if (step.name.contains("items_of_the_party_they_are_raised_against") ||
+                step.name.contains("merged_accounts_apart") ||
+                step.name.contains("opening_paid_figures_of_merged")) {
+                ++run;
+                db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step.number - 1});
+                step.run(db);
+                EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0)
+                    << "year " << code << " marked by " << step.name.toStdString();
+            }
+        EXPECT_EQ(run, 3);
+        db.exec("UPDATE schema_version SET version = ?", {version});
+    }
 }
 
 } // namespace
