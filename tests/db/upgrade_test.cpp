@@ -1922,6 +1922,47 @@ TEST_F(Upgrade, OpeningPaidFiguresOfAMergedAccountBelowTheirSplitsAreMarkedForCo
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 5);
 }
 
+/// Books holding a receipt, payment, voucher line or note of one party set against a live note of another
+/// (Hema's receipt against our debit note to Ravi raised against her, among them) are corrected once at their
+/// next opening; money of the note's own party, a purchase's own split and money against a cancelled note or
+/// one no longer stored mark nothing. The step changes no row.
+TEST_F(Upgrade, MoneySetAgainstAnotherPartysNoteIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_set_against_another_partys_note", "correct_balances");
+    };
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}});
+    const int ravi = db.insert("led_dbf", {{"ledname", "Ravi"}, {"balmthd", "B"}});
+    const auto note = [&](int party, const char* status) {
+        return db.insert(
+            "return1",
+            {{"ledcode", party}, {"salepur", 'X'}, {"credit_nt", 0}, {"against", hema}, {"status", status}});
+    };
+    const int ravis = note(ravi, "");
+    const auto split = [&](char settler_type, int settler, int item) {
+        return db.insert("rct_det", {{"vrec_type", settler_type},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", 'R'},
+                                     {"sorc_rec", item},
+                                     {"amount", 60}});
+    };
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", ravi}}), ravis);
+    split('P', db.insert("purchase", {{"ledcode", hema}}), ravis);
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", hema}}), note(ravi, "X"));
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", hema}}), ravis + 100);
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const auto& [settler_type, settler] :
+         {std::pair('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", hema}})),
+          {'D', db.insert("draft", {{"dd_nature", 'O'}, {"paid_to", hema}})},
+          {'V', db.insert("vouchar", {{"ledcode", hema}, {"cr_dr", 'C'}, {"amount", 60}})},
+          {'R', note(hema, "")}}) {
+        SCOPED_TRACE(settler_type);
+        const int made = split(settler_type, settler, ravis);
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {made});
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 4);
+}
+
 /// Books holding a receipt or a voucher line crediting a party set against a voucher line or a note standing
 /// in the party's credit (a line crediting him, our credit note to him, a company's debit note), or a payment
 /// or a line debiting him against one standing in his debit, are corrected once at their next opening; money

@@ -373,6 +373,11 @@ private:
                 found(item == 'O' ? opening_bills_ : opening_balances_, split.sorc_rec);
             return opening && opening->ledcode > 0 ? &opening->ledcode : nullptr;
         }
+        if (item == 'R') {
+            // A note or return of an account, live.
+            const StoredNote* note = found(notes_, split.sorc_rec);
+            return note && note->ledcode > 0 && upper(note->status) != 'X' ? &note->ledcode : nullptr;
+        }
         if (item != 'S' && item != 'P')
             return nullptr;
         const Owner* owner = found(item == 'S' ? sale_owners_ : purchase_owners_, split.sorc_rec);

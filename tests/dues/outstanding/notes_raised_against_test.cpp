@@ -204,6 +204,44 @@ TEST(NotesRaisedAgainstAnotherParty, TwoCreditNotesToOneCustomerAgainstAnothersO
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// The party that a note is raised against, setting its own money against that note, which is another party's
+/// item: it settles nothing of it and stands as its advance. Asha is billed 1,000 on 01/05, and Bina and Veda
+/// hold 1,000 each. Our debit note of 100 to Bina of 10/05 is raised against Asha (crediting her, debiting
+/// Bina) and Asha's receipt of 60 of 12/05 is set against it; Veda's credit note of 100 of 10/05 is raised
+/// against Asha too (crediting her, debiting Veda) and our payment of 40 to Asha of 12/05 is set against it.
+/// Asha 1,000 - 100 - 60 - 100 + 40 = 780 (the outstanding gave 840), Bina 1,100 (it gave 1,040), we owe
+/// Veda 900; nothing is used of either note as an item.
+TEST(NotesRaisedAgainstAnotherParty, MoneyOfThePartyTheyAreRaisedAgainstSettlesNothingOfThem) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.sale(asha, "2025-05-01").line("Zinc", 10, 100).save();
+    books.sale(bina, "2025-05-01").line("Zinc", 10, 100).save();
+    books.purchase(veda, "2025-05-01").line("Iron", 10, 100).save();
+    const auto to_bina = books.debit_note_to(bina, "2025-05-10", asha).amount(100).save();
+    books.receipt(asha, "2025-05-12", 60).settles(to_bina, 60).save();
+    const auto from_veda = books.credit_note_from(veda, "2025-05-10", asha).amount(100).save();
+    books.payment(asha, "2025-05-12", 40).settles(from_veda, 40).save();
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        for (const auto& [party, supplier, ledger] :
+             {std::tuple(asha, false, 780_d), {bina, false, 1100_d}, {veda, true, -900_d}})
+            for (const char* on : {"2025-05-12", "2026-03-31"}) {
+                EXPECT_EQ(ledger_on(year, party, day(on)), ledger) << party << " on " << on;
+                EXPECT_EQ(owed_on(year, party, supplier, day(on)), supplier ? -ledger : ledger)
+                    << party << " on " << on;
+            }
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1 WHERE return_no = ?", {to_bina.key}), 0_d);
+    one_balance::expect_correction_keeps_and_reports_agree(db, company.year());
+    one_balance::expect_the_carry_agrees(company);
+}
+
 /// A guard: the steps that mark earlier books holding notes set against the items of the party they are
 /// raised against, or merged accounts' paid figures apart from their splits, mark neither year of the sample
 /// company, whose documents its windows made.
@@ -216,14 +254,15 @@ TEST(NotesRaisedAgainstAnotherParty, TheStepsForEarlierBooksMarkNothingInTheSamp
         for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
             if (step.name.contains("items_of_the_party_they_are_raised_against") ||
                 step.name.contains("merged_accounts_apart") ||
-                step.name.contains("opening_paid_figures_of_merged")) {
+                step.name.contains("opening_paid_figures_of_merged") ||
+                step.name.contains("money_set_against_another_partys_note")) {
                 ++run;
                 db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step.number - 1});
                 step.run(db);
                 EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0)
                     << "year " << code << " marked by " << step.name.toStdString();
             }
-        EXPECT_EQ(run, 3);
+        EXPECT_EQ(run, 4);
         db.exec("UPDATE schema_version SET version = ?", {version});
     }
 }
