@@ -201,7 +201,14 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
                 // money set in part while its party was kept by its balance. That rest becomes its advance,
                 // as the server now makes it, and books that held any are corrected.
                 repeat_step(132, "0132_money_made_live_again_with_splits_short_of_it",
-                            "0100_money_partly_set_while_kept_by_its_balance")};
+                            "0100_money_partly_set_while_kept_by_its_balance"),
+                // A merge of two accounts by an earlier version left what one's documents had set against
+                // the other's bills and purchases, which took nothing while they were apart, unraised on the
+                // paid figures once they were one, as a merge now raises them: a paid figure apart from what
+                // its splits take, which step 119 found for books before it. Books merged since are found so
+                // and corrected.
+                repeat_step(138, "0138_paid_figures_of_merged_accounts_apart_from_their_splits",
+                            "0119_paid_figures_apart_from_their_splits")};
     case Structure::master: return {};
     }
     return {};

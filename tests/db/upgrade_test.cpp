@@ -1801,6 +1801,168 @@ TEST_F(Upgrade, MoneySetAgainstAnotherPartysOpeningIsMarkedForCorrection) {
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 5);
 }
 
+/// Books holding a live note set against a bill, purchase, opening bill or the opening balance of the party
+/// it is raised against, not its own, are corrected once at their next opening. The note's own party's
+/// items, a cancelled note, a receipt of another party and a note against a third party's bill mark
+/// nothing. The step changes no row.
+TEST_F(Upgrade, NotesSetAgainstTheItemsOfThePartyTheyAreRaisedAgainstAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("notes_against_the_items_of_the_party_they_are_raised_against",
+                                          "correct_balances");
+    };
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}, {"opbalnat", 'D'}});
+    const int ravi = db.insert("led_dbf", {{"ledname", "Ravi"}, {"balmthd", "B"}, {"opbalnat", 'D'}});
+    const int kala = db.insert("led_dbf", {{"ledname", "Kala"}, {"balmthd", "B"}, {"opbalnat", 'D'}});
+    const int hemas_bill = db.insert("c_order", {{"ledcode", hema}, {"total", 500}});
+    const int hemas_purchase = db.insert("purchase", {{"ledcode", hema}, {"invval", 500}});
+    const int hemas_opening = db.insert("op_date", {{"ledcode", hema}, {"bill_no", "OB"}, {"amount", 500}});
+    const int ravis_bill = db.insert("c_order", {{"ledcode", ravi}, {"total", 500}});
+    const int kalas_bill = db.insert("c_order", {{"ledcode", kala}, {"total", 500}});
+    const auto note = [&](const char* status) {
+        return db.insert(
+            "return1",
+            {{"ledcode", ravi}, {"salepur", 'X'}, {"credit_nt", 1}, {"against", hema}, {"status", status}});
+    };
+    const auto split = [&](char settler_type, int settler, char item_type, int item) {
+        return db.insert("rct_det", {{"vrec_type", settler_type},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", item_type},
+                                     {"sorc_rec", item},
+                                     {"amount", 100}});
+    };
+    split('R', note(""), 'S', ravis_bill);
+    split('R', note(""), 'S', kalas_bill);
+    split('R', note("X"), 'S', hemas_bill);
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", ravi}}), 'S', hemas_bill);
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const auto& [settler_type, item_type, item] : {std::tuple('R', 'S', hemas_bill),
+                                                        {'C', 'P', hemas_purchase},
+                                                        {'R', 'O', hemas_opening},
+                                                        {'B', 'L', hema}}) {
+        SCOPED_TRACE((std::string{settler_type, ' ', item_type}));
+        const int made = split(settler_type, note(""), item_type, item);
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {made});
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 4);
+}
+
+/// Kala was merged into Lina by an earlier version: his receipt of 400 and our payment to him of 300, set
+/// against Lina's bill of 1,000 and her purchase of 900 while they were apart, are now Lina's, and take 400
+/// and 300 from them, but the merge left the bill and the purchase paid 0 on both sides: the books are
+/// corrected once. With the figures at 400 and 300 nothing is marked. The step changes no row.
+TEST_F(Upgrade, PaidFiguresOfAMergedAccountApartFromTheirSplitsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("paid_figures_of_merged_accounts_apart_from_their_splits",
+                                          "correct_balances");
+    };
+    const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}});
+    const int bill = db.insert("c_order", {{"ledcode", lina}, {"total", 1000}, {"paid_amt", 400}});
+    const int bought = db.insert("purchase", {{"ledcode", lina}, {"invval", 900}, {"paid_amt", 300}});
+    db.insert("bsales", {{"order_no", bill}, {"ledcode", lina}, {"total", 1000}, {"paid_amt", 400}});
+    db.insert("bpurchase", {{"pno", bought}, {"ledcode", lina}, {"invval", 900}, {"paid_amt", 300}});
+    const auto split = [&](int settler, char sorc_type, int item, int amount) {
+        db.insert("rct_det", {{"vrec_type", 'D'},
+                              {"v_rec_no", settler},
+                              {"sorc_type", sorc_type},
+                              {"sorc_rec", item},
+                              {"amount", amount}});
+    };
+    split(db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", lina}}), 'S', bill, 400);
+    split(db.insert("draft", {{"dd_nature", 'O'}, {"paid_to", lina}}), 'P', bought, 300);
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const auto& [table, key, right] : {std::tuple("c_order", "order_no", 400),
+                                            {"bsales", "order_no", 400},
+                                            {"purchase", "pno", 300},
+                                            {"bpurchase", "pno", 300}}) {
+        SCOPED_TRACE(table);
+        const int item = std::string(key) == "pno" ? bought : bill;
+        db.exec(std::string("UPDATE ") + table + " SET paid_amt = 0 WHERE " + key + " = ?", {item});
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec(std::string("UPDATE ") + table + " SET paid_amt = ? WHERE " + key + " = ?", {right, item});
+        EXPECT_EQ(marked_after_step(), 0);
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(paid_amt) FROM c_order") +
+                  db.value<Decimal>("SELECT SUM(paid_amt) FROM purchase"),
+              700_d);
+}
+
+/// Kala was merged into Lina by an earlier version: his receipt of 400 and his voucher line of 100 crediting
+/// him, set against Lina's OB/1 of 1,000 and her opening balance while they were apart, are now Lina's, but
+/// the merge left her opening paid 0: the books are corrected once. Paid 500 nothing is marked, and nothing
+/// beside them marks: a third party's receipt of 300 against OB/1, her own cancelled credit note and our
+/// debit note to her against it, which take nothing. The step changes no row.
+TEST_F(Upgrade, OpeningPaidFiguresOfAMergedAccountBelowTheirSplitsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("opening_paid_figures_of_merged_accounts", "correct_balances");
+    };
+    const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}, {"opbalnat", 'D'}});
+    const int mina = db.insert("led_dbf", {{"ledname", "Mina"}, {"balmthd", "B"}, {"opbalnat", 'D'}});
+    const int ob1 = db.insert("op_date", {{"ledcode", lina}, {"bill_no", "OB/1"}, {"amount", 1000}});
+    const auto split = [&](char vrec_type, int settler, char sorc_type, int item, int amount) {
+        db.insert("rct_det", {{"vrec_type", vrec_type},
+                              {"v_rec_no", settler},
+                              {"sorc_type", sorc_type},
+                              {"sorc_rec", item},
+                              {"amount", amount}});
+    };
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", mina}}), 'O', ob1, 300);
+    for (const auto& [credit, status] : {std::pair(1, "X"), {0, ""}})
+        split('R',
+              db.insert("return1",
+                        {{"ledcode", lina}, {"salepur", 'X'}, {"credit_nt", credit}, {"status", status}}),
+              'O', ob1, 200);
+    EXPECT_EQ(marked_after_step(), 0);
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", lina}}), 'O', ob1, 400);
+    split('V', db.insert("vouchar", {{"ledcode", lina}, {"cr_dr", 'C'}, {"amount", 100}}), 'L', lina, 100);
+    for (const auto& [paid, marked] : {std::pair(0, 1), {400, 1}, {500, 0}, {800, 0}}) {
+        db.exec("UPDATE led_dbf SET ob_paid = ? WHERE ledcode = ?", {paid, lina});
+        EXPECT_EQ(marked_after_step(), marked) << paid;
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 5);
+}
+
+/// Books holding a receipt, payment, voucher line or note of one party set against a live note of another
+/// (Hema's receipt against our debit note to Ravi raised against her, among them) are corrected once at their
+/// next opening; money of the note's own party, a purchase's own split and money against a cancelled note or
+/// one no longer stored mark nothing. The step changes no row.
+TEST_F(Upgrade, MoneySetAgainstAnotherPartysNoteIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_set_against_another_partys_note", "correct_balances");
+    };
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}});
+    const int ravi = db.insert("led_dbf", {{"ledname", "Ravi"}, {"balmthd", "B"}});
+    const auto note = [&](int party, const char* status) {
+        return db.insert(
+            "return1",
+            {{"ledcode", party}, {"salepur", 'X'}, {"credit_nt", 0}, {"against", hema}, {"status", status}});
+    };
+    const int ravis = note(ravi, "");
+    const auto split = [&](char settler_type, int settler, int item) {
+        return db.insert("rct_det", {{"vrec_type", settler_type},
+                                     {"v_rec_no", settler},
+                                     {"sorc_type", 'R'},
+                                     {"sorc_rec", item},
+                                     {"amount", 60}});
+    };
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", ravi}}), ravis);
+    split('P', db.insert("purchase", {{"ledcode", hema}}), ravis);
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", hema}}), note(ravi, "X"));
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", hema}}), ravis + 100);
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const auto& [settler_type, settler] :
+         {std::pair('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", hema}})),
+          {'D', db.insert("draft", {{"dd_nature", 'O'}, {"paid_to", hema}})},
+          {'V', db.insert("vouchar", {{"ledcode", hema}, {"cr_dr", 'C'}, {"amount", 60}})},
+          {'R', note(hema, "")}}) {
+        SCOPED_TRACE(settler_type);
+        const int made = split(settler_type, settler, ravis);
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {made});
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 4);
+}
+
 /// Books holding a receipt or a voucher line crediting a party set against a voucher line or a note standing
 /// in the party's credit (a line crediting him, our credit note to him, a company's debit note), or a payment
 /// or a line debiting him against one standing in his debit, are corrected once at their next opening; money

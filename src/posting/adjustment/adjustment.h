@@ -104,10 +104,11 @@ std::string takes_from_item(const std::string& split, bool of_any_party = false)
 
 /// Whether a split joins its document to an item of the document's own party, in SQL over a row of `rct_det`
 /// named `split`. A payment, a receipt, a note or a voucher line settles only its own party's bills,
-/// purchases, opening bills and opening balance (a note those of the party it is raised against too): what
-/// another program set against another party's takes nothing from that item and stands as its document's
-/// advance, as the party's ledger holds the document and the item whole. Any other split, and one whose item
-/// or document is no longer stored, joins.
+/// purchases, opening bills, opening balance and notes and returns (a note not those of the party it is
+/// raised against, which it posts on the other side, nor that party's money the note): what another program
+/// set against another party's takes nothing from that item and stands as its document's advance, as the
+/// party's ledger holds the document and the item whole. Any other split, and one whose item or document is
+/// no longer stored, joins.
 std::string joins_own_party(const std::string& split);
 
 /// The same for one split of `document` against `item`, as they are stored.

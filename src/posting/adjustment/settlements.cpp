@@ -56,14 +56,13 @@ DB_ROW(StoredDraft, d_rec_no, dd_nature, paid_by, paid_to, dd_status, date, ser_
 struct StoredNote {
     int return_no = 0;
     int ledcode = 0;
-    int against = 0;
     int credit_nt = 0;
     char status = ' ';
     char salepur = ' ';
     char side = ' ';        ///< where it posts its party (`return_side`), blank where it does not
     bool off_books = false; ///< a return that reaches no account (`returns_off_the_books`)
 };
-DB_ROW(StoredNote, return_no, ledcode, against, credit_nt, status, salepur, side, off_books)
+DB_ROW(StoredNote, return_no, ledcode, credit_nt, status, salepur, side, off_books)
 
 struct StoredLine {
     int v_rec_no = 0;
@@ -223,7 +222,7 @@ public:
                                            " '' AS date, 0 AS ser_code, '' AS cheque, '' AS dd_no FROM draft",
                            "d_rec_no", wanted(drafts, any_draft), &StoredDraft::d_rec_no);
         notes_ = rows_by_number(db,
-                                "SELECT return_no, ledcode, against, credit_nt, status, salepur, COALESCE(" +
+                                "SELECT return_no, ledcode, credit_nt, status, salepur, COALESCE(" +
                                     return_side("return1") + ", ' ') AS side, " +
                                     returns_off_the_books("return1") + " AS off_books FROM return1",
                                 "return_no", wanted_few(notes, any_note), &StoredNote::return_no);
@@ -248,27 +247,24 @@ public:
     const StoredDraft* draft(int number) const { return found(drafts_, number); }
 
     /// Whether a split joins its document to an item of the document's own party (`joins_own_party`): a
-    /// payment's party is the account it pays, a receipt's the one it comes from, a note's its own or the one
-    /// it is raised against, a voucher line's its account.
+    /// payment's party is the account it pays, a receipt's the one it comes from, a note's its own (not the
+    /// one it is raised against), a voucher line's its account.
     bool joins_own_party(const BareSplit& split) const {
         const Settler settler = settler_of(split.vrec_type);
         const int* owner = owner_of(split);
         if (settler == Settler::other || !owner)
             return true;
         int party = 0;
-        int against = 0;
         if (settler == Settler::draft) {
             if (const StoredDraft* draft = found(drafts_, split.v_rec_no))
                 party = upper(draft->dd_nature) == 'O' ? draft->paid_to : draft->paid_by;
         } else if (settler == Settler::note) {
-            if (const StoredNote* note = found(notes_, split.v_rec_no)) {
+            if (const StoredNote* note = found(notes_, split.v_rec_no))
                 party = note->ledcode;
-                against = note->against;
-            }
         } else if (const StoredLine* line = found(lines_, split.v_rec_no)) {
             party = line->ledcode;
         }
-        return party == 0 || *owner == party || (against != 0 && *owner == against);
+        return party == 0 || *owner == party;
     }
 
     /// Whether a payment's, receipt's, live credit note's, return's or voucher line's split stands on its
@@ -376,6 +372,11 @@ private:
             const OpeningSide* opening =
                 found(item == 'O' ? opening_bills_ : opening_balances_, split.sorc_rec);
             return opening && opening->ledcode > 0 ? &opening->ledcode : nullptr;
+        }
+        if (item == 'R') {
+            // A note or return of an account, live.
+            const StoredNote* note = found(notes_, split.sorc_rec);
+            return note && note->ledcode > 0 && upper(note->status) != 'X' ? &note->ledcode : nullptr;
         }
         if (item != 'S' && item != 'P')
             return nullptr;

@@ -344,10 +344,10 @@ std::string takes_by_kinds(const std::string& split) {
 } // namespace
 
 std::string joins_own_party(const std::string& split) {
-    // A payment's party is the account it pays, a receipt's the one it comes from; a note's is its own or
-    // the one it is raised against. An item or a document no longer stored, a cancelled item, a bill of no
-    // account (a walk-in customer's, a cash bill) and a document that names no party are left to the other
-    // rules.
+    // A payment's party is the account it pays, a receipt's the one it comes from, a note's its own (not the
+    // one it is raised against, which it posts on the other side). An item or a document no longer stored, a
+    // cancelled item, a bill of no account (a walk-in customer's, a cash bill) and a document that names no
+    // party are left to the other rules.
     static const std::string owner =
         "(CASE #.sorc_type WHEN 'S' THEN (SELECT item_sale.ledcode FROM c_order item_sale"
         " WHERE item_sale.order_no = #.sorc_rec AND item_sale.ledcode > 0 AND NOT item_sale.bil_status <=> 'X')"
@@ -355,6 +355,8 @@ std::string joins_own_party(const std::string& split) {
         " AND item_purchase.ledcode > 0 AND NOT item_purchase.inv_stat <=> 'X')"
         " WHEN 'O' THEN (SELECT item_bill.ledcode FROM op_date item_bill WHERE item_bill.o_rec_no = #.sorc_rec"
         " AND item_bill.ledcode > 0)"
+        " WHEN 'R' THEN (SELECT item_note.ledcode FROM return1 item_note WHERE item_note.return_no = #.sorc_rec"
+        " AND item_note.ledcode > 0 AND NOT item_note.status <=> 'X')"
         " ELSE (SELECT item_owner.ledcode FROM led_dbf item_owner WHERE item_owner.ledcode = #.sorc_rec) END)";
     static const std::string party =
         "NULLIF(CASE WHEN #.vrec_type = 'D' THEN (SELECT IF(own_draft.dd_nature = 'O', own_draft.paid_to,"
@@ -362,13 +364,9 @@ std::string joins_own_party(const std::string& split) {
         " WHEN #.vrec_type IN ('R', 'B', 'C') THEN (SELECT own_note.ledcode FROM return1 own_note"
         " WHERE own_note.return_no = #.v_rec_no)"
         " ELSE (SELECT own_line.ledcode FROM vouchar own_line WHERE own_line.v_rec_no = #.v_rec_no) END, 0)";
-    static const std::string raised_against =
-        "IF(#.vrec_type IN ('R', 'B', 'C'), (SELECT NULLIF(own_note.against, 0) FROM return1 own_note"
-        " WHERE own_note.return_no = #.v_rec_no), NULL)";
     static const std::string rule =
-        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L') OR #.vrec_type IN ('P', 'S', 'O') OR " + owner +
-        " IS NULL OR " + party + " IS NULL OR " + owner + " = " + party + " OR " + owner + " <=> " +
-        raised_against + ")";
+        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L', 'R') OR #.vrec_type IN ('P', 'S', 'O') OR " + owner +
+        " IS NULL OR " + party + " IS NULL OR " + owner + " = " + party + ")";
     return with_split(rule, split);
 }
 
@@ -516,7 +514,8 @@ void put_unsplit_money_on_account(db::Connection& db, const std::vector<int>& le
 
 bool joins_own_party(db::Connection& db, DocumentKey document, ItemKey item) {
     if (item.kind != ItemKind::sale && item.kind != ItemKind::purchase &&
-        item.kind != ItemKind::opening_bill && item.kind != ItemKind::opening_balance)
+        item.kind != ItemKind::opening_bill && item.kind != ItemKind::opening_balance &&
+        item.kind != ItemKind::note)
         return true;
     return db.value<int>("SELECT " + joins_own_party("s") +
                              " FROM (SELECT ? AS vrec_type, ? AS v_rec_no, ? AS sorc_type, ? AS sorc_rec) s",

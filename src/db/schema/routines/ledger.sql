@@ -401,15 +401,16 @@ END//
 
 -- Whether a split joins its document to an item of the document's own party, as `posting::joins_own_party`
 -- tells it: a payment, receipt, note or voucher line settles only its own party's bills, purchases, opening
--- bills and opening balance (a note those of the party it is raised against too); what another program set
--- against another party's stands as the document's advance. Any other split, and one whose item or document is no longer stored, whose item is
+-- bills, opening balance and notes; what another program set against another party's stands as the document's
+-- advance. So does a note's against the items of the party it is raised against, which the note posts on
+-- the other side from its own party, as its window never sets it. Any other split, and one whose item or document is no longer stored, whose item is
 -- cancelled or of no account, or whose document names no party, joins; so does
 -- while a document moved, turned or cancelled lets its splits go as it stood (`@of_former_party`), its party is
 -- the one it stood on then (`@former_party`).
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
 BEGIN
-    IF item_kind NOT IN ('S', 'P', 'O', 'L') OR split_kind IN ('P', 'S', 'O') THEN
+    IF item_kind NOT IN ('S', 'P', 'O', 'L', 'R') OR split_kind IN ('P', 'S', 'O') THEN
         RETURN TRUE;
     END IF;
     RETURN split_joins_party(split_kind, settler,
@@ -418,6 +419,7 @@ BEGIN
                                                           AND NOT bil_status <=> 'X')
             WHEN 'P' THEN (SELECT ledcode FROM purchase WHERE pno = item AND ledcode > 0 AND NOT inv_stat <=> 'X')
             WHEN 'O' THEN (SELECT ledcode FROM op_date WHERE o_rec_no = item AND ledcode > 0)
+            WHEN 'R' THEN (SELECT ledcode FROM return1 WHERE return_no = item AND ledcode > 0 AND NOT status <=> 'X')
             ELSE (SELECT ledcode FROM led_dbf WHERE ledcode = item)
         END);
 END//
@@ -427,24 +429,19 @@ END//
 CREATE FUNCTION split_joins_party(split_kind CHAR(1), settler INT, owner INT) RETURNS BOOL READS SQL DATA
 BEGIN
     DECLARE party INT DEFAULT NULL;
-    DECLARE raised_against INT DEFAULT NULL;
     IF owner IS NULL OR split_kind IN ('P', 'S', 'O') THEN
         RETURN TRUE;
     END IF;
     IF @of_former_party IS NOT NULL THEN
         SET party = @former_party;
-        IF split_kind IN ('R', 'B', 'C') THEN
-            SET raised_against = (SELECT NULLIF(against, 0) FROM return1 WHERE return_no = settler);
-        END IF;
     ELSEIF split_kind = 'D' THEN
         SET party = (SELECT party_of_draft(dd_nature, paid_by, paid_to) FROM draft WHERE d_rec_no = settler);
     ELSEIF split_kind IN ('R', 'B', 'C') THEN
         SET party = (SELECT ledcode FROM return1 WHERE return_no = settler);
-        SET raised_against = (SELECT NULLIF(against, 0) FROM return1 WHERE return_no = settler);
     ELSE
         SET party = (SELECT ledcode FROM vouchar WHERE v_rec_no = settler);
     END IF;
-    RETURN owner IS NULL OR NULLIF(party, 0) IS NULL OR owner = party OR owner <=> raised_against;
+    RETURN owner IS NULL OR NULLIF(party, 0) IS NULL OR owner = party;
 END//
 
 -- Whether a split of a settling document takes from its item what it sets against it, as
