@@ -502,10 +502,11 @@ private:
                                   posting::posted_on("r") + " > ? AND r.ledcode IN (?)"}});
     }
 
-    /// The splits but those of debit notes, which keep no advance: what one set against an item that the
-    /// books take after the day leaves it whole until then (`settled_by_returns`).
+    /// The splits but those of debit notes against notes and returns: what one set against a note or return
+    /// that the books take after the day leaves it whole until then (`settled_by_returns`), and it keeps no
+    /// advance.
     std::vector<posting::SettlingSplit>
-    without_debit_notes(std::vector<posting::SettlingSplit> splits) const {
+    without_debit_notes_on_notes(std::vector<posting::SettlingSplit> splits) const {
         std::vector<int> notes;
         for (const posting::SettlingSplit& split : splits)
             if (split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C')
@@ -517,7 +518,8 @@ private:
                          " credit_nt <> 1",
                          {db::list(notes)});
         std::erase_if(splits, [&](const posting::SettlingSplit& split) {
-            return (split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C') &&
+            return split.item.kind == ItemKind::note &&
+                   (split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C') &&
                    std::ranges::find(debit_notes, split.v_rec_no) != debit_notes.end();
         });
         return splits;
@@ -532,7 +534,7 @@ private:
             Advances::of(db_, codes_, reads_to_, &looked_up_).splits;
         std::ranges::move(early_splits(splits_, later_bills(), reads_to_, /*credits_party=*/false),
                           std::back_inserter(advances));
-        std::ranges::move(early_splits(without_debit_notes(splits_), later_debits(), reads_to_,
+        std::ranges::move(early_splits(without_debit_notes_on_notes(splits_), later_debits(), reads_to_,
                                        /*credits_party=*/true),
                           std::back_inserter(advances));
         advances.insert(advances.end(), off_side_.begin(), off_side_.end());

@@ -1083,6 +1083,21 @@ TEST(RareAccounts, MoneySetAgainstAReturnOnItsOwnSideOfThePartysAccountStandsOnA
     EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1"), 0_d);
 }
 
+/// A note of 100 of 10/05 to or from `party`, of either kind and either program, that another program set
+/// against `back` whole, its figures written by the next correction.
+void note_of_100_set_against(db::Connection& db, samples::Books& books, int party, bool credit, bool ours,
+                             int against, const samples::Saved& back) {
+    samples::Entry note = credit ? (ours ? books.credit_note_to(party, "2025-05-10", against)
+                                         : books.credit_note_from(party, "2025-05-10", against))
+                                 : (ours ? books.debit_note_to(party, "2025-05-10", against)
+                                         : books.debit_note_from(party, "2025-05-10", against));
+    const samples::Saved saved = note.amount(100).save();
+    db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {saved.key});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, 'R', ?, 100)",
+        {saved.key, back.key});
+}
+
 /// A note that another program set against a return, of either kind and either program, on either side of
 /// the books: a note against a return standing on the note's own side of the party's account takes nothing
 /// from it and stays open whole; one against a return on the other side takes from it. Each supplier sells us
@@ -1116,18 +1131,7 @@ TEST(RareAccounts, ANoteSetAgainstAReturnTakesFromItOnlyFromTheOtherSideOfThePar
     std::vector<std::pair<int, int>> parties_and_returns;
     for (const Shape& shape : shapes) {
         const auto [party, bill, back] = billed_and_brought_back(books, shape.name, shape.supplier);
-        samples::Entry note = shape.credit
-                                  ? (shape.ours ? books.credit_note_to(party, "2025-05-10", rebate)
-                                                : books.credit_note_from(party, "2025-05-10", rebate))
-                                  : (shape.ours ? books.debit_note_to(party, "2025-05-10", rebate)
-                                                : books.debit_note_from(party, "2025-05-10", rebate));
-        const samples::Saved saved = note.amount(100).save();
-        // As another program stores it: the whole note set against the return, its figures written by the
-        // next correction.
-        db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {saved.key});
-        db.exec(
-            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, 'R', ?, 100)",
-            {saved.key, back.key});
+        note_of_100_set_against(db, books, party, shape.credit, shape.ours, rebate, back);
         parties_and_returns.emplace_back(party, back.key);
     }
     stock::cor_bal(company.year());
@@ -1179,18 +1183,7 @@ TEST(RareAccounts, ANoteSetAgainstAReturnThatReachesNoAccountStandsWholeUntilItD
     for (const Shape& shape : shapes) {
         const auto [party, bill, back] = billed_and_brought_back(books, shape.name, shape.supplier);
         db.exec("UPDATE return1 SET cn_date = '', credit_nt = 0 WHERE return_no = ?", {back.key});
-        samples::Entry note = shape.credit
-                                  ? (shape.ours ? books.credit_note_to(party, "2025-05-10", rebate)
-                                                : books.credit_note_from(party, "2025-05-10", rebate))
-                                  : (shape.ours ? books.debit_note_to(party, "2025-05-10", rebate)
-                                                : books.debit_note_from(party, "2025-05-10", rebate));
-        const samples::Saved saved = note.amount(100).save();
-        // As another program stores it: the whole note set against the return, its figures written by the
-        // next correction.
-        db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {saved.key});
-        db.exec(
-            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, 'R', ?, 100)",
-            {saved.key, back.key});
+        note_of_100_set_against(db, books, party, shape.credit, shape.ours, rebate, back);
         owing.push_back({shape.name,
                          party,
                          shape.supplier,
@@ -1209,6 +1202,41 @@ TEST(RareAccounts, ANoteSetAgainstAReturnThatReachesNoAccountStandsWholeUntilItD
     // The books of another program that credits a return are corrected at their next opening.
     stock::cor_bal(company.year());
     expect_owing_on_both_sides(company, owing);
+}
+
+/// A company's debit note to us that another program set against the supplier's debit item dated after it:
+/// against a voucher line it stands on account until the line's day, as money from him does (a guard);
+/// against his company's credit note it stays whole until the credit note's day, where it stood on account
+/// beside that too, counted twice. Veda sells us 1,000 on 05/04; his debit note of 100 of 10/05 is set
+/// against the line of a journal of 20/05 debiting him 200: we owe him 1,000, then 1,100, then 900. Wira
+/// sells us 1,000 on 05/04; his debit note of 100 of 10/05 is set against his company's credit note of 300 of
+/// 20/05: 1,000, 1,100 (it gave 1,200), then 800.
+TEST(RareAccounts, ASuppliersDebitNoteSetAgainstHisLaterDebitItemCountsOnce) {
+    const AuditDays days("09/05,10/05,19/05,20/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.voucher("2025-05-20").debit(veda, 200).credit(rebate, 200).save();
+    const int line = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {veda});
+    const samples::Saved note = books.debit_note_from(veda, "2025-05-10", rebate).amount(100).save();
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    books.purchase(wira, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved credit = books.credit_note_from(wira, "2025-05-20", rebate).amount(300).save();
+    const samples::Saved debit = books.debit_note_from(wira, "2025-05-10", rebate).amount(100).save();
+    // As another program stores them, their figures written by the next correction.
+    db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no IN (?, ?)", {note.key, debit.key});
+    for (const auto& [settler, kind, item] : {std::tuple(note.key, "V", line), {debit.key, "R", credit.key}})
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, ?, ?, 100)",
+            {settler, kind, item});
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company,
+        {{"Veda", veda, true, {{"2025-05-09", 1000_d}, {"2025-05-19", 1100_d}, {"2025-05-20", 900_d}}},
+         {"Wira", wira, true, {{"2025-05-09", 1000_d}, {"2025-05-19", 1100_d}, {"2025-05-20", 800_d}}}});
 }
 
 /// An opening bill of no nature whose party has no opening nature either counts in no book, and every report
