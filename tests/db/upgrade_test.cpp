@@ -2259,6 +2259,74 @@ TEST_F(Upgrade, PurchasesPaidBelowNothingAreMarkedForCorrection) {
     }
 }
 
+/// Money, a note or a line of its own party set against an opening bill or balance of no side from the side
+/// of that party's bills, as another program may write it, marks the books for the correction: a payment to
+/// Hema, a customer, against her opening bill, our debit note to her and her company's credit note against
+/// her opening balance, a line debiting her; a receipt from Veda, a supplier, our credit note to him and his
+/// company's debit note. Her receipt and our payment to him (the other side), her payment cancelled, Rita's
+/// payment against Hema's opening, a payment against an opening bill of Hema's of debit nature and a line
+/// that a purchase made for itself mark nothing. The step changes no row.
+TEST_F(Upgrade, MoneyOnTheBillsSideOfAnOpeningOfNoSideIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_on_the_bills_side_of_an_opening_of_no_side",
+                                          "correct_balances");
+    };
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}, {"opbalnat", ""}});
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"opbalnat", ""}, {"org_group", "31"}});
+    const int rita = db.insert("led_dbf", {{"ledname", "Rita"}, {"balmthd", "B"}, {"opbalnat", "D"}});
+    const int hemas = db.insert("op_date", {{"ledcode", hema}, {"nature", ""}, {"amount", 500}});
+    const int hemas_debit = db.insert("op_date", {{"ledcode", hema}, {"nature", "D"}, {"amount", 300}});
+    const int vedas = db.insert("op_date", {{"ledcode", veda}, {"nature", " "}, {"amount", 400}});
+    const auto split = [&](char kind, int document, char item_kind, int item) {
+        db.insert("rct_det", {{"vrec_type", kind},
+                              {"v_rec_no", document},
+                              {"sorc_type", item_kind},
+                              {"sorc_rec", item},
+                              {"amount", 100}});
+    };
+    const auto by_draft = [&](int party, char nature, const char* status, char item_kind, int item) {
+        const int other = db.insert("led_dbf", {{"ledname", "Bank"}});
+        split('D',
+              db.insert("draft", {{"dd_nature", nature},
+                                  {"paid_to", nature == 'O' ? party : other},
+                                  {"paid_by", nature == 'O' ? other : party},
+                                  {"dd_status", status}}),
+              item_kind, item);
+    };
+    const auto by_note = [&](int party, char kind, int credit, char item_kind, int item) {
+        split('R', db.insert("return1", {{"ledcode", party}, {"salepur", kind}, {"credit_nt", credit}}),
+              item_kind, item);
+    };
+    const auto by_line = [&](int party, char side, const char* from_other, char item_kind, int item) {
+        split('V', db.insert("vouchar", {{"ledcode", party}, {"cr_dr", side}, {"from_other", from_other}}),
+              item_kind, item);
+    };
+    by_draft(hema, 'I', "", 'O', hemas);
+    by_draft(veda, 'O', "", 'O', vedas);
+    by_draft(hema, 'O', "X", 'O', hemas);
+    by_draft(rita, 'O', "", 'O', hemas);
+    by_draft(hema, 'O', "", 'O', hemas_debit);
+    by_line(hema, 'D', "P", 'L', hema);
+    EXPECT_EQ(marked_after_step(), 0);
+    const int kept = db.value<int>("SELECT COUNT(*) FROM rct_det");
+    for (const auto& [name, write] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"a payment to her", [&] { by_draft(hema, 'O', "", 'O', hemas); }},
+             {"our debit note to her", [&] { by_note(hema, 'X', 0, 'L', hema); }},
+             {"her company's credit note", [&] { by_note(hema, 'L', 1, 'L', hema); }},
+             {"a line debiting her", [&] { by_line(hema, 'D', "", 'O', hemas); }},
+             {"a receipt from him", [&] { by_draft(veda, 'I', "", 'O', vedas); }},
+             {"our credit note to him", [&] { by_note(veda, 'X', 1, 'O', vedas); }},
+             {"his company's debit note", [&] { by_note(veda, 'L', 0, 'L', veda); }}}) {
+        SCOPED_TRACE(name);
+        db.exec("DELETE FROM rct_det ORDER BY rct_rec_no DESC LIMIT ?",
+                {db.value<int>("SELECT COUNT(*) FROM rct_det") - kept});
+        write();
+        EXPECT_EQ(marked_after_step(), 1);
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), kept + 1);
+    }
+}
+
 /// What a party's receipt, payment, note or voucher line set against a bill, purchase, note or voucher line
 /// now of another party, or against a stock issue or a replacement, becomes its advance, and a purchase's
 /// such split goes, the paid figures corrected once; splits by the item's own party, and those between a note

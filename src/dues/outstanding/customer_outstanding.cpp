@@ -676,8 +676,9 @@ private:
         if (request_.with_unadjusted)
             std::ranges::move(early_splits(splits_, later_credit_lines(), reads_to_, /*credits_party=*/false),
                               std::back_inserter(advances));
-        // And what a payment to the party or a debit voucher line set against one of her credit notes or
-        // returns dated after the day, which the run lists with the unadjusted entries from its day only.
+        // And what a payment to the party, a debit voucher line or her company's credit note set against one
+        // of her credit notes or returns dated after the day, which the run lists with the unadjusted entries
+        // from its day only.
         if (request_.with_unadjusted)
             for (posting::AdvanceSplit& early :
                  early_splits(debiting_splits(), later_credits(), reads_to_, /*credits_party=*/false)) {
@@ -792,28 +793,43 @@ private:
         return where;
     }
 
-    /// The splits made by the documents that debit the party: her payments and the debit voucher lines.
+    /// The splits made by the documents that debit the party and keep what they do not set against items on
+    /// account: her payments, the debit voucher lines and her company's credit notes to us.
     std::vector<posting::SettlingSplit> debiting_splits() const {
-        std::vector<int> drafts, lines;
+        std::vector<int> drafts, lines, notes;
         for (const posting::SettlingSplit& split : splits_)
             if (split.vrec_type == 'D')
                 drafts.push_back(split.v_rec_no);
+            else if (split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C')
+                notes.push_back(split.v_rec_no);
             else if (by_line(split))
                 lines.push_back(split.v_rec_no);
-        std::set<std::pair<bool, int>> debiting;
+        enum class By { draft, line, note };
+        std::set<std::pair<By, int>> debiting;
         if (!drafts.empty())
             for (const int draft :
                  db_.all<int>("SELECT d_rec_no FROM draft WHERE d_rec_no IN (?) AND dd_nature = 'O'",
                               {db::list(drafts)}))
-                debiting.insert({true, draft});
+                debiting.insert({By::draft, draft});
         if (!lines.empty())
             for (const int line : db_.all<int>(
                      "SELECT v_rec_no FROM vouchar WHERE v_rec_no IN (?) AND cr_dr = 'D'", {db::list(lines)}))
-                debiting.insert({false, line});
+                debiting.insert({By::line, line});
+        if (!notes.empty())
+            for (const int note :
+                 db_.all<int>("SELECT return_no FROM return1 WHERE return_no IN (?) AND salepur = 'L' AND"
+                              " credit_nt = 1 AND status <> 'X'",
+                              {db::list(notes)}))
+                debiting.insert({By::note, note});
+        const auto by = [&](const posting::SettlingSplit& split) {
+            return split.vrec_type == 'D'                                                       ? By::draft
+                   : split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C' ? By::note
+                                                                                                : By::line;
+        };
         std::vector<posting::SettlingSplit> found;
         for (const posting::SettlingSplit& split : splits_)
-            if ((split.vrec_type == 'D' || by_line(split)) &&
-                debiting.contains({split.vrec_type == 'D', split.v_rec_no}))
+            if ((split.vrec_type == 'D' || by_line(split) || by(split) == By::note) &&
+                debiting.contains({by(split), split.v_rec_no}))
                 found.push_back(split);
         return found;
     }

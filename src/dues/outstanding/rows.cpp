@@ -162,12 +162,17 @@ std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<
         "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN return1 r ON r.return_no = s.v_rec_no"
         " WHERE s.vrec_type IN ('R', 'B', 'C') AND r.ledcode IN (?)";
     db::Values values{db::list(parties)};
+    // What was set against a return that reaches no account takes from it on no day (the books take the
+    // return on none), and the note stands whole for it.
     if (taking_only || taking_by.isValid())
-        sql += " AND " + posting::takes_from_item("s");
-    // A note set against a later note stands whole until that note's day, as the ledger has it.
+        sql += " AND " + posting::takes_from_item("s") + " AND NOT " +
+               posting::against_a_return_off_the_books("s");
+    // A note set against a later note or return stands whole until the day the books take that item, as the
+    // ledger has it: a return's is its credit's.
     if (taking_by.isValid()) {
         sql += " AND NOT EXISTS (SELECT 1 FROM return1 item WHERE s.sorc_type = 'R' AND item.return_no = "
-               "s.sorc_rec AND item.date > ?)";
+               "s.sorc_rec AND " +
+               posting::posted_on("item") + " > ?)";
         values.push_back(taking_by);
     }
     // A purchase stands in every series; a bill, opening bill or note in its own.

@@ -502,6 +502,29 @@ private:
                                   posting::posted_on("r") + " > ? AND r.ledcode IN (?)"}});
     }
 
+    /// The splits but those of debit notes against notes and returns: what one set against a note or return
+    /// that the books take after the day leaves it whole until then (`settled_by_returns`), and it keeps no
+    /// advance.
+    std::vector<posting::SettlingSplit>
+    without_debit_notes_on_notes(std::vector<posting::SettlingSplit> splits) const {
+        std::vector<int> notes;
+        for (const posting::SettlingSplit& split : splits)
+            if (split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C')
+                notes.push_back(split.v_rec_no);
+        if (notes.empty())
+            return splits;
+        const std::vector<int> debit_notes =
+            db_.all<int>("SELECT return_no FROM return1 WHERE return_no IN (?) AND salepur IN ('L', 'X') AND"
+                         " credit_nt <> 1",
+                         {db::list(notes)});
+        std::erase_if(splits, [&](const posting::SettlingSplit& split) {
+            return split.item.kind == ItemKind::note &&
+                   (split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C') &&
+                   std::ranges::find(debit_notes, split.v_rec_no) != debit_notes.end();
+        });
+        return splits;
+    }
+
     /// What a payment or note left unadjusted lowers what is owed to the supplier, and so does what it set
     /// against a bill dated after the day; what a receipt from him or a purchase set against his debit items
     /// dated after the day is owed on account until then.
@@ -511,7 +534,8 @@ private:
             Advances::of(db_, codes_, reads_to_, &looked_up_).splits;
         std::ranges::move(early_splits(splits_, later_bills(), reads_to_, /*credits_party=*/false),
                           std::back_inserter(advances));
-        std::ranges::move(early_splits(splits_, later_debits(), reads_to_, /*credits_party=*/true),
+        std::ranges::move(early_splits(without_debit_notes_on_notes(splits_), later_debits(), reads_to_,
+                                       /*credits_party=*/true),
                           std::back_inserter(advances));
         advances.insert(advances.end(), off_side_.begin(), off_side_.end());
         // What a receipt set against a sale billed to him that the run does not list stands on account.

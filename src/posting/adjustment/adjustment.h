@@ -129,10 +129,21 @@ std::string draft_on_items_side(const std::string& draft, const std::string& spl
 /// him, as far as they reach the accounts. NULL for any other.
 std::string return_side(const std::string& note);
 
+/// The side of its party's account that an opening of `nature` stands on, in SQL, with `party` the row of
+/// `led_dbf` of its account: that nature where it is 'D' or 'C'; an opening of neither, which counts in no
+/// book, on the side of its party's bills, where every report lists it and what is set against it (a
+/// supplier's credit, any other party's debit).
+std::string opening_side_of(const std::string& nature, const std::string& party);
+
 /// Whether the return whose header is `note` reaches no account, in SQL: goods back from a customer that are
 /// not credited to her account, goods sent back to a supplier without the credit note that posts them, as
 /// `post_return` and `return_status` post them; a cancelled one, a note and any other kind never.
 std::string returns_off_the_books(const std::string& note);
+
+/// Whether a split, over a row of `rct_det` named `split`, is set against a return that reaches no account
+/// (`returns_off_the_books`), in SQL: the reports take it on account, or a debit note whole, as on no day
+/// does the return stand.
+std::string against_a_return_off_the_books(const std::string& split);
 
 /// The same for a voucher line's split, over a row of `vouchar` named `line`: a credit line set against a
 /// purchase or an opening item, a voucher line, a note or a return in the party's credit, a debit line
@@ -152,7 +163,8 @@ std::vector<bool> takes_from_items(db::Connection& db, DocumentKey document,
 
 /// What a debit note has used of itself, in SQL over a row of `return1` named `note`: the splits that it set
 /// against items and that take from them (another program may set one against a credit note of the other
-/// side). A debit note's stored `adj_amt` holds only what was set against it; a credit note's holds both.
+/// side), but against a return that reaches no account (`against_a_return_off_the_books`). A debit note's
+/// stored `adj_amt` holds only what was set against it; a credit note's holds both.
 std::string used_by_debit_note(const std::string& note);
 
 /// Whether a note stands on account beside its party's bills, in SQL over a row of `return1` named `note`: a

@@ -231,17 +231,20 @@ public:
         // Only a live bill or purchase of an account has an owner that the rule weighs.
         sale_owners_ = owners(db, "c_order", "order_no", "bil_status", wanted(sales, any_sale));
         purchase_owners_ = owners(db, "purchase", "pno", "inv_stat", wanted(purchases, any_purchase));
-        // An opening bill stands on its own nature, or else on its party's opening nature; one of an account
-        // no longer stored is still that account's.
-        opening_bills_ =
-            rows_by_number(db,
-                           "SELECT o.o_rec_no AS number,"
-                           " COALESCE(NULLIF(TRIM(o.nature), ''), l.opbalnat, '') AS side, o.ledcode"
-                           " FROM op_date o LEFT JOIN led_dbf l ON l.ledcode = o.ledcode",
-                           "o.o_rec_no", wanted(opening_bills, any_opening_bill), &OpeningSide::number);
+        // An opening bill stands on its own nature, or else on its party's opening nature, and one of neither
+        // beside its party's bills (`opening_side_of`); one of an account no longer stored is still that
+        // account's, and stands on no side.
+        opening_bills_ = rows_by_number(
+            db,
+            "SELECT o.o_rec_no AS number, IF(l.ledcode IS NULL, '', " +
+                opening_side_of("COALESCE(NULLIF(TRIM(o.nature), ''), l.opbalnat)", "l") +
+                ") AS side, o.ledcode FROM op_date o LEFT JOIN led_dbf l ON l.ledcode = o.ledcode",
+            "o.o_rec_no", wanted(opening_bills, any_opening_bill), &OpeningSide::number);
         opening_balances_ =
-            rows_by_number(db, "SELECT ledcode AS number, opbalnat AS side, ledcode FROM led_dbf", "ledcode",
-                           wanted(opening_balances, any_opening_balance), &OpeningSide::number);
+            rows_by_number(db,
+                           "SELECT ledcode AS number, " + opening_side_of("l.opbalnat", "l") +
+                               " AS side, ledcode FROM led_dbf l",
+                           "ledcode", wanted(opening_balances, any_opening_balance), &OpeningSide::number);
     }
 
     const StoredDraft* draft(int number) const { return found(drafts_, number); }
@@ -325,14 +328,21 @@ public:
         return on_items_side(split) || on_a_return_off_the_books(split);
     }
 
-    /// Whether a payment's, receipt's or voucher line's split is set against a return that reaches no account
-    /// (`returns_off_the_books`): the books take the return on no day, while the ledger holds the money, so
-    /// what another program set so stands on account, as against a bill dated after the day. It takes from
-    /// the return once the return reaches the account.
+    /// Whether a payment's, receipt's, voucher line's, credit note's or return's split is set against a
+    /// return that reaches no account (`returns_off_the_books`): the books take the return on no day, while
+    /// the ledger holds the money or the note, so what another program set so stands on account, as against a
+    /// bill dated after the day. It takes from the return once the return reaches the account. A debit note
+    /// keeps no advance, and stays open by what it set there (`posting::against_a_return_off_the_books`).
     bool on_a_return_off_the_books(const BareSplit& split) const {
         const Settler settler = settler_of(split.vrec_type);
-        if (upper(split.sorc_type) != 'R' || (settler != Settler::draft && settler != Settler::line))
+        if (upper(split.sorc_type) != 'R' || settler == Settler::other)
             return false;
+        if (settler == Settler::note) {
+            const StoredNote* note = found(notes_, split.v_rec_no);
+            const char kind = note ? upper(note->salepur) : ' ';
+            if (!note || upper(note->status) == 'X' || ((kind == 'L' || kind == 'X') && note->credit_nt != 1))
+                return false;
+        }
         const StoredNote* back = found(notes_, split.sorc_rec);
         return back && back->off_books;
     }

@@ -1,5 +1,6 @@
 #include "core/failure.h"
 #include "db/bulk_insert.h"
+#include "db/groups.h"
 #include "db/transaction.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/adjustment/items.h"
@@ -298,7 +299,8 @@ const KindsClauses& takes_by_kinds_clauses() {
     // set against an item on its own side of the party's account takes nothing from it: a debit note stands
     // on the credit side when it is a company's and on the debit side when it is ours, a credit note the
     // other way round; each kind of item stands where the books post it (`item_side`: a return where it posts
-    // its party), and an opening of no side stands on neither, so every note takes from it. A return that
+    // its party, an opening of neither nature beside its party's bills), and an item of no side stands on
+    // neither, so every note takes from it. A return that
     // another program set against an item on its own side, where it posts its party, takes nothing either.
     // The advance of a debit note to a supplier stands on account against what we owe him. A receipt set
     // against a purchase or a payment against a bill, and likewise a voucher line, stands on the item's own
@@ -380,6 +382,12 @@ std::string return_side(const std::string& note) {
     return with_split(side, note);
 }
 
+std::string opening_side_of(const std::string& nature, const std::string& party) {
+    // As the server's `opening_of_no_side`.
+    return "IF(" + nature + " IN ('D', 'C'), " + nature + ", IF(TRIM(" + party + ".org_group) = '" +
+           db::group::suppliers + "', 'C', 'D'))";
+}
+
 std::string returns_off_the_books(const std::string& note) {
     static const std::string off =
         "(#.status <> 'X' AND (#.salepur IN ('S', 'C') AND NOT (#.credit_nt = 1 AND #.eff_ac = 'Y' AND"
@@ -387,19 +395,28 @@ std::string returns_off_the_books(const std::string& note) {
     return with_split(off, note);
 }
 
+std::string against_a_return_off_the_books(const std::string& split) {
+    return "(" + split +
+           ".sorc_type = 'R' AND EXISTS (SELECT 1 FROM return1 off_books WHERE off_books.return_no = " +
+           split + ".sorc_rec AND " + returns_off_the_books("off_books") + "))";
+}
+
 namespace {
 
 /// The side of the party's account that an item stands on, 'D' or 'C', in SQL over a row of `rct_det` named
 /// `split`, as the server's `item_side` tells it: an opening bill's own nature, or else its party's opening
-/// nature; an opening balance's nature; a voucher line's own side; a note's or a return's where it posts its
-/// party (`return_side`). NULL for a bill or a purchase, which the other rules weigh.
+/// nature; an opening balance's nature; an opening of neither nature on the side of its party's bills
+/// (`opening_side_of`); a voucher line's own side; a note's or a return's where it posts its party
+/// (`return_side`). NULL for a bill or a purchase, which the other rules weigh.
 std::string item_side(const std::string& split) {
     static const std::string side =
-        "(CASE #.sorc_type WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(side_bill.nature), ''),"
-        " side_owner.opbalnat) FROM op_date side_bill JOIN led_dbf side_owner"
+        "(CASE #.sorc_type WHEN 'O' THEN (SELECT " +
+        opening_side_of("COALESCE(NULLIF(TRIM(side_bill.nature), ''), side_owner.opbalnat)", "side_owner") +
+        " FROM op_date side_bill JOIN led_dbf side_owner"
         " ON side_owner.ledcode = side_bill.ledcode WHERE side_bill.o_rec_no = #.sorc_rec)"
-        " WHEN 'L' THEN (SELECT side_owner.opbalnat FROM led_dbf side_owner"
-        " WHERE side_owner.ledcode = #.sorc_rec)"
+        " WHEN 'L' THEN (SELECT " +
+        opening_side_of("side_owner.opbalnat", "side_owner") +
+        " FROM led_dbf side_owner WHERE side_owner.ledcode = #.sorc_rec)"
         " WHEN 'V' THEN (SELECT side_line.cr_dr FROM vouchar side_line WHERE side_line.v_rec_no = #.sorc_rec)"
         " WHEN 'R' THEN (SELECT " +
         return_side("side_note") + " FROM return1 side_note WHERE side_note.return_no = #.sorc_rec) END)";
@@ -446,7 +463,7 @@ std::string settler_stands(const std::string& split) {
 std::string used_by_debit_note(const std::string& note) {
     return "IF(" + note + ".credit_nt <> 1, COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE" +
            " own.vrec_type IN ('R', 'B', 'C') AND own.v_rec_no = " + note + ".return_no AND " +
-           takes_from_item("own") + "), 0), 0)";
+           takes_from_item("own") + " AND NOT " + against_a_return_off_the_books("own") + "), 0), 0)";
 }
 
 std::string stands_beside_bills(const std::string& note) {

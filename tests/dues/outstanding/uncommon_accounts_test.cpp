@@ -1083,6 +1083,21 @@ TEST(RareAccounts, MoneySetAgainstAReturnOnItsOwnSideOfThePartysAccountStandsOnA
     EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1"), 0_d);
 }
 
+/// A note of 100 of 10/05 to or from `party`, of either kind and either program, that another program set
+/// against `back` whole, its figures written by the next correction.
+void note_of_100_set_against(db::Connection& db, samples::Books& books, int party, bool credit, bool ours,
+                             int against, const samples::Saved& back) {
+    samples::Entry note = credit ? (ours ? books.credit_note_to(party, "2025-05-10", against)
+                                         : books.credit_note_from(party, "2025-05-10", against))
+                                 : (ours ? books.debit_note_to(party, "2025-05-10", against)
+                                         : books.debit_note_from(party, "2025-05-10", against));
+    const samples::Saved saved = note.amount(100).save();
+    db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {saved.key});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, 'R', ?, 100)",
+        {saved.key, back.key});
+}
+
 /// A note that another program set against a return, of either kind and either program, on either side of
 /// the books: a note against a return standing on the note's own side of the party's account takes nothing
 /// from it and stays open whole; one against a return on the other side takes from it. Each supplier sells us
@@ -1116,18 +1131,7 @@ TEST(RareAccounts, ANoteSetAgainstAReturnTakesFromItOnlyFromTheOtherSideOfThePar
     std::vector<std::pair<int, int>> parties_and_returns;
     for (const Shape& shape : shapes) {
         const auto [party, bill, back] = billed_and_brought_back(books, shape.name, shape.supplier);
-        samples::Entry note = shape.credit
-                                  ? (shape.ours ? books.credit_note_to(party, "2025-05-10", rebate)
-                                                : books.credit_note_from(party, "2025-05-10", rebate))
-                                  : (shape.ours ? books.debit_note_to(party, "2025-05-10", rebate)
-                                                : books.debit_note_from(party, "2025-05-10", rebate));
-        const samples::Saved saved = note.amount(100).save();
-        // As another program stores it: the whole note set against the return, its figures written by the
-        // next correction.
-        db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {saved.key});
-        db.exec(
-            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, 'R', ?, 100)",
-            {saved.key, back.key});
+        note_of_100_set_against(db, books, party, shape.credit, shape.ours, rebate, back);
         parties_and_returns.emplace_back(party, back.key);
     }
     stock::cor_bal(company.year());
@@ -1147,37 +1151,172 @@ TEST(RareAccounts, ANoteSetAgainstAReturnTakesFromItOnlyFromTheOtherSideOfThePar
     expect_owing_on_both_sides(company, owing);
 }
 
-/// An opening that stands on no side of its party's account, a bill of no nature whose party has no opening
-/// nature either, as another program may leave it: no note stands on its side, so a debit note of either
-/// program takes from it what it sets, as money and credit notes do. Zeta, a supplier, and Kavi, a customer,
-/// each open with such a bill of 500; our debit note of 50 and the party's company's debit note of 30 are set
-/// against it: what is paid on the party's openings is 50 + 30 = 80 (ours took nothing, 30).
-TEST(RareAccounts, EveryDebitNoteTakesFromAnOpeningOfNoSide) {
+/// A note that another program set against a return that reaches no account (goods back from a customer not
+/// yet credited to her, goods sent back to a supplier without his credit note): the books take the return on
+/// no day while the ledger holds the note, so the note stands whole until the return is credited. Each
+/// customer is billed 1,000 on 05/04 and brings back 300 on 20/04, each supplier sells us 1,000 and takes
+/// back 300, no return credited; on 10/05 a note of 100 is set against the return. Our debit note to Asha
+/// and Dina's company's credit note debit her: 1,100; Bina's company's debit note and our credit note to
+/// Cara credit her: 900. We owe Veda (our debit note) and Yash (his company's credit note) 900, Wira (his
+/// company's debit note) and Vela (our credit note) 1,100. The outstanding gave 1,000 for each. Credited on
+/// 31/05, each return lowers what is owed by its 300 from then on: 800 and 600, and the note takes from it
+/// where it stands on its other side, as it would from any return.
+TEST(RareAccounts, ANoteSetAgainstAReturnThatReachesNoAccountStandsWholeUntilItDoes) {
+    const AuditDays days("30/04,09/05,10/05,31/05,31/03");
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books(db);
     const int rebate = books.expense("Rebate");
-    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
-    const int kavi = books.customer("Kavi", {{"balmthd", "B"}});
-    for (const int party : {zeta, kavi}) {
+    struct Shape {
+        const char* name;
+        bool supplier;
+        bool credit;
+        bool ours;
+        Decimal owed;
+    };
+    const std::array shapes{
+        Shape{"Veda", true, false, true, 900_d},   Shape{"Wira", true, false, false, 1100_d},
+        Shape{"Vela", true, true, true, 1100_d},   Shape{"Yash", true, true, false, 900_d},
+        Shape{"Asha", false, false, true, 1100_d}, Shape{"Bina", false, false, false, 900_d},
+        Shape{"Cara", false, true, true, 900_d},   Shape{"Dina", false, true, false, 1100_d}};
+    std::vector<Owing> owing;
+    for (const Shape& shape : shapes) {
+        const auto [party, bill, back] = billed_and_brought_back(books, shape.name, shape.supplier);
+        db.exec("UPDATE return1 SET cn_date = '', credit_nt = 0 WHERE return_no = ?", {back.key});
+        note_of_100_set_against(db, books, party, shape.credit, shape.ours, rebate, back);
+        owing.push_back({shape.name,
+                         party,
+                         shape.supplier,
+                         {{"2025-04-30", 1000_d}, {"2025-05-31", shape.owed}, {"2026-03-31", shape.owed}}});
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+
+    for (Owing& party : owing) {
+        db.exec("UPDATE return1 SET cn_date = '20250531', credit_nt = 1, eff_ac = 'Y' WHERE ledcode = ? AND "
+                "salepur IN ('S', 'P')",
+                {party.party});
+        const Decimal before = party.on[1].second;
+        party.on = {{"2025-05-30", before}, {"2025-05-31", before - 300_d}, {"2026-03-31", before - 300_d}};
+    }
+    // The books of another program that credits a return are corrected at their next opening.
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+}
+
+/// A company's debit note to us that another program set against the supplier's debit item dated after it:
+/// against a voucher line it stands on account until the line's day, as money from him does (a guard);
+/// against his company's credit note it stays whole until the credit note's day, where it stood on account
+/// beside that too, counted twice. Veda sells us 1,000 on 05/04; his debit note of 100 of 10/05 is set
+/// against the line of a journal of 20/05 debiting him 200: we owe him 1,000, then 1,100, then 900. Wira
+/// sells us 1,000 on 05/04; his debit note of 100 of 10/05 is set against his company's credit note of 300 of
+/// 20/05: 1,000, 1,100 (it gave 1,200), then 800.
+TEST(RareAccounts, ASuppliersDebitNoteSetAgainstHisLaterDebitItemCountsOnce) {
+    const AuditDays days("09/05,10/05,19/05,20/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    books.voucher("2025-05-20").debit(veda, 200).credit(rebate, 200).save();
+    const int line = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {veda});
+    const samples::Saved note = books.debit_note_from(veda, "2025-05-10", rebate).amount(100).save();
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    books.purchase(wira, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved credit = books.credit_note_from(wira, "2025-05-20", rebate).amount(300).save();
+    const samples::Saved debit = books.debit_note_from(wira, "2025-05-10", rebate).amount(100).save();
+    // As another program stores them, their figures written by the next correction.
+    db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no IN (?, ?)", {note.key, debit.key});
+    for (const auto& [settler, kind, item] : {std::tuple(note.key, "V", line), {debit.key, "R", credit.key}})
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, ?, ?, 100)",
+            {settler, kind, item});
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company,
+        {{"Veda", veda, true, {{"2025-05-09", 1000_d}, {"2025-05-19", 1100_d}, {"2025-05-20", 900_d}}},
+         {"Wira", wira, true, {{"2025-05-09", 1000_d}, {"2025-05-19", 1100_d}, {"2025-05-20", 800_d}}}});
+}
+
+/// An opening bill of no nature whose party has no opening nature either counts in no book, and every report
+/// lists it, and what is set against it, beside the party's bills: in a customer's debit, in a supplier's
+/// credit. So a document on the other side takes from it and one on that same side takes nothing and stands
+/// on account, as the ledger takes it. Each party opens with such a bill of 500 and on 10/05 one document of
+/// 50 is set against it, as another program may write it (the payment window lists such a bill for either
+/// party): the customer's ledger and outstanding are 0 on 30/04 and 50 Dr from 10/05 after our debit note, a
+/// company's credit note or a payment to her, 50 Cr after her receipt, our credit note or her company's debit
+/// note; the supplier's the other way round. The outstanding gave 50 Cr for every customer and 50 Dr for
+/// every supplier. What is paid on the opening is 50 where the document takes from it, 0 where it stands on
+/// account.
+TEST(RareAccounts, WhatIsSetAgainstAnOpeningOfNoSideTakesFromItOnlyFromTheOtherSideOfItsPartysBills) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    enum class Money {
+        our_debit_note,
+        their_debit_note,
+        our_credit_note,
+        their_credit_note,
+        receipt,
+        payment
+    };
+    struct Shape {
+        const char* name;
+        bool supplier;
+        Money money;
+        Decimal owed; ///< from 10/05, what the party owes us or, a supplier, we owe him
+        Decimal paid; ///< on the opening
+    };
+    const std::array shapes{Shape{"Asha", false, Money::our_debit_note, 50_d, 0_d},
+                            Shape{"Bina", false, Money::their_debit_note, -50_d, 50_d},
+                            Shape{"Cara", false, Money::our_credit_note, -50_d, 50_d},
+                            Shape{"Dina", false, Money::their_credit_note, 50_d, 0_d},
+                            Shape{"Esha", false, Money::receipt, -50_d, 50_d},
+                            Shape{"Fay", false, Money::payment, 50_d, 0_d},
+                            Shape{"Veda", true, Money::our_debit_note, -50_d, 50_d},
+                            Shape{"Wira", true, Money::their_debit_note, 50_d, 0_d},
+                            Shape{"Yash", true, Money::our_credit_note, 50_d, 0_d},
+                            Shape{"Zeta", true, Money::their_credit_note, -50_d, 50_d},
+                            Shape{"Ravi", true, Money::receipt, 50_d, 0_d},
+                            Shape{"Mohan", true, Money::payment, -50_d, 50_d}};
+    std::vector<Owing> owing;
+    for (const Shape& shape : shapes) {
+        const int party = shape.supplier ? books.supplier(shape.name, {{"balmthd", "B"}})
+                                         : books.customer(shape.name, {{"balmthd", "B"}});
         const samples::Saved bill = books.opening_bill(party, "OB/1", "2025-03-10", 500);
         db.exec("UPDATE op_date SET nature = '' WHERE o_rec_no = ?", {bill.key});
         db.exec("UPDATE led_dbf SET opbalnat = '' WHERE ledcode = ?", {party});
-        for (const auto& [ours, amount] : {std::pair(true, 50), {false, 30}}) {
-            const samples::Saved note = (ours ? books.debit_note_to(party, "2025-05-10", rebate)
-                                              : books.debit_note_from(party, "2025-05-10", rebate))
-                                            .amount(amount)
-                                            .save();
-            db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {note.key});
-            db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
-                    " VALUES ('R', ?, 'O', ?, ?)",
-                    {note.key, bill.key, amount});
-        }
+        const auto entry = [&]() -> samples::Entry {
+            switch (shape.money) {
+            case Money::our_debit_note: return books.debit_note_to(party, "2025-05-10", rebate).amount(50);
+            case Money::their_debit_note:
+                return books.debit_note_from(party, "2025-05-10", rebate).amount(50);
+            case Money::our_credit_note: return books.credit_note_to(party, "2025-05-10", rebate).amount(50);
+            case Money::their_credit_note:
+                return books.credit_note_from(party, "2025-05-10", rebate).amount(50);
+            case Money::receipt: return books.receipt(party, "2025-05-10", 50);
+            case Money::payment: return books.payment(party, "2025-05-10", 50);
+            }
+            throw std::logic_error("no such document");
+        };
+        const samples::Saved saved = entry().save();
+        const QString letter = shape.money == Money::receipt || shape.money == Money::payment ? "D" : "R";
+        // As another program stores it, its figures written by the next correction.
+        db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {letter, saved.key});
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES (?, ?, 'O', ?, 50)",
+            {letter, saved.key, bill.key});
+        owing.push_back(
+            {shape.name, party, shape.supplier, {{"2025-04-30", 0_d}, {"2025-05-31", shape.owed}}});
     }
     stock::cor_bal(company.year());
-    for (const int party : {zeta, kavi})
-        EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {party}), 80_d) << party;
-    EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {owing[i].party}),
+                  shapes[i].paid)
+            << shapes[i].name;
+    expect_owing_on_both_sides(company, owing);
 }
 
 /// A return that another program set against an item of its party takes from one on the return's other side

@@ -461,18 +461,28 @@ CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind
     RETURN split_joins_own_party(split_kind, settler, item_kind, item)
            AND split_takes_by_kinds(split_kind, settler, item_kind, item)//
 
+-- The side an opening of nature `nature` stands on: that nature, or where it names neither side (the opening
+-- then counts in no book) the side of its party's bills, where the outstanding and the dues lists show it and
+-- what is set against it: a supplier's in his credit, any other party's in his debit.
+CREATE FUNCTION opening_of_no_side(nature CHAR(1), org_group VARCHAR(6)) RETURNS CHAR(1) DETERMINISTIC
+    RETURN IF(nature IN ('D', 'C'), nature, IF(TRIM(org_group) = '31', 'C', 'D'))//
+
 -- The side of its party's account that an item stands on, 'D' or 'C' (`posting::draft_on_items_side`): an
 -- opening bill ('O') on its own nature, or else its party's opening nature; an opening balance ('L') on that
--- nature; a voucher line ('V') on its own side; a note ('R') where it posts its party, ours to him crediting him
--- as a company's debit note does, and ours of debit or a company's credit note debiting him; a return where
--- it posts its party (`post_return`), goods back from a customer crediting her and goods sent back to a
--- supplier debiting him. NULL for any other item, and for a return that reaches no account.
+-- nature; an opening of neither nature, which counts in no book, where every report lists it, beside its
+-- party's bills (`opening_of_no_side`); a voucher line ('V') on its own side; a note ('R') where it posts its
+-- party, ours to him crediting him as a company's debit note does, and ours of debit or a company's credit
+-- note debiting him; a return where it posts its party (`post_return`), goods back from a customer crediting
+-- her and goods sent back to a supplier debiting him. NULL for any other item, for an opening whose account
+-- is gone, and for a return that reaches no account.
 CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL DATA
     RETURN CASE item_kind
-        WHEN 'O' THEN (SELECT COALESCE(NULLIF(TRIM(side_bill.nature), ''), side_owner.opbalnat)
+        WHEN 'O' THEN (SELECT opening_of_no_side(COALESCE(NULLIF(TRIM(side_bill.nature), ''), side_owner.opbalnat),
+                                                 side_owner.org_group)
                        FROM op_date side_bill JOIN led_dbf side_owner ON side_owner.ledcode = side_bill.ledcode
                        WHERE side_bill.o_rec_no = item)
-        WHEN 'L' THEN (SELECT side_owner.opbalnat FROM led_dbf side_owner WHERE side_owner.ledcode = item)
+        WHEN 'L' THEN (SELECT opening_of_no_side(side_owner.opbalnat, side_owner.org_group)
+                       FROM led_dbf side_owner WHERE side_owner.ledcode = item)
         WHEN 'V' THEN (SELECT side_line.cr_dr FROM vouchar side_line WHERE side_line.v_rec_no = item)
         WHEN 'R' THEN (SELECT CASE WHEN side_note.salepur IN ('L', 'X')
                                    THEN IF((side_note.salepur = 'X') = (side_note.credit_nt = 1), 'C', 'D')
@@ -491,7 +501,8 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
 -- former kind and credit mark are `@former_note_kind` and `@former_note_credit`; a variable never set compares
 -- its text by its bytes, so the kind is named in both cases. A credit note stands in the party's credit when it
 -- is ours and in his debit when it is a company's, a debit note the other way round, beside items whose side
--- `item_side` tells; an item of no side stands on neither, and every note takes from it. A return that another
+-- `item_side` tells; an item of no side (a return that reaches no account) stands on neither, and every note
+-- takes from it. A return that another
 -- program set against an item takes nothing from one on its own side either, where it posts its party.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
