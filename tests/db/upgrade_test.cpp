@@ -1015,7 +1015,8 @@ TEST_F(Upgrade, MadeBatchesGivenAnotherItemAreMarkedForCorrection) {
 /// sides and in the item: nothing marked. Its quantity made 15 (20 left of 15) marks, in books kept by batch
 /// number too; made 40 by the line (the item 50 against its batch's 20) marks where sales waiting for a batch
 /// move no stock, and cannot be told where they do; a line of 5 written with its goods and no item moved
-/// marks, and so does a twin so written on side B; a line that moves no stock marks nothing.
+/// marks, and so does a twin so written on side B; a line that moves no stock marks nothing. Kept by batch
+/// number, C1 counted 45 as its lines bring (40 and 5) marks nothing, and C1 raised to 50 marks.
 TEST_F(Upgrade, GoodsApartFromTheirBatchesAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("goods_apart_from_their_batches");
@@ -1071,6 +1072,11 @@ TEST_F(Upgrade, GoodsApartFromTheirBatchesAreMarkedForCorrection) {
     EXPECT_EQ(marked_after_step(), 1) << "its twin written with its goods";
     totals(25, 25);
     EXPECT_EQ(marked_after_step(), 0) << "both sides hold it";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.insert("batch_stock", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 0}, {"rcvd_qnt", 45}});
+    EXPECT_EQ(marked_after_step(), 0) << "kept by batch number, counting what its lines bring";
+    db.exec("UPDATE purch1 SET quantity = 50 WHERE p_rec_no = ?", {c1});
+    EXPECT_EQ(marked_after_step(), 1) << "kept by batch number, a line raised";
 }
 
 /// Books in which an item's broken stock differs from what its returns count are corrected once at their next

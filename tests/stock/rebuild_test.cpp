@@ -843,8 +843,8 @@ TEST_F(StockRebuild, ABatchGivenAnotherItemByAnotherProgramIsCountedUnderItsNewI
 // alone or on both sides: C1's quantity made 40 (40 − 10 = 30 left, the item 40), 5 free added (35 − 10 = 25,
 // the item 35), 2 received short (28 − 10 = 18, the item 28); C2 deleted (the item 20, no row for C2 by
 // number); a line C3 of 5 inserted (the item 35; side B 35 only where its twin is inserted too, else 30).
-// The twin holds what its line holds. A price changed moves no figure but the label of the stock by batch
-// number, and marks only books kept by batch number (a guard).
+// The twin holds what its line holds. C1's price made 60, or C2's number made C9, moves no figure but the
+// label of the stock by batch number, and marks only books kept by batch number (guards).
 TEST_F(StockRebuild, APurchaseLinesGoodsChangedByAnotherProgramAreCountedOnEveryRoad) {
     db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
     const auto key_of_copy = [&](int batch, const std::string& changes, bool with_twin) {
@@ -878,6 +878,13 @@ TEST_F(StockRebuild, APurchaseLinesGoodsChangedByAnotherProgramAreCountedOnEvery
         {"5 free added", on("free = '5'"), false, "25|25 35|35", "C1|50|35|10 C2|50|10|0"},
         {"2 received short", on("short_qnt = '2'"), false, "18|18 28|28", "C1|50|28|10 C2|50|10|0"},
         {"the printed price made 60", on("mrp = 60"), true, "20|20 30|30", "C1|60|30|10 C2|50|10|0"},
+        {"the second line's number made C9",
+         [this](int, int c2, bool both_sides) {
+             for (const std::string table : {"purch1", "bpurch1"})
+                 if (table == "purch1" || both_sides)
+                     db.exec("UPDATE " + table + " SET batch = 'C9' WHERE p_rec_no = ?", {c2});
+         },
+         true, "20|20 30|30", "C1|50|30|10 C9|50|10|0"},
         {"a second line deleted",
          [this](int, int c2, bool) { db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {c2}); }, false,
          "20|20 20|20", "C1|50|30|10"},
