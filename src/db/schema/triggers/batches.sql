@@ -95,10 +95,10 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
     END IF;
     END IF//
 
--- A line or twin written by another program holding goods posts nothing by itself:
--- its item's side, and in books kept by batch number the stock by batch number, lack what it holds until the
--- stock correction at the next opening counts it. Our own writers write a line bare and then its goods by an
--- update that the update trigger posts, or post what they write themselves (@stock_posted).
+-- A line or twin written by another program holding goods posts nothing by itself: its item's side, and in
+-- books kept by batch number the stock by batch number, lack what it holds until the stock correction at the
+-- next opening counts it. Our own writers write a line bare and then its goods by an update that the update
+-- trigger posts, or post what they write themselves (@stock_posted).
 CREATE TRIGGER insert_purch1 AFTER INSERT ON purch1 FOR EACH ROW
     IF NOT NEW.not_ef_stk <=> 'Y'
        AND (NEW.stock <> 0 OR NEW.stock1 <> 0
