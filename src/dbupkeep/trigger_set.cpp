@@ -17,11 +17,11 @@ struct Step {
 // clang-format off
 /// Their bodies are in db/schema/triggers/.
 constexpr Step steps[] = {
-    {"bpurch1", "update_bpurch1", "/1"}, {"bpurch1", "del_bpurch1", "/2"},
+    {"bpurch1", "update_bpurch1", "/1"}, {"bpurch1", "insert_bpurch1", "/1b"}, {"bpurch1", "del_bpurch1", "/2"},
     {"bpurchase", "del_bpurchase", "/3"},
     {"c_order3", "add_c_order3", "/4"}, {"c_order3", "upd_c_order3", "/4C3"},
     {"c_order3", "del_c_order3", "/5"},
-    {"purch1", "update_purch1", "/6"}, {"purch1", "del_purch1", "/7"},
+    {"purch1", "update_purch1", "/6"}, {"purch1", "insert_purch1", "/6b"}, {"purch1", "del_purch1", "/7"},
     {"purchase", "insert_purchase", "/8"}, {"purchase", "update_purchase", "/9"}, {"purchase", "cancel_purchase", "/9"},
     {"purchase", "del_purchase", "/10"},
     {"return1", "update_return1", "/11"}, {"return1", "cancel_return1", "/11"}, {"return1", "del_return1", "/12"},

@@ -622,7 +622,9 @@ void copy_purchases(db::Connection& to, const Run& run, const PurchaseRows& read
                    "short_qnt", "l_qnt", "stock",     "stock1",   "casesize"},
         twin_given{"p_rec_no", "pno",       "item_code", "boxsize", "quantity", "free",
                    "deal",     "short_qnt", "l_qnt",     "stock",   "stock1",   "casesize"};
-    // The server writes each statement while the next is made here.
+    // The server writes each statement while the next is made here. The lines come with their stock, which
+    // the redraw posts: the insert triggers of batches and twins stand aside.
+    const db::SessionFlag posting(to, "stock_posted", true);
     db::WritingThread writing;
     new_headers.write(to, {.only = purchase_columns}, header_given, &writing);
     new_twins.write(to, {.only = bpurchase_columns}, {"pno", "ledcode", "vno", "paid_amt"}, &writing);

@@ -5,6 +5,7 @@
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "samples/years.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stockreports/goods_ledger/build.h"
 #include "support/faults.h"
 #include "support/test_company.h"
@@ -520,6 +521,16 @@ TEST_F(NewYearWithTwin, CarryingAgainBringsTheTwinWhatTheOldYearGained) {
         next_twin.value<QString>("SELECT CONCAT(p.quantity, ' ', i.item_name) FROM purch1 p JOIN product1 i"
                                  " USING (item_code) WHERE p.batch = 'LT1'"),
         "10.000 Late Tonic");
+    // The twin's opening lines come with their goods, which no trigger posts: its books are marked, and the
+    // correction at its next opening gives its items what their batches hold (Late Tonic 10; it stood at 0).
+    EXPECT_EQ(next_twin.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    const YearSettings twin_settings = YearSettings::read(next_twin);
+    EXPECT_TRUE(stock::correct_marked_stock(Year{next_twin, twin_settings, Side::A}));
+    EXPECT_EQ(
+        next_twin.value<QString>(
+            "SELECT CONCAT_WS(' ', CAST(stock_qnt AS DECIMAL(10,1)), CAST(bstock_qnt AS DECIMAL(10,1))) "
+            "FROM product1 WHERE item_name = 'Late Tonic'"),
+        "10.0 10.0");
 }
 
 TEST_F(NewYear, CarryingAgainKilledAtAnyPointLeavesBothYearsAsTheyWere) {

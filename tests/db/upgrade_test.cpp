@@ -1010,6 +1010,75 @@ TEST_F(Upgrade, MadeBatchesGivenAnotherItemAreMarkedForCorrection) {
     }
 }
 
+/// Books of an earlier version in which another program changed a purchase line's goods, or wrote a line
+/// holding goods, are corrected once at their next opening. Zinc's C1: 30 bought, 10 drawn, 20 left on both
+/// sides and in the item: nothing marked. Its quantity made 15 (20 left of 15) marks, in books kept by batch
+/// number too; made 40 by the line (the item 50 against its batch's 20) marks where sales waiting for a batch
+/// move no stock, and cannot be told where they do; a line of 5 written with its goods and no item moved
+/// marks, and so does a twin so written on side B; a line that moves no stock marks nothing. Kept by batch
+/// number, C1 counted 45 as its lines bring (40 and 5) marks nothing, and C1 raised to 50 marks.
+TEST_F(Upgrade, GoodsApartFromTheirBatchesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("goods_apart_from_their_batches");
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const auto bought = [&](int quantity, int stock, const char* mark = "") {
+        const int key = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "C1"}});
+        for (const char* table : {"purch1", "bpurch1"}) {
+            if (table == std::string("purch1"))
+                db.exec(
+                    "UPDATE purch1 SET quantity = ?, stock = ?, stock1 = ?, not_ef_stk = ? WHERE p_rec_no = ?",
+                    {quantity, stock, stock, mark, key});
+            else
+                db.insert(table, {{"p_rec_no", key},
+                                  {"item_code", zinc},
+                                  {"quantity", quantity},
+                                  {"stock", stock},
+                                  {"stock1", stock},
+                                  {"not_ef_stk", mark}});
+        }
+        return key;
+    };
+    const auto totals = [&](int side_a, int side_b) {
+        db.exec("UPDATE product1 SET stock_qnt = ?, bstock_qnt = ? WHERE item_code = ?",
+                {side_a, side_b, zinc});
+    };
+    const int c1 = bought(30, 20);
+    totals(20, 20);
+    EXPECT_EQ(marked_after_step(), 0) << "the item holds what its batch holds";
+    db.exec("UPDATE purch1 SET quantity = 15 WHERE p_rec_no = ?", {c1});
+    totals(20, 20);
+    EXPECT_EQ(marked_after_step(), 1) << "a batch holding more than its line brought";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    EXPECT_EQ(marked_after_step(), 1) << "so kept by batch number";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 6");
+    db.exec("UPDATE purch1 SET quantity = 40 WHERE p_rec_no = ?", {c1});
+    totals(50, 20);
+    EXPECT_EQ(marked_after_step(), 1) << "the item moved by the line";
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    EXPECT_EQ(marked_after_step(), 0) << "where waiting sales move the item";
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = ''");
+    totals(20, 20);
+    EXPECT_EQ(marked_after_step(), 0) << "corrected";
+    const int c3 = bought(5, 5, "Y");
+    totals(20, 20);
+    EXPECT_EQ(marked_after_step(), 0) << "a line moving no stock";
+    db.exec("UPDATE purch1 SET not_ef_stk = '' WHERE p_rec_no = ?", {c3});
+    totals(20, 20);
+    EXPECT_EQ(marked_after_step(), 1) << "a line written with its goods";
+    db.exec("UPDATE bpurch1 SET not_ef_stk = '' WHERE p_rec_no = ?", {c3});
+    totals(25, 20);
+    EXPECT_EQ(marked_after_step(), 1) << "its twin written with its goods";
+    totals(25, 25);
+    EXPECT_EQ(marked_after_step(), 0) << "both sides hold it";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.insert("batch_stock", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 0}, {"rcvd_qnt", 45}});
+    EXPECT_EQ(marked_after_step(), 0) << "kept by batch number, counting what its lines bring";
+    db.exec("UPDATE purch1 SET quantity = 50 WHERE p_rec_no = ?", {c1});
+    EXPECT_EQ(marked_after_step(), 1) << "kept by batch number, a line raised";
+}
+
 /// Books in which an item's broken stock differs from what its returns count are corrected once at their next
 /// opening: 5 + 1 free brought back broken on 01/05 count 6; a broken stock of 6 marks nothing, one left at 0
 /// marks; the return cancelled, 0 marks nothing and 6 marks; 5 + 1 sent back broken count -6 beside them.

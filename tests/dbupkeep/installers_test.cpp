@@ -43,7 +43,7 @@ TEST_F(Installers, AFullRunReplacesEveryTrigger) {
     EXPECT_THAT(user.messages(), IsEmpty());
     EXPECT_EQ(triggers_like("before_upd%"), 80);
     EXPECT_EQ(triggers_like("before_delete%"), 76);
-    EXPECT_EQ(triggers_like("%"), 61 + 80 + 76);
+    EXPECT_EQ(triggers_like("%"), 63 + 80 + 76);
     run("INSERT INTO claim1 SET claim_no = 1;\nINSERT INTO claim2 SET claim_no = 1;\nDELETE FROM claim1;");
     EXPECT_EQ(count("claim2"), 0);
 }
@@ -75,9 +75,9 @@ TEST_F(Installers, ASingleTableRunTouchesOnlyThatTablesPostingTriggers) {
 TEST_F(Installers, LiftedTriggersComeBackAlsoWhenTheRebuildFails) {
     try {
         const LiftedTriggers lifted(db, {"BPURCH1", "C_ORDER3"}, {"C_ORDER3"});
-        EXPECT_THAT(missing_triggers(db),
-                    ElementsAre("update_bpurch1", "del_bpurch1", "add_c_order3", "upd_c_order3",
-                                "del_c_order3", "before_upd_c_order3", "before_delete_c_order3"));
+        EXPECT_THAT(missing_triggers(db), ElementsAre("update_bpurch1", "insert_bpurch1", "del_bpurch1",
+                                                      "add_c_order3", "upd_c_order3", "del_c_order3",
+                                                      "before_upd_c_order3", "before_delete_c_order3"));
         const db::Transaction rebuilding(db);
         throw Failure("disk full");
     } catch (const Failure&) {

@@ -834,6 +834,108 @@ TEST_F(StockRebuild, ABatchGivenAnotherItemByAnotherProgramIsCountedUnderItsNewI
     }
 }
 
+// Another program's plain change of a purchase line's goods leaves the batch where it stood while the line's
+// quantities move the item (or, for a line inserted, moves nothing), and in books kept by batch number the
+// stock by batch number counts what the line brought before: such a change marks the books for the stock
+// correction, under every method of keeping stock, which puts the batch, its twin and the item where the
+// lines now put them. 30 bought as C1 on 01/04 and 10 as C2 on 02/04 (twins too), 10 sold from C1 on 03/04,
+// counted: C1 20, C2 10, the item 30 on both sides, by number "C1 50: 30 in, 10 out". Then, on side A
+// alone or on both sides: C1's quantity made 40 (40 − 10 = 30 left, the item 40), 5 free added (35 − 10 = 25,
+// the item 35), 2 received short (28 − 10 = 18, the item 28); C2 deleted (the item 20, no row for C2 by
+// number); a line C3 of 5 inserted (the item 35; side B 35 only where its twin is inserted too, else 30).
+// The twin holds what its line holds. C1's price made 60, or C2's number made C9, moves no figure but the
+// label of the stock by batch number, and marks only books kept by batch number (guards).
+TEST_F(StockRebuild, APurchaseLinesGoodsChangedByAnotherProgramAreCountedOnEveryRoad) {
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    const auto key_of_copy = [&](int batch, const std::string& changes, bool with_twin) {
+        const int key = db.value<int>("SELECT MAX(p_rec_no) + 1 FROM purch1");
+        for (const std::string table : {"purch1", "bpurch1"}) {
+            if (table == "bpurch1" && !with_twin)
+                break;
+            db.exec("CREATE TEMPORARY TABLE copied SELECT * FROM " + table + " WHERE p_rec_no = ?", {batch});
+            db.exec("UPDATE copied SET p_rec_no = ?, online_status = NULL, " + changes, {key});
+            db.exec("INSERT INTO " + table + " SELECT * FROM copied");
+            db.exec("DROP TEMPORARY TABLE copied");
+        }
+        return key;
+    };
+    struct Change {
+        const char* name;
+        std::function<void(int c1, int c2, bool both_sides)> make;
+        bool only_by_number; ///< a change that moves no figure but the stock by batch number's label
+        const char* after;   ///< C1 as left, the item on both sides
+        const char* by_number;
+    };
+    const auto on = [&](const std::string& set) {
+        return [this, set](int c1, int, bool both_sides) {
+            db.exec("UPDATE purch1 SET " + set + " WHERE p_rec_no = ?", {c1});
+            if (both_sides)
+                db.exec("UPDATE bpurch1 SET " + set + " WHERE p_rec_no = ?", {c1});
+        };
+    };
+    const Change changes[] = {
+        {"the quantity made 40", on("quantity = 40"), false, "30|30 40|40", "C1|50|40|10 C2|50|10|0"},
+        {"5 free added", on("free = '5'"), false, "25|25 35|35", "C1|50|35|10 C2|50|10|0"},
+        {"2 received short", on("short_qnt = '2'"), false, "18|18 28|28", "C1|50|28|10 C2|50|10|0"},
+        {"the printed price made 60", on("mrp = 60"), true, "20|20 30|30", "C1|60|30|10 C2|50|10|0"},
+        {"the second line's number made C9",
+         [this](int, int c2, bool both_sides) {
+             for (const std::string table : {"purch1", "bpurch1"})
+                 if (table == "purch1" || both_sides)
+                     db.exec("UPDATE " + table + " SET batch = 'C9' WHERE p_rec_no = ?", {c2});
+         },
+         true, "20|20 30|30", "C1|50|30|10 C9|50|10|0"},
+        {"a second line deleted",
+         [this](int, int c2, bool) { db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {c2}); }, false,
+         "20|20 20|20", "C1|50|30|10"},
+        {"a line inserted",
+         [this, &key_of_copy](int c1, int, bool both_sides) {
+             key_of_copy(c1, "batch = 'C3', quantity = 5, stock = 5, stock1 = 5", both_sides);
+         },
+         false, "20|20 35|35", "C1|50|30|10 C2|50|10|0 C3|50|5|0"},
+    };
+    int round = 0;
+    for (const Change& change : changes)
+        for (const int method : {0, 6, batch_wise_stock})
+            for (const bool both_sides : {false, true}) {
+                const bool deleting = QString(change.name).contains("deleted");
+                SCOPED_TRACE(QString("%1, method %2%3")
+                                 .arg(change.name)
+                                 .arg(method)
+                                 .arg(both_sides ? ", both sides" : "")
+                                 .toStdString());
+                db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+                const int item = books.item("Cobalt " + QString::number(++round), {{"under", maker}});
+                const int c1 = buy(item, "2025-04-01", 30, 20, "C1");
+                const int c2 = buy(item, "2025-04-02", 10, 20, "C2");
+                const int sold = sale(item, "2025-04-03", 10).from(c1).save().lines[0];
+                check();
+                db.exec("UPDATE schema_version SET correct_stock = 0");
+                change.make(c1, c2, both_sides);
+                const bool marked = change.only_by_number ? method == batch_wise_stock : true;
+                // A deleted line takes its goods off its item and its twin: only the stock by batch number
+                // stands apart.
+                EXPECT_EQ(correct_marked_stock(company.year()),
+                          deleting ? method == batch_wise_stock : marked);
+                QString side_b = QString(change.after).section(' ', 1);
+                if (QString(change.name).contains("inserted") && !both_sides)
+                    side_b = "35|30";
+                const QString c2_left = deleting ? "" : " " + left(c2);
+                const QString twin = row("stock", "bpurch1 WHERE p_rec_no = " + std::to_string(c1));
+                QStringList figures{draws(sold), left(c1) + c2_left, twin, of_item(item)};
+                const QString c1_left = QString(change.after).section(' ', 0, 0);
+                QStringList expected{"C1|10", c1_left + (deleting ? "" : " 10|10"),
+                                     c1_left.section('|', 0, 0), side_b};
+                if (method == batch_wise_stock) {
+                    figures << row("batch, mrp, rcvd_qnt, sale_qnt",
+                                   "batch_stock WHERE item_code = " + std::to_string(item) +
+                                       " AND rcvd_qnt <> 0 ORDER BY batch, mrp");
+                    expected << change.by_number;
+                }
+                EXPECT_EQ(figures.join(' '), expected.join(' '));
+            }
+}
+
 // A sale drawn on two batches of its number whose purchases then gave them other prices keeps both draws on
 // every road: the goods that it took bear those prices. C1 bought 15 on 01/04 and 15 on 02/04 at MRP 50, 20
 // sold at 50 on 03/04 (15 from the first, 5 from the second), the two then priced 60 and 70: the sale C1 15

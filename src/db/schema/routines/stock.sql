@@ -227,6 +227,17 @@ CREATE FUNCTION brings_back_into_its_sale(document INT, batch INT, sold INT, lin
         AND EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = document AND r.salepur = 'S'
                     AND NOT r.status <=> 'X' AND NOT r.not_ef_stk <=> 'Y')//
 
+-- A purchase line's goods that another program changes, writes or removes by a plain statement stand apart
+-- from what its batch, its twin, its item or the stock by batch number hold (the triggers move the item by
+-- the line's quantities, or by its remainder, and no trigger counts a line in that stock), and only the stock
+-- correction puts them together again: such a change marks the books for it at their next opening, unless
+-- its writer posts what it writes itself (@stock_posted) or, for the stock by batch number alone
+-- (`only_by_number`), counts that stock afresh (@batch_stock_counted).
+CREATE PROCEDURE mark_goods_apart_from_their_batch(only_by_number BOOL)
+    IF @stock_posted IS NULL AND NOT (only_by_number AND @batch_stock_counted IS NOT NULL) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF//
+
 CREATE PROCEDURE mark_goods_brought_back(document INT, batch INT, sold INT, line_kind CHAR(1), line_mark CHAR(1))
     IF @returns_stocked IS NULL AND @stock_posted IS NULL
        AND brings_back_into_its_sale(document, batch, sold, line_kind, line_mark) THEN

@@ -82,9 +82,34 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
                               OLD.short_qnt, OLD.l_qnt, '', '-', 'A', 0, '');
             CALL update_stock(NEW.item_code, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize,
                               NEW.short_qnt, NEW.l_qnt, '', '+', 'A', 0, '');
+            -- The item moves by the line, and the batch, its twin and the stock by batch number still hold
+            -- what the line left before: our writers of purchase lines move the remainder with the
+            -- quantities, so only another program's plain change of a line's goods comes here, and the stock
+            -- correction at the next opening puts them where the line now puts them. Batches of goods taken
+            -- back and of conversions are kept by their savers.
+            IF NEW.rec_type NOT IN ('G', 'J') THEN
+                CALL mark_goods_apart_from_their_batch(FALSE);
+            END IF;
         END IF;
     END;
     END IF;
+    END IF//
+
+-- A line or twin written by another program holding goods posts nothing by itself: its item's side, and in
+-- books kept by batch number the stock by batch number, lack what it holds until the stock correction at the
+-- next opening counts it. Our own writers write a line bare and then its goods by an update that the update
+-- trigger posts, or post what they write themselves (@stock_posted).
+CREATE TRIGGER insert_purch1 AFTER INSERT ON purch1 FOR EACH ROW
+    IF NOT NEW.not_ef_stk <=> 'Y'
+       AND (NEW.stock <> 0 OR NEW.stock1 <> 0
+            OR cal_purch1_qnt(NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize, NEW.short_qnt,
+                              NEW.l_qnt) <> 0) THEN
+        CALL mark_goods_apart_from_their_batch(FALSE);
+    END IF//
+
+CREATE TRIGGER insert_bpurch1 AFTER INSERT ON bpurch1 FOR EACH ROW
+    IF NOT NEW.not_ef_stk <=> 'Y' AND (NEW.stock <> 0 OR NEW.stock1 <> 0) THEN
+        CALL mark_goods_apart_from_their_batch(FALSE);
     END IF//
 
 -- A transfer out of a batch that goes keeps its goods in the batch that it made, which no trigger of this
@@ -96,6 +121,15 @@ BEGIN
     END IF;
     IF @stock_posted IS NULL AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = OLD.p_rec_no AND rec_type = 'T') THEN
         UPDATE schema_version SET correct_stock = 1;
+    END IF;
+    -- Its remainder leaves the item and its twin side B, but in books kept by batch number the stock by batch
+    -- number still counts what the line brought, until the stock correction counts it again.
+    IF NOT OLD.not_ef_stk <=> 'Y' AND OLD.rec_type NOT IN ('T', 'G', 'J')
+       AND cal_purch1_qnt(OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.casesize, OLD.short_qnt,
+                          OLD.l_qnt) <> 0
+       AND NOT EXISTS (SELECT 1 FROM purchase WHERE pno = OLD.pno AND OLD.pno <> 0 AND inv_stat = 'X')
+       AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
+        CALL mark_goods_apart_from_their_batch(TRUE);
     END IF;
     DELETE FROM narration WHERE s_no = OLD.p_rec_no AND ent_type IN ('P3', 'P1');
     DELETE FROM purch2 WHERE p_rec_no = OLD.p_rec_no AND ent_type IN ('P', '2', 'K');
