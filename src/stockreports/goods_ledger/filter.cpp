@@ -96,7 +96,7 @@ bool passes(const Movement& row, const Filter& filter, Period year) {
                 return meets_batch(share.batch, share.mrp, filter);
             }))
             return false;
-    } else if (!meets_batch(row.batch, row.mrp, filter)) {
+    } else if (!meets_batch(row.batch_sought(), row.mrp, filter)) {
         return false;
     }
     if (filter.has_dates() && (!row.tdate.isValid() || !filter.period(year).contains(row.tdate)))
@@ -173,7 +173,7 @@ std::vector<Movement> openings_of_rows(const std::vector<Movement>& rows, const 
     for (const Movement& row : rows) {
         if (!row.counts() || !row.tdate.isValid() || !taken(row))
             continue;
-        if (!meets_batch(row.batch, row.mrp, filter))
+        if (!meets_batch(row.batch_sought(), row.mrp, filter))
             continue;
         const auto [found, is_new] =
             openings.try_emplace({row.item_code, stored_key(row.batch), row.exp_dt, row.mrp});

@@ -29,8 +29,19 @@ void share_out(Movement& row, const std::vector<BatchShare>& shares) {
     const auto names_other = [&](const BatchShare& share) {
         return !same_as_stored(share.batch, row.batch) || share.mrp != row.mrp;
     };
-    if (std::ranges::none_of(shares, names_other))
-        return;
+    if (std::ranges::none_of(shares, names_other)) {
+        // One batch, named in other letters: a part of a batch is sought in the batch's, where the opening
+        // seeks it; batches whose letters differ among themselves stand apart.
+        const QString named = trim_right(row.batch);
+        if (shares.empty() || trim_right(shares.front().batch) == named)
+            return;
+        const QString kept = trim_right(shares.front().batch);
+        if (std::ranges::all_of(shares,
+                                [&](const BatchShare& share) { return trim_right(share.batch) == kept; })) {
+            row.kept_letters = kept;
+            return;
+        }
+    }
     DrawnApart apart;
     apart.nature = row.nature;
     apart.cancelled = row.cancelled;

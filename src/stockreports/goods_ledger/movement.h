@@ -133,6 +133,9 @@ struct Movement {
     /// None where the row moved the batches it names alone. Few rows have one, and it is not changed once
     /// made, so that copies of a row share it and a row without one stays narrow.
     std::shared_ptr<const DrawnApart> drawn_apart;
+    /// Where the row moved one batch that it names in other letters than the batch's own (a line retyped by
+    /// another program): the batch's letters, in which a part of a batch is sought, as the opening seeks it.
+    QString kept_letters;
     /// A godown move without a row of its own (of goods that came on no listed bill, or, in a branch's run,
     /// into a batch of another branch), which the ledger lists only under a batch or MRP condition that keeps
     /// a batch it moved goods between.
@@ -142,6 +145,8 @@ struct Movement {
     /// Goods brought back of a sale's part that found no batch, which stand beside that part, in no batch.
     bool waits_with_its_sale = false;
 
+    /// The batch number in which a batch condition seeks a part of a batch: that of the batch it moved.
+    const QString& batch_sought() const { return kept_letters.isEmpty() ? batch : kept_letters; }
     /// Whether the row moves the running balance.
     bool counts() const {
         return nature != nature::memo && nature != nature::transfer && !cancelled && eff_stock;
@@ -154,6 +159,7 @@ struct Movement {
 
 /// Gives `row` the shares of what it moved on each batch it drew on, in the run's unit, where some of them
 /// name another batch number or MRP than the row; shares of one number, expiry and MRP are taken together.
+/// Where they are all of one batch that the row names in other letters, the row notes the batch's letters.
 void share_out(Movement& row, const std::vector<BatchShare>& shares);
 /// `exact` goods at the three places that `row` shows them; where too few for them, the row says so.
 Decimal to_places(Movement& row, Decimal exact);

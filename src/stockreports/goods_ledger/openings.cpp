@@ -451,7 +451,7 @@ std::vector<Movement> free_openings(const Year& year, const Request& request, bo
     for (const Movement& row : built ? *built : gathered) {
         if (!row.counts() || (row.tdate.isValid() && row.tdate >= start))
             continue;
-        if (!meets_batch(row.batch, row.mrp, filter))
+        if (!meets_batch(row.batch_sought(), row.mrp, filter))
             continue;
         const auto key = std::make_tuple(row.item_code, stored_key(row.batch), row.exp_dt, row.mrp,
                                          vehicle ? row.p_rec_no : 0);

@@ -687,6 +687,44 @@ TEST_F(Openings, ALineNamingItsBatchInOtherLettersIsNotDrawnApart) {
     }
 }
 
+/// A part of a batch is sought in the letters of the batch that a row moved, as the opening seeks it in each
+/// batch: W11 holds 10 bought on 10/04; 1 taken back on 20/04 as a batch W11 of its own, whose return line
+/// another program then wrote "w11"; 2 sold from the bought batch on 10/05. Under "W1" the ledger of the year
+/// closes at 10 + 1 - 2 = 9 with the return's row in view, and from 01/05 opens at 11 and closes at 9, where
+/// its rows reached 10 before the day; under "w1" nothing stands. (Under "W1" it closed at 8 over the year;
+/// under "w1" the return's row stood alone at 1, beside an opening of nothing.)
+TEST_F(Openings, APartOfABatchIsSoughtInTheLettersOfTheBatchARowMoved) {
+    const int bought = buy(zinc, "2025-04-10", 10, 20, "W11");
+    const samples::Saved back =
+        books.sale_return(party, "2025-04-20").line(zinc, 1, 30).batch("W11", "122027", 50).save();
+    company.db().exec("UPDATE return2 SET batch = 'w11' WHERE return_no = ?", {back.key});
+    books.sale(party, "2025-05-10").line(zinc, 2, 30).from(bought, 2).save();
+    const Period year = company.year().settings.period();
+    struct Case {
+        const char* part;
+        int returned_in_view, opening, closing;
+    };
+    for (const Case& c : {Case{"W1", 1, 11, 9}, Case{"w1", 0, 0, 0}}) {
+        SCOPED_TRACE(c.part);
+        const Filter whole{.batch_part = c.part};
+        int in_view = 0;
+        for (const Movement& row : shown({.code = zinc}, whole))
+            in_view +=
+                row.nature == nature::receipt && row.tran_type == 4 && passes(row, whole, year) ? 1 : 0;
+        EXPECT_EQ(in_view, c.returned_in_view);
+        EXPECT_EQ(totals.balance, c.closing);
+        Decimal before;
+        const Filter from_may{.batch_part = c.part, .from = may};
+        for (const Movement& row : shown({.code = zinc}))
+            if (row.counts() && row.tdate < may && passes(row, {.batch_part = c.part}, year))
+                before += row.pur_qty - row.iss_qty;
+        shown({.code = zinc}, from_may);
+        EXPECT_EQ(totals.opening, c.opening);
+        EXPECT_EQ(before, c.opening) << "the rows before the day";
+        EXPECT_EQ(totals.balance, c.closing);
+    }
+}
+
 /// A line drawn on batches of other numbers and MRPs stands on one row, and under a batch or MRP condition
 /// that row takes what it moved on the batches kept, as their openings count each batch's own stock. LOT1 at
 /// MRP 40 and LOT2 at MRP 50 hold 5 each; a sale of 8 named LOT2 at MRP 50 draws 5 on LOT2 and 3 on LOT1 on
