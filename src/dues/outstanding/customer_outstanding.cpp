@@ -507,10 +507,13 @@ private:
                 if (request_.salesman || !std::ranges::binary_search(bill_wise_, code) ||
                     carried.contains(code))
                     continue;
-                const Decimal rest = opening_as_debit(party.opbal, party.opbalnat) - found->second;
-                if (!rest.is_zero() && opening_side(party.opbalnat)) {
+                // Where none of the bills is hers to be paid, the payment list offers the opening itself,
+                // and what was set against it is paid on what the bills leave.
+                if (opening_side(party.opbalnat)) {
                     OutstandingRow row = item(code, "Op.Balance", year_.settings.inf.finyr, {});
-                    row.bill_amt = rest;
+                    row.bill_amt = opening_as_debit(party.opbal, party.opbalnat) - found->second;
+                    row.paid_amt =
+                        settled(ItemKind::opening_balance, code) * (party.opbalnat == 'C' ? -1 : 1);
                     add_if(std::move(row));
                 }
                 continue;

@@ -531,7 +531,8 @@ private:
     }
 
     /// What the opening bills leave of the opening, owed to the supplier: the bill detail lets the clerk go
-    /// on with bills short of the balance, and the ledger holds it whole.
+    /// on with bills short of the balance, and the ledger holds it whole. Where none of the bills is his to
+    /// be paid, the payment list offers the opening itself, and what was set against it is paid on that rest.
     void add_opening_left_by_bills(const PartyLedger& party, const std::vector<OpeningBill>& bills) {
         if (party.opbal <= 0 || !opening_side(party.opbalnat))
             return;
@@ -540,14 +541,12 @@ private:
             const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
             billed += nature == 'D' ? -bill.amount : bill.amount;
         }
-        const Decimal rest = -opening_as_debit(party.opbal, party.opbalnat) - billed;
-        if (rest.is_zero())
-            return;
         OutstandingRow row = item(party.ledcode, {});
         row.ledname = indent_ + "Op.Balance     ";
         row.bill_no1 = "Op.Balance";
         row.date = row.inv_date = row.date1 = row.tr_date = row.due_on = year_.settings.inf.finyr;
-        row.bill_amt = rest;
+        row.bill_amt = -opening_as_debit(party.opbal, party.opbalnat) - billed;
+        row.paid_amt = settled(ItemKind::opening_balance, party.ledcode) * (party.opbalnat == 'C' ? 1 : -1);
         add_if(std::move(row));
     }
 
