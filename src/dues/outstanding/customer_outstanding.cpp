@@ -469,7 +469,7 @@ private:
                     return;
                 OutstandingRow row = item(bill.ledcode, cut(bill.bill_no.trimmed(), 15), bill.inv_date, {});
                 row.due_on = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
-                row.opening = true;
+                row.in_the_books = true;
                 const Decimal settled_here = settled(ItemKind::opening_bill, bill.o_rec_no);
                 if (on_account) {
                     const auto found = used.find(bill.o_rec_no);

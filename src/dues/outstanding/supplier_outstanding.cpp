@@ -196,8 +196,10 @@ private:
         for (const Note& note : valued_notes(db_, where)) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             const QString number = "DN/" + note.ref_no.trimmed();
-            // A note typed without the supplier's own date ages from its entry.
+            // A note typed without the supplier's own date ages from its entry. It is in the books from its
+            // entry, as his ledger takes it, so one whose own date is later is of the day until then.
             const QDate dated = note.doc_date.isValid() ? note.doc_date : note.date;
+            row.in_the_books = true;
             row.ledname = indent_ + pad_right(number, 15) + "   " + dd_mm(dated) + "   " + dd_mm(dated);
             row.bill_no1 = number;
             row.date = row.inv_date = row.date1 = dated;
@@ -442,7 +444,7 @@ private:
         row.bill_no1 = cut(bill.bill_no, 15);
         row.date = row.inv_date = row.date1 = row.tr_date = bill.inv_date;
         row.due_on = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
-        row.opening = true;
+        row.in_the_books = true;
         const Decimal settled_here = settled(ItemKind::opening_bill, bill.o_rec_no);
         if (on_account) {
             const auto found = used_.find(bill.o_rec_no);
