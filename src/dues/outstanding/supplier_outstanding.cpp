@@ -11,6 +11,7 @@
 #include "session/side_tables.h"
 
 #include <numeric>
+#include <set>
 
 namespace outstanding {
 
@@ -194,6 +195,7 @@ private:
         // used.
         const std::map<int, Decimal> used = settled_by_returns(db_, codes_, /*taking_by=*/reads_to_);
         for (const Note& note : valued_notes(db_, where)) {
+            debit_notes_.insert(note.return_no);
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             const QString number = "DN/" + note.ref_no.trimmed();
             // A note typed without the supplier's own date ages from its entry. It is in the books from its
@@ -513,7 +515,15 @@ private:
             Advances::of(db_, codes_, reads_to_, &looked_up_).splits;
         std::ranges::move(early_splits(splits_, later_bills(), reads_to_, /*credits_party=*/false),
                           std::back_inserter(advances));
-        std::ranges::move(early_splits(splits_, later_debits(), reads_to_, /*credits_party=*/true),
+        // His debit note set against a note of his dated after the day stands whole until then
+        // (`add_debit_notes`), so what it set there is not on account beside it as well.
+        std::vector<posting::SettlingSplit> debits_set = splits_;
+        std::erase_if(debits_set, [&](const posting::SettlingSplit& split) {
+            return split.item.kind == ItemKind::note &&
+                   std::string_view("RBC").find(split.vrec_type) != std::string_view::npos &&
+                   debit_notes_.contains(split.v_rec_no);
+        });
+        std::ranges::move(early_splits(debits_set, later_debits(), reads_to_, /*credits_party=*/true),
                           std::back_inserter(advances));
         advances.insert(advances.end(), off_side_.begin(), off_side_.end());
         // What a receipt set against a sale billed to him that the run does not list stands on account.
@@ -604,6 +614,7 @@ private:
     std::map<posting::ItemKey, Decimal> settled_;
     std::map<int, std::vector<const posting::SettlingSplit*>> purchases_settled_;
     std::map<int, Decimal> used_; ///< what each opening item settled as a settling document
+    std::set<int> debit_notes_;   ///< the supplier's debit notes listed as his items
     std::vector<OutstandingRow> rows_;
     QString warning_;
 };
