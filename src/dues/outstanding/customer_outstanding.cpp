@@ -469,7 +469,7 @@ private:
                     return;
                 OutstandingRow row = item(bill.ledcode, cut(bill.bill_no.trimmed(), 15), bill.inv_date, {});
                 row.due_on = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
-                row.opening = true;
+                row.in_the_books = true;
                 const Decimal settled_here = settled(ItemKind::opening_bill, bill.o_rec_no);
                 if (on_account) {
                     const auto found = used.find(bill.o_rec_no);
@@ -507,10 +507,13 @@ private:
                 if (request_.salesman || !std::ranges::binary_search(bill_wise_, code) ||
                     carried.contains(code))
                     continue;
-                const Decimal rest = opening_as_debit(party.opbal, party.opbalnat) - found->second;
-                if (!rest.is_zero() && opening_side(party.opbalnat)) {
+                // Where none of the bills is hers to be paid, the payment list offers the opening itself,
+                // and what was set against it is paid on what the bills leave.
+                if (opening_side(party.opbalnat)) {
                     OutstandingRow row = item(code, "Op.Balance", year_.settings.inf.finyr, {});
-                    row.bill_amt = rest;
+                    row.bill_amt = opening_as_debit(party.opbal, party.opbalnat) - found->second;
+                    row.paid_amt =
+                        settled(ItemKind::opening_balance, code) * (party.opbalnat == 'C' ? -1 : 1);
                     add_if(std::move(row));
                 }
                 continue;

@@ -37,8 +37,10 @@ struct OutstandingRow {
     QString sorc_id;                  ///< the document key for drill-down
     QString chq_no;
     int prn_order = 0;
-    /// An opening bill: the ledger holds it in the opening, so it counts on every day whatever its date.
-    bool opening = false;
+    /// In the books on the day whatever the date that it ages from: an opening bill, which the ledger holds
+    /// in the opening, or a supplier's debit note entered before his own date on it, which the books take
+    /// from its entry. Dated after the day, it is aged as of the day itself.
+    bool in_the_books = false;
 
     /// What is outstanding on the row: its periods, or a total row's sum.
     Decimal outstanding() const;

@@ -297,9 +297,9 @@ Ageing Ageing::of(const Year& year, QDate as_on) {
 
 void Ageing::age(OutstandingRow& row) const {
     // An item without a date is older than any other; one dated after the year's last day is, as on that day,
-    // of the day itself, and so is an opening bill dated after the day.
+    // of the day itself, and so is an item dated after the day that the books hold on it.
     int days = row.date.isValid() ? static_cast<int>(row.date.daysTo(as_on)) : 0;
-    if (days < 0 && (row.date <= counts_to || row.opening))
+    if (days < 0 && (row.date <= counts_to || row.in_the_books))
         days = 0;
     const std::optional<int> period = row.date.isValid() ? ageing_period(days, limits) : std::optional(4);
     row.due_per = days;

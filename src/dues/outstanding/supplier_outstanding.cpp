@@ -11,6 +11,7 @@
 #include "session/side_tables.h"
 
 #include <numeric>
+#include <set>
 
 namespace outstanding {
 
@@ -196,8 +197,10 @@ private:
         for (const Note& note : valued_notes(db_, where)) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             const QString number = "DN/" + note.ref_no.trimmed();
-            // A note typed without the supplier's own date ages from its entry.
+            // A note typed without the supplier's own date ages from its entry. It is in the books from its
+            // entry, as his ledger takes it, so one whose own date is later is of the day until then.
             const QDate dated = note.doc_date.isValid() ? note.doc_date : note.date;
+            row.in_the_books = true;
             row.ledname = indent_ + pad_right(number, 15) + "   " + dd_mm(dated) + "   " + dd_mm(dated);
             row.bill_no1 = number;
             row.date = row.inv_date = row.date1 = dated;
@@ -442,7 +445,7 @@ private:
         row.bill_no1 = cut(bill.bill_no, 15);
         row.date = row.inv_date = row.date1 = row.tr_date = bill.inv_date;
         row.due_on = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
-        row.opening = true;
+        row.in_the_books = true;
         const Decimal settled_here = settled(ItemKind::opening_bill, bill.o_rec_no);
         if (on_account) {
             const auto found = used_.find(bill.o_rec_no);
@@ -555,7 +558,8 @@ private:
     }
 
     /// What the opening bills leave of the opening, owed to the supplier: the bill detail lets the clerk go
-    /// on with bills short of the balance, and the ledger holds it whole.
+    /// on with bills short of the balance, and the ledger holds it whole. Where none of the bills is his to
+    /// be paid, the payment list offers the opening itself, and what was set against it is paid on that rest.
     void add_opening_left_by_bills(const PartyLedger& party, const std::vector<OpeningBill>& bills) {
         if (party.opbal <= 0 || !opening_side(party.opbalnat))
             return;
@@ -564,14 +568,12 @@ private:
             const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
             billed += nature == 'D' ? -bill.amount : bill.amount;
         }
-        const Decimal rest = -opening_as_debit(party.opbal, party.opbalnat) - billed;
-        if (rest.is_zero())
-            return;
         OutstandingRow row = item(party.ledcode, {});
         row.ledname = indent_ + "Op.Balance     ";
         row.bill_no1 = "Op.Balance";
         row.date = row.inv_date = row.date1 = row.tr_date = row.due_on = year_.settings.inf.finyr;
-        row.bill_amt = rest;
+        row.bill_amt = -opening_as_debit(party.opbal, party.opbalnat) - billed;
+        row.paid_amt = settled(ItemKind::opening_balance, party.ledcode) * (party.opbalnat == 'C' ? 1 : -1);
         add_if(std::move(row));
     }
 

@@ -2,6 +2,7 @@
 
 #include "ledger/build.h"
 #include "masters/accounts/head/opening.h"
+#include "posting/adjustment/adjustment.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -518,6 +519,59 @@ TEST(OpeningsEdited, AnOpeningBillNumberedIntoAnotherSeriesStandsThereAsItsLedge
                 << "series " << series;
         }
         EXPECT_EQ(disagreements(year), "");
+    }
+}
+
+/// The account window enters for a bill-wise party a debit opening bill OB/D alone beside an opening owed to
+/// it. No bill of the party stands to be paid, so the payment list offers its opening balance, and money is
+/// set against it. Veda, a supplier, opens owed 600 with OB/D of 300, so that the bills leave 600 + 300 = 900
+/// of it owed to him, and is paid 250 on 12/05 and sends his credit note of 100 on 20/06 against it: his
+/// ledger -600 + 250 = -350 on 31/05 and -350 + 100 = -250 from 30/06, his outstanding 900 - 250 - 300 = 350
+/// and 900 - 350 - 300 = 250 (it showed 600 on every day). Kiran, a customer, opens with 500 owed to her
+/// with OB/D of 200, the bills leaving 700 on account, and is paid 300 on 12/05 against it: her ledger -500 +
+/// 300 = -200, her outstanding -700 + 300 + 200 = -200 (it showed -500).
+TEST(OpeningsEdited, MoneySetAgainstTheOpeningBesideDebitBillsTakesFromWhatTheBillsLeaveOfIt) {
+    struct Case {
+        const char* party;
+        bool supplier;
+        Decimal opening, bill, paid, credited;
+        std::vector<std::pair<const char*, Decimal>> owed; ///< on each day, in the ledger and the outstanding
+    };
+    const std::vector<Case> cases{
+        {"Veda", true, 600, 300, 250, 100, {{"2025-05-31", 350}, {"2025-06-30", 250}, {"2026-03-31", 250}}},
+        {"Kiran", false, 500, 200, 300, 0, {{"2025-05-31", -200}, {"2026-03-31", -200}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.party);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const samples::Fields opened{{"balmthd", "B"}, {"opbal", c.opening}, {"opbalnat", 'C'}};
+        const int party = c.supplier ? books.supplier(c.party, opened) : books.customer(c.party, opened);
+        const int rebate = books.expense("Rebate");
+        const QDate billed = day("2025-03-01");
+        masters::store_opening_bills(db, party, 0, {{0, "OB/D", billed, billed, 'D', c.bill}});
+        posting::AdjustmentTable offered;
+        posting::pymt_adj(company.year(), offered, party, {});
+        ASSERT_TRUE(std::ranges::any_of(offered, [&](const posting::AdjustmentRow& row) {
+            return row.item == posting::ItemKey{posting::ItemKind::opening_balance, party};
+        }));
+        const samples::Saved opening{.kind = samples::Kind::OpeningBalance, .key = party, .total = c.opening};
+        books.payment(party, "2025-05-12", c.paid).settles(opening, c.paid).save();
+        if (c.credited > 0)
+            books.credit_note_from(party, "2025-06-20", rebate)
+                .amount(c.credited)
+                .settles(opening, c.credited)
+                .save();
+
+        const Year year = company.year();
+        const Decimal sign = c.supplier ? Decimal(-1) : Decimal(1);
+        for (const auto& [on, owed] : c.owed) {
+            SCOPED_TRACE(on);
+            EXPECT_EQ(ledger_on(year, party, day(on)), owed * sign);
+            EXPECT_EQ(owed_on(year, party, c.supplier, day(on)), owed);
+        }
+        EXPECT_THAT(expect_correction_keeps_and_reports_agree(db, year), testing::IsEmpty());
     }
 }
 

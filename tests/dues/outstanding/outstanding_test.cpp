@@ -93,6 +93,35 @@ TEST_F(Outstanding, ASupplierOwesWhatTheSettlementsMadeByTheDayLeaveOpen) {
     EXPECT_TRUE(outstanding.warning.isEmpty());
 }
 
+/// Veda's debit note of 31 is entered on 25/11 and dated 05/12 by him. His ledger takes it from its entry:
+/// 1,000 + 31 = 1,031 owed on 30/11. The outstanding lists it from its entry too, aged from his date, so as
+/// on 30/11 it is of that day itself, 0 days old (it stood at -5 days in no period, and the supplier's total
+/// was 1,000); as on 10/12 it is 5 days old.
+TEST_F(Outstanding, ASuppliersDebitNoteEnteredBeforeHisDateOnItIsOwedFromItsEntryAsHisLedgerHasIt) {
+    const int supplier = books.supplier("Veda Labs");
+    books.purchase(supplier, "2025-11-10").line("Zinc 20", 10, 100).set("invno", "V-1").save();
+    books.debit_note_from(supplier, "2025-11-25", expense)
+        .amount(31)
+        .set("ref_no", "8")
+        .set("doc_date", "20251205")
+        .save();
+    Decimal ledger_on_the_day;
+    for (const ledger::Row& row : ledger::build_ledger(company.year(), {supplier}).rows)
+        if (row.date.isValid() && row.date <= day("2025-11-30"))
+            ledger_on_the_day += row.db_amt - row.cr_amt;
+    EXPECT_EQ(ledger_on_the_day, Decimal(-1031));
+
+    for (const auto& [on, age] : {std::pair("2025-11-30", 0), std::pair("2025-12-10", 5)}) {
+        SCOPED_TRACE(on);
+        const outstanding::Outstanding outstanding = outstanding::supplier_outstanding(
+            company.year(), {.as_on = day(on), .parties = {chosen(supplier, "VEDA LABS")}});
+        EXPECT_THAT(shown(outstanding), ElementsAre("V-1               10/11   10/11|1000.00/0.00/1000.00|1",
+                                                    "DN/8              05/12   05/12|31.00/0.00/31.00|1"));
+        EXPECT_EQ(outstanding.rows[1].due_per, age);
+        EXPECT_EQ(outstanding::total_dues(outstanding), Decimal(1031));
+    }
+}
+
 TEST_F(Outstanding, SeveralSuppliersGetHeadingsIndentsTotalsAndAWarningOfOtherAccounts) {
     const int veda = books.supplier("Veda Labs", {{"address1", "12 Mill Road"}});
     const int arun = books.supplier("Arun Pharma");

@@ -1406,6 +1406,39 @@ TEST(RareAccounts, MoneyOrANoteSetAgainstALaterCreditNoteOnASuppliersAccountStan
                        {"Wira", wira, true, "2026-03-31", 430_d}});
 }
 
+/// The supplier's own debit note set against his credit note dated after it, as another program writes it:
+/// Zeta sells us 500 on 05/04, sends his credit note of 100 of 13/02/2026 and his debit note of 30 of 07/06,
+/// which is set against that credit note. His debit note stands whole until the credit note's day, as his
+/// ledger has both: we owe him 500 + 30 = 530 on 31/07 and 12/02 (the outstanding gave 560, counting the
+/// debit note whole and what it set against the later note on account beside it), and from 13/02 530 - 100 =
+/// 430. The same across two branches in November: Tara sells us 1,000 on 26/11 on branch 2, and her debit
+/// note of 31 of 24/11, on branch 2 too, is set against her credit note of 50 of 15/12 on branch 1: owed
+/// 1,031 on 30/11 (it gave 1,062) and 981 from 15/12.
+TEST(RareAccounts, ASuppliersDebitNoteSetAgainstHisLaterCreditNoteStandsWholeOnceUntilItsDay) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
+    const int tara = books.supplier("Tara", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.purchase(zeta, "2025-04-05").line("Zinc", 1, 500).save();
+    const auto his = books.credit_note_from(zeta, "2026-02-13", rebate).amount(100).save();
+    books.debit_note_from(zeta, "2025-06-07", rebate).amount(30).settles(his, 30).save();
+    books.purchase(tara, "2025-11-26").line("Zinc", 1, 1000).branch(2).save();
+    const auto hers = books.credit_note_from(tara, "2025-12-15", rebate).amount(50).branch(1).save();
+    books.debit_note_from(tara, "2025-11-24", rebate).amount(31).branch(2).settles(hers, 31).save();
+
+    const Year year = company.year();
+    expect_balances(year,
+                    {{"Zeta", zeta, {{"2025-07-31", -530_d}, {"2026-02-12", -530_d}, {"2026-03-31", -430_d}}},
+                     {"Tara", tara, {{"2025-11-30", -1031_d}, {"2025-12-15", -981_d}}}});
+    expect_owed(year, {{"Zeta", zeta, true, "2025-07-31", 530_d},
+                       {"Zeta", zeta, true, "2026-02-12", 530_d},
+                       {"Zeta", zeta, true, "2026-03-31", 430_d},
+                       {"Tara", tara, true, "2025-11-30", 1031_d},
+                       {"Tara", tara, true, "2025-12-15", 981_d}});
+    expect_every_report_agrees(company, {1, 2});
+}
+
 /// Money that another program set against a voucher line or a note standing on its own side of the party's
 /// account: a receipt against a journal's credit to the customer or against our credit note to her, a receipt
 /// voucher's credit line against such a journal line, and a payment against a journal's debit to the supplier
