@@ -164,10 +164,12 @@ std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<
     db::Values values{db::list(parties)};
     if (taking_only || taking_by.isValid())
         sql += " AND " + posting::takes_from_item("s");
-    // A note set against a later note stands whole until that note's day, as the ledger has it.
+    // A note set against a later note or return stands whole until the day the books take that one, as the
+    // ledger has it: a return's by its credit note.
     if (taking_by.isValid()) {
         sql += " AND NOT EXISTS (SELECT 1 FROM return1 item WHERE s.sorc_type = 'R' AND item.return_no = "
-               "s.sorc_rec AND item.date > ?)";
+               "s.sorc_rec AND " +
+               posting::posted_on("item") + " > ?)";
         values.push_back(taking_by);
     }
     // A purchase stands in every series; a bill, opening bill or note in its own.

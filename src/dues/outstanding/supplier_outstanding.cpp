@@ -190,9 +190,11 @@ private:
         const db::Where where{"n.salepur = 'L' AND n.credit_nt <> 1 AND n.status <> 'X' AND n.date <= ? AND "
                               "n.ledcode IN (?)",
                               {reads_to_, db::list(codes_)}};
-        // What the supplier's debit note was set against (a credit note of his, by another program) it has
-        // used.
-        const std::map<int, Decimal> used = settled_by_returns(db_, codes_, /*taking_by=*/reads_to_);
+        // What the supplier's debit note was set against (a credit note of his or goods sent back to him, by
+        // another program) it has used, whatever that item's day: what it set against one the books take
+        // after the day stands on account beside it until then (`later_debits`).
+        const std::map<int, Decimal> used =
+            settled_by_returns(db_, codes_, /*taking_by=*/{}, /*taking_only=*/true);
         for (const Note& note : valued_notes(db_, where)) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             const QString number = "DN/" + note.ref_no.trimmed();
