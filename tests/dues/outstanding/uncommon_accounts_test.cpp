@@ -1325,28 +1325,38 @@ TEST(RareAccounts, ANoteSetAgainstANoteTheBooksTakeLaterIsCountedOnceUntilThen) 
 /// takes 100 from it: he closes at 1,000 - 100 = 900 Cr. Carried, he opens at 900 with the return waiting
 /// for its credit, used 0 (the copy held the 100 of the year before, which the next year's correction took
 /// to 0); carried again after our payment of 50 of 25/03 on account, he opens at 850 and the copy stays at
-/// 0. Asha is billed 1,000, so that the year closes at no profit.
+/// 0. Wira, as Veda but his return left credited, so that our payment stands on its own side of his
+/// account and takes nothing (a guard): he closes at 1,000 - 300 - 100 = 600 Cr, and the payment, which
+/// holds no advance of its own to carry, comes over in the 600 he opens at. Asha is billed 1,000 and Bina
+/// 700, so that the year closes at no profit.
 TEST(RareAccounts, AReturnCarriedIntoTheNextYearHasUsedOnlyWhatThatYearSetsAgainstIt) {
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books(db);
     const int veda = books.supplier("Veda", {{"balmthd", "B"}});
-    const int asha = books.customer("Asha", {{"balmthd", "B"}});
-    books.purchase(veda, "2026-02-05").line("Zinc", 10, 100).save();
-    books.sale(asha, "2026-02-06").line("Iron", 10, 100).save();
-    const auto back = books.purchase_return(veda, "2026-02-20").line("Zinc", 3, 100).save();
-    const auto paid = books.payment(veda, "2026-03-10", 100).save();
-    db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
-            {back.key, paid.key});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    books.sale(books.customer("Asha", {{"balmthd", "B"}}), "2026-02-06").line("Iron", 10, 100).save();
+    books.sale(books.customer("Bina", {{"balmthd", "B"}}), "2026-02-06").line("Iron", 7, 100).save();
+    std::vector<samples::Saved> sent_back;
+    for (const int supplier : {veda, wira}) {
+        books.purchase(supplier, "2026-02-05").line("Zinc", 10, 100).save();
+        sent_back.push_back(books.purchase_return(supplier, "2026-02-20").line("Zinc", 3, 100).save());
+        const auto paid = books.payment(supplier, "2026-03-10", 100).save();
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {sent_back.back().key, paid.key});
+    }
+    const samples::Saved back = sent_back.front();
     db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
     stock::cor_bal(company.year());
     ASSERT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {back.key}), 100_d);
     expect_every_report_agrees(company);
-    expect_balances(company.year(), {{"Veda", veda, {{"2026-03-31", -900_d}}}});
+    expect_balances(company.year(),
+                    {{"Veda", veda, {{"2026-03-31", -900_d}}}, {"Wira", wira, {{"2026-03-31", -600_d}}}});
 
     const admin::CarryResult carried = carry_next_year(company);
     db::Connection next = open_next_year(company, carried);
     const int veda2 = carried_code(next, veda);
+    const int wira2 = carried_code(next, wira);
     const auto held = [&](Decimal owed) {
         expect_year_agrees(next);
         EXPECT_EQ(next.value<Decimal>("SELECT r.adj_amt FROM return1 r JOIN l_y_file f ON f.curr_rec = "
@@ -1354,8 +1364,10 @@ TEST(RareAccounts, AReturnCarriedIntoTheNextYearHasUsedOnlyWhatThatYearSetsAgain
                                       {back.key}),
                   0_d);
         const Opened opened(next);
-        expect_balances(opened.year, {{"Veda", veda2, {{"2026-04-01", -owed}}}});
-        expect_owed(opened.year, {{"Veda", veda2, true, "2026-04-01", owed}});
+        expect_balances(opened.year, {{"Veda", veda2, {{"2026-04-01", -owed}}},
+                                      {"Wira", wira2, {{"2026-04-01", -600_d}}}});
+        expect_owed(opened.year,
+                    {{"Veda", veda2, true, "2026-04-01", owed}, {"Wira", wira2, true, "2026-04-01", 600_d}});
     };
     {
         SCOPED_TRACE("carried");
