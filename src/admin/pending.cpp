@@ -231,11 +231,16 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
             continue;
         }
         ++pending_count;
-        const db::Assignments values = db::copied_values(old, {.new_key = true, .without_tag = true},
-                                                         {{"ledcode", accounts.at(old.ledcode)},
-                                                          {"against", translated(accounts, old.against)},
-                                                          {"date", carried_day(carry, old.date)},
-                                                          {"cn_date", carried_day(carry, old.cn_date)}});
+        // What was set against the return, or by it, in the year before is in that year's items and in the
+        // balance carried; the copy has used only what the receiving year sets against it or by it, which
+        // is nothing when it is made and its own figure when it is brought up to date, as the correction of
+        // that year's balances counts it.
+        const db::Assignments values =
+            db::copied_values(old, {.leave_out = {"adj_amt"}, .new_key = true, .without_tag = true},
+                              {{"ledcode", accounts.at(old.ledcode)},
+                               {"against", translated(accounts, old.against)},
+                               {"date", carried_day(carry, old.date)},
+                               {"cn_date", carried_day(carry, old.cn_date)}});
         int copy = 0;
         if (!copied) {
             copy = insert_return(carry, values, old.return_no);

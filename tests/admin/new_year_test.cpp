@@ -62,12 +62,6 @@ struct CarriedLine {
 };
 DB_ROW(CarriedLine, l_y_code, quantity)
 
-struct CopyLink {
-    int l_y_code = 0;
-    int curr_rec = 0;
-};
-DB_ROW(CopyLink, l_y_code, curr_rec)
-
 /// The tables whose rows differ.
 std::vector<QString> changed(const std::map<QString, QString>& before,
                              const std::map<QString, QString>& after) {
@@ -195,22 +189,9 @@ TEST_F(NewYear, OpensWithTheClosingBalancesAndStockOfTheYearBefore) {
     // Each batch opens with what the year before left of it.
     EXPECT_THAT(samples::stock_faults(next), IsEmpty());
     EXPECT_THAT(samples::ledger_faults(next), IsEmpty());
-    // A carried return keeps what the old year settled of it, which the new year's splits do not show; every
-    // other figure of what is settled agrees with the splits.
-    const auto kept_settled = [&] {
-        std::vector<std::string> kept;
-        for (const CopyLink& link : next.all<CopyLink>(
-                 "SELECT l_y_code, curr_rec FROM l_y_file WHERE ent_type = 'R1' ORDER BY curr_rec")) {
-            const auto settled = old_year.value<QString>(
-                "SELECT adj_amt FROM return1 WHERE return_no = ? AND salepur <> 'L' AND adj_amt <> 0",
-                {link.l_y_code});
-            if (!settled.isEmpty())
-                kept.push_back("return1 " + std::to_string(link.curr_rec) + " holds adj_amt " +
-                               settled.toStdString() + ", not 0.00");
-        }
-        return kept;
-    }();
-    EXPECT_EQ(samples::settlement_faults(next), kept_settled);
+    // Every figure of what is settled agrees with the new year's splits, a carried return's among them: what
+    // the old year set against it stays in that year.
+    EXPECT_THAT(samples::settlement_faults(next), IsEmpty());
     EXPECT_THAT(samples::serial_faults(next), IsEmpty());
     const auto closing = samples::stock_from_documents(old_year).batches;
     std::map<int, Decimal> carried;

@@ -115,8 +115,9 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
 
 /// What the returns and notes of some parties set against items as settling documents, advances included,
 /// by the document's number. With `taking_by`, only the splits that take from their items
-/// (`posting::takes_from_item`) and whose item stands by that day: what a debit note set against a credit
-/// note of the other side dated by then, say, and not what it set beside a bill of its own side. With
+/// (`posting::takes_from_item`) and whose item the books take by that day: what a debit note set against a
+/// credit note of the other side dated by then, or a return credited by then, say, and not what it set beside
+/// a bill of its own side. With
 /// `taking_only`, only the splits that take from their items, whatever their item's day: what a document set
 /// against an item dated later stands on account beside it until then (`early_splits`). With a bill
 /// `series`, only what they set against the items that a run of that series lists on `side`, which reads a

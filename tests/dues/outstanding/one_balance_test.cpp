@@ -2464,6 +2464,11 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.turn_notes_as_other_programs();
     run.set_credit_notes_on_their_items_side();
     run.turn_drafts_for_their_party();
+    run.cancel_purchases_holding_their_splits();
+    // Not yet `set_money_on_its_returns_side`: a return whose credit note another program takes away turns
+    // what is set against it into a split that takes, and its stored figure waits for the correction.
+    run.set_money_on_other_parties_openings();
+    run.set_credit_notes_of_the_other_shapes();
     run.move_suppliers_across_the_state();
     if (series)
         run.keep_bill_series();

@@ -1439,6 +1439,121 @@ TEST(RareAccounts, ASuppliersDebitNoteSetAgainstHisLaterCreditNoteStandsWholeOnc
     expect_every_report_agrees(company, {1, 2});
 }
 
+/// A note on the side of the party's bills set against a note or return on the other side that the books take
+/// later, as another program sets notes against notes: until that day the note stands whole in the ledger,
+/// so what it set there stands on account beside what it leaves, and is counted once. Veda sells us 500 on
+/// 05/04; his debit note of 50 of 09/08 sets 30 against his credit note of 100 of 25/02/2026: we owe 550 on
+/// 30/09 and 24/02 (the outstanding gave 580, the debit note whole and its 30 on account as well), and
+/// 550 - 100 = 450 from 25/02. Wira sells us 500 on 05/04 and takes back 100 of it on 01/08, credited by
+/// the note of 15/10; his debit note of 50 of 09/08 sets 30 against those goods: 550 on 30/09, 450 from
+/// 15/10. Kavya is billed 500 on 05/04; our debit note of 50 of 09/08 sets 30 against our credit note to her
+/// of 100 of 25/02/2026: 550 and then 450. Tara, billed 500 on 05/04, returns 100 of it on 01/08 with the
+/// credit note of 15/10, and our debit note of 50 of 09/08 sets 30 against the return: 550 on 30/09 and on
+/// 14/10 (the outstanding gave 520 from the return's entry), 450 from 15/10.
+TEST(RareAccounts, ANoteSetAgainstANoteTheBooksTakeLaterIsCountedOnceUntilThen) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    const int kavya = books.customer("Kavya", {{"balmthd", "B"}});
+    const int tara = books.customer("Tara", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.purchase(veda, "2025-04-05").line("Zinc", 5, 100).save();
+    const auto bought = books.purchase(wira, "2025-04-05").line("Zinc", 5, 100).save();
+    books.sale(kavya, "2025-04-05").line("Zinc", 5, 100).save();
+    const auto billed = books.sale(tara, "2025-04-05").line("Zinc", 5, 100).save();
+    const auto his = books.credit_note_from(veda, "2026-02-25", rebate).amount(100).save();
+    books.debit_note_from(veda, "2025-08-09", rebate).amount(50).settles(his, 30).save();
+    const auto back = books.purchase_return(wira, "2025-08-01").line("Zinc", 1, 100).save();
+    const auto ours = books.credit_note_to(kavya, "2026-02-25", rebate).amount(100).save();
+    books.debit_note_to(kavya, "2025-08-09", rebate).amount(50).settles(ours, 30).save();
+    const auto hers = books.sale_return(tara, "2025-08-01").line("Zinc", 1, 100).save();
+    db.exec("UPDATE return1 SET cn_date = '20251015' WHERE return_no IN (?, ?)", {back.key, hers.key});
+    // As another program stores it: the note's split moved onto the return, and the return's figure raised.
+    for (const auto& [note, returned] :
+         {std::pair(books.debit_note_from(wira, "2025-08-09", rebate).amount(50).settles(bought, 30).save(),
+                    back),
+          {books.debit_note_to(tara, "2025-08-09", rebate).amount(50).settles(billed, 30).save(), hers}}) {
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type IN ('R', 'B', 'C') AND "
+                "v_rec_no = ? AND amount = 30",
+                {returned.key, note.key});
+        db.exec("UPDATE return1 SET adj_amt = adj_amt + 30 WHERE return_no = ?", {returned.key});
+    }
+
+    expect_every_report_agrees(company);
+    expect_owing_on_both_sides(
+        company,
+        {{"Veda", veda, true, {{"2025-09-30", 550_d}, {"2026-02-24", 550_d}, {"2026-03-31", 450_d}}},
+         {"Wira", wira, true, {{"2025-09-30", 550_d}, {"2025-10-14", 550_d}, {"2025-10-15", 450_d}}},
+         {"Kavya", kavya, false, {{"2025-09-30", 550_d}, {"2026-02-24", 550_d}, {"2026-03-31", 450_d}}},
+         {"Tara", tara, false, {{"2025-09-30", 550_d}, {"2025-10-14", 550_d}, {"2026-03-31", 450_d}}}});
+}
+
+/// A return carried into the next year has used only what that year sets against it: what the year before
+/// set against it is in that year's items and in the balance carried. Veda sells us 1,000 on 05/02/2026 and
+/// takes back 300 of it on 20/02, credited; our payment of 100 of 10/03 is set against those goods by another
+/// program, which then takes the credit note away, so that the return reaches no account and the payment
+/// takes 100 from it: he closes at 1,000 - 100 = 900 Cr. Carried, he opens at 900 with the return waiting
+/// for its credit, used 0 (the copy held the 100 of the year before, which the next year's correction took
+/// to 0); carried again after our payment of 50 of 25/03 on account, he opens at 850 and the copy stays at
+/// 0. Wira, as Veda but his return left credited, so that our payment stands on its own side of his
+/// account and takes nothing (a guard): he closes at 1,000 - 300 - 100 = 600 Cr, and the payment, which
+/// holds no advance of its own to carry, comes over in the 600 he opens at. Asha is billed 1,000 and Bina
+/// 700, so that the year closes at no profit.
+TEST(RareAccounts, AReturnCarriedIntoTheNextYearHasUsedOnlyWhatThatYearSetsAgainstIt) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    books.sale(books.customer("Asha", {{"balmthd", "B"}}), "2026-02-06").line("Iron", 10, 100).save();
+    books.sale(books.customer("Bina", {{"balmthd", "B"}}), "2026-02-06").line("Iron", 7, 100).save();
+    std::vector<samples::Saved> sent_back;
+    for (const int supplier : {veda, wira}) {
+        books.purchase(supplier, "2026-02-05").line("Zinc", 10, 100).save();
+        sent_back.push_back(books.purchase_return(supplier, "2026-02-20").line("Zinc", 3, 100).save());
+        const auto paid = books.payment(supplier, "2026-03-10", 100).save();
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {sent_back.back().key, paid.key});
+    }
+    const samples::Saved back = sent_back.front();
+    db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
+    stock::cor_bal(company.year());
+    ASSERT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {back.key}), 100_d);
+    expect_every_report_agrees(company);
+    expect_balances(company.year(),
+                    {{"Veda", veda, {{"2026-03-31", -900_d}}}, {"Wira", wira, {{"2026-03-31", -600_d}}}});
+
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    const int veda2 = carried_code(next, veda);
+    const int wira2 = carried_code(next, wira);
+    const auto held = [&](Decimal owed) {
+        expect_year_agrees(next);
+        EXPECT_EQ(next.value<Decimal>("SELECT r.adj_amt FROM return1 r JOIN l_y_file f ON f.curr_rec = "
+                                      "r.return_no AND f.ent_type = 'R1' WHERE f.l_y_code = ?",
+                                      {back.key}),
+                  0_d);
+        const Opened opened(next);
+        expect_balances(opened.year, {{"Veda", veda2, {{"2026-04-01", -owed}}},
+                                      {"Wira", wira2, {{"2026-04-01", -600_d}}}});
+        expect_owed(opened.year,
+                    {{"Veda", veda2, true, "2026-04-01", owed}, {"Wira", wira2, true, "2026-04-01", 600_d}});
+    };
+    {
+        SCOPED_TRACE("carried");
+        held(900_d);
+    }
+    books.payment(veda, "2026-03-25", 50).save();
+    admin::carry_again({test_server(), company.base_name(), carried.ccode, Side::A, true},
+                       one_balance::with_documents);
+    {
+        SCOPED_TRACE("carried again");
+        held(850_d);
+    }
+}
+
 /// Money that another program set against a voucher line or a note standing on its own side of the party's
 /// account: a receipt against a journal's credit to the customer or against our credit note to her, a receipt
 /// voucher's credit line against such a journal line, and a payment against a journal's debit to the supplier
