@@ -65,6 +65,23 @@ struct ReturnLines : StoredStock {
         return twin;
     }
     QString batch_totals() { return row("batch, rcvd_qnt", "batch_stock ORDER BY batch"); }
+    /// A return of `kind` ('S' from a customer, 'P' to a supplier) of 5 + 1 free broken goods of Zinc, saved
+    /// on books that held no return and no broken stock before; with `box`, the line holds a box besides.
+    ReturnEntry with_broken_goods(char kind, bool box = false) {
+        db.exec("DELETE FROM return1");
+        db.exec("UPDATE product1 SET brk_stock = 0");
+        const ReturnEntry entry = new_return(kind);
+        if (kind == 'S') {
+            SaleReturnRow line = goods(5, "1");
+            line.case_qnt = box ? 1 : 0;
+            sr_br_save::add_record(entry, line, breakage_line);
+        } else {
+            pr_br_save::add_record(entry, goods<PurchaseReturnRow>(5, "1"), breakage_line);
+            if (box)
+                db.exec("UPDATE return2 SET case_qnt = 1");
+        }
+        return entry;
+    }
     /// The document is retail, and the line a box besides its loose units.
     void in_loose_units(ReturnEntry& entry, SaleReturnRow& line) {
         entry.header.retail = 'Y';
@@ -841,18 +858,7 @@ TEST_F(ReturnLines, BrokenGoodsFollowTheirReturnAtOnceWhenAnotherProgramChangesI
     for (const char kind : {'S', 'P'}) {
         for (const Change& change : changes) {
             SCOPED_TRACE(std::string(1, kind) + ", " + change.name);
-            db.exec("DELETE FROM return1");
-            db.exec("UPDATE product1 SET brk_stock = 0");
-            const ReturnEntry entry = new_return(kind);
-            if (kind == 'S') {
-                SaleReturnRow line = goods(5, "1");
-                line.case_qnt = 1;
-                sr_br_save::add_record(entry, line, breakage_line);
-            } else {
-                auto line = goods<PurchaseReturnRow>(5, "1");
-                pr_br_save::add_record(entry, line, breakage_line);
-                db.exec("UPDATE return2 SET case_qnt = 1");
-            }
+            const ReturnEntry entry = with_broken_goods(kind, true);
             const std::string whole = kind == 'S' ? "6" : "-6";
             EXPECT_EQ(of_item(zinc, "brk_stock").toStdString(), whole);
             const std::string update = "UPDATE return1 SET ";
@@ -922,15 +928,7 @@ TEST_F(ReturnLines, BrokenGoodsFollowTheirLinesAtOnceWhenAnotherProgramChangesTh
         const int sign = kind == 'S' ? 1 : -1;
         for (const Change& change : changes) {
             SCOPED_TRACE(std::string(1, kind) + ", " + change.name);
-            db.exec("DELETE FROM return1");
-            db.exec("UPDATE product1 SET brk_stock = 0");
-            const ReturnEntry entry = new_return(kind);
-            if (kind == 'S') {
-                SaleReturnRow line = goods(5, "1");
-                sr_br_save::add_record(entry, line, breakage_line);
-            } else {
-                pr_br_save::add_record(entry, goods<PurchaseReturnRow>(5, "1"), breakage_line);
-            }
+            const ReturnEntry entry = with_broken_goods(kind);
             EXPECT_EQ(broken(), QString("%1 0").arg(6 * sign));
             QString sql = change.sql;
             sql.replace("{iron}", QString::number(iron)).replace("{zinc}", QString::number(zinc));
