@@ -392,7 +392,8 @@ END//
 
 -- What a return line brings into the broken stock (less what it sends on from it, which is below 0), as the
 -- stock correction counts it (`broken_stock_of_lines`), by its return `document` as it stands in the table and
--- the line's own type, mark and quantities: nothing where the line counts none.
+-- the line's own type, mark and quantities: nothing where the line counts none. A return inside the cancelled
+-- purchase whose deletion is deleting it (@cancelled_purchase_gone) is kept on it still.
 CREATE FUNCTION broken_goods_of(document INT, line_kind CHAR(1), line_mark CHAR(1), line_quantity DECIMAL(20,7),
                                 line_free VARCHAR(255), line_deal VARCHAR(255), line_cases DECIMAL(20,7),
                                 line_box INT) RETURNS DECIMAL(30,4) READS SQL DATA
@@ -410,7 +411,8 @@ CREATE FUNCTION broken_goods_of(document INT, line_kind CHAR(1), line_mark CHAR(
           AND NOT (r.salepur = 'J' AND r.with_bill = 'Y'
                    AND EXISTS (SELECT 1 FROM c_order kept WHERE kept.order_no = r.order_no AND kept.bil_status = 'X')
                    OR r.salepur = 'K'
-                   AND EXISTS (SELECT 1 FROM purchase kept WHERE kept.pno = r.order_no AND kept.inv_stat = 'X'))),
+                   AND (EXISTS (SELECT 1 FROM purchase kept WHERE kept.pno = r.order_no AND kept.inv_stat = 'X')
+                        OR r.order_no <=> @cancelled_purchase_gone))),
         0)//
 
 -- The broken goods of a return leave the broken stock (direction -1) or come into it (1) as the stock
