@@ -120,8 +120,8 @@ void remove_document(Store& store, const Saved& document) {
     case Kind::OpeningBalance:
         throw std::logic_error("An opening is changed in the account master, not deleted");
     default:
+        // The triggers take its broken goods out of the broken stock.
         undo_splits(store, 'R', key);
-        undo_broken_stock(store, key);
         release_splits(db, 'R', {key});
         db.exec("DELETE FROM return1 WHERE return_no = ?", {key});
     }

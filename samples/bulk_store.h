@@ -21,6 +21,9 @@ public:
     int add(const Table& table, const Fields& row, bool billed = false) override;
     void raise(const Table& table, int key, const std::string& column, Decimal amount) override;
     void draw(const DrawRow& draw) override;
+    void keep_broken_stock(int item, Decimal packs) override {
+        raise(tables::items, item, "brk_stock", packs);
+    }
 
     ItemTerms item(int code) override;
     PartyTerms party(int code) override;

@@ -106,6 +106,10 @@ public:
     virtual void raise(const Table& table, int key, const std::string& column, Decimal amount);
     /// Takes stock from a batch, or notes an estimate.
     virtual void draw(const DrawRow& draw);
+    /// Broken goods that a return line just written brings into the item's broken stock (below 0: sends on
+    /// from it). The server's triggers move the broken stock as the line is written, so this store does
+    /// nothing; one without them keeps it.
+    virtual void keep_broken_stock(int /*item*/, Decimal /*packs*/) {}
 
     /// What a master or batch holds; empty terms when there is no such row.
     virtual ItemTerms item(int code);

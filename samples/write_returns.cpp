@@ -40,46 +40,15 @@ Decimal broken_packs(Decimal quantity, bool retail, int units_per_pack) {
     return retail ? (quantity / units_per_pack).round(2) : quantity;
 }
 
-struct BrokenLine {
-    char salepur = ' ';
-    bool retail = false;
-    int item_code = 0;
-    int boxsize = 0;
-    Decimal quantity;
-    Decimal free;
-    Decimal case_qnt;
-};
-DB_ROW(BrokenLine, salepur, retail, item_code, boxsize, quantity, free, case_qnt)
-
 } // namespace
-
-void undo_broken_stock(Store& store, int return_no) {
-    for (
-        const BrokenLine& line : store.db().all<BrokenLine>(
-            "SELECT r.salepur, r.retail, l.item_code, l.boxsize, l.quantity, IF(l.deal = '', l.free, '') AS free, "
-            "l.case_qnt "
-            "FROM return1 r JOIN return2 l USING (return_no) "
-            "WHERE return_no = ? AND l.salepur = 'B' AND NOT " +
-                moves_no_stock("r", "l") + " AND NOT " + is_kept_on_a_cancelled_document("r") +
-                " AND r.status <> 'X'",
-            {return_no})) {
-        const auto rule = std::ranges::find(return_rules, line.salepur, &ReturnRule::salepur);
-        const int box = std::max(line.boxsize, 1);
-        const Decimal packs = broken_packs(
-            line.quantity + line.free + (line.retail ? line.case_qnt * box : Decimal{}), line.retail, box);
-        if (rule != return_rules.end())
-            store.raise(tables::items, line.item_code, "brk_stock", -packs * rule->broken_sign);
-    }
-}
 
 void remove_returns_inside(Store& store, char salepur, int bill, bool only_kept) {
     const auto returns = store.db().all<int>(
         "SELECT return_no FROM return1 WHERE salepur = ? AND order_no = ? AND (with_bill = 'Y' OR ? = 'N')",
         {salepur, bill, only_kept});
-    for (const int return_no : returns) {
+    // The triggers take their broken goods out of the broken stock as they go.
+    for (const int return_no : returns)
         undo_splits(store, 'R', return_no);
-        undo_broken_stock(store, return_no);
-    }
     if (only_kept)
         store.db().exec("DELETE FROM return1 WHERE return_no IN (?)", {db::list(returns)});
 }
@@ -97,8 +66,8 @@ Fields Writer::return_header() {
                   // Moves stock unless the document says otherwise, also when an edit changes its mind.
                   {"not_ef_stk", ""}};
     if (old_) {
+        // The triggers take the lines' broken goods out of the broken stock as they go.
         undo_splits(store_, 'R', old_->key);
-        undo_broken_stock(store_, old_->key);
         store_.db().exec("DELETE FROM return2 WHERE return_no = ?", {old_->key});
     } else {
         const int number =
@@ -208,9 +177,9 @@ void Writer::write_return_line(const Valued& valued) {
     if (broken && line.moves_stock) {
         const int box = valued.item.units_per_pack();
         const Decimal boxes = document_.retail ? line.overrides.number("case_qnt") * box : Decimal{};
-        store_.raise(tables::items, line.item, "brk_stock",
-                     broken_packs(quantity_with_free(line) + boxes, document_.retail, box) *
-                         rule.broken_sign);
+        store_.keep_broken_stock(line.item,
+                                 broken_packs(quantity_with_free(line) + boxes, document_.retail, box) *
+                                     rule.broken_sign);
     }
 }
 

@@ -104,12 +104,9 @@ private:
 /// Gives back what a document's splits settled, and deletes them.
 void undo_splits(Store& store, char vrec_type, int key);
 
-/// Takes a return's broken goods out of the broken stock again, or puts them back. A cancelled return has
-/// had them taken out already, and so has one kept on a cancelled bill or purchase, by the server.
-void undo_broken_stock(Store& store, int return_no);
-
-/// Undoes the splits and the broken stock of the returns of one SALEPUR inside a bill. With `only_kept` it
-/// takes just the return that the bill deducts, and deletes it; the others go with the bill.
+/// Undoes the splits of the returns of one SALEPUR inside a bill; the triggers take their broken goods out of
+/// the broken stock as they go. With `only_kept` it takes just the return that the bill deducts, and deletes
+/// it; the others go with the bill.
 void remove_returns_inside(Store& store, char salepur, int bill, bool only_kept);
 
 } // namespace samples

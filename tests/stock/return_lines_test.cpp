@@ -65,6 +65,23 @@ struct ReturnLines : StoredStock {
         return twin;
     }
     QString batch_totals() { return row("batch, rcvd_qnt", "batch_stock ORDER BY batch"); }
+    /// A return of `kind` ('S' from a customer, 'P' to a supplier) of 5 + 1 free broken goods of Zinc, saved
+    /// on books that held no return and no broken stock before; with `box`, the line holds a box besides.
+    ReturnEntry with_broken_goods(char kind, bool box = false) {
+        db.exec("DELETE FROM return1");
+        db.exec("UPDATE product1 SET brk_stock = 0");
+        const ReturnEntry entry = new_return(kind);
+        if (kind == 'S') {
+            SaleReturnRow line = goods(5, "1");
+            line.case_qnt = box ? 1 : 0;
+            sr_br_save::add_record(entry, line, breakage_line);
+        } else {
+            pr_br_save::add_record(entry, goods<PurchaseReturnRow>(5, "1"), breakage_line);
+            if (box)
+                db.exec("UPDATE return2 SET case_qnt = 1");
+        }
+        return entry;
+    }
     /// The document is retail, and the line a box besides its loose units.
     void in_loose_units(ReturnEntry& entry, SaleReturnRow& line) {
         entry.header.retail = 'Y';
@@ -841,18 +858,7 @@ TEST_F(ReturnLines, BrokenGoodsFollowTheirReturnAtOnceWhenAnotherProgramChangesI
     for (const char kind : {'S', 'P'}) {
         for (const Change& change : changes) {
             SCOPED_TRACE(std::string(1, kind) + ", " + change.name);
-            db.exec("DELETE FROM return1");
-            db.exec("UPDATE product1 SET brk_stock = 0");
-            const ReturnEntry entry = new_return(kind);
-            if (kind == 'S') {
-                SaleReturnRow line = goods(5, "1");
-                line.case_qnt = 1;
-                sr_br_save::add_record(entry, line, breakage_line);
-            } else {
-                auto line = goods<PurchaseReturnRow>(5, "1");
-                pr_br_save::add_record(entry, line, breakage_line);
-                db.exec("UPDATE return2 SET case_qnt = 1");
-            }
+            const ReturnEntry entry = with_broken_goods(kind, true);
             const std::string whole = kind == 'S' ? "6" : "-6";
             EXPECT_EQ(of_item(zinc, "brk_stock").toStdString(), whole);
             const std::string update = "UPDATE return1 SET ";
@@ -882,6 +888,72 @@ TEST_F(ReturnLines, BrokenGoodsInTheTwinFollowTheTwinsCopyOfTheirReturn) {
     EXPECT_EQ(broken(), "-6 -6");
     twin.exec("UPDATE return1 SET not_ef_stk = 'Y' WHERE return_no = 900");
     EXPECT_EQ(broken(), "-6 0");
+}
+
+/// Broken goods follow their lines at once when another program changes them, as the correction counts them:
+/// 5 + 1 free brought back broken from a customer stand at 6 on Zinc, sent back broken to a supplier at -6.
+/// Another program then deletes the return or its line (0), makes the line 8 + 1 (9 or -9), makes it sound
+/// goods or marks it as moving no stock (0), gives it to Iron (Zinc 0, Iron 6 or -6) or adds a broken line of
+/// 3 of Zinc (9 or -9). Goods sent back inside a purchase (-6) leave the broken stock as another program
+/// deletes the live purchase (0), and those inside a cancelled one, which never counted, stay at 0 as it is
+/// deleted. Before, each change left Zinc at 6 or -6 (and the cancelled purchase's at 0) until the next
+/// correction.
+TEST_F(ReturnLines, BrokenGoodsFollowTheirLinesAtOnceWhenAnotherProgramChangesThem) {
+    const int iron = books.item("Iron");
+    struct Change {
+        const char* name;
+        const char* sql; ///< another program's statement on the return `?`
+        int zinc;        ///< the broken goods of Zinc after it, brought back
+        int iron;
+    };
+    const Change changes[] = {
+        {"the return deleted", "DELETE FROM return1 WHERE return_no = ?", 0, 0},
+        {"the line deleted", "DELETE FROM return2 WHERE return_no = ?", 0, 0},
+        {"the line made 8 + 1", "UPDATE return2 SET quantity = 8 WHERE return_no = ?", 9, 0},
+        {"the line made sound goods", "UPDATE return2 SET salepur = 'R' WHERE return_no = ?", 0, 0},
+        {"the line marked as moving no stock", "UPDATE return2 SET not_ef_stk = 'Y' WHERE return_no = ?", 0,
+         0},
+        {"the line given to Iron", "UPDATE return2 SET item_code = {iron} WHERE return_no = ?", 0, 6},
+        {"a broken line of 3 added",
+         "INSERT INTO return2 (return_no, item_code, salepur, quantity, boxsize) VALUES (?, {zinc}, 'B', 3, 10)",
+         9, 0},
+    };
+    const auto broken = [&] { return of_item(zinc, "brk_stock") + ' ' + of_item(iron, "brk_stock"); };
+    const auto counted = [&] {
+        const QString stored = broken();
+        count_broken_stock(company.year(), {zinc, iron});
+        return broken() == stored ? QString("as counted") : "counted " + broken();
+    };
+    for (const char kind : {'S', 'P'}) {
+        const int sign = kind == 'S' ? 1 : -1;
+        for (const Change& change : changes) {
+            SCOPED_TRACE(std::string(1, kind) + ", " + change.name);
+            const ReturnEntry entry = with_broken_goods(kind);
+            EXPECT_EQ(broken(), QString("%1 0").arg(6 * sign));
+            QString sql = change.sql;
+            sql.replace("{iron}", QString::number(iron)).replace("{zinc}", QString::number(zinc));
+            db.exec(sql.toStdString(), {entry.header.return_no});
+            EXPECT_EQ(broken(), QString("%1 %2").arg(change.zinc * sign).arg(change.iron * sign));
+            EXPECT_EQ(counted(), "as counted");
+        }
+    }
+    for (const char* status : {"", "X"}) {
+        SCOPED_TRACE(std::string("a purchase of status '") + status + "'");
+        db.exec("DELETE FROM return1");
+        db.exec("UPDATE product1 SET brk_stock = 0");
+        const int pno = db.insert("purchase", {{"ledcode", party},
+                                               {"invsedt", day("2025-05-01")},
+                                               {"invrcvdt", day("2025-05-01")},
+                                               {"inv_stat", status}});
+        ReturnEntry entry = new_return('K');
+        db.exec("UPDATE return1 SET order_no = ? WHERE return_no = ?", {pno, entry.header.return_no});
+        entry.header.order_no = pno;
+        pr_br_save::add_record(entry, goods<PurchaseReturnRow>(5, "1"), breakage_line);
+        EXPECT_EQ(broken(), *status == 'X' ? "0 0" : "-6 0");
+        db.exec("DELETE FROM purchase WHERE pno = ?", {pno});
+        EXPECT_EQ(broken(), "0 0");
+        EXPECT_EQ(counted(), "as counted");
+    }
 }
 
 /// Two clerks send broken goods back at once, each on a return of their own: the second saves 3 of Zinc or

@@ -19,6 +19,12 @@ void write_as_one(const ReturnEntry& entry, const std::function<void()>& writes)
     std::optional<db::Transaction> there;
     if (entry.twin)
         there.emplace(*entry.twin);
+    // The savers set the broken stock themselves, where the triggers would move it for another program's
+    // lines; in the twin a copy is written before it bears the twin's codes.
+    const db::SessionFlag moved_here(entry.year.db, "broken_moved", true);
+    std::optional<db::SessionFlag> moved_there;
+    if (entry.twin)
+        moved_there.emplace(*entry.twin, "broken_moved", true);
     writes();
     // Two servers' commits cannot be one. The copy goes first, so that a failure never reports a line as
     // unsaved which the company's own books hold.
@@ -83,31 +89,6 @@ void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs, Br
         entry.year.db.exec(raise + "item_code = ?", {packs, item_code});
     if (entry.mirror() && item_code != 0)
         entry.twin->exec(raise + "tag_id = ?", {packs, item_code});
-}
-
-void add_broken_stock(const ReturnEntry& entry, const std::map<int, Decimal>& packs) {
-    // In the twin an item is found by its tag, which no item has as 0.
-    const auto raise = [&](db::Connection& db, const std::string& key, bool without_zero) {
-        std::string cases;
-        db::Values values;
-        std::vector<int> codes;
-        for (const auto& [item_code, quantity] : packs) {
-            if (without_zero && item_code == 0)
-                continue;
-            cases += " WHEN ? THEN ?";
-            values.insert(values.end(), {item_code, quantity});
-            codes.push_back(item_code);
-        }
-        if (codes.empty())
-            return;
-        values.push_back(db::list(codes));
-        db.exec("UPDATE product1 SET brk_stock = brk_stock + CASE " + key + cases + " END WHERE " + key +
-                    " IN (?)",
-                values);
-    };
-    raise(entry.year.db, "item_code", false);
-    if (entry.mirror())
-        raise(*entry.twin, "tag_id", true);
 }
 
 void recount_broken_stock(const ReturnEntry& entry, int earlier_item, Decimal given_back, int item,

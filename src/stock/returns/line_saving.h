@@ -5,8 +5,6 @@
 #include "posting/returns.h"
 #include "session/year.h"
 
-#include <map>
-
 /// What the two savers of return lines share.
 namespace stock {
 
@@ -63,9 +61,6 @@ enum class BrokenStockIn { company_and_twin, twin_alone };
 /// nothing for a line kept on a cancelled document.
 void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs,
                       BrokenStockIn books = BrokenStockIn::company_and_twin);
-
-/// The same for many items at once, by item code, in one statement on each side.
-void add_broken_stock(const ReturnEntry& entry, const std::map<int, Decimal>& packs);
 
 /// Sets the broken stock of a saved or removed line's items afresh from their documents, as its correction
 /// counts it, whatever another program changed of the line or its return since its last save; the twin

@@ -14,7 +14,6 @@
 #include "stock/statement/statement.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -124,9 +123,9 @@ int branch_of(const std::optional<Branches>& branches, int p_rec_no) {
     return found == branches->end() ? 0 : found->second;
 }
 
-/// Writes the batches off as lines of the note: the lines, then their values, then their draws and the
-/// items' broken stock, each step for all the lines with as few statements as it takes. Each batch's listed
-/// stock leaves saleable stock.
+/// Writes the batches off as lines of the note: the lines, which bring what they write off into the broken
+/// stock as the server counts them, then their values, then their draws, each step for all the lines with as
+/// few statements as it takes. Each batch's listed stock leaves saleable stock.
 void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryRow*>& rows, int br_code,
                  const std::optional<Branches>& branches) {
     db::Connection& db = note.year.db;
@@ -152,7 +151,7 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
     // its stock from the item's batches after the draws before it, as one at a time would: those of the
     // note's branch, where the company keeps branches, since the note takes the goods out of that branch.
     std::vector<stock::PendingDraw> draws;
-    std::map<int, Decimal> broken;
+    std::set<int> items;
     for (std::size_t at = 0; at < rows.size(); ++at) {
         const ExpiryRow& row = *rows[at];
         // Free goods are copied only with their deal, so they never add to the listed stock.
@@ -175,18 +174,13 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
         } else {
             draws.push_back({stock::DrawKind::Return, keys[at], row.p_rec_no, row.stock});
         }
-        broken[row.icode] += row.stock;
+        items.insert(row.icode);
     }
     stock::write_draws(note.year, draws);
-    stock::add_broken_stock(note, broken);
     // Books kept by batch number count what is written off as gone out of its batch number at once, as the
     // rebuild of that stock counts it, so that the next year's carry of short batches reads it.
-    if (note.year.settings.ac.stk_ded_mth == stock::batch_wise_stock) {
-        std::vector<int> items;
-        for (const auto& [item, quantity] : broken)
-            items.push_back(item);
-        stock::rebuild_batch_stock(db, {.codes = std::move(items), .locks = true});
-    }
+    if (note.year.settings.ac.stk_ded_mth == stock::batch_wise_stock)
+        stock::rebuild_batch_stock(db, {.codes = {items.begin(), items.end()}, .locks = true});
 }
 
 /// The ticked rows of each branch, the branches in the order of their first row.

@@ -401,30 +401,65 @@ BEGIN
     END IF;
 END//
 
--- The broken goods of a return leave the broken stock (direction -1) or come into it (1) as the stock
--- correction counts them (`broken_stock_of_lines`) by the return as it stands in the table: so a change of
--- its header by another program (its cancel mark, its mark of moving no stock, its day against the year's
--- first, its retail mark, its kind or the document that keeps it) takes them out before the change and puts
--- them in after it, and the broken stock follows at once.
-CREATE PROCEDURE move_broken_goods_of(document INT, direction INT)
-BEGIN
-    UPDATE product1 i JOIN (
-        SELECT l.item_code, SUM(IF(r.salepur IN ('M', 'P', 'K'), -1, 1)
-                                * IF(r.retail = 'Y', ROUND((l.quantity + free_packs(l.free, l.deal)
-                                                            + l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize))
-                                                           / IF(l.boxsize = 0, 1, l.boxsize), 2),
-                                     l.quantity + free_packs(l.free, l.deal))) AS broken
-        FROM return2 l JOIN return1 r ON r.return_no = l.return_no
+-- What a return line brings into the broken stock (less what it sends on from it, which is below 0), as the
+-- stock correction counts it (`broken_stock_of_lines`), by its return `document` as it stands in the table and
+-- the line's own type, mark and quantities: nothing where the line counts none. A return inside the cancelled
+-- purchase whose deletion is deleting it (@cancelled_purchase_gone) is kept on it still.
+CREATE FUNCTION broken_goods_of(document INT, line_kind CHAR(1), line_mark CHAR(1), line_quantity DECIMAL(20,7),
+                                line_free VARCHAR(255), line_deal VARCHAR(255), line_cases DECIMAL(20,7),
+                                line_box INT) RETURNS DECIMAL(30,4) READS SQL DATA
+    RETURN COALESCE((
+        SELECT IF(r.salepur IN ('M', 'P', 'K'), -1, 1)
+               * IF(r.retail = 'Y', ROUND((line_quantity + free_packs(line_free, line_deal)
+                                           + line_cases * IF(line_box = 0, 1, line_box))
+                                          / IF(line_box = 0, 1, line_box), 2),
+                    line_quantity + free_packs(line_free, line_deal))
+        FROM return1 r
         WHERE r.return_no = document
-          AND ((r.salepur IN ('C', 'G', 'M') OR r.salepur IN ('S', 'P', 'K') AND l.salepur = 'B')
-               AND r.date >= (SELECT finyr FROM compinfo LIMIT 1) OR r.salepur = 'J' AND l.salepur = 'B')
-          AND r.status <> 'X' AND NOT (l.not_ef_stk = 'Y' OR r.salepur <> 'J' AND r.not_ef_stk = 'Y')
+          AND ((r.salepur IN ('C', 'G', 'M') OR r.salepur IN ('S', 'P', 'K') AND line_kind = 'B')
+               AND r.date >= (SELECT finyr FROM compinfo LIMIT 1) OR r.salepur = 'J' AND line_kind = 'B')
+          AND r.status <> 'X' AND NOT (line_mark = 'Y' OR r.salepur <> 'J' AND r.not_ef_stk = 'Y')
           AND NOT (r.salepur = 'J' AND r.with_bill = 'Y'
                    AND EXISTS (SELECT 1 FROM c_order kept WHERE kept.order_no = r.order_no AND kept.bil_status = 'X')
                    OR r.salepur = 'K'
-                   AND EXISTS (SELECT 1 FROM purchase kept WHERE kept.pno = r.order_no AND kept.inv_stat = 'X'))
+                   AND (EXISTS (SELECT 1 FROM purchase kept WHERE kept.pno = r.order_no AND kept.inv_stat = 'X')
+                        OR r.order_no <=> @cancelled_purchase_gone))),
+        0)//
+
+-- The broken goods of a return leave the broken stock (direction -1) or come into it (1) as the stock
+-- correction counts them (`broken_goods_of`) by the return as it stands in the table: so a change of its
+-- header by another program (its cancel mark, its mark of moving no stock, its day against the year's first,
+-- its retail mark, its kind or the document that keeps it) takes them out before the change and puts them in
+-- after it, and the broken stock follows at once.
+CREATE PROCEDURE move_broken_goods_of(document INT, direction INT)
+BEGIN
+    UPDATE product1 i JOIN (
+        SELECT l.item_code, SUM(broken_goods_of(l.return_no, l.salepur, l.not_ef_stk, l.quantity, l.free, l.deal,
+                                                l.case_qnt, l.boxsize)) AS broken
+        FROM return2 l WHERE l.return_no = document
         GROUP BY l.item_code) b ON b.item_code = i.item_code
-    SET i.brk_stock = i.brk_stock + direction * b.broken;
+    SET i.brk_stock = i.brk_stock + direction * b.broken
+    WHERE b.broken <> 0;
+END//
+
+-- A return line's broken goods move from what it brought (`broken_was`, of `item_was`) to what it brings now,
+-- as another program inserts (nothing was), changes or deletes (nothing now) it; our writers of return lines
+-- move the broken stock themselves (@broken_moved). An item is written only where its figure changes.
+CREATE PROCEDURE move_broken_goods_between(item_was INT, broken_was DECIMAL(30,4), item_now INT,
+                                           broken_now DECIMAL(30,4))
+BEGIN
+    IF item_was <=> item_now THEN
+        IF broken_now <> broken_was THEN
+            UPDATE product1 SET brk_stock = brk_stock + broken_now - broken_was WHERE item_code = item_now;
+        END IF;
+    ELSE
+        IF broken_was <> 0 THEN
+            UPDATE product1 SET brk_stock = brk_stock - broken_was WHERE item_code = item_was;
+        END IF;
+        IF broken_now <> 0 THEN
+            UPDATE product1 SET brk_stock = brk_stock + broken_now WHERE item_code = item_now;
+        END IF;
+    END IF;
 END//
 
 -- Empties the batches of a purchase as it is cancelled (direction -1), as the stock correction counts a

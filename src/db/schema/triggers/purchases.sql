@@ -149,7 +149,13 @@ BEGIN
         DELETE FROM vouchar WHERE vno = second_voucher AND from_other = 'P';
     END IF;
     DELETE FROM bpurchase WHERE pno = OLD.pno;
+    -- The broken goods sent back inside a cancelled purchase never left the broken stock, so they give
+    -- nothing back as they go, though the purchase that tells so is gone already (`broken_goods_of`).
+    IF OLD.inv_stat <=> 'X' THEN
+        SET @cancelled_purchase_gone = OLD.pno;
+    END IF;
     DELETE FROM return1 WHERE order_no = OLD.pno AND salepur = 'K';
+    SET @cancelled_purchase_gone = NULL;
     DELETE FROM purch1 WHERE pno = OLD.pno;
     DELETE FROM bpurch1 WHERE pno = OLD.pno;
     DELETE FROM rev_charge WHERE pno = OLD.pno;

@@ -206,6 +206,11 @@ BEGIN
     CALL post_note_line(1, NEW.return_no, 1, leading_number(NEW.prd_amt), NEW.gst, NEW.ic, NEW.vat_amt,
                         leading_number(NEW.cst_amt), NEW.igst_amt);
     CALL mark_goods_brought_back(NEW.return_no, NEW.p_rec_no, NEW.sp_rec_no, NEW.salepur, NEW.not_ef_stk);
+    IF @broken_moved IS NULL THEN
+        CALL move_broken_goods_between(0, 0, NEW.item_code,
+                                       broken_goods_of(NEW.return_no, NEW.salepur, NEW.not_ef_stk, NEW.quantity,
+                                                       NEW.free, NEW.deal, NEW.case_qnt, NEW.boxsize));
+    END IF;
 END//
 
 -- A change that leaves the line's note and amounts alone, such as its godown, would take out and post again
@@ -221,6 +226,18 @@ CREATE TRIGGER update_return2 AFTER UPDATE ON return2 FOR EACH ROW
             CALL post_note_line(1, NEW.return_no, IF(NEW.return_no <=> OLD.return_no, NULL, 1),
                                 leading_number(NEW.prd_amt), NEW.gst, NEW.ic, NEW.vat_amt,
                                 leading_number(NEW.cst_amt), NEW.igst_amt);
+        END IF;
+        -- Its broken goods follow it at once, as the stock correction counts them.
+        IF @broken_moved IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+           AND NOT (NEW.return_no, NEW.item_code, NEW.salepur, NEW.not_ef_stk, NEW.quantity, NEW.free, NEW.deal,
+                    NEW.case_qnt, NEW.boxsize)
+                   <=> (OLD.return_no, OLD.item_code, OLD.salepur, OLD.not_ef_stk, OLD.quantity, OLD.free, OLD.deal,
+                        OLD.case_qnt, OLD.boxsize) THEN
+            CALL move_broken_goods_between(
+                OLD.item_code, broken_goods_of(OLD.return_no, OLD.salepur, OLD.not_ef_stk, OLD.quantity, OLD.free,
+                                               OLD.deal, OLD.case_qnt, OLD.boxsize),
+                NEW.item_code, broken_goods_of(NEW.return_no, NEW.salepur, NEW.not_ef_stk, NEW.quantity, NEW.free,
+                                               NEW.deal, NEW.case_qnt, NEW.boxsize));
         END IF;
         -- What a line brings back into its sale's batches follows its goods, its sale and its batch.
         IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
@@ -257,6 +274,12 @@ BEGIN
 
     CALL post_note_line(-1, OLD.return_no, 1, leading_number(OLD.prd_amt), OLD.gst, OLD.ic, OLD.vat_amt,
                         leading_number(OLD.cst_amt), OLD.igst_amt);
+    -- Its broken goods leave the broken stock, while its return still stands.
+    IF @broken_moved IS NULL THEN
+        CALL move_broken_goods_between(OLD.item_code,
+                                       broken_goods_of(OLD.return_no, OLD.salepur, OLD.not_ef_stk, OLD.quantity,
+                                                       OLD.free, OLD.deal, OLD.case_qnt, OLD.boxsize), 0, 0);
+    END IF;
 
     DELETE FROM c_order3 WHERE s_rec_no = OLD.rt_rec_no AND rec_type = 'R';
     CALL mark_goods_brought_back(OLD.return_no, OLD.p_rec_no, OLD.sp_rec_no, OLD.salepur, OLD.not_ef_stk);
