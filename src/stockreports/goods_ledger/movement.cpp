@@ -32,13 +32,13 @@ void share_out(Movement& row, const std::vector<BatchShare>& shares) {
     if (std::ranges::none_of(shares, names_other)) {
         // One batch, named in other letters: a part of a batch is sought in the batch's, where the opening
         // seeks it; batches whose letters differ among themselves stand apart.
-        const QString named = trim_right(row.batch);
-        if (shares.empty() || trim_right(shares.front().batch) == named)
+        if (shares.empty())
             return;
         const QString kept = trim_right(shares.front().batch);
         if (std::ranges::all_of(shares,
                                 [&](const BatchShare& share) { return trim_right(share.batch) == kept; })) {
-            row.kept_letters = kept;
+            if (kept != trim_right(row.batch))
+                row.kept_letters = kept;
             return;
         }
     }
@@ -49,7 +49,7 @@ void share_out(Movement& row, const std::vector<BatchShare>& shares) {
     apart.named = {row.batch, row.exp_dt, row.mrp, moved, row.amount};
     for (const BatchShare& share : shares) {
         const auto same = std::ranges::find_if(apart.shares, [&](const BatchShare& taken) {
-            return same_as_stored(taken.batch, share.batch) && taken.exp_dt == share.exp_dt &&
+            return taken.batch == trim_right(share.batch) && taken.exp_dt == share.exp_dt &&
                    taken.mrp == share.mrp && taken.move == share.move;
         });
         if (same == apart.shares.end()) {

@@ -725,6 +725,32 @@ TEST_F(Openings, APartOfABatchIsSoughtInTheLettersOfTheBatchARowMoved) {
     }
 }
 
+/// A part of a batch finds a row in the letters of the batch it moved, as it finds the batch's opening: B1 10
+/// bought on 10/04 and b1 4 on 11/04; 3 sold on 10/05 on a line naming "b1" drawn on B1, and 3 on 12/05 on a
+/// line naming "B1" drawn 1 on B1 and 2 on b1. From 01/05 the part "B" opens at B1's 10 and closes at
+/// 10 - 3 - 1 = 6, the part "b" at b1's 4 and 4 - 2 = 2, and the whole ledger at 14 and 14 - 6 = 8.
+TEST_F(Openings, APartOfABatchFindsTheLettersOfTheBatchMoved) {
+    const int upper = buy(zinc, "2025-04-10", 10, 20);
+    const int lower = buy(zinc, "2025-04-11", 4, 20, "b1");
+    books.sale(party, "2025-05-10").line(zinc, 3, 30).batch("b1", "122027", 50).from(upper, 3).save();
+    books.sale(party, "2025-05-12")
+        .line(zinc, 3, 30)
+        .batch("B1", "122027", 50)
+        .from(upper, 1)
+        .from(lower, 2)
+        .save();
+    struct Case {
+        QString part;
+        int opening, closing;
+    };
+    for (const Case& c : {Case{"B", 10, 6}, Case{"b", 4, 2}, Case{"", 14, 8}}) {
+        SCOPED_TRACE(c.part.toStdString());
+        shown({.code = zinc}, {.batch_part = c.part, .from = may});
+        EXPECT_EQ(totals.opening, c.opening);
+        EXPECT_EQ(totals.balance, c.closing);
+    }
+}
+
 /// A line drawn on batches of other numbers and MRPs stands on one row, and under a batch or MRP condition
 /// that row takes what it moved on the batches kept, as their openings count each batch's own stock. LOT1 at
 /// MRP 40 and LOT2 at MRP 50 hold 5 each; a sale of 8 named LOT2 at MRP 50 draws 5 on LOT2 and 3 on LOT1 on
