@@ -236,9 +236,9 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       broken_line_dice_(seed + 389961), number_price_dice_(seed + 389971), live_again_dice_(seed + 389981),
       rewritten_move_dice_(seed + 389991), opening_side_dice_(seed + 390001), note_turn_dice_(seed + 390011),
       own_side_credit_dice_(seed + 390021), draft_turn_dice_(seed + 390031), sold_cases_dice_(seed + 390151),
-      place_move_dice_(seed + 390101), cancelled_splits_dice_(seed + 390041), return_side_dice_(seed + 390051),
-      other_opening_dice_(seed + 390061), other_credit_shape_dice_(seed + 390071),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      place_move_dice_(seed + 390101), cancelled_splits_dice_(seed + 390041),
+      return_side_dice_(seed + 390051), other_opening_dice_(seed + 390061),
+      other_credit_shape_dice_(seed + 390071), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
