@@ -1458,16 +1458,21 @@ TEST(RareNumbers, EveryLedgerOpensAndClosesWhereItsRowsStandOnceRegenerated) {
     expect_rare_numbers_agree(true);
 }
 
+/// Dates every purchase's bill, on both sides, four days after its goods came.
+void bill_every_purchase_four_days_after_its_goods(db::Connection& db) {
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(
+            std::string("UPDATE ") + table +
+            " SET invsedt = DATE_FORMAT(DATE_ADD(invrcvdt, INTERVAL 4 DAY), '%Y%m%d') WHERE inv_type <> 'G'");
+}
+
 /// The fifth hand-figured year with every purchase billed four days after its goods came, run by invoice
 /// date: every ledger, register, statement and party report still agrees with its rows.
 TEST(RareNumbers, EveryLedgerByInvoiceDateOpensAndClosesWhereItsRowsStand) {
     TestCompany company;
     const NumberItems items = write_rare_numbers(company);
     db::Connection& db = company.db();
-    for (const char* table : {"purchase", "bpurchase"})
-        db.exec(
-            std::string("UPDATE ") + table +
-            " SET invsedt = DATE_FORMAT(DATE_ADD(invrcvdt, INTERVAL 4 DAY), '%Y%m%d') WHERE inv_type <> 'G'");
+    bill_every_purchase_four_days_after_its_goods(db);
     const QDate start = company.year().settings.inf.finyr;
     expect_none(faults_of(db, {.items = items.all(),
                                .units = every_unit,
@@ -2161,10 +2166,7 @@ TEST(RareGodowns, EveryLedgerByInvoiceDateOpensAndClosesWhereItsRowsStand) {
     TestCompany company;
     const GodownItems items = write_rare_godowns(company);
     db::Connection& db = company.db();
-    for (const char* table : {"purchase", "bpurchase"})
-        db.exec(
-            std::string("UPDATE ") + table +
-            " SET invsedt = DATE_FORMAT(DATE_ADD(invrcvdt, INTERVAL 4 DAY), '%Y%m%d') WHERE inv_type <> 'G'");
+    bill_every_purchase_four_days_after_its_goods(db);
     const QDate start = company.year().settings.inf.finyr;
     expect_none(faults_of(db, {.items = items.all(),
                                .units = every_unit,
