@@ -2447,5 +2447,45 @@ TEST(RareAccounts, ABillGoingFromUnderACancelledPurchasesSplitLeavesThePurchaseP
     }
 }
 
+/// Parties merged after another program set one's money against the other's note: apart, such a split takes
+/// nothing from the note and stands as its money's advance; merged, the note is the party's own and the split
+/// takes, and the note's used figure says so at once. Lata is billed 1,000 on 01/05 and Kavya 500 on 02/05;
+/// our credit note of 100 to Lata of 05/05 has our payment of 100 to Kavya of 10/05 set against it, and our
+/// credit note of 50 to Kavya of 06/05 our payment of 50 to Lata of 12/05. Kavya is merged into Lata, who
+/// owes 1,000 + 500 - 100 + 100 - 50 + 50 = 1,500 from 12/05, each note used whole (both stayed at 0).
+TEST(RareAccounts, MoneySetAgainstAnotherPartysNoteTakesFromItOnceTheTwoAreMerged) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int kavya = books.customer("Kavya", {{"balmthd", "B"}});
+    const int lata = books.customer("Lata", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(lata, "2025-05-01").line("Zinc", 10, 100).save();
+    books.sale(kavya, "2025-05-02").line("Zinc", 5, 100).save();
+    const auto to_lata = books.credit_note_to(lata, "2025-05-05", rebate).amount(100).save();
+    const auto to_kavya = books.credit_note_to(kavya, "2025-05-06", rebate).amount(50).save();
+    // As another program stores them: each payment's advance set against the other party's note.
+    for (const auto& [money, note] : {std::pair(books.payment(kavya, "2025-05-10", 100).save(), to_lata.key),
+                                      {books.payment(lata, "2025-05-12", 50).save(), to_kavya.key}})
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {note, money.key});
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1 WHERE return_no IN (?, ?)",
+                                {to_lata.key, to_kavya.key}),
+              0_d);
+    masters::merge_accounts(db, kavya, lata);
+
+    for (const auto& [note, used] : {std::pair(to_lata.key, 100_d), {to_kavya.key, 50_d}})
+        EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note}), used);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_balances(
+            year, {{"Lata", lata, {{"2025-04-30", 0_d}, {"2025-05-06", 1350_d}, {"2025-05-31", 1500_d}}}});
+        expect_owed(
+            year, {{"Lata", lata, false, "2025-05-06", 1350_d}, {"Lata", lata, false, "2025-05-31", 1500_d}});
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+}
+
 } // namespace
 } // namespace outstanding
