@@ -4238,3 +4238,43 @@ TEST_F(Upgrade, TheExportsFormerTotalsRoutineIsDropped) {
     EXPECT_EQ(routines(), 0);
     EXPECT_EQ(marks_for_stock_correction("no_totals_posted_for_new_batches"), 0);
 }
+
+/// Books holding a live note used below what its own party's money and its own splits set (as a merge of two
+/// accounts by an earlier version left money of one set against the other's note) are corrected once at
+/// their next opening. Lina's credit note of 1,000 has her receipt of 400 and its own split of 100 against
+/// her bill: 500; Mina's money of 300 and a cancelled receipt of Lina's of 200 against it take nothing.
+/// Used 0 and 400 mark; 500 and 800 do not; a cancelled note used 0 with Lina's money against it marks
+/// nothing. The step changes no row.
+TEST_F(Upgrade, NotesOfAMergedAccountUsedBelowTheirSplitsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("notes_of_merged_accounts_used_below", "correct_balances");
+    };
+    const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}});
+    const int mina = db.insert("led_dbf", {{"ledname", "Mina"}, {"balmthd", "B"}});
+    const auto note = [&](const char* status) {
+        return db.insert("return1",
+                         {{"ledcode", lina}, {"salepur", 'X'}, {"credit_nt", 1}, {"status", status}});
+    };
+    const auto split = [&](char vrec_type, int settler, char sorc_type, int item, int amount) {
+        db.insert("rct_det", {{"vrec_type", vrec_type},
+                              {"v_rec_no", settler},
+                              {"sorc_type", sorc_type},
+                              {"sorc_rec", item},
+                              {"amount", amount}});
+    };
+    const int cancelled = note("X");
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", lina}}), 'R', cancelled, 400);
+    const int live = note("");
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", mina}}), 'R', live, 300);
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", lina}, {"dd_status", 'X'}}), 'R', live,
+          200);
+    db.exec("UPDATE return1 SET adj_amt = 0 WHERE return_no IN (?, ?)", {live, cancelled});
+    EXPECT_EQ(marked_after_step(), 0);
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", lina}}), 'R', live, 400);
+    split('R', live, 'S', db.insert("c_order", {{"ledcode", lina}}), 100);
+    for (const auto& [used, marked] : {std::pair(0, 1), {400, 1}, {500, 0}, {800, 0}}) {
+        db.exec("UPDATE return1 SET adj_amt = ? WHERE return_no = ?", {used, live});
+        EXPECT_EQ(marked_after_step(), marked) << used;
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 5);
+}
