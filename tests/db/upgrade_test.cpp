@@ -4278,3 +4278,42 @@ TEST_F(Upgrade, NotesOfAMergedAccountUsedBelowTheirSplitsAreMarkedForCorrection)
     }
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 5);
 }
+
+/// Books of an account whose opening is paid below what a debit note of its own sets against it from the
+/// other side are corrected once at their next opening, as step 139 missed. Lina opens in her credit: our
+/// debit note of 100 against her opening takes, a company's of 40 there and our cancelled one of 70 take
+/// nothing (100). Mina, a customer, opens with OB/1 of neither nature, which stands in her debit: a company's
+/// debit note of 30 against it takes, ours of 20 takes nothing (30). Paid 100 and 30 mark nothing; 0, 90 or
+/// 29 mark. The step changes no row.
+TEST_F(Upgrade, OpeningsOfAMergedAccountPaidBelowTheirDebitNotesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("openings_of_merged_accounts_paid_by_debit_notes",
+                                          "correct_balances");
+    };
+    const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}, {"opbalnat", 'C'}});
+    const int mina = db.insert("led_dbf", {{"ledname", "Mina"}, {"balmthd", "B"}, {"opbalnat", ""}});
+    const int ob1 =
+        db.insert("op_date", {{"ledcode", mina}, {"bill_no", "OB/1"}, {"amount", 500}, {"nature", ""}});
+    const auto debit_note = [&](int party, char kind, const char* status, char sorc_type, int item,
+                                int amount) {
+        const int note = db.insert(
+            "return1", {{"ledcode", party}, {"salepur", kind}, {"credit_nt", 0}, {"status", status}});
+        db.insert("rct_det", {{"vrec_type", 'R'},
+                              {"v_rec_no", note},
+                              {"sorc_type", sorc_type},
+                              {"sorc_rec", item},
+                              {"amount", amount}});
+    };
+    debit_note(lina, 'X', "", 'L', lina, 100);
+    debit_note(lina, 'L', "", 'L', lina, 40);
+    debit_note(lina, 'X', "X", 'L', lina, 70);
+    debit_note(mina, 'L', "", 'O', ob1, 30);
+    debit_note(mina, 'X', "", 'O', ob1, 20);
+    for (const auto& [latas, minas, marked] :
+         {std::tuple(100, 30, 0), {0, 30, 1}, {90, 30, 1}, {100, 0, 1}, {100, 29, 1}, {140, 50, 0}}) {
+        db.exec("UPDATE led_dbf SET ob_paid = IF(ledcode = ?, ?, ?) WHERE ledcode IN (?, ?)",
+                {lina, latas, minas, lina, mina});
+        EXPECT_EQ(marked_after_step(), marked) << latas << " and " << minas;
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 5);
+}
