@@ -4244,10 +4244,10 @@ TEST_F(Upgrade, TheExportsFormerTotalsRoutineIsDropped) {
 /// their next opening. Lina's credit note of 1,000 has her receipt of 400 and its own split of 100 against
 /// her bill: 500; Mina's money of 300 and a cancelled receipt of Lina's of 200 against it take nothing.
 /// Used 0 and 400 mark; 500 and 800 do not; a cancelled note used 0 with Lina's money against it marks
-/// nothing. The step changes no row.
-TEST_F(Upgrade, NotesOfAMergedAccountUsedBelowTheirSplitsAreMarkedForCorrection) {
+/// nothing, and used -300 (below nothing) marks. The step changes no row.
+TEST_F(Upgrade, NotesUsedBelowTheirSplitsOrBelowNothingAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
-        return marks_for_stock_correction("notes_of_merged_accounts_used_below", "correct_balances");
+        return marks_for_stock_correction("notes_used_below_their_splits", "correct_balances");
     };
     const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}});
     const int mina = db.insert("led_dbf", {{"ledname", "Mina"}, {"balmthd", "B"}});
@@ -4276,6 +4276,10 @@ TEST_F(Upgrade, NotesOfAMergedAccountUsedBelowTheirSplitsAreMarkedForCorrection)
         db.exec("UPDATE return1 SET adj_amt = ? WHERE return_no = ?", {used, live});
         EXPECT_EQ(marked_after_step(), marked) << used;
     }
+    // A note that another program cancelled with another party's money against it, which gave back what that
+    // money never took.
+    db.exec("UPDATE return1 SET adj_amt = -300 WHERE return_no = ?", {cancelled});
+    EXPECT_EQ(marked_after_step(), 1);
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 5);
 }
 

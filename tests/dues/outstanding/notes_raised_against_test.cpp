@@ -256,7 +256,7 @@ TEST(NotesRaisedAgainstAnotherParty, TheStepsForEarlierBooksMarkNothingInTheSamp
                 step.name.contains("merged_accounts_apart") ||
                 step.name.contains("opening_paid_figures_of_merged") ||
                 step.name.contains("money_set_against_another_partys_note") ||
-                step.name.contains("notes_of_merged_accounts_used_below") ||
+                step.name.contains("notes_used_below_their_splits") ||
                 step.name.contains("openings_of_merged_accounts_paid_by_debit_notes")) {
                 ++run;
                 db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step.number - 1});

@@ -3,11 +3,15 @@
 -- stayed off the note's used figure once they were one, as a merge now raises it. A live note's used figure
 -- is what its own party's documents (and purchases, sales and opening bills) set against it take, and a live
 -- credit note's also what it set itself; the splits of a cancelled note, payment, receipt or purchase take
--- nothing. Books holding a live note used below the rest correct their figures once at their next opening
--- (one whose money on the note's own side took nothing is corrected to what it already holds).
+-- nothing. A note that another program cancelled or moved to another party while another party's money stood
+-- against it gave back what that money had never taken, and fell below nothing (`cancel_return1` now takes off
+-- only what its own party's documents took). Books holding a live note used below the rest, or any note used
+-- below nothing, correct their figures once at their next opening (one whose money on the note's own side
+-- took nothing is corrected to what it already holds).
 UPDATE schema_version SET correct_balances = 1
 WHERE version < 143
-  AND EXISTS (SELECT 1 FROM return1 n JOIN (
+  AND (EXISTS (SELECT 1 FROM return1 WHERE adj_amt < 0)
+       OR EXISTS (SELECT 1 FROM return1 n JOIN (
                   SELECT note, SUM(amount) AS most FROM (
                       SELECT s.sorc_rec AS note, s.amount,
                              (SELECT i.ledcode FROM return1 i WHERE i.return_no = s.sorc_rec) AS owner,
@@ -36,4 +40,4 @@ WHERE version < 143
                         AND EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = s.v_rec_no AND r.credit_nt = 1)) f
                   WHERE counts AND (payer IS NULL OR payer = owner)
                   GROUP BY note) t ON t.note = n.return_no
-              WHERE n.ledcode > 0 AND NOT n.status <=> 'X' AND n.adj_amt < t.most);
+              WHERE n.ledcode > 0 AND NOT n.status <=> 'X' AND n.adj_amt < t.most));
