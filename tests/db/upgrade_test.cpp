@@ -4238,3 +4238,86 @@ TEST_F(Upgrade, TheExportsFormerTotalsRoutineIsDropped) {
     EXPECT_EQ(routines(), 0);
     EXPECT_EQ(marks_for_stock_correction("no_totals_posted_for_new_batches"), 0);
 }
+
+/// Books holding a live note used below what its own party's money and its own splits set (as a merge of two
+/// accounts by an earlier version left money of one set against the other's note) are corrected once at
+/// their next opening. Lina's credit note of 1,000 has her receipt of 400 and its own split of 100 against
+/// her bill: 500; Mina's money of 300 and a cancelled receipt of Lina's of 200 against it take nothing.
+/// Used 0 and 400 mark; 500 and 800 do not; a cancelled note used 0 with Lina's money against it marks
+/// nothing, and used -300 (below nothing) marks. The step changes no row.
+TEST_F(Upgrade, NotesUsedBelowTheirSplitsOrBelowNothingAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("notes_used_below_their_splits", "correct_balances");
+    };
+    const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}});
+    const int mina = db.insert("led_dbf", {{"ledname", "Mina"}, {"balmthd", "B"}});
+    const auto note = [&](const char* status) {
+        return db.insert("return1",
+                         {{"ledcode", lina}, {"salepur", 'X'}, {"credit_nt", 1}, {"status", status}});
+    };
+    const auto split = [&](char vrec_type, int settler, char sorc_type, int item, int amount) {
+        db.insert("rct_det", {{"vrec_type", vrec_type},
+                              {"v_rec_no", settler},
+                              {"sorc_type", sorc_type},
+                              {"sorc_rec", item},
+                              {"amount", amount}});
+    };
+    const int cancelled = note("X");
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", lina}}), 'R', cancelled, 400);
+    const int live = note("");
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", mina}}), 'R', live, 300);
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", lina}, {"dd_status", 'X'}}), 'R', live,
+          200);
+    db.exec("UPDATE return1 SET adj_amt = 0 WHERE return_no IN (?, ?)", {live, cancelled});
+    EXPECT_EQ(marked_after_step(), 0);
+    split('D', db.insert("draft", {{"dd_nature", 'I'}, {"paid_by", lina}}), 'R', live, 400);
+    split('R', live, 'S', db.insert("c_order", {{"ledcode", lina}}), 100);
+    for (const auto& [used, marked] : {std::pair(0, 1), {400, 1}, {500, 0}, {800, 0}}) {
+        db.exec("UPDATE return1 SET adj_amt = ? WHERE return_no = ?", {used, live});
+        EXPECT_EQ(marked_after_step(), marked) << used;
+    }
+    // A note that another program cancelled with another party's money against it, which gave back what that
+    // money never took.
+    db.exec("UPDATE return1 SET adj_amt = -300 WHERE return_no = ?", {cancelled});
+    EXPECT_EQ(marked_after_step(), 1);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 5);
+}
+
+/// Books of an account whose opening is paid below what a debit note of its own sets against it from the
+/// other side are corrected once at their next opening, as step 139 missed. Lina opens in her credit: our
+/// debit note of 100 against her opening takes, a company's of 40 there and our cancelled one of 70 take
+/// nothing (100). Mina, a customer, opens with OB/1 of neither nature, which stands in her debit: a company's
+/// debit note of 30 against it takes, ours of 20 takes nothing (30). Paid 100 and 30 mark nothing; 0, 90 or
+/// 29 mark. The step changes no row.
+TEST_F(Upgrade, OpeningsOfAMergedAccountPaidBelowTheirDebitNotesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("openings_of_merged_accounts_paid_by_debit_notes",
+                                          "correct_balances");
+    };
+    const int lina = db.insert("led_dbf", {{"ledname", "Lina"}, {"balmthd", "B"}, {"opbalnat", 'C'}});
+    const int mina = db.insert("led_dbf", {{"ledname", "Mina"}, {"balmthd", "B"}, {"opbalnat", ""}});
+    const int ob1 =
+        db.insert("op_date", {{"ledcode", mina}, {"bill_no", "OB/1"}, {"amount", 500}, {"nature", ""}});
+    const auto debit_note = [&](int party, char kind, const char* status, char sorc_type, int item,
+                                int amount) {
+        const int note = db.insert(
+            "return1", {{"ledcode", party}, {"salepur", kind}, {"credit_nt", 0}, {"status", status}});
+        db.insert("rct_det", {{"vrec_type", 'R'},
+                              {"v_rec_no", note},
+                              {"sorc_type", sorc_type},
+                              {"sorc_rec", item},
+                              {"amount", amount}});
+    };
+    debit_note(lina, 'X', "", 'L', lina, 100);
+    debit_note(lina, 'L', "", 'L', lina, 40);
+    debit_note(lina, 'X', "X", 'L', lina, 70);
+    debit_note(mina, 'L', "", 'O', ob1, 30);
+    debit_note(mina, 'X', "", 'O', ob1, 20);
+    for (const auto& [latas, minas, marked] :
+         {std::tuple(100, 30, 0), {0, 30, 1}, {90, 30, 1}, {100, 0, 1}, {100, 29, 1}, {140, 50, 0}}) {
+        db.exec("UPDATE led_dbf SET ob_paid = IF(ledcode = ?, ?, ?) WHERE ledcode IN (?, ?)",
+                {lina, latas, minas, lina, mina});
+        EXPECT_EQ(marked_after_step(), marked) << latas << " and " << minas;
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 5);
+}

@@ -243,8 +243,8 @@ TEST(NotesRaisedAgainstAnotherParty, MoneyOfThePartyTheyAreRaisedAgainstSettlesN
 }
 
 /// A guard: the steps that mark earlier books holding notes set against the items of the party they are
-/// raised against, or merged accounts' paid figures apart from their splits, mark neither year of the sample
-/// company, whose documents its windows made.
+/// raised against, or merged accounts' paid and used figures apart from their splits, mark neither year of
+/// the sample company, whose documents its windows made.
 TEST(NotesRaisedAgainstAnotherParty, TheStepsForEarlierBooksMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "raisedagainst", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -255,14 +255,16 @@ TEST(NotesRaisedAgainstAnotherParty, TheStepsForEarlierBooksMarkNothingInTheSamp
             if (step.name.contains("items_of_the_party_they_are_raised_against") ||
                 step.name.contains("merged_accounts_apart") ||
                 step.name.contains("opening_paid_figures_of_merged") ||
-                step.name.contains("money_set_against_another_partys_note")) {
+                step.name.contains("money_set_against_another_partys_note") ||
+                step.name.contains("notes_used_below_their_splits") ||
+                step.name.contains("openings_of_merged_accounts_paid_by_debit_notes")) {
                 ++run;
                 db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step.number - 1});
                 step.run(db);
                 EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0)
                     << "year " << code << " marked by " << step.name.toStdString();
             }
-        EXPECT_EQ(run, 4);
+        EXPECT_EQ(run, 6);
         db.exec("UPDATE schema_version SET version = ?", {version});
     }
 }

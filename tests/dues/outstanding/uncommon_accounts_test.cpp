@@ -2447,5 +2447,96 @@ TEST(RareAccounts, ABillGoingFromUnderACancelledPurchasesSplitLeavesThePurchaseP
     }
 }
 
+/// Parties merged after another program set one's money against the other's note: apart, such a split takes
+/// nothing from the note and stands as its money's advance; merged, the note is the party's own and the split
+/// takes, and the note's used figure says so at once. Lata is billed 1,000 on 01/05 and Kavya 500 on 02/05;
+/// our credit note of 100 to Lata of 05/05 has our payment of 100 to Kavya of 10/05 set against it, and our
+/// credit note of 50 to Kavya of 06/05 our payment of 50 to Lata of 12/05. Kavya is merged into Lata, who
+/// owes 1,000 + 500 - 100 + 100 - 50 + 50 = 1,500 from 12/05, each note used whole (both stayed at 0).
+TEST(RareAccounts, MoneySetAgainstAnotherPartysNoteTakesFromItOnceTheTwoAreMerged) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int kavya = books.customer("Kavya", {{"balmthd", "B"}});
+    const int lata = books.customer("Lata", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(lata, "2025-05-01").line("Zinc", 10, 100).save();
+    books.sale(kavya, "2025-05-02").line("Zinc", 5, 100).save();
+    const auto to_lata = books.credit_note_to(lata, "2025-05-05", rebate).amount(100).save();
+    const auto to_kavya = books.credit_note_to(kavya, "2025-05-06", rebate).amount(50).save();
+    // As another program stores them: each payment's advance set against the other party's note.
+    for (const auto& [money, note] : {std::pair(books.payment(kavya, "2025-05-10", 100).save(), to_lata.key),
+                                      {books.payment(lata, "2025-05-12", 50).save(), to_kavya.key}})
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {note, money.key});
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1 WHERE return_no IN (?, ?)",
+                                {to_lata.key, to_kavya.key}),
+              0_d);
+    masters::merge_accounts(db, kavya, lata);
+
+    for (const auto& [note, used] : {std::pair(to_lata.key, 100_d), {to_kavya.key, 50_d}})
+        EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note}), used);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        expect_balances(
+            year, {{"Lata", lata, {{"2025-04-30", 0_d}, {"2025-05-06", 1350_d}, {"2025-05-31", 1500_d}}}});
+        expect_owed(
+            year, {{"Lata", lata, false, "2025-05-06", 1350_d}, {"Lata", lata, false, "2025-05-31", 1500_d}});
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+}
+
+/// A note that another program cancels or moves to another party, holding money of its own party and of
+/// another set against it: only its own party's took from it, and only that comes off its used figure. Lata
+/// is billed 1,000 on 01/05; our credit note of 100 to her of 05/05 has our payment of 30 to her of 10/05 set
+/// against it (used 30) and, as another program stores it, our payment of 40 to Kavya of 12/05, which takes
+/// nothing. Cancelled, by its mark or by its window, the note posts nothing: Lata 1,000 + 30 = 1,030,
+/// Kavya 40. Moved to Mina: Lata 1,030, Mina -100, Kavya 40. Either way the note is used 0 (it fell to -40).
+TEST(RareAccounts, ANoteCancelledOrMovedGivesBackOnlyWhatItsOwnPartysMoneyTookFromIt) {
+    enum class Change { cancelled_by_its_mark, cancelled_by_its_window, moved };
+    for (const Change change :
+         {Change::cancelled_by_its_mark, Change::cancelled_by_its_window, Change::moved}) {
+        const bool moved = change == Change::moved;
+        SCOPED_TRACE(moved                                     ? "moved to Mina"
+                     : change == Change::cancelled_by_its_mark ? "cancelled"
+                                                               : "cancelled by its window");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int kavya = books.customer("Kavya", {{"balmthd", "B"}});
+        const int lata = books.customer("Lata", {{"balmthd", "B"}});
+        const int mina = books.customer("Mina", {{"balmthd", "B"}});
+        const int rebate = books.expense("Rebate");
+        books.sale(lata, "2025-05-01").line("Zinc", 10, 100).save();
+        const auto note = books.credit_note_to(lata, "2025-05-05", rebate).amount(100).save();
+        books.payment(lata, "2025-05-10", 30).settles(note, 30).save();
+        const auto kavyas = books.payment(kavya, "2025-05-12", 40).save();
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {note.key, kavyas.key});
+        ASSERT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key}), 30_d);
+        if (moved)
+            db.exec("UPDATE return1 SET ledcode = ? WHERE return_no = ?", {mina, note.key});
+        else if (change == Change::cancelled_by_its_mark)
+            db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {note.key});
+        else
+            books.cancel(note);
+
+        EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key}), 0_d);
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            expect_balances(year, {{"Lata", lata, {{"2025-05-09", 1000_d}, {"2025-05-31", 1030_d}}},
+                                   {"Kavya", kavya, {{"2025-05-31", 40_d}}},
+                                   {"Mina", mina, {{"2025-05-31", moved ? -100_d : 0_d}}}});
+            expect_owed(year, {{"Lata", lata, false, "2025-05-31", 1030_d},
+                               {"Kavya", kavya, false, "2025-05-31", 40_d},
+                               {"Mina", mina, false, "2025-05-31", moved ? -100_d : 0_d}});
+            one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        }
+    }
+}
+
 } // namespace
 } // namespace outstanding

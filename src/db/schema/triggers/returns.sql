@@ -131,7 +131,8 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
 -- trigger write the row it fires on but by its NEW columns, nor another note (whose figure stays until the
 -- balance correction). A note moved to another party while it is cancelled, or as it is cancelled or resumed,
 -- keeps what it kept as its advance, as a move of the live note leaves its splits: they named the former
--- party's items. Only a change of the cancel mark or of the party is weighed further.
+-- party's items. What another party's documents set against it took nothing, and comes off nothing
+-- (`splits_taken_from_party`). Only a change of the cancel mark or of the party is weighed further.
 CREATE TRIGGER cancel_return1 BEFORE UPDATE ON return1 FOR EACH ROW
 BEGIN
     -- A change of what its broken goods count takes them out of the broken stock as it stood, while the
@@ -148,7 +149,7 @@ BEGIN
             CALL splits_of_other_letters_wait('R', OLD.return_no);
             IF NEW.status <=> 'X' AND NOT OLD.status <=> 'X' THEN
                 SET NEW.adj_amt = NEW.adj_amt - IF(OLD.credit_nt = 1, splits_of('R', OLD.return_no), 0)
-                                  - splits_taken_from('R', OLD.return_no);
+                                  - splits_taken_from_party('R', OLD.return_no, settled_owner('', OLD.ledcode));
                 IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.return_no AND vrec_type = 'R') THEN
                     CALL take_splits_off_items('R', OLD.return_no);
                 END IF;
@@ -161,9 +162,10 @@ BEGIN
             ELSEIF NOT OLD.status <=> 'X' THEN
                 -- Moved to another party by another program, it no longer settles the former party's items nor
                 -- is settled by his documents: both stand on account, and what they took from it comes off its
-                -- figure.
+                -- figure (another party's money set against it took nothing there, and gives nothing back).
                 IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
-                    SET NEW.adj_amt = NEW.adj_amt - splits_taken_from('R', OLD.return_no);
+                    SET NEW.adj_amt = NEW.adj_amt
+                                      - splits_taken_from_party('R', OLD.return_no, settled_owner('', OLD.ledcode));
                     CALL let_former_party_go('R', OLD.return_no, '', OLD.ledcode);
                 END IF;
             ELSE

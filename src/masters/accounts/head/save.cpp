@@ -169,17 +169,19 @@ void merge_accounts(db::Connection& db, int source, int target) {
             db.all<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {source}));
         posting::release_splits_against(db, posting::ItemKind::opening_balance, {source});
         // The documents of both go to the one account together, and so what one set against another's
-        // item stays set against it. Such a split, as another program may write it, took nothing from the
-        // item while the two were apart, and takes from it once they are one: the documents that hold one
-        // take their splits off their items as they stand apart and put them on again as they stand merged.
+        // item (a bill, purchase, opening or note) stays set against it. Such a split, as another program may
+        // write it, took nothing from the item while the two were apart, and takes from it once they are one:
+        // the documents that hold one take their splits off their items as they stand apart and put them on
+        // again as they stand merged.
         const std::vector<Settler> settlers = db.all<Settler>(
             "SELECT DISTINCT s.vrec_type, s.v_rec_no FROM (SELECT 'S' AS kind, order_no AS item FROM c_order"
             " WHERE ledcode IN (?, ?) UNION ALL SELECT 'P', pno FROM purchase WHERE ledcode IN (?, ?)"
             " UNION ALL SELECT 'O', o_rec_no FROM op_date WHERE ledcode IN (?, ?)"
-            " UNION ALL SELECT 'L', ledcode FROM led_dbf WHERE ledcode IN (?, ?)) items"
+            " UNION ALL SELECT 'L', ledcode FROM led_dbf WHERE ledcode IN (?, ?)"
+            " UNION ALL SELECT 'R', return_no FROM return1 WHERE ledcode IN (?, ?)) items"
             " JOIN rct_det s ON s.sorc_type = items.kind AND s.sorc_rec = items.item"
             " WHERE NOT split_joins_own_party(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec)",
-            {source, target, source, target, source, target, source, target});
+            {source, target, source, target, source, target, source, target, source, target});
         const auto move_splits = [&](int direction) {
             for (const Settler& settler : settlers)
                 db.exec("CALL move_splits_on_items(?, ?, ?)",
