@@ -798,10 +798,15 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     if (rebuilt_after)
         side_b_columns.insert(side_b_columns.end(), {"quantity", "free", "deal", "stock", "stock1"});
     db::BulkInsert side_b_rows(carry.to, "bpurch1", side_b_columns);
+    // A side B copy that an earlier run made keeps its terms, but its fixed cases are a figure of stock: they
+    // follow the line's, which are those that the batch has left, as its quantities follow the line's.
+    std::vector<int> side_b_kept;
     for (const OpeningLine& opening : openings) {
         if (!opening.now)
             new_lines.add(line_values(opening, rebuilt_after));
         const auto billed = side_b.find(opening.from->p_rec_no);
+        if (billed != side_b.end() && has_side_b.contains(opening.number))
+            side_b_kept.push_back(opening.number);
         if (billed != side_b.end() && !has_side_b.contains(opening.number)) {
             db::Values values{opening.number, tag_of(opening), opening.item_code,
                               (opening.packs * opening.rate).round(4), opening.vat_on};
@@ -840,6 +845,10 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
             filled_lines.add(std::move(values));
         }
         filled_lines.finish();
+        if (!side_b_kept.empty())
+            carry.to.exec("UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.case_qnt = p.case_qnt "
+                          "WHERE p.p_rec_no IN (?) AND NOT b.case_qnt <=> p.case_qnt",
+                          {db::list(side_b_kept)});
     }
 
     if (carry.twin) {
