@@ -234,6 +234,13 @@ db::Values quantities_of(const OpeningLine& opening) {
             units - drawn.units};
 }
 
+/// What a line that an earlier run made holds once it carries nothing: no goods and no value, and what the
+/// receiving year has drawn from it taken off nothing.
+db::Values emptied_quantities(const rows::Purch1& now) {
+    const Drawn drawn = drawn_from(now);
+    return {0, "", "", "", 0, 0, 0, -drawn.packs, -drawn.units};
+}
+
 struct LineTag {
     int p_rec_no = 0;
     int tag_id = 0;
@@ -695,6 +702,30 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         openings.push_back(opening);
     }
 
+    // A line that an earlier run carried and the receiving year draws on stays, since those draws name it;
+    // but where the year before no longer holds its batch (sold out, or its purchase cancelled or deleted) it
+    // carries nothing of it, so that the year opens where the year before closed. On side B a line without a
+    // side B copy is out of the statement's sight, not gone.
+    std::set<int> carried_now;
+    for (const OpeningLine& opening : openings)
+        carried_now.insert(opening.number);
+    std::map<int, Decimal> closing_of;
+    for (const stock::BatchRow& batch : batches)
+        closing_of[batch.p_rec_no] = held_at_close(batch);
+    std::vector<const rows::Purch1*> emptied;
+    for (const auto& [old_key, link] : links) {
+        const auto now = current.find(link.curr_rec);
+        if (!drawn_on.contains(link.curr_rec) || link.dele_ted == 'Y' ||
+            carried_now.contains(link.curr_rec) || now == current.end())
+            continue;
+        const auto closing = closing_of.find(old_key);
+        if (closing != closing_of.end()
+                ? closing->second > Decimal()
+                : carry.side == Side::B && lines.contains(old_key) && !side_b.contains(old_key))
+            continue;
+        emptied.push_back(&now->second);
+    }
+
     // The negative stock step reads what it needs of both years now, while their connections are free.
     const std::function<void()> negative_stock = prepare_batch_neg_stock(carry);
     // The lines that lose their batch, and the links and first terms of the opening lines, do not wait for
@@ -766,6 +797,10 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     line_columns.insert(line_columns.end(), kept_of_line.begin(), kept_of_line.end());
     std::vector<std::string> filled_columns = line_columns;
     filled_columns.insert(filled_columns.end(), quantity_columns.begin(), quantity_columns.end());
+    const std::vector<std::string> emptied_written = {"quantity",  "free",     "deal",  "short_qnt", "l_qnt",
+                                                      "pur_price", "case_qnt", "stock", "stock1"};
+    std::vector<std::string> emptied_columns = {"p_rec_no"};
+    emptied_columns.insert(emptied_columns.end(), emptied_written.begin(), emptied_written.end());
     const Columns<rows::Purch1> kept_fields(kept_of_line);
     const Columns<rows::Bpurch1> kept_side_b_fields(kept_of_side_b);
 
@@ -845,6 +880,17 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
             filled_lines.add(std::move(values));
         }
         filled_lines.finish();
+        db::BulkInsert emptied_lines(carry.to, "purch1", emptied_columns, written_over(emptied_written));
+        for (const rows::Purch1* now : emptied) {
+            db::Values values = emptied_quantities(*now);
+            if (now->quantity == 0 && now->l_qnt == 0 && now->pur_price == 0 && now->case_qnt == 0 &&
+                leading_number(now->free) == 0 && leading_number(now->short_qnt) == 0)
+                continue;
+            values.insert(values.begin(), now->p_rec_no);
+            emptied_lines.add(std::move(values));
+            side_b_kept.push_back(now->p_rec_no);
+        }
+        emptied_lines.finish();
         if (!side_b_kept.empty())
             carry.to.exec("UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.case_qnt = p.case_qnt "
                           "WHERE p.p_rec_no IN (?) AND NOT b.case_qnt <=> p.case_qnt",

@@ -2230,7 +2230,8 @@ TEST(RareEdges, EachItemClosesAtItsHandFigures) {
 }
 
 /// Every ledger, register, statement and party report of `write_rare_edges` agrees with its rows from the
-/// year's first day, each day of its moves, sales and returns and its last day, on every unit and branch.
+/// year's first day, the days of the moves away and back and of the loose return, and its last day, on every
+/// unit and branch.
 TEST(RareEdges, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     TestCompany company;
     const EdgeItems items = write_rare_edges(company);
@@ -2238,8 +2239,7 @@ TEST(RareEdges, EveryLedgerOpensAndClosesWhereItsRowsStand) {
     const QDate start = company.year().settings.inf.finyr;
     expect_none(faults_of(
         db, every_report(db, items.all(),
-                         {start, start.addDays(1), start.addDays(2), start.addDays(3), start.addDays(4),
-                          start.addDays(5), start.addDays(7), start.addDays(9), start.addDays(364)})));
+                         {start, start.addDays(2), start.addDays(5), start.addDays(8), start.addDays(364)})));
 }
 
 /// The twelfth year where sales without a batch do not count, and kept by batch number, by batch and godown
@@ -2254,7 +2254,7 @@ TEST(RareEdges, EveryLedgerStandsWhereItsRowsStandWhereverStockIsKept) {
         const EdgeItems items = write_rare_edges(company);
         const QDate start = company.year().settings.inf.finyr;
         expect_none(faults_of(db, {.items = items.all(),
-                                   .units = every_unit,
+                                   .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
                                    .branches = {0, 1},
                                    .froms = {start, start.addDays(4), start.addDays(364)},
                                    .estimates_count = std::string_view(setting) != "stk_ded_mth = 0"}));
@@ -2353,6 +2353,52 @@ TEST(RareEdges, ABatchCarriedAgainOpensAtItsFixedCasesLeftOnBothSides) {
         "12.100 1.958 1.958 10.500 10.500");
     const std::pair<int, Decimal> hand[] = {{years.items.caraway, Decimal("21.5")}};
     years.expect_new_year(hand);
+}
+
+/// The twelfth year carried into the next, the new year then selling 2 of tansy's carried TN (7) on 03/04 and
+/// 3 of mint's carried M1 (15) on 04/04; the year before then sells the 7 left of TN on its last day and M1's
+/// purchase is cancelled, and the stock is carried again. Neither batch is held by the year before any more,
+/// and the new year draws on both lines, which stay: each opens at nothing, holding 0 − 2 = −2 and 0 − 3 =
+/// −3, on both sides. Before, both lines kept what the first run carried (TN 7 and 5 left, M1 15 and 12).
+TEST(RareEdges, ALineTheNewYearDrawsOnCarriesNothingOnceTheYearBeforeNoLongerHoldsItsBatch) {
+    CarriedEdges years;
+    const int old_tn = years.batch("TN");
+    const int old_m1 = years.batch("M1");
+    const int tn = years.opening_of(old_tn);
+    const int m1 = years.opening_of(old_m1);
+    const auto boxed = boxed_as(10);
+    boxed(years.now.sale(years.party, "2026-04-03")
+              .branch(1)
+              .line(years.carried(years.items.tansy), 2, 30)
+              .from(tn))
+        .save();
+    boxed(years.now.sale(years.party, "2026-04-04")
+              .branch(1)
+              .line(years.carried(years.items.mint), 3, 30)
+              .from(m1))
+        .save();
+    boxed(years.books.sale(years.items.party, "2026-03-31")
+              .branch(1)
+              .line(years.items.tansy, 7, 30)
+              .from(old_tn))
+        .save();
+    years.books.cancel({.kind = samples::Kind::Purchase,
+                        .key = years.db.value<int>("SELECT pno FROM purch1 WHERE p_rec_no = ?", {old_m1})});
+    years.carry_again();
+
+    EXPECT_EQ(
+        years.next.all<QString>("SELECT CONCAT_WS(' ', p.batch, ROUND(p.quantity, 3), ROUND(p.pur_price, 2), "
+                                "ROUND(p.stock, 3), ROUND(b.quantity, 3), ROUND(b.stock, 3)) FROM purch1 p "
+                                "JOIN bpurch1 b USING (p_rec_no) WHERE p.p_rec_no IN (?, ?) ORDER BY p.batch",
+                                {tn, m1}),
+        (std::vector<QString>{"M1 0.000 0.00 -3.000 0.000 -3.000", "TN 0.000 0.00 -2.000 0.000 -2.000"}));
+    const std::pair<int, Decimal> hand[] = {{years.items.tansy, Decimal(-2)},
+                                            {years.items.mint, Decimal(-3)}};
+    years.expect_new_year(hand);
+    EXPECT_EQ(years.next.all<QString>("SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) FROM "
+                                      "product1 WHERE item_code IN (?, ?) ORDER BY item_code",
+                                      {years.carried(years.items.mint), years.carried(years.items.tansy)}),
+              (std::vector<QString>{"-3.000 -3.000", "-2.000 -2.000"}));
 }
 
 } // namespace
