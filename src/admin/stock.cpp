@@ -642,6 +642,14 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     if (listing.valid())
         listing.get();
 
+    // A line that an earlier run carried and the receiving year draws on stays, since those draws name it;
+    // but where the year before no longer holds its batch (sold out, or its purchase cancelled or deleted) it
+    // carries nothing of it, so that the year opens where the year before closed.
+    std::vector<const rows::Purch1*> emptied;
+    const auto empty_line = [&](const rows::LYFile& link) {
+        if (const auto now = current.find(link.curr_rec); now != current.end() && link.dele_ted != 'Y')
+            emptied.push_back(&now->second);
+    };
     std::vector<OpeningLine> openings;
     std::vector<std::pair<int, int>> new_links;
     std::vector<int> without_side_b;
@@ -663,6 +671,8 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         if (held <= Decimal()) {
             if (link != links.end() && !drawn_on.contains(link->second.curr_rec))
                 remove_opening_line(carry, line, link->second.curr_rec, twin.links);
+            else if (link != links.end())
+                empty_line(link->second);
             continue;
         }
         const auto item = items.find(line.item_code);
@@ -702,30 +712,6 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         openings.push_back(opening);
     }
 
-    // A line that an earlier run carried and the receiving year draws on stays, since those draws name it;
-    // but where the year before no longer holds its batch (sold out, or its purchase cancelled or deleted) it
-    // carries nothing of it, so that the year opens where the year before closed. On side B a line without a
-    // side B copy is out of the statement's sight, not gone.
-    std::set<int> carried_now;
-    for (const OpeningLine& opening : openings)
-        carried_now.insert(opening.number);
-    std::map<int, Decimal> closing_of;
-    for (const stock::BatchRow& batch : batches)
-        closing_of[batch.p_rec_no] = held_at_close(batch);
-    std::vector<const rows::Purch1*> emptied;
-    for (const auto& [old_key, link] : links) {
-        const auto now = current.find(link.curr_rec);
-        if (!drawn_on.contains(link.curr_rec) || link.dele_ted == 'Y' ||
-            carried_now.contains(link.curr_rec) || now == current.end())
-            continue;
-        const auto closing = closing_of.find(old_key);
-        if (closing != closing_of.end()
-                ? closing->second > Decimal()
-                : carry.side == Side::B && lines.contains(old_key) && !side_b.contains(old_key))
-            continue;
-        emptied.push_back(&now->second);
-    }
-
     // The negative stock step reads what it needs of both years now, while their connections are free.
     const std::function<void()> negative_stock = prepare_batch_neg_stock(carry);
     // The lines that lose their batch, and the links and first terms of the opening lines, do not wait for
@@ -740,7 +726,7 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         for (const stock::BatchRow& batch : batches)
             in_statement.insert(batch.p_rec_no);
         for (const auto& [old_key, link] : links) {
-            if (in_statement.contains(old_key) || drawn_on.contains(link.curr_rec))
+            if (in_statement.contains(old_key))
                 continue;
             rows::Purch1 old_line;
             if (const auto found = lines.find(old_key); found != lines.end()) {
@@ -751,7 +737,10 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
                 old_line.p_rec_no = old_key;
                 old_line.tag_id = twin.old_key_of(link.curr_rec);
             }
-            remove_opening_line(carry, old_line, link.curr_rec, twin.links);
+            if (drawn_on.contains(link.curr_rec))
+                empty_line(link);
+            else
+                remove_opening_line(carry, old_line, link.curr_rec, twin.links);
         }
 
         db::BulkInsert link_rows(carry.to, "l_y_file", {"ent_type", "l_y_code", "curr_rec"});
@@ -833,14 +822,16 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     if (rebuilt_after)
         side_b_columns.insert(side_b_columns.end(), {"quantity", "free", "deal", "stock", "stock1"});
     db::BulkInsert side_b_rows(carry.to, "bpurch1", side_b_columns);
-    // A side B copy that an earlier run made keeps its terms, but its fixed cases are a figure of stock: they
-    // follow the line's, which are those that the batch has left, as its quantities follow the line's.
+    // A side B copy that an earlier run made keeps its terms, but its fixed cases are a figure of stock:
+    // where the line's change, to those that the batch has left, the copy's follow, as its quantities follow
+    // the line's.
     std::vector<int> side_b_kept;
     for (const OpeningLine& opening : openings) {
         if (!opening.now)
             new_lines.add(line_values(opening, rebuilt_after));
         const auto billed = side_b.find(opening.from->p_rec_no);
-        if (billed != side_b.end() && has_side_b.contains(opening.number))
+        if (billed != side_b.end() && has_side_b.contains(opening.number) && opening.now &&
+            opening.now->case_qnt != opening.from->case_qnt)
             side_b_kept.push_back(opening.number);
         if (billed != side_b.end() && !has_side_b.contains(opening.number)) {
             db::Values values{opening.number, tag_of(opening), opening.item_code,

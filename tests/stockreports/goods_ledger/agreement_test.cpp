@@ -2100,23 +2100,29 @@ TEST(RareGodowns, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                             start.addDays(4), start.addDays(5), start.addDays(6)})));
 }
 
-/// The eleventh year where sales without a batch do not count, and kept by batch number, by batch and godown
-/// and with estimates adjusted: every ledger agrees with its rows.
-TEST(RareGodowns, EveryLedgerStandsWhereItsRowsStandWhereverStockIsKept) {
+/// The year that `write` makes where sales without a batch do not count, and kept by batch number, by batch
+/// and godown and with estimates adjusted: every ledger on `branches` agrees with its rows.
+template <class Write>
+void expect_rows_wherever_stock_is_kept(Write write, std::vector<int> branches) {
     for (const char* setting :
          {"stk_ded_mth = 0", "stk_ded_mth = -1", "stk_ded_mth = 3", "adj_est_sl_pur = 'Y'"}) {
         SCOPED_TRACE(setting);
         TestCompany company;
         db::Connection& db = company.db();
         db.exec(std::string("UPDATE ac_dbf SET ") + setting);
-        const GodownItems items = write_rare_godowns(company);
+        const auto items = write(company);
         const QDate start = company.year().settings.inf.finyr;
         expect_none(faults_of(db, {.items = items.all(),
                                    .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
-                                   .branches = {0, 1, 2},
+                                   .branches = branches,
                                    .froms = {start, start.addDays(4), start.addDays(364)},
                                    .estimates_count = std::string_view(setting) != "stk_ded_mth = 0"}));
     }
+}
+
+/// The eleventh year wherever stock is kept.
+TEST(RareGodowns, EveryLedgerStandsWhereItsRowsStandWhereverStockIsKept) {
+    expect_rows_wherever_stock_is_kept(write_rare_godowns, {0, 1, 2});
 }
 
 /// The eleventh year carried into the next, where aspen's carried AS (9.7: 9 packs and 7 loose units) is sold
@@ -2242,23 +2248,9 @@ TEST(RareEdges, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                          {start, start.addDays(2), start.addDays(5), start.addDays(8), start.addDays(364)})));
 }
 
-/// The twelfth year where sales without a batch do not count, and kept by batch number, by batch and godown
-/// and with estimates adjusted: every ledger agrees with its rows.
+/// The twelfth year wherever stock is kept.
 TEST(RareEdges, EveryLedgerStandsWhereItsRowsStandWhereverStockIsKept) {
-    for (const char* setting :
-         {"stk_ded_mth = 0", "stk_ded_mth = -1", "stk_ded_mth = 3", "adj_est_sl_pur = 'Y'"}) {
-        SCOPED_TRACE(setting);
-        TestCompany company;
-        db::Connection& db = company.db();
-        db.exec(std::string("UPDATE ac_dbf SET ") + setting);
-        const EdgeItems items = write_rare_edges(company);
-        const QDate start = company.year().settings.inf.finyr;
-        expect_none(faults_of(db, {.items = items.all(),
-                                   .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
-                                   .branches = {0, 1},
-                                   .froms = {start, start.addDays(4), start.addDays(364)},
-                                   .estimates_count = std::string_view(setting) != "stk_ded_mth = 0"}));
-    }
+    expect_rows_wherever_stock_is_kept(write_rare_edges, {0, 1});
 }
 
 /// The twelfth year with every purchase billed four days after its goods came, run by invoice date.

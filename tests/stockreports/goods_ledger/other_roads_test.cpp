@@ -1168,6 +1168,15 @@ TEST(RareGodownsRoads, CorrectionsChangeNothing) {
     }
 }
 
+/// Each batch of `batches` (the batch table of a side) that holds goods, as its item's name and its stock, in
+/// the order of the items and of the batches.
+std::vector<QString> batches_holding_stock(db::Connection& db, const char* batches) {
+    return db.all<QString>(std::string("SELECT CONCAT_WS(' ', i.item_name, ROUND(p.stock, 3)) FROM ") +
+                           batches +
+                           " p JOIN product1 i ON i.item_code = p.item_code WHERE p.stock <> 0 "
+                           "ORDER BY p.item_code, p.p_rec_no");
+}
+
 /// Each batch of the eleventh year that holds goods, and its twin on side B, in the order it came in: sandal
 /// S1 32.5 − 12 = 20.5 and the moved batch 12 − 4 − 1.5 = 6.5; gum GM 2 − 0.5 = 1.5; myrtle Y1 48 − 12 = 36
 /// and Y2 10 − 6 = 4; cypress C2 20 − 4 = 16 (the cancelled C1 holds nothing); cherry H1 20 − 10 = 10 (the
@@ -1186,14 +1195,7 @@ TEST(RareGodownsRoads, EachBatchHoldsItsHandFigure) {
         "Elder 6.000",    "Holly 5.400",   "Holly 2.800",   "Ivy 3.500",     "Ivy 2.000",    "Juniper 22.000",
         "Juniper 10.000", "Juniper 1.300"};
     for (const char* batches : {"purch1", "bpurch1"})
-        EXPECT_EQ(
-            company.db().all<QString>(std::string("SELECT CONCAT_WS(' ', i.item_name, ROUND(p.stock, 3)) "
-                                                  "FROM ") +
-                                      batches +
-                                      " p JOIN product1 i ON i.item_code = p.item_code WHERE p.stock <> 0 "
-                                      "ORDER BY p.item_code, p.p_rec_no"),
-            hand)
-            << batches;
+        EXPECT_EQ(batches_holding_stock(company.db(), batches), hand) << batches;
 }
 
 TEST(RareGodownsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
@@ -1252,14 +1254,7 @@ TEST(RareEdgesRoads, EachBatchHoldsItsHandFigure) {
     std::vector<QString> side_b = side_a;
     side_b.erase(std::ranges::find(side_b, QString("Dill 15.000")));
     for (const auto& [batches, hand] : {std::pair{"purch1", side_a}, std::pair{"bpurch1", side_b}})
-        EXPECT_EQ(
-            company.db().all<QString>(std::string("SELECT CONCAT_WS(' ', i.item_name, ROUND(p.stock, 3)) "
-                                                  "FROM ") +
-                                      batches +
-                                      " p JOIN product1 i ON i.item_code = p.item_code WHERE p.stock <> 0 "
-                                      "ORDER BY p.item_code, p.p_rec_no"),
-            hand)
-            << batches;
+        EXPECT_EQ(batches_holding_stock(company.db(), batches), hand) << batches;
 }
 
 TEST(RareEdgesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {

@@ -1993,12 +1993,18 @@ inline EdgeItems write_rare_edges(TestCompany& company) {
         return boxed(books.sale(party, date).branch(1).line(code, quantity, 30).from(batch)).save().lines[0];
     };
 
-    item("Rue", items.rue);
-    const samples::Saved r1 = bought(items.rue, "2025-04-01", 20, "R1");
-    bought(items.rue, "2025-04-03", 10, "R2");
-    boxed(books.sale(party, "2025-04-05").branch(1).line(items.rue, 4, 30).estimate()).save();
-    stock::cor_stk(company.year(), {.lregen = false});
-    books.cancel(r1);
+    // 20 bought on 01/04 and 10 on 03/04, `sold` on no batch on 05/04 drawn by the correction, and the first
+    // purchase then cancelled.
+    const auto drawn_on_a_cancelled_purchase = [&](const char* name, int& code, int sold, const char* first,
+                                                   const char* second) {
+        item(name, code);
+        const samples::Saved cancelled = bought(code, "2025-04-01", 20, first);
+        bought(code, "2025-04-03", 10, second);
+        boxed(books.sale(party, "2025-04-05").branch(1).line(code, sold, 30).estimate()).save();
+        stock::cor_stk(company.year(), {.lregen = false});
+        books.cancel(cancelled);
+    };
+    drawn_on_a_cancelled_purchase("Rue", items.rue, 4, "R1", "R2");
 
     items.basil = books.item("Basil", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
     item("Pesto", items.pesto);
@@ -2055,12 +2061,7 @@ inline EdgeItems write_rare_edges(TestCompany& company) {
     samples::Entry tn_back = books.sale_return(party, "2026-03-31").branch(1).line(items.tansy, 1, 30);
     of_sold_line(boxed(tn_back), tn_sold).save();
 
-    item("Fennel", items.fennel);
-    const samples::Saved f1 = bought(items.fennel, "2025-04-01", 20, "F1");
-    bought(items.fennel, "2025-04-03", 10, "F2");
-    boxed(books.sale(party, "2025-04-05").branch(1).line(items.fennel, 25, 30).estimate()).save();
-    stock::cor_stk(company.year(), {.lregen = false});
-    books.cancel(f1);
+    drawn_on_a_cancelled_purchase("Fennel", items.fennel, 25, "F1", "F2");
 
     items.caraway = books.item("Caraway", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
     samples::Entry ca_bought = books.purchase(supplier, "2025-04-01")
