@@ -234,6 +234,13 @@ db::Values quantities_of(const OpeningLine& opening) {
             units - drawn.units};
 }
 
+/// What a line that an earlier run made holds once it carries nothing: no goods and no value, and what the
+/// receiving year has drawn from it taken off nothing.
+db::Values emptied_quantities(const rows::Purch1& now) {
+    const Drawn drawn = drawn_from(now);
+    return {0, "", "", "", 0, 0, 0, -drawn.packs, -drawn.units};
+}
+
 struct LineTag {
     int p_rec_no = 0;
     int tag_id = 0;
@@ -635,6 +642,14 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     if (listing.valid())
         listing.get();
 
+    // A line that an earlier run carried and the receiving year draws on stays, since those draws name it;
+    // but where the year before no longer holds its batch (sold out, or its purchase cancelled or deleted) it
+    // carries nothing of it, so that the year opens where the year before closed.
+    std::vector<const rows::Purch1*> emptied;
+    const auto empty_line = [&](const rows::LYFile& link) {
+        if (const auto now = current.find(link.curr_rec); now != current.end() && link.dele_ted != 'Y')
+            emptied.push_back(&now->second);
+    };
     std::vector<OpeningLine> openings;
     std::vector<std::pair<int, int>> new_links;
     std::vector<int> without_side_b;
@@ -656,6 +671,8 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         if (held <= Decimal()) {
             if (link != links.end() && !drawn_on.contains(link->second.curr_rec))
                 remove_opening_line(carry, line, link->second.curr_rec, twin.links);
+            else if (link != links.end())
+                empty_line(link->second);
             continue;
         }
         const auto item = items.find(line.item_code);
@@ -709,7 +726,7 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         for (const stock::BatchRow& batch : batches)
             in_statement.insert(batch.p_rec_no);
         for (const auto& [old_key, link] : links) {
-            if (in_statement.contains(old_key) || drawn_on.contains(link.curr_rec))
+            if (in_statement.contains(old_key))
                 continue;
             rows::Purch1 old_line;
             if (const auto found = lines.find(old_key); found != lines.end()) {
@@ -720,7 +737,10 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
                 old_line.p_rec_no = old_key;
                 old_line.tag_id = twin.old_key_of(link.curr_rec);
             }
-            remove_opening_line(carry, old_line, link.curr_rec, twin.links);
+            if (drawn_on.contains(link.curr_rec))
+                empty_line(link);
+            else
+                remove_opening_line(carry, old_line, link.curr_rec, twin.links);
         }
 
         db::BulkInsert link_rows(carry.to, "l_y_file", {"ent_type", "l_y_code", "curr_rec"});
@@ -766,6 +786,10 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     line_columns.insert(line_columns.end(), kept_of_line.begin(), kept_of_line.end());
     std::vector<std::string> filled_columns = line_columns;
     filled_columns.insert(filled_columns.end(), quantity_columns.begin(), quantity_columns.end());
+    const std::vector<std::string> emptied_written = {"quantity",  "free",     "deal",  "short_qnt", "l_qnt",
+                                                      "pur_price", "case_qnt", "stock", "stock1"};
+    std::vector<std::string> emptied_columns = {"p_rec_no"};
+    emptied_columns.insert(emptied_columns.end(), emptied_written.begin(), emptied_written.end());
     const Columns<rows::Purch1> kept_fields(kept_of_line);
     const Columns<rows::Bpurch1> kept_side_b_fields(kept_of_side_b);
 
@@ -798,10 +822,17 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     if (rebuilt_after)
         side_b_columns.insert(side_b_columns.end(), {"quantity", "free", "deal", "stock", "stock1"});
     db::BulkInsert side_b_rows(carry.to, "bpurch1", side_b_columns);
+    // A side B copy that an earlier run made keeps its terms, but its fixed cases are a figure of stock:
+    // where the line's change, to those that the batch has left, the copy's follow, as its quantities follow
+    // the line's.
+    std::vector<int> side_b_kept;
     for (const OpeningLine& opening : openings) {
         if (!opening.now)
             new_lines.add(line_values(opening, rebuilt_after));
         const auto billed = side_b.find(opening.from->p_rec_no);
+        if (billed != side_b.end() && has_side_b.contains(opening.number) && opening.now &&
+            opening.now->case_qnt != opening.from->case_qnt)
+            side_b_kept.push_back(opening.number);
         if (billed != side_b.end() && !has_side_b.contains(opening.number)) {
             db::Values values{opening.number, tag_of(opening), opening.item_code,
                               (opening.packs * opening.rate).round(4), opening.vat_on};
@@ -840,6 +871,21 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
             filled_lines.add(std::move(values));
         }
         filled_lines.finish();
+        db::BulkInsert emptied_lines(carry.to, "purch1", emptied_columns, written_over(emptied_written));
+        for (const rows::Purch1* now : emptied) {
+            db::Values values = emptied_quantities(*now);
+            if (now->quantity == 0 && now->l_qnt == 0 && now->pur_price == 0 && now->case_qnt == 0 &&
+                leading_number(now->free) == 0 && leading_number(now->short_qnt) == 0)
+                continue;
+            values.insert(values.begin(), now->p_rec_no);
+            emptied_lines.add(std::move(values));
+            side_b_kept.push_back(now->p_rec_no);
+        }
+        emptied_lines.finish();
+        if (!side_b_kept.empty())
+            carry.to.exec("UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.case_qnt = p.case_qnt "
+                          "WHERE p.p_rec_no IN (?) AND NOT b.case_qnt <=> p.case_qnt",
+                          {db::list(side_b_kept)});
     }
 
     if (carry.twin) {

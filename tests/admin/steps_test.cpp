@@ -572,7 +572,8 @@ TEST_F(CarryStep, OpeningLinesFollowWhatTheBatchesHaveLeft) {
         .from(kept_line)
         .save();
     carry_again(stock);
-    EXPECT_THAT(openings(), ElementsAre("F1 12.000 0 0 12.000", "K1 5.000 1 1 5.000"));
+    // The line that the new year draws on stays, carrying nothing of a batch sold out.
+    EXPECT_THAT(openings(), ElementsAre("F1 12.000 0 0 12.000", "K1 0.000 1 1 0.000"));
     EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {gone_batch}));
     EXPECT_TRUE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {free_batch}));
 }

@@ -4321,3 +4321,26 @@ TEST_F(Upgrade, OpeningsOfAMergedAccountPaidBelowTheirDebitNotesAreMarkedForCorr
     }
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 5);
 }
+
+/// The side B copy of a carried opening line that a carry run again left at the fixed cases of its first run
+/// takes those of its line, 1.958 where it kept 2; a line typed into the opening stock, which no carry links,
+/// and a line that agrees are left alone, and nothing is marked.
+TEST_F(Upgrade, TheSideBCopyOfACarriedLineTakesTheFixedCasesOfItsLine) {
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const auto opening = [&](const char* cases, const char* side_b_cases, bool carried) {
+        const int key = db.insert("purch1", {{"item_code", zinc}, {"rec_type", 'O'}, {"case_qnt", cases}});
+        db.insert("bpurch1", {{"p_rec_no", key}, {"item_code", zinc}, {"case_qnt", side_b_cases}});
+        if (carried)
+            db.insert("l_y_file", {{"ent_type", "P1"}, {"l_y_code", 900 + key}, {"curr_rec", key}});
+        return key;
+    };
+    const int carried_again = opening("1.958", "2", true);
+    const int typed = opening("3", "2", false);
+    const int agreeing = opening("2", "2", true);
+    EXPECT_EQ(marks_for_stock_correction("fixed_cases_of_carried_lines_on_side_b"), 0);
+    EXPECT_EQ(
+        db.all<QString>("SELECT CONCAT_WS(' ', ROUND(b.case_qnt, 3), ROUND(p.case_qnt, 3)) FROM bpurch1 b "
+                        "JOIN purch1 p USING (p_rec_no) WHERE b.p_rec_no IN (?, ?, ?) ORDER BY b.p_rec_no",
+                        {carried_again, typed, agreeing}),
+        (std::vector<QString>{"1.958 1.958", "2.000 3.000", "2.000 2.000"}));
+}

@@ -34,6 +34,15 @@ void write_cases(TestCompany& company) { goods_ledger::write_rare_cases(company)
 void write_turns(TestCompany& company) { goods_ledger::write_rare_turns(company); }
 void write_crossings(TestCompany& company) { goods_ledger::write_rare_crossings(company); }
 void write_godowns(TestCompany& company) { goods_ledger::write_rare_godowns(company); }
+void write_edges(TestCompany& company) { goods_ledger::write_rare_edges(company); }
+void write_edges_by_batch_and_godown(TestCompany& company) {
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = 3");
+    goods_ledger::write_rare_edges(company);
+}
+void write_edges_where_estimates_count(TestCompany& company) {
+    company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    goods_ledger::write_rare_edges(company);
+}
 void write_godowns_by_batch_and_godown(TestCompany& company) {
     company.db().exec("UPDATE ac_dbf SET stk_ded_mth = 3");
     goods_ledger::write_rare_godowns(company);
@@ -328,7 +337,11 @@ INSTANTIATE_TEST_SUITE_P(
         HandFigured{"CrossingsByBatchAndGodown", write_crossings_by_batch_and_godown, Runs::shuffled},
         HandFigured{"GodownsInOneRun", write_godowns, Runs::one},
         HandFigured{"GodownsMonthByMonth", write_godowns, Runs::month_by_month},
-        HandFigured{"GodownsByBatchAndGodown", write_godowns_by_batch_and_godown, Runs::shuffled}),
+        HandFigured{"GodownsByBatchAndGodown", write_godowns_by_batch_and_godown, Runs::shuffled},
+        HandFigured{"EdgesInOneRun", write_edges, Runs::one},
+        HandFigured{"EdgesMonthByMonth", write_edges, Runs::month_by_month},
+        HandFigured{"EdgesWhereEstimatesCount", write_edges_where_estimates_count, Runs::month_by_month},
+        HandFigured{"EdgesByBatchAndGodown", write_edges_by_batch_and_godown, Runs::shuffled}),
     [](const testing::TestParamInfo<HandFigured>& info) { return std::string(info.param.name); });
 
 /// Puts the books where their own rebuild puts them, then copies two months of them into themselves,
@@ -387,7 +400,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      HandFigured{"Cases", write_cases, Runs::shuffled},
                                      HandFigured{"Turns", write_turns, Runs::shuffled},
                                      HandFigured{"Crossings", write_crossings, Runs::shuffled},
-                                     HandFigured{"Godowns", write_godowns, Runs::shuffled}),
+                                     HandFigured{"Godowns", write_godowns, Runs::shuffled},
+                                     HandFigured{"Edges", write_edges, Runs::shuffled}),
                      testing::Values(1u, 2u, 3u)),
     [](const testing::TestParamInfo<std::tuple<HandFigured, unsigned>>& info) {
         return std::string(std::get<0>(info.param).name) + std::to_string(std::get<1>(info.param));

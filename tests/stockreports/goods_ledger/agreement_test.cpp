@@ -2100,23 +2100,29 @@ TEST(RareGodowns, EveryLedgerOpensAndClosesWhereItsRowsStand) {
                                             start.addDays(4), start.addDays(5), start.addDays(6)})));
 }
 
-/// The eleventh year where sales without a batch do not count, and kept by batch number, by batch and godown
-/// and with estimates adjusted: every ledger agrees with its rows.
-TEST(RareGodowns, EveryLedgerStandsWhereItsRowsStandWhereverStockIsKept) {
+/// The year that `write` makes where sales without a batch do not count, and kept by batch number, by batch
+/// and godown and with estimates adjusted: every ledger on `branches` agrees with its rows.
+template <class Write>
+void expect_rows_wherever_stock_is_kept(Write write, std::vector<int> branches) {
     for (const char* setting :
          {"stk_ded_mth = 0", "stk_ded_mth = -1", "stk_ded_mth = 3", "adj_est_sl_pur = 'Y'"}) {
         SCOPED_TRACE(setting);
         TestCompany company;
         db::Connection& db = company.db();
         db.exec(std::string("UPDATE ac_dbf SET ") + setting);
-        const GodownItems items = write_rare_godowns(company);
+        const auto items = write(company);
         const QDate start = company.year().settings.inf.finyr;
         expect_none(faults_of(db, {.items = items.all(),
                                    .units = {QuantityOn::Primary, QuantityOn::FixedSecondary},
-                                   .branches = {0, 1, 2},
+                                   .branches = branches,
                                    .froms = {start, start.addDays(4), start.addDays(364)},
                                    .estimates_count = std::string_view(setting) != "stk_ded_mth = 0"}));
     }
+}
+
+/// The eleventh year wherever stock is kept.
+TEST(RareGodowns, EveryLedgerStandsWhereItsRowsStandWhereverStockIsKept) {
+    expect_rows_wherever_stock_is_kept(write_rare_godowns, {0, 1, 2});
 }
 
 /// The eleventh year carried into the next, where aspen's carried AS (9.7: 9 packs and 7 loose units) is sold
@@ -2173,6 +2179,218 @@ TEST(RareGodowns, EveryLedgerByInvoiceDateOpensAndClosesWhereItsRowsStand) {
                                .branches = {0, 1, 2},
                                .froms = {start, start.addDays(4), start.addDays(6)},
                                .by_invoice_date = true}));
+}
+
+/// The twelfth year's items close at their hand figures on both sides; dill, bought on side A alone, at 35 on
+/// side A and at what side B's bills moved (20 − 5) on side B.
+TEST(RareEdges, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const EdgeItems items = write_rare_edges(company);
+    const DayClosing hand[] = {
+        {items.rue, "2025-04-01", 0},
+        {items.rue, "2025-04-03", 10},
+        {items.rue, "2025-04-05", 6},
+        {items.rue, "2026-03-31", 6},
+        {items.basil, "2025-04-01", 108},
+        {items.basil, "2025-04-02", 96},
+        {items.basil, "2026-03-31", 84},
+        {items.pesto, "2025-04-02", 4},
+        {items.pesto, "2026-03-30", 4},
+        {items.pesto, "2026-03-31", 3},
+        {items.clove, "2025-04-07", 30},
+        {items.clove, "2026-03-31", 28},
+        {items.sage, "2025-04-01", 10},
+        {items.sage, "2025-04-02", 6},
+        {items.sage, "2025-04-05", 9},
+        {items.sage, "2026-03-31", 9},
+        {items.mint, "2025-04-09", 20},
+        {items.mint, "2026-03-31", 15},
+        {items.tansy, "2026-03-30", 10},
+        {items.tansy, "2026-03-31", 7},
+        {items.caraway, "2025-04-01", Decimal("24.6")},
+        {items.caraway, "2025-04-06", Decimal("24.6")},
+        {items.caraway, "2025-04-07", Decimal("23.1")},
+        {items.caraway, "2026-03-31", Decimal("23.6")},
+        {items.anise, "2025-04-01", Decimal("10.4")},
+        {items.anise, "2025-04-04", Decimal("7.4")},
+        {items.anise, "2025-04-10", Decimal("17.9")},
+        {items.anise, "2025-04-12", Decimal("17.4")},
+        {items.anise, "2026-03-30", Decimal("17.4")},
+        {items.anise, "2026-03-31", Decimal("19.4")},
+    };
+    expect_day_closings(company, hand);
+    const Year year = company.year(Side::A);
+    EXPECT_EQ(moved_through(year, {.code = items.dill}, day("2025-04-01")), 40);
+    EXPECT_EQ(moved_through(year, {.code = items.dill}, day("2026-03-31")), 35);
+    EXPECT_EQ(moved_through(company.year(Side::B), {.code = items.dill}, day("2026-03-31")), 15);
+    // Fennel's 15 waiting for a batch count only where sales without a batch count in the stock reports.
+    for (const auto& [counted, waiting] : {std::pair{"N", Decimal(0)}, std::pair{"Y", Decimal(-15)}}) {
+        company.db().exec("UPDATE ac_dbf SET est_eff_stk_rpt = ?", {counted});
+        for (const Side side : {Side::A, Side::B})
+            for (const auto& [to, wanted] :
+                 {std::pair{"2025-04-01", Decimal(0)}, std::pair{"2025-04-03", Decimal(10)},
+                  std::pair{"2025-04-05", waiting}, std::pair{"2026-03-31", waiting}})
+                EXPECT_EQ(moved_through(company.year(side), {.code = items.fennel}, day(to)), wanted)
+                    << counted << " side " << static_cast<char>(side) << " to " << to;
+    }
+}
+
+/// Every ledger, register, statement and party report of `write_rare_edges` agrees with its rows from the
+/// year's first day, the days of the moves away and back and of the loose return, and its last day, on every
+/// unit and branch.
+TEST(RareEdges, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const EdgeItems items = write_rare_edges(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(
+        db, every_report(db, items.all(),
+                         {start, start.addDays(2), start.addDays(5), start.addDays(8), start.addDays(364)})));
+}
+
+/// The twelfth year wherever stock is kept.
+TEST(RareEdges, EveryLedgerStandsWhereItsRowsStandWhereverStockIsKept) {
+    expect_rows_wherever_stock_is_kept(write_rare_edges, {0, 1});
+}
+
+/// The twelfth year with every purchase billed four days after its goods came, run by invoice date.
+TEST(RareEdges, EveryLedgerByInvoiceDateOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const EdgeItems items = write_rare_edges(company);
+    db::Connection& db = company.db();
+    bill_every_purchase_four_days_after_its_goods(db);
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(db, {.items = items.all(),
+                               .units = every_unit,
+                               .branches = {0, 1},
+                               .froms = {start, start.addDays(4), start.addDays(6), start.addDays(364)},
+                               .by_invoice_date = true}));
+}
+
+/// The twelfth year carried into the next: the receiving year, its items and the year before's, for
+/// documents of both years written after the carry and carried again.
+struct CarriedEdges {
+    TestCompany company;
+    db::Connection& db = company.db();
+    const EdgeItems items = write_rare_edges(company);
+    admin::YearRun run = [this] {
+        admin::YearRun made{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
+        made.free_goods_left = free_goods_left;
+        return made;
+    }();
+    const int ccode =
+        admin::create_next_year(run, {.items = true, .balances = true, .heads = true, .stock = true}).ccode;
+    db::Connection next{test_server(), db::company_database(company.base_name(), ccode)};
+    samples::Books books{db};
+    samples::Books now{next};
+    const int party = next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'");
+
+    /// The new year's item that the year before's `item` became.
+    int carried(int item) {
+        return next.value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {item});
+    }
+    /// The opening line of the new year that carries the year before's batch `old`.
+    int opening_of(int old) {
+        return next.value<int>("SELECT curr_rec FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?", {old});
+    }
+    int batch(const char* number) {
+        return db.value<int>("SELECT p_rec_no FROM purch1 WHERE batch = ? ORDER BY p_rec_no LIMIT 1",
+                             {number});
+    }
+    void carry_again() {
+        admin::YearRun again = run;
+        again.ccode = ccode;
+        admin::carry_again(again, {.items = true, .heads = true, .stock = true});
+    }
+    /// Each item of `hand` closes the new year at its figure on both sides, and every ledger, register,
+    /// statement and party report of the new year agrees with its rows.
+    void expect_new_year(std::span<const std::pair<int, Decimal>> hand) {
+        std::vector<int> carried_items;
+        for (const Side side : {Side::A, Side::B}) {
+            const Year of_side{next, YearSettings::read(next), side};
+            for (const auto& [item, wanted] : hand)
+                EXPECT_EQ(moved_through(of_side, {.code = carried(item)}, day("2027-03-31")), wanted)
+                    << "side " << static_cast<char>(side) << " item " << item;
+        }
+        for (const auto& [item, wanted] : hand)
+            carried_items.push_back(carried(item));
+        const QDate start = YearSettings::read(next).inf.finyr;
+        expect_none(
+            faults_of(next, every_report(next, carried_items, {start, start.addDays(1), start.addDays(2)})));
+    }
+};
+
+/// The twelfth year carried into the next, both years then moving: the new year sells 16 loose units of
+/// caraway's carried CA1 (12.6 packs of 10 in 2 fixed cases of 12) on 02/04; the year before then sells 5
+/// more loose units of CA1 on its last day (12.1 packs; 2 − 0.5 / 12 = 1.958 fixed cases), and the stock is
+/// carried again. CA1 opens the new year at 12.1 packs and 1.958 fixed cases on both sides, and holds 12.1 −
+/// 1.6 = 10.5; caraway 23.1 − 1.6 = 21.5. Before, the side B copy of the line kept the 2 fixed cases of the
+/// first carry, and side B's ledger on "Fixed on Secondary Unit" opened apart from its carried rows.
+TEST(RareEdges, ABatchCarriedAgainOpensAtItsFixedCasesLeftOnBothSides) {
+    CarriedEdges years;
+    const int old_ca1 = years.batch("CA1");
+    const int ca1 = years.opening_of(old_ca1);
+    const auto packed = packed_as(10, "12");
+    samples::Entry sold = years.now.sale(years.party, "2026-04-02").branch(2).retail();
+    packed(sold.line(years.carried(years.items.caraway), 16, 3).from(ca1)).save();
+    samples::Entry last_day = years.books.sale(years.items.party, "2026-03-31").branch(2).retail();
+    packed(last_day.line(years.items.caraway, 5, 3).from(old_ca1)).save();
+    years.carry_again();
+
+    EXPECT_EQ(
+        years.next.value<QString>("SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), ROUND(p.case_qnt, 3), "
+                                  "ROUND(b.case_qnt, 3), ROUND(p.stock, 3), ROUND(b.stock, 3)) FROM purch1 "
+                                  "p JOIN bpurch1 b USING (p_rec_no) WHERE p.p_rec_no = ?",
+                                  {ca1}),
+        "12.100 1.958 1.958 10.500 10.500");
+    const std::pair<int, Decimal> hand[] = {{years.items.caraway, Decimal("21.5")}};
+    years.expect_new_year(hand);
+}
+
+/// The twelfth year carried into the next, the new year then selling 2 of tansy's carried TN (7) on 03/04 and
+/// 3 of mint's carried M1 (15) on 04/04; the year before then sells the 7 left of TN on its last day and M1's
+/// purchase is cancelled, and the stock is carried again. Neither batch is held by the year before any more,
+/// and the new year draws on both lines, which stay: each opens at nothing, holding 0 − 2 = −2 and 0 − 3 =
+/// −3, on both sides. Before, both lines kept what the first run carried (TN 7 and 5 left, M1 15 and 12).
+TEST(RareEdges, ALineTheNewYearDrawsOnCarriesNothingOnceTheYearBeforeNoLongerHoldsItsBatch) {
+    CarriedEdges years;
+    const int old_tn = years.batch("TN");
+    const int old_m1 = years.batch("M1");
+    const int tn = years.opening_of(old_tn);
+    const int m1 = years.opening_of(old_m1);
+    const auto boxed = boxed_as(10);
+    boxed(years.now.sale(years.party, "2026-04-03")
+              .branch(1)
+              .line(years.carried(years.items.tansy), 2, 30)
+              .from(tn))
+        .save();
+    boxed(years.now.sale(years.party, "2026-04-04")
+              .branch(1)
+              .line(years.carried(years.items.mint), 3, 30)
+              .from(m1))
+        .save();
+    boxed(years.books.sale(years.items.party, "2026-03-31")
+              .branch(1)
+              .line(years.items.tansy, 7, 30)
+              .from(old_tn))
+        .save();
+    years.books.cancel({.kind = samples::Kind::Purchase,
+                        .key = years.db.value<int>("SELECT pno FROM purch1 WHERE p_rec_no = ?", {old_m1})});
+    years.carry_again();
+
+    EXPECT_EQ(
+        years.next.all<QString>("SELECT CONCAT_WS(' ', p.batch, ROUND(p.quantity, 3), ROUND(p.pur_price, 2), "
+                                "ROUND(p.stock, 3), ROUND(b.quantity, 3), ROUND(b.stock, 3)) FROM purch1 p "
+                                "JOIN bpurch1 b USING (p_rec_no) WHERE p.p_rec_no IN (?, ?) ORDER BY p.batch",
+                                {tn, m1}),
+        (std::vector<QString>{"M1 0.000 0.00 -3.000 0.000 -3.000", "TN 0.000 0.00 -2.000 0.000 -2.000"}));
+    const std::pair<int, Decimal> hand[] = {{years.items.tansy, Decimal(-2)},
+                                            {years.items.mint, Decimal(-3)}};
+    years.expect_new_year(hand);
+    EXPECT_EQ(years.next.all<QString>("SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) FROM "
+                                      "product1 WHERE item_code IN (?, ?) ORDER BY item_code",
+                                      {years.carried(years.items.mint), years.carried(years.items.tansy)}),
+              (std::vector<QString>{"-3.000 -3.000", "-2.000 -2.000"}));
 }
 
 } // namespace

@@ -1028,5 +1028,18 @@ TEST(RareGodownsListedStock, EachGodownHoldsItsBatchesByInvoiceDate) {
     expect_none(godown_faults(company.db(), {0, 1, 2, 3, 4, 5, 364}, stock::DateType::Invoiced));
 }
 
+/// The twelfth hand-figured year: every list and godown shows the ledger's stock, also where stock is kept
+/// by batch number, with goods moved to the depot and back across the days, brought back into the depot and
+/// a batch given another expiry and MRP by another program.
+TEST(RareEdgesListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const EdgeItems items = write_rare_edges(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 1, 2, 3, 4, 5, 7, 9, 363, 364}, {0, 1}));
+    expect_none(godown_faults(db, {0, 2, 3, 4, 5, 7, 364}));
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {4, 364}, {0, 1}));
+}
+
 } // namespace
 } // namespace goods_ledger

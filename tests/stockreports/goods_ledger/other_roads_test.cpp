@@ -1168,6 +1168,15 @@ TEST(RareGodownsRoads, CorrectionsChangeNothing) {
     }
 }
 
+/// Each batch of `batches` (the batch table of a side) that holds goods, as its item's name and its stock, in
+/// the order of the items and of the batches.
+std::vector<QString> batches_holding_stock(db::Connection& db, const char* batches) {
+    return db.all<QString>(std::string("SELECT CONCAT_WS(' ', i.item_name, ROUND(p.stock, 3)) FROM ") +
+                           batches +
+                           " p JOIN product1 i ON i.item_code = p.item_code WHERE p.stock <> 0 "
+                           "ORDER BY p.item_code, p.p_rec_no");
+}
+
 /// Each batch of the eleventh year that holds goods, and its twin on side B, in the order it came in: sandal
 /// S1 32.5 − 12 = 20.5 and the moved batch 12 − 4 − 1.5 = 6.5; gum GM 2 − 0.5 = 1.5; myrtle Y1 48 − 12 = 36
 /// and Y2 10 − 6 = 4; cypress C2 20 − 4 = 16 (the cancelled C1 holds nothing); cherry H1 20 − 10 = 10 (the
@@ -1186,19 +1195,71 @@ TEST(RareGodownsRoads, EachBatchHoldsItsHandFigure) {
         "Elder 6.000",    "Holly 5.400",   "Holly 2.800",   "Ivy 3.500",     "Ivy 2.000",    "Juniper 22.000",
         "Juniper 10.000", "Juniper 1.300"};
     for (const char* batches : {"purch1", "bpurch1"})
-        EXPECT_EQ(
-            company.db().all<QString>(std::string("SELECT CONCAT_WS(' ', i.item_name, ROUND(p.stock, 3)) "
-                                                  "FROM ") +
-                                      batches +
-                                      " p JOIN product1 i ON i.item_code = p.item_code WHERE p.stock <> 0 "
-                                      "ORDER BY p.item_code, p.p_rec_no"),
-            hand)
-            << batches;
+        EXPECT_EQ(batches_holding_stock(company.db(), batches), hand) << batches;
 }
 
 TEST(RareGodownsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     TestCompany company;
     write_rare_godowns(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
+TEST(RareEdgesRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const EdgeItems items = write_rare_edges(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 1, 2, 3, 4, 5, 7, 9, 363, 364}));
+}
+
+/// As saved, the twelfth year stands through every correction, under every way of keeping stock: dill on
+/// side B holds what its batches hold (D2's 20; the 5 sent back came off D1, which side B never bought).
+/// Where stock is kept by batch number, the sales on no batch match no batch's number and wait: they lower
+/// side A (rue 10 − 4 = 6, fennel 10 − 25 = −15), and side B's totals are what their batches hold (10 and
+/// 10). Elsewhere rue's 4 are drawn on R2, and fennel's 25 take R2's 10, the 15 left waiting lowering side A
+/// only where estimates are adjusted.
+TEST(RareEdgesRoads, CorrectionsChangeNothing) {
+    struct Setting {
+        const char *setting, *rue, *fennel;
+    };
+    const Setting settings[] = {
+        {"stk_ded_mth = 0", "Rue 6.0 6.0", "Fennel 0.0 0.0"},
+        {"stk_ded_mth = -1", "Rue 6.0 10.0", "Fennel -15.0 10.0"},
+        {"adj_est_sl_pur = 'Y'", "Rue 6.0 6.0", "Fennel -15.0 0.0"},
+    };
+    for (const auto& [setting, rue, fennel] : settings) {
+        SCOPED_TRACE(setting);
+        TestCompany company;
+        company.db().exec(std::string("UPDATE ac_dbf SET ") + setting);
+        write_rare_edges(company);
+        expect_regenerated_to_stand(company,
+                                    {rue, "Basil 84.0 84.0", "Pesto 3.0 3.0", "Clove 28.0 28.0",
+                                     "Dill 35.0 20.0", "Sage 9.0 9.0", "Mint 15.0 15.0", "Tansy 7.0 7.0",
+                                     fennel, "Caraway 23.6 23.6", "Anise 19.4 19.4"});
+    }
+}
+
+/// Each batch of the twelfth year that holds goods, in the order it came in, on side A: rue R2 10 − 4 = 6
+/// (the cancelled R1 holds nothing); basil BA1 108 − 12 − 12 = 84; pesto PS 4 − 1 = 3; clove CL1 30 − 10 =
+/// 20, the depot's batch 10 − 6 = 4, the batch moved back 6 − 2 = 4; dill D1 20 − 5 = 15 and D2 20; sage SG
+/// 10 − 4 = 6 and the batch taken back into the depot 3; mint M1 20 − 5 = 15; tansy TN 10 − 4 + 1 = 7; fennel
+/// F2 nothing; caraway CA1 24.6 − 12 = 12.6, the depot's batch 12 − 6 = 6, the batch moved back 5; anise AN
+/// 10.4 − 5 = 5.4, the moved batch 5 − 3 + 2 = 4, AN2 10.5 − 0.5 = 10. Side B holds the same but for D1,
+/// which it never bought.
+TEST(RareEdgesRoads, EachBatchHoldsItsHandFigure) {
+    TestCompany company;
+    write_rare_edges(company);
+    const std::vector<QString> side_a{
+        "Rue 6.000",      "Basil 84.000",  "Pesto 3.000",   "Clove 20.000", "Clove 4.000", "Clove 4.000",
+        "Dill 15.000",    "Dill 20.000",   "Sage 6.000",    "Sage 3.000",   "Mint 15.000", "Tansy 7.000",
+        "Caraway 12.600", "Caraway 6.000", "Caraway 5.000", "Anise 5.400",  "Anise 4.000", "Anise 10.000"};
+    std::vector<QString> side_b = side_a;
+    side_b.erase(std::ranges::find(side_b, QString("Dill 15.000")));
+    for (const auto& [batches, hand] : {std::pair{"purch1", side_a}, std::pair{"bpurch1", side_b}})
+        EXPECT_EQ(batches_holding_stock(company.db(), batches), hand) << batches;
+}
+
+TEST(RareEdgesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_edges(company);
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 

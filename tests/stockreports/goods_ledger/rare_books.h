@@ -1925,4 +1925,182 @@ inline GodownItems write_rare_godowns(TestCompany& company) {
     return items;
 }
 
+/// The items of `write_rare_edges`.
+struct EdgeItems {
+    int rue = 0; ///< 10 to a box: sold on no batch, drawn on a batch whose purchase is cancelled, regenerated
+    int basil =
+        0; ///< 10 to a box, 12 to a case: bought with free goods in cases and converted from that batch
+    int pesto = 0;   ///< made of basil, sold on the year's last day
+    int clove = 0;   ///< 10 to a box: moved to the depot and part of it back to the main godown
+    int dill = 0;    ///< 10 to a box: bought on side A alone and sent back on a bill of both sides
+    int sage = 0;    ///< 10 to a box: carried, sold and brought back into the depot
+    int mint = 0;    ///< 10 to a box: a batch whose expiry and printed price another program changes
+    int tansy = 0;   ///< 10 to a box: bought on the year's first day, sold and brought back on its last
+    int fennel = 0;  ///< 10 to a box: sold on no batch beyond one batch, the other's purchase cancelled
+    int caraway = 0; ///< 10 to a box, 12 to a case: loose units moved away and back, sold and brought back
+    int anise = 0;   ///< 10 to a box, then 20: carried with loose units, moved, sold and brought back
+    int party = 0, supplier = 0;
+    std::vector<int> all() const {
+        return {rue, basil, pesto, clove, dill, sage, mint, tansy, fennel, caraway, anise};
+    }
+};
+
+/// A twelfth small year, of goods at the edges of the year and of their batches, figured by hand:
+///
+/// Rue: 20 bought as R1 on 01/04 and 10 as R2 on 03/04; a sale of 4 on no batch on 05/04, which the
+/// correction draws on R1; R1's purchase then cancelled and the draws made afresh: 0, 10 from 03/04, 6 from
+/// 05/04; R2 6.
+/// Basil (cases of 12): 96 and 12 free bought as BA1 in 8 cases on 01/04 (108); 12 of BA1 made into 4 pesto
+/// on 02/04 (96); 1 case of BA1 sold on 04/04: 84.
+/// Pesto: 4 made as PS on 02/04; 1 sold on 31/03: 3.
+/// Clove: 30 bought as CL1 on 01/04; 10 of it moved to the depot on 03/04; 6 of the moved batch moved back to
+/// the main godown on 06/04; 2 of that batch sold on 08/04: 30, then 28; CL1 20, the depot's batch 4, the
+/// batch moved back 4.
+/// Dill: 20 bought as D1 on 01/04 on side A alone, 20 as D2 on 01/04 on both sides; 5 of D1 sent back on
+/// 04/04 on both sides: side A 40 − 5 = 35.
+/// Sage: carried SG 10 on branch 1 with a carry row of that branch; 4 sold from it on 02/04 (6); 3 of that
+/// sale brought back on 05/04 into a batch of their own in the depot: 9; SG 6, the batch taken back 3.
+/// Mint: 20 bought as M1 on 01/04, expiring 12/2027 at MRP 50; 5 sold on 10/04; another program then gives
+/// M1 the expiry 05/2025 and MRP 60: 15.
+/// Tansy: 10 bought as TN on 01/04; 4 sold on 31/03 and 1 of them brought back that day: 7.
+/// Fennel: 20 bought as F1 on 01/04 and 10 as F2 on 03/04; a sale of 25 on no batch on 05/04, which the
+/// correction draws 20 on F1 and 5 on F2; F1's purchase then cancelled and the draws made afresh: 10 of the
+/// sale on F2, 15 waiting: 0, 10 from 03/04, −15 from 05/04 where sales without a batch count.
+/// Caraway (cases of 12): 24 and 6 loose units bought as CA1 in 2 cases on branch 2 on 01/04 (24.6); 12 of it
+/// moved to the depot on 03/04; 6 of the moved batch moved back to the main godown on 06/04; a retail bill of
+/// 15 loose units from the batch moved back on 07/04 (23.1); 5 loose units of it brought back into that batch
+/// on 09/04: 23.6; CA1 12.6, the depot's batch 6, the batch moved back 6 − 1.5 + 0.5 = 5.
+/// Anise: carried AN 10 and 4 loose units (10.4) on branch 2 with no carry row; 5 of it moved to the depot on
+/// 02/04; 3 of the moved batch sold on 04/04 (7.4); the item then packed 20 to a box, and 10 and 10 loose
+/// units bought as AN2 on 10/04 (17.9); a retail bill of 10 loose units from AN2 on 12/04 (17.4); 2 of the
+/// sale of 04/04 brought back into the moved batch on 31/03: 19.4; AN 5.4, the moved batch 4, AN2 10.
+inline EdgeItems write_rare_edges(TestCompany& company) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    EdgeItems items{.party = party, .supplier = supplier};
+    const auto boxed = boxed_as(10);
+    const auto packed = packed_as(10, "12");
+    const auto item = [&](const char* name, int& code) {
+        code = books.item(name, {{"under", maker}, {"boxsize", 10}});
+    };
+    const auto bought = [&](int code, samples::Day date, int quantity, const char* batch) {
+        samples::Entry entry =
+            books.purchase(supplier, date).branch(1).line(code, quantity, 20).batch(batch, "122027", 50);
+        return boxed(entry).save();
+    };
+    const auto sold = [&](int code, samples::Day date, int quantity, int batch) {
+        return boxed(books.sale(party, date).branch(1).line(code, quantity, 30).from(batch)).save().lines[0];
+    };
+
+    // 20 bought on 01/04 and 10 on 03/04, `sold` on no batch on 05/04 drawn by the correction, and the first
+    // purchase then cancelled.
+    const auto drawn_on_a_cancelled_purchase = [&](const char* name, int& code, int sold, const char* first,
+                                                   const char* second) {
+        item(name, code);
+        const samples::Saved cancelled = bought(code, "2025-04-01", 20, first);
+        bought(code, "2025-04-03", 10, second);
+        boxed(books.sale(party, "2025-04-05").branch(1).line(code, sold, 30).estimate()).save();
+        stock::cor_stk(company.year(), {.lregen = false});
+        books.cancel(cancelled);
+    };
+    drawn_on_a_cancelled_purchase("Rue", items.rue, 4, "R1", "R2");
+
+    items.basil = books.item("Basil", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    item("Pesto", items.pesto);
+    samples::Entry ba_bought = books.purchase(supplier, "2025-04-01")
+                                   .branch(1)
+                                   .line(items.basil, 96, 20)
+                                   .free(12)
+                                   .batch("BA1", "122027", 50);
+    const int ba1 = packed(ba_bought).set_line("case_qnt", 8).save().lines[0];
+    samples::Entry ba_made = books.conversion("2025-04-02").branch(1).line(items.basil, 12, 20).from(ba1);
+    const int ps = ba_made.line(items.pesto, 4, 60).produced().batch("PS", "122027", 90).save().batches.at(0);
+    samples::Entry ba_case = books.sale(party, "2025-04-04").branch(1).line(items.basil, 1, 360).from(ba1);
+    packed(ba_case).set_line("qnt_unit", "C").save();
+    sold(items.pesto, "2026-03-31", 1, ps);
+
+    item("Clove", items.clove);
+    const int cl1 = bought(items.clove, "2025-04-01", 30, "CL1").lines[0];
+    const int cl_depot = moved_batch(books, "DEPOT", "2025-04-03", 1, items.clove, 10, cl1);
+    const int cl_back = moved_batch(books, "MAIN", "2025-04-06", 1, items.clove, 6, cl_depot);
+    sold(items.clove, "2025-04-08", 2, cl_back);
+
+    item("Dill", items.dill);
+    samples::Entry d_alone =
+        books.purchase(supplier, "2025-04-01").branch(1).unbilled().line(items.dill, 20, 20);
+    const int d1 = boxed(d_alone.batch("D1", "122027", 50)).save().lines[0];
+    bought(items.dill, "2025-04-01", 20, "D2");
+    boxed(books.purchase_return(supplier, "2025-04-04").branch(1).line(items.dill, 5, 20).from(d1)).save();
+
+    item("Sage", items.sage);
+    samples::Entry sg_carried =
+        books.opening_stock().branch(1).line(items.sage, 10, 15).batch("SG", "122027", 50);
+    const int sg = boxed(sg_carried).save().lines[0];
+    books.insert("l_y_stk",
+                 {{"t_p_rec_no", sg}, {"f_p_rec_no", 941}, {"item_code", items.sage}, {"br_code", 1}});
+    const int sg_sold = sold(items.sage, "2025-04-02", 4, sg);
+    samples::Entry sg_back = books.sale_return(party, "2025-04-05").branch(1).line(items.sage, 3, 30);
+    const int sg_taken =
+        boxed(sg_back.set_line("sp_rec_no", sg_sold).batch("SG", "122027", 50)).save().batches.at(0);
+    const int depot = db.value<int>("SELECT godown_no FROM godown WHERE godown_nm = 'DEPOT'");
+    for (const char* batches : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + batches + " SET godown_no = ? WHERE p_rec_no = ?",
+                {depot, sg_taken});
+
+    item("Mint", items.mint);
+    const int m1 = bought(items.mint, "2025-04-01", 20, "M1").lines[0];
+    sold(items.mint, "2025-04-10", 5, m1);
+    for (const char* batches : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + batches + " SET exp_dt = '052025', mrp = 60 WHERE p_rec_no = ?",
+                {m1});
+
+    item("Tansy", items.tansy);
+    const int tn = bought(items.tansy, "2025-04-01", 10, "TN").lines[0];
+    const int tn_sold = sold(items.tansy, "2026-03-31", 4, tn);
+    samples::Entry tn_back = books.sale_return(party, "2026-03-31").branch(1).line(items.tansy, 1, 30);
+    of_sold_line(boxed(tn_back), tn_sold).save();
+
+    drawn_on_a_cancelled_purchase("Fennel", items.fennel, 25, "F1", "F2");
+
+    items.caraway = books.item("Caraway", {{"under", maker}, {"boxsize", 10}, {"casesize", "12"}});
+    samples::Entry ca_bought = books.purchase(supplier, "2025-04-01")
+                                   .branch(2)
+                                   .line(items.caraway, 24, 20)
+                                   .batch("CA1", "122027", 50);
+    const int ca1 = packed(ca_bought).set_line("case_qnt", 2).set_line("l_qnt", 6).save().lines[0];
+    const int ca_depot = moved_batch(books, "DEPOT", "2025-04-03", 2, items.caraway, 12, ca1);
+    const int ca_back = moved_batch(books, "MAIN", "2025-04-06", 2, items.caraway, 6, ca_depot);
+    samples::Entry ca_loose =
+        books.sale(party, "2025-04-07").branch(2).retail().line(items.caraway, 15, 3).from(ca_back);
+    const int ca_sold = packed(ca_loose).save().lines[0];
+    samples::Entry ca_return =
+        books.sale_return(party, "2025-04-09").branch(2).retail().line(items.caraway, 5, 3);
+    of_sold_line(packed(ca_return), ca_sold).save();
+
+    item("Anise", items.anise);
+    samples::Entry an_carried =
+        books.opening_stock().branch(2).line(items.anise, 10, 15).batch("AN", "122027", 50);
+    const int an = boxed(an_carried).set_line("l_qnt", 4).save().lines[0];
+    const int an_moved = moved_batch(books, "DEPOT", "2025-04-02", 2, items.anise, 5, an);
+    samples::Entry an_sale =
+        books.sale(party, "2025-04-04").branch(2).line(items.anise, 3, 30).from(an_moved);
+    const int an_sold = boxed(an_sale).save().lines[0];
+    db.exec("UPDATE product1 SET boxsize = 20 WHERE item_code = ?", {items.anise});
+    const auto twenties = boxed_as(20);
+    samples::Entry an_bought =
+        books.purchase(supplier, "2025-04-10").branch(2).line(items.anise, 10, 20).batch("AN2", "122027", 50);
+    const int an2 = twenties(an_bought).set_line("l_qnt", 10).save().lines[0];
+    samples::Entry an_loose =
+        books.sale(party, "2025-04-12").branch(2).retail().line(items.anise, 10, 3).from(an2);
+    twenties(an_loose).save();
+    samples::Entry an_back = books.sale_return(party, "2026-03-31").branch(2).line(items.anise, 2, 30);
+    of_sold_line(boxed(an_back), an_sold).save();
+
+    // The sale on no batch is drawn afresh without the cancelled purchase, and the goods brought back into
+    // the batches their sale drew on are put there, as the next opening's correction would.
+    stock::cor_stk(company.year(), {.lregen = true});
+    return items;
+}
+
 } // namespace goods_ledger
