@@ -1505,10 +1505,11 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
     cor_stk(company.year(), {.lregen = false});
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check";
-    // Books that their rebuild counted are sound: the upgrades for batches given another item and for broken
-    // stock apart from its returns leave them.
+    // Books that their rebuild counted are sound: the upgrades for batches given another item, for broken
+    // stock apart from its returns and for lines holding what their purchase or mark brings not leave them.
     for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-        if (step.name.contains("batches_given_another_item") || step.name.contains("broken_stock_apart")) {
+        if (step.name.contains("batches_given_another_item") || step.name.contains("broken_stock_apart") ||
+            step.name.contains("lines_off_their_purchases_stock")) {
             const int version = db.value<int>("SELECT version FROM schema_version");
             db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
             step.run(db);

@@ -26,6 +26,39 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
        AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
         UPDATE schema_version SET correct_stock = 1;
     END IF;
+    -- A line brings nothing while it stands on a cancelled purchase, and a line that moves no stock holds
+    -- nothing: what a line moved onto such a purchase or off one, or given that mark or spared it, holds then,
+    -- what draws on it and, in books kept by batch number, what that stock counts of it are the stock
+    -- correction's to put where goods stand, so another program's plain change of its purchase or its mark
+    -- marks the books for that correction at their next opening. A line that brings nothing stands alike
+    -- either way; so does a line of a cancelled purchase given or spared the mark (our writers mark the lines
+    -- of a purchase that they cancel once its batches are empty and what drew on them draws elsewhere), and
+    -- a line given the mark that holds nothing and that nothing draws on, but in books kept by batch number.
+    IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+       AND NOT (NEW.pno, NEW.not_ef_stk <=> 'Y') <=> (OLD.pno, OLD.not_ef_stk <=> 'Y')
+       AND NEW.rec_type NOT IN ('T', 'G', 'J') THEN
+    BEGIN
+        DECLARE was_cancelled BOOL DEFAULT EXISTS (SELECT 1 FROM purchase
+                                                   WHERE pno = OLD.pno AND OLD.pno <> 0 AND inv_stat = 'X');
+        DECLARE is_cancelled BOOL DEFAULT EXISTS (SELECT 1 FROM purchase
+                                                  WHERE pno = NEW.pno AND NEW.pno <> 0 AND inv_stat = 'X');
+        IF NOT was_cancelled <=> is_cancelled AND NEW.rec_type <> 'O' AND NOT NEW.not_ef_stk <=> 'Y'
+           AND cal_purch1_qnt(NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize, NEW.short_qnt,
+                              NEW.l_qnt) <> 0 THEN
+            CALL mark_goods_apart_from_their_batch(FALSE);
+        ELSEIF NOT is_cancelled AND NOT (NEW.not_ef_stk <=> 'Y') <=> (OLD.not_ef_stk <=> 'Y') THEN
+            IF NEW.not_ef_stk <=> 'Y'
+               AND (NEW.stock <> 0 OR NEW.stock1 <> 0
+                    OR EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = NEW.p_rec_no)) THEN
+                CALL mark_goods_apart_from_their_batch(FALSE);
+            ELSEIF cal_purch1_qnt(NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize, NEW.short_qnt,
+                                  NEW.l_qnt) <> 0
+                   AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
+                CALL mark_goods_apart_from_their_batch(TRUE);
+            END IF;
+        END IF;
+    END;
+    END IF;
     -- One test passes over an update that leaves all that is posted alone.
     IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
        AND NOT (NEW.stock, NEW.stock1, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt,
@@ -123,11 +156,14 @@ BEGIN
         UPDATE schema_version SET correct_stock = 1;
     END IF;
     -- Its remainder leaves the item and its twin side B, but in books kept by batch number the stock by batch
-    -- number still counts what the line brought, until the stock correction counts it again.
+    -- number still counts what the line brought, until the stock correction counts it again. That stock never
+    -- counted a line of a cancelled purchase, nor of the cancelled purchase whose deletion deletes it
+    -- (@cancelled_purchase_gone), whose header is gone already.
     IF NOT OLD.not_ef_stk <=> 'Y' AND OLD.rec_type NOT IN ('T', 'G', 'J')
        AND cal_purch1_qnt(OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.casesize, OLD.short_qnt,
                           OLD.l_qnt) <> 0
-       AND NOT EXISTS (SELECT 1 FROM purchase WHERE pno = OLD.pno AND OLD.pno <> 0 AND inv_stat = 'X')
+       AND NOT (OLD.pno <> 0 AND (OLD.pno <=> @cancelled_purchase_gone
+                                  OR EXISTS (SELECT 1 FROM purchase WHERE pno = OLD.pno AND inv_stat = 'X')))
        AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
         CALL mark_goods_apart_from_their_batch(TRUE);
     END IF;
