@@ -4239,11 +4239,14 @@ TEST_F(Upgrade, TheExportsFormerTotalsRoutineIsDropped) {
     EXPECT_EQ(marks_for_stock_correction("no_totals_posted_for_new_batches"), 0);
 }
 
-/// Books of an earlier version in which another program moved a purchase line onto a cancelled purchase, or
-/// marked a line as moving no stock, holding its goods or drawn on, are corrected once at their next opening.
+/// Books of an earlier version in which another program moved a purchase line onto a cancelled purchase,
+/// marked a line as moving no stock, holding its goods or drawn on, or changed a twin's quantities alone, are
+/// corrected once at their next opening.
 /// Zinc's C1 of 3, held 3 on a live purchase: nothing marked; marked as moving no stock while it holds 3,
 /// marks; holding nothing, marks nothing, but with a draw of 2 on it, marks. On a cancelled purchase holding
-/// 3, marks; holding nothing, marks nothing. An opening stock's line that holds 3 marks nothing.
+/// 3, marks; holding nothing, marks nothing. An opening stock's line that holds 3 marks nothing; its twin
+/// holding 3 of 3 marks nothing, given 5 while holding 3 marks, and beside its line drawn down to 2, holding
+/// 2 of 5 marks nothing.
 TEST_F(Upgrade, PurchaseLinesHoldingWhatTheirPurchaseOrMarkBringsNotAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("lines_off_their_purchases_stock");
@@ -4273,4 +4276,16 @@ TEST_F(Upgrade, PurchaseLinesHoldingWhatTheirPurchaseOrMarkBringsNotAreMarkedFor
     EXPECT_EQ(marked_after_step(), 0) << "a cancelled purchase's line holding nothing";
     db.exec("UPDATE purch1 SET pno = 0, rec_type = 'O', stock = 3, stock1 = 3 WHERE p_rec_no = ?", {c1});
     EXPECT_EQ(marked_after_step(), 0) << "an opening stock's line";
+    db.insert("bpurch1", {{"p_rec_no", c1}, {"item_code", zinc}, {"rec_type", "O"}, {"quantity", 3}});
+    const auto twin = [&](int quantity, int stock) {
+        db.exec("UPDATE bpurch1 SET quantity = ?, stock = ?, stock1 = ? WHERE p_rec_no = ?",
+                {quantity, stock, stock, c1});
+    };
+    twin(3, 3);
+    EXPECT_EQ(marked_after_step(), 0) << "a twin holding what its quantities bring";
+    twin(5, 3);
+    EXPECT_EQ(marked_after_step(), 1) << "a twin given other quantities, its line holding all it brought";
+    db.exec("UPDATE purch1 SET stock = 2, stock1 = 2 WHERE p_rec_no = ?", {c1});
+    twin(5, 2);
+    EXPECT_EQ(marked_after_step(), 0) << "a twin whose line was drawn on holds what its line holds";
 }

@@ -1631,5 +1631,25 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
                          testing::Range(static_cast<unsigned>(from_environment("RANDOM_RUN_FIRST_SEED", 1)),
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
 
+/// A guard: the step that marks earlier books holding purchase lines or twins apart from what their purchase,
+/// mark or quantities bring marks neither year of the sample company, whose documents its windows made.
+TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYear) {
+    samples::make_sample_company(test_server(), "linesapart", day("2026-06-15"));
+    for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        db::Connection db(test_server(), db::company_database("linesapart", code));
+        const int version = db.value<int>("SELECT version FROM schema_version");
+        int run = 0;
+        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+            if (step.name.contains("lines_off_their_purchases_stock")) {
+                ++run;
+                db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
+                step.run(db);
+                EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "year " << code;
+            }
+        EXPECT_EQ(run, 1);
+        db.exec("UPDATE schema_version SET version = ?", {version});
+    }
+}
+
 } // namespace
 } // namespace stock

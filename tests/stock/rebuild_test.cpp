@@ -2682,6 +2682,9 @@ TEST_F(StockRebuild, ByBatchNumberAConversionTakesApartGoodsOfAnyPrice) {
 // - C2 so marked, which nothing draws on, holds nothing (the item stays 20 as its triggers leave it).
 // - C2's mark taken away again, as another program would, brings back its 10 (the item 30), and marks only
 //   the books kept by batch number, whose stock lacks C2.
+// - C1 deleted, which the sale drew on: the 10 sold draw on C2, which holds them: C2 0, the item 0 (the
+//   sale was left waiting for a batch, C2 10, the item 10, and nothing marked). Kept by batch number the sale
+//   named C1 and waits, lowering the item: C2 10, the item 10 − 10 = 0, by number "C2: 10 in".
 // - The cancelled purchase deleted: nothing stands apart and nothing is marked (it was marked needlessly in
 //   books kept by batch number).
 TEST_F(StockRebuild, APurchaseLineMovedOffOrOntoACancelledPurchaseOrMarkedIsCountedOnEveryRoad) {
@@ -2717,6 +2720,9 @@ TEST_F(StockRebuild, APurchaseLineMovedOffOrOntoACancelledPurchaseOrMarkedIsCoun
              set_line("not_ef_stk = ''", c2);
          },
          false, "C1|10 20|20 10|10 0|0 30", "C1|50|30|10 C2|50|10|0"},
+        {"C1 deleted, which the sale drew on",
+         [&](int c1, int, int, int, int) { db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {c1}); }, true,
+         "C2|10 0|0 0|0 0", "C2|50|10|0", "-|10 10|10 0|0 0"},
         {"the cancelled purchase deleted",
          [&](int, int, int, int, int cancelled) {
              db.exec("DELETE FROM purchase WHERE pno = ?", {cancelled});
@@ -2741,13 +2747,15 @@ TEST_F(StockRebuild, APurchaseLineMovedOffOrOntoACancelledPurchaseOrMarkedIsCoun
             check();
             db.exec("UPDATE schema_version SET correct_stock = 0");
             c.make(c1, c2, c3, first.key, third.key);
-            const bool deleted = QString(c.name).contains("deleted");
+            const bool nothing_apart = QString(c.name).contains("cancelled purchase deleted");
             EXPECT_EQ(correct_marked_stock(company.year()),
-                      !deleted && (c.marked_by_item || method == batch_wise_stock));
+                      !nothing_apart && (c.marked_by_item || method == batch_wise_stock));
+            // The draws, then each line that stands.
             const auto figures = [&] {
-                QStringList shown{draws(sold), left(c1), left(c2)};
-                if (!deleted)
-                    shown << left(c3);
+                QStringList shown{draws(sold)};
+                for (const int line : {c1, c2, c3})
+                    if (const QString held = left(line); !held.isEmpty())
+                        shown << held;
                 shown << of_item(item, "stock_qnt");
                 if (method == batch_wise_stock)
                     shown << row("batch, mrp, rcvd_qnt, sale_qnt",
@@ -2763,6 +2771,37 @@ TEST_F(StockRebuild, APurchaseLineMovedOffOrOntoACancelledPurchaseOrMarkedIsCoun
             check();
             EXPECT_EQ(figures(), expected);
         }
+}
+
+// Another program's plain change of a twin's quantities alone moves nothing on side B, while the stock
+// correction gives a twin whose line nothing drew on what its own quantities bring: such a change marks the
+// books, under every method of keeping stock. C1 30 bought on 01/04 and C2 10 on 02/04, 10 sold from C1 on
+// 03/04: side B 20 + 10 = 30. C2's twin given 15: side B 20 + 15 = 35, the twin holding 15; side A stays 30.
+// C1's twin, whose line was drawn on, given 40: it keeps what its line holds (20), and side B 30 stands.
+TEST_F(StockRebuild, ATwinsQuantitiesChangedByAnotherProgramAreCountedOnSideB) {
+    int round = 0;
+    for (const int method : {0, 6, batch_wise_stock}) {
+        SCOPED_TRACE(method);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int item = books.item("Copper " + QString::number(++round), {{"under", maker}});
+        const int c1 = buy(item, "2025-04-01", 30, 20, "C1");
+        const int c2 = buy(item, "2025-04-02", 10, 20, "C2");
+        sale(item, "2025-04-03", 10).from(c1).save();
+        check();
+        const auto twins = [&] {
+            return row("stock", "bpurch1 WHERE p_rec_no IN (" + std::to_string(c1) + ", " +
+                                    std::to_string(c2) + ") ORDER BY p_rec_no") +
+                   " " + of_item(item);
+        };
+        ASSERT_EQ(twins(), QString("20 10 30|30"));
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE bpurch1 SET quantity = 15 WHERE p_rec_no = ?", {c2});
+        EXPECT_TRUE(correct_marked_stock(company.year()));
+        EXPECT_EQ(twins(), QString("20 15 30|35"));
+        db.exec("UPDATE bpurch1 SET quantity = 40 WHERE p_rec_no = ?", {c1});
+        check();
+        EXPECT_EQ(twins(), QString("20 15 30|35"));
+    }
 }
 
 } // namespace

@@ -145,14 +145,15 @@ CREATE TRIGGER insert_bpurch1 AFTER INSERT ON bpurch1 FOR EACH ROW
         CALL mark_goods_apart_from_their_batch(FALSE);
     END IF//
 
--- A transfer out of a batch that goes keeps its goods in the batch that it made, which no trigger of this
--- table may write: the stock correction at the next opening draws the transfer where goods stand.
+-- What drew on a batch that goes is left on no batch below: a sale, a return or a transfer out of it (which
+-- keeps its goods in the batch that it made, which no trigger of this table may write) is the stock
+-- correction's to draw where goods stand at the next opening.
 CREATE TRIGGER del_purch1 AFTER DELETE ON purch1 FOR EACH ROW
 BEGIN
     IF OLD.not_ef_stk <> 'Y' THEN
         CALL post_remainder('-', 'A', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
     END IF;
-    IF @stock_posted IS NULL AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = OLD.p_rec_no AND rec_type = 'T') THEN
+    IF @stock_posted IS NULL AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = OLD.p_rec_no) THEN
         UPDATE schema_version SET correct_stock = 1;
     END IF;
     -- Its remainder leaves the item and its twin side B, but in books kept by batch number the stock by batch
@@ -180,9 +181,18 @@ END//
 
 -- Side B follows only what is left of the twin, which is always what is left of its line: a twin made for a
 -- batch that has been sold out brings nothing, whatever its quantities. A twin that moves no stock counts on
--- neither side, as the stock correction counts it.
+-- neither side, as the stock correction counts it. That correction gives a twin whose line nothing drew on
+-- what its own quantities bring, so another program's plain change of a twin's quantities alone (ours move
+-- its remainder with them, or leave them) marks the books for it at their next opening.
 CREATE TRIGGER update_bpurch1 AFTER UPDATE ON bpurch1 FOR EACH ROW
     IF @godown_move IS NULL AND @stock_posted IS NULL THEN
+        IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+           AND NOT NEW.not_ef_stk <=> 'Y' AND NEW.rec_type NOT IN ('T', 'G')
+           AND (NEW.stock, NEW.stock1) <=> (OLD.stock, OLD.stock1)
+           AND NOT (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt)
+                   <=> (OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt, OLD.l_qnt) THEN
+            CALL mark_goods_apart_from_their_batch(FALSE);
+        END IF;
         IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
            AND NOT (NEW.stock, NEW.stock1, NEW.item_code, NEW.casesize, NEW.not_ef_stk)
                    <=> (OLD.stock, OLD.stock1, OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
