@@ -4243,7 +4243,8 @@ TEST_F(Upgrade, TheExportsFormerTotalsRoutineIsDropped) {
 /// marked a line as moving no stock, holding its goods or drawn on, or changed a twin's quantities alone, are
 /// corrected once at their next opening.
 /// Zinc's C1 of 3, held 3 on a live purchase: nothing marked; marked as moving no stock while it holds 3,
-/// marks; holding nothing, marks nothing, but with a draw of 2 on it, marks. On a cancelled purchase holding
+/// marks; holding nothing, marks nothing, but with a draw of 2 on it, marks. Live and in transit, that sale's
+/// draw marks; without it, nothing. On a cancelled purchase holding
 /// 3, marks; holding nothing, marks nothing. An opening stock's line that holds 3 marks nothing; its twin
 /// holding 3 of 3 marks nothing, given 5 while holding 3 marks, and beside its line drawn down to 2, holding
 /// 2 of 5 marks nothing.
@@ -4269,7 +4270,12 @@ TEST_F(Upgrade, PurchaseLinesHoldingWhatTheirPurchaseOrMarkBringsNotAreMarkedFor
     const int drawn =
         db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", 1}, {"p_rec_no", c1}, {"quantity", 2}});
     EXPECT_EQ(marked_after_step(), 1) << "a line moving no stock drawn on";
+    line(live, "", 3);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {c1});
+    EXPECT_EQ(marked_after_step(), 1) << "a line in transit that a sale draws on";
     db.exec("DELETE FROM c_order3 WHERE auto_id = ?", {drawn});
+    EXPECT_EQ(marked_after_step(), 0) << "a line in transit that nothing draws on";
+    db.exec("UPDATE purch1 SET in_transit = '' WHERE p_rec_no = ?", {c1});
     line(cancelled, "", 3);
     EXPECT_EQ(marked_after_step(), 1) << "a cancelled purchase's line holding goods";
     line(cancelled, "", 0);

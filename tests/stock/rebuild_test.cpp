@@ -2682,6 +2682,9 @@ TEST_F(StockRebuild, ByBatchNumberAConversionTakesApartGoodsOfAnyPrice) {
 // - C2 so marked, which nothing draws on, holds nothing (the item stays 20 as its triggers leave it).
 // - C2's mark taken away again, as another program would, brings back its 10 (the item 30), and marks only
 //   the books kept by batch number, whose stock lacks C2.
+// - C1 put in transit, which is not there to draw on: the 10 sold draw on C2, C1 holds all it brought:
+//   C1 30, C2 0, the item 30 with the goods in transit. Kept by batch number the sale waits for goods of its
+//   number, lowering the item (30 + 10 − 10 = 30): C1 30, C2 10, by number the sale out of C1 as it names.
 // - C1 deleted, which the sale drew on: the 10 sold draw on C2, which holds them: C2 0, the item 0 (the
 //   sale was left waiting for a batch, C2 10, the item 10, and nothing marked). Kept by batch number the sale
 //   named C1 and waits, lowering the item: C2 10, the item 10 − 10 = 0, by number "C2: 10 in".
@@ -2720,6 +2723,8 @@ TEST_F(StockRebuild, APurchaseLineMovedOffOrOntoACancelledPurchaseOrMarkedIsCoun
              set_line("not_ef_stk = ''", c2);
          },
          false, "C1|10 20|20 10|10 0|0 30", "C1|50|30|10 C2|50|10|0"},
+        {"C1 put in transit", [&](int c1, int, int, int, int) { set_line("in_transit = 'Y'", c1); }, true,
+         "C2|10 30|30 0|0 0|0 30", "C1|50|30|10 C2|50|10|0", "-|10 30|30 10|10 0|0 30"},
         {"C1 deleted, which the sale drew on",
          [&](int c1, int, int, int, int) { db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {c1}); }, true,
          "C2|10 0|0 0|0 0", "C2|50|10|0", "-|10 10|10 0|0 0"},

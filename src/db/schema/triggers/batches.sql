@@ -35,7 +35,8 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
     -- of a purchase that they cancel once its batches are empty and what drew on them draws elsewhere), and
     -- a line given the mark that holds nothing and that nothing draws on, but in books kept by batch number.
     IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
-       AND NOT (NEW.pno, NEW.not_ef_stk <=> 'Y') <=> (OLD.pno, OLD.not_ef_stk <=> 'Y')
+       AND NOT (NEW.pno, NEW.not_ef_stk <=> 'Y', NEW.in_transit <=> 'Y')
+               <=> (OLD.pno, OLD.not_ef_stk <=> 'Y', OLD.in_transit <=> 'Y')
        AND NEW.rec_type NOT IN ('T', 'G', 'J') THEN
     BEGIN
         DECLARE was_cancelled BOOL DEFAULT EXISTS (SELECT 1 FROM purchase
@@ -56,6 +57,10 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
                    AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
                 CALL mark_goods_apart_from_their_batch(TRUE);
             END IF;
+        ELSEIF NEW.in_transit <=> 'Y' AND NOT OLD.in_transit <=> 'Y'
+               AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = NEW.p_rec_no) THEN
+            -- Goods in transit are not there to draw on: what drew on them draws where goods stand.
+            CALL mark_goods_apart_from_their_batch(FALSE);
         END IF;
     END;
     END IF;
