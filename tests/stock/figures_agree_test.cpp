@@ -1651,5 +1651,27 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
     }
 }
 
+/// A guard: on books of every kind under each method of keeping stock, once checked, the step that marks
+/// earlier books holding purchase lines or twins apart from what their purchase, mark or quantities bring
+/// marks nothing.
+TEST_P(RandomRebuilds, TheStepForLinesApartFromTheirPurchasesMarksNothingOnCheckedBooks) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
+            {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "Y" : "N"});
+    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
+    run.vary_goods();
+    run.make_every_kind();
+    vary_the_stock_work(run);
+    step_through(run);
+    cor_stk(company.year(), {.lregen = false});
+    const int version = db.value<int>("SELECT version FROM schema_version");
+    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+        if (step.name.contains("lines_off_their_purchases_stock")) {
+            db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
+            step.run(db);
+            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
+        }
+    db.exec("UPDATE schema_version SET version = ?", {version});
+}
+
 } // namespace
 } // namespace stock
