@@ -15,6 +15,7 @@
 #include "support/test_server.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace stock {
 namespace {
@@ -1408,6 +1409,26 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
     EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), IsEmpty());
 }
 
+/// Runs each upgrade step whose name holds one of `names` on books as though they stood before it, and
+/// expects that there is such a step and that none marks the books for the stock correction; they keep their
+/// version.
+void expect_steps_mark_no_correction(db::Connection& db, std::initializer_list<const char*> names) {
+    const int version = db.value<int>("SELECT version FROM schema_version");
+    std::set<std::string> found;
+    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+        if (const auto name =
+                std::ranges::find_if(names, [&](const char* part) { return step.name.contains(part); });
+            name != names.end()) {
+            found.insert(*name);
+            db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
+            step.run(db);
+            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
+                << "marked by " << step.name.toStdString();
+        }
+    EXPECT_EQ(std::ssize(found), std::ssize(names));
+    db.exec("UPDATE schema_version SET version = ?", {version});
+}
+
 /// The correction at a company's opening checks the draws as they were saved; a check after it changes
 /// nothing.
 TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
@@ -1439,6 +1460,8 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     const samples::Figures saved = broken_stock_of(db);
     cor_stk(company.year(), {.lregen = true});
     EXPECT_THAT(samples::changed_figures(saved, broken_stock_of(db)), IsEmpty());
+    // Books so rebuilt hold no line or twin apart from what its purchase, mark or quantities bring.
+    expect_steps_mark_no_correction(db, {"lines_off_their_purchases_stock"});
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
         cor_stk(company.year(), {.lregen = true, .items = {item}});
@@ -1507,16 +1530,8 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check";
     // Books that their rebuild counted are sound: the upgrades for batches given another item, for broken
     // stock apart from its returns and for lines holding what their purchase or mark brings not leave them.
-    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-        if (step.name.contains("batches_given_another_item") || step.name.contains("broken_stock_apart") ||
-            step.name.contains("lines_off_their_purchases_stock")) {
-            const int version = db.value<int>("SELECT version FROM schema_version");
-            db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
-            step.run(db);
-            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
-                << "marked by " << step.name.toStdString();
-            db.exec("UPDATE schema_version SET version = ?", {version});
-        }
+    expect_steps_mark_no_correction(
+        db, {"batches_given_another_item", "broken_stock_apart", "lines_off_their_purchases_stock"});
     const auto by_batch_number = [&] {
         QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
         table.sort();
@@ -1636,41 +1651,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
 TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYear) {
     samples::make_sample_company(test_server(), "linesapart", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("linesapart", code));
-        const int version = db.value<int>("SELECT version FROM schema_version");
-        int run = 0;
-        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-            if (step.name.contains("lines_off_their_purchases_stock")) {
-                ++run;
-                db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
-                step.run(db);
-                EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "year " << code;
-            }
-        EXPECT_EQ(run, 1);
-        db.exec("UPDATE schema_version SET version = ?", {version});
+        expect_steps_mark_no_correction(db, {"lines_off_their_purchases_stock"});
     }
-}
-
-/// A guard: on books of every kind under each method of keeping stock, once checked, the step that marks
-/// earlier books holding purchase lines or twins apart from what their purchase, mark or quantities bring
-/// marks nothing.
-TEST_P(RandomRebuilds, TheStepForLinesApartFromTheirPurchasesMarksNothingOnCheckedBooks) {
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = ?",
-            {static_cast<int>(GetParam() % 8) - 1, GetParam() % 2 == 0 ? "Y" : "N"});
-    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
-    run.vary_goods();
-    run.make_every_kind();
-    vary_the_stock_work(run);
-    step_through(run);
-    cor_stk(company.year(), {.lregen = false});
-    const int version = db.value<int>("SELECT version FROM schema_version");
-    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-        if (step.name.contains("lines_off_their_purchases_stock")) {
-            db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
-            step.run(db);
-            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
-        }
-    db.exec("UPDATE schema_version SET version = ?", {version});
 }
 
 } // namespace
