@@ -4344,3 +4344,60 @@ TEST_F(Upgrade, TheSideBCopyOfACarriedLineTakesTheFixedCasesOfItsLine) {
                         {carried_again, typed, agreeing}),
         (std::vector<QString>{"1.958 1.958", "2.000 3.000", "2.000 2.000"}));
 }
+
+/// Books of an earlier version in which another program moved a purchase line onto a cancelled purchase,
+/// marked a line as moving no stock, holding its goods or drawn on, or changed a twin's quantities alone, are
+/// corrected once at their next opening.
+/// Zinc's C1 of 3, held 3 on a live purchase: nothing marked; marked as moving no stock while it holds 3,
+/// marks; holding nothing, marks nothing, but with a draw of 2 on it, marks. Live and in transit, that sale's
+/// draw marks; without it, nothing. On a cancelled purchase holding
+/// 3, marks; holding nothing, marks nothing. An opening stock's line that holds 3 marks nothing; its twin
+/// holding 3 of 3 marks nothing, given 5 while holding 3 marks, and beside its line drawn down to 2, holding
+/// 2 of 5 marks nothing.
+TEST_F(Upgrade, PurchaseLinesHoldingWhatTheirPurchaseOrMarkBringsNotAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("lines_off_their_purchases_stock");
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int live = db.insert("purchase", {{"invno", "P1"}});
+    const int cancelled = db.insert("purchase", {{"invno", "P2"}, {"inv_stat", "X"}});
+    const int c1 = db.insert("purch1", {{"pno", live}, {"item_code", zinc}, {"batch", "C1"}});
+    const auto line = [&](int pno, const char* mark, int stock) {
+        db.exec(
+            "UPDATE purch1 SET pno = ?, quantity = 3, not_ef_stk = ?, stock = ?, stock1 = ? WHERE p_rec_no = ?",
+            {pno, mark, stock, stock, c1});
+    };
+    line(live, "", 3);
+    EXPECT_EQ(marked_after_step(), 0) << "a live line holding its goods";
+    line(live, "Y", 3);
+    EXPECT_EQ(marked_after_step(), 1) << "a line moving no stock holding goods";
+    line(live, "Y", 0);
+    EXPECT_EQ(marked_after_step(), 0) << "a line moving no stock holding nothing";
+    const int drawn =
+        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", 1}, {"p_rec_no", c1}, {"quantity", 2}});
+    EXPECT_EQ(marked_after_step(), 1) << "a line moving no stock drawn on";
+    line(live, "", 3);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {c1});
+    EXPECT_EQ(marked_after_step(), 1) << "a line in transit that a sale draws on";
+    db.exec("DELETE FROM c_order3 WHERE auto_id = ?", {drawn});
+    EXPECT_EQ(marked_after_step(), 0) << "a line in transit that nothing draws on";
+    db.exec("UPDATE purch1 SET in_transit = '' WHERE p_rec_no = ?", {c1});
+    line(cancelled, "", 3);
+    EXPECT_EQ(marked_after_step(), 1) << "a cancelled purchase's line holding goods";
+    line(cancelled, "", 0);
+    EXPECT_EQ(marked_after_step(), 0) << "a cancelled purchase's line holding nothing";
+    db.exec("UPDATE purch1 SET pno = 0, rec_type = 'O', stock = 3, stock1 = 3 WHERE p_rec_no = ?", {c1});
+    EXPECT_EQ(marked_after_step(), 0) << "an opening stock's line";
+    db.insert("bpurch1", {{"p_rec_no", c1}, {"item_code", zinc}, {"rec_type", "O"}, {"quantity", 3}});
+    const auto twin = [&](int quantity, int stock) {
+        db.exec("UPDATE bpurch1 SET quantity = ?, stock = ?, stock1 = ? WHERE p_rec_no = ?",
+                {quantity, stock, stock, c1});
+    };
+    twin(3, 3);
+    EXPECT_EQ(marked_after_step(), 0) << "a twin holding what its quantities bring";
+    twin(5, 3);
+    EXPECT_EQ(marked_after_step(), 1) << "a twin given other quantities, its line holding all it brought";
+    db.exec("UPDATE purch1 SET stock = 2, stock1 = 2 WHERE p_rec_no = ?", {c1});
+    twin(5, 2);
+    EXPECT_EQ(marked_after_step(), 0) << "a twin whose line was drawn on holds what its line holds";
+}

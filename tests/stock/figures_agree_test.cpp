@@ -15,6 +15,7 @@
 #include "support/test_server.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace stock {
 namespace {
@@ -1408,6 +1409,26 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
     EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), IsEmpty());
 }
 
+/// Runs each upgrade step whose name holds one of `names` on books as though they stood before it, and
+/// expects that there is such a step and that none marks the books for the stock correction; they keep their
+/// version.
+void expect_steps_mark_no_correction(db::Connection& db, std::initializer_list<const char*> names) {
+    const int version = db.value<int>("SELECT version FROM schema_version");
+    std::set<std::string> found;
+    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+        if (const auto name =
+                std::ranges::find_if(names, [&](const char* part) { return step.name.contains(part); });
+            name != names.end()) {
+            found.insert(*name);
+            db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
+            step.run(db);
+            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
+                << "marked by " << step.name.toStdString();
+        }
+    EXPECT_EQ(std::ssize(found), std::ssize(names));
+    db.exec("UPDATE schema_version SET version = ?", {version});
+}
+
 /// The correction at a company's opening checks the draws as they were saved; a check after it changes
 /// nothing.
 TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
@@ -1439,6 +1460,8 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     const samples::Figures saved = broken_stock_of(db);
     cor_stk(company.year(), {.lregen = true});
     EXPECT_THAT(samples::changed_figures(saved, broken_stock_of(db)), IsEmpty());
+    // Books so rebuilt hold no line or twin apart from what its purchase, mark or quantities bring.
+    expect_steps_mark_no_correction(db, {"lines_off_their_purchases_stock"});
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
         cor_stk(company.year(), {.lregen = true, .items = {item}});
@@ -1505,17 +1528,10 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
     cor_stk(company.year(), {.lregen = false});
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check";
-    // Books that their rebuild counted are sound: the upgrades for batches given another item and for broken
-    // stock apart from its returns leave them.
-    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-        if (step.name.contains("batches_given_another_item") || step.name.contains("broken_stock_apart")) {
-            const int version = db.value<int>("SELECT version FROM schema_version");
-            db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
-            step.run(db);
-            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
-                << "marked by " << step.name.toStdString();
-            db.exec("UPDATE schema_version SET version = ?", {version});
-        }
+    // Books that their rebuild counted are sound: the upgrades for batches given another item, for broken
+    // stock apart from its returns and for lines holding what their purchase or mark brings not leave them.
+    expect_steps_mark_no_correction(
+        db, {"batches_given_another_item", "broken_stock_apart", "lines_off_their_purchases_stock"});
     const auto by_batch_number = [&] {
         QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
         table.sort();
@@ -1629,6 +1645,17 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
                          testing::Range(static_cast<unsigned>(from_environment("RANDOM_RUN_FIRST_SEED", 1)),
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
+
+/// A guard: the step that marks earlier books holding purchase lines or twins apart from what their purchase,
+/// mark or quantities bring marks neither year of the sample company, whose documents its windows made.
+TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYear) {
+    samples::make_sample_company(test_server(), "linesapart", day("2026-06-15"));
+    for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        SCOPED_TRACE(code);
+        db::Connection db(test_server(), db::company_database("linesapart", code));
+        expect_steps_mark_no_correction(db, {"lines_off_their_purchases_stock"});
+    }
+}
 
 } // namespace
 } // namespace stock

@@ -2669,5 +2669,145 @@ TEST_F(StockRebuild, ByBatchNumberAConversionTakesApartGoodsOfAnyPrice) {
     EXPECT_EQ(figures(), regenerated);
 }
 
+// Another program's plain move of a purchase line onto a cancelled purchase or off one, or its mark of moving
+// no stock given or taken away, leaves the line holding what only the stock correction knows: such a change
+// marks the books for it where a figure stands apart, under every method of keeping stock. C1 30 bought on
+// 01/04, C2 10 on 02/04, C3 5 on 04/04 on a purchase that another program then cancels (C3 holds 0), 10 sold
+// from C1 on 03/04: C1 20, C2 10, the item 30, by number "C1 50: 30 in, 10 out" and "C2: 10 in".
+// - C2 moved onto the cancelled purchase brings nothing: C2 0, the item 20, by number "C1: 30 in, 10 out".
+// - C3 moved onto the first purchase brings its 5: C3 5, the item 35, by number C3 5 in too.
+// - C1 marked as moving no stock holds nothing, and the 10 sold draw on C2: C1 0, C2 0, the item 0. Kept by
+//   batch number, the sale named C1 and waits for goods of that number, lowering the item: C2 10, the item
+//   10 − 10 = 0, by number "C2: 10 in" alone.
+// - C2 so marked, which nothing draws on, holds nothing (the item stays 20 as its triggers leave it).
+// - C2's mark taken away again, as another program would, brings back its 10 (the item 30), and marks only
+//   the books kept by batch number, whose stock lacks C2.
+// - C1 put in transit, which is not there to draw on: the 10 sold draw on C2, C1 holds all it brought:
+//   C1 30, C2 0, the item 30 with the goods in transit. Kept by batch number the sale waits for goods of its
+//   number, lowering the item (30 + 10 − 10 = 30): C1 30, C2 10, by number the sale out of C1 as it names.
+// - C1 deleted, which the sale drew on: the 10 sold draw on C2, which holds them: C2 0, the item 0 (the
+//   sale was left waiting for a batch, C2 10, the item 10, and nothing marked). Kept by batch number the sale
+//   named C1 and waits, lowering the item: C2 10, the item 10 − 10 = 0, by number "C2: 10 in".
+// - The cancelled purchase deleted: nothing stands apart and nothing is marked (it was marked needlessly in
+//   books kept by batch number).
+TEST_F(StockRebuild, APurchaseLineMovedOffOrOntoACancelledPurchaseOrMarkedIsCountedOnEveryRoad) {
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    struct Case {
+        const char* name;
+        std::function<void(int c1, int c2, int c3, int first, int cancelled)> make;
+        bool marked_by_item; ///< marked where stock is not kept by batch number
+        const char* after;   ///< the sale's draws, C1, C2 and C3 as left, and the item
+        const char* by_number;
+        const char* after_by_number = nullptr; ///< `after` where stock is kept by batch number, if other
+    };
+    const auto set_line = [this](const std::string& set, int line) {
+        db.exec("UPDATE purch1 SET " + set + " WHERE p_rec_no = ?", {line});
+    };
+    const Case cases[] = {
+        {"C2 moved onto the cancelled purchase",
+         [&](int, int c2, int, int, int cancelled) { set_line("pno = " + std::to_string(cancelled), c2); },
+         true, "C1|10 20|20 0|0 0|0 20", "C1|50|30|10"},
+        {"C3 moved onto the first purchase",
+         [&](int, int, int c3, int first, int) { set_line("pno = " + std::to_string(first), c3); }, true,
+         "C1|10 20|20 10|10 5|5 35", "C1|50|30|10 C2|50|10|0 C3|50|5|0"},
+        {"C1 marked as moving no stock",
+         [&](int c1, int, int, int, int) { set_line("not_ef_stk = 'Y'", c1); }, true, "C2|10 0|0 0|0 0|0 0",
+         "C2|50|10|0", "-|10 0|0 10|10 0|0 0"},
+        {"C2 marked as moving no stock",
+         [&](int, int c2, int, int, int) { set_line("not_ef_stk = 'Y'", c2); }, true,
+         "C1|10 20|20 0|0 0|0 20", "C1|50|30|10"},
+        {"C2 marked and its mark taken away",
+         [&](int, int c2, int, int, int) {
+             set_line("not_ef_stk = 'Y'", c2);
+             db.exec("UPDATE schema_version SET correct_stock = 0");
+             set_line("not_ef_stk = ''", c2);
+         },
+         false, "C1|10 20|20 10|10 0|0 30", "C1|50|30|10 C2|50|10|0"},
+        {"C1 put in transit", [&](int c1, int, int, int, int) { set_line("in_transit = 'Y'", c1); }, true,
+         "C2|10 30|30 0|0 0|0 30", "C1|50|30|10 C2|50|10|0", "-|10 30|30 10|10 0|0 30"},
+        {"C1 deleted, which the sale drew on",
+         [&](int c1, int, int, int, int) { db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {c1}); }, true,
+         "C2|10 0|0 0|0 0", "C2|50|10|0", "-|10 10|10 0|0 0"},
+        {"the cancelled purchase deleted",
+         [&](int, int, int, int, int cancelled) {
+             db.exec("DELETE FROM purchase WHERE pno = ?", {cancelled});
+         },
+         false, "C1|10 20|20 10|10 30", "C1|50|30|10 C2|50|10|0"},
+    };
+    int round = 0;
+    for (const Case& c : cases)
+        for (const int method : {0, 6, batch_wise_stock}) {
+            SCOPED_TRACE(QString("%1, method %2").arg(c.name).arg(method).toStdString());
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            const int item = books.item("Nickel " + QString::number(++round), {{"under", maker}});
+            const samples::Saved first =
+                books.purchase(supplier, "2025-04-01").line(item, 30, 20).batch("C1", "122027", 50).save();
+            const int c1 = first.lines[0];
+            const int c2 = buy(item, "2025-04-02", 10, 20, "C2");
+            const int sold = sale(item, "2025-04-03", 10).from(c1).save().lines[0];
+            const samples::Saved third =
+                books.purchase(supplier, "2025-04-04").line(item, 5, 20).batch("C3", "122027", 50).save();
+            const int c3 = third.lines[0];
+            db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {third.key});
+            check();
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            c.make(c1, c2, c3, first.key, third.key);
+            const bool nothing_apart = QString(c.name).contains("cancelled purchase deleted");
+            EXPECT_EQ(correct_marked_stock(company.year()),
+                      !nothing_apart && (c.marked_by_item || method == batch_wise_stock));
+            // The draws, then each line that stands.
+            const auto figures = [&] {
+                QStringList shown{draws(sold)};
+                for (const int line : {c1, c2, c3})
+                    if (const QString held = left(line); !held.isEmpty())
+                        shown << held;
+                shown << of_item(item, "stock_qnt");
+                if (method == batch_wise_stock)
+                    shown << row("batch, mrp, rcvd_qnt, sale_qnt",
+                                 "batch_stock WHERE item_code = " + std::to_string(item) +
+                                     " AND rcvd_qnt <> 0 ORDER BY batch, mrp");
+                return shown.join(' ');
+            };
+            QString expected = c.after;
+            if (method == batch_wise_stock)
+                expected = QString(c.after_by_number ? c.after_by_number : c.after) + " " + c.by_number;
+            EXPECT_EQ(figures(), expected);
+            // A correction after it changes nothing.
+            check();
+            EXPECT_EQ(figures(), expected);
+        }
+}
+
+// Another program's plain change of a twin's quantities alone moves nothing on side B, while the stock
+// correction gives a twin whose line nothing drew on what its own quantities bring: such a change marks the
+// books, under every method of keeping stock. C1 30 bought on 01/04 and C2 10 on 02/04, 10 sold from C1 on
+// 03/04: side B 20 + 10 = 30. C2's twin given 15: side B 20 + 15 = 35, the twin holding 15; side A stays 30.
+// C1's twin, whose line was drawn on, given 40: it keeps what its line holds (20), and side B 30 stands.
+TEST_F(StockRebuild, ATwinsQuantitiesChangedByAnotherProgramAreCountedOnSideB) {
+    int round = 0;
+    for (const int method : {0, 6, batch_wise_stock}) {
+        SCOPED_TRACE(method);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int item = books.item("Copper " + QString::number(++round), {{"under", maker}});
+        const int c1 = buy(item, "2025-04-01", 30, 20, "C1");
+        const int c2 = buy(item, "2025-04-02", 10, 20, "C2");
+        sale(item, "2025-04-03", 10).from(c1).save();
+        check();
+        const auto twins = [&] {
+            return row("stock", "bpurch1 WHERE p_rec_no IN (" + std::to_string(c1) + ", " +
+                                    std::to_string(c2) + ") ORDER BY p_rec_no") +
+                   " " + of_item(item);
+        };
+        ASSERT_EQ(twins(), QString("20 10 30|30"));
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE bpurch1 SET quantity = 15 WHERE p_rec_no = ?", {c2});
+        EXPECT_TRUE(correct_marked_stock(company.year()));
+        EXPECT_EQ(twins(), QString("20 15 30|35"));
+        db.exec("UPDATE bpurch1 SET quantity = 40 WHERE p_rec_no = ?", {c1});
+        check();
+        EXPECT_EQ(twins(), QString("20 15 30|35"));
+    }
+}
+
 } // namespace
 } // namespace stock

@@ -26,6 +26,44 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
        AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
         UPDATE schema_version SET correct_stock = 1;
     END IF;
+    -- A line brings nothing while it stands on a cancelled purchase, and a line that moves no stock holds
+    -- nothing: what a line moved onto such a purchase or off one, or given that mark or spared it, holds then,
+    -- what draws on it and, in books kept by batch number, what that stock counts of it are the stock
+    -- correction's to put where goods stand, so another program's plain change of its purchase or its mark
+    -- marks the books for that correction at their next opening. A line that brings nothing stands alike
+    -- either way; so does a line of a cancelled purchase given or spared the mark (our writers mark the lines
+    -- of a purchase that they cancel once its batches are empty and what drew on them draws elsewhere), and
+    -- a line given the mark that holds nothing and that nothing draws on, but in books kept by batch number.
+    IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+       AND NOT (NEW.pno, NEW.not_ef_stk <=> 'Y', NEW.in_transit <=> 'Y')
+               <=> (OLD.pno, OLD.not_ef_stk <=> 'Y', OLD.in_transit <=> 'Y')
+       AND NEW.rec_type NOT IN ('T', 'G', 'J') THEN
+    BEGIN
+        DECLARE was_cancelled BOOL DEFAULT EXISTS (SELECT 1 FROM purchase
+                                                   WHERE pno = OLD.pno AND OLD.pno <> 0 AND inv_stat = 'X');
+        DECLARE is_cancelled BOOL DEFAULT EXISTS (SELECT 1 FROM purchase
+                                                  WHERE pno = NEW.pno AND NEW.pno <> 0 AND inv_stat = 'X');
+        IF NOT was_cancelled <=> is_cancelled AND NEW.rec_type <> 'O' AND NOT NEW.not_ef_stk <=> 'Y'
+           AND cal_purch1_qnt(NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize, NEW.short_qnt,
+                              NEW.l_qnt) <> 0 THEN
+            CALL mark_goods_apart_from_their_batch(FALSE);
+        ELSEIF NOT is_cancelled AND NOT (NEW.not_ef_stk <=> 'Y') <=> (OLD.not_ef_stk <=> 'Y') THEN
+            IF NEW.not_ef_stk <=> 'Y'
+               AND (NEW.stock <> 0 OR NEW.stock1 <> 0
+                    OR EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = NEW.p_rec_no)) THEN
+                CALL mark_goods_apart_from_their_batch(FALSE);
+            ELSEIF cal_purch1_qnt(NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize, NEW.short_qnt,
+                                  NEW.l_qnt) <> 0
+                   AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
+                CALL mark_goods_apart_from_their_batch(TRUE);
+            END IF;
+        ELSEIF NEW.in_transit <=> 'Y' AND NOT OLD.in_transit <=> 'Y'
+               AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = NEW.p_rec_no) THEN
+            -- Goods in transit are not there to draw on: what drew on them draws where goods stand.
+            CALL mark_goods_apart_from_their_batch(FALSE);
+        END IF;
+    END;
+    END IF;
     -- One test passes over an update that leaves all that is posted alone.
     IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
        AND NOT (NEW.stock, NEW.stock1, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt,
@@ -112,22 +150,26 @@ CREATE TRIGGER insert_bpurch1 AFTER INSERT ON bpurch1 FOR EACH ROW
         CALL mark_goods_apart_from_their_batch(FALSE);
     END IF//
 
--- A transfer out of a batch that goes keeps its goods in the batch that it made, which no trigger of this
--- table may write: the stock correction at the next opening draws the transfer where goods stand.
+-- What drew on a batch that goes is left on no batch below: a sale, a return or a transfer out of it (which
+-- keeps its goods in the batch that it made, which no trigger of this table may write) is the stock
+-- correction's to draw where goods stand at the next opening.
 CREATE TRIGGER del_purch1 AFTER DELETE ON purch1 FOR EACH ROW
 BEGIN
     IF OLD.not_ef_stk <> 'Y' THEN
         CALL post_remainder('-', 'A', OLD.item_code, OLD.stock, OLD.stock1, OLD.casesize);
     END IF;
-    IF @stock_posted IS NULL AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = OLD.p_rec_no AND rec_type = 'T') THEN
+    IF @stock_posted IS NULL AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = OLD.p_rec_no) THEN
         UPDATE schema_version SET correct_stock = 1;
     END IF;
     -- Its remainder leaves the item and its twin side B, but in books kept by batch number the stock by batch
-    -- number still counts what the line brought, until the stock correction counts it again.
+    -- number still counts what the line brought, until the stock correction counts it again. That stock never
+    -- counted a line of a cancelled purchase, nor of the cancelled purchase whose deletion deletes it
+    -- (@cancelled_purchase_gone), whose header is gone already.
     IF NOT OLD.not_ef_stk <=> 'Y' AND OLD.rec_type NOT IN ('T', 'G', 'J')
        AND cal_purch1_qnt(OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.casesize, OLD.short_qnt,
                           OLD.l_qnt) <> 0
-       AND NOT EXISTS (SELECT 1 FROM purchase WHERE pno = OLD.pno AND OLD.pno <> 0 AND inv_stat = 'X')
+       AND NOT (OLD.pno <> 0 AND (OLD.pno <=> @cancelled_purchase_gone
+                                  OR EXISTS (SELECT 1 FROM purchase WHERE pno = OLD.pno AND inv_stat = 'X')))
        AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
         CALL mark_goods_apart_from_their_batch(TRUE);
     END IF;
@@ -144,9 +186,18 @@ END//
 
 -- Side B follows only what is left of the twin, which is always what is left of its line: a twin made for a
 -- batch that has been sold out brings nothing, whatever its quantities. A twin that moves no stock counts on
--- neither side, as the stock correction counts it.
+-- neither side, as the stock correction counts it. That correction gives a twin whose line nothing drew on
+-- what its own quantities bring, so another program's plain change of a twin's quantities alone (ours move
+-- its remainder with them, or leave them) marks the books for it at their next opening.
 CREATE TRIGGER update_bpurch1 AFTER UPDATE ON bpurch1 FOR EACH ROW
     IF @godown_move IS NULL AND @stock_posted IS NULL THEN
+        IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+           AND NOT NEW.not_ef_stk <=> 'Y' AND NEW.rec_type NOT IN ('T', 'G')
+           AND (NEW.stock, NEW.stock1) <=> (OLD.stock, OLD.stock1)
+           AND NOT (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt)
+                   <=> (OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt, OLD.l_qnt) THEN
+            CALL mark_goods_apart_from_their_batch(FALSE);
+        END IF;
         IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
            AND NOT (NEW.stock, NEW.stock1, NEW.item_code, NEW.casesize, NEW.not_ef_stk)
                    <=> (OLD.stock, OLD.stock1, OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN

@@ -150,13 +150,14 @@ BEGIN
     END IF;
     DELETE FROM bpurchase WHERE pno = OLD.pno;
     -- The broken goods sent back inside a cancelled purchase never left the broken stock, so they give
-    -- nothing back as they go, though the purchase that tells so is gone already (`broken_goods_of`).
+    -- nothing back as they go, and its lines never counted in the stock by batch number, though the purchase
+    -- that tells so is gone already (`broken_goods_of`, `del_purch1`).
     IF OLD.inv_stat <=> 'X' THEN
         SET @cancelled_purchase_gone = OLD.pno;
     END IF;
     DELETE FROM return1 WHERE order_no = OLD.pno AND salepur = 'K';
-    SET @cancelled_purchase_gone = NULL;
     DELETE FROM purch1 WHERE pno = OLD.pno;
+    SET @cancelled_purchase_gone = NULL;
     DELETE FROM bpurch1 WHERE pno = OLD.pno;
     DELETE FROM rev_charge WHERE pno = OLD.pno;
     DELETE FROM oth_info WHERE src_rec_no = OLD.pno AND src_type = 'P';
