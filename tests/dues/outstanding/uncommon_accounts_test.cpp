@@ -9,6 +9,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "masters/accounts/head/save.h"
+#include "posting/adjustment/adjustment.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -2445,6 +2446,57 @@ TEST(RareAccounts, ABillGoingFromUnderACancelledPurchasesSplitLeavesThePurchaseP
         one_balance::expect_correction_keeps_and_reports_agree(db, year);
         expect_paid_nothing("corrected");
     }
+}
+
+/// The payment and receipt lists offer an opening bill to the documents that take from it, as the rule weighs
+/// its side. One of no side stands beside its party's bills: a customer's in her debit, so her receipt list
+/// offers it and her payment list does not (it offered it to a payment, which then took nothing, and not to
+/// a receipt); a supplier's in his credit, offered to a payment and not to a receipt. A bill of no nature
+/// of its own whose party's opening nature is stored in a small letter stands on that side, as the server
+/// and the ledger read it (a guard). Fay, a customer, and Mohan, a supplier, each open with OB/1 of 500 of no
+/// side; Gita, a customer, opens at 500 on "d" and Naren, a supplier, at 500 on "c", each on OB/1 of no
+/// nature of its own. Each party's receipt of 50 of 10/05 (a payment to each supplier) set against OB/1 as
+/// its list offers it takes 50 from it: Fay -50 from 10/05, Mohan owed -50; Gita 500 on 30/04 and 450 from
+/// 10/05, Naren owed 500 and 450.
+TEST(RareAccounts, TheMoneyListsOfferAnOpeningBillToTheDocumentsThatTakeFromIt) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const auto offered = [&](bool receipt, int party, int bill) {
+        posting::AdjustmentTable listed;
+        if (receipt)
+            posting::rcpt_adj(company.year(), listed, party, {}, {});
+        else
+            posting::pymt_adj(company.year(), listed, party, {});
+        return std::ranges::any_of(listed, [&](const posting::AdjustmentRow& row) {
+            return row.item == posting::ItemKey{posting::ItemKind::opening_bill, bill};
+        });
+    };
+    struct Shape {
+        const char* name;
+        bool supplier;
+        const char* opbalnat;
+        Decimal before, after; ///< what the party owes us or, a supplier, we owe him, on 30/04 and from 10/05
+    };
+    std::vector<Owing> owing;
+    for (const Shape& shape : {Shape{"Fay", false, "", 0, -50}, Shape{"Mohan", true, "", 0, -50},
+                               Shape{"Gita", false, "d", 500, 450}, Shape{"Naren", true, "c", 500, 450}}) {
+        SCOPED_TRACE(shape.name);
+        const int party = shape.supplier ? books.supplier(shape.name, {{"balmthd", "B"}})
+                                         : books.customer(shape.name, {{"balmthd", "B"}});
+        const samples::Saved bill =
+            books.opening_bill(party, "OB/1", "2025-03-10", shape.supplier ? -500 : 500);
+        db.exec("UPDATE op_date SET nature = '' WHERE o_rec_no = ?", {bill.key});
+        db.exec("UPDATE led_dbf SET opbalnat = ? WHERE ledcode = ?", {shape.opbalnat, party});
+        EXPECT_EQ(offered(/*receipt=*/true, party, bill.key), !shape.supplier);
+        EXPECT_EQ(offered(/*receipt=*/false, party, bill.key), shape.supplier);
+        (shape.supplier ? books.payment(party, "2025-05-10", 50) : books.receipt(party, "2025-05-10", 50))
+            .settles(bill, 50)
+            .save();
+        owing.push_back(
+            {shape.name, party, shape.supplier, {{"2025-04-30", shape.before}, {"2025-05-31", shape.after}}});
+    }
+    expect_owing_on_both_sides(company, owing);
 }
 
 } // namespace
