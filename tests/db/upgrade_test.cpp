@@ -4240,10 +4240,10 @@ TEST_F(Upgrade, TheExportsFormerTotalsRoutineIsDropped) {
 }
 
 /// A live purchase's split against an item in its party's credit marks the books for the correction: against
-/// a purchase, his opening bill or balance on his credit side or of neither nature beside a supplier's bills,
-/// his credit voucher line, our credit note to him or his company's debit note. One against his debit opening
-/// bill, a customer's opening bill of neither nature (beside her bills, in her debit), her bill, a debit line
-/// or our debit note, and a cancelled purchase's split, mark nothing.
+/// his opening bill or balance on his credit side or of neither nature beside a supplier's bills, his credit
+/// voucher line, our credit note to him or his company's debit note. One against his debit opening bill, a
+/// customer's opening bill of neither nature (beside her bills, in her debit), her bill, another purchase (a
+/// bill's own adjustment), a debit line or our debit note, and a cancelled purchase's split, mark nothing.
 TEST_F(Upgrade, PurchasesSetAgainstItemsInTheirPartysCreditAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("purchases_set_against_items_in_their_partys_credit",
@@ -4276,16 +4276,13 @@ TEST_F(Upgrade, PurchasesSetAgainstItemsInTheirPartysCreditAreMarkedForCorrectio
     split(live, 'O', opening(hema, ""));
     split(live, 'S', db.insert("c_order", {{"ledcode", hema}, {"total", 500}}));
     split(live, 'V', line(veda, "D"));
+    split(live, 'P', db.insert("purchase", {{"ledcode", veda}}));
     split(live, 'R', note(veda, "X", 0));
     split(cancelled, 'P', db.insert("purchase", {{"ledcode", veda}, {"invval", 500}}));
     split(cancelled, 'O', opening(veda, "C"));
     EXPECT_EQ(marked_after_step(), 0);
     const int kept = db.value<int>("SELECT COUNT(*) FROM rct_det");
     for (const auto& [name, write] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
-             {"his purchase",
-              [&] {
-                  split(live, 'P', db.insert("purchase", {{"ledcode", veda}}));
-              }},
              {"his credit opening bill", [&] { split(live, 'O', opening(veda, "C")); }},
              {"his opening bill of no nature", [&] { split(live, 'O', opening(veda, "")); }},
              {"his opening balance", [&] { split(live, 'L', veda); }},

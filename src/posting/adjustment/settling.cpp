@@ -305,14 +305,14 @@ const KindsClauses& takes_by_kinds_clauses() {
     // The advance of a debit note to a supplier stands on account against what we owe him. A receipt set
     // against a purchase or a payment against a bill, and likewise a voucher line, stands on the item's own
     // side of the party's account, where no window offers it, and takes nothing; so does a purchase, which
-    // credits its party, set against a purchase or another item in his credit. Any other document's split
+    // credits its party, set against an opening, voucher line, note or return in his credit (one against
+    // another purchase is a bill's own adjustment, and takes). Any other document's split
     // takes what it sets, which its letter tells without a look at the notes.
     static const KindsClauses clauses{
-        .purchase =
-            "(#.vrec_type <> 'P' OR NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
-            " settling_purchase.pno = #.v_rec_no AND (settling_purchase.inv_stat = 'X' OR #.sorc_type = 'P'"
-            " OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
-            item_side("#") + " = 'C')))",
+        .purchase = "(#.vrec_type <> 'P' OR NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
+                    " settling_purchase.pno = #.v_rec_no AND (settling_purchase.inv_stat = 'X'"
+                    " OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
+                    item_side("#") + " = 'C')))",
         .draft = "(#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
                  " settling_draft.d_rec_no = #.v_rec_no AND (settling_draft.dd_status = 'X' OR " +
                  draft_on_items_side("settling_draft", "#") + ")))",

@@ -2503,31 +2503,28 @@ TEST(RareAccounts, TheMoneyListsOfferAnOpeningBillToTheDocumentsThatTakeFromIt) 
 /// nothing from it and pays nothing of itself; against one in his debit it takes and is paid. Each party
 /// sells us 1,000 on 10/05, the purchase set 50 against one item. Veda opens owed 500 on OB/1: owed 500 on
 /// 30/04 and 1,500 from 10/05 (the outstanding gave 1,400, the 50 taken off both). Wira opens on OB/1 of 500
-/// of no side, which stands beside his bills: 0, then 1,000 (it gave 900). Yash sold us 500 on 10/04, the
-/// later purchase set against it: 500, then 1,500. Zeta was sent our credit note of 500 on 10/04: 500, then
-/// 1,500. Ravi opens with OB/D of 500 that we paid him ahead, in his debit: -500, then 500, OB/D and the
-/// purchase each paid 50 (a guard). Asha, a customer, opens with an advance of 500 in her credit: -500, then
-/// -1,500 (it gave -1,400). Every paid figure stands at the sum of what its splits take, and a correction
-/// keeps it: 0 on both sides of each item and purchase but Ravi's.
+/// of no side, which stands beside his bills: 0, then 1,000 (it gave 900). Zeta was sent our credit note of
+/// 500 on 10/04: 500, then 1,500. Ravi opens with OB/D of 500 that we paid him ahead, in his debit: -500,
+/// then 500, OB/D and the purchase each paid 50 (a guard). Asha, a customer, opens with an advance of 500 in
+/// her credit: -500, then -1,500 (it gave -1,400). Every paid figure stands at the sum of what its splits
+/// take, and a correction keeps it: 0 on both sides of each item and purchase but Ravi's.
 TEST(RareAccounts, APurchaseSetAgainstAnItemInItsPartysCreditTakesNothingOfItAndIsPaidNothing) {
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books(db);
     books.opening_balance(books.account("Capital", db::group::capital), 500);
     const int rebate = books.expense("Rebate");
-    enum class Item { opening_owed, opening_of_no_side, purchase, credit_note, opening_paid_ahead, advance };
+    enum class Item { opening_owed, opening_of_no_side, credit_note, opening_paid_ahead, advance };
     struct Shape {
         const char* name;
         Item item;
         Decimal before, after; ///< what we owe the party on 30/04 and from 10/05
         Decimal paid;          ///< on the item and on the purchase
     };
-    const std::array shapes{Shape{"Veda", Item::opening_owed, 500, 1500, 0},
-                            Shape{"Wira", Item::opening_of_no_side, 0, 1000, 0},
-                            Shape{"Yash", Item::purchase, 500, 1500, 0},
-                            Shape{"Zeta", Item::credit_note, 500, 1500, 0},
-                            Shape{"Ravi", Item::opening_paid_ahead, -500, 500, 50},
-                            Shape{"Asha", Item::advance, 500, 1500, 0}};
+    const std::array shapes{
+        Shape{"Veda", Item::opening_owed, 500, 1500, 0}, Shape{"Wira", Item::opening_of_no_side, 0, 1000, 0},
+        Shape{"Zeta", Item::credit_note, 500, 1500, 0},
+        Shape{"Ravi", Item::opening_paid_ahead, -500, 500, 50}, Shape{"Asha", Item::advance, 500, 1500, 0}};
     std::vector<Owing> owing;
     std::vector<std::pair<std::string, std::string>>
         paid_figures; ///< of each shape: its item's, its purchase's
@@ -2549,10 +2546,6 @@ TEST(RareAccounts, APurchaseSetAgainstAnItemInItsPartysCreditTakesNothingOfItAnd
                 db.exec("UPDATE led_dbf SET opbalnat = '' WHERE ledcode = ?", {party});
             }
             item_paid = "SELECT ob_paid FROM led_dbf WHERE ledcode = " + std::to_string(party);
-            break;
-        case Item::purchase:
-            item = books.purchase(party, "2025-04-10").line("Zinc", 5, 100).save();
-            item_paid = "SELECT paid_amt FROM purchase WHERE pno = " + std::to_string(item.key);
             break;
         case Item::credit_note:
             item = books.credit_note_to(party, "2025-04-10", rebate).amount(500).save();

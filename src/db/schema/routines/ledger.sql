@@ -496,11 +496,11 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
     END//
 
 -- Whether a purchase's split against an item of kind `item_kind` stands on that item's own side of the party's
--- account, which a purchase credits: against a purchase, or an opening, voucher line, note or return in his
--- credit (`item_side`). It takes nothing from the item and pays nothing of the purchase.
+-- account, which a purchase credits: against an opening, voucher line, note or return in his credit
+-- (`item_side`). It takes nothing from the item and pays nothing of the purchase. One against another purchase
+-- is a bill's own adjustment, and takes.
 CREATE FUNCTION purchase_split_on_items_side(item_kind CHAR(1), item INT) RETURNS BOOL READS SQL DATA
-    RETURN COALESCE(item_kind = 'P' OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) <=> 'C',
-                    FALSE)//
+    RETURN COALESCE(item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) <=> 'C', FALSE)//
 
 -- What a purchase's own splits pay of it, whatever its cancel mark: those but on their items' own side.
 CREATE FUNCTION purchase_paid_by_own_splits(settler INT) RETURNS DECIMAL(18,2) READS SQL DATA
@@ -516,7 +516,7 @@ CREATE FUNCTION purchase_paid_by_own_splits(settler INT) RETURNS DECIMAL(18,2) R
 -- `item_side` tells; an item of no side (a return that reaches no account) stands on neither, and every note
 -- takes from it. A return that another
 -- program set against an item takes nothing from one on its own side either, where it posts its party, nor
--- does a purchase, which credits its party, from a purchase or another item in his credit.
+-- does a purchase, which credits its party, from an opening, voucher line, note or return in his credit.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN (split_kind <> 'P' OR @of_former_party IS NOT NULL OR NOT EXISTS (

@@ -1,7 +1,7 @@
--- A purchase credits its party. What another program set of one against an item in that party's credit (a
--- purchase, an opening bill or balance on his credit side, or of neither nature beside a supplier's bills, a
--- credit voucher line, a note or return that credits him) now takes nothing from the item and pays nothing of
--- the purchase, where both took and the outstanding lowered his credit by it twice. Books that hold such a
+-- A purchase credits its party. What another program set of one against an item in that party's credit (an
+-- opening bill or balance on his credit side, or of neither nature beside a supplier's bills, a credit voucher
+-- line, a note or return that credits him) now takes nothing from the item and pays nothing of the purchase,
+-- where both took and the outstanding lowered his credit by it twice. Books that hold such a
 -- split of a live purchase correct their paid figures once at their next opening.
 UPDATE schema_version SET correct_balances = 1
 WHERE version < 143
@@ -13,8 +13,7 @@ WHERE version < 143
               LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec
               LEFT JOIN return1 n ON s.sorc_type = 'R' AND n.return_no = s.sorc_rec
               WHERE s.vrec_type = 'P'
-                AND (s.sorc_type = 'P'
-                     OR l.ledcode IS NOT NULL
+                AND (l.ledcode IS NOT NULL
                         AND IF(COALESCE(IF(s.sorc_type = 'O', NULLIF(TRIM(o.nature), ''), NULL), l.opbalnat)
                                IN ('D', 'C'),
                                COALESCE(IF(s.sorc_type = 'O', NULLIF(TRIM(o.nature), ''), NULL), l.opbalnat),
