@@ -579,7 +579,8 @@ std::vector<std::string> settlement_faults(db::Connection& db) {
         std::string splits; ///< Of each key, one amount a row
     };
     const std::string credit_notes = "(SELECT return_no FROM return1 WHERE credit_nt = 1)";
-    // A debit note's split beside an item on its own side takes nothing from it.
+    // A debit note's split beside an item on its own side takes nothing from it; a purchase's pays nothing
+    // of the purchase either.
     const std::string takes = " AND " + posting::takes_from_item("rct_det");
     const std::string takes_s = " AND " + posting::takes_from_item("s");
     const Figure figures[] = {
@@ -597,8 +598,7 @@ std::vector<std::string> settlement_faults(db::Connection& db) {
              credit_notes + " AND v_rec_no NOT IN (SELECT return_no FROM return1 WHERE status = 'X')"},
         {"purchase", "pno", "paid_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'P'" + takes +
-             " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'P'"
-             " AND v_rec_no NOT IN (SELECT pno FROM purchase WHERE inv_stat = 'X')"},
+             " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'P'" + takes},
         {"c_order", "order_no", "paid_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'S'" + takes},
     };

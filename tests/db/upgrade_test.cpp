@@ -4401,3 +4401,63 @@ TEST_F(Upgrade, PurchaseLinesHoldingWhatTheirPurchaseOrMarkBringsNotAreMarkedFor
     twin(5, 2);
     EXPECT_EQ(marked_after_step(), 0) << "a twin whose line was drawn on holds what its line holds";
 }
+
+/// A live purchase's split against an item in its party's credit marks the books for the correction: against
+/// his opening bill or balance on his credit side or of neither nature beside a supplier's bills, his credit
+/// voucher line, our credit note to him or his company's debit note. One against his debit opening bill, a
+/// customer's opening bill of neither nature (beside her bills, in her debit), her bill, another purchase (a
+/// bill's own adjustment), a debit line or our debit note, and a cancelled purchase's split, mark nothing.
+TEST_F(Upgrade, PurchasesSetAgainstItemsInTheirPartysCreditAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_set_against_items_in_their_partys_credit",
+                                          "correct_balances");
+    };
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"opbalnat", "C"}, {"org_group", "31"}});
+    const int wira =
+        db.insert("led_dbf", {{"ledname", "Wira"}, {"balmthd", "B"}, {"opbalnat", ""}, {"org_group", "31"}});
+    const int hema = db.insert("led_dbf", {{"ledname", "Hema"}, {"balmthd", "B"}, {"opbalnat", ""}});
+    const int live = db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}});
+    const int cancelled = db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}, {"inv_stat", "X"}});
+    const auto split = [&](int purchase, char item_kind, int item) {
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", purchase},
+                              {"sorc_type", item_kind},
+                              {"sorc_rec", item},
+                              {"amount", 100}});
+    };
+    const auto opening = [&](int party, const char* nature) {
+        return db.insert("op_date", {{"ledcode", party}, {"nature", nature}, {"amount", 500}});
+    };
+    const auto line = [&](int party, const char* side) {
+        return db.insert("vouchar", {{"ledcode", party}, {"cr_dr", side}});
+    };
+    const auto note = [&](int party, const char* kind, int credit) {
+        return db.insert("return1", {{"ledcode", party}, {"salepur", kind}, {"credit_nt", credit}});
+    };
+    split(live, 'O', opening(veda, "D"));
+    split(live, 'O', opening(hema, ""));
+    split(live, 'S', db.insert("c_order", {{"ledcode", hema}, {"total", 500}}));
+    split(live, 'V', line(veda, "D"));
+    split(live, 'P', db.insert("purchase", {{"ledcode", veda}}));
+    split(live, 'R', note(veda, "X", 0));
+    split(cancelled, 'P', db.insert("purchase", {{"ledcode", veda}, {"invval", 500}}));
+    split(cancelled, 'O', opening(veda, "C"));
+    EXPECT_EQ(marked_after_step(), 0);
+    const int kept = db.value<int>("SELECT COUNT(*) FROM rct_det");
+    for (const auto& [name, write] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"his credit opening bill", [&] { split(live, 'O', opening(veda, "C")); }},
+             {"his opening bill of no nature", [&] { split(live, 'O', opening(veda, "")); }},
+             {"his opening balance", [&] { split(live, 'L', veda); }},
+             {"an opening bill of no side", [&] { split(live, 'O', opening(wira, "")); }},
+             {"a credit line", [&] { split(live, 'V', line(veda, "C")); }},
+             {"our credit note", [&] { split(live, 'R', note(veda, "X", 1)); }},
+             {"his company's debit note", [&] { split(live, 'R', note(veda, "L", 0)); }}}) {
+        SCOPED_TRACE(name);
+        db.exec("DELETE FROM rct_det ORDER BY rct_rec_no DESC LIMIT ?",
+                {db.value<int>("SELECT COUNT(*) FROM rct_det") - kept});
+        write();
+        EXPECT_EQ(marked_after_step(), 1);
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), kept + 1);
+    }
+}

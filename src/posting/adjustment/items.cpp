@@ -57,7 +57,8 @@ const std::string sale_settled = "COALESCE(" + splits_against(ItemKind::sale, "o
 const std::string purchase_settled =
     "(COALESCE(" + splits_against(ItemKind::purchase, "pno") +
     ", 0) + COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'P' AND own.v_rec_no = "
-    "item.pno), 0))";
+    "item.pno AND " +
+    takes_from_item("own") + "), 0))";
 
 const std::string opening_settled =
     "(COALESCE(" + splits_against(ItemKind::opening_balance, "ledcode") +

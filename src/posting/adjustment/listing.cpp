@@ -71,11 +71,20 @@ AdjustmentRow called(AdjustmentRow row, const QString& reference) {
 
 QString debit_note_number(const PartyItems::Note& note) { return "DN/" + QString::number(note.cn_no); }
 
+/// The side of its party's account that an opening bill of `nature` stands on, as the rule of what is set
+/// against it weighs it (`opening_side_of`): its own nature, or else its party's opening nature, and where
+/// that names neither side the side of its party's bills, a supplier's credit and any other party's debit.
+char opening_bill_side(char nature, const PartyItems::Opening& opening) {
+    const std::optional<char> side = opening_side(nature == ' ' ? opening.nature : nature);
+    return side ? *side : opening.is_supplier ? credit_side : debit_side;
+}
+
 void list_payable_openings(Listing& listing, const PartyItems& items, const PartyItems::Opening& opening) {
     bool has_bills = false;
-    // A bill of no nature of its own stands on its party's opening side, as the receivable list takes it.
+    // A bill stands where the rule weighs it, as the receivable list takes it; money set against it from its
+    // own side would take nothing.
     for (const auto& [row, nature] : items.opening_bills()) {
-        if ((nature == ' ' ? opening.nature : nature) != debit_side) {
+        if (opening_bill_side(nature, opening) != debit_side) {
             has_bills = true;
             listing.add_if_due(called(row, "O.B." + row.dues_natur));
         }
@@ -101,7 +110,7 @@ void list_receivable_openings(Listing& listing, const PartyItems& items) {
     const auto bills = items.opening_bills();
     for (auto [row, nature] : bills) {
         row.invsedt = row.lr_date = {};
-        if ((nature == ' ' ? opening.nature : nature) == debit_side)
+        if (opening_bill_side(nature, opening) == debit_side)
             listing.add_if_due(called(row, "OB-" + row.dues_natur.trimmed()));
     }
     if (bills.empty() && opening.nature == debit_side)

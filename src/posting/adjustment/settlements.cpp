@@ -689,7 +689,8 @@ DB_ROW(SetByBill, pno, amount)
 } // namespace
 
 std::map<int, Decimal> settled_by_purchases(db::Connection& db, const std::vector<int>& parties) {
-    db::Where where{"s.vrec_type = 'P'", {}};
+    // What a purchase set against an item that takes nothing of it pays nothing of the purchase either.
+    db::Where where{"s.vrec_type = 'P' AND " + takes_from_item("s"), {}};
     if (!parties.empty())
         where.add("p.ledcode IN (?)", {db::list(parties)});
     std::map<int, Decimal> set;

@@ -103,10 +103,10 @@ void raise_paid(db::Connection& db, const std::map<ItemKey, Decimal>& raised) {
 }
 
 /// Raises what is paid on the item by a split of `document`, if it takes from it.
-void raise_item(db::Connection& db, DocumentKey document, ItemKey item, Decimal amount) {
-    if (takes_from_item(db, document, item))
-        raise_paid(db, item, amount);
-}
+/// Whether the document's own figure counts only the splits that take from their items: a purchase is paid
+/// by what it settles, and by nothing that it set where it takes nothing. A draft and a credit note have used
+/// all that they set, on items or on account beside them.
+bool used_only_where_it_takes(DocumentKey document) { return document.kind == DocumentKind::Purchase; }
 
 /// Raises what the document has set against items by the sum of some of its splits, in one statement.
 void raise_used(db::Connection& db, DocumentKey document, Decimal amount) {
@@ -304,11 +304,15 @@ const KindsClauses& takes_by_kinds_clauses() {
     // another program set against an item on its own side, where it posts its party, takes nothing either.
     // The advance of a debit note to a supplier stands on account against what we owe him. A receipt set
     // against a purchase or a payment against a bill, and likewise a voucher line, stands on the item's own
-    // side of the party's account, where no window offers it, and takes nothing. Any other document's split
+    // side of the party's account, where no window offers it, and takes nothing; so does a purchase, which
+    // credits its party, set against an opening, voucher line, note or return in his credit (one against
+    // another purchase is a bill's own adjustment, and takes). Any other document's split
     // takes what it sets, which its letter tells without a look at the notes.
     static const KindsClauses clauses{
         .purchase = "(#.vrec_type <> 'P' OR NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
-                    " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))",
+                    " settling_purchase.pno = #.v_rec_no AND (settling_purchase.inv_stat = 'X'"
+                    " OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
+                    item_side("#") + " = 'C')))",
         .draft = "(#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
                  " settling_draft.d_rec_no = #.v_rec_no AND (settling_draft.dd_status = 'X' OR " +
                  draft_on_items_side("settling_draft", "#") + ")))",
@@ -588,8 +592,11 @@ bool takes_from_item(db::Connection& db, DocumentKey document, ItemKey item) {
 void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row) {
     db::Transaction split(db);
     if (!is_cancelled_note(db, document)) {
-        raise_item(db, document, row.item, row.amount);
-        raise_used(db, document, row.amount);
+        const bool takes = takes_from_item(db, document, row.item);
+        if (takes)
+            raise_paid(db, row.item, row.amount);
+        if (takes || !used_only_where_it_takes(document))
+            raise_used(db, document, row.amount);
     }
     insert_split(db, document, row);
     split.commit();
@@ -616,7 +623,8 @@ void move_saved_splits(db::Connection& db, DocumentKey document, int sign) {
                             {document.kind, document.number})) {
         if (split.joins && split.takes)
             raise_paid(db, {split.sorc_type, split.sorc_rec}, split.amount * sign);
-        used += split.amount * sign;
+        if ((split.joins && split.takes) || !used_only_where_it_takes(document))
+            used += split.amount * sign;
     }
     raise_used(db, document, used);
     moving.commit();
@@ -653,7 +661,8 @@ void replace_splits(const Year& year, DocumentKey saved, const AdjustmentTable& 
         if (!cancelled && takes[place])
             raised[row.item] += row.amount;
         splits.add({row.item.kind, row.item.number, saved.kind, saved.number, row.amount});
-        used += row.amount;
+        if (takes[place] || !used_only_where_it_takes(saved))
+            used += row.amount;
     }
     raise_paid(db, raised);
     splits.finish();

@@ -104,13 +104,14 @@ void correct_settled_amounts(db::Connection& db, const Progress& progress) {
                 settling('R') + " UNION ALL " + settled_by("'R', 'C'") + " AND " + by_credit_note +
                     " AND v_rec_no NOT IN (SELECT return_no FROM return1 WHERE status = 'X')");
 
-    // The cash paid on a bill is no settlement: whoever asks what is due adds it. A cancelled purchase is
-    // paid by nothing that it set, whatever splits another program gave it.
+    // The cash paid on a bill is no settlement: whoever asks what is due adds it. A purchase is paid by what
+    // it set against items that takes from them: a cancelled one by nothing, whatever splits another program
+    // gave it, and none by what it set against an item in its party's credit.
     progress("Correcting Paid amount in Purchase");
     for (const char* purchases : {"purchase", "bpurchase"})
         set_settled(db, purchases, "pno", "paid_amt",
-                    settling('P') + " UNION ALL " + settled_by("'P'") +
-                        " AND v_rec_no NOT IN (SELECT pno FROM purchase WHERE inv_stat = 'X')");
+                    settling('P') + " UNION ALL " + settled_by("'P'") + " AND " +
+                        posting::takes_from_item("rct_det"));
 
     // A note from the party pays his bill as a receipt does, a debit note among them: what the settling
     // raised, every split that takes from the bill.

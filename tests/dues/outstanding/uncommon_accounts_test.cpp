@@ -9,6 +9,7 @@
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "masters/accounts/head/save.h"
+#include "posting/adjustment/adjustment.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -2536,6 +2537,135 @@ TEST(RareAccounts, ANoteCancelledOrMovedGivesBackOnlyWhatItsOwnPartysMoneyTookFr
             one_balance::expect_correction_keeps_and_reports_agree(db, year);
         }
     }
+}
+
+/// The payment and receipt lists offer an opening bill to the documents that take from it, as the rule weighs
+/// its side. One of no side stands beside its party's bills: a customer's in her debit, so her receipt list
+/// offers it and her payment list does not (it offered it to a payment, which then took nothing, and not to
+/// a receipt); a supplier's in his credit, offered to a payment and not to a receipt. A bill of no nature
+/// of its own whose party's opening nature is stored in a small letter stands on that side, as the server
+/// and the ledger read it (a guard). Fay, a customer, and Mohan, a supplier, each open with OB/1 of 500 of no
+/// side; Gita, a customer, opens at 500 on "d" and Naren, a supplier, at 500 on "c", each on OB/1 of no
+/// nature of its own. Each party's receipt of 50 of 10/05 (a payment to each supplier) set against OB/1 as
+/// its list offers it takes 50 from it: Fay -50 from 10/05, Mohan owed -50; Gita 500 on 30/04 and 450 from
+/// 10/05, Naren owed 500 and 450.
+TEST(RareAccounts, TheMoneyListsOfferAnOpeningBillToTheDocumentsThatTakeFromIt) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const auto offered = [&](bool receipt, int party, int bill) {
+        posting::AdjustmentTable listed;
+        if (receipt)
+            posting::rcpt_adj(company.year(), listed, party, {}, {});
+        else
+            posting::pymt_adj(company.year(), listed, party, {});
+        return std::ranges::any_of(listed, [&](const posting::AdjustmentRow& row) {
+            return row.item == posting::ItemKey{posting::ItemKind::opening_bill, bill};
+        });
+    };
+    struct Shape {
+        const char* name;
+        bool supplier;
+        const char* opbalnat;
+        Decimal before, after; ///< what the party owes us or, a supplier, we owe him, on 30/04 and from 10/05
+    };
+    std::vector<Owing> owing;
+    for (const Shape& shape : {Shape{"Fay", false, "", 0, -50}, Shape{"Mohan", true, "", 0, -50},
+                               Shape{"Gita", false, "d", 500, 450}, Shape{"Naren", true, "c", 500, 450}}) {
+        SCOPED_TRACE(shape.name);
+        const int party = shape.supplier ? books.supplier(shape.name, {{"balmthd", "B"}})
+                                         : books.customer(shape.name, {{"balmthd", "B"}});
+        const samples::Saved bill =
+            books.opening_bill(party, "OB/1", "2025-03-10", shape.supplier ? -500 : 500);
+        db.exec("UPDATE op_date SET nature = '' WHERE o_rec_no = ?", {bill.key});
+        db.exec("UPDATE led_dbf SET opbalnat = ? WHERE ledcode = ?", {shape.opbalnat, party});
+        EXPECT_EQ(offered(/*receipt=*/true, party, bill.key), !shape.supplier);
+        EXPECT_EQ(offered(/*receipt=*/false, party, bill.key), shape.supplier);
+        (shape.supplier ? books.payment(party, "2025-05-10", 50) : books.receipt(party, "2025-05-10", 50))
+            .settles(bill, 50)
+            .save();
+        owing.push_back(
+            {shape.name, party, shape.supplier, {{"2025-04-30", shape.before}, {"2025-05-31", shape.after}}});
+    }
+    expect_owing_on_both_sides(company, owing);
+}
+
+/// A purchase credits its party, so one that another program set against an item in the party's credit takes
+/// nothing from it and pays nothing of itself; against one in his debit it takes and is paid. Each party
+/// sells us 1,000 on 10/05, the purchase set 50 against one item. Veda opens owed 500 on OB/1: owed 500 on
+/// 30/04 and 1,500 from 10/05 (the outstanding gave 1,400, the 50 taken off both). Wira opens on OB/1 of 500
+/// of no side, which stands beside his bills: 0, then 1,000 (it gave 900). Zeta was sent our credit note of
+/// 500 on 10/04: 500, then 1,500. Ravi opens with OB/D of 500 that we paid him ahead, in his debit: -500,
+/// then 500, OB/D and the purchase each paid 50 (a guard). Asha, a customer, opens with an advance of 500 in
+/// her credit: -500, then -1,500 (it gave -1,400). Every paid figure stands at the sum of what its splits
+/// take, and a correction keeps it: 0 on both sides of each item and purchase but Ravi's.
+TEST(RareAccounts, APurchaseSetAgainstAnItemInItsPartysCreditTakesNothingOfItAndIsPaidNothing) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), 500);
+    const int rebate = books.expense("Rebate");
+    enum class Item { opening_owed, opening_of_no_side, credit_note, opening_paid_ahead, advance };
+    struct Shape {
+        const char* name;
+        Item item;
+        Decimal before, after; ///< what we owe the party on 30/04 and from 10/05
+        Decimal paid;          ///< on the item and on the purchase
+    };
+    const std::array shapes{
+        Shape{"Veda", Item::opening_owed, 500, 1500, 0}, Shape{"Wira", Item::opening_of_no_side, 0, 1000, 0},
+        Shape{"Zeta", Item::credit_note, 500, 1500, 0},
+        Shape{"Ravi", Item::opening_paid_ahead, -500, 500, 50}, Shape{"Asha", Item::advance, 500, 1500, 0}};
+    std::vector<Owing> owing;
+    std::vector<std::pair<std::string, std::string>>
+        paid_figures; ///< of each shape: its item's, its purchase's
+    for (const Shape& shape : shapes) {
+        const bool customer = shape.item == Item::advance;
+        const int party = customer ? books.customer(shape.name, {{"balmthd", "B"}})
+                                   : books.supplier(shape.name, {{"balmthd", "B"}});
+        samples::Saved item;
+        std::string item_paid;
+        switch (shape.item) {
+        case Item::opening_owed:
+        case Item::advance:
+        case Item::opening_of_no_side:
+        case Item::opening_paid_ahead:
+            item = books.opening_bill(party, "OB/1", "2025-03-10",
+                                      shape.item == Item::opening_paid_ahead ? 500 : -500);
+            if (shape.item == Item::opening_of_no_side) {
+                db.exec("UPDATE op_date SET nature = '' WHERE o_rec_no = ?", {item.key});
+                db.exec("UPDATE led_dbf SET opbalnat = '' WHERE ledcode = ?", {party});
+            }
+            item_paid = "SELECT ob_paid FROM led_dbf WHERE ledcode = " + std::to_string(party);
+            break;
+        case Item::credit_note:
+            item = books.credit_note_to(party, "2025-04-10", rebate).amount(500).save();
+            item_paid = "SELECT adj_amt FROM return1 WHERE return_no = " + std::to_string(item.key);
+            break;
+        }
+        const samples::Saved bought = books.purchase(party, "2025-05-10").line("Zinc", 10, 100).save();
+        // As another program stores it, its figures written by the next correction.
+        const char* letter = item.kind == samples::Kind::OpeningBill ? "O"
+                             : item.kind == samples::Kind::Purchase  ? "P"
+                                                                     : "R";
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('P', ?, ?, ?, 50)",
+            {bought.key, letter, item.key});
+        paid_figures.emplace_back(item_paid,
+                                  "SELECT paid_amt FROM purchase WHERE pno = " + std::to_string(bought.key));
+        const Decimal sign = customer ? Decimal(-1) : Decimal(1);
+        owing.push_back({shape.name,
+                         party,
+                         !customer,
+                         {{"2025-04-30", shape.before * sign}, {"2025-05-31", shape.after * sign}}});
+    }
+    stock::cor_bal(company.year());
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        EXPECT_EQ(db.value<Decimal>(paid_figures[i].first), shapes[i].paid) << shapes[i].name << "'s item";
+        EXPECT_EQ(db.value<Decimal>(paid_figures[i].second), shapes[i].paid)
+            << shapes[i].name << "'s purchase";
+    }
+    expect_owing_on_both_sides(company, owing);
 }
 
 } // namespace

@@ -495,6 +495,18 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
                        FROM return1 side_note WHERE side_note.return_no = item)
     END//
 
+-- Whether a purchase's split against an item of kind `item_kind` stands on that item's own side of the party's
+-- account, which a purchase credits: against an opening, voucher line, note or return in his credit
+-- (`item_side`). It takes nothing from the item and pays nothing of the purchase. One against another purchase
+-- is a bill's own adjustment, and takes.
+CREATE FUNCTION purchase_split_on_items_side(item_kind CHAR(1), item INT) RETURNS BOOL READS SQL DATA
+    RETURN COALESCE(item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) <=> 'C', FALSE)//
+
+-- What a purchase's own splits pay of it, whatever its cancel mark: those but on their items' own side.
+CREATE FUNCTION purchase_paid_by_own_splits(settler INT) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE vrec_type = 'P' AND v_rec_no = settler
+                                                          AND NOT purchase_split_on_items_side(sorc_type, sorc_rec))//
+
 -- The part of `split_takes_from_item` that the kinds of the split's document and item tell, whoever their
 -- parties: for a bill or purchase being moved to another party, whose former party's documents' splits
 -- raised what is paid on it. While a note turned into the other kind lets its splits go as it stood, its
@@ -503,12 +515,14 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
 -- is ours and in his debit when it is a company's, a debit note the other way round, beside items whose side
 -- `item_side` tells; an item of no side (a return that reaches no account) stands on neither, and every note
 -- takes from it. A return that another
--- program set against an item takes nothing from one on its own side either, where it posts its party.
+-- program set against an item takes nothing from one on its own side either, where it posts its party, nor
+-- does a purchase, which credits its party, from an opening, voucher line, note or return in his credit.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN (split_kind <> 'P' OR @of_former_party IS NOT NULL OR NOT EXISTS (
         SELECT 1 FROM purchase settling_purchase WHERE settling_purchase.pno = settler
-                                                   AND settling_purchase.inv_stat = 'X'))
+                                                   AND (settling_purchase.inv_stat = 'X'
+                                                        OR purchase_split_on_items_side(item_kind, item))))
        AND (split_kind <> 'D' OR IF(@of_former_party IS NULL, NOT EXISTS (
         SELECT 1 FROM draft settling_draft
         WHERE settling_draft.d_rec_no = settler
