@@ -4238,3 +4238,48 @@ TEST_F(Upgrade, TheExportsFormerTotalsRoutineIsDropped) {
     EXPECT_EQ(routines(), 0);
     EXPECT_EQ(marks_for_stock_correction("no_totals_posted_for_new_batches"), 0);
 }
+
+/// Books holding a live payment or receipt of a bill-wise party that sets less than its amount, as one taken
+/// while its party was kept by its balance alone stood once another program marked the party bill by bill,
+/// are corrected once at their next opening; money set whole, cancelled money, a carried copy and a party
+/// kept by its balance mark nothing. The step changes no row.
+TEST_F(Upgrade, MoneyOfAPartyMarkedBillByBillByAnotherProgramIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_of_a_party_marked_bill_by_bill_by_another_program",
+                                          "correct_balances");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int kiran = db.insert("led_dbf", {{"ledname", "Kiran"}, {"balmthd", "B"}});
+    const int chetan = db.insert("led_dbf", {{"ledname", "Chetan"}, {"balmthd", "O"}});
+    const auto draft = [&](char nature, int party, Decimal amount, const char* date, Decimal set,
+                           char status = ' ') {
+        const int number = db.insert("draft", {{"dd_nature", nature},
+                                               {nature == 'O' ? "paid_to" : "paid_by", party},
+                                               {"amount", amount},
+                                               {"date", date},
+                                               {"dd_status", status}});
+        if (set > 0)
+            db.insert("rct_det", {{"vrec_type", 'D'},
+                                  {"v_rec_no", number},
+                                  {"sorc_type", 'A'},
+                                  {"sorc_rec", 0},
+                                  {"amount", set}});
+        return number;
+    };
+    draft('I', kiran, 300, "20250505", 300);
+    draft('O', kiran, 40, "20250515", 40);
+    draft('I', kiran, 70, "20250511", 0, 'X');
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", draft('I', kiran, 90, "20250301", 0)}});
+    draft('I', chetan, 80, "20250510", 0);
+    const int splits = db.value<int>("SELECT COUNT(*) FROM rct_det");
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const char nature : {'I', 'O'}) {
+        SCOPED_TRACE(nature);
+        const int short_of_it = draft(nature, kiran, 100, "20250520", nature == 'I' ? 0 : 60);
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {short_of_it});
+        db.exec("DELETE FROM draft WHERE d_rec_no = ?", {short_of_it});
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), splits);
+    EXPECT_EQ(marked_after_step(), 0);
+}

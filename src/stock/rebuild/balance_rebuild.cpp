@@ -132,6 +132,10 @@ QStringList cor_bal(const Year& year, const Progress& progress) {
     progress("Correcting Balance");
     run_alone(year.db, {ledger_trigger_tables(), {}, "The balances are unchanged."}, [&] {
         party_bal = remove_stray_settlements(year.db);
+        // A party kept bill by bill keeps on account what no split of its payments and receipts sets, as
+        // of money taken while it was kept by its balance alone and marked bill by bill by another program.
+        posting::put_unsplit_money_on_account(
+            year.db, year.db.all<int>("SELECT ledcode FROM led_dbf WHERE UPPER(balmthd) = 'B'"));
         correct_settled_amounts(year.db, progress);
         correct_account_totals(year);
     });

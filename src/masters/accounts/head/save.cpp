@@ -89,7 +89,13 @@ AccountChange store(db::Connection& db, db::Connection* transfer, const AccountE
         row.tag_id = mirror(db, *transfer, row, entry.is_new());
     // A new group or kind can change which account receives what the account took by card.
     db.exec("CALL post_card_takings(-1, ?)", {ledcode});
-    write(db, ledcode, row);
+    {
+        // The save moves what the account took by card to its new receiver here, and puts the money of a
+        // party kept bill by bill that no split sets on its account with its opening bills, so the books wait
+        // for no correction of them (`update_led_dbf`).
+        const db::SessionFlag saved(db, "account_saved");
+        write(db, ledcode, row);
+    }
     db.exec("CALL post_card_takings(1, ?)", {ledcode});
 
     if (entry.balmthd == balancing::bill_by_bill)
