@@ -2735,5 +2735,64 @@ TEST(RareAccounts, AccountsWhoseReceiverOrGroupAnotherProgramChangesAgreeOnceCor
                            {"cash", till, {{"2025-05-12", 0_d}, {"2026-03-31", 0_d}}}});
 }
 
+/// The accounts that the company names for its cash, the bank's commission on payments, what notes add or
+/// take off and the TCS of notes to parties, which another program names anew after documents posted to
+/// them: every report posts those documents to the accounts named now, and so do the running totals once the
+/// balance correction that the change marks the books for has run. Asha is billed 1,000 on 10/05 and pays 500
+/// of it in cash on the bill; our credit note to her of 100 less 2 with TCS 0.50 of 15/05 (98.50): 401.50.
+/// (A payment or receipt names its own cash account, which stays.) Veda is paid 300 by
+/// a cheque of City Bank with a commission of 10 on 12/05, on account: 300, City Bank -310. Then Till 2,
+/// Bank Fees, Adjustments and TCS Taken are named: Till 2 500, Bank Fees 10, Adjustments -2 and TCS Taken
+/// 0.50 from their days, the accounts named before 0.
+TEST(RareAccounts, ControlAccountsNamedAnewByAnotherProgramTakeTheirDocumentsOnceCorrected) {
+    const AuditDays days("09/05,10/05,12/05,15/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int rebate = books.expense("Rebate");
+    const int till = books.control_account("cash_ac");
+    const int commission = books.control_account("bnk_com_ac");
+    const int added = books.control_account("ret_ad_ls");
+    const int tcs = company.year().settings.oth.tcs_in_sale_ac;
+    books.sale(asha, "2025-05-10").line("Zinc", 10, 100).cash(500).save();
+    books.payment(veda, "2025-05-12", 300).cheque(city).commission(10).save();
+    books.credit_note_to(asha, "2025-05-15", rebate).amount(100).add_less(-2).tcs(0.50_d).save();
+    const int till_2 = books.account("Till 2", db::group::cash);
+    const int fees = books.expense("Bank Fees");
+    const int adjustments = books.expense("Adjustments");
+    const int tcs_taken = books.account("TCS Taken", db::group::current_assets);
+    const auto marked = [&] { return db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"); };
+    ASSERT_FALSE(marked());
+    db.exec("UPDATE ac_dbf SET dsno = dsno + 1");
+    db.exec("UPDATE oth_setting SET run_times = run_times + 1");
+    EXPECT_FALSE(marked());
+    db.exec("UPDATE ac_dbf SET cash_ac = ?, bnk_com_ac = ?, ret_ad_ls = ?", {till_2, fees, adjustments});
+    EXPECT_TRUE(marked());
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    db.exec("UPDATE oth_setting SET tcs_in_sale_ac = ?", {tcs_taken});
+    EXPECT_TRUE(marked());
+    // The next opening corrects the balances it was marked for.
+    stock::cor_bal(company.year());
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_balances(year, {{"Asha", asha, {{"2025-05-10", 500_d}, {"2025-05-15", 401.50_d}}},
+                           {"Veda", veda, {{"2025-05-12", 300_d}, {"2026-03-31", 300_d}}},
+                           {"City Bank", city, {{"2025-05-12", -310_d}}},
+                           {"Till 2", till_2, {{"2025-05-09", 0_d}, {"2025-05-10", 500_d}}},
+                           {"Bank Fees", fees, {{"2025-05-12", 10_d}}},
+                           {"Adjustments", adjustments, {{"2025-05-15", -2_d}}},
+                           {"TCS Taken", tcs_taken, {{"2025-05-14", 0_d}, {"2025-05-15", 0.50_d}}},
+                           {"the former till", till, {{"2026-03-31", 0_d}}},
+                           {"the former commission", commission, {{"2026-03-31", 0_d}}},
+                           {"the former note account", added, {{"2026-03-31", 0_d}}},
+                           {"the former TCS account", tcs, {{"2026-03-31", 0_d}}}});
+}
+
 } // namespace
 } // namespace outstanding
