@@ -132,8 +132,14 @@ QStringList cor_bal(const Year& year, const Progress& progress) {
     progress("Correcting Balance");
     run_alone(year.db, {ledger_trigger_tables(), {}, "The balances are unchanged."}, [&] {
         party_bal = remove_stray_settlements(year.db);
-        // A party kept bill by bill keeps on account what no split of its payments and receipts sets, as
+        // What is set against an opening balance of nothing, which is no item, stands on account, as the
+        // account window leaves it when it saves such an opening and as another program may leave it unsaid;
+        // and a party kept bill by bill keeps on account what no split of its payments and receipts sets, as
         // of money taken while it was kept by its balance alone and marked bill by bill by another program.
+        posting::release_splits_against(
+            year.db, posting::ItemKind::opening_balance,
+            year.db.all<int>("SELECT l.ledcode FROM led_dbf l WHERE l.opbal = 0 AND EXISTS (SELECT 1 FROM "
+                             "rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = l.ledcode)"));
         posting::put_unsplit_money_on_account(
             year.db, year.db.all<int>("SELECT ledcode FROM led_dbf WHERE UPPER(balmthd) = 'B'"));
         correct_settled_amounts(year.db, progress);

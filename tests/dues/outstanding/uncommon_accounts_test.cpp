@@ -2619,17 +2619,28 @@ TEST(RareAccounts, NotesWithAnAmountAddedOrTakenOffAndTcsOnTheYearsEdgesAgree) {
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Whether the books are marked for the balance correction at their next opening.
+bool marked_for_correction(db::Connection& db) {
+    return db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0");
+}
+
+/// Runs the balance correction that the books are marked for, as their next opening does, and clears the
+/// mark.
+void correct_as_the_next_opening_does(TestCompany& company) {
+    stock::cor_bal(company.year());
+    company.db().exec("UPDATE schema_version SET correct_balances = 0");
+}
+
 /// Parties whose bill-by-bill mark another program takes off or puts on in the middle of the year, with money
 /// set against their bills before, and the next year carried from them; the books are marked for the balance
 /// correction where money would otherwise stand nowhere, and corrected as the next opening does. Kiran, kept
-/// bill by bill, opens at OB/1 of 500,
-/// is billed 1,000 on 10/04 and pays 700 on 20/04, 500 against OB/1 and 200 against the bill; on 01/07 he is
-/// kept on his balance, is billed 300 on 10/08 and pays 100 on 20/08: 500, 1,500, 800, 1,100 and 1,000. Lila,
-/// kept on her balance, is billed 800 on 10/04 and pays 300 on 20/04; on 01/07 she is kept bill by bill, is
-/// billed 200 on 10/08 and pays 150 against it on 20/08: 800, 500, 700 and 550, her outstanding the bills'
-/// 800 + 50 less the 300 on account (it showed 850: the 300 had no advance). Veda, a supplier kept bill by
-/// bill, sells us 600 on 10/04, is paid 400 against it on 20/04 and is kept on his balance from 01/07: owed
-/// 200.
+/// bill by bill, opens at OB/1 of 500, is billed 1,000 on 10/04 and pays 700 on 20/04, 500 against OB/1 and
+/// 200 against the bill; on 01/07 he is kept on his balance, is billed 300 on 10/08 and pays 100 on 20/08:
+/// 500, 1,500, 800, 1,100 and 1,000. Lila, kept on her balance, is billed 800 on 10/04 and pays 300 on 20/04;
+/// on 01/07 she is kept bill by bill, is billed 200 on 10/08 and pays 150 against it on 20/08: 800, 500, 700
+/// and 550, her outstanding the bills' 800 + 50 less the 300 on account (it showed 850: the 300 had no
+/// advance). Veda, a supplier kept bill by bill, sells us 600 on 10/04, is paid 400 against it on 20/04 and
+/// is kept on his balance from 01/07: owed 200.
 TEST(RareAccounts, PartiesWhoseBillByBillMarkChangesInTheYearAgreeAndCarry) {
     const AuditDays days("31/03,01/04,10/04,20/04,30/06,01/07,10/08,20/08,31/03");
     TestCompany company;
@@ -2646,19 +2657,16 @@ TEST(RareAccounts, PartiesWhoseBillByBillMarkChangesInTheYearAgreeAndCarry) {
     books.receipt(lila, "2025-04-20", 300).save();
     const auto vedas = books.purchase(veda, "2025-04-10").line("Iron", 6, 100).save();
     books.payment(veda, "2025-04-20", 400).settles(vedas, 400).save();
-    const auto marked = [&] { return db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"); };
-    ASSERT_FALSE(marked());
+    ASSERT_FALSE(marked_for_correction(db));
     db.exec("UPDATE led_dbf SET balmthd = 'O' WHERE ledcode IN (?, ?)", {kiran, veda});
-    EXPECT_FALSE(marked());
+    EXPECT_FALSE(marked_for_correction(db));
     db.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {lila});
-    EXPECT_TRUE(marked());
+    EXPECT_TRUE(marked_for_correction(db));
     books.sale(kiran, "2025-08-10").line("Zinc", 3, 100).save();
     books.receipt(kiran, "2025-08-20", 100).save();
     const auto lilas = books.sale(lila, "2025-08-10").line("Zinc", 2, 100).save();
     books.receipt(lila, "2025-08-20", 150).settles(lilas, 150).save();
-    // The next opening corrects the balances it was marked for.
-    stock::cor_bal(company.year());
-    db.exec("UPDATE schema_version SET correct_balances = 0");
+    correct_as_the_next_opening_does(company);
 
     expect_every_report_agrees(company);
     for (const Side side : {Side::A, Side::B}) {
@@ -2710,20 +2718,17 @@ TEST(RareAccounts, AccountsWhoseReceiverOrGroupAnotherProgramChangesAgreeOnceCor
         expect_balances(year,
                         {{"Mohan", mohan, {{"2025-05-12", 200_d}}}, {"cash", till, {{"2025-05-12", 100_d}}}});
     }
-    const auto marked = [&] { return db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"); };
-    ASSERT_FALSE(marked());
+    ASSERT_FALSE(marked_for_correction(db));
     db.exec("UPDATE led_dbf SET cldr = cldr WHERE ledcode = ?", {swipe});
     db.exec("UPDATE led_dbf SET address1 = address1, city_code = 0 WHERE ledcode = ?", {swipe});
-    EXPECT_FALSE(marked());
+    EXPECT_FALSE(marked_for_correction(db));
     db.exec("UPDATE led_dbf SET address1 = ? WHERE ledcode = ?", {QString::number(town), swipe});
-    EXPECT_TRUE(marked());
+    EXPECT_TRUE(marked_for_correction(db));
     db.exec("UPDATE schema_version SET correct_balances = 0");
     db.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
             {db::group::cash, db::group::cash, mohan});
-    EXPECT_TRUE(marked());
-    // The next opening corrects the balances it was marked for.
-    stock::cor_bal(company.year());
-    db.exec("UPDATE schema_version SET correct_balances = 0");
+    EXPECT_TRUE(marked_for_correction(db));
+    correct_as_the_next_opening_does(company);
 
     expect_every_report_agrees(company);
     const Year year = company.year();
@@ -2764,19 +2769,16 @@ TEST(RareAccounts, ControlAccountsNamedAnewByAnotherProgramTakeTheirDocumentsOnc
     const int fees = books.expense("Bank Fees");
     const int adjustments = books.expense("Adjustments");
     const int tcs_taken = books.account("TCS Taken", db::group::current_assets);
-    const auto marked = [&] { return db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"); };
-    ASSERT_FALSE(marked());
+    ASSERT_FALSE(marked_for_correction(db));
     db.exec("UPDATE ac_dbf SET dsno = dsno + 1");
     db.exec("UPDATE oth_setting SET run_times = run_times + 1");
-    EXPECT_FALSE(marked());
+    EXPECT_FALSE(marked_for_correction(db));
     db.exec("UPDATE ac_dbf SET cash_ac = ?, bnk_com_ac = ?, ret_ad_ls = ?", {till_2, fees, adjustments});
-    EXPECT_TRUE(marked());
+    EXPECT_TRUE(marked_for_correction(db));
     db.exec("UPDATE schema_version SET correct_balances = 0");
     db.exec("UPDATE oth_setting SET tcs_in_sale_ac = ?", {tcs_taken});
-    EXPECT_TRUE(marked());
-    // The next opening corrects the balances it was marked for.
-    stock::cor_bal(company.year());
-    db.exec("UPDATE schema_version SET correct_balances = 0");
+    EXPECT_TRUE(marked_for_correction(db));
+    correct_as_the_next_opening_does(company);
 
     expect_every_report_agrees(company);
     const Year year = company.year();
@@ -2792,6 +2794,48 @@ TEST(RareAccounts, ControlAccountsNamedAnewByAnotherProgramTakeTheirDocumentsOnc
                            {"the former commission", commission, {{"2026-03-31", 0_d}}},
                            {"the former note account", added, {{"2026-03-31", 0_d}}},
                            {"the former TCS account", tcs, {{"2026-03-31", 0_d}}}});
+}
+
+/// A party's opening balance that another program lowers, takes away or turns to the other side after
+/// money was set against it: what the opening no longer holds of that money stands on the party's account,
+/// as her ledger has it. Asha opens at 500 on her balance alone (the capital -500) and pays 300 against it
+/// on 10/05; the opening is then set to 200: 200, and -100 from 10/05; to 100 in her credit: -100, then -400;
+/// to nothing: 0, then -300, where the outstanding kept the 300 against the opening that is none and gave 0.
+/// The last two mark the books for the balance correction, which puts the 300 on account, as the account
+/// window does when it saves an opening of nothing, and works out afresh the opening's paid figure, which
+/// the money on the opening's own side no longer raises (it stayed at 300).
+TEST(RareAccounts, AnOpeningBalanceChangedByAnotherProgramAfterMoneyWasSetAgainstItAgrees) {
+    const AuditDays days("09/05,10/05,31/05,31/03");
+    struct Case {
+        Decimal opening;
+        const char* nature;
+        bool marks;
+        Decimal before, after;
+    };
+    for (const Case& c :
+         {Case{200, "D", false, 200, -100}, Case{100, "C", true, -100, -400}, Case{0, "D", true, 0, -300}}) {
+        SCOPED_TRACE(c.opening.text().toStdString() + c.nature);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        books.opening_balance(books.account("Capital", db::group::capital), -500);
+        const auto opening = books.opening_balance(asha, 500);
+        books.receipt(asha, "2025-05-10", 300).settles(opening, 300).save();
+        db.exec("UPDATE led_dbf SET opbal = ?, opbalnat = ? WHERE ledcode = ?", {c.opening, c.nature, asha});
+        EXPECT_EQ(marked_for_correction(db), c.marks);
+        if (c.marks)
+            correct_as_the_next_opening_does(company);
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            expect_balances(year, {{"Asha", asha, {{"2025-05-09", c.before}, {"2025-05-10", c.after}}}});
+            expect_owed(year, {{"Asha", asha, false, "2025-05-09", c.before},
+                               {"Asha", asha, false, "2025-05-31", c.after}});
+            one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        }
+    }
 }
 
 } // namespace

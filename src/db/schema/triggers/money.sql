@@ -139,9 +139,13 @@ END//
 --   (`rest_on_account`), which the correction writes;
 -- - another receiver of what a card machine took (`card_receiver`), or a group that makes an account a cash
 --   account or no longer one, which decides who takes the cash of the bills billed to it (`holds_cash`): the
---   running totals hold them where they stood (`post_card_takings`) until the correction works them out afresh.
+--   running totals hold them where they stood (`post_card_takings`) until the correction works them out afresh;
+-- - an opening balance set to nothing, which is an item no more: what was set against it stands on account
+--   (`release_splits_against`), which the correction writes; or turned to the other side, where what was set
+--   against it from that side takes nothing from it (`split_takes_from_item`) and its paid figure falls.
 CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
-    IF NOT (NEW.balmthd, NEW.org_group, NEW.address1) <=> (OLD.balmthd, OLD.org_group, OLD.address1)
+    IF NOT (NEW.balmthd, NEW.org_group, NEW.address1, NEW.opbal, NEW.opbalnat)
+           <=> (OLD.balmthd, OLD.org_group, OLD.address1, OLD.opbal, OLD.opbalnat)
        AND @account_saved IS NULL THEN
         IF UPPER(NEW.balmthd) = 'B' AND NOT UPPER(OLD.balmthd) <=> 'B'
            AND EXISTS (SELECT 1 FROM draft d
@@ -154,7 +158,9 @@ CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
                                   NULLIF(leading_number(NEW.address1), 0), NULL), NEW.ledcode)
               AND EXISTS (SELECT 1 FROM pymt_mode m WHERE m.ledcode = NEW.ledcode)
            OR NOT (OLD.org_group <=> '14') <=> (NEW.org_group <=> '14')
-              AND EXISTS (SELECT 1 FROM c_order o WHERE o.ledcode = NEW.ledcode AND o.cash <> 0) THEN
+              AND EXISTS (SELECT 1 FROM c_order o WHERE o.ledcode = NEW.ledcode AND o.cash <> 0)
+           OR NOT (NEW.opbal <=> 0, UPPER(NEW.opbalnat)) <=> (OLD.opbal <=> 0, UPPER(OLD.opbalnat))
+              AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = NEW.ledcode) THEN
             CALL balances_wait();
         END IF;
     END IF//
