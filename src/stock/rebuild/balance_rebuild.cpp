@@ -119,6 +119,19 @@ void correct_settled_amounts(db::Connection& db, const Progress& progress) {
         set_settled(db, sales, "order_no", "paid_amt", settling('S'));
 }
 
+/// What no split of a live payment or receipt of a party kept bill by bill sets becomes its advance, by the
+/// server's rule (`rest_on_account`) in one statement over all of them; the figures of what each uses of
+/// itself are worked out afresh after it.
+void put_unsplit_money_on_account(db::Connection& db) {
+    db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) "
+            "SELECT 'D', d_rec_no, 'A', 0, amount - settled FROM (SELECT d.d_rec_no, d.amount, d.date, "
+            "(SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s WHERE s.v_rec_no = d.d_rec_no AND "
+            "s.vrec_type = 'D') AS settled FROM draft d "
+            "JOIN led_dbf l ON l.ledcode = IF(d.dd_nature <=> 'O', d.paid_to, d.paid_by) "
+            "WHERE UPPER(l.balmthd) = 'B' AND NOT d.dd_status <=> 'X' AND d.amount > 0) money "
+            "WHERE amount > settled AND NOT carried_draft(d_rec_no, date)");
+}
+
 } // namespace
 
 const QStringList& ledger_trigger_tables() {
@@ -140,8 +153,7 @@ QStringList cor_bal(const Year& year, const Progress& progress) {
             year.db, posting::ItemKind::opening_balance,
             year.db.all<int>("SELECT l.ledcode FROM led_dbf l WHERE l.opbal = 0 AND EXISTS (SELECT 1 FROM "
                              "rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = l.ledcode)"));
-        posting::put_unsplit_money_on_account(
-            year.db, year.db.all<int>("SELECT ledcode FROM led_dbf WHERE UPPER(balmthd) = 'B'"));
+        put_unsplit_money_on_account(year.db);
         correct_settled_amounts(year.db, progress);
         correct_account_totals(year);
     });
