@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/groups.h"
+#include "db/transaction.h"
 #include "masters/accounts/head/opening.h"
 #include "masters/items/item_corrections.h"
 #include "notes/note.h"
@@ -1590,7 +1591,11 @@ std::string RandomRun::keep_bill_by_bill_again() {
             left -= bill;
         }
     }
-    db_.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {party});
+    {
+        // As the account window saves it, which puts the party's unsplit money on account with its bills.
+        const db::SessionFlag saved(db_, "account_saved");
+        db_.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {party});
+    }
     masters::store_opening_bills(db_, party, opening ? opening->mr_code : 0, entered);
     std::erase(balance_only_, party);
     for (const masters::OpeningBill& bill : masters::read_opening_bills(db_, party))

@@ -51,6 +51,8 @@ constexpr Step steps[] = {
     {"oth_info", "insert_oth_info", "/31"}, {"oth_info", "update_oth_info", "/31"},
     {"oth_info", "del_oth_info", "/31"},
     {"ask_field", "update_ask_field", "/32"},
+    {"led_dbf", "update_led_dbf", "/34"},
+    {"ac_dbf", "update_ac_dbf", "/35"}, {"oth_setting", "update_oth_setting", "/35"},
 };
 // clang-format on
 

@@ -1616,6 +1616,24 @@ struct DraftSplit {
 };
 DB_ROW(DraftSplit, v_rec_no, sorc_type, amount)
 
+/// A payment ('O') or receipt of `party`, as another program may store it, with `set` of it set against a
+/// bill (or, by `item` 'A', on account) where it is above 0.
+int stored_draft(db::Connection& db, char nature, int party, Decimal amount, const char* date, Decimal set,
+                 char status = ' ', char item = 'S') {
+    const int number = db.insert("draft", {{"dd_nature", nature},
+                                           {nature == 'O' ? "paid_to" : "paid_by", party},
+                                           {"amount", amount},
+                                           {"date", date},
+                                           {"dd_status", status}});
+    if (set > 0)
+        db.insert("rct_det", {{"vrec_type", 'D'},
+                              {"v_rec_no", number},
+                              {"sorc_type", item},
+                              {"sorc_rec", item == 'A' ? 0 : 9},
+                              {"amount", set}});
+    return number;
+}
+
 /// A payment or receipt of the year of a bill-wise party that sets nothing against its items and keeps no
 /// advance (saved while the party was kept by its balance alone) keeps its whole amount as its advance, its
 /// books corrected once; a cancelled one, a blank cheque, the year's carried copy, one already split and one
@@ -1678,18 +1696,7 @@ TEST_F(Upgrade, WhatTheSplitsOfABillWisePartysMoneyLeaveBecomesItsAdvance) {
     const int chetan = db.insert("led_dbf", {{"ledname", "Chetan"}, {"balmthd", "O"}});
     const auto draft = [&](char nature, int party, Decimal amount, const char* date, Decimal set,
                            char status = ' ') {
-        const int number = db.insert("draft", {{"dd_nature", nature},
-                                               {nature == 'O' ? "paid_to" : "paid_by", party},
-                                               {"amount", amount},
-                                               {"date", date},
-                                               {"dd_status", status}});
-        if (set > 0)
-            db.insert("rct_det", {{"vrec_type", 'D'},
-                                  {"v_rec_no", number},
-                                  {"sorc_type", 'S'},
-                                  {"sorc_rec", 9},
-                                  {"amount", set}});
-        return number;
+        return stored_draft(db, nature, party, amount, date, set, status);
     };
     const int whole = draft('I', kiran, 300, "20250505", 300);
     const int cancelled = draft('I', kiran, 70, "20250511", 20, 'X');
@@ -4460,4 +4467,48 @@ TEST_F(Upgrade, PurchasesSetAgainstItemsInTheirPartysCreditAreMarkedForCorrectio
         EXPECT_EQ(marked_after_step(), 1);
         EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), kept + 1);
     }
+}
+
+/// Books holding a live payment or receipt of a bill-wise party that sets less than its amount, as one taken
+/// while its party was kept by its balance alone stood once another program marked the party bill by bill,
+/// are corrected once at their next opening; money set whole, cancelled money, a carried copy and a party
+/// kept by its balance mark nothing. So are books holding a split against an opening balance of nothing.
+/// The step changes no row.
+TEST_F(Upgrade, MoneyOfAPartyMarkedBillByBillByAnotherProgramIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_of_a_party_marked_bill_by_bill_by_another_program",
+                                          "correct_balances");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int kiran = db.insert("led_dbf", {{"ledname", "Kiran"}, {"balmthd", "B"}});
+    const int chetan = db.insert("led_dbf", {{"ledname", "Chetan"}, {"balmthd", "O"}});
+    const auto draft = [&](char nature, int party, Decimal amount, const char* date, Decimal set,
+                           char status = ' ') {
+        return stored_draft(db, nature, party, amount, date, set, status, 'A');
+    };
+    draft('I', kiran, 300, "20250505", 300);
+    draft('O', kiran, 40, "20250515", 40);
+    draft('I', kiran, 70, "20250511", 0, 'X');
+    db.insert("l_y_file", {{"ent_type", "DR"}, {"curr_rec", draft('I', kiran, 90, "20250301", 0)}});
+    draft('I', chetan, 80, "20250510", 0);
+    const int splits = db.value<int>("SELECT COUNT(*) FROM rct_det");
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const char nature : {'I', 'O'}) {
+        SCOPED_TRACE(nature);
+        const int short_of_it = draft(nature, kiran, 100, "20250520", nature == 'I' ? 0 : 60);
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {short_of_it});
+        db.exec("DELETE FROM draft WHERE d_rec_no = ?", {short_of_it});
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), splits);
+    EXPECT_EQ(marked_after_step(), 0);
+    // Money set against an opening balance marks nothing while the opening holds something, and marks once
+    // it is set to nothing.
+    db.exec("UPDATE led_dbf SET opbal = 500, opbalnat = 'D' WHERE ledcode = ?", {chetan});
+    db.insert(
+        "rct_det",
+        {{"vrec_type", 'D'}, {"v_rec_no", 999}, {"sorc_type", 'L'}, {"sorc_rec", chetan}, {"amount", 300}});
+    EXPECT_EQ(marked_after_step(), 0);
+    db.exec("UPDATE led_dbf SET opbal = 0 WHERE ledcode = ?", {chetan});
+    EXPECT_EQ(marked_after_step(), 1);
 }

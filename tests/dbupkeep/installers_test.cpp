@@ -43,7 +43,7 @@ TEST_F(Installers, AFullRunReplacesEveryTrigger) {
     EXPECT_THAT(user.messages(), IsEmpty());
     EXPECT_EQ(triggers_like("before_upd%"), 80);
     EXPECT_EQ(triggers_like("before_delete%"), 76);
-    EXPECT_EQ(triggers_like("%"), 63 + 80 + 76);
+    EXPECT_EQ(triggers_like("%"), 66 + 80 + 76);
     run("INSERT INTO claim1 SET claim_no = 1;\nINSERT INTO claim2 SET claim_no = 1;\nDELETE FROM claim1;");
     EXPECT_EQ(count("claim2"), 0);
 }
@@ -58,7 +58,7 @@ TEST_F(Installers, ARefusedTriggerIsReportedWithItsMarkAndTheRunGoesOn) {
 }
 
 TEST_F(Installers, ASingleTableRunTouchesOnlyThatTablesPostingTriggers) {
-    for (const char* table : {"C_ORDER ", "C_ORDER ", "LED_DBF ", "purch1"})
+    for (const char* table : {"C_ORDER ", "C_ORDER ", "CITY ", "purch1"})
         sql_triger(db, user, table, 'D');
     EXPECT_THAT(missing_triggers(db), ElementsAre("del_c_order", "update_c_order", "cancel_c_order"));
     sql_triger(db, user, "C_ORDER ", 'C');

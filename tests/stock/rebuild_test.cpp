@@ -2547,7 +2547,12 @@ TEST_F(BalanceCorrection, SettledAmountsAreTheSumsOfTheSoundSettlements) {
                              row("paid_amt", "bsales"), row("adj_amt", "draft ORDER BY d_rec_no"),
                              row("adj_amt", "return1 ORDER BY return_no"),
                              row("ob_paid", "led_dbf WHERE ob_paid <> 0")}),
-                ElementsAre("300 0", "40", "40", "300 60 0", "40 0 0", "60"));
+                ElementsAre("300 0", "40", "40", "300 60 25", "40 0 0", "60"));
+    // Chetan's receipt, whose opening bill is gone, stands on his account whole, as his ledger holds it.
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', s.sorc_type, s.amount) FROM rct_det s JOIN draft d ON "
+                                "d.d_rec_no = s.v_rec_no AND s.vrec_type = 'D' WHERE d.paid_by = ?",
+                                {chetan}),
+              "A|25.00");
 }
 
 /// A debit note that a party sends pays what the party owes as a receipt does: Asha's bill of 500 with a

@@ -120,6 +120,19 @@ void correct_settled_amounts(db::Connection& db, const Progress& progress) {
         set_settled(db, sales, "order_no", "paid_amt", settling('S'));
 }
 
+/// What no split of a live payment or receipt of a party kept bill by bill sets becomes its advance, by the
+/// server's rule (`rest_on_account`) in one statement over all of them; the figures of what each uses of
+/// itself are worked out afresh after it.
+void put_unsplit_money_on_account(db::Connection& db) {
+    db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) "
+            "SELECT 'D', d_rec_no, 'A', 0, amount - settled FROM (SELECT d.d_rec_no, d.amount, d.date, "
+            "(SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s WHERE s.v_rec_no = d.d_rec_no AND "
+            "s.vrec_type = 'D') AS settled FROM draft d "
+            "JOIN led_dbf l ON l.ledcode = IF(d.dd_nature <=> 'O', d.paid_to, d.paid_by) "
+            "WHERE UPPER(l.balmthd) = 'B' AND NOT d.dd_status <=> 'X' AND d.amount > 0) money "
+            "WHERE amount > settled AND NOT carried_draft(d_rec_no, date)");
+}
+
 } // namespace
 
 const QStringList& ledger_trigger_tables() {
@@ -133,6 +146,15 @@ QStringList cor_bal(const Year& year, const Progress& progress) {
     progress("Correcting Balance");
     run_alone(year.db, {ledger_trigger_tables(), {}, "The balances are unchanged."}, [&] {
         party_bal = remove_stray_settlements(year.db);
+        // What is set against an opening balance of nothing, which is no item, stands on account, as the
+        // account window leaves it when it saves such an opening and as another program may leave it unsaid;
+        // and a party kept bill by bill keeps on account what no split of its payments and receipts sets, as
+        // of money taken while it was kept by its balance alone and marked bill by bill by another program.
+        posting::release_splits_against(
+            year.db, posting::ItemKind::opening_balance,
+            year.db.all<int>("SELECT l.ledcode FROM led_dbf l WHERE l.opbal = 0 AND EXISTS (SELECT 1 FROM "
+                             "rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = l.ledcode)"));
+        put_unsplit_money_on_account(year.db);
         correct_settled_amounts(year.db, progress);
         correct_account_totals(year);
     });

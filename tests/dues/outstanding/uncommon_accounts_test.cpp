@@ -2668,5 +2668,396 @@ TEST(RareAccounts, APurchaseSetAgainstAnItemInItsPartysCreditTakesNothingOfItAnd
     expect_owing_on_both_sides(company, owing);
 }
 
+/// Customers and a supplier whose place moves across the state's border after their documents, one customer
+/// selling to us too, held with the sale account shown by the day and bill by bill. Asha, of Surat outside
+/// the state, is billed 10 at 100 at 12% on 30/04 (1,000 + IGST 120: 1,120); our credit note of 100 + IGST 12
+/// of 31/05 is set against the bill (1,008), and she sells us 2 at 100 at 12% on 31/07 (200 + IGST 24: 784).
+/// Mina, of the company's town, is billed 5 at 100 at 12% on 30/04 (500 + SGST and CGST 30 each: 560), our
+/// debit note of 100 + 6 + 6 of 31/05 (672) and she returns one at 100 at 12% on 30/06 (112 off: 560). Veda,
+/// of Surat, sells us 10 at 100 at 18% on 31/07 (1,000 + IGST 180: owed 1,180); our debit note of 100 + IGST
+/// 18 of 31/08 (1,062) and his debit note of 50 + IGST 9 of 30/09 (1,121). On 15/10 Asha and Veda move to
+/// the company's town and Mina to Surat. Each document keeps the taxes it was charged: the output IGST of 12%
+/// -120 from 30/04 and -108 from 31/05; the output SGST and CGST of 12% -30, -36 from 31/05 and -30 from
+/// 30/06; the input IGST of 12% 24 from 31/07; of 18% 180 from 31/07 and 189 from 30/09 (his note); our note
+/// to him takes the output IGST of 18%, -18 from 31/08.
+TEST(RareAccounts, PartiesMovedAcrossTheStatesBorderAfterTheirDocumentsKeepEachTaxTheyWereCharged) {
+    const AuditDays days("29/04,30/04,30/05,31/05,30/06,30/07,31/07,31/08,30/09,14/10,15/10,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int surat = books.city("Surat", {{"out_state", 'Y'}});
+    const int home = books.city("Home Town");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}, {"city_code", surat}});
+    const int mina = books.customer("Mina", {{"balmthd", "B"}, {"city_code", home}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}, {"city_code", surat}});
+    const int rebate = books.expense("Rebate");
+    const auto ashas = books.sale(asha, "2025-04-30").line("Zinc", 10, 100, samples::Gst{12}).save();
+    EXPECT_EQ(ashas.total, 1120_d);
+    books.credit_note_to(asha, "2025-05-31", rebate).amount(100, samples::Gst{12}).settles(ashas, 112).save();
+    books.purchase(asha, "2025-07-31").line("Iron", 2, 100, samples::Gst{12}).save();
+    books.sale(mina, "2025-04-30").line("Zinc", 5, 100, samples::Gst{12}).save();
+    books.debit_note_to(mina, "2025-05-31", rebate).amount(100, samples::Gst{12}).save();
+    books.sale_return(mina, "2025-06-30")
+        .line("Zinc", 1, 100, samples::Gst{12})
+        .set("cn_date", day("2025-06-30"))
+        .save();
+    books.purchase(veda, "2025-07-31").line("Iron", 10, 100, samples::Gst{18}).save();
+    books.debit_note_to(veda, "2025-08-31", rebate).amount(100, samples::Gst{18}).save();
+    books.debit_note_from(veda, "2025-09-30", rebate).amount(50, samples::Gst{18}).save();
+    const auto moved = [&] {
+        db.exec("UPDATE led_dbf SET city_code = ? WHERE ledcode IN (?, ?)", {home, asha, veda});
+        db.exec("UPDATE led_dbf SET city_code = ? WHERE ledcode = ?", {surat, mina});
+    };
+
+    for (const bool moved_since : {false, true}) {
+        if (moved_since)
+            moved();
+        for (const int style : {0, 1}) {
+            SCOPED_TRACE((moved_since ? "moved, " : "where they were, ") + std::to_string(style));
+            db.exec("UPDATE ask_field SET sale_ac_style = ?", {style});
+            expect_every_report_agrees(company);
+            const Year year = company.year();
+            expect_every_month_agrees(year);
+            const auto slab = [&](const char* column, int rate) {
+                return one_balance::gst_slab_account(db, column, rate);
+            };
+            expect_balances(
+                year,
+                {{"Asha", asha, {{"2025-04-30", 1120_d}, {"2025-05-31", 1008_d}, {"2025-07-31", 784_d}}},
+                 {"Mina", mina, {{"2025-04-30", 560_d}, {"2025-05-31", 672_d}, {"2025-06-30", 560_d}}},
+                 {"Veda",
+                  veda,
+                  {{"2025-07-31", -1180_d},
+                   {"2025-08-31", -1062_d},
+                   {"2025-09-30", -1121_d},
+                   {"2026-03-31", -1121_d}}},
+                 {"IGST out 12",
+                  slab("o_igst", 12),
+                  {{"2025-04-30", -120_d}, {"2025-05-31", -108_d}, {"2026-03-31", -108_d}}},
+                 {"SGST out 12",
+                  slab("o_sgst", 12),
+                  {{"2025-04-30", -30_d},
+                   {"2025-05-31", -36_d},
+                   {"2025-06-30", -30_d},
+                   {"2026-03-31", -30_d}}},
+                 {"CGST out 12",
+                  slab("o_cgst", 12),
+                  {{"2025-04-30", -30_d},
+                   {"2025-05-31", -36_d},
+                   {"2025-06-30", -30_d},
+                   {"2026-03-31", -30_d}}},
+                 {"IGST in 12",
+                  slab("i_igst", 12),
+                  {{"2025-07-30", 0_d}, {"2025-07-31", 24_d}, {"2026-03-31", 24_d}}},
+                 {"IGST in 18",
+                  slab("i_igst", 18),
+                  {{"2025-07-31", 180_d}, {"2025-08-31", 180_d}, {"2025-09-30", 189_d}}},
+                 {"IGST out 18",
+                  slab("o_igst", 18),
+                  {{"2025-08-30", 0_d}, {"2025-08-31", -18_d}, {"2026-03-31", -18_d}}},
+                 {"Rebate", rebate, {{"2025-05-31", 0_d}, {"2025-08-31", -100_d}, {"2025-09-30", -50_d}}}});
+            expect_owed(year, {{"Asha", asha, false, "2025-05-31", 1008_d},
+                               {"Asha", asha, false, "2026-03-31", 784_d},
+                               {"Mina", mina, false, "2026-03-31", 560_d},
+                               {"Veda", veda, true, "2026-03-31", 1121_d}});
+        }
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Notes with an amount added or taken off and TCS, on the first and last days of the year and set against
+/// bills of either side. Asha is billed 10 at 100 at 12% on 01/04 (1,120); our credit note of 100 + SGST and
+/// CGST 6 each less 2 of 30/04 (110) is set against the bill (1,010), and our debit note of 200 at VAT 4%
+/// (208) with 3 added and TCS 0.20 of 31/05 is 211.20 more (1,221.20). Veda sells us 10 at 100 at 18% on
+/// 31/03 (1,180 owed); his debit note of 50 + 1.25 + 1.25 with 0.50 added of 15/06 (53) and his credit note
+/// of 100 + 9 + 9 less 5 with TCS 1 of 31/03 (114), set against the purchase: owed 53 from 15/06 and 1,119
+/// from 31/03. Rebate 100 from 30/04, -100 from 31/05, -50 from 15/06 and -150 from 31/03; the notes' amounts
+/// added or taken off -2, -5, -4.50 and 0.50; VAT 4% -8 from 31/05; the TCS collected -0.20 from 31/05 and
+/// the TCS paid -1 from 31/03; the output SGST and CGST of 12% -60 from 01/04 and -54 from 30/04; the input
+/// SGST and CGST of 5% 1.25 from 15/06, of 18% 90 then 81 from 31/03.
+TEST(RareAccounts, NotesWithAnAmountAddedOrTakenOffAndTcsOnTheYearsEdgesAgree) {
+    const AuditDays days("01/04,02/04,29/04,30/04,31/05,14/06,15/06,30/09,30/03,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const int added = books.control_account("ret_ad_ls");
+    const auto ashas = books.sale(asha, "2025-04-01").line("Zinc", 10, 100, samples::Gst{12}).save();
+    books.credit_note_to(asha, "2025-04-30", rebate)
+        .amount(100, samples::Gst{12})
+        .add_less(-2)
+        .settles(ashas, 110)
+        .save();
+    books.debit_note_to(asha, "2025-05-31", rebate)
+        .amount(200, samples::Vat{4})
+        .add_less(3)
+        .tcs(0.20_d)
+        .save();
+    books.debit_note_from(veda, "2025-06-15", rebate).amount(50, samples::Gst{5}).add_less(0.50_d).save();
+    const auto vedas = books.purchase(veda, "2026-03-31").line("Iron", 10, 100, samples::Gst{18}).save();
+    books.credit_note_from(veda, "2026-03-31", rebate)
+        .amount(100, samples::Gst{18})
+        .add_less(-5)
+        .tcs(1)
+        .settles(vedas, 114)
+        .save();
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        const auto slab = [&](const char* column, int rate) {
+            return one_balance::gst_slab_account(db, column, rate);
+        };
+        expect_balances(
+            year,
+            {{"Asha", asha, {{"2025-04-01", 1120_d}, {"2025-04-30", 1010_d}, {"2025-05-31", 1221.20_d}}},
+             {"Veda", veda, {{"2025-06-15", -53_d}, {"2026-03-30", -53_d}, {"2026-03-31", -1119_d}}},
+             {"Rebate",
+              rebate,
+              {{"2025-04-30", 100_d}, {"2025-05-31", -100_d}, {"2025-06-15", -50_d}, {"2026-03-31", -150_d}}},
+             {"Added or taken off",
+              added,
+              {{"2025-04-30", -2_d}, {"2025-05-31", -5_d}, {"2025-06-15", -4.50_d}, {"2026-03-31", 0.50_d}}},
+             {"VAT 4%", year.settings.ac.vat_ac, {{"2025-05-30", 0_d}, {"2025-05-31", -8_d}}},
+             {"TCS collected", year.settings.oth.tcs_in_sale_ac, {{"2025-05-31", -0.20_d}}},
+             {"TCS paid", year.settings.oth.tcs_out_ac, {{"2026-03-30", 0_d}, {"2026-03-31", -1_d}}},
+             {"SGST out 12", slab("o_sgst", 12), {{"2025-04-01", -60_d}, {"2025-04-30", -54_d}}},
+             {"CGST out 12", slab("o_cgst", 12), {{"2025-04-01", -60_d}, {"2025-04-30", -54_d}}},
+             {"SGST in 5", slab("i_sgst", 5), {{"2025-06-15", 1.25_d}}},
+             {"CGST in 5", slab("i_cgst", 5), {{"2025-06-15", 1.25_d}}},
+             {"SGST in 18", slab("i_sgst", 18), {{"2026-03-30", 0_d}, {"2026-03-31", 81_d}}},
+             {"CGST in 18", slab("i_cgst", 18), {{"2026-03-30", 0_d}, {"2026-03-31", 81_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-04-30", 1010_d},
+                           {"Asha", asha, false, "2025-05-31", 1221.20_d},
+                           {"Veda", veda, true, "2025-06-30", 53_d},
+                           {"Veda", veda, true, "2026-03-31", 1119_d}});
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Whether the books are marked for the balance correction at their next opening.
+bool marked_for_correction(db::Connection& db) {
+    return db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0");
+}
+
+/// Runs the balance correction that the books are marked for, as their next opening does, and clears the
+/// mark.
+void correct_as_the_next_opening_does(TestCompany& company) {
+    stock::cor_bal(company.year());
+    company.db().exec("UPDATE schema_version SET correct_balances = 0");
+}
+
+/// Parties whose bill-by-bill mark another program takes off or puts on in the middle of the year, with money
+/// set against their bills before, and the next year carried from them; the books are marked for the balance
+/// correction where money would otherwise stand nowhere, and corrected as the next opening does. Kiran, kept
+/// bill by bill, opens at OB/1 of 500, is billed 1,000 on 10/04 and pays 700 on 20/04, 500 against OB/1 and
+/// 200 against the bill; on 01/07 he is kept on his balance, is billed 300 on 10/08 and pays 100 on 20/08:
+/// 500, 1,500, 800, 1,100 and 1,000. Lila, kept on her balance, is billed 800 on 10/04 and pays 300 on 20/04;
+/// on 01/07 she is kept bill by bill, is billed 200 on 10/08 and pays 150 against it on 20/08: 800, 500, 700
+/// and 550, her outstanding the bills' 800 + 50 less the 300 on account (it showed 850: the 300 had no
+/// advance). Veda, a supplier kept bill by bill, sells us 600 on 10/04, is paid 400 against it on 20/04 and
+/// is kept on his balance from 01/07: owed 200.
+TEST(RareAccounts, PartiesWhoseBillByBillMarkChangesInTheYearAgreeAndCarry) {
+    const AuditDays days("31/03,01/04,10/04,20/04,30/06,01/07,10/08,20/08,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int kiran = books.customer("Kiran", {{"balmthd", "B"}});
+    const int lila = books.customer("Lila", {{"balmthd", "O"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.opening_balance(books.account("Capital", db::group::capital), -500);
+    const auto opening = books.opening_bill(kiran, "OB/1", "2025-03-10", 500);
+    const auto kirans = books.sale(kiran, "2025-04-10").line("Zinc", 10, 100).save();
+    books.receipt(kiran, "2025-04-20", 700).settles(opening, 500).settles(kirans, 200).save();
+    books.sale(lila, "2025-04-10").line("Zinc", 8, 100).save();
+    books.receipt(lila, "2025-04-20", 300).save();
+    const auto vedas = books.purchase(veda, "2025-04-10").line("Iron", 6, 100).save();
+    books.payment(veda, "2025-04-20", 400).settles(vedas, 400).save();
+    ASSERT_FALSE(marked_for_correction(db));
+    db.exec("UPDATE led_dbf SET balmthd = 'O' WHERE ledcode IN (?, ?)", {kiran, veda});
+    EXPECT_FALSE(marked_for_correction(db));
+    db.exec("UPDATE led_dbf SET balmthd = 'B' WHERE ledcode = ?", {lila});
+    EXPECT_TRUE(marked_for_correction(db));
+    books.sale(kiran, "2025-08-10").line("Zinc", 3, 100).save();
+    books.receipt(kiran, "2025-08-20", 100).save();
+    const auto lilas = books.sale(lila, "2025-08-10").line("Zinc", 2, 100).save();
+    books.receipt(lila, "2025-08-20", 150).settles(lilas, 150).save();
+    correct_as_the_next_opening_does(company);
+
+    expect_every_report_agrees(company);
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        expect_balances(
+            year,
+            {{"Kiran",
+              kiran,
+              {{"2025-04-01", 500_d},
+               {"2025-04-10", 1500_d},
+               {"2025-04-20", 800_d},
+               {"2025-08-10", 1100_d},
+               {"2026-03-31", 1000_d}}},
+             {"Lila",
+              lila,
+              {{"2025-04-10", 800_d}, {"2025-04-20", 500_d}, {"2025-08-10", 700_d}, {"2026-03-31", 550_d}}},
+             {"Veda", veda, {{"2025-04-10", -600_d}, {"2026-03-31", -200_d}}}});
+        expect_owed(year,
+                    {{"Lila", lila, false, "2025-08-20", 550_d}, {"Lila", lila, false, "2026-03-31", 550_d}});
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Accounts whose receiver or group another program changes after bills were taken by them: the card
+/// machine's bank, and a customer billed with cash moved among the cash accounts, who then takes the whole of
+/// her bill. The change marks the books for the balance correction, which the next opening runs, as the
+/// account window moves the running totals at once. Asha is billed 1,000 on 10/05, 400 of it by the card
+/// machine Swipe of City Bank: 600; Swipe is given Town Bank: City Bank 0 and Town Bank 400 from 10/05 (the
+/// running totals kept the 400 in City Bank). Mohan is billed 300 on 12/05, 100 of it in cash: 200, the till
+/// 100; made a cash account, he takes the bill whole: 300, the till 0.
+TEST(RareAccounts, AccountsWhoseReceiverOrGroupAnotherProgramChangesAgreeOnceCorrected) {
+    const AuditDays days("09/05,10/05,11/05,12/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int mohan = books.customer("Mohan", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int town = books.bank("Town Bank");
+    const int swipe = books.card("Swipe", city);
+    const int till = books.control_account("cash_ac");
+    books.sale(asha, "2025-05-10").line("Zinc", 10, 100).card(swipe, 400).save();
+    books.sale(mohan, "2025-05-12").line("Zinc", 3, 100).cash(100).save();
+    {
+        const Year year = company.year();
+        expect_balances(year,
+                        {{"Mohan", mohan, {{"2025-05-12", 200_d}}}, {"cash", till, {{"2025-05-12", 100_d}}}});
+    }
+    ASSERT_FALSE(marked_for_correction(db));
+    db.exec("UPDATE led_dbf SET cldr = cldr WHERE ledcode = ?", {swipe});
+    db.exec("UPDATE led_dbf SET address1 = address1, city_code = 0 WHERE ledcode = ?", {swipe});
+    EXPECT_FALSE(marked_for_correction(db));
+    db.exec("UPDATE led_dbf SET address1 = ? WHERE ledcode = ?", {QString::number(town), swipe});
+    EXPECT_TRUE(marked_for_correction(db));
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    db.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
+            {db::group::cash, db::group::cash, mohan});
+    EXPECT_TRUE(marked_for_correction(db));
+    correct_as_the_next_opening_does(company);
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_balances(year, {{"Asha", asha, {{"2025-05-10", 600_d}, {"2026-03-31", 600_d}}},
+                           {"City Bank", city, {{"2025-05-10", 0_d}, {"2026-03-31", 0_d}}},
+                           {"Town Bank", town, {{"2025-05-09", 0_d}, {"2025-05-10", 400_d}}},
+                           {"Mohan", mohan, {{"2025-05-11", 0_d}, {"2025-05-12", 300_d}}},
+                           {"cash", till, {{"2025-05-12", 0_d}, {"2026-03-31", 0_d}}}});
+}
+
+/// The accounts that the company names for its cash, the bank's commission on payments, what notes add or
+/// take off and the TCS of notes to parties, which another program names anew after documents posted to
+/// them: every report posts those documents to the accounts named now, and so do the running totals once the
+/// balance correction that the change marks the books for has run. Asha is billed 1,000 on 10/05 and pays 500
+/// of it in cash on the bill; our credit note to her of 100 less 2 with TCS 0.50 of 15/05 (98.50): 401.50.
+/// (A payment or receipt names its own cash account, which stays.) Veda is paid 300 by
+/// a cheque of City Bank with a commission of 10 on 12/05, on account: 300, City Bank -310. Then Till 2,
+/// Bank Fees, Adjustments and TCS Taken are named: Till 2 500, Bank Fees 10, Adjustments -2 and TCS Taken
+/// 0.50 from their days, the accounts named before 0.
+TEST(RareAccounts, ControlAccountsNamedAnewByAnotherProgramTakeTheirDocumentsOnceCorrected) {
+    const AuditDays days("09/05,10/05,12/05,15/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int city = books.bank("City Bank");
+    const int rebate = books.expense("Rebate");
+    const int till = books.control_account("cash_ac");
+    const int commission = books.control_account("bnk_com_ac");
+    const int added = books.control_account("ret_ad_ls");
+    const int tcs = company.year().settings.oth.tcs_in_sale_ac;
+    books.sale(asha, "2025-05-10").line("Zinc", 10, 100).cash(500).save();
+    books.payment(veda, "2025-05-12", 300).cheque(city).commission(10).save();
+    books.credit_note_to(asha, "2025-05-15", rebate).amount(100).add_less(-2).tcs(0.50_d).save();
+    const int till_2 = books.account("Till 2", db::group::cash);
+    const int fees = books.expense("Bank Fees");
+    const int adjustments = books.expense("Adjustments");
+    const int tcs_taken = books.account("TCS Taken", db::group::current_assets);
+    ASSERT_FALSE(marked_for_correction(db));
+    db.exec("UPDATE ac_dbf SET dsno = dsno + 1");
+    db.exec("UPDATE oth_setting SET run_times = run_times + 1");
+    EXPECT_FALSE(marked_for_correction(db));
+    db.exec("UPDATE ac_dbf SET cash_ac = ?, bnk_com_ac = ?, ret_ad_ls = ?", {till_2, fees, adjustments});
+    EXPECT_TRUE(marked_for_correction(db));
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    db.exec("UPDATE oth_setting SET tcs_in_sale_ac = ?", {tcs_taken});
+    EXPECT_TRUE(marked_for_correction(db));
+    correct_as_the_next_opening_does(company);
+
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_balances(year, {{"Asha", asha, {{"2025-05-10", 500_d}, {"2025-05-15", 401.50_d}}},
+                           {"Veda", veda, {{"2025-05-12", 300_d}, {"2026-03-31", 300_d}}},
+                           {"City Bank", city, {{"2025-05-12", -310_d}}},
+                           {"Till 2", till_2, {{"2025-05-09", 0_d}, {"2025-05-10", 500_d}}},
+                           {"Bank Fees", fees, {{"2025-05-12", 10_d}}},
+                           {"Adjustments", adjustments, {{"2025-05-15", -2_d}}},
+                           {"TCS Taken", tcs_taken, {{"2025-05-14", 0_d}, {"2025-05-15", 0.50_d}}},
+                           {"the former till", till, {{"2026-03-31", 0_d}}},
+                           {"the former commission", commission, {{"2026-03-31", 0_d}}},
+                           {"the former note account", added, {{"2026-03-31", 0_d}}},
+                           {"the former TCS account", tcs, {{"2026-03-31", 0_d}}}});
+}
+
+/// A party's opening balance that another program lowers, takes away or turns to the other side after
+/// money was set against it: what the opening no longer holds of that money stands on the party's account,
+/// as her ledger has it. Asha opens at 500 on her balance alone (the capital -500) and pays 300 against it
+/// on 10/05; the opening is then set to 200: 200, and -100 from 10/05; to 100 in her credit: -100, then -400;
+/// to nothing: 0, then -300, where the outstanding kept the 300 against the opening that is none and gave 0.
+/// The last two mark the books for the balance correction, which puts the 300 on account, as the account
+/// window does when it saves an opening of nothing, and works out afresh the opening's paid figure, which
+/// the money on the opening's own side no longer raises (it stayed at 300).
+TEST(RareAccounts, AnOpeningBalanceChangedByAnotherProgramAfterMoneyWasSetAgainstItAgrees) {
+    const AuditDays days("09/05,10/05,31/05,31/03");
+    struct Case {
+        Decimal opening;
+        const char* nature;
+        bool marks;
+        Decimal before, after;
+    };
+    for (const Case& c :
+         {Case{200, "D", false, 200, -100}, Case{100, "C", true, -100, -400}, Case{0, "D", true, 0, -300}}) {
+        SCOPED_TRACE(c.opening.text().toStdString() + c.nature);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        books.opening_balance(books.account("Capital", db::group::capital), -500);
+        const auto opening = books.opening_balance(asha, 500);
+        books.receipt(asha, "2025-05-10", 300).settles(opening, 300).save();
+        db.exec("UPDATE led_dbf SET opbal = ?, opbalnat = ? WHERE ledcode = ?", {c.opening, c.nature, asha});
+        EXPECT_EQ(marked_for_correction(db), c.marks);
+        if (c.marks)
+            correct_as_the_next_opening_does(company);
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            expect_balances(year, {{"Asha", asha, {{"2025-05-09", c.before}, {"2025-05-10", c.after}}}});
+            expect_owed(year, {{"Asha", asha, false, "2025-05-09", c.before},
+                               {"Asha", asha, false, "2025-05-31", c.after}});
+            one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        }
+    }
+}
+
 } // namespace
 } // namespace outstanding

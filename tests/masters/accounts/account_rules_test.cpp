@@ -432,4 +432,21 @@ TEST_F(AccountRules, SyncSendsCustomersAndSalesmenInBatches) {
     EXPECT_EQ(web.requests().filter(post).size(), batches.size());
 }
 
+/// A party kept by its balance alone and saved bill by bill has what its receipt set against nothing put on
+/// its account by the save itself, and the books wait for no correction of it.
+TEST_F(AccountRules, APartySavedBillByBillHasItsUnsplitMoneyOnAccountWithNoCorrectionAwaited) {
+    AccountEntry party = entry("LILA", "32");
+    party.balmthd = 'O';
+    const int lila = saved(party).ledcode;
+    const auto received = books.receipt(lila, "2025-04-20", 300).save();
+    party = load_account(session, lila);
+    party.balmthd = 'B';
+    saved(party);
+    EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', sorc_type, amount) FROM rct_det WHERE vrec_type = 'D' "
+                                "AND v_rec_no = ?",
+                                {received.key}),
+              "A|300.00");
+    EXPECT_FALSE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+}
+
 } // namespace

@@ -130,6 +130,41 @@ BEGIN
     END IF;
 END//
 
+-- An account changed by another program in what decides where its documents' money stands, which the account
+-- window follows itself as it saves the account (@account_saved), marks the books for the balance correction
+-- where such money stands (`balances_wait`); the server lets no trigger of an account write the payments,
+-- whose own triggers post to the accounts, nor the other accounts:
+-- - a party kept bill by bill from now on: its payments and receipts taken while it was kept by its balance
+--   alone set nothing, or only part of themselves, against its items, and what no split sets is its advance
+--   (`rest_on_account`), which the correction writes;
+-- - another receiver of what a card machine took (`card_receiver`), or a group that makes an account a cash
+--   account or no longer one, which decides who takes the cash of the bills billed to it (`holds_cash`): the
+--   running totals hold them where they stood (`post_card_takings`) until the correction works them out afresh;
+-- - an opening balance set to nothing, which is an item no more: what was set against it stands on account
+--   (`release_splits_against`), which the correction writes; or turned to the other side, where what was set
+--   against it from that side takes nothing from it (`split_takes_from_item`) and its paid figure falls.
+CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
+    IF NOT (NEW.balmthd, NEW.org_group, NEW.address1, NEW.opbal, NEW.opbalnat)
+           <=> (OLD.balmthd, OLD.org_group, OLD.address1, OLD.opbal, OLD.opbalnat)
+       AND @account_saved IS NULL THEN
+        IF UPPER(NEW.balmthd) = 'B' AND NOT UPPER(OLD.balmthd) <=> 'B'
+           AND EXISTS (SELECT 1 FROM draft d
+                       WHERE (d.paid_by = NEW.ledcode OR d.paid_to = NEW.ledcode)
+                         AND party_of_draft(d.dd_nature, d.paid_by, d.paid_to) = NEW.ledcode
+                         AND rest_on_account(d.d_rec_no, NEW.ledcode, d.dd_status, d.amount, d.date) > 0)
+           OR NOT COALESCE(IF(OLD.balmthd = 'S' AND OLD.org_group IN ('11', '12'),
+                              NULLIF(leading_number(OLD.address1), 0), NULL), OLD.ledcode)
+                  <=> COALESCE(IF(NEW.balmthd = 'S' AND NEW.org_group IN ('11', '12'),
+                                  NULLIF(leading_number(NEW.address1), 0), NULL), NEW.ledcode)
+              AND EXISTS (SELECT 1 FROM pymt_mode m WHERE m.ledcode = NEW.ledcode)
+           OR NOT (OLD.org_group <=> '14') <=> (NEW.org_group <=> '14')
+              AND EXISTS (SELECT 1 FROM c_order o WHERE o.ledcode = NEW.ledcode AND o.cash <> 0)
+           OR NOT (NEW.opbal <=> 0, UPPER(NEW.opbalnat)) <=> (OLD.opbal <=> 0, UPPER(OLD.opbalnat))
+              AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = NEW.ledcode) THEN
+            CALL balances_wait();
+        END IF;
+    END IF//
+
 -- A line that bears a purchase's voucher number decides how that purchase posts (`follow_voucher_line`).
 CREATE TRIGGER insert_vouchar AFTER INSERT ON vouchar FOR EACH ROW
 BEGIN

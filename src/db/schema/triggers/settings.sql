@@ -5,3 +5,20 @@ CREATE TRIGGER update_ask_field AFTER UPDATE ON ask_field FOR EACH ROW
     IF NOT (NEW.cash_sale_in_ledger <=> 'Y') <=> (OLD.cash_sale_in_ledger <=> 'Y') THEN
         CALL move_cash_paid_bills(IF(NEW.cash_sale_in_ledger <=> 'Y', 1, -1));
     END IF//
+
+-- Another account named for what the running totals post to it (the company's cash, the bank's commission on
+-- payments, what notes add or take off, the VAT and CST of notes, TCS, the tax on reverse charges), which no
+-- window of the program changes once the company is made, as another program may change it: the totals hold
+-- the documents' money under the account named before, so the books are marked for the balance correction,
+-- which works them out afresh under the one named now, as every report posts them (`balances_wait`).
+CREATE TRIGGER update_ac_dbf AFTER UPDATE ON ac_dbf FOR EACH ROW
+    IF NOT (NEW.cash_ac, NEW.bnk_com_ac, NEW.ret_ad_ls, NEW.vat_ac, NEW.cst_ac)
+           <=> (OLD.cash_ac, OLD.bnk_com_ac, OLD.ret_ad_ls, OLD.vat_ac, OLD.cst_ac) THEN
+        CALL balances_wait();
+    END IF//
+
+CREATE TRIGGER update_oth_setting AFTER UPDATE ON oth_setting FOR EACH ROW
+    IF NOT (NEW.tcs_out_ac, NEW.tcs_in_sale_ac, NEW.tax_on_rev_charg_ac)
+           <=> (OLD.tcs_out_ac, OLD.tcs_in_sale_ac, OLD.tax_on_rev_charg_ac) THEN
+        CALL balances_wait();
+    END IF//

@@ -87,6 +87,10 @@ AccountChange store(db::Connection& db, db::Connection* transfer, const AccountE
     Row row = filled_row(stored, entry, kind);
     if (transfer)
         row.tag_id = mirror(db, *transfer, row, entry.is_new());
+    // The save moves what the account took by card to its new receiver, and puts on account the money of a
+    // party kept bill by bill that no split sets and what is set against an opening that is no item any
+    // more, so the books wait for no correction of them (`update_led_dbf`).
+    const db::SessionFlag saved(db, "account_saved");
     // A new group or kind can change which account receives what the account took by card.
     db.exec("CALL post_card_takings(-1, ?)", {ledcode});
     write(db, ledcode, row);
