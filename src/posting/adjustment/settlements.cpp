@@ -251,7 +251,8 @@ public:
 
     /// Whether a split joins its document to an item of the document's own party (`joins_own_party`): a
     /// payment's party is the account it pays, a receipt's the one it comes from, a note's its own (not the
-    /// one it is raised against), a voucher line's its account.
+    /// one it is raised against), a voucher line's its account; an item's owner is its account, a voucher
+    /// line's too.
     bool joins_own_party(const BareSplit& split) const {
         const Settler settler = settler_of(split.vrec_type);
         const int* owner = owner_of(split);
@@ -387,6 +388,11 @@ private:
             // A note or return of an account, live.
             const StoredNote* note = found(notes_, split.sorc_rec);
             return note && note->ledcode > 0 && upper(note->status) != 'X' ? &note->ledcode : nullptr;
+        }
+        if (item == 'V') {
+            // A voucher line of an account.
+            const StoredLine* line = found(lines_, split.sorc_rec);
+            return line && line->ledcode > 0 ? &line->ledcode : nullptr;
         }
         if (item != 'S' && item != 'P')
             return nullptr;

@@ -359,6 +359,8 @@ std::string joins_own_party(const std::string& split) {
         " AND item_bill.ledcode > 0)"
         " WHEN 'R' THEN (SELECT item_note.ledcode FROM return1 item_note WHERE item_note.return_no = #.sorc_rec"
         " AND item_note.ledcode > 0 AND NOT item_note.status <=> 'X')"
+        " WHEN 'V' THEN (SELECT item_line.ledcode FROM vouchar item_line WHERE item_line.v_rec_no = #.sorc_rec"
+        " AND item_line.ledcode > 0)"
         " ELSE (SELECT item_owner.ledcode FROM led_dbf item_owner WHERE item_owner.ledcode = #.sorc_rec) END)";
     static const std::string party =
         "NULLIF(CASE WHEN #.vrec_type = 'D' THEN (SELECT IF(own_draft.dd_nature = 'O', own_draft.paid_to,"
@@ -367,7 +369,7 @@ std::string joins_own_party(const std::string& split) {
         " WHERE own_note.return_no = #.v_rec_no)"
         " ELSE (SELECT own_line.ledcode FROM vouchar own_line WHERE own_line.v_rec_no = #.v_rec_no) END, 0)";
     static const std::string rule =
-        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L', 'R') OR #.vrec_type IN ('P', 'S', 'O') OR " + owner +
+        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR #.vrec_type IN ('P', 'S', 'O') OR " + owner +
         " IS NULL OR " + party + " IS NULL OR " + owner + " = " + party + ")";
     return with_split(rule, split);
 }
@@ -532,7 +534,7 @@ void put_unsplit_money_on_account(db::Connection& db, const std::vector<int>& le
 bool joins_own_party(db::Connection& db, DocumentKey document, ItemKey item) {
     if (item.kind != ItemKind::sale && item.kind != ItemKind::purchase &&
         item.kind != ItemKind::opening_bill && item.kind != ItemKind::opening_balance &&
-        item.kind != ItemKind::note)
+        item.kind != ItemKind::note && item.kind != ItemKind::voucher_line)
         return true;
     return db.value<int>("SELECT " + joins_own_party("s") +
                              " FROM (SELECT ? AS vrec_type, ? AS v_rec_no, ? AS sorc_type, ? AS sorc_rec) s",

@@ -2447,5 +2447,150 @@ TEST(RareAccounts, ABillGoingFromUnderACancelledPurchasesSplitLeavesThePurchaseP
     }
 }
 
+/// What settles an item of one party, set against a voucher line of another.
+enum class LineSettler {
+    receipt,
+    payment,
+    our_debit_note,
+    our_credit_note,
+    companys_credit_note,
+    companys_debit_note,
+    debit_line,
+    credit_line
+};
+
+/// A document of 100 of 12/05 of one party set against the voucher line of 200 of 10/05 of another, as
+/// another program may store it: the line is the other party's item, and settles nothing of the first.
+struct LineOfAnother {
+    const char* name;
+    LineSettler settler;
+    bool own_supplier;
+    bool other_supplier;
+    bool other_credited;
+    Decimal own_ledger;
+    Decimal other_ledger;
+};
+
+// Each party holds 1,000 on its side first (debit above 0): a customer is billed 1,000 on 01/05, a
+// supplier sells us 1,000 that day. The other's journal of 10/05 moves it by 200, Rebate on its other side.
+const LineOfAnother lines_of_another[] = {
+    {"a payment to a customer, against another's credit line", LineSettler::payment, false, false, true,
+     1100_d, 800_d},
+    {"a receipt from a customer, against another's debit line", LineSettler::receipt, false, false, false,
+     900_d, 1200_d},
+    {"our debit note to a customer, against another's credit line", LineSettler::our_debit_note, false, false,
+     true, 1100_d, 800_d},
+    {"our credit note to a customer, against a supplier's debit line", LineSettler::our_credit_note, false,
+     true, false, 900_d, -800_d},
+    {"a supplier's debit line, against another's credit line", LineSettler::debit_line, true, true, true,
+     -900_d, -1200_d},
+    {"a supplier's credit line, against another's debit line", LineSettler::credit_line, true, true, false,
+     -1100_d, -800_d},
+    {"a company's credit note, against another supplier's credit line", LineSettler::companys_credit_note,
+     true, true, true, -900_d, -1200_d},
+    {"a company's debit note, against a customer's debit line", LineSettler::companys_debit_note, true, false,
+     false, -1100_d, 1200_d},
+    {"a payment to a supplier, against another's credit line", LineSettler::payment, true, true, true, -900_d,
+     -1200_d},
+    {"a receipt from a supplier, against a customer's debit line", LineSettler::receipt, true, false, false,
+     -1100_d, 1200_d},
+    // A guard: on the line's own side, it stood on account already.
+    {"a receipt from a customer, against another's credit line", LineSettler::receipt, false, false, true,
+     900_d, 800_d},
+};
+
+/// Money, a note or a voucher line of one party set against another party's voucher line, as another
+/// program may store it, settles nothing of that line: it stands as its document's advance (a debit note,
+/// which keeps none, stays whole), and the line stays open whole. Every shape of the table in one company,
+/// each with its own two parties: on 09/05 each party at its 1,000, on 10/05 the other moved by its line,
+/// from 12/05 both as the ledgers give them; corrected, as another program's figures are, and carried.
+TEST(RareAccounts, WhatOnePartySetsAgainstAnotherPartysVoucherLineSettlesNothingOfIt) {
+    const AuditDays days("09/05,10/05,12/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int mohan = books.salesman("Mohan");
+    std::vector<Owing> owing;
+    int n = 0;
+    for (const LineOfAnother& shape : lines_of_another) {
+        ++n;
+        const auto party = [&](bool supplier, const char* role) {
+            const QString name = QString("%1 %2").arg(role).arg(n);
+            return supplier ? books.supplier(name, {{"balmthd", "B"}})
+                            : books.customer(name, {{"balmthd", "B"}, {"mr_code", mohan}});
+        };
+        const int own = party(shape.own_supplier, "Own");
+        const int other = party(shape.other_supplier, "Other");
+        for (const auto& [account, supplier] :
+             {std::pair(own, shape.own_supplier), {other, shape.other_supplier}})
+            if (supplier)
+                books.purchase(account, "2025-05-01").line("Iron", 10, 100).save();
+            else
+                books.sale(account, "2025-05-01").line("Zinc", 10, 100).salesman(mohan).save();
+        samples::Entry journal = books.voucher("2025-05-10");
+        if (shape.other_credited)
+            journal.credit(other, 200).debit(rebate, 200);
+        else
+            journal.debit(other, 200).credit(rebate, 200);
+        const samples::Saved line = journal.save().line(0);
+        const samples::Saved settler = [&] {
+            switch (shape.settler) {
+            case LineSettler::receipt: return books.receipt(own, "2025-05-12", 100).save();
+            case LineSettler::payment: return books.payment(own, "2025-05-12", 100).save();
+            case LineSettler::our_debit_note:
+                return books.debit_note_to(own, "2025-05-12", rebate).amount(100).save();
+            case LineSettler::our_credit_note:
+                return books.credit_note_to(own, "2025-05-12", rebate).amount(100).save();
+            case LineSettler::companys_credit_note:
+                return books.credit_note_from(own, "2025-05-12", rebate).amount(100).save();
+            case LineSettler::companys_debit_note:
+                return books.debit_note_from(own, "2025-05-12", rebate).amount(100).save();
+            case LineSettler::debit_line:
+                return books.voucher("2025-05-12").credit(rebate, 100).debit(own, 100).save();
+            case LineSettler::credit_line:
+                return books.voucher("2025-05-12").debit(rebate, 100).credit(own, 100).save();
+            }
+            return samples::Saved{};
+        }();
+        // As another program stores it: the document's 100 set against the other party's line.
+        const bool by_line =
+            shape.settler == LineSettler::debit_line || shape.settler == LineSettler::credit_line;
+        const bool by_money = shape.settler == LineSettler::receipt || shape.settler == LineSettler::payment;
+        const char* letter = by_line ? "V" : by_money ? "D" : "R";
+        const int key = by_line ? settler.line(1).key : settler.key;
+        db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {letter, key});
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES (?, ?, 'V', ?, 100)",
+            {letter, key, line.key});
+        const Decimal own_sign = shape.own_supplier ? -1_d : 1_d;
+        const Decimal other_sign = shape.other_supplier ? -1_d : 1_d;
+        owing.push_back({shape.name,
+                         own,
+                         shape.own_supplier,
+                         {{"2025-05-09", 1000_d},
+                          {"2025-05-10", 1000_d},
+                          {"2025-05-12", shape.own_ledger * own_sign},
+                          {"2026-03-31", shape.own_ledger * own_sign}}});
+        owing.push_back({shape.name,
+                         other,
+                         shape.other_supplier,
+                         {{"2025-05-09", 1000_d},
+                          {"2025-05-10", shape.other_ledger * other_sign},
+                          {"2025-05-12", shape.other_ledger * other_sign},
+                          {"2026-03-31", shape.other_ledger * other_sign}}});
+    }
+    // The figures another program leaves are written by the next correction: a live credit note has used
+    // the 100 it set, the rest nothing, and no bill is paid on.
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1 WHERE credit_nt = 1"), 200_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1 WHERE credit_nt <> 1"), 0_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(paid_amt) FROM c_order") +
+                  db.value<Decimal>("SELECT SUM(paid_amt) FROM purchase"),
+              0_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
