@@ -141,10 +141,10 @@ std::string opening_side_of(const std::string& nature, const std::string& party)
 /// `post_return` and `return_status` post them; a cancelled one, a note and any other kind never.
 std::string returns_off_the_books(const std::string& note);
 
-/// Whether a split, over a row of `rct_det` named `split`, is set against a return that reaches no account
-/// (`returns_off_the_books`), in SQL: the reports take it on account, or a debit note whole, as on no day
-/// does the return stand.
-std::string against_a_return_off_the_books(const std::string& split);
+/// Whether a split, over a row of `rct_det` named `split`, is set against an item that reaches no account,
+/// in SQL: a return (`returns_off_the_books`) or a voucher line of neither side, which posts nothing. The
+/// reports take it on account, or a debit note whole, as on no day does the item stand.
+std::string against_an_item_off_the_books(const std::string& split);
 
 /// The same for a voucher line's split, over a row of `vouchar` named `line`: a credit line set against a
 /// purchase or an opening item, a voucher line, a note or a return in the party's credit, a debit line
@@ -164,7 +164,7 @@ std::vector<bool> takes_from_items(db::Connection& db, DocumentKey document,
 
 /// What a debit note has used of itself, in SQL over a row of `return1` named `note`: the splits that it set
 /// against items and that take from them (another program may set one against a credit note of the other
-/// side), but against a return that reaches no account (`against_a_return_off_the_books`). A debit note's
+/// side), but against an item that reaches no account (`against_an_item_off_the_books`). A debit note's
 /// stored `adj_amt` holds only what was set against it; a credit note's holds both.
 std::string used_by_debit_note(const std::string& note);
 

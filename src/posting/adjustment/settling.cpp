@@ -397,10 +397,12 @@ std::string returns_off_the_books(const std::string& note) {
     return with_split(off, note);
 }
 
-std::string against_a_return_off_the_books(const std::string& split) {
+std::string against_an_item_off_the_books(const std::string& split) {
     return "(" + split +
            ".sorc_type = 'R' AND EXISTS (SELECT 1 FROM return1 off_books WHERE off_books.return_no = " +
-           split + ".sorc_rec AND " + returns_off_the_books("off_books") + "))";
+           split + ".sorc_rec AND " + returns_off_the_books("off_books") + ") OR " + split +
+           ".sorc_type = 'V' AND EXISTS (SELECT 1 FROM vouchar off_books WHERE off_books.v_rec_no = " +
+           split + ".sorc_rec AND NOT COALESCE(off_books.cr_dr, '') IN ('C', 'D')))";
 }
 
 namespace {
@@ -465,7 +467,7 @@ std::string settler_stands(const std::string& split) {
 std::string used_by_debit_note(const std::string& note) {
     return "IF(" + note + ".credit_nt <> 1, COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE" +
            " own.vrec_type IN ('R', 'B', 'C') AND own.v_rec_no = " + note + ".return_no AND " +
-           takes_from_item("own") + " AND NOT " + against_a_return_off_the_books("own") + "), 0), 0)";
+           takes_from_item("own") + " AND NOT " + against_an_item_off_the_books("own") + "), 0), 0)";
 }
 
 std::string stands_beside_bills(const std::string& note) {

@@ -2459,6 +2459,37 @@ enum class LineSettler {
     credit_line
 };
 
+/// A document of 100 of `party` of `date` (a voucher: its second line), Rebate on its other side, set against
+/// `line` as another program may store it: its own splits replaced by that one.
+void set_against_line(db::Connection& db, samples::Books& books, LineSettler settler, int party, int rebate,
+                      const char* date, const samples::Saved& line) {
+    const samples::Saved made = [&] {
+        switch (settler) {
+        case LineSettler::receipt: return books.receipt(party, date, 100).save();
+        case LineSettler::payment: return books.payment(party, date, 100).save();
+        case LineSettler::our_debit_note: return books.debit_note_to(party, date, rebate).amount(100).save();
+        case LineSettler::our_credit_note:
+            return books.credit_note_to(party, date, rebate).amount(100).save();
+        case LineSettler::companys_credit_note:
+            return books.credit_note_from(party, date, rebate).amount(100).save();
+        case LineSettler::companys_debit_note:
+            return books.debit_note_from(party, date, rebate).amount(100).save();
+        case LineSettler::debit_line: return books.voucher(date).credit(rebate, 100).debit(party, 100).save();
+        case LineSettler::credit_line:
+            return books.voucher(date).debit(rebate, 100).credit(party, 100).save();
+        }
+        return samples::Saved{};
+    }();
+    const bool by_line = settler == LineSettler::debit_line || settler == LineSettler::credit_line;
+    const bool by_money = settler == LineSettler::receipt || settler == LineSettler::payment;
+    const char* letter = by_line ? "V" : by_money ? "D" : "R";
+    const int key = by_line ? made.line(1).key : made.key;
+    db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {letter, key});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES (?, ?, 'V', ?, 100)",
+        {letter, key, line.key});
+}
+
 /// A document of 100 of 12/05 of one party set against the voucher line of 200 of 10/05 of another, as
 /// another program may store it: the line is the other party's item, and settles nothing of the first.
 struct LineOfAnother {
@@ -2534,35 +2565,7 @@ TEST(RareAccounts, WhatOnePartySetsAgainstAnotherPartysVoucherLineSettlesNothing
         else
             journal.debit(other, 200).credit(rebate, 200);
         const samples::Saved line = journal.save().line(0);
-        const samples::Saved settler = [&] {
-            switch (shape.settler) {
-            case LineSettler::receipt: return books.receipt(own, "2025-05-12", 100).save();
-            case LineSettler::payment: return books.payment(own, "2025-05-12", 100).save();
-            case LineSettler::our_debit_note:
-                return books.debit_note_to(own, "2025-05-12", rebate).amount(100).save();
-            case LineSettler::our_credit_note:
-                return books.credit_note_to(own, "2025-05-12", rebate).amount(100).save();
-            case LineSettler::companys_credit_note:
-                return books.credit_note_from(own, "2025-05-12", rebate).amount(100).save();
-            case LineSettler::companys_debit_note:
-                return books.debit_note_from(own, "2025-05-12", rebate).amount(100).save();
-            case LineSettler::debit_line:
-                return books.voucher("2025-05-12").credit(rebate, 100).debit(own, 100).save();
-            case LineSettler::credit_line:
-                return books.voucher("2025-05-12").debit(rebate, 100).credit(own, 100).save();
-            }
-            return samples::Saved{};
-        }();
-        // As another program stores it: the document's 100 set against the other party's line.
-        const bool by_line =
-            shape.settler == LineSettler::debit_line || shape.settler == LineSettler::credit_line;
-        const bool by_money = shape.settler == LineSettler::receipt || shape.settler == LineSettler::payment;
-        const char* letter = by_line ? "V" : by_money ? "D" : "R";
-        const int key = by_line ? settler.line(1).key : settler.key;
-        db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {letter, key});
-        db.exec(
-            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES (?, ?, 'V', ?, 100)",
-            {letter, key, line.key});
+        set_against_line(db, books, shape.settler, own, rebate, "2025-05-12", line);
         const Decimal own_sign = shape.own_supplier ? -1_d : 1_d;
         const Decimal other_sign = shape.other_supplier ? -1_d : 1_d;
         owing.push_back({shape.name,
@@ -2589,6 +2592,134 @@ TEST(RareAccounts, WhatOnePartySetsAgainstAnotherPartysVoucherLineSettlesNothing
     EXPECT_EQ(db.value<Decimal>("SELECT SUM(paid_amt) FROM c_order") +
                   db.value<Decimal>("SELECT SUM(paid_amt) FROM purchase"),
               0_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A party's document of 100 of 10/05 set against its own voucher line of 200 of 20/05, on the other side.
+struct LaterLine {
+    const char* name;
+    LineSettler settler;
+    bool supplier;
+    bool line_credits;
+    /// What the party owes, or is owed, from 10/05 and from 20/05.
+    Decimal settled, lined;
+};
+
+// Each party holds 1,000 on its side from 05/04 (a customer billed, a supplier selling us).
+const LaterLine later_lines[] = {
+    {"our debit note to a customer", LineSettler::our_debit_note, false, true, 1100_d, 900_d},
+    {"a payment to a customer", LineSettler::payment, false, true, 1100_d, 900_d},
+    {"a customer's debit line", LineSettler::debit_line, false, true, 1100_d, 900_d},
+    {"her company's credit note", LineSettler::companys_credit_note, false, true, 1100_d, 900_d},
+    {"a receipt from a customer", LineSettler::receipt, false, false, 900_d, 1100_d},
+    {"our credit note to a customer", LineSettler::our_credit_note, false, false, 900_d, 1100_d},
+    {"a customer's credit line", LineSettler::credit_line, false, false, 900_d, 1100_d},
+    {"our debit note to a supplier", LineSettler::our_debit_note, true, true, 900_d, 1100_d},
+    {"a payment to a supplier", LineSettler::payment, true, true, 900_d, 1100_d},
+    {"his company's credit note", LineSettler::companys_credit_note, true, true, 900_d, 1100_d},
+    {"a supplier's debit line", LineSettler::debit_line, true, true, 900_d, 1100_d},
+    {"a receipt from a supplier", LineSettler::receipt, true, false, 1100_d, 900_d},
+    {"his company's debit note", LineSettler::companys_debit_note, true, false, 1100_d, 900_d},
+    {"our credit note to a supplier", LineSettler::our_credit_note, true, false, 1100_d, 900_d},
+};
+
+/// Money, a note or a voucher line set against a voucher line of the party dated after it, on the other
+/// side of the party's account, takes from the line from the line's day only, as against a later bill: until
+/// then it stands as the ledger holds it (money or a credit note as its advance, a debit note whole). Each
+/// party of the table holds 1,000 on 09/05, what its document of 10/05 leaves on 10/05 and 19/05, and what
+/// the line of 20/05 leaves from that day to the year's end; corrected, as another program's figures are,
+/// and carried.
+TEST(RareAccounts, WhatIsSetAgainstALaterVoucherLineOfThePartyTakesFromItFromTheLinesDay) {
+    const AuditDays days("09/05,10/05,19/05,20/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int mohan = books.salesman("Mohan");
+    std::vector<Owing> owing;
+    int n = 0;
+    for (const LaterLine& shape : later_lines) {
+        const QString name = QString("Party %1").arg(++n);
+        const int party = shape.supplier ? books.supplier(name, {{"balmthd", "B"}})
+                                         : books.customer(name, {{"balmthd", "B"}, {"mr_code", mohan}});
+        if (shape.supplier)
+            books.purchase(party, "2025-04-05").line("Iron", 10, 100).save();
+        else
+            books.sale(party, "2025-04-05").line("Zinc", 10, 100).salesman(mohan).save();
+        samples::Entry journal = books.voucher("2025-05-20");
+        if (shape.line_credits)
+            journal.credit(party, 200).debit(rebate, 200);
+        else
+            journal.debit(party, 200).credit(rebate, 200);
+        set_against_line(db, books, shape.settler, party, rebate, "2025-05-10", journal.save().line(0));
+        owing.push_back({shape.name,
+                         party,
+                         shape.supplier,
+                         {{"2025-05-09", 1000_d},
+                          {"2025-05-10", shape.settled},
+                          {"2025-05-19", shape.settled},
+                          {"2025-05-20", shape.lined},
+                          {"2026-03-31", shape.lined}}});
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A party's document of 100 of 10/05 set against its own voucher line of 200 of 05/05 that another
+/// program then left on no side, with the voucher's other line (their marks neither debit nor credit): such a
+/// line reaches no account, and
+/// what is set against it takes nothing, as against a return that reaches none: money, a credit note or a
+/// line stands as its document's advance, a debit note whole. Each party holds 1,000 on its side from 05/04
+/// and what its document leaves from 10/05: `settled`, what it owes or is owed.
+TEST(RareAccounts, WhatIsSetAgainstAVoucherLineOfNoSideTakesNothingFromIt) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    struct NoSide {
+        const char* name;
+        LineSettler settler;
+        bool supplier;
+        Decimal settled;
+    };
+    const NoSide shapes[] = {
+        {"our debit note to a customer", LineSettler::our_debit_note, false, 1100_d},
+        {"a payment to a customer", LineSettler::payment, false, 1100_d},
+        {"a receipt from a customer", LineSettler::receipt, false, 900_d},
+        {"our credit note to a customer", LineSettler::our_credit_note, false, 900_d},
+        {"a customer's credit line", LineSettler::credit_line, false, 900_d},
+        {"her company's credit note", LineSettler::companys_credit_note, false, 1100_d},
+        {"our debit note to a supplier", LineSettler::our_debit_note, true, 900_d},
+        {"a payment to a supplier", LineSettler::payment, true, 900_d},
+        {"a receipt from a supplier", LineSettler::receipt, true, 1100_d},
+        {"his company's debit note", LineSettler::companys_debit_note, true, 1100_d},
+        {"a supplier's debit line", LineSettler::debit_line, true, 900_d},
+    };
+    std::vector<Owing> owing;
+    int n = 0;
+    for (const NoSide& shape : shapes) {
+        const QString name = QString("Party %1").arg(++n);
+        const int party = shape.supplier ? books.supplier(name, {{"balmthd", "B"}})
+                                         : books.customer(name, {{"balmthd", "B"}});
+        if (shape.supplier)
+            books.purchase(party, "2025-04-05").line("Iron", 10, 100).save();
+        else
+            books.sale(party, "2025-04-05").line("Zinc", 10, 100).save();
+        const samples::Saved journal =
+            books.voucher("2025-05-05").credit(party, 200).debit(rebate, 200).save();
+        const samples::Saved line = journal.line(0);
+        db.exec("UPDATE vouchar SET cr_dr = '' WHERE v_rec_no IN (?, ?)", {line.key, journal.line(1).key});
+        set_against_line(db, books, shape.settler, party, rebate, "2025-05-10", line);
+        owing.push_back(
+            {shape.name,
+             party,
+             shape.supplier,
+             {{"2025-05-09", 1000_d}, {"2025-05-10", shape.settled}, {"2026-03-31", shape.settled}}});
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
     one_balance::expect_the_carry_agrees(company);
 }
 
