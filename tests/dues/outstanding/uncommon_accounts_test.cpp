@@ -2723,5 +2723,50 @@ TEST(RareAccounts, WhatIsSetAgainstAVoucherLineOfNoSideTakesNothingFromIt) {
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A voucher line that another program moves to another party after a document of its first party was set
+/// against it: the line is now the other party's item, and the document's split stands as its advance. Asha
+/// and Bina are billed 1,000 on 01/05; a journal of 10/05 credits Asha 200, and our payment of 100 to her of
+/// 12/05 is set against that line, which is then moved to Bina. Veda and Wira sell us 1,000 each; a journal
+/// of 10/05 debits Veda 200, his receipt of 100 of 12/05 is set against it, and the line is moved to Wira.
+/// Before the move Asha and Veda stand at 900 from 12/05; after it Bina and Wira at 800 from 10/05, Asha and
+/// Veda at 1,000 until their money of 12/05 and 1,100 from then on, the money on account (the outstanding
+/// gave 1,000 and 900 for each pair).
+TEST(RareAccounts, AVoucherLineMovedToAnotherPartyIsSettledByNoneOfItsFormerPartysDocuments) {
+    const AuditDays days("09/05,10/05,12/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    for (const int customer : {asha, bina})
+        books.sale(customer, "2025-05-01").line("Zinc", 10, 100).save();
+    for (const int supplier : {veda, wira})
+        books.purchase(supplier, "2025-05-01").line("Iron", 10, 100).save();
+    const samples::Saved to_asha =
+        books.voucher("2025-05-10").credit(asha, 200).debit(rebate, 200).save().line(0);
+    const samples::Saved to_veda =
+        books.voucher("2025-05-10").debit(veda, 200).credit(rebate, 200).save().line(0);
+    books.payment(asha, "2025-05-12", 100).settles(to_asha, 100).save();
+    books.receipt(veda, "2025-05-12", 100).settles(to_veda, 100).save();
+    {
+        SCOPED_TRACE("before the move");
+        expect_owing_on_both_sides(company, {{"Asha", asha, false, {{"2025-05-12", 900_d}}},
+                                             {"Veda", veda, true, {{"2025-05-12", 900_d}}}});
+    }
+    // As another program moves them: each line stands on its new party from its own day.
+    db.exec("UPDATE vouchar SET ledcode = ? WHERE v_rec_no = ?", {bina, to_asha.key});
+    db.exec("UPDATE vouchar SET ledcode = ? WHERE v_rec_no = ?", {wira, to_veda.key});
+    expect_owing_on_both_sides(
+        company,
+        {{"Asha", asha, false, {{"2025-05-10", 1000_d}, {"2025-05-12", 1100_d}, {"2026-03-31", 1100_d}}},
+         {"Bina", bina, false, {{"2025-05-09", 1000_d}, {"2025-05-10", 800_d}, {"2026-03-31", 800_d}}},
+         {"Veda", veda, true, {{"2025-05-10", 1000_d}, {"2025-05-12", 1100_d}, {"2026-03-31", 1100_d}}},
+         {"Wira", wira, true, {{"2025-05-09", 1000_d}, {"2025-05-10", 800_d}, {"2026-03-31", 800_d}}}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
