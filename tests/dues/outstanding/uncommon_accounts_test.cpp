@@ -2459,6 +2459,23 @@ enum class LineSettler {
     credit_line
 };
 
+/// A party kept bill by bill holding 1,000 on its side from `date`: a customer billed (Mohan's where
+/// `salesman` names him), a supplier selling us.
+int holding_a_thousand(samples::Books& books, const QString& name, bool supplier, const char* date,
+                       int salesman = 0) {
+    if (supplier) {
+        const int party = books.supplier(name, {{"balmthd", "B"}});
+        books.purchase(party, date).line("Iron", 10, 100).save();
+        return party;
+    }
+    const int party = books.customer(name, {{"balmthd", "B"}, {"mr_code", salesman}});
+    samples::Entry bill = books.sale(party, date).line("Zinc", 10, 100);
+    if (salesman != 0)
+        bill.salesman(salesman);
+    bill.save();
+    return party;
+}
+
 /// A document of 100 of `party` of `date` (a voucher: its second line), Rebate on its other side, set against
 /// `line` as another program may store it: its own splits replaced by that one.
 void set_against_line(db::Connection& db, samples::Books& books, LineSettler settler, int party, int rebate,
@@ -2546,19 +2563,10 @@ TEST(RareAccounts, WhatOnePartySetsAgainstAnotherPartysVoucherLineSettlesNothing
     int n = 0;
     for (const LineOfAnother& shape : lines_of_another) {
         ++n;
-        const auto party = [&](bool supplier, const char* role) {
-            const QString name = QString("%1 %2").arg(role).arg(n);
-            return supplier ? books.supplier(name, {{"balmthd", "B"}})
-                            : books.customer(name, {{"balmthd", "B"}, {"mr_code", mohan}});
-        };
-        const int own = party(shape.own_supplier, "Own");
-        const int other = party(shape.other_supplier, "Other");
-        for (const auto& [account, supplier] :
-             {std::pair(own, shape.own_supplier), {other, shape.other_supplier}})
-            if (supplier)
-                books.purchase(account, "2025-05-01").line("Iron", 10, 100).save();
-            else
-                books.sale(account, "2025-05-01").line("Zinc", 10, 100).salesman(mohan).save();
+        const int own =
+            holding_a_thousand(books, QString("Own %1").arg(n), shape.own_supplier, "2025-05-01", mohan);
+        const int other =
+            holding_a_thousand(books, QString("Other %1").arg(n), shape.other_supplier, "2025-05-01", mohan);
         samples::Entry journal = books.voucher("2025-05-10");
         if (shape.other_credited)
             journal.credit(other, 200).debit(rebate, 200);
@@ -2639,13 +2647,8 @@ TEST(RareAccounts, WhatIsSetAgainstALaterVoucherLineOfThePartyTakesFromItFromThe
     std::vector<Owing> owing;
     int n = 0;
     for (const LaterLine& shape : later_lines) {
-        const QString name = QString("Party %1").arg(++n);
-        const int party = shape.supplier ? books.supplier(name, {{"balmthd", "B"}})
-                                         : books.customer(name, {{"balmthd", "B"}, {"mr_code", mohan}});
-        if (shape.supplier)
-            books.purchase(party, "2025-04-05").line("Iron", 10, 100).save();
-        else
-            books.sale(party, "2025-04-05").line("Zinc", 10, 100).salesman(mohan).save();
+        const int party =
+            holding_a_thousand(books, QString("Party %1").arg(++n), shape.supplier, "2025-04-05", mohan);
         samples::Entry journal = books.voucher("2025-05-20");
         if (shape.line_credits)
             journal.credit(party, 200).debit(rebate, 200);
@@ -2700,13 +2703,8 @@ TEST(RareAccounts, WhatIsSetAgainstAVoucherLineOfNoSideTakesNothingFromIt) {
     std::vector<Owing> owing;
     int n = 0;
     for (const NoSide& shape : shapes) {
-        const QString name = QString("Party %1").arg(++n);
-        const int party = shape.supplier ? books.supplier(name, {{"balmthd", "B"}})
-                                         : books.customer(name, {{"balmthd", "B"}});
-        if (shape.supplier)
-            books.purchase(party, "2025-04-05").line("Iron", 10, 100).save();
-        else
-            books.sale(party, "2025-04-05").line("Zinc", 10, 100).save();
+        const int party =
+            holding_a_thousand(books, QString("Party %1").arg(++n), shape.supplier, "2025-04-05");
         const samples::Saved journal =
             books.voucher("2025-05-05").credit(party, 200).debit(rebate, 200).save();
         const samples::Saved line = journal.line(0);
