@@ -2727,8 +2727,8 @@ TEST(RareAccounts, WhatIsSetAgainstAVoucherLineOfNoSideTakesNothingFromIt) {
 /// 12/05 is set against that line, which is then moved to Bina. Veda and Wira sell us 1,000 each; a journal
 /// of 10/05 debits Veda 200, his receipt of 100 of 12/05 is set against it, and the line is moved to Wira.
 /// Before the move Asha and Veda stand at 900 from 12/05; after it Bina and Wira at 800 from 10/05, Asha and
-/// Veda at 1,000 until their money of 12/05 and 1,100 from then on, the money on account (the outstanding
-/// gave 1,000 and 900 for each pair).
+/// Veda at 1,000 until their money of 12/05 and 1,100 from then on, the money on account (the line's update
+/// trigger releases what was set against it, and the rule takes it so too).
 TEST(RareAccounts, AVoucherLineMovedToAnotherPartyIsSettledByNoneOfItsFormerPartysDocuments) {
     const AuditDays days("09/05,10/05,12/05,31/03");
     TestCompany company;
