@@ -2243,17 +2243,21 @@ std::optional<std::string> RandomRun::set_money_on_another_partys_line() {
     Dice& dice = other_line_dice_;
     const int branch = two_branches_ ? dice.between(1, 2) : 0;
     const bool customer = dice.chance(50);
-    // Parties of one kind, kept bill by bill: the line's and the money's.
+    // Parties of one kind, kept bill by bill: the line's and the money's. A line that the parties' own
+    // windows write: a customer's on either side, a supplier's in his debit, where his payment may stand.
     std::vector<int> parties = customer ? std::vector<int>{customers_[0], customers_[1], fellow_of(true)}
                                         : std::vector<int>{suppliers_[0], suppliers_[1], fellow_of(false)};
     std::erase_if(parties, [&](int party) {
         return !db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND balmthd = 'B'", {party});
     });
     const std::vector<PartysLine> lines =
-        parties.size() < 2 ? std::vector<PartysLine>{}
-                           : db_.all<PartysLine>("SELECT v_rec_no, ledcode FROM vouchar WHERE ledcode IN (?)"
-                                                 " AND cr_dr IN ('C', 'D') ORDER BY v_rec_no",
-                                                 {db::list(parties)});
+        parties.size() < 2
+            ? std::vector<PartysLine>{}
+            : db_.all<PartysLine>("SELECT v_rec_no, ledcode FROM vouchar WHERE ledcode IN (?) AND " +
+                                      std::string(customer ? "cr_dr IN ('C', 'D')" : "cr_dr = 'D'") +
+                                      " AND COALESCE(transact, '') NOT IN ('S', 'H', 'I', 'E')"
+                                      " AND NOT from_other <=> 'P' ORDER BY v_rec_no",
+                                  {db::list(parties)});
     if (lines.empty())
         return std::nullopt;
     const PartysLine line = dice.one_of(lines);
