@@ -178,6 +178,13 @@ DB_ROW(Crossing, auto_id, p_rec_no)
 
 /// An opening bill and the side of its party's account that it stands on, as the server reads it: its own
 /// nature, or else its party's opening nature.
+/// A party's voucher line.
+struct PartysLine {
+    int v_rec_no = 0;
+    int ledcode = 0;
+};
+DB_ROW(PartysLine, v_rec_no, ledcode)
+
 struct SidedOpening {
     int o_rec_no = 0;
     QString side;
@@ -239,7 +246,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       own_side_credit_dice_(seed + 390021), draft_turn_dice_(seed + 390031), sold_cases_dice_(seed + 390151),
       place_move_dice_(seed + 390101), cancelled_splits_dice_(seed + 390041),
       return_side_dice_(seed + 390051), other_opening_dice_(seed + 390061),
-      other_credit_shape_dice_(seed + 390071), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      other_credit_shape_dice_(seed + 390071), other_line_dice_(seed + 390221),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -704,6 +712,9 @@ std::string RandomRun::take_a_step() {
     if (other_letters_ && other_letters_dice_.chance(2))
         if (std::optional<std::string> retyped = retype_a_batch_number())
             return *retyped;
+    if (other_lines_ && other_line_dice_.chance(1))
+        if (std::optional<std::string> set = set_money_on_another_partys_line())
+            return *set;
     if (broken_lines_deleted_ && broken_line_dice_.chance(2))
         if (std::optional<std::string> deleted = delete_a_broken_line_sent_back())
             return *deleted;
@@ -2231,6 +2242,39 @@ std::optional<std::string> RandomRun::set_money_on_another_partys_opening() {
     return "stored " + money + " of party " + std::to_string(party) + " against " +
            (item == 'L' ? "the opening balance" : "opening bill " + std::to_string(opening.saved.key)) +
            " of party " + std::to_string(opening.party) + ", of " + amount.std_text();
+}
+
+std::optional<std::string> RandomRun::set_money_on_another_partys_line() {
+    Dice& dice = other_line_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    const bool customer = dice.chance(50);
+    // Parties of one kind, kept bill by bill: the line's and the money's. A line that the parties' own
+    // windows write: a customer's on either side, a supplier's in his debit, where his payment may stand.
+    std::vector<int> parties = customer ? std::vector<int>{customers_[0], customers_[1], fellow_of(true)}
+                                        : std::vector<int>{suppliers_[0], suppliers_[1], fellow_of(false)};
+    std::erase_if(parties, [&](int party) {
+        return !db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND balmthd = 'B'", {party});
+    });
+    const std::vector<PartysLine> lines =
+        parties.size() < 2
+            ? std::vector<PartysLine>{}
+            : db_.all<PartysLine>("SELECT v_rec_no, ledcode FROM vouchar WHERE ledcode IN (?) AND " +
+                                      std::string(customer ? "cr_dr IN ('C', 'D')" : "cr_dr = 'D'") +
+                                      " AND COALESCE(transact, '') NOT IN ('S', 'H', 'I', 'E')"
+                                      " AND NOT from_other <=> 'P' ORDER BY v_rec_no",
+                                  {db::list(parties)});
+    if (lines.empty())
+        return std::nullopt;
+    const PartysLine line = dice.one_of(lines);
+    std::erase(parties, line.ledcode);
+    const int party = dice.one_of(parties);
+    const QDate date = year_start_.addDays(dice.between(0, 330));
+    const Decimal amount = Decimal(dice.between(100, 30'000)) / 100;
+    const std::string money = store_money_against(dice, party, customer, date, amount, branch, 'V',
+                                                  line.v_rec_no, /*journals=*/true);
+    return "put " + money + " of party " + std::to_string(party) + " against voucher line " +
+           std::to_string(line.v_rec_no) + " of party " + std::to_string(line.ledcode) + ", of " +
+           amount.std_text();
 }
 
 std::string RandomRun::store_money_against(Dice& dice, int party, bool received, QDate date, Decimal amount,

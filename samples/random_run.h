@@ -563,6 +563,12 @@ public:
     /// (`other_credit_shape_dice_`) choose when and what, so that the documents are otherwise those of a run
     /// without it, but for the steps that this takes.
     void set_credit_notes_of_the_other_shapes() { other_credit_shapes_ = true; }
+    /// From now on, now and then, sets one party's money against another party's voucher line, as only
+    /// another program writes it: a receipt or a voucher's credit line of a customer against another
+    /// customer's line, a payment or a voucher's debit line of a supplier against another supplier's. Its own
+    /// dice (`other_line_dice_`) choose when and what, so that the documents are otherwise those of a run
+    /// without it, but for the steps that this takes.
+    void set_money_on_other_parties_lines() { other_lines_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -634,6 +640,8 @@ private:
     /// One split of `set_money_on_other_parties_openings`; none where the run keeps no opening of a party
     /// kept bill by bill.
     std::optional<std::string> set_money_on_another_partys_opening();
+    /// One split of `set_money_on_other_parties_lines`; none where no party kept bill by bill has a line.
+    std::optional<std::string> set_money_on_another_partys_line();
     /// One note of `set_credit_notes_of_the_other_shapes`.
     std::string set_a_credit_note_of_another_shape();
     /// Saves `party`'s receipt or payment, or a voucher's line crediting or debiting it (now and then of a
@@ -995,6 +1003,8 @@ private:
     Dice other_opening_dice_;
     /// chooses the notes of `set_credit_notes_of_the_other_shapes` and their items
     Dice other_credit_shape_dice_;
+    /// chooses the money of `set_money_on_other_parties_lines`, its parties and the lines
+    Dice other_line_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1142,6 +1152,7 @@ private:
     bool returns_own_side_ = false;
     bool other_openings_ = false;
     bool other_credit_shapes_ = false;
+    bool other_lines_ = false;
 };
 
 } // namespace samples

@@ -62,7 +62,8 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
 /// on its own side, in all four shapes; purchases cancelled by their mark or their saver holding splits of
 /// their own and money set against them, a split of its own given to a cancelled purchase and the purchase
 /// made live again by its mark; money set against a return on its own side and against another party's
-/// opening. Goods taken apart on a return kept on a sale bill cancelled later are read in the rows.
+/// opening or voucher line. Goods taken apart on a return kept on a sale bill cancelled later are read in the
+/// rows.
 TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -99,6 +100,7 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     run.cancel_purchases_holding_their_splits();
     run.set_money_on_its_returns_side();
     run.set_money_on_other_parties_openings();
+    run.set_money_on_other_parties_lines();
     run.set_credit_notes_of_the_other_shapes();
     run.write_batch_numbers_in_other_letters();
     run.delete_broken_goods_sent_back();
@@ -226,6 +228,7 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
         {"a voucher's credit line against another party's opening",
          "stored a voucher's credit line of party "},
         {"a voucher's debit line against another party's opening", "stored a voucher's debit line of party "},
+        {"money against another party's voucher line", "put a "},
         {"our credit note to a supplier against his purchase", "gave our credit note to a supplier "},
         {"a customer's credit note against our bill to her", "gave a customer's credit note "}};
     std::set<std::string> done;

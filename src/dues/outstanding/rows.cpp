@@ -162,11 +162,11 @@ std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<
         "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN return1 r ON r.return_no = s.v_rec_no"
         " WHERE s.vrec_type IN ('R', 'B', 'C') AND r.ledcode IN (?)";
     db::Values values{db::list(parties)};
-    // What was set against a return that reaches no account takes from it on no day (the books take the
-    // return on none), and the note stands whole for it.
+    // What was set against a return or a voucher line that reaches no account takes from it on no day (the
+    // books take the item on none), and the note stands whole for it.
     if (taking_only || taking_by.isValid())
         sql += " AND " + posting::takes_from_item("s") + " AND NOT " +
-               posting::against_a_return_off_the_books("s");
+               posting::against_an_item_off_the_books("s");
     // A note set against a later note or return stands whole until the day the books take that item, as the
     // ledger has it: a return's is its credit's.
     if (taking_by.isValid()) {

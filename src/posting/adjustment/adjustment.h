@@ -104,8 +104,9 @@ std::string takes_from_item(const std::string& split, bool of_any_party = false)
 
 /// Whether a split joins its document to an item of the document's own party, in SQL over a row of `rct_det`
 /// named `split`. A payment, a receipt, a note or a voucher line settles only its own party's bills,
-/// purchases, opening bills, opening balance and notes and returns (a note not those of the party it is
-/// raised against, which it posts on the other side, nor that party's money the note): what another program
+/// purchases, opening bills, opening balance, notes and returns and voucher lines (a note not those of the
+/// party it is raised against, which it posts on the other side, nor that party's money the note; a voucher
+/// line is raised against no one, and is its account's alone): what another program
 /// set against another party's takes nothing from that item and stands as its document's advance, as the
 /// party's ledger holds the document and the item whole. Any other split, and one whose item or document is
 /// no longer stored, joins.
@@ -140,10 +141,10 @@ std::string opening_side_of(const std::string& nature, const std::string& party)
 /// `post_return` and `return_status` post them; a cancelled one, a note and any other kind never.
 std::string returns_off_the_books(const std::string& note);
 
-/// Whether a split, over a row of `rct_det` named `split`, is set against a return that reaches no account
-/// (`returns_off_the_books`), in SQL: the reports take it on account, or a debit note whole, as on no day
-/// does the return stand.
-std::string against_a_return_off_the_books(const std::string& split);
+/// Whether a split, over a row of `rct_det` named `split`, is set against an item that reaches no account,
+/// in SQL: a return (`returns_off_the_books`) or a voucher line of neither side, which posts nothing. The
+/// reports take it on account, or a debit note whole, as on no day does the item stand.
+std::string against_an_item_off_the_books(const std::string& split);
 
 /// The same for a voucher line's split, over a row of `vouchar` named `line`: a credit line set against a
 /// purchase or an opening item, a voucher line, a note or a return in the party's credit, a debit line
@@ -163,7 +164,7 @@ std::vector<bool> takes_from_items(db::Connection& db, DocumentKey document,
 
 /// What a debit note has used of itself, in SQL over a row of `return1` named `note`: the splits that it set
 /// against items and that take from them (another program may set one against a credit note of the other
-/// side), but against a return that reaches no account (`against_a_return_off_the_books`). A debit note's
+/// side), but against an item that reaches no account (`against_an_item_off_the_books`). A debit note's
 /// stored `adj_amt` holds only what was set against it; a credit note's holds both.
 std::string used_by_debit_note(const std::string& note);
 

@@ -251,7 +251,8 @@ public:
 
     /// Whether a split joins its document to an item of the document's own party (`joins_own_party`): a
     /// payment's party is the account it pays, a receipt's the one it comes from, a note's its own (not the
-    /// one it is raised against), a voucher line's its account.
+    /// one it is raised against), a voucher line's its account; an item's owner is its account, a voucher
+    /// line's too.
     bool joins_own_party(const BareSplit& split) const {
         const Settler settler = settler_of(split.vrec_type);
         const int* owner = owner_of(split);
@@ -325,23 +326,29 @@ public:
             if (!note || (note->credit_nt == 1 && upper(note->status) != 'X'))
                 return true;
         }
-        return on_items_side(split) || on_a_return_off_the_books(split);
+        return on_items_side(split) || on_an_item_off_the_books(split);
     }
 
-    /// Whether a payment's, receipt's, voucher line's, credit note's or return's split is set against a
-    /// return that reaches no account (`returns_off_the_books`): the books take the return on no day, while
-    /// the ledger holds the money or the note, so what another program set so stands on account, as against a
-    /// bill dated after the day. It takes from the return once the return reaches the account. A debit note
-    /// keeps no advance, and stays open by what it set there (`posting::against_a_return_off_the_books`).
-    bool on_a_return_off_the_books(const BareSplit& split) const {
+    /// Whether a payment's, receipt's, voucher line's, credit note's or return's split is set against an
+    /// item that reaches no account: a return (`returns_off_the_books`), or a voucher line of neither side,
+    /// which posts nothing. The books take the item on no day, while the ledger holds the money or the note,
+    /// so what another program set so stands on account, as against a bill dated after the day. It takes
+    /// from a return once the return reaches the account. A debit note keeps no advance, and stays open by
+    /// what it set there (`posting::against_an_item_off_the_books`).
+    bool on_an_item_off_the_books(const BareSplit& split) const {
         const Settler settler = settler_of(split.vrec_type);
-        if (upper(split.sorc_type) != 'R' || settler == Settler::other)
+        const char item = upper(split.sorc_type);
+        if ((item != 'R' && item != 'V') || settler == Settler::other)
             return false;
         if (settler == Settler::note) {
             const StoredNote* note = found(notes_, split.v_rec_no);
             const char kind = note ? upper(note->salepur) : ' ';
             if (!note || upper(note->status) == 'X' || ((kind == 'L' || kind == 'X') && note->credit_nt != 1))
                 return false;
+        }
+        if (item == 'V') {
+            const StoredLine* line = found(lines_, split.sorc_rec);
+            return line && upper(line->cr_dr) != 'C' && upper(line->cr_dr) != 'D';
         }
         const StoredNote* back = found(notes_, split.sorc_rec);
         return back && back->off_books;
@@ -387,6 +394,11 @@ private:
             // A note or return of an account, live.
             const StoredNote* note = found(notes_, split.sorc_rec);
             return note && note->ledcode > 0 && upper(note->status) != 'X' ? &note->ledcode : nullptr;
+        }
+        if (item == 'V') {
+            // A voucher line of an account.
+            const StoredLine* line = found(lines_, split.sorc_rec);
+            return line && line->ledcode > 0 ? &line->ledcode : nullptr;
         }
         if (item != 'S' && item != 'P')
             return nullptr;

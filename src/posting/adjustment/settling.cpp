@@ -363,6 +363,8 @@ std::string joins_own_party(const std::string& split) {
         " AND item_bill.ledcode > 0)"
         " WHEN 'R' THEN (SELECT item_note.ledcode FROM return1 item_note WHERE item_note.return_no = #.sorc_rec"
         " AND item_note.ledcode > 0 AND NOT item_note.status <=> 'X')"
+        " WHEN 'V' THEN (SELECT item_line.ledcode FROM vouchar item_line WHERE item_line.v_rec_no = #.sorc_rec"
+        " AND item_line.ledcode > 0)"
         " ELSE (SELECT item_owner.ledcode FROM led_dbf item_owner WHERE item_owner.ledcode = #.sorc_rec) END)";
     static const std::string party =
         "NULLIF(CASE WHEN #.vrec_type = 'D' THEN (SELECT IF(own_draft.dd_nature = 'O', own_draft.paid_to,"
@@ -371,7 +373,7 @@ std::string joins_own_party(const std::string& split) {
         " WHERE own_note.return_no = #.v_rec_no)"
         " ELSE (SELECT own_line.ledcode FROM vouchar own_line WHERE own_line.v_rec_no = #.v_rec_no) END, 0)";
     static const std::string rule =
-        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L', 'R') OR #.vrec_type IN ('P', 'S', 'O') OR " + owner +
+        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR #.vrec_type IN ('P', 'S', 'O') OR " + owner +
         " IS NULL OR " + party + " IS NULL OR " + owner + " = " + party + ")";
     return with_split(rule, split);
 }
@@ -399,10 +401,12 @@ std::string returns_off_the_books(const std::string& note) {
     return with_split(off, note);
 }
 
-std::string against_a_return_off_the_books(const std::string& split) {
+std::string against_an_item_off_the_books(const std::string& split) {
     return "(" + split +
            ".sorc_type = 'R' AND EXISTS (SELECT 1 FROM return1 off_books WHERE off_books.return_no = " +
-           split + ".sorc_rec AND " + returns_off_the_books("off_books") + "))";
+           split + ".sorc_rec AND " + returns_off_the_books("off_books") + ") OR " + split +
+           ".sorc_type = 'V' AND EXISTS (SELECT 1 FROM vouchar off_books WHERE off_books.v_rec_no = " +
+           split + ".sorc_rec AND NOT COALESCE(off_books.cr_dr, '') IN ('C', 'D')))";
 }
 
 namespace {
@@ -467,7 +471,7 @@ std::string settler_stands(const std::string& split) {
 std::string used_by_debit_note(const std::string& note) {
     return "IF(" + note + ".credit_nt <> 1, COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE" +
            " own.vrec_type IN ('R', 'B', 'C') AND own.v_rec_no = " + note + ".return_no AND " +
-           takes_from_item("own") + " AND NOT " + against_a_return_off_the_books("own") + "), 0), 0)";
+           takes_from_item("own") + " AND NOT " + against_an_item_off_the_books("own") + "), 0), 0)";
 }
 
 std::string stands_beside_bills(const std::string& note) {
@@ -536,7 +540,7 @@ void put_unsplit_money_on_account(db::Connection& db, const std::vector<int>& le
 bool joins_own_party(db::Connection& db, DocumentKey document, ItemKey item) {
     if (item.kind != ItemKind::sale && item.kind != ItemKind::purchase &&
         item.kind != ItemKind::opening_bill && item.kind != ItemKind::opening_balance &&
-        item.kind != ItemKind::note)
+        item.kind != ItemKind::note && item.kind != ItemKind::voucher_line)
         return true;
     return db.value<int>("SELECT " + joins_own_party("s") +
                              " FROM (SELECT ? AS vrec_type, ? AS v_rec_no, ? AS sorc_type, ? AS sorc_rec) s",

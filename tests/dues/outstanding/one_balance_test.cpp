@@ -2312,10 +2312,9 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND p.ledcode = " +
         party +
         " AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') "
+        // Another party's line, which the rule takes as the document's advance, among them.
         "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec AND v.transact NOT IN ('S', 'H', "
-        "'I', 'E') AND v.ledcode = " +
-        party +
-        " AND (d.d_rec_no IS NULL OR d.dd_nature <> 'O' OR v.cr_dr = 'D' OR v.from_other <> 'P')"
+        "'I', 'E') AND (d.d_rec_no IS NULL OR d.dd_nature <> 'O' OR v.cr_dr = 'D' OR v.from_other <> 'P')"
         " AND NOT (b.pno IS NOT NULL AND v.cr_dr <> 'D') "
         "LEFT JOIN op_date o ON s.sorc_type = 'O' AND o.o_rec_no = s.sorc_rec "
         "LEFT JOIN return1 x ON s.sorc_type = 'R' AND x.return_no = s.sorc_rec AND x.ledcode = " +
@@ -2362,9 +2361,10 @@ TEST(OneBalance, CreditNotesAgainstItemsOfEitherSideAreNotNamedImpossible) {
 }
 
 /// Nor money that another program set against a return of its party, on the return's own side or the other,
-/// nor against another party's opening bill or opening balance, which the rule takes as its document's
-/// advance: Asha's receipt of 100 against her return, our payment of 100 to Veda against goods sent back to
-/// him, Asha's receipt of 50 against Bina's opening bill OB/1 and of 40 against Bina's opening balance.
+/// nor against another party's opening bill, opening balance or voucher line, which the rule takes as its
+/// document's advance: Asha's receipt of 100 against her return, our payment of 100 to Veda against goods
+/// sent back to him, Asha's receipt of 50 against Bina's opening bill OB/1, of 40 against Bina's opening
+/// balance and of 30 against the line of a journal debiting Bina 200.
 TEST(OneBalance, MoneyAgainstAReturnOrAnotherPartysOpeningIsNotNamedImpossible) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -2377,12 +2377,15 @@ TEST(OneBalance, MoneyAgainstAReturnOrAnotherPartysOpeningIsNotNamedImpossible) 
     const auto hers = books.sale_return(asha, "2025-04-20").line("Zinc", 2, 100).save();
     const auto his = books.purchase_return(veda, "2025-04-20").line("Zinc", 2, 100).save();
     const auto bill = books.opening_bill(bina, "OB/1", "2025-03-10", 500);
+    const auto line =
+        books.voucher("2025-05-01").debit(bina, 200).credit(books.expense("Rebate"), 200).save().line(0);
     // As another program stores them: each money's advance set against the item.
     for (const auto& [money, kind, item] :
          {std::tuple(books.receipt(asha, "2025-05-10", 100).save(), 'R', hers.key),
           {books.payment(veda, "2025-05-10", 100).save(), 'R', his.key},
           {books.receipt(asha, "2025-05-11", 50).save(), 'O', bill.key},
-          {books.receipt(asha, "2025-05-12", 40).save(), 'L', bina}})
+          {books.receipt(asha, "2025-05-12", 40).save(), 'L', bina},
+          {books.receipt(asha, "2025-05-13", 30).save(), 'V', line.key}})
         db.exec("UPDATE rct_det SET sorc_type = ?, sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
                 {kind, item, money.key});
     EXPECT_THAT(impossible_splits(db), testing::IsEmpty());
@@ -2468,6 +2471,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     // Not yet `set_money_on_its_returns_side`: a return whose credit note another program takes away turns
     // what is set against it into a split that takes, and its stored figure waits for the correction.
     run.set_money_on_other_parties_openings();
+    run.set_money_on_other_parties_lines();
     run.set_credit_notes_of_the_other_shapes();
     run.move_suppliers_across_the_state();
     if (series)

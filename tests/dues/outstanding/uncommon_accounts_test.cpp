@@ -3059,5 +3059,324 @@ TEST(RareAccounts, AnOpeningBalanceChangedByAnotherProgramAfterMoneyWasSetAgains
     }
 }
 
+/// What settles an item of one party, set against a voucher line of another.
+enum class LineSettler {
+    receipt,
+    payment,
+    our_debit_note,
+    our_credit_note,
+    companys_credit_note,
+    companys_debit_note,
+    debit_line,
+    credit_line
+};
+
+/// A party kept bill by bill holding 1,000 on its side from `date`: a customer billed (Mohan's where
+/// `salesman` names him), a supplier selling us.
+int holding_a_thousand(samples::Books& books, const QString& name, bool supplier, const char* date,
+                       int salesman = 0) {
+    if (supplier) {
+        const int party = books.supplier(name, {{"balmthd", "B"}});
+        books.purchase(party, date).line("Iron", 10, 100).save();
+        return party;
+    }
+    const int party = books.customer(name, {{"balmthd", "B"}, {"mr_code", salesman}});
+    samples::Entry bill = books.sale(party, date).line("Zinc", 10, 100);
+    if (salesman != 0)
+        bill.salesman(salesman);
+    bill.save();
+    return party;
+}
+
+/// A document of 100 of `party` of `date` (a voucher: its second line), Rebate on its other side, set against
+/// `line` as another program may store it: its own splits replaced by that one.
+void set_against_line(db::Connection& db, samples::Books& books, LineSettler settler, int party, int rebate,
+                      const char* date, const samples::Saved& line) {
+    const samples::Saved made = [&] {
+        switch (settler) {
+        case LineSettler::receipt: return books.receipt(party, date, 100).save();
+        case LineSettler::payment: return books.payment(party, date, 100).save();
+        case LineSettler::our_debit_note: return books.debit_note_to(party, date, rebate).amount(100).save();
+        case LineSettler::our_credit_note:
+            return books.credit_note_to(party, date, rebate).amount(100).save();
+        case LineSettler::companys_credit_note:
+            return books.credit_note_from(party, date, rebate).amount(100).save();
+        case LineSettler::companys_debit_note:
+            return books.debit_note_from(party, date, rebate).amount(100).save();
+        case LineSettler::debit_line: return books.voucher(date).credit(rebate, 100).debit(party, 100).save();
+        case LineSettler::credit_line:
+            return books.voucher(date).debit(rebate, 100).credit(party, 100).save();
+        }
+        return samples::Saved{};
+    }();
+    const bool by_line = settler == LineSettler::debit_line || settler == LineSettler::credit_line;
+    const bool by_money = settler == LineSettler::receipt || settler == LineSettler::payment;
+    const char* letter = by_line ? "V" : by_money ? "D" : "R";
+    const int key = by_line ? made.line(1).key : made.key;
+    db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {letter, key});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES (?, ?, 'V', ?, 100)",
+        {letter, key, line.key});
+}
+
+/// A document of 100 of 12/05 of one party set against the voucher line of 200 of 10/05 of another, as
+/// another program may store it: the line is the other party's item, and settles nothing of the first.
+struct LineOfAnother {
+    const char* name;
+    LineSettler settler;
+    bool own_supplier;
+    bool other_supplier;
+    bool other_credited;
+    Decimal own_ledger;
+    Decimal other_ledger;
+};
+
+// Each party holds 1,000 on its side first (debit above 0): a customer is billed 1,000 on 01/05, a
+// supplier sells us 1,000 that day. The other's journal of 10/05 moves it by 200, Rebate on its other side.
+const LineOfAnother lines_of_another[] = {
+    {"a payment to a customer, against another's credit line", LineSettler::payment, false, false, true,
+     1100_d, 800_d},
+    {"a receipt from a customer, against another's debit line", LineSettler::receipt, false, false, false,
+     900_d, 1200_d},
+    {"our debit note to a customer, against another's credit line", LineSettler::our_debit_note, false, false,
+     true, 1100_d, 800_d},
+    {"our credit note to a customer, against a supplier's debit line", LineSettler::our_credit_note, false,
+     true, false, 900_d, -800_d},
+    {"a supplier's debit line, against another's credit line", LineSettler::debit_line, true, true, true,
+     -900_d, -1200_d},
+    {"a supplier's credit line, against another's debit line", LineSettler::credit_line, true, true, false,
+     -1100_d, -800_d},
+    {"a company's credit note, against another supplier's credit line", LineSettler::companys_credit_note,
+     true, true, true, -900_d, -1200_d},
+    {"a company's debit note, against a customer's debit line", LineSettler::companys_debit_note, true, false,
+     false, -1100_d, 1200_d},
+    {"a payment to a supplier, against another's credit line", LineSettler::payment, true, true, true, -900_d,
+     -1200_d},
+    {"a receipt from a supplier, against a customer's debit line", LineSettler::receipt, true, false, false,
+     -1100_d, 1200_d},
+    // A guard: on the line's own side, it stood on account already.
+    {"a receipt from a customer, against another's credit line", LineSettler::receipt, false, false, true,
+     900_d, 800_d},
+};
+
+/// Money, a note or a voucher line of one party set against another party's voucher line, as another
+/// program may store it, settles nothing of that line: it stands as its document's advance (a debit note,
+/// which keeps none, stays whole), and the line stays open whole. Every shape of the table in one company,
+/// each with its own two parties: on 09/05 each party at its 1,000, on 10/05 the other moved by its line,
+/// from 12/05 both as the ledgers give them; corrected, as another program's figures are, and carried.
+TEST(RareAccounts, WhatOnePartySetsAgainstAnotherPartysVoucherLineSettlesNothingOfIt) {
+    const AuditDays days("09/05,10/05,12/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int mohan = books.salesman("Mohan");
+    std::vector<Owing> owing;
+    int n = 0;
+    for (const LineOfAnother& shape : lines_of_another) {
+        ++n;
+        const int own =
+            holding_a_thousand(books, QString("Own %1").arg(n), shape.own_supplier, "2025-05-01", mohan);
+        const int other =
+            holding_a_thousand(books, QString("Other %1").arg(n), shape.other_supplier, "2025-05-01", mohan);
+        samples::Entry journal = books.voucher("2025-05-10");
+        if (shape.other_credited)
+            journal.credit(other, 200).debit(rebate, 200);
+        else
+            journal.debit(other, 200).credit(rebate, 200);
+        const samples::Saved line = journal.save().line(0);
+        set_against_line(db, books, shape.settler, own, rebate, "2025-05-12", line);
+        const Decimal own_sign = shape.own_supplier ? -1_d : 1_d;
+        const Decimal other_sign = shape.other_supplier ? -1_d : 1_d;
+        owing.push_back({shape.name,
+                         own,
+                         shape.own_supplier,
+                         {{"2025-05-09", 1000_d},
+                          {"2025-05-10", 1000_d},
+                          {"2025-05-12", shape.own_ledger * own_sign},
+                          {"2026-03-31", shape.own_ledger * own_sign}}});
+        owing.push_back({shape.name,
+                         other,
+                         shape.other_supplier,
+                         {{"2025-05-09", 1000_d},
+                          {"2025-05-10", shape.other_ledger * other_sign},
+                          {"2025-05-12", shape.other_ledger * other_sign},
+                          {"2026-03-31", shape.other_ledger * other_sign}}});
+    }
+    // The figures another program leaves are written by the next correction: a live credit note has used
+    // the 100 it set, the rest nothing, and no bill is paid on.
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1 WHERE credit_nt = 1"), 200_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1 WHERE credit_nt <> 1"), 0_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(paid_amt) FROM c_order") +
+                  db.value<Decimal>("SELECT SUM(paid_amt) FROM purchase"),
+              0_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A party's document of 100 of 10/05 set against its own voucher line of 200 of 20/05, on the other side.
+struct LaterLine {
+    const char* name;
+    LineSettler settler;
+    bool supplier;
+    bool line_credits;
+    /// What the party owes, or is owed, from 10/05 and from 20/05.
+    Decimal settled, lined;
+};
+
+// Each party holds 1,000 on its side from 05/04 (a customer billed, a supplier selling us).
+const LaterLine later_lines[] = {
+    {"our debit note to a customer", LineSettler::our_debit_note, false, true, 1100_d, 900_d},
+    {"a payment to a customer", LineSettler::payment, false, true, 1100_d, 900_d},
+    {"a customer's debit line", LineSettler::debit_line, false, true, 1100_d, 900_d},
+    {"her company's credit note", LineSettler::companys_credit_note, false, true, 1100_d, 900_d},
+    {"a receipt from a customer", LineSettler::receipt, false, false, 900_d, 1100_d},
+    {"our credit note to a customer", LineSettler::our_credit_note, false, false, 900_d, 1100_d},
+    {"a customer's credit line", LineSettler::credit_line, false, false, 900_d, 1100_d},
+    {"our debit note to a supplier", LineSettler::our_debit_note, true, true, 900_d, 1100_d},
+    {"a payment to a supplier", LineSettler::payment, true, true, 900_d, 1100_d},
+    {"his company's credit note", LineSettler::companys_credit_note, true, true, 900_d, 1100_d},
+    {"a supplier's debit line", LineSettler::debit_line, true, true, 900_d, 1100_d},
+    {"a receipt from a supplier", LineSettler::receipt, true, false, 1100_d, 900_d},
+    {"his company's debit note", LineSettler::companys_debit_note, true, false, 1100_d, 900_d},
+    {"our credit note to a supplier", LineSettler::our_credit_note, true, false, 1100_d, 900_d},
+};
+
+/// Money, a note or a voucher line set against a voucher line of the party dated after it, on the other
+/// side of the party's account, takes from the line from the line's day only, as against a later bill: until
+/// then it stands as the ledger holds it (money or a credit note as its advance, a debit note whole). Each
+/// party of the table holds 1,000 on 09/05, what its document of 10/05 leaves on 10/05 and 19/05, and what
+/// the line of 20/05 leaves from that day to the year's end; corrected, as another program's figures are,
+/// and carried.
+TEST(RareAccounts, WhatIsSetAgainstALaterVoucherLineOfThePartyTakesFromItFromTheLinesDay) {
+    const AuditDays days("09/05,10/05,19/05,20/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int mohan = books.salesman("Mohan");
+    std::vector<Owing> owing;
+    int n = 0;
+    for (const LaterLine& shape : later_lines) {
+        const int party =
+            holding_a_thousand(books, QString("Party %1").arg(++n), shape.supplier, "2025-04-05", mohan);
+        samples::Entry journal = books.voucher("2025-05-20");
+        if (shape.line_credits)
+            journal.credit(party, 200).debit(rebate, 200);
+        else
+            journal.debit(party, 200).credit(rebate, 200);
+        set_against_line(db, books, shape.settler, party, rebate, "2025-05-10", journal.save().line(0));
+        owing.push_back({shape.name,
+                         party,
+                         shape.supplier,
+                         {{"2025-05-09", 1000_d},
+                          {"2025-05-10", shape.settled},
+                          {"2025-05-19", shape.settled},
+                          {"2025-05-20", shape.lined},
+                          {"2026-03-31", shape.lined}}});
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A party's document of 100 of 10/05 set against its own voucher line of 200 of 05/05 that another
+/// program then left on no side, with the voucher's other line (their marks neither debit nor credit): such a
+/// line reaches no account, and
+/// what is set against it takes nothing, as against a return that reaches none: money, a credit note or a
+/// line stands as its document's advance, a debit note whole. Each party holds 1,000 on its side from 05/04
+/// and what its document leaves from 10/05: `settled`, what it owes or is owed.
+TEST(RareAccounts, WhatIsSetAgainstAVoucherLineOfNoSideTakesNothingFromIt) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    struct NoSide {
+        const char* name;
+        LineSettler settler;
+        bool supplier;
+        Decimal settled;
+    };
+    const NoSide shapes[] = {
+        {"our debit note to a customer", LineSettler::our_debit_note, false, 1100_d},
+        {"a payment to a customer", LineSettler::payment, false, 1100_d},
+        {"a receipt from a customer", LineSettler::receipt, false, 900_d},
+        {"our credit note to a customer", LineSettler::our_credit_note, false, 900_d},
+        {"a customer's credit line", LineSettler::credit_line, false, 900_d},
+        {"her company's credit note", LineSettler::companys_credit_note, false, 1100_d},
+        {"our debit note to a supplier", LineSettler::our_debit_note, true, 900_d},
+        {"a payment to a supplier", LineSettler::payment, true, 900_d},
+        {"a receipt from a supplier", LineSettler::receipt, true, 1100_d},
+        {"his company's debit note", LineSettler::companys_debit_note, true, 1100_d},
+        {"a supplier's debit line", LineSettler::debit_line, true, 900_d},
+    };
+    std::vector<Owing> owing;
+    int n = 0;
+    for (const NoSide& shape : shapes) {
+        const int party =
+            holding_a_thousand(books, QString("Party %1").arg(++n), shape.supplier, "2025-04-05");
+        const samples::Saved journal =
+            books.voucher("2025-05-05").credit(party, 200).debit(rebate, 200).save();
+        const samples::Saved line = journal.line(0);
+        db.exec("UPDATE vouchar SET cr_dr = '' WHERE v_rec_no IN (?, ?)", {line.key, journal.line(1).key});
+        set_against_line(db, books, shape.settler, party, rebate, "2025-05-10", line);
+        owing.push_back(
+            {shape.name,
+             party,
+             shape.supplier,
+             {{"2025-05-09", 1000_d}, {"2025-05-10", shape.settled}, {"2026-03-31", shape.settled}}});
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A voucher line that another program moves to another party after a document of its first party was set
+/// against it: the line is now the other party's item, and the document's split stands as its advance. Asha
+/// and Bina are billed 1,000 on 01/05; a journal of 10/05 credits Asha 200, and our payment of 100 to her of
+/// 12/05 is set against that line, which is then moved to Bina. Veda and Wira sell us 1,000 each; a journal
+/// of 10/05 debits Veda 200, his receipt of 100 of 12/05 is set against it, and the line is moved to Wira.
+/// Before the move Asha and Veda stand at 900 from 12/05; after it Bina and Wira at 800 from 10/05, Asha and
+/// Veda at 1,000 until their money of 12/05 and 1,100 from then on, the money on account (the line's update
+/// trigger releases what was set against it, and the rule takes it so too).
+TEST(RareAccounts, AVoucherLineMovedToAnotherPartyIsSettledByNoneOfItsFormerPartysDocuments) {
+    const AuditDays days("09/05,10/05,12/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    for (const int customer : {asha, bina})
+        books.sale(customer, "2025-05-01").line("Zinc", 10, 100).save();
+    for (const int supplier : {veda, wira})
+        books.purchase(supplier, "2025-05-01").line("Iron", 10, 100).save();
+    const samples::Saved to_asha =
+        books.voucher("2025-05-10").credit(asha, 200).debit(rebate, 200).save().line(0);
+    const samples::Saved to_veda =
+        books.voucher("2025-05-10").debit(veda, 200).credit(rebate, 200).save().line(0);
+    books.payment(asha, "2025-05-12", 100).settles(to_asha, 100).save();
+    books.receipt(veda, "2025-05-12", 100).settles(to_veda, 100).save();
+    {
+        SCOPED_TRACE("before the move");
+        expect_owing_on_both_sides(company, {{"Asha", asha, false, {{"2025-05-12", 900_d}}},
+                                             {"Veda", veda, true, {{"2025-05-12", 900_d}}}});
+    }
+    // As another program moves them: each line stands on its new party from its own day.
+    db.exec("UPDATE vouchar SET ledcode = ? WHERE v_rec_no = ?", {bina, to_asha.key});
+    db.exec("UPDATE vouchar SET ledcode = ? WHERE v_rec_no = ?", {wira, to_veda.key});
+    expect_owing_on_both_sides(
+        company,
+        {{"Asha", asha, false, {{"2025-05-10", 1000_d}, {"2025-05-12", 1100_d}, {"2026-03-31", 1100_d}}},
+         {"Bina", bina, false, {{"2025-05-09", 1000_d}, {"2025-05-10", 800_d}, {"2026-03-31", 800_d}}},
+         {"Veda", veda, true, {{"2025-05-10", 1000_d}, {"2025-05-12", 1100_d}, {"2026-03-31", 1100_d}}},
+         {"Wira", wira, true, {{"2025-05-09", 1000_d}, {"2025-05-10", 800_d}, {"2026-03-31", 800_d}}}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding

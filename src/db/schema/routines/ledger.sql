@@ -401,7 +401,8 @@ END//
 
 -- Whether a split joins its document to an item of the document's own party, as `posting::joins_own_party`
 -- tells it: a payment, receipt, note or voucher line settles only its own party's bills, purchases, opening
--- bills, opening balance and notes; what another program set against another party's stands as the document's
+-- bills, opening balance, notes and voucher lines (a line is its account's alone, raised against no one);
+-- what another program set against another party's stands as the document's
 -- advance. So does a note's against the items of the party it is raised against, which the note posts on
 -- the other side from its own party, as its window never sets it. Any other split, and one whose item or document is no longer stored, whose item is
 -- cancelled or of no account, or whose document names no party, joins; so does
@@ -410,7 +411,7 @@ END//
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
 BEGIN
-    IF item_kind NOT IN ('S', 'P', 'O', 'L', 'R') OR split_kind IN ('P', 'S', 'O') THEN
+    IF item_kind NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR split_kind IN ('P', 'S', 'O') THEN
         RETURN TRUE;
     END IF;
     RETURN split_joins_party(split_kind, settler,
@@ -420,6 +421,7 @@ BEGIN
             WHEN 'P' THEN (SELECT ledcode FROM purchase WHERE pno = item AND ledcode > 0 AND NOT inv_stat <=> 'X')
             WHEN 'O' THEN (SELECT ledcode FROM op_date WHERE o_rec_no = item AND ledcode > 0)
             WHEN 'R' THEN (SELECT ledcode FROM return1 WHERE return_no = item AND ledcode > 0 AND NOT status <=> 'X')
+            WHEN 'V' THEN (SELECT ledcode FROM vouchar WHERE v_rec_no = item AND ledcode > 0)
             ELSE (SELECT ledcode FROM led_dbf WHERE ledcode = item)
         END);
 END//
