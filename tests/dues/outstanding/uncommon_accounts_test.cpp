@@ -2521,9 +2521,12 @@ TEST(RareAccounts, MoneySetAgainstAReturnWhoseCreditNoteIsTakenAwayTakesFromIt) 
                            {"Asha", asha.party, false, "2025-05-31", 600_d}});
         one_balance::expect_correction_keeps_and_reports_agree(db, year);
     }
+    db.exec("UPDATE schema_version SET correct_balances = 0");
     for (const MoneyOnAReturn* taken : {&veda, &wira, &asha})
         db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {taken->back.key});
     db.exec("UPDATE return1 SET eff_ac = 'N' WHERE return_no = ?", {cara.back.key});
+    // Every figure that the turns move stands right at once, so the books wait for no correction.
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0);
 
     EXPECT_EQ(used_by(db, veda.back), Decimal("24.32"));
     for (const MoneyOnAReturn* taken : {&wira, &asha, &cara})
@@ -2625,6 +2628,38 @@ TEST(RareAccounts, AReturnSetAgainstABillTakesFromItAsItsCreditNoteComesAndGoes)
         stock::cor_bal(company.year());
         EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
     }
+}
+
+/// A return turned by another program while it is set against a note: the note's figure is one that the
+/// return's trigger cannot write, so the books are marked for the balance correction, which writes it. Veda
+/// sells us 1,000 on 05/04 and is given our debit note of 200 on 10/04; his goods sent back on 20/04 with his
+/// credit note (300) are set for 100 against the note, where both stand in his debit and the return takes
+/// nothing: the note used 0. Once another program takes the credit note away, the return takes 100 from the
+/// note: the books are marked, and the correction gives the note 100.
+TEST(RareAccounts, AReturnTurnedWhileSetAgainstANoteLeavesTheNotesFigureToTheCorrection) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved note =
+        books.debit_note_to(veda, "2025-04-10", books.expense("Rebate")).amount(200).save();
+    const samples::Saved back = books.purchase_return(veda, "2025-04-20").line("Zinc", 3, 100).save();
+    db.insert("rct_det", {{"vrec_type", 'R'},
+                          {"v_rec_no", back.key},
+                          {"sorc_type", 'R'},
+                          {"sorc_rec", note.key},
+                          {"amount", 100}});
+    stock::cor_bal(company.year());
+    const auto used = [&] {
+        return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key});
+    };
+    ASSERT_EQ(used(), 0_d);
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+    stock::cor_bal(company.year());
+    EXPECT_EQ(used(), 100_d);
 }
 
 } // namespace
