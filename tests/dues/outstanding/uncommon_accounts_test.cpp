@@ -2594,6 +2594,20 @@ TEST(RareAccounts, MoneySetAgainstAReturnCreditedLaterStandsOnAccountFromThen) {
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Goods sent back to `supplier` on 20/04 (300) with his credit note, that another program set for 100
+/// against his `item` of kind `item_type`, the figures written by a correction.
+samples::Saved sent_back_and_set_against(TestCompany& company, samples::Books& books, int supplier,
+                                         char item_type, const samples::Saved& item) {
+    const samples::Saved back = books.purchase_return(supplier, "2025-04-20").line("Zinc", 3, 100).save();
+    company.db().insert("rct_det", {{"vrec_type", 'R'},
+                                    {"v_rec_no", back.key},
+                                    {"sorc_type", item_type},
+                                    {"sorc_rec", item.key},
+                                    {"amount", 100}});
+    stock::cor_bal(company.year());
+    return back;
+}
+
 /// A return that another program set against an item, turned by another program: what it takes from the item
 /// follows where it now posts its party, at once. Veda sells us 1,000 on 05/04 and is billed 400 on 06/04;
 /// his goods sent back on 20/04 with his credit note (300) are set for 100 against our bill to him, where the
@@ -2609,13 +2623,7 @@ TEST(RareAccounts, AReturnSetAgainstABillTakesFromItAsItsCreditNoteComesAndGoes)
     const int veda = books.supplier("Veda", {{"balmthd", "B"}});
     books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
     const samples::Saved bill = books.sale(veda, "2025-04-06").line("Zinc", 4, 100).save();
-    const samples::Saved back = books.purchase_return(veda, "2025-04-20").line("Zinc", 3, 100).save();
-    db.insert("rct_det", {{"vrec_type", 'R'},
-                          {"v_rec_no", back.key},
-                          {"sorc_type", 'S'},
-                          {"sorc_rec", bill.key},
-                          {"amount", 100}});
-    stock::cor_bal(company.year());
+    const samples::Saved back = sent_back_and_set_against(company, books, veda, 'S', bill);
     const auto figure = [&](const char* sql, int key) { return db.value<Decimal>(sql, {key}); };
     for (const auto& [credit, cn_date, paid, used] :
          {std::tuple(0, "", 100_d, 0_d), {1, "20250420", 0_d, 100_d}}) {
@@ -2644,13 +2652,7 @@ TEST(RareAccounts, AReturnTurnedWhileSetAgainstANoteLeavesTheNotesFigureToTheCor
     books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
     const samples::Saved note =
         books.debit_note_to(veda, "2025-04-10", books.expense("Rebate")).amount(200).save();
-    const samples::Saved back = books.purchase_return(veda, "2025-04-20").line("Zinc", 3, 100).save();
-    db.insert("rct_det", {{"vrec_type", 'R'},
-                          {"v_rec_no", back.key},
-                          {"sorc_type", 'R'},
-                          {"sorc_rec", note.key},
-                          {"amount", 100}});
-    stock::cor_bal(company.year());
+    const samples::Saved back = sent_back_and_set_against(company, books, veda, 'R', note);
     const auto used = [&] {
         return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key});
     };
