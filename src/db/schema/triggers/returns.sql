@@ -144,6 +144,8 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
 -- party's items. Only a change of the cancel mark or of the party is weighed further.
 CREATE TRIGGER cancel_return1 BEFORE UPDATE ON return1 FOR EACH ROW
 BEGIN
+    -- Whether the change writes the used figure itself, before this trigger moves it.
+    DECLARE figure_written BOOL DEFAULT NOT NEW.adj_amt <=> OLD.adj_amt;
     -- A change of what its broken goods count takes them out of the broken stock as it stood, while the
     -- table still holds the row as it was; `update_return1` puts them back as it stands.
     IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
@@ -194,9 +196,10 @@ BEGIN
     -- return stands on another side of its party's account (`return_side`): what other documents set against
     -- it takes from it, or stands on account, as the rule tells before and after the change, and its figure
     -- follows at once; a move to another party above has let all of it go. A credit note has used its own
-    -- splits, on items or as its advance, and any other note none of them.
+    -- splits, on items or as its advance, and any other note none of them. A writer that sets the figure in
+    -- the same change (the year's carry bringing a copy up to date) has worked it out itself.
     IF @splits_moved IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
-       AND NOT NEW.status <=> 'X' AND NOT OLD.status <=> 'X' THEN
+       AND NOT NEW.status <=> 'X' AND NOT OLD.status <=> 'X' AND NOT figure_written THEN
         IF NEW.ledcode <=> OLD.ledcode
            AND NOT return_side(NEW.salepur, NEW.credit_nt, NEW.eff_ac, NEW.with_bill)
                    <=> return_side(OLD.salepur, OLD.credit_nt, OLD.eff_ac, OLD.with_bill)
