@@ -4512,3 +4512,67 @@ TEST_F(Upgrade, MoneyOfAPartyMarkedBillByBillByAnotherProgramIsMarkedForCorrecti
     db.exec("UPDATE led_dbf SET opbal = 0 WHERE ledcode = ?", {chetan});
     EXPECT_EQ(marked_after_step(), 1);
 }
+
+/// Books holding a live return of goods whose used figure is not what the money set against it takes, as
+/// earlier versions left it where another program gave the return its credit note or took it away, are
+/// corrected once at their next opening. Our payment of 24.32 to Veda against goods sent back to him with his
+/// credit note takes nothing (it stands on the return's side): used 0 marks nothing and 24.32 marks; without
+/// the credit note it takes: 24.32 marks nothing and 0 marks, and a journal's line debiting him likewise.
+/// Asha's receipt of 24.32 against her return credited to her marks at 24.32; with the credit note kept from
+/// the accounts, at 0. A cancelled return, and another party's payment, which takes nothing, mark nothing.
+/// The step changes no row.
+TEST_F(Upgrade, ReturnsUsedApartFromWhatTheirSplitsTakeAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("returns_used_apart_from_their_splits", "correct_balances");
+    };
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}});
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    const int ravi = db.insert("led_dbf", {{"ledname", "Ravi"}, {"balmthd", "B"}, {"org_group", "31"}});
+    struct Case {
+        const char* what;
+        int party;
+        char kind;
+        int credit;
+        const char* eff_ac;
+        const char* status;
+        char money; ///< 'O' a payment, 'I' a receipt, 'D' a journal's line debiting the party
+        int payer;
+        const char* used;
+        int marked;
+    };
+    const std::array cases{
+        Case{"paid on the return's side", veda, 'P', 1, "Y", "", 'O', veda, "0", 0},
+        Case{"paid on its side, used", veda, 'P', 1, "Y", "", 'O', veda, "24.32", 1},
+        Case{"paid, no credit note", veda, 'P', 0, "Y", "", 'O', veda, "24.32", 0},
+        Case{"paid, no credit note, unused", veda, 'P', 0, "Y", "", 'O', veda, "0", 1},
+        Case{"a line, no credit note, unused", veda, 'P', 0, "Y", "", 'D', veda, "0", 1},
+        Case{"received on her return's side, used", asha, 'S', 1, "Y", "", 'I', asha, "24.32", 1},
+        Case{"received, kept from the accounts", asha, 'S', 1, "N", "", 'I', asha, "24.32", 0},
+        Case{"received, kept from the accounts, unused", asha, 'S', 1, "N", "", 'I', asha, "0", 1},
+        Case{"cancelled", veda, 'P', 0, "Y", "X", 'O', veda, "0", 0},
+        Case{"another party's payment", veda, 'P', 0, "Y", "", 'O', ravi, "0", 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int back = db.insert("return1", {{"ledcode", each.party},
+                                               {"salepur", each.kind},
+                                               {"credit_nt", each.credit},
+                                               {"eff_ac", each.eff_ac},
+                                               {"status", each.status},
+                                               {"adj_amt", each.used}});
+        const bool by_line = each.money == 'D';
+        const int settler =
+            by_line ? db.insert("vouchar", {{"ledcode", each.payer}, {"cr_dr", 'D'}, {"amount", "24.32"}})
+                    : db.insert("draft", {{"dd_nature", each.money},
+                                          {each.money == 'O' ? "paid_to" : "paid_by", each.payer}});
+        db.insert("rct_det", {{"vrec_type", by_line ? 'V' : 'D'},
+                              {"v_rec_no", settler},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", back},
+                              {"amount", "24.32"}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec("UPDATE return1 SET adj_amt = 0, status = 'X' WHERE return_no = ?", {back});
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), static_cast<int>(cases.size()));
+}

@@ -2468,8 +2468,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.set_credit_notes_on_their_items_side();
     run.turn_drafts_for_their_party();
     run.cancel_purchases_holding_their_splits();
-    // Not yet `set_money_on_its_returns_side`: a return whose credit note another program takes away turns
-    // what is set against it into a split that takes, and its stored figure waits for the correction.
+    run.set_money_on_its_returns_side();
     run.set_money_on_other_parties_openings();
     run.set_money_on_other_parties_lines();
     run.set_credit_notes_of_the_other_shapes();

@@ -3378,5 +3378,222 @@ TEST(RareAccounts, AVoucherLineMovedToAnotherPartyIsSettledByNoneOfItsFormerPart
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Money that another program set against a return of goods, by a payment, a receipt or a journal's line, and
+/// the return, one of each party, billed or bought on 05/04 at 1,000 with 300 of it back on 20/04, credited
+/// or taken back without a credit note.
+struct MoneyOnAReturn {
+    int party = 0;
+    samples::Saved back;
+};
+
+MoneyOnAReturn money_set_against_a_return(db::Connection& db, samples::Books& books, const char* name,
+                                          bool supplier, Decimal amount, bool by_line, bool credited = true) {
+    MoneyOnAReturn made{.party = supplier ? books.supplier(name, {{"balmthd", "B"}})
+                                          : books.customer(name, {{"balmthd", "B"}})};
+    if (supplier) {
+        books.purchase(made.party, "2025-04-05").line("Zinc", 10, 100).save();
+        made.back = books.purchase_return(made.party, "2025-04-20").line("Zinc", 3, 100).save();
+    } else {
+        books.sale(made.party, "2025-04-05").line("Zinc", 10, 100).save();
+        made.back = books.sale_return(made.party, "2025-04-20").line("Zinc", 3, 100).save();
+    }
+    if (!credited)
+        db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {made.back.key});
+    if (by_line) {
+        // A journal of 10/05 debiting the supplier, or crediting the customer, against a rebate.
+        samples::Entry journal = books.voucher("2025-05-10");
+        const int rebate = books.expense(QString(name) + " Rebate");
+        (supplier ? journal.debit(made.party, amount).credit(rebate, amount)
+                  : journal.debit(rebate, amount).credit(made.party, amount))
+            .save();
+        const int line = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {made.party});
+        db.exec("DELETE FROM rct_det WHERE vrec_type = 'V' AND v_rec_no = ?", {line});
+        db.insert("rct_det", {{"vrec_type", 'V'},
+                              {"v_rec_no", line},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", made.back.key},
+                              {"amount", amount}});
+    } else {
+        const samples::Saved money = supplier ? books.payment(made.party, "2025-05-10", amount).save()
+                                              : books.receipt(made.party, "2025-05-10", amount).save();
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {made.back.key, money.key});
+    }
+    return made;
+}
+
+Decimal used_by(db::Connection& db, const samples::Saved& back) {
+    return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {back.key});
+}
+
+/// A return whose credit note another program takes away reaches no account, and the money set against it on
+/// what was its own side of the party's account takes from it from then on, its stored figure at once. Veda
+/// sells us 1,000 on 05/04 and takes back 300 on 20/04, credited; a journal of 10/05 debits him 24.32 and its
+/// line is set against the return, where it takes nothing: owed 700 on 30/04 and 675.68 from 10/05. Once the
+/// credit note is taken away (no credit mark, no day), he is owed 1,000 on 30/04 and 975.68 from 10/05, and
+/// the return has used 24.32, where it stayed at 0 until the correction. Wira, as Veda, is paid 100 against
+/// his return: 1,000 and 900, used 100. Asha, billed 1,000 and bringing 300 back, pays 100 against her
+/// return: she owed 600 from 10/05, and with the credit note taken away 1,000 on 30/04 and 900 from 10/05,
+/// used 100. Cara, as Asha, keeps her credit note, but another program keeps it from the accounts: 1,000 and
+/// 900 too.
+TEST(RareAccounts, MoneySetAgainstAReturnWhoseCreditNoteIsTakenAwayTakesFromIt) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const MoneyOnAReturn veda = money_set_against_a_return(db, books, "Veda", true, Decimal("24.32"), true);
+    const MoneyOnAReturn wira = money_set_against_a_return(db, books, "Wira", true, 100_d, false);
+    const MoneyOnAReturn asha = money_set_against_a_return(db, books, "Asha", false, 100_d, false);
+    const MoneyOnAReturn cara = money_set_against_a_return(db, books, "Cara", false, 100_d, false);
+    {
+        SCOPED_TRACE("credited");
+        const Year year = company.year();
+        expect_owed(year, {{"Veda", veda.party, true, "2025-04-30", 700_d},
+                           {"Veda", veda.party, true, "2025-05-31", Decimal("675.68")},
+                           {"Asha", asha.party, false, "2025-05-31", 600_d}});
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    for (const MoneyOnAReturn* taken : {&veda, &wira, &asha})
+        db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {taken->back.key});
+    db.exec("UPDATE return1 SET eff_ac = 'N' WHERE return_no = ?", {cara.back.key});
+    // Every figure that the turns move stands right at once, so the books wait for no correction.
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0);
+
+    EXPECT_EQ(used_by(db, veda.back), Decimal("24.32"));
+    for (const MoneyOnAReturn* taken : {&wira, &asha, &cara})
+        EXPECT_EQ(used_by(db, taken->back), 100_d);
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_balances(year,
+                    {{"Veda", veda.party, {{"2025-04-30", -1000_d}, {"2025-05-31", Decimal("-975.68")}}},
+                     {"Wira", wira.party, {{"2025-04-30", -1000_d}, {"2025-05-31", -900_d}}},
+                     {"Asha", asha.party, {{"2025-04-30", 1000_d}, {"2025-05-31", 900_d}}},
+                     {"Cara", cara.party, {{"2025-04-30", 1000_d}, {"2026-03-31", 900_d}}}});
+    expect_owed(year, {{"Veda", veda.party, true, "2025-04-30", 1000_d},
+                       {"Veda", veda.party, true, "2025-05-31", Decimal("975.68")},
+                       {"Wira", wira.party, true, "2025-05-31", 900_d},
+                       {"Asha", asha.party, false, "2025-04-30", 1000_d},
+                       {"Asha", asha.party, false, "2025-05-31", 900_d},
+                       {"Cara", cara.party, false, "2026-03-31", 900_d}});
+    EXPECT_EQ(used_by(db, veda.back), Decimal("24.32"));
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// The other way round: a return that another program credits after money was set against it while it
+/// reached no account. Veda sells us 1,000 on 05/04 and takes back 300 on 20/04 without his credit note; a
+/// journal of 10/05 debits him 24.32 against the return, which takes it: owed 975.68 on 31/05. Another
+/// program then gives the return his credit note of 15/06: the line stands on the return's own side of his
+/// account and takes nothing, the return has used 0 at once (24.32 until the correction), and he is owed
+/// 975.68 on 14/06 and 675.68 from 15/06. Asha, billed 1,000 with 300 brought back uncredited, pays 100
+/// against her return on 10/05: 900 on 14/06, and with her credit note of 15/06 600 from then on, the return
+/// used 0 where it held 100.
+TEST(RareAccounts, MoneySetAgainstAReturnCreditedLaterStandsOnAccountFromThen) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const std::vector<MoneyOnAReturn> given{
+        money_set_against_a_return(db, books, "Veda", true, Decimal("24.32"), true, /*credited=*/false),
+        money_set_against_a_return(db, books, "Asha", false, 100_d, false, /*credited=*/false)};
+    // What the splits take from the returns, as another program leaves it to the correction.
+    stock::cor_bal(company.year());
+    ASSERT_EQ(used_by(db, given[0].back), Decimal("24.32"));
+    ASSERT_EQ(used_by(db, given[1].back), 100_d);
+    {
+        SCOPED_TRACE("without the credit note");
+        const Year year = company.year();
+        expect_owed(year, {{"Veda", given[0].party, true, "2025-05-31", Decimal("975.68")},
+                           {"Asha", given[1].party, false, "2025-05-31", 900_d}});
+    }
+    for (const MoneyOnAReturn& made : given)
+        db.exec("UPDATE return1 SET credit_nt = 1, cn_date = '20250615' WHERE return_no = ?",
+                {made.back.key});
+
+    for (const MoneyOnAReturn& made : given)
+        EXPECT_EQ(used_by(db, made.back), 0_d);
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_every_month_agrees(year);
+    expect_balances(
+        year,
+        {{"Veda", given[0].party, {{"2025-06-14", Decimal("-975.68")}, {"2025-06-15", Decimal("-675.68")}}},
+         {"Asha", given[1].party, {{"2025-06-14", 900_d}, {"2025-06-15", 600_d}}}});
+    expect_owed(year, {{"Veda", given[0].party, true, "2025-06-14", Decimal("975.68")},
+                       {"Veda", given[0].party, true, "2025-06-30", Decimal("675.68")},
+                       {"Asha", given[1].party, false, "2025-06-14", 900_d},
+                       {"Asha", given[1].party, false, "2025-06-30", 600_d}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// Goods sent back to `supplier` on 20/04 (300) with his credit note, that another program set for 100
+/// against his `item` of kind `item_type`, the figures written by a correction.
+samples::Saved sent_back_and_set_against(TestCompany& company, samples::Books& books, int supplier,
+                                         char item_type, const samples::Saved& item) {
+    const samples::Saved back = books.purchase_return(supplier, "2025-04-20").line("Zinc", 3, 100).save();
+    company.db().insert("rct_det", {{"vrec_type", 'R'},
+                                    {"v_rec_no", back.key},
+                                    {"sorc_type", item_type},
+                                    {"sorc_rec", item.key},
+                                    {"amount", 100}});
+    stock::cor_bal(company.year());
+    return back;
+}
+
+/// A return that another program set against an item, turned by another program: what it takes from the item
+/// follows where it now posts its party, at once. Veda sells us 1,000 on 05/04 and is billed 400 on 06/04;
+/// his goods sent back on 20/04 with his credit note (300) are set for 100 against our bill to him, where the
+/// return stands on the bill's side of his account and takes nothing: the bill is paid 0 and the return, a
+/// credit note, has used its 100. Once another program takes the credit note away, the return reaches no
+/// account and takes 100 from the bill, and it is no credit note that uses its splits: paid 100, used 0, as
+/// the correction has them (before, the bill stayed at 0 and the return at 100). Given back, paid 0 and used
+/// 100.
+TEST(RareAccounts, AReturnSetAgainstABillTakesFromItAsItsCreditNoteComesAndGoes) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved bill = books.sale(veda, "2025-04-06").line("Zinc", 4, 100).save();
+    const samples::Saved back = sent_back_and_set_against(company, books, veda, 'S', bill);
+    const auto figure = [&](const char* sql, int key) { return db.value<Decimal>(sql, {key}); };
+    for (const auto& [credit, cn_date, paid, used] :
+         {std::tuple(0, "", 100_d, 0_d), {1, "20250420", 0_d, 100_d}}) {
+        SCOPED_TRACE(credit ? "credited again" : "its credit note taken away");
+        db.exec("UPDATE return1 SET credit_nt = ?, cn_date = ? WHERE return_no = ?",
+                {credit, cn_date, back.key});
+        EXPECT_EQ(figure("SELECT paid_amt FROM c_order WHERE order_no = ?", bill.key), paid);
+        EXPECT_EQ(figure("SELECT adj_amt FROM return1 WHERE return_no = ?", back.key), used);
+        const samples::Figures kept = samples::stored_figures(db);
+        stock::cor_bal(company.year());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    }
+}
+
+/// A return turned by another program while it is set against a note: the note's figure is one that the
+/// return's trigger cannot write, so the books are marked for the balance correction, which writes it. Veda
+/// sells us 1,000 on 05/04 and is given our debit note of 200 on 10/04; his goods sent back on 20/04 with his
+/// credit note (300) are set for 100 against the note, where both stand in his debit and the return takes
+/// nothing: the note used 0. Once another program takes the credit note away, the return takes 100 from the
+/// note: the books are marked, and the correction gives the note 100.
+TEST(RareAccounts, AReturnTurnedWhileSetAgainstANoteLeavesTheNotesFigureToTheCorrection) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved note =
+        books.debit_note_to(veda, "2025-04-10", books.expense("Rebate")).amount(200).save();
+    const samples::Saved back = sent_back_and_set_against(company, books, veda, 'R', note);
+    const auto used = [&] {
+        return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key});
+    };
+    ASSERT_EQ(used(), 0_d);
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+    stock::cor_bal(company.year());
+    EXPECT_EQ(used(), 100_d);
+}
+
 } // namespace
 } // namespace outstanding

@@ -152,15 +152,20 @@ BEGIN
 END//
 
 -- The same for a note turned into the other kind on the party it keeps (a credit note into a debit note, or
--- one from a company into one to a party): its splits come off their items as its former kind and credit
--- mark told, and go on as it stands.
-CREATE PROCEDURE turn_note_splits_on_items(note INT, former_kind CHAR(1), former_credit INT, party INT)
+-- one from a company into one to a party), or a return given or robbed of its credit note: its splits come off
+-- their items as its former kind, credit mark and side (`return_side`) told, and go on as it stands.
+CREATE PROCEDURE turn_note_splits_on_items(note INT, former_kind CHAR(1), former_credit INT, former_side CHAR(1),
+                                           party INT)
 BEGIN
     SET @former_note_kind = former_kind;
     SET @former_note_credit = former_credit;
+    SET @return_side_of = note;
+    SET @return_side_as = COALESCE(former_side, '');
     CALL take_splits_off_items_as_they_stood('R', note, '', party);
     SET @former_note_kind = NULL;
     SET @former_note_credit = NULL;
+    SET @return_side_of = NULL;
+    SET @return_side_as = NULL;
     CALL move_splits_on_items('R', note, 1);
 END//
 
@@ -486,15 +491,10 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
         WHEN 'L' THEN (SELECT opening_of_no_side(side_owner.opbalnat, side_owner.org_group)
                        FROM led_dbf side_owner WHERE side_owner.ledcode = item)
         WHEN 'V' THEN (SELECT side_line.cr_dr FROM vouchar side_line WHERE side_line.v_rec_no = item)
-        WHEN 'R' THEN (SELECT CASE WHEN side_note.salepur IN ('L', 'X')
-                                   THEN IF((side_note.salepur = 'X') = (side_note.credit_nt = 1), 'C', 'D')
-                                   WHEN side_note.salepur = 'J' AND side_note.with_bill <> 'Y'
-                                        OR side_note.salepur IN ('S', 'C') AND side_note.credit_nt = 1
-                                           AND side_note.eff_ac = 'Y' THEN 'C'
-                                   WHEN side_note.salepur = 'K'
-                                        OR side_note.salepur IN ('P', 'M') AND side_note.credit_nt = 1 THEN 'D'
-                                   END
-                       FROM return1 side_note WHERE side_note.return_no = item)
+        WHEN 'R' THEN IF(item <=> @return_side_of, NULLIF(@return_side_as, ''),
+                         (SELECT return_side(side_note.salepur, side_note.credit_nt, side_note.eff_ac,
+                                             side_note.with_bill)
+                          FROM return1 side_note WHERE side_note.return_no = item))
     END//
 
 -- Whether a purchase's split against an item of kind `item_kind` stands on that item's own side of the party's
@@ -508,6 +508,36 @@ CREATE FUNCTION purchase_split_on_items_side(item_kind CHAR(1), item INT) RETURN
 CREATE FUNCTION purchase_paid_by_own_splits(settler INT) RETURNS DECIMAL(18,2) READS SQL DATA
     RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE vrec_type = 'P' AND v_rec_no = settler
                                                           AND NOT purchase_split_on_items_side(sorc_type, sorc_rec))//
+
+-- Where a note or return of kind `kind` with these marks posts its party (`item_side`): a note ours to him
+-- crediting him as a company's debit note does, ours of debit or a company's credit note debiting him; goods
+-- back from a customer with her credit note reaching the accounts crediting her, goods sent back to a supplier
+-- with his credit note debiting him; NULL for a return that reaches no account. While a return's trigger weighs
+-- it as it stood or as it is about to stand, `@return_side_of` names it and `@return_side_as` gives that side
+-- ('' for none), which its row does not yet or no longer hold.
+CREATE FUNCTION return_side(kind CHAR(1), credit_nt INT, eff_ac CHAR(1), with_bill CHAR(1)) RETURNS CHAR(1)
+    DETERMINISTIC
+    RETURN CASE WHEN kind IN ('L', 'X') THEN IF((kind = 'X') = (credit_nt = 1), 'C', 'D')
+                WHEN kind = 'J' AND with_bill <> 'Y' OR kind IN ('S', 'C') AND credit_nt = 1 AND eff_ac = 'Y'
+                    THEN 'C'
+                WHEN kind = 'K' OR kind IN ('P', 'M') AND credit_nt = 1 THEN 'D'
+           END//
+
+-- What the splits of other documents against a note or return take from it (`split_takes_from_item`), with
+-- the note or return standing on `side` ('' for none) whatever its row holds: as it stood or as it is about
+-- to stand, while its own trigger weighs a change of its side.
+CREATE FUNCTION splits_taken_on_side(note INT, side CHAR(1)) RETURNS DECIMAL(18,2) READS SQL DATA
+BEGIN
+    DECLARE taken DECIMAL(18,2);
+    SET @return_side_of = note;
+    SET @return_side_as = COALESCE(side, '');
+    SET taken = (SELECT COALESCE(SUM(amount), 0) FROM rct_det
+                 WHERE sorc_type = 'R' AND sorc_rec = note
+                   AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec));
+    SET @return_side_of = NULL;
+    SET @return_side_as = NULL;
+    RETURN taken;
+END//
 
 -- The part of `split_takes_from_item` that the kinds of the split's document and item tell, whoever their
 -- parties: for a bill or purchase being moved to another party, whose former party's documents' splits

@@ -107,20 +107,30 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
             END IF;
         END IF;
         -- Turned by another program into the other kind of note on the party it keeps (a credit note into a
-        -- debit note, or one from a company into one to a party), its splits and those set against it take from
-        -- their items as it now stands. Its own splits come off the bills, purchases and openings as its former
-        -- kind told and go on as it stands (`turn_note_splits_on_items`); its own figure, and another note's,
-        -- the server lets no trigger of a note write: those follow at the next opening (`balances_wait`). This
-        -- system's note window lets the splits go before it saves the kind, so that the trigger finds none.
+        -- debit note, or one from a company into one to a party), or a return given its credit note or robbed
+        -- of it, its splits and those set against it take from their items as it now stands. Its own splits
+        -- come off the bills, purchases and openings as its former kind and side told and go on as it stands
+        -- (`turn_note_splits_on_items`); its own figure `cancel_return1` has set. Another note's the server lets
+        -- no trigger of a note write: it follows at the next opening (`balances_wait`), as the figures that its
+        -- splits under other letters raised. A note, whose turns were left to that correction before, marks
+        -- the books still. This system's note window lets the splits go before it saves the kind, so that the
+        -- trigger finds none.
         IF NOT NEW.status <=> 'X' AND NOT OLD.status <=> 'X' AND NEW.ledcode <=> OLD.ledcode
-           AND NOT (NEW.credit_nt, NEW.salepur) <=> (OLD.credit_nt, OLD.salepur) AND @splits_moved IS NULL
+           AND NOT (NEW.credit_nt, NEW.salepur, return_side(NEW.salepur, NEW.credit_nt, NEW.eff_ac, NEW.with_bill))
+                   <=> (OLD.credit_nt, OLD.salepur, return_side(OLD.salepur, OLD.credit_nt, OLD.eff_ac, OLD.with_bill))
+           AND @splits_moved IS NULL
            AND (EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.return_no AND vrec_type IN ('R', 'B', 'C'))
                 OR EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = NEW.return_no AND sorc_type = 'R')) THEN
+            CALL splits_of_other_letters_wait('R', NEW.return_no);
             IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.return_no AND vrec_type = 'R'
                                                AND sorc_type <> 'A') THEN
-                CALL turn_note_splits_on_items(NEW.return_no, OLD.salepur, OLD.credit_nt, OLD.ledcode);
+                CALL turn_note_splits_on_items(NEW.return_no, OLD.salepur, OLD.credit_nt,
+                                               return_side(OLD.salepur, OLD.credit_nt, OLD.eff_ac, OLD.with_bill),
+                                               OLD.ledcode);
             END IF;
-            CALL balances_wait();
+            IF 'L' IN (NEW.salepur, OLD.salepur) OR 'X' IN (NEW.salepur, OLD.salepur) THEN
+                CALL balances_wait();
+            END IF;
         END IF;
     END IF//
 
@@ -135,6 +145,8 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
 -- (`splits_taken_from_party`). Only a change of the cancel mark or of the party is weighed further.
 CREATE TRIGGER cancel_return1 BEFORE UPDATE ON return1 FOR EACH ROW
 BEGIN
+    -- Whether the change writes the used figure itself, before this trigger moves it.
+    DECLARE figure_written BOOL DEFAULT NOT NEW.adj_amt <=> OLD.adj_amt;
     -- A change of what its broken goods count takes them out of the broken stock as it stood, while the
     -- table still holds the row as it was; `update_return1` puts them back as it stands.
     IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
@@ -180,6 +192,28 @@ BEGIN
                     SET NEW.adj_amt = NEW.adj_amt + IF(NEW.credit_nt = 1, splits_of('R', OLD.return_no), 0);
                 END IF;
             END IF;
+        END IF;
+    END IF;
+    -- Given its credit note by another program, or robbed of it, or turned into another kind, a live note or
+    -- return stands on another side of its party's account (`return_side`): what other documents set against
+    -- it takes from it, or stands on account, as the rule tells before and after the change, and its figure
+    -- follows at once; a move to another party above has let all of it go. A credit note has used its own
+    -- splits, on items or as its advance, and any other note none of them. A writer that sets the figure in
+    -- the same change (the year's carry bringing a copy up to date) has worked it out itself.
+    IF @splits_moved IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+       AND NOT NEW.status <=> 'X' AND NOT OLD.status <=> 'X' AND NOT figure_written THEN
+        IF NEW.ledcode <=> OLD.ledcode
+           AND NOT return_side(NEW.salepur, NEW.credit_nt, NEW.eff_ac, NEW.with_bill)
+                   <=> return_side(OLD.salepur, OLD.credit_nt, OLD.eff_ac, OLD.with_bill)
+           AND EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.return_no AND sorc_type = 'R') THEN
+            SET NEW.adj_amt = NEW.adj_amt
+                              + splits_taken_on_side(OLD.return_no, return_side(NEW.salepur, NEW.credit_nt,
+                                                                                NEW.eff_ac, NEW.with_bill))
+                              - splits_taken_on_side(OLD.return_no, return_side(OLD.salepur, OLD.credit_nt,
+                                                                                OLD.eff_ac, OLD.with_bill));
+        END IF;
+        IF NOT (NEW.credit_nt <=> 1) <=> (OLD.credit_nt <=> 1) THEN
+            SET NEW.adj_amt = NEW.adj_amt + IF(NEW.credit_nt <=> 1, 1, -1) * splits_of('R', OLD.return_no);
         END IF;
     END IF;
 END//
