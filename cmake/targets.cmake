@@ -84,15 +84,21 @@ endfunction()
 set(DUNMARROW_TEST_SHARDS 6 CACHE STRING "Processes that share each test program's tests under CTest")
 
 # dunmarrow_tests(posting_tests posting_ui): a test program of the folder's files, run by CTest in shards.
+# A program whose tests take long as a whole asks for more of them: dunmarrow_tests(NAME SHARDS 12 deps...).
 function(dunmarrow_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "")
+    set(shards ${DUNMARROW_TEST_SHARDS})
+    if(arg_SHARDS)
+        set(shards ${arg_SHARDS})
+    endif()
     _dunmarrow_sources(sources ${CMAKE_CURRENT_SOURCE_DIR})
     add_executable(${name} ${sources})
-    _dunmarrow_use(${name} test_settings test_main ${ARGN})
-    math(EXPR last "${DUNMARROW_TEST_SHARDS} - 1")
+    _dunmarrow_use(${name} test_settings test_main ${arg_UNPARSED_ARGUMENTS})
+    math(EXPR last "${shards} - 1")
     foreach(shard RANGE ${last})
         add_test(NAME ${name}/${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
         set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT 900
-            ENVIRONMENT "GTEST_TOTAL_SHARDS=${DUNMARROW_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
     endforeach()
 endfunction()
 
