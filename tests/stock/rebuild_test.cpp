@@ -2574,7 +2574,7 @@ TEST_F(BalanceCorrection, ADebitNoteFromThePartyPaysTheBillItIsSetAgainst) {
 TEST_F(StockRebuild, GoodsTakenApartAsTheyComeBackAreNoOtherLinesOfTheirDay) {
     const int kit = books.item("Kit"), cap = books.item("Cap");
     db.insert("itemformula", {{"f_item_code", kit}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
-    for (const int method : {0, 6, -1}) {
+    for (const int method : {0, 6, batch_wise_stock}) {
         SCOPED_TRACE(method);
         for (const char* table : {"c_order", "c_order1", "return1", "return2", "purchase", "bpurchase",
                                   "purch1", "bpurch1", "c_order3", "batch_stock", "conv_stk"})
@@ -2667,6 +2667,71 @@ TEST_F(StockRebuild, ByBatchNumberAConversionTakesApartGoodsOfAnyPrice) {
     EXPECT_EQ(figures(), regenerated);
     check();
     EXPECT_EQ(figures(), regenerated);
+}
+
+// Another program's statements that change purchase lines, their twins or a sale's draws while they read the
+// item table, the twins or the batches run, where the server refused each of them as the lines' triggers
+// wrote what the statement read: what a trigger cannot write waits for the stock correction at the next
+// opening, which the statement marks, under every method of keeping stock. 30 bought as C1 on 01/04 and 10
+// as C2 on 02/04, 10 sold from C1 on 03/04: C1 20, C2 10, the item 30 on both sides. After each statement
+// and the next opening: C1's quantity made 40 through a join with its item (C1 30, the item 40), on the line
+// and its twin in one statement (the same), C1's remainder set to 25 through a join with its twin (the
+// remainder is what the line leaves: C1 20, the item 30), C2 deleted through a join with its item (the item
+// 20), the sale's draw deleted through a join with its batch (the correction draws the sale again: C1 20, the
+// item 30). Then a rebuild changes nothing.
+TEST_F(StockRebuild, AnotherProgramsStatementsReadingTheItemsOrBatchesRunAndStandAfterTheNextOpening) {
+    struct Statement {
+        const char* name;
+        const char* sql; ///< on C1 `{c1}`, C2 `{c2}` and the sale line `{sold}`
+        const char* c1;  ///< C1 after the next opening, and the item on both sides
+        const char* item;
+    };
+    const Statement statements[] = {
+        {"a line's quantity set through its item",
+         "UPDATE purch1 p JOIN product1 i ON i.item_code = p.item_code SET p.quantity = 40 "
+         "WHERE p.p_rec_no = {c1} AND i.item_code > 0",
+         "30|30", "40|40"},
+        {"a line's and its twin's quantity set in one statement",
+         "UPDATE purch1 p JOIN bpurch1 b ON b.p_rec_no = p.p_rec_no JOIN product1 i ON i.item_code = p.item_code "
+         "SET p.quantity = 40, b.quantity = 40 WHERE p.p_rec_no = {c1}",
+         "30|30", "40|40"},
+        {"a remainder set through its twin",
+         "UPDATE purch1 p JOIN bpurch1 b ON b.p_rec_no = p.p_rec_no SET p.stock = 25, p.stock1 = 25 "
+         "WHERE p.p_rec_no = {c1}",
+         "20|20", "30|30"},
+        {"a line deleted through its item",
+         "DELETE p FROM purch1 p JOIN product1 i ON i.item_code = p.item_code WHERE p.p_rec_no = {c2}",
+         "20|20", "20|20"},
+        {"a draw deleted through its batch",
+         "DELETE d FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+         "WHERE d.rec_type = 'S' AND d.s_rec_no = {sold}",
+         "20|20", "30|30"},
+    };
+    int round = 0;
+    for (const Statement& statement : statements)
+        for (const int method : {0, 6, batch_wise_stock}) {
+            SCOPED_TRACE(std::string(statement.name) + ", method " + std::to_string(method));
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            const int item = books.item("Tin " + QString::number(++round), {{"under", maker}});
+            const int c1 = buy(item, "2025-04-01", 30, 20, "C1");
+            const int c2 = buy(item, "2025-04-02", 10, 20, "C2");
+            const int sold = sale(item, "2025-04-03", 10).from(c1).save().lines[0];
+            check();
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            QString sql = statement.sql;
+            sql.replace("{c1}", QString::number(c1))
+                .replace("{c2}", QString::number(c2))
+                .replace("{sold}", QString::number(sold));
+            db.exec(sql.toStdString());
+            EXPECT_TRUE(correct_marked_stock(company.year()));
+            EXPECT_EQ(left(c1) + ' ' + of_item(item), QString(statement.c1) + ' ' + statement.item);
+            EXPECT_EQ(row("stock", "bpurch1 WHERE p_rec_no = " + std::to_string(c1)),
+                      QString(statement.c1).section('|', 0, 0));
+            EXPECT_EQ(draws(sold), "C1|10");
+            const samples::Figures corrected = samples::stored_figures(db);
+            check();
+            EXPECT_THAT(samples::changed_figures(corrected, samples::stored_figures(db)), IsEmpty());
+        }
 }
 
 } // namespace

@@ -37,6 +37,8 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
         DECLARE resized BOOL DEFAULT
             NOT (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt)
             <=> (OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt, OLD.l_qnt);
+        -- A statement that reads the twin while it changes lines lets no trigger write the twin (`update_stock`).
+        DECLARE CONTINUE HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
 
         IF (NEW.item_code, NEW.casesize, NEW.not_ef_stk) <=> (OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
             -- As a draw does: the remainder moves within the same item, by the difference, in one write.
