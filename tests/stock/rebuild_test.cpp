@@ -2574,7 +2574,7 @@ TEST_F(BalanceCorrection, ADebitNoteFromThePartyPaysTheBillItIsSetAgainst) {
 TEST_F(StockRebuild, GoodsTakenApartAsTheyComeBackAreNoOtherLinesOfTheirDay) {
     const int kit = books.item("Kit"), cap = books.item("Cap");
     db.insert("itemformula", {{"f_item_code", kit}, {"f_qty", 1}, {"r_item_code", cap}, {"r_qty", 2}});
-    for (const int method : {0, 6, batch_wise_stock}) {
+    for (const int method : {0, 6, -1}) {
         SCOPED_TRACE(method);
         for (const char* table : {"c_order", "c_order1", "return1", "return2", "purchase", "bpurchase",
                                   "purch1", "bpurch1", "c_order3", "batch_stock", "conv_stk"})
