@@ -1505,10 +1505,11 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
     cor_stk(company.year(), {.lregen = false});
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check";
-    // Books that their rebuild counted are sound: the upgrades for batches given another item and for broken
-    // stock apart from its returns leave them.
+    // Books that their rebuild counted are sound: the upgrades for batches given another item, for broken
+    // stock apart from its returns and for batches short of their lines leave them.
     for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-        if (step.name.contains("batches_given_another_item") || step.name.contains("broken_stock_apart")) {
+        if (step.name.contains("batches_given_another_item") || step.name.contains("broken_stock_apart") ||
+            step.name.contains("short_of_their_lines")) {
             const int version = db.value<int>("SELECT version FROM schema_version");
             db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
             step.run(db);
@@ -1620,6 +1621,33 @@ TEST_P(RandomRebuilds, AnItemRedrawnFromADayKeepsWhatTheWholeRebuildWrote) {
     EXPECT_GT(moved, 0)
         << "seed " << GetParam()
         << ": no sale line drew on a batch before a day redrawn with another batch to move it onto";
+}
+
+/// Books that their rebuild counted are sound, under the methods of keeping stock by item and by the first
+/// batch, with estimates moving the items on even seeds: the upgrade for batches short of their lines leaves
+/// them.
+TEST_P(RandomRebuilds, TheUpgradeOfBatchesShortOfTheirLinesLeavesBooksTheirRebuildCounted) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = ?", {GetParam() % 2 == 0 ? "Y" : "N"});
+    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
+    run.vary_goods();
+    run.make_every_kind();
+    vary_the_stock_work(run);
+    bring_goods_back_every_way(run);
+    step_through(run);
+    for (const int method : {0, 6}) {
+        SCOPED_TRACE(method);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        cor_stk(company.year(), {.lregen = true});
+        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+            if (step.name.contains("short_of_their_lines")) {
+                const int version = db.value<int>("SELECT version FROM schema_version");
+                db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
+                step.run(db);
+                EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
+                    << "marked by " << step.name.toStdString();
+                db.exec("UPDATE schema_version SET version = ?", {version});
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,
