@@ -2734,5 +2734,35 @@ TEST_F(StockRebuild, AnotherProgramsStatementsReadingTheItemsOrBatchesRunAndStan
         }
 }
 
+// A purchase line's goods changed by another program's plain update on side A alone leave the twin a copy of
+// its line, so that side B's goods ledger reads the goods that the twin's remainder follows. 30 bought as C1
+// on 01/04 on both sides, 10 sold from it on 03/04; its quantity made 40 (or 5 free given, or 2 received
+// short) on the line alone: after the next opening the twin holds 40 (30 and 5 free, 30 and 2 short), its
+// remainder 30 (25, 18) as its line's, where side B's statement closes the batch (a guard). Before, the twin
+// kept 30 with no free or short goods while its remainder followed the line.
+TEST_F(StockRebuild, APurchaseLineChangedOnSideAAloneLeavesItsTwinACopyOfIt) {
+    struct Change {
+        const char* set;
+        const char* twin; ///< the twin's quantity, free goods and goods short, and its remainder
+        int closing;      ///< side B's statement of the batch
+    };
+    const Change changes[] = {{"quantity = 40", "40|||30", 30},
+                              {"free = '5'", "30|5||25", 25},
+                              {"short_qnt = '2'", "30||2|18", 18}};
+    int round = 0;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.set);
+        const int item = books.item("Lead " + QString::number(++round), {{"under", maker}});
+        const int c1 = buy(item, "2025-04-01", 30, 20, "C1");
+        sale(item, "2025-04-03", 10).from(c1).save();
+        check();
+        db.exec(std::string("UPDATE purch1 SET ") + change.set + " WHERE p_rec_no = ?", {c1});
+        correct_marked_stock(company.year());
+        EXPECT_EQ(row("quantity, free, short_qnt, stock", "bpurch1 WHERE p_rec_no = " + std::to_string(c1)),
+                  change.twin);
+        EXPECT_EQ(batch(c1, Side::B).cl_qnt, change.closing);
+    }
+}
+
 } // namespace
 } // namespace stock
