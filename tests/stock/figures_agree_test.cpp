@@ -1353,8 +1353,8 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// purchases made live again or cut by another program after goods were moved out of them, and, where stock
 /// is kept by batch number, draws moved onto another item's batch of the same number; and batch numbers
 /// typed in other letters, broken goods sent back deleted by their saver, a purchase's numbered lines given
-/// another printed price, cancelled bills made live again by their mark and moves and conversions inserted
-/// again by another program.
+/// another printed price, cancelled bills made live again by their mark, moves and conversions inserted
+/// again, and purchase lines changed, written and deleted by another program's plain statements.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1372,6 +1372,8 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.price_numbered_batches_anew();
     run.make_cancelled_bills_live_again();
     run.insert_moves_and_conversions_again();
+    run.change_purchase_lines_as_other_programs();
+    run.insert_and_delete_purchase_lines_as_other_programs();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
