@@ -94,6 +94,11 @@ struct BoughtLine {
 };
 DB_ROW(BoughtLine, p_rec_no, pno, quantity)
 
+/// The bought lines of the kept purchases whose keys are its one parameter.
+const char* const bought_lines =
+    "SELECT p_rec_no, pno, CAST(quantity AS SIGNED) AS quantity FROM purch1 WHERE pno IN (?) AND "
+    "rec_type NOT IN ('O', 'T', 'G', 'J') ORDER BY p_rec_no";
+
 /// A line that names a batch number, by its key.
 struct NumberedLine {
     int key = 0;
@@ -1031,10 +1036,7 @@ std::optional<std::string> RandomRun::delete_a_moved_purchase_line() {
 
 std::optional<std::string> RandomRun::change_a_purchase_line() {
     Dice& dice = changed_line_dice_;
-    const auto lines = rows_of_kept<BoughtLine>(
-        Kind::Purchase,
-        "SELECT p_rec_no, pno, CAST(quantity AS SIGNED) AS quantity FROM purch1 WHERE pno IN (?) AND "
-        "rec_type NOT IN ('O', 'T', 'G', 'J') ORDER BY p_rec_no");
+    const auto lines = rows_of_kept<BoughtLine>(Kind::Purchase, bought_lines);
     if (lines.empty())
         return std::nullopt;
     const BoughtLine line = dice.one_of(lines);
@@ -1055,11 +1057,7 @@ std::optional<std::string> RandomRun::change_a_purchase_line() {
     }
     const bool twin_too = dice.chance(50);
     const bool beside_the_item = dice.chance(30);
-    const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
-    db_.exec("UPDATE schema_version SET correct_stock = 0");
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.kind == Kind::Purchase && document.saved.key == line.pno;
-    });
+    const int mark = leave_to_another_program(line.pno);
     if (beside_the_item)
         db_.exec("UPDATE purch1 p JOIN product1 i ON i.item_code = p.item_code" +
                      std::string(twin_too ? " JOIN bpurch1 b ON b.p_rec_no = p.p_rec_no" : "") + " SET p." +
@@ -1079,18 +1077,11 @@ std::optional<std::string> RandomRun::change_a_purchase_line() {
 
 std::optional<std::string> RandomRun::insert_or_delete_a_purchase_line() {
     Dice& dice = raw_line_dice_;
-    const auto lines = rows_of_kept<BoughtLine>(
-        Kind::Purchase,
-        "SELECT p_rec_no, pno, CAST(quantity AS SIGNED) AS quantity FROM purch1 WHERE pno IN (?) AND "
-        "rec_type NOT IN ('O', 'T', 'G', 'J') ORDER BY p_rec_no");
+    const auto lines = rows_of_kept<BoughtLine>(Kind::Purchase, bought_lines);
     if (lines.empty())
         return std::nullopt;
     const BoughtLine line = dice.one_of(lines);
-    const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
-    db_.exec("UPDATE schema_version SET correct_stock = 0");
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.kind == Kind::Purchase && document.saved.key == line.pno;
-    });
+    const int mark = leave_to_another_program(line.pno);
     if (dice.chance(50)) {
         db_.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {line.p_rec_no});
         return "removed purchase line " + std::to_string(line.p_rec_no) + " of purchase " +
@@ -1120,6 +1111,15 @@ std::optional<std::string> RandomRun::insert_or_delete_a_purchase_line() {
     return "wrote purchase line " + std::to_string(key) + " of " + std::to_string(quantity) +
            " into purchase " + std::to_string(line.pno) + (twin_too ? " with its twin" : " on side A alone") +
            " by a plain insert" + corrected_as_the_next_opening(mark);
+}
+
+int RandomRun::leave_to_another_program(int purchase) {
+    const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
+    db_.exec("UPDATE schema_version SET correct_stock = 0");
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.kind == Kind::Purchase && document.saved.key == purchase;
+    });
+    return mark;
 }
 
 std::string RandomRun::corrected_as_the_next_opening(int mark_before) {

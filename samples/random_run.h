@@ -654,6 +654,10 @@ private:
     /// One change of `insert_and_delete_purchase_lines_as_other_programs`; none where the run keeps no
     /// purchase line.
     std::optional<std::string> insert_or_delete_a_purchase_line();
+    /// Leaves the kept purchase `purchase` to another program, which the run writes no more, and clears the
+    /// books' mark for the stock correction, so that what the program's change marks is told from what other
+    /// work left: gives the mark as it stood.
+    int leave_to_another_program(int purchase);
     /// Corrects the stock as the next opening does where the books are marked for it, and says so; a mark
     /// that other work left before (`mark_before`) stands.
     std::string corrected_as_the_next_opening(int mark_before);

@@ -1480,6 +1480,20 @@ TEST_P(RandomRebuilds, ReturnsMarkedOnTheirHeaderAloneMoveNoStockOnAnyRoad) {
     EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), IsEmpty());
 }
 
+/// Runs each upgrade step whose name holds one of `names` on books that their rebuild counted, as if they
+/// stood before it, and expects it to mark them for no stock correction.
+void expect_steps_mark_nothing(db::Connection& db, std::initializer_list<const char*> names) {
+    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+        if (std::ranges::any_of(names, [&](const char* name) { return step.name.contains(name); })) {
+            const int version = db.value<int>("SELECT version FROM schema_version");
+            db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
+            step.run(db);
+            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
+                << "marked by " << step.name.toStdString();
+            db.exec("UPDATE schema_version SET version = ?", {version});
+        }
+}
+
 /// Where stock is kept by batch number, that table stands where the batches stand, less what lines sent out
 /// without finding a batch, on books of every kind of goods row (numbered batches, conversions, godown moves,
 /// goods brought back into the batches their sale drew on, goods sent back retail and in cases, lines saved
@@ -1509,16 +1523,8 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check";
     // Books that their rebuild counted are sound: the upgrades for batches given another item, for broken
     // stock apart from its returns and for batches short of their lines leave them.
-    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-        if (step.name.contains("batches_given_another_item") || step.name.contains("broken_stock_apart") ||
-            step.name.contains("short_of_their_lines")) {
-            const int version = db.value<int>("SELECT version FROM schema_version");
-            db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
-            step.run(db);
-            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
-                << "marked by " << step.name.toStdString();
-            db.exec("UPDATE schema_version SET version = ?", {version});
-        }
+    expect_steps_mark_nothing(db,
+                              {"batches_given_another_item", "broken_stock_apart", "short_of_their_lines"});
     const auto by_batch_number = [&] {
         QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
         table.sort();
@@ -1640,15 +1646,7 @@ TEST_P(RandomRebuilds, TheUpgradeOfBatchesShortOfTheirLinesLeavesBooksTheirRebui
         SCOPED_TRACE(method);
         db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
         cor_stk(company.year(), {.lregen = true});
-        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-            if (step.name.contains("short_of_their_lines")) {
-                const int version = db.value<int>("SELECT version FROM schema_version");
-                db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
-                step.run(db);
-                EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
-                    << "marked by " << step.name.toStdString();
-                db.exec("UPDATE schema_version SET version = ?", {version});
-            }
+        expect_steps_mark_nothing(db, {"short_of_their_lines"});
     }
 }
 
