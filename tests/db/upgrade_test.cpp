@@ -984,7 +984,8 @@ TEST_F(Upgrade, MadeBatchesGivenAnotherItemAreMarkedForCorrection) {
                                     {"mrp", 50},
                                     {"quantity", quantity}});
     };
-    batch(' ', 30);
+    // The purchase line holds what it brought, as the later steps find sound books.
+    db.exec("UPDATE purch1 SET stock = 30, stock1 = 30 WHERE p_rec_no = ?", {batch(' ', 30)});
     const int moved = batch('T', 20);
     db.insert("gud_tran", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}, {"n_p_rec_no", moved}});
     const int taken_back = batch('G', 5);

@@ -1,7 +1,9 @@
+#include "db/schema.h"
 #include "db/transaction.h"
 #include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "samples/audit.h"
+#include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "session/occupancy.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -2761,6 +2763,26 @@ TEST_F(StockRebuild, APurchaseLineChangedOnSideAAloneLeavesItsTwinACopyOfIt) {
         EXPECT_EQ(row("quantity, free, short_qnt, stock", "bpurch1 WHERE p_rec_no = " + std::to_string(c1)),
                   change.twin);
         EXPECT_EQ(batch(c1, Side::B).cl_qnt, change.closing);
+    }
+}
+
+/// A guard: the step that marks earlier books holding batches short of their lines or labels counted over
+/// them marks neither year of the sample company, whose documents its windows made.
+TEST(BatchesShortOfTheirLines, TheStepForEarlierBooksMarksNothingInTheSampleCompany) {
+    samples::make_sample_company(test_server(), "shortlines", day("2026-06-15"));
+    for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        db::Connection db(test_server(), db::company_database("shortlines", code));
+        const int version = db.value<int>("SELECT version FROM schema_version");
+        int run = 0;
+        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+            if (step.name.contains("short_of_their_lines")) {
+                ++run;
+                db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
+                step.run(db);
+                EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "year " << code;
+            }
+        EXPECT_EQ(run, 1);
+        db.exec("UPDATE schema_version SET version = ?", {version});
     }
 }
 
