@@ -11,6 +11,7 @@
 #include "samples/store.h"
 #include "session/year.h"
 #include "stock/rebuild/balance_rebuild.h"
+#include "stock/rebuild/stock_rebuild.h"
 #include "stockreports/exceptions/self_breakage.h"
 
 #include <algorithm>
@@ -86,6 +87,18 @@ struct MovedLine {
     int pno = 0;
 };
 DB_ROW(MovedLine, p_rec_no, pno)
+
+struct BoughtLine {
+    int p_rec_no = 0;
+    int pno = 0;
+    int quantity = 0;
+};
+DB_ROW(BoughtLine, p_rec_no, pno, quantity)
+
+/// The bought lines of the kept purchases whose keys are its one parameter.
+const char* const bought_lines =
+    "SELECT p_rec_no, pno, CAST(quantity AS SIGNED) AS quantity FROM purch1 WHERE pno IN (?) AND "
+    "rec_type NOT IN ('O', 'T', 'G', 'J') ORDER BY p_rec_no";
 
 /// A line that names a batch number, by its key.
 struct NumberedLine {
@@ -247,6 +260,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       place_move_dice_(seed + 390101), cancelled_splits_dice_(seed + 390041),
       return_side_dice_(seed + 390051), other_opening_dice_(seed + 390061),
       other_credit_shape_dice_(seed + 390071), other_line_dice_(seed + 390221),
+      changed_line_dice_(seed + 390251), raw_line_dice_(seed + 390261),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -727,6 +741,12 @@ std::string RandomRun::take_a_step() {
     if (moves_inserted_again_ && rewritten_move_dice_.chance(1))
         if (std::optional<std::string> inserted = insert_a_move_again())
             return *inserted;
+    if (changed_lines_ && changed_line_dice_.chance(2))
+        if (std::optional<std::string> changed = change_a_purchase_line())
+            return *changed;
+    if (raw_lines_ && raw_line_dice_.chance(1))
+        if (std::optional<std::string> written = insert_or_delete_a_purchase_line())
+            return *written;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -1024,6 +1044,106 @@ std::optional<std::string> RandomRun::delete_a_moved_purchase_line() {
     db_.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {line.p_rec_no});
     return "deleted purchase line " + std::to_string(line.p_rec_no) + " of purchase " +
            std::to_string(line.pno) + " after goods were moved out of it";
+}
+
+std::optional<std::string> RandomRun::change_a_purchase_line() {
+    Dice& dice = changed_line_dice_;
+    const auto lines = rows_of_kept<BoughtLine>(Kind::Purchase, bought_lines);
+    if (lines.empty())
+        return std::nullopt;
+    const BoughtLine line = dice.one_of(lines);
+    const int how = dice.between(1, 100);
+    std::string column;
+    std::string value;
+    if (how <= 60) {
+        const int by = dice.between(1, 10);
+        column = "quantity";
+        value =
+            std::to_string(dice.chance(60) || line.quantity <= by ? line.quantity + by : line.quantity - by);
+    } else if (how <= 80) {
+        column = "free";
+        value = "'" + std::to_string(dice.between(1, 5)) + "'";
+    } else {
+        column = "short_qnt";
+        value = "'" + std::to_string(dice.between(1, std::clamp(line.quantity, 1, 3))) + "'";
+    }
+    const bool twin_too = dice.chance(50);
+    const bool beside_the_item = dice.chance(30);
+    const int mark = leave_to_another_program(line.pno);
+    if (beside_the_item)
+        db_.exec("UPDATE purch1 p JOIN product1 i ON i.item_code = p.item_code" +
+                     std::string(twin_too ? " JOIN bpurch1 b ON b.p_rec_no = p.p_rec_no" : "") + " SET p." +
+                     column + " = " + value + (twin_too ? ", b." + column + " = " + value : "") +
+                     " WHERE p.p_rec_no = ?",
+                 {line.p_rec_no});
+    else
+        for (const char* table : {"purch1", "bpurch1"})
+            if (table == std::string("purch1") || twin_too)
+                db_.exec(std::string("UPDATE ") + table + " SET " + column + " = " + value +
+                             " WHERE p_rec_no = ?",
+                         {line.p_rec_no});
+    return "set " + column + " = " + value + " on purchase line " + std::to_string(line.p_rec_no) +
+           (twin_too ? " and its twin" : "") + " by a plain update" +
+           (beside_the_item ? " reading its item" : "") + corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::insert_or_delete_a_purchase_line() {
+    Dice& dice = raw_line_dice_;
+    const auto lines = rows_of_kept<BoughtLine>(Kind::Purchase, bought_lines);
+    if (lines.empty())
+        return std::nullopt;
+    const BoughtLine line = dice.one_of(lines);
+    const int mark = leave_to_another_program(line.pno);
+    if (dice.chance(50)) {
+        db_.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {line.p_rec_no});
+        return "removed purchase line " + std::to_string(line.p_rec_no) + " of purchase " +
+               std::to_string(line.pno) + " by a plain delete" + corrected_as_the_next_opening(mark);
+    }
+    // A copy of the line under a key of its own, holding its goods as its writer would leave them, under its
+    // number or another.
+    const int key = db_.value<int>("SELECT MAX(p_rec_no) + 1 FROM purch1");
+    const int quantity = dice.between(1, 20);
+    const bool numbered_anew = dice.chance(40);
+    const bool twin_too = dice.chance(60);
+    for (const char* table : {"purch1", "bpurch1"}) {
+        if (table == std::string("bpurch1") && !twin_too)
+            break;
+        db_.exec(std::string("CREATE TEMPORARY TABLE copied_line SELECT * FROM ") + table +
+                     " WHERE p_rec_no = ?",
+                 {line.p_rec_no});
+        db_.exec(
+            "UPDATE copied_line SET p_rec_no = ?, online_status = NULL, quantity = ?, free = '', deal = '', "
+            "short_qnt = '', l_qnt = 0, stock = ?, stock1 = ? * GREATEST(boxsize, 1)" +
+                std::string(numbered_anew ? ", batch = CONCAT('R', ?)" : ""),
+            numbered_anew ? db::Values{key, quantity, quantity, quantity, key}
+                          : db::Values{key, quantity, quantity, quantity});
+        db_.exec(std::string("INSERT INTO ") + table + " SELECT * FROM copied_line");
+        db_.exec("DROP TEMPORARY TABLE copied_line");
+    }
+    return "wrote purchase line " + std::to_string(key) + " of " + std::to_string(quantity) +
+           " into purchase " + std::to_string(line.pno) + (twin_too ? " with its twin" : " on side A alone") +
+           " by a plain insert" + corrected_as_the_next_opening(mark);
+}
+
+int RandomRun::leave_to_another_program(int purchase) {
+    const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
+    db_.exec("UPDATE schema_version SET correct_stock = 0");
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.kind == Kind::Purchase && document.saved.key == purchase;
+    });
+    return mark;
+}
+
+std::string RandomRun::corrected_as_the_next_opening(int mark_before) {
+    std::string said;
+    if (db_.exists("SELECT 1 FROM schema_version WHERE correct_stock <> 0")) {
+        const YearSettings settings = YearSettings::read(db_);
+        stock::correct_marked_stock(Year{db_, settings});
+        said = ", and corrected the stock as the next opening does";
+    }
+    if (mark_before != 0)
+        db_.exec("UPDATE schema_version SET correct_stock = ?", {mark_before});
+    return said;
 }
 
 std::optional<std::string> RandomRun::retype_a_batch_number() {

@@ -569,6 +569,19 @@ public:
     /// dice (`other_line_dice_`) choose when and what, so that the documents are otherwise those of a run
     /// without it, but for the steps that this takes.
     void set_money_on_other_parties_lines() { other_lines_ = true; }
+    /// From now on, now and then, changes the goods of a purchase line by a plain update, as another program
+    /// may: its quantity raised or lowered, free goods given or goods received short, on the line alone or on
+    /// its twin too, now and then by a statement that reads the item table beside it; the run writes that
+    /// purchase no more, and where the change marks the books the stock is corrected as the next opening
+    /// does. Its own dice (`changed_line_dice_`) choose when, which and what, so that the documents are
+    /// otherwise those of a run without it, but for the steps that this takes.
+    void change_purchase_lines_as_other_programs() { changed_lines_ = true; }
+    /// From now on, now and then, writes a purchase line holding goods (with its twin, or on side A alone)
+    /// into a purchase, or deletes one, by a plain statement outside our savers, as another program may; the
+    /// run writes that purchase no more, and where the change marks the books the stock is corrected as the
+    /// next opening does. Its own dice (`raw_line_dice_`) choose when, which and what, so that the documents
+    /// are otherwise those of a run without it, but for the steps that this takes.
+    void insert_and_delete_purchase_lines_as_other_programs() { raw_lines_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -644,6 +657,18 @@ private:
     std::optional<std::string> set_money_on_another_partys_line();
     /// One note of `set_credit_notes_of_the_other_shapes`.
     std::string set_a_credit_note_of_another_shape();
+    /// One change of `change_purchase_lines_as_other_programs`; none where the run keeps no purchase line.
+    std::optional<std::string> change_a_purchase_line();
+    /// One change of `insert_and_delete_purchase_lines_as_other_programs`; none where the run keeps no
+    /// purchase line.
+    std::optional<std::string> insert_or_delete_a_purchase_line();
+    /// Leaves the kept purchase `purchase` to another program, which the run writes no more, and clears the
+    /// books' mark for the stock correction, so that what the program's change marks is told from what other
+    /// work left: gives the mark as it stood.
+    int leave_to_another_program(int purchase);
+    /// Corrects the stock as the next opening does where the books are marked for it, and says so; a mark
+    /// that other work left before (`mark_before`) stands.
+    std::string corrected_as_the_next_opening(int mark_before);
     /// Saves `party`'s receipt or payment, or a voucher's line crediting or debiting it (now and then of a
     /// journal, where `journals`), and stores its split against the item given (`store_split_of`). Says what
     /// it saved.
@@ -1005,6 +1030,9 @@ private:
     Dice other_credit_shape_dice_;
     /// chooses the money of `set_money_on_other_parties_lines`, its parties and the lines
     Dice other_line_dice_;
+    Dice changed_line_dice_; ///< chooses the lines of `change_purchase_lines_as_other_programs` and their
+                             ///< goods
+    Dice raw_line_dice_;     ///< chooses the lines of `insert_and_delete_purchase_lines_as_other_programs`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1153,6 +1181,8 @@ private:
     bool other_openings_ = false;
     bool other_credit_shapes_ = false;
     bool other_lines_ = false;
+    bool changed_lines_ = false;
+    bool raw_lines_ = false;
 };
 
 } // namespace samples

@@ -984,7 +984,8 @@ TEST_F(Upgrade, MadeBatchesGivenAnotherItemAreMarkedForCorrection) {
                                     {"mrp", 50},
                                     {"quantity", quantity}});
     };
-    batch(' ', 30);
+    // The purchase line holds what it brought, as the later steps find sound books.
+    db.exec("UPDATE purch1 SET stock = 30, stock1 = 30 WHERE p_rec_no = ?", {batch(' ', 30)});
     const int moved = batch('T', 20);
     db.insert("gud_tran", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}, {"n_p_rec_no", moved}});
     const int taken_back = batch('G', 5);
@@ -4575,4 +4576,65 @@ TEST_F(Upgrade, ReturnsUsedApartFromWhatTheirSplitsTakeAreMarkedForCorrection) {
         db.exec("UPDATE return1 SET adj_amt = 0, status = 'X' WHERE return_no = ?", {back});
     }
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), static_cast<int>(cases.size()));
+}
+
+/// Books of an earlier version in which another program raised a purchase line's goods, or deleted a line in
+/// books kept by batch number where other batches bear its number and price, are corrected once at their next
+/// opening. Zinc's C1: 30 bought, 10 drawn by a sale, 20 left: nothing marked, nor with 50 loose units of a
+/// box of 10 drawn by a retail sale beside it and 15 left (15 + 10 + 5 = 30); its quantity made 40 marks,
+/// where estimates move the item too; the purchase cancelled on its header, or the line marked as moving no
+/// stock, marks nothing. Kept by batch number, C1 bought again 10 and counted 40 marks nothing; that line
+/// deleted (40 counted where the lines bring 30) marks, but not beside a customer's return of 10 bringing
+/// goods back into its sale's batches, nor under another method.
+TEST_F(Upgrade, BatchesShortOfTheirLinesAndLabelsOverThemAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("short_of_their_lines"); };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const auto bought = [&](int quantity) {
+        const int key =
+            db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}});
+        db.exec("UPDATE purch1 SET quantity = ?, stock = ? WHERE p_rec_no = ?", {quantity, quantity, key});
+        return key;
+    };
+    const auto left = [&](int key, int stock) {
+        db.exec("UPDATE purch1 SET stock = ? WHERE p_rec_no = ?", {stock, key});
+    };
+    const auto sold = [&](const char* sale_type, int quantity, int box, int batch) {
+        const int order = db.insert("c_order", {{"sale_type", sale_type}});
+        const int line = db.insert("c_order1", {{"order_no", order}, {"item_code", zinc}, {"boxsize", box}});
+        db.insert("c_order3",
+                  {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", quantity}});
+    };
+    const int c1 = bought(30);
+    sold("", 10, 1, c1);
+    left(c1, 20);
+    EXPECT_EQ(marked_after_step(), 0) << "a batch holding what its line brought less its draws";
+    sold("R", 50, 10, c1);
+    left(c1, 15);
+    EXPECT_EQ(marked_after_step(), 0) << "loose units drawn by a retail sale";
+    db.exec("UPDATE purch1 SET quantity = 40 WHERE p_rec_no = ?", {c1});
+    EXPECT_EQ(marked_after_step(), 1) << "the line raised";
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    EXPECT_EQ(marked_after_step(), 1) << "the line raised, where waiting sales move the item";
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bill});
+    left(c1, 0);
+    EXPECT_EQ(marked_after_step(), 0) << "the purchase cancelled";
+    db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bill});
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {c1});
+    EXPECT_EQ(marked_after_step(), 0) << "the line moving no stock";
+    db.exec("UPDATE purch1 SET not_ef_stk = '', quantity = 30 WHERE p_rec_no = ?", {c1});
+    left(c1, 15);
+    EXPECT_EQ(marked_after_step(), 0) << "as it stood";
+
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1, adj_est_sl_pur = ''");
+    const int again = bought(10);
+    db.insert("batch_stock", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}, {"rcvd_qnt", 40}});
+    EXPECT_EQ(marked_after_step(), 0) << "kept by batch number, counting what its lines bring";
+    db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {again});
+    EXPECT_EQ(marked_after_step(), 1) << "a line deleted whose number another batch bears";
+    const int back = db.insert("return2", {{"item_code", zinc}, {"sp_rec_no", 1}, {"quantity", 10}});
+    EXPECT_EQ(marked_after_step(), 0) << "goods brought back into their sale's batches";
+    db.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {back});
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 6");
+    EXPECT_EQ(marked_after_step(), 0) << "under another method";
 }

@@ -253,6 +253,44 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+/// The changes that other programs make to purchase lines by plain statements come about within a bounded
+/// run, each read in what its step says, since the rows keep nothing of them: a line's quantity, free goods
+/// and goods received short changed, on the line and its twin by one statement reading their item among
+/// them, and the stock corrected after such a change as the next opening does; lines written with their
+/// twin and on side A alone, and lines removed.
+TEST(RandomKindsWritten, PurchaseLinesChangedByOtherProgramsComeAboutInABoundedRun) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    RandomRun run(db, 1, RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.vary_goods();
+    run.change_purchase_lines_as_other_programs();
+    run.insert_and_delete_purchase_lines_as_other_programs();
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a line's quantity changed", "set quantity = "},
+        {"a line given free goods", "set free = "},
+        {"a line received short", "set short_qnt = "},
+        {"a line and its twin changed by one statement reading their item",
+         " and its twin by a plain update reading its item"},
+        {"a line changed, the stock corrected after it",
+         " by a plain update, and corrected the stock as the "},
+        {"a line written with its twin", " with its twin by a plain insert"},
+        {"a line written on side A alone", " on side A alone by a plain insert"},
+        {"a line removed", " by a plain delete, and corrected the stock"}};
+    std::set<std::string> done;
+    for (int step = 0; step < 2000 && done.size() < steps.size(); ++step) {
+        const std::string said = run.step();
+        for (const auto& [kind, words] : steps)
+            if (said.find(words) != std::string::npos)
+                done.insert(kind);
+    }
+    std::vector<std::string> missing;
+    for (const auto& [kind, words] : steps)
+        if (!done.contains(kind))
+            missing.push_back(kind);
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 /// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000
 /// build/dev/bin/samples_tests --gtest_filter='Seeds*'
 unsigned seed_count() {

@@ -1354,8 +1354,8 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// purchases made live again or cut by another program after goods were moved out of them, and, where stock
 /// is kept by batch number, draws moved onto another item's batch of the same number; and batch numbers
 /// typed in other letters, broken goods sent back deleted by their saver, a purchase's numbered lines given
-/// another printed price, cancelled bills made live again by their mark and moves and conversions inserted
-/// again by another program.
+/// another printed price, cancelled bills made live again by their mark, moves and conversions inserted
+/// again, and purchase lines changed, written and deleted by another program's plain statements.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1373,6 +1373,8 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.price_numbered_batches_anew();
     run.make_cancelled_bills_live_again();
     run.insert_moves_and_conversions_again();
+    run.change_purchase_lines_as_other_programs();
+    run.insert_and_delete_purchase_lines_as_other_programs();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
@@ -1529,9 +1531,10 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     cor_stk(company.year(), {.lregen = false});
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check";
     // Books that their rebuild counted are sound: the upgrades for batches given another item, for broken
-    // stock apart from its returns and for lines holding what their purchase or mark brings not leave them.
-    expect_steps_mark_no_correction(
-        db, {"batches_given_another_item", "broken_stock_apart", "lines_off_their_purchases_stock"});
+    // stock apart from its returns, for lines holding what their purchase or mark brings not and for batches
+    // short of their lines leave them.
+    expect_steps_mark_no_correction(db, {"batches_given_another_item", "broken_stock_apart",
+                                         "lines_off_their_purchases_stock", "short_of_their_lines"});
     const auto by_batch_number = [&] {
         QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
         table.sort();
@@ -1636,6 +1639,25 @@ TEST_P(RandomRebuilds, AnItemRedrawnFromADayKeepsWhatTheWholeRebuildWrote) {
     EXPECT_GT(moved, 0)
         << "seed " << GetParam()
         << ": no sale line drew on a batch before a day redrawn with another batch to move it onto";
+}
+
+/// Books that their rebuild counted are sound, under the methods of keeping stock by item and by the first
+/// batch, with estimates moving the items on even seeds: the upgrade for batches short of their lines leaves
+/// them.
+TEST_P(RandomRebuilds, TheUpgradeOfBatchesShortOfTheirLinesLeavesBooksTheirRebuildCounted) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = ?", {GetParam() % 2 == 0 ? "Y" : "N"});
+    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
+    run.vary_goods();
+    run.make_every_kind();
+    vary_the_stock_work(run);
+    bring_goods_back_every_way(run);
+    step_through(run);
+    for (const int method : {0, 6}) {
+        SCOPED_TRACE(method);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        cor_stk(company.year(), {.lregen = true});
+        expect_steps_mark_no_correction(db, {"short_of_their_lines"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRebuilds,

@@ -1,7 +1,9 @@
+#include "db/schema.h"
 #include "db/transaction.h"
 #include "db/upgrade.h"
 #include "dbupkeep/triggers.h"
 #include "samples/audit.h"
+#include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "session/occupancy.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -2811,6 +2813,121 @@ TEST_F(StockRebuild, ATwinsQuantitiesChangedByAnotherProgramAreCountedOnSideB) {
         db.exec("UPDATE bpurch1 SET quantity = 40 WHERE p_rec_no = ?", {c1});
         check();
         EXPECT_EQ(twins(), QString("20 15 30|35"));
+    }
+}
+
+// Another program's statements that change purchase lines, their twins or a sale's draws while they read the
+// item table, the twins or the batches run, where the server refused each of them as the lines' triggers
+// wrote what the statement read: what a trigger cannot write waits for the stock correction at the next
+// opening, which the statement marks, under every method of keeping stock. 30 bought as C1 on 01/04 and 10
+// as C2 on 02/04, 10 sold from C1 on 03/04: C1 20, C2 10, the item 30 on both sides. After each statement
+// and the next opening: C1's quantity made 40 through a join with its item (C1 30, the item 40), on the line
+// and its twin in one statement (the same), C1's remainder set to 25 through a join with its twin (the
+// remainder is what the line leaves: C1 20, the item 30), C2 deleted through a join with its item (the item
+// 20), the sale's draw deleted through a join with its batch (the correction draws the sale again: C1 20, the
+// item 30). Then a rebuild changes nothing.
+TEST_F(StockRebuild, AnotherProgramsStatementsReadingTheItemsOrBatchesRunAndStandAfterTheNextOpening) {
+    struct Statement {
+        const char* name;
+        const char* sql; ///< on C1 `{c1}`, C2 `{c2}` and the sale line `{sold}`
+        const char* c1;  ///< C1 after the next opening, and the item on both sides
+        const char* item;
+    };
+    const Statement statements[] = {
+        {"a line's quantity set through its item",
+         "UPDATE purch1 p JOIN product1 i ON i.item_code = p.item_code SET p.quantity = 40 "
+         "WHERE p.p_rec_no = {c1} AND i.item_code > 0",
+         "30|30", "40|40"},
+        {"a line's and its twin's quantity set in one statement",
+         "UPDATE purch1 p JOIN bpurch1 b ON b.p_rec_no = p.p_rec_no JOIN product1 i ON i.item_code = p.item_code "
+         "SET p.quantity = 40, b.quantity = 40 WHERE p.p_rec_no = {c1}",
+         "30|30", "40|40"},
+        {"a remainder set through its twin",
+         "UPDATE purch1 p JOIN bpurch1 b ON b.p_rec_no = p.p_rec_no SET p.stock = 25, p.stock1 = 25 "
+         "WHERE p.p_rec_no = {c1}",
+         "20|20", "30|30"},
+        {"a line deleted through its item",
+         "DELETE p FROM purch1 p JOIN product1 i ON i.item_code = p.item_code WHERE p.p_rec_no = {c2}",
+         "20|20", "20|20"},
+        {"a draw deleted through its batch",
+         "DELETE d FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
+         "WHERE d.rec_type = 'S' AND d.s_rec_no = {sold}",
+         "20|20", "30|30"},
+    };
+    int round = 0;
+    for (const Statement& statement : statements)
+        for (const int method : {0, 6, batch_wise_stock}) {
+            SCOPED_TRACE(std::string(statement.name) + ", method " + std::to_string(method));
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            const int item = books.item("Tin " + QString::number(++round), {{"under", maker}});
+            const int c1 = buy(item, "2025-04-01", 30, 20, "C1");
+            const int c2 = buy(item, "2025-04-02", 10, 20, "C2");
+            const int sold = sale(item, "2025-04-03", 10).from(c1).save().lines[0];
+            check();
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            QString sql = statement.sql;
+            sql.replace("{c1}", QString::number(c1))
+                .replace("{c2}", QString::number(c2))
+                .replace("{sold}", QString::number(sold));
+            db.exec(sql.toStdString());
+            EXPECT_TRUE(correct_marked_stock(company.year()));
+            EXPECT_EQ(left(c1) + ' ' + of_item(item), QString(statement.c1) + ' ' + statement.item);
+            EXPECT_EQ(row("stock", "bpurch1 WHERE p_rec_no = " + std::to_string(c1)),
+                      QString(statement.c1).section('|', 0, 0));
+            EXPECT_EQ(draws(sold), "C1|10");
+            const samples::Figures corrected = samples::stored_figures(db);
+            check();
+            EXPECT_THAT(samples::changed_figures(corrected, samples::stored_figures(db)), IsEmpty());
+        }
+}
+
+// A purchase line's goods changed by another program's plain update on side A alone leave the twin a copy of
+// its line, so that side B's goods ledger reads the goods that the twin's remainder follows. 30 bought as C1
+// on 01/04 on both sides, 10 sold from it on 03/04; its quantity made 40 (or 5 free given, or 2 received
+// short) on the line alone: after the next opening the twin holds 40 (30 and 5 free, 30 and 2 short), its
+// remainder 30 (25, 18) as its line's, where side B's statement closes the batch (a guard). Before, the twin
+// kept 30 with no free or short goods while its remainder followed the line.
+TEST_F(StockRebuild, APurchaseLineChangedOnSideAAloneLeavesItsTwinACopyOfIt) {
+    struct Change {
+        const char* set;
+        const char* twin; ///< the twin's quantity, free goods and goods short, and its remainder
+        int closing;      ///< side B's statement of the batch
+    };
+    const Change changes[] = {{"quantity = 40", "40|||30", 30},
+                              {"free = '5'", "30|5||25", 25},
+                              {"short_qnt = '2'", "30||2|18", 18}};
+    int round = 0;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.set);
+        const int item = books.item("Lead " + QString::number(++round), {{"under", maker}});
+        const int c1 = buy(item, "2025-04-01", 30, 20, "C1");
+        sale(item, "2025-04-03", 10).from(c1).save();
+        check();
+        db.exec(std::string("UPDATE purch1 SET ") + change.set + " WHERE p_rec_no = ?", {c1});
+        correct_marked_stock(company.year());
+        EXPECT_EQ(row("quantity, free, short_qnt, stock", "bpurch1 WHERE p_rec_no = " + std::to_string(c1)),
+                  change.twin);
+        EXPECT_EQ(batch(c1, Side::B).cl_qnt, change.closing);
+    }
+}
+
+/// A guard: the step that marks earlier books holding batches short of their lines or labels counted over
+/// them marks neither year of the sample company, whose documents its windows made.
+TEST(BatchesShortOfTheirLines, TheStepForEarlierBooksMarksNothingInTheSampleCompany) {
+    samples::make_sample_company(test_server(), "shortlines", day("2026-06-15"));
+    for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        db::Connection db(test_server(), db::company_database("shortlines", code));
+        const int version = db.value<int>("SELECT version FROM schema_version");
+        int run = 0;
+        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+            if (step.name.contains("short_of_their_lines")) {
+                ++run;
+                db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
+                step.run(db);
+                EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "year " << code;
+            }
+        EXPECT_EQ(run, 1);
+        db.exec("UPDATE schema_version SET version = ?", {version});
     }
 }
 

@@ -1650,5 +1650,57 @@ TEST_F(ReturnLines, GoodsTakenApartLeaveTheStockByBatchNumberWithTheirReturn) {
         }
 }
 
+/// Another program's statements that change return lines or their return while they read the item table
+/// (joined to it, or selecting from it) run, where the server refused them since the lines' triggers write
+/// the items' broken stock: what a trigger cannot write waits for the stock correction at the next opening,
+/// which the statement marks. 5 + 1 free brought back broken from a customer stand at 6 on Zinc, sent back
+/// broken to a supplier at -6. After each statement and the next opening: the line made 8 + 1 (9 or -9),
+/// given to Iron (Zinc 0, Iron 6 or -6), deleted (0), a broken line of 3 of Zinc added from the item table (9
+/// or -9), the return cancelled (0); a rebuild then changes nothing.
+TEST_F(ReturnLines, AnotherProgramsStatementsReadingTheItemsRunAndStandAfterTheNextOpening) {
+    const int iron = books.item("Iron");
+    struct Statement {
+        const char* name;
+        const char* sql; ///< another program's statement on the return `?`
+        int zinc;        ///< the broken goods of Zinc after it and the next opening, brought back
+        int iron;
+    };
+    const Statement statements[] = {
+        {"the line made 8 + 1",
+         "UPDATE return2 l JOIN product1 i ON i.item_code = l.item_code SET l.quantity = 8 "
+         "WHERE l.return_no = ? AND i.item_code > 0",
+         9, 0},
+        {"the line given to Iron",
+         "UPDATE return2 l JOIN product1 i ON i.item_code = {iron} SET l.item_code = i.item_code "
+         "WHERE l.return_no = ?",
+         0, 6},
+        {"the line deleted",
+         "DELETE l FROM return2 l JOIN product1 i ON i.item_code = l.item_code WHERE l.return_no = ?", 0, 0},
+        {"a broken line of 3 added",
+         "INSERT INTO return2 (return_no, item_code, salepur, quantity, boxsize) "
+         "SELECT ?, item_code, 'B', 3, 10 FROM product1 WHERE item_code = {zinc}",
+         9, 0},
+        {"the return cancelled",
+         "UPDATE return1 r JOIN return2 l ON l.return_no = r.return_no JOIN product1 i ON i.item_code = l.item_code "
+         "SET r.status = 'X' WHERE r.return_no = ?",
+         0, 0},
+    };
+    const auto broken = [&] { return of_item(zinc, "brk_stock") + ' ' + of_item(iron, "brk_stock"); };
+    for (const char kind : {'S', 'P'}) {
+        const int sign = kind == 'S' ? 1 : -1;
+        for (const Statement& statement : statements) {
+            SCOPED_TRACE(std::string(1, kind) + ", " + statement.name);
+            const ReturnEntry entry = with_broken_goods(kind);
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            QString sql = statement.sql;
+            sql.replace("{iron}", QString::number(iron)).replace("{zinc}", QString::number(zinc));
+            db.exec(sql.toStdString(), {entry.header.return_no});
+            EXPECT_TRUE(correct_marked_stock(company.year()));
+            EXPECT_EQ(broken(), QString("%1 %2").arg(statement.zinc * sign).arg(statement.iron * sign));
+            EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+        }
+    }
+}
+
 } // namespace
 } // namespace stock

@@ -233,6 +233,8 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.price_numbered_batches_anew();
         run.make_cancelled_bills_live_again();
         run.insert_moves_and_conversions_again();
+        run.change_purchase_lines_as_other_programs();
+        run.insert_and_delete_purchase_lines_as_other_programs();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

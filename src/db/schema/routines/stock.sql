@@ -36,6 +36,13 @@ BEGIN
     RETURN ROUND(packs * of_cases / per_case, 7);
 END//
 
+-- Another program's statement that changes lines while it reads the item table or the batches (an update
+-- of return lines joined to their items, an insert of purchase lines selected from the items) fires triggers
+-- that the server lets write neither table: each routine here that writes them, and the purchase line's
+-- trigger that copies a line to its twin, leaves such a write undone and marks the books for the stock
+-- correction at their next opening, which counts what the write would have moved, in place of failing the
+-- statement (error 1442). Any other statement moves the figures at once.
+--
 -- Moves an item's totals on side 'A' or 'B', up for the sign '+' and down for '-'. The amount is one of:
 --   a batch's remainder: qnt packs and `remainder1` loose units (flag 'Z', or remainder1 given);
 --   a draw in loose units: qnt, on a sale of type R or J;
@@ -48,6 +55,7 @@ BEGIN
     DECLARE direction INT DEFAULT IF(sign = '-', -1, 1);
     DECLARE per_pack INT DEFAULT IF(box = 0, 1, box);
     DECLARE packs, loose, cases DECIMAL(20,7);
+    DECLARE CONTINUE HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
 
     IF flag = 'Z' OR remainder1 <> 0 THEN
         SET packs = qnt, loose = remainder1;
@@ -86,6 +94,7 @@ BEGIN
     DECLARE packs DECIMAL(20,7) DEFAULT new_packs - old_packs;
     DECLARE loose DECIMAL(20,7) DEFAULT new_loose - old_loose;
     DECLARE cases DECIMAL(20,7) DEFAULT packs_in_cases(new_packs, case_text) - packs_in_cases(old_packs, case_text);
+    DECLARE CONTINUE HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
 
     IF side = 'A' THEN
         UPDATE product1 SET stock_qnt = stock_qnt + packs, stock1_qnt = stock1_qnt + loose,
@@ -111,6 +120,7 @@ BEGIN
     DECLARE case_text VARCHAR(255) DEFAULT '';
     DECLARE in_loose_units BOOL DEFAULT FALSE;
     DECLARE arrival INT DEFAULT 0;
+    DECLARE CONTINUE HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
 
     -- A sale's draw on no batch moves the item's totals only where the settings count estimated sales. A
     -- return sent back or goods broken that found no batch took nothing out of stock, whatever the settings:
@@ -372,6 +382,7 @@ END//
 -- opening, as they are where the stock by batch number counts such lines.
 CREATE PROCEDURE turn_goods_kept_on(document INT, kind CHAR(1), direction INT)
 BEGIN
+    DECLARE CONTINUE HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
     UPDATE product1 i JOIN (
         SELECT l.item_code, SUM(IF(r.retail = 'Y', ROUND((l.quantity + free_packs(l.free, l.deal)
                                                           + l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize))
@@ -433,6 +444,7 @@ CREATE FUNCTION broken_goods_of(document INT, line_kind CHAR(1), line_mark CHAR(
 -- after it, and the broken stock follows at once.
 CREATE PROCEDURE move_broken_goods_of(document INT, direction INT)
 BEGIN
+    DECLARE CONTINUE HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
     UPDATE product1 i JOIN (
         SELECT l.item_code, SUM(broken_goods_of(l.return_no, l.salepur, l.not_ef_stk, l.quantity, l.free, l.deal,
                                                 l.case_qnt, l.boxsize)) AS broken
@@ -448,6 +460,7 @@ END//
 CREATE PROCEDURE move_broken_goods_between(item_was INT, broken_was DECIMAL(30,4), item_now INT,
                                            broken_now DECIMAL(30,4))
 BEGIN
+    DECLARE CONTINUE HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
     IF item_was <=> item_now THEN
         IF broken_now <> broken_was THEN
             UPDATE product1 SET brk_stock = brk_stock + broken_now - broken_was WHERE item_code = item_now;

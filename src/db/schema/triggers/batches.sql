@@ -75,6 +75,8 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
         DECLARE resized BOOL DEFAULT
             NOT (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt)
             <=> (OLD.quantity, OLD.free, OLD.deal, OLD.boxsize, OLD.short_qnt, OLD.l_qnt);
+        -- A statement that reads the twin while it changes lines lets no trigger write the twin (`update_stock`).
+        DECLARE CONTINUE HANDLER FOR 1442 UPDATE schema_version SET correct_stock = 1;
 
         IF (NEW.item_code, NEW.casesize, NEW.not_ef_stk) <=> (OLD.item_code, OLD.casesize, OLD.not_ef_stk) THEN
             -- As a draw does: the remainder moves within the same item, by the difference, in one write.
@@ -120,6 +122,13 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
                               OLD.short_qnt, OLD.l_qnt, '', '-', 'A', 0, '');
             CALL update_stock(NEW.item_code, NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize,
                               NEW.short_qnt, NEW.l_qnt, '', '+', 'A', 0, '');
+            -- The twin stays a copy of its line, as on a change of the remainder beside the quantities, so that
+            -- side B reads the goods that its remainder follows.
+            UPDATE bpurch1 SET quantity = NEW.quantity, free = NEW.free, deal = NEW.deal, boxsize = NEW.boxsize,
+                               short_qnt = NEW.short_qnt, l_qnt = NEW.l_qnt
+            WHERE p_rec_no = NEW.p_rec_no
+              AND NOT (quantity, free, deal, boxsize, short_qnt, l_qnt)
+                      <=> (NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.short_qnt, NEW.l_qnt);
             -- The item moves by the line, and the batch, its twin and the stock by batch number still hold
             -- what the line left before: our writers of purchase lines move the remainder with the
             -- quantities, so only another program's plain change of a line's goods comes here, and the stock
