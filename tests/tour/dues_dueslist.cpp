@@ -283,3 +283,44 @@ TEST_F(DuesListTour, DuesOfMoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
 }
 
 } // namespace
+
+namespace {
+
+/// The dues lists of notes raised against another party and of a receipt set against an opening of no side,
+/// on screen and in both styles. Each list comes to its ledger: Bindu's T/18 of 1,000 due 900 with our note
+/// on her account, Charu's T/19 whole with the note raised against her (1,100), nothing due from Deepti,
+/// whose ledger stands at 50 Cr. beside her OB/9 of no side, Sonal's SP/38 of 1,000 due 900 and Tanvi's TD/39
+/// whole with the note raised against her (1,100).
+TEST_F(DuesListTour, DuesOfNotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
+    const db::Transaction undone(session.db());
+    raise_notes_against_another_party_and_pay_an_opening_of_no_side();
+    struct Stop {
+        const char* code;
+        const char* typed;
+        QString name;
+        QStringList rows; ///< each bill's number, amount, dues and the running dues, then the total
+    };
+    const Stop stops[] = {
+        {"ABILL_RCVBLE",
+         "BINDU MEDICAL",
+         "dues-note-raised-against-another",
+         {"T/18|1,000.00|900.00|900.00", "|||900.00"}},
+        {"ABILL_RCVBLE",
+         "CHARU MEDICOS",
+         "dues-note-raised-against-her",
+         {"T/19|1,000.00|1,000.00|1,000.00", "|100.00|100.00|1,100.00", "|||1,100.00"}},
+        {"ABILL_RCVBLE", "DEEPTI MEDICAL", "dues-opening-of-no-side", {}},
+        {"AINV_PAYABLE",
+         "SONAL PHARMA",
+         "dues-suppliers-note-raised-against-another",
+         {"SP/38|1,000.00|900.00|900.00", "|||900.00"}},
+        {"AINV_PAYABLE",
+         "TANVI DRUG",
+         "dues-suppliers-note-raised-against-him",
+         {"TD/39|1,000.00|1,000.00|1,000.00", "|100.00|100.00|1,100.00", "|||1,100.00"}},
+    };
+    for (const Stop& stop : stops)
+        EXPECT_EQ(dues_of_one_party(stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
+}
+
+} // namespace

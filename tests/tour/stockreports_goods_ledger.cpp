@@ -44,6 +44,23 @@ struct GoodsLedgerTour : Tour {
         }
     };
 
+    /// Exports the ledger in view to a workbook by the Export button, kept beside the pictures as NAME.xlsx
+    /// to read its cells.
+    void keep_workbook(const QString& name) {
+        press("Alt+X", [&] {
+            find<ui::ChoiceField>("cboFormat").setCurrentIndex(0);
+            on_dialog([&] {
+                shot(name + "-message");
+                press("Enter");
+            });
+            press("Alt+O");
+        });
+        const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+        QFile::remove(pictures.filePath(name + ".xlsx"));
+        EXPECT_TRUE(QFile::copy(QDir(session.settings().rep_path()).filePath("GOODS LEDGER.xlsx"),
+                                pictures.filePath(name + ".xlsx")));
+    }
+
     BrokenGoodsSentBack send_broken_goods_back(const QString& ref_no) {
         samples::Books books(session.db());
         const int item = books.item("FERRUM DROPS 30ML", {{"under", books.company("Veda")}});
@@ -618,6 +635,7 @@ TEST_F(GoodsLedgerTour, ALineNamingItsBatchInOtherLetters) {
         if (line.contains("T/1"))
             bill << line.simplified();
     EXPECT_THAT(bill, testing::ElementsAre("10/12/26 Sale T/1 b1 5 5 150.00 ASHA MEDICAL STORES"));
+    keep_workbook("stockreports-goods-line-batch-letters-workbook");
     click("CmdFilter");
     find<ui::ChoiceField>("cboBatch").set_value("B1");
     click("CmdOk");
@@ -668,7 +686,9 @@ TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
         print_preview(shown + "-preview");
         press("Esc");
         print_preview(shown + "-text-preview", Output::text);
-        press("Esc Esc");
+        press("Esc");
+        keep_workbook(shown + "-workbook");
+        press("Esc");
     }
     db.exec("UPDATE ask_field SET ask_godown = ?", {asked});
     session.create_master();
