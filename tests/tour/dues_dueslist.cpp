@@ -6,6 +6,7 @@
 #include "tour/fixture/tour.h"
 
 #include <functional>
+#include <span>
 
 namespace {
 
@@ -30,6 +31,20 @@ struct DuesListTour : Tour {
                 press("Esc");
             }
         }
+    }
+
+    /// A party's dues list by `code` and the rows it shows.
+    struct OneParty {
+        const char* code;
+        const char* typed;
+        QString name;
+        QStringList rows; ///< each bill's number, amount, dues and the running dues, then the total
+    };
+
+    /// Shows each party's dues list, checks its rows and prints it in every style.
+    void show_dues(std::span<const OneParty> stops) {
+        for (const OneParty& stop : stops)
+            EXPECT_EQ(dues_of_one_party(stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
     }
 
     /// The dues list of `code` for the one party that `typed` finds, shown as `name` and printed in every
@@ -250,13 +265,7 @@ TEST_F(DuesListTour, DuesOfMoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
         return session.db().value<QString>(
             "SELECT n.ref_no FROM return1 n JOIN led_dbf l USING (ledcode) WHERE l.ledname = ?", {party});
     };
-    struct Stop {
-        const char* code;
-        const char* typed;
-        QString name;
-        QStringList rows; ///< each bill's number, amount, dues and the running dues, then the total
-    };
-    const Stop stops[] = {
+    const OneParty stops[] = {
         {"ABILL_RCVBLE",
          "JAYA MEDICAL",
          "dues-own-side-return",
@@ -278,8 +287,7 @@ TEST_F(DuesListTour, DuesOfMoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
          "dues-suppliers-own-side-credit-note",
          {"ZS/36|500.00|500.00|500.00", note_of("ZEBA SURGICALS") + "|80.00|80.00|580.00", "|||580.00"}},
     };
-    for (const Stop& stop : stops)
-        EXPECT_EQ(dues_of_one_party(stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
+    show_dues(stops);
 }
 
 } // namespace
@@ -294,13 +302,7 @@ namespace {
 TEST_F(DuesListTour, DuesOfNotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
     const db::Transaction undone(session.db());
     raise_notes_against_another_party_and_pay_an_opening_of_no_side();
-    struct Stop {
-        const char* code;
-        const char* typed;
-        QString name;
-        QStringList rows; ///< each bill's number, amount, dues and the running dues, then the total
-    };
-    const Stop stops[] = {
+    const OneParty stops[] = {
         {"ABILL_RCVBLE",
          "BINDU MEDICAL",
          "dues-note-raised-against-another",
@@ -319,8 +321,7 @@ TEST_F(DuesListTour, DuesOfNotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
          "dues-suppliers-note-raised-against-him",
          {"TD/39|1,000.00|1,000.00|1,000.00", "|100.00|100.00|1,100.00", "|||1,100.00"}},
     };
-    for (const Stop& stop : stops)
-        EXPECT_EQ(dues_of_one_party(stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
+    show_dues(stops);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "session/year.h"
 #include "tour/fixture/tour.h"
 
+#include <span>
+
 TEST_F(Tour, SupplierOutstanding) {
     open("MINV_PAYABLE");
     shot("dues-outstanding-suppliers-list");
@@ -81,6 +83,30 @@ QStringList outstanding_of_one_party(Tour& tour, const char* code, const char* t
     tour.shot(name);
     return tour.cells_of("grdOutStand", "",
                          customers ? std::vector<int>{0, 3, 4, 5} : std::vector<int>{0, 4, 5, 6});
+}
+
+/// A party's outstanding alone, by `code`, as `outstanding_of_one_party` reads it: its rows, and whether the
+/// window warns first of a purchase that a document of another account was set against.
+struct OutstandingStop {
+    const char* code;
+    const char* typed;
+    QString name;
+    QStringList rows;
+    bool warned = false;
+};
+
+/// Shows each party's outstanding, checks its rows and prints it as text and drawn.
+void show_outstandings(Tour& tour, std::span<const OutstandingStop> stops) {
+    for (const OutstandingStop& stop : stops) {
+        if (stop.warned)
+            tour.on_dialog([&] {
+                tour.shot(stop.name + "-warning");
+                tour.press("Enter");
+            });
+        EXPECT_EQ(outstanding_of_one_party(tour, stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
+        print_both_ways(tour, stop.name, [] {});
+        tour.press("Esc Esc Esc");
+    }
 }
 
 /// Asha's outstanding alone, on screen and printed in both styles, the second with `boxes` ticked.
@@ -374,13 +400,7 @@ TEST_F(Tour, SuppliersPaidOnTheirOwnSideOfALineOrANote) {
 TEST_F(Tour, MoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
     const db::Transaction undone(session.db());
     set_money_and_notes_against_returns_and_items_on_their_own_side();
-    struct Stop {
-        const char* code;
-        const char* typed;
-        QString name;
-        QStringList rows;
-    };
-    const Stop stops[] = {
+    const OutstandingStop stops[] = {
         {"MBILL_RCVBLE",
          "JAYA MEDICAL",
          "dues-outstanding-own-side-return",
@@ -403,11 +423,7 @@ TEST_F(Tour, MoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
          "dues-outstanding-supplier-own-side-credit-note",
          {"ZS/36|500.00||500.00", "Advance|80.00||80.00"}},
     };
-    for (const Stop& stop : stops) {
-        EXPECT_EQ(outstanding_of_one_party(*this, stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
-        print_both_ways(*this, stop.name, [] {});
-        press("Esc Esc Esc");
-    }
+    show_outstandings(*this, stops);
 }
 
 /// The advance report beside money set against returns and credit notes set against items, each on its own
@@ -450,13 +466,7 @@ TEST_F(Tour, NotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
                    "SELECT n.ref_no FROM return1 n JOIN led_dbf l USING (ledcode) WHERE l.ledname = ?",
                    {party});
     };
-    struct Stop {
-        const char* code;
-        const char* typed;
-        QString name;
-        QStringList rows;
-    };
-    const Stop stops[] = {
+    const OutstandingStop stops[] = {
         {"MBILL_RCVBLE",
          "BINDU MEDICAL",
          "dues-outstanding-note-raised-against-another",
@@ -477,19 +487,10 @@ TEST_F(Tour, NotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
         {"MINV_PAYABLE",
          "TANVI DRUG",
          "dues-outstanding-supplier-note-raised-against-him",
-         {"TD/39|1,000.00||1,000.00", note_of("SONAL PHARMA") + "|100.00||100.00"}},
+         {"TD/39|1,000.00||1,000.00", note_of("SONAL PHARMA") + "|100.00||100.00"},
+         true},
     };
-    for (const Stop& stop : stops) {
-        // A supplier's outstanding warns of a purchase that a document of another account was set against.
-        if (stop.rows.front().startsWith("TD/39"))
-            on_dialog([&] {
-                shot(stop.name + "-warning");
-                press("Enter");
-            });
-        EXPECT_EQ(outstanding_of_one_party(*this, stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
-        print_both_ways(*this, stop.name, [] {});
-        press("Esc Esc Esc");
-    }
+    show_outstandings(*this, stops);
     // Each note stands unadjusted whole on its own party's account.
     open("ADV_RPT");
     shot("dues-outstanding-advances-notes-raised-against-another");
