@@ -646,7 +646,7 @@ TEST_F(GoodsLedgerTour, ALineNamingItsBatchInOtherLetters) {
 /// Goods broken in a godown other than the main one: CALCIUM SYRUP bought as D1, 20 on 01/12 into the main
 /// godown; 8 of it moved to the depot on 02/12; 1 of the moved batch broken there on 04/12. The goods ledger
 /// with breakage and its godown column closes at 20 - 1 = 19; the breakage ledger holds the 1; the stock
-/// register closes at 19.
+/// register takes the 1 out on 04/12 and closes at 19, the move changing no day. Each keeps its workbook.
 TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
     const db::Transaction undone(session.db());
     db::Connection& db = session.db();
@@ -674,6 +674,9 @@ TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
          {Run{"GOODS_LEDGER",
               "ledger",
               {"Purchase|D1|20||20|", "God.Tran|D1|8|||DEPO", "Self.Brk.|D1||1|19|"}},
+          Run{"STOCK_REG",
+              "register",
+              {"01/12/26||20|20||||20", "04/12/26|20||20|||1|19", "Total:-||20||||1|"}},
           Run{"BRK_LEDGER", "breakage", {"Self.Brk.|D1|1||1|"}}}) {
         open(code);
         type("CALCIUM SYRUP");
@@ -682,7 +685,17 @@ TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
         press("Enter");
         const QString shown = "stockreports-goods-depot-breakage-" + name;
         shot(shown);
-        EXPECT_EQ(ledger_rows(*this, true), rows) << code;
+        if (QString(code) == "STOCK_REG") {
+            // The days on which something moved, each as its date, opening, received, total, sale, stock in,
+            // stock out and closing, then the totals.
+            QStringList moved;
+            for (const QString& day : cells_of("grdRegister", "", {0, 1, 2, 3, 4, 5, 6, 7}))
+                if (day.section('|', 2, 6) != QString("|%1|||").arg(day.section('|', 1, 1)))
+                    moved << day;
+            EXPECT_EQ(moved, rows) << code;
+        } else {
+            EXPECT_EQ(ledger_rows(*this, true), rows) << code;
+        }
         print_preview(shown + "-preview");
         press("Esc");
         print_preview(shown + "-text-preview", Output::text);
