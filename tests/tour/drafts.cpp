@@ -250,3 +250,47 @@ TEST_F(Tour, ReceiptSerialByMode) {
     press("Down");
     shot("drafts-receipt-serial-cheque");
 }
+
+/// The receipts of two customers of a note raised against another party: our credit note of 100 to Bindu is
+/// raised against Charu and set against her T/19 by another program. Each window lists its own party's bills
+/// alone, as they stand in her outstanding: Charu's T/19 of 1,000 with nothing paid (the note settles nothing
+/// of it), Bindu's T/18 of 1,000 likewise, the note standing on her account. Each row as its number, bill
+/// amount, paid amount and rest.
+TEST_F(Tour, ReceiptsOfANoteRaisedAgainstAnotherParty) {
+    const db::Transaction undone(session.db());
+    raise_notes_against_another_party_and_pay_an_opening_of_no_side();
+    const QString bank =
+        session.db()
+            .value<QString>(
+                "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '11' AND hidden <> 'Y' ORDER BY ledcode")
+            .left(4)
+            .toUpper();
+    struct Stop {
+        const char* typed;
+        QString name;
+        QStringList rows;
+    };
+    const Stop stops[] = {
+        {"CHARU MEDICOS", "drafts-receipt-note-raised-against-her", {"T/19|1000.00|0.00|1000.00"}},
+        {"BINDU MEDICAL", "drafts-receipt-note-raised-against-another", {"T/18|1000.00|0.00|1000.00"}},
+    };
+    for (const Stop& stop : stops) {
+        open("DD_FROM_PARTY");
+        type("\n");
+        press("Down Enter");
+        type("\n" + QString(stop.typed));
+        type("\n" + bank);
+        type("\n");
+        type("500\n555002\n\nstate bank\n");
+        QStringList rows;
+        press("Enter", [&] {
+            shot(stop.name);
+            for (const QString& row : cells_of("grdAdjustment", "", {0, 3, 4, 5}))
+                if (!row.startsWith('|'))
+                    rows << row;
+            press("Esc");
+        });
+        EXPECT_EQ(rows, stop.rows) << stop.typed;
+        press("Esc Esc Esc");
+    }
+}

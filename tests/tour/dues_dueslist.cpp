@@ -6,6 +6,7 @@
 #include "tour/fixture/tour.h"
 
 #include <functional>
+#include <span>
 
 namespace {
 
@@ -30,6 +31,20 @@ struct DuesListTour : Tour {
                 press("Esc");
             }
         }
+    }
+
+    /// A party's dues list by `code` and the rows it shows.
+    struct OneParty {
+        const char* code;
+        const char* typed;
+        QString name;
+        QStringList rows; ///< each bill's number, amount, dues and the running dues, then the total
+    };
+
+    /// Shows each party's dues list, checks its rows and prints it in every style.
+    void show_dues(std::span<const OneParty> stops) {
+        for (const OneParty& stop : stops)
+            EXPECT_EQ(dues_of_one_party(stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
     }
 
     /// The dues list of `code` for the one party that `typed` finds, shown as `name` and printed in every
@@ -250,13 +265,7 @@ TEST_F(DuesListTour, DuesOfMoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
         return session.db().value<QString>(
             "SELECT n.ref_no FROM return1 n JOIN led_dbf l USING (ledcode) WHERE l.ledname = ?", {party});
     };
-    struct Stop {
-        const char* code;
-        const char* typed;
-        QString name;
-        QStringList rows; ///< each bill's number, amount, dues and the running dues, then the total
-    };
-    const Stop stops[] = {
+    const OneParty stops[] = {
         {"ABILL_RCVBLE",
          "JAYA MEDICAL",
          "dues-own-side-return",
@@ -278,8 +287,41 @@ TEST_F(DuesListTour, DuesOfMoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
          "dues-suppliers-own-side-credit-note",
          {"ZS/36|500.00|500.00|500.00", note_of("ZEBA SURGICALS") + "|80.00|80.00|580.00", "|||580.00"}},
     };
-    for (const Stop& stop : stops)
-        EXPECT_EQ(dues_of_one_party(stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
+    show_dues(stops);
+}
+
+} // namespace
+
+namespace {
+
+/// The dues lists of notes raised against another party and of a receipt set against an opening of no side,
+/// on screen and in both styles. Each list comes to its ledger: Bindu's T/18 of 1,000 due 900 with our note
+/// on her account, Charu's T/19 whole with the note raised against her (1,100), nothing due from Deepti,
+/// whose ledger stands at 50 Cr. beside her OB/9 of no side, Sonal's SP/38 of 1,000 due 900 and Tanvi's TD/39
+/// whole with the note raised against her (1,100).
+TEST_F(DuesListTour, DuesOfNotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
+    const db::Transaction undone(session.db());
+    raise_notes_against_another_party_and_pay_an_opening_of_no_side();
+    const OneParty stops[] = {
+        {"ABILL_RCVBLE",
+         "BINDU MEDICAL",
+         "dues-note-raised-against-another",
+         {"T/18|1,000.00|900.00|900.00", "|||900.00"}},
+        {"ABILL_RCVBLE",
+         "CHARU MEDICOS",
+         "dues-note-raised-against-her",
+         {"T/19|1,000.00|1,000.00|1,000.00", "|100.00|100.00|1,100.00", "|||1,100.00"}},
+        {"ABILL_RCVBLE", "DEEPTI MEDICAL", "dues-opening-of-no-side", {}},
+        {"AINV_PAYABLE",
+         "SONAL PHARMA",
+         "dues-suppliers-note-raised-against-another",
+         {"SP/38|1,000.00|900.00|900.00", "|||900.00"}},
+        {"AINV_PAYABLE",
+         "TANVI DRUG",
+         "dues-suppliers-note-raised-against-him",
+         {"TD/39|1,000.00|1,000.00|1,000.00", "|100.00|100.00|1,100.00", "|||1,100.00"}},
+    };
+    show_dues(stops);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "session/year.h"
 #include "tour/fixture/tour.h"
 
+#include <span>
+
 TEST_F(Tour, SupplierOutstanding) {
     open("MINV_PAYABLE");
     shot("dues-outstanding-suppliers-list");
@@ -81,6 +83,30 @@ QStringList outstanding_of_one_party(Tour& tour, const char* code, const char* t
     tour.shot(name);
     return tour.cells_of("grdOutStand", "",
                          customers ? std::vector<int>{0, 3, 4, 5} : std::vector<int>{0, 4, 5, 6});
+}
+
+/// A party's outstanding alone, by `code`, as `outstanding_of_one_party` reads it: its rows, and whether the
+/// window warns first of a purchase that a document of another account was set against.
+struct OutstandingStop {
+    const char* code;
+    const char* typed;
+    QString name;
+    QStringList rows;
+    bool warned = false;
+};
+
+/// Shows each party's outstanding, checks its rows and prints it as text and drawn.
+void show_outstandings(Tour& tour, std::span<const OutstandingStop> stops) {
+    for (const OutstandingStop& stop : stops) {
+        if (stop.warned)
+            tour.on_dialog([&] {
+                tour.shot(stop.name + "-warning");
+                tour.press("Enter");
+            });
+        EXPECT_EQ(outstanding_of_one_party(tour, stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
+        print_both_ways(tour, stop.name, [] {});
+        tour.press("Esc Esc Esc");
+    }
 }
 
 /// Asha's outstanding alone, on screen and printed in both styles, the second with `boxes` ticked.
@@ -374,13 +400,7 @@ TEST_F(Tour, SuppliersPaidOnTheirOwnSideOfALineOrANote) {
 TEST_F(Tour, MoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
     const db::Transaction undone(session.db());
     set_money_and_notes_against_returns_and_items_on_their_own_side();
-    struct Stop {
-        const char* code;
-        const char* typed;
-        QString name;
-        QStringList rows;
-    };
-    const Stop stops[] = {
+    const OutstandingStop stops[] = {
         {"MBILL_RCVBLE",
          "JAYA MEDICAL",
          "dues-outstanding-own-side-return",
@@ -403,11 +423,7 @@ TEST_F(Tour, MoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
          "dues-outstanding-supplier-own-side-credit-note",
          {"ZS/36|500.00||500.00", "Advance|80.00||80.00"}},
     };
-    for (const Stop& stop : stops) {
-        EXPECT_EQ(outstanding_of_one_party(*this, stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
-        print_both_ways(*this, stop.name, [] {});
-        press("Esc Esc Esc");
-    }
+    show_outstandings(*this, stops);
 }
 
 /// The advance report beside money set against returns and credit notes set against items, each on its own
@@ -429,4 +445,58 @@ TEST_F(Tour, AdvancesOfMoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
                                            "KAVITA MEDICOS|C/N Rcvd.|60.00|60.00",
                                            "NIRMAL PHARMA|Draft Issued|100.00|100.00",
                                            "ZEBA SURGICALS|C/N Issued|80.00|80.00"));
+}
+
+/// Notes raised against another party than their own, set against that party's bill or purchase, and a
+/// receipt set against an opening of no side: each party's outstanding alone with the unadjusted entries, on
+/// screen and printed as text and drawn. Each row as its number, bill amount, paid amount and outstanding.
+/// Bindu's T/18 of 1,000 open whole and our credit note's 100 on her account (900); Charu's T/19 of 1,000
+/// open whole, the note raised against her owed beside it (1,100); Deepti's OB/9 of 500, which counts in no
+/// book, paid 50 by her receipt (50 Cr. in all, as her ledger); Sonal's SP/38 of 1,000 open whole and his
+/// credit note's 100 on his account (900); Tanvi's TD/39 of 1,000 open whole, the note raised against her
+/// owed beside it (1,100), after the warning that a document of another account, Sonal's note, was set
+/// against her purchase.
+TEST_F(Tour, NotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
+    const db::Transaction undone(session.db());
+    raise_notes_against_another_party_and_pay_an_opening_of_no_side();
+    // A note raised against a party stands in its outstanding as a debit note under its own number.
+    const auto note_of = [&](const char* party) {
+        return "DN/" +
+               session.db().value<QString>(
+                   "SELECT n.ref_no FROM return1 n JOIN led_dbf l USING (ledcode) WHERE l.ledname = ?",
+                   {party});
+    };
+    const OutstandingStop stops[] = {
+        {"MBILL_RCVBLE",
+         "BINDU MEDICAL",
+         "dues-outstanding-note-raised-against-another",
+         {"T/18|1,000.00||1,000.00", "Advance||100.00|-100.00", "Total-   2 Inv|||900.00"}},
+        {"MBILL_RCVBLE",
+         "CHARU MEDICOS",
+         "dues-outstanding-note-raised-against-her",
+         {"T/19|1,000.00||1,000.00", note_of("BINDU MEDICAL AGENCIES") + "|100.00||100.00",
+          "Total-   2 Inv|||1,100.00"}},
+        {"MBILL_RCVBLE",
+         "DEEPTI MEDICAL",
+         "dues-outstanding-opening-of-no-side",
+         {"OB/9||50.00|-50.00", "Total-   1 Inv|||-50.00"}},
+        {"MINV_PAYABLE",
+         "SONAL PHARMA",
+         "dues-outstanding-supplier-note-raised-against-another",
+         {"SP/38|1,000.00||1,000.00", "Advance||100.00|-100.00"}},
+        {"MINV_PAYABLE",
+         "TANVI DRUG",
+         "dues-outstanding-supplier-note-raised-against-him",
+         {"TD/39|1,000.00||1,000.00", note_of("SONAL PHARMA") + "|100.00||100.00"},
+         true},
+    };
+    show_outstandings(*this, stops);
+    // Each note stands unadjusted whole on its own party's account.
+    open("ADV_RPT");
+    shot("dues-outstanding-advances-notes-raised-against-another");
+    QStringList rows;
+    for (const char* party : {"BINDU", "CHARU", "DEEPTI", "SONAL", "TANVI"})
+        rows << cells_of("grdAdvance", party, {0, 2, 4, 5});
+    EXPECT_THAT(rows, testing::ElementsAre("BINDU MEDICAL AGENCIES|C/N Issued|100.00|100.00",
+                                           "SONAL PHARMA|C/N Rcvd.|100.00|100.00"));
 }

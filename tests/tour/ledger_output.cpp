@@ -301,3 +301,34 @@ TEST_F(LedgerOutputTour, MoneyAndNotesAgainstReturnsAndItemsOnTheirOwnSide) {
 }
 
 } // namespace
+
+namespace {
+
+/// The ledgers of notes raised against another party and of a receipt set against an opening of no side, on
+/// screen and printed. Each dated row as its date, kind, debit, credit and balance: Bindu 1,000 - 100 = 900,
+/// Charu 1,000 + 100 = 1,100, Deepti's OB/9 counting in no book and her receipt of 50 (Cr 50), Sonal 1,000 -
+/// 100 = 900 and Tanvi 1,000 + 100 = 1,100 in their credit.
+TEST_F(LedgerOutputTour, NotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
+    const db::Transaction undone(session.db());
+    raise_notes_against_another_party_and_pay_an_opening_of_no_side();
+    press("Esc");
+    open("ACLEDGER");
+    const LedgerStop stops[] = {
+        {"BINDU MEDICAL",
+         "ledger-note-raised-against-another",
+         {"20/04|Sale|1,000.00||Dr 1,000.00", "10/05|C.N.||100.00|Dr 900.00"}},
+        {"CHARU MEDICOS",
+         "ledger-note-raised-against-her",
+         {"20/04|Sale|1,000.00||Dr 1,000.00", "10/05|C.N.|100.00||Dr 1,100.00"}},
+        {"DEEPTI MEDICAL", "ledger-opening-of-no-side", {"10/05|Rcpt||50.00|Cr 50.00"}},
+        {"SONAL PHARMA",
+         "ledger-supplier-note-raised-against-another",
+         {"20/04|Pur.||1,000.00|Cr 1,000.00", "10/05|C.N.|100.00||Cr 900.00"}},
+        {"TANVI DRUG",
+         "ledger-supplier-note-raised-against-him",
+         {"20/04|Pur.||1,000.00|Cr 1,000.00", "10/05|C.N.||100.00|Cr 1,100.00"}},
+    };
+    show_ledgers(stops);
+}
+
+} // namespace

@@ -128,3 +128,33 @@ TEST_F(Tour, NoteOnOrBeforeTheLockDate) {
     press("End Enter");
     press("Alt+S", [&] { shot("notes-note-locked-refused"); });
 }
+
+/// A credit note to Bindu raised against Charu, another customer, typed by keyboard: the window shows each
+/// party's balance as her ledger has it (Bindu 900 Dr., Charu 1,100 Dr., after the note of 100 already raised
+/// against her) and offers Bindu's own bill alone to set it against, T/18 of 1,000 with nothing paid, and not
+/// Charu's T/19, which a note raised against her settles nothing of. Each row as its number, bill amount,
+/// paid amount and rest.
+TEST_F(Tour, NoteRaisedAgainstAnotherParty) {
+    const db::Transaction undone(session.db());
+    raise_notes_against_another_party_and_pay_an_opening_of_no_side();
+    open("CN_DN_TO_PARTY");
+    press("Alt+N");
+    type("BINDU ME\n\n\n\nCHARU ME\nA/13\n\n");
+    if (shows("txtRateAmount2"))
+        find<QWidget>("txtRateAmount2").setFocus();
+    type("200\n");
+    find<QWidget>("txtAddLess").setFocus();
+    type("\n\nRATE DIFFERENCE");
+    shot("notes-note-against-another-party");
+    EXPECT_EQ(text_of("lblCurBal"), "Db. Rs.900.00");
+    EXPECT_EQ(text_of("lblCurBal1"), "Db. Rs.1,100.00");
+    QStringList rows;
+    press("Enter", [&] {
+        shot("notes-note-against-another-party-adjustment");
+        for (const QString& row : cells_of("grdAdjustment", "", {0, 3, 4, 5}))
+            if (!row.startsWith('|'))
+                rows << row;
+        press("Esc");
+    });
+    EXPECT_THAT(rows, testing::ElementsAre("T/18|1000.00|0.00|1000.00"));
+}

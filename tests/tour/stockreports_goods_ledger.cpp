@@ -44,6 +44,23 @@ struct GoodsLedgerTour : Tour {
         }
     };
 
+    /// Exports the ledger in view to a workbook by the Export button, kept beside the pictures as NAME.xlsx
+    /// to read its cells.
+    void keep_workbook(const QString& name) {
+        press("Alt+X", [&] {
+            find<ui::ChoiceField>("cboFormat").setCurrentIndex(0);
+            on_dialog([&] {
+                shot(name + "-message");
+                press("Enter");
+            });
+            press("Alt+O");
+        });
+        const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+        QFile::remove(pictures.filePath(name + ".xlsx"));
+        EXPECT_TRUE(QFile::copy(QDir(session.settings().rep_path()).filePath("GOODS LEDGER.xlsx"),
+                                pictures.filePath(name + ".xlsx")));
+    }
+
     BrokenGoodsSentBack send_broken_goods_back(const QString& ref_no) {
         samples::Books books(session.db());
         const int item = books.item("FERRUM DROPS 30ML", {{"under", books.company("Veda")}});
@@ -618,6 +635,7 @@ TEST_F(GoodsLedgerTour, ALineNamingItsBatchInOtherLetters) {
         if (line.contains("T/1"))
             bill << line.simplified();
     EXPECT_THAT(bill, testing::ElementsAre("10/12/26 Sale T/1 b1 5 5 150.00 ASHA MEDICAL STORES"));
+    keep_workbook("stockreports-goods-line-batch-letters-workbook");
     click("CmdFilter");
     find<ui::ChoiceField>("cboBatch").set_value("B1");
     click("CmdOk");
@@ -628,7 +646,7 @@ TEST_F(GoodsLedgerTour, ALineNamingItsBatchInOtherLetters) {
 /// Goods broken in a godown other than the main one: CALCIUM SYRUP bought as D1, 20 on 01/12 into the main
 /// godown; 8 of it moved to the depot on 02/12; 1 of the moved batch broken there on 04/12. The goods ledger
 /// with breakage and its godown column closes at 20 - 1 = 19; the breakage ledger holds the 1; the stock
-/// register closes at 19.
+/// register takes the 1 out on 04/12 and closes at 19, the move changing no day. Each keeps its workbook.
 TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
     const db::Transaction undone(session.db());
     db::Connection& db = session.db();
@@ -656,6 +674,9 @@ TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
          {Run{"GOODS_LEDGER",
               "ledger",
               {"Purchase|D1|20||20|", "God.Tran|D1|8|||DEPO", "Self.Brk.|D1||1|19|"}},
+          Run{"STOCK_REG",
+              "register",
+              {"01/12/26||20|20||||20", "04/12/26|20||20|||1|19", "Total:-||20||||1|"}},
           Run{"BRK_LEDGER", "breakage", {"Self.Brk.|D1|1||1|"}}}) {
         open(code);
         type("CALCIUM SYRUP");
@@ -664,11 +685,23 @@ TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
         press("Enter");
         const QString shown = "stockreports-goods-depot-breakage-" + name;
         shot(shown);
-        EXPECT_EQ(ledger_rows(*this, true), rows) << code;
+        if (QString(code) == "STOCK_REG") {
+            // The days on which something moved, each as its date, opening, received, total, sale, stock in,
+            // stock out and closing, then the totals.
+            QStringList moved;
+            for (const QString& day : cells_of("grdRegister", "", {0, 1, 2, 3, 4, 5, 6, 7}))
+                if (day.section('|', 2, 6) != QString("|%1|||").arg(day.section('|', 1, 1)))
+                    moved << day;
+            EXPECT_EQ(moved, rows) << code;
+        } else {
+            EXPECT_EQ(ledger_rows(*this, true), rows) << code;
+        }
         print_preview(shown + "-preview");
         press("Esc");
         print_preview(shown + "-text-preview", Output::text);
-        press("Esc Esc");
+        press("Esc");
+        keep_workbook(shown + "-workbook");
+        press("Esc");
     }
     db.exec("UPDATE ask_field SET ask_godown = ?", {asked});
     session.create_master();

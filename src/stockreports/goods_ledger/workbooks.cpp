@@ -75,11 +75,16 @@ Workbook goods_ledger_workbook(const YearSettings& settings, const ShownReport& 
     fields.push_back({"Received", [](const M& row) { return row.pur_qty; }, amount_format});
     fields.push_back({"Issued", [](const M& row) { return row.iss_qty; }, amount_format});
     // One party's rows, like those of one nature, reach no stock balance: the screen and the print leave it
-    // out, and the sheet leaves its column empty.
+    // out, and the sheet leaves its column empty. A cancelled document, breakage beside the rows and a godown
+    // move move none either, and their cells stay empty as on the screen and the print: a 0 there would read
+    // as no stock.
     const bool no_balance = shown.party_filter || shown.nature_filter;
-    fields.push_back(
-        {"Balance", [no_balance](const M& row) { return no_balance ? CellValue{} : CellValue{row.balance}; },
-         amount_format});
+    fields.push_back({"Balance",
+                      [no_balance](const M& row) {
+                          return no_balance || !row.is_listed_movement() ? CellValue{}
+                                                                         : CellValue{row.balance};
+                      },
+                      amount_format});
     fields.push_back({"Amount", [](const M& row) { return row.amount; }, amount_format});
     std::vector<Movement> rows = *shown.rows;
     std::stable_sort(rows.begin(), rows.end(), [](const M& a, const M& b) {

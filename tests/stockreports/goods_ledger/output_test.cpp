@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace goods_ledger {
 namespace {
 
@@ -367,6 +369,38 @@ TEST(Workbooks, TheLedgerSheetsTotalsCountWhatTheRowsMoved) {
     ASSERT_EQ(book.total_row.size(), 9u);
     EXPECT_EQ(book.total_row[5], platform::CellValue(Decimal(50)));
     EXPECT_EQ(book.total_row[6], platform::CellValue(Decimal(10)));
+}
+
+/// A row that moves no balance shows none in the sheet, as on the screen and in the print, where its 0 would
+/// read as no stock: a godown move of 3, a cancelled sale of 5 and broken goods of 2 listed beside the rows,
+/// each on 04/05 after the sales leave 40. A row that does move shows its balance, 0 too: the sale of the
+/// last 40 on 05/05 closes at 0.
+TEST(Workbooks, TheLedgerSheetShowsNoBalanceOnARowThatMovesNone) {
+    std::vector<Movement> rows = sample_rows();
+    Movement moved = rows[0];
+    moved.nature = nature::transfer, moved.tran_nat = "God.Tran", moved.doc_no = "T-3", moved.pur_qty = 3;
+    Movement cancelled = rows[1];
+    cancelled.cancelled = true, cancelled.doc_no = "C-5";
+    Movement broken = rows[1];
+    broken.nature = nature::memo, broken.doc_no = "M-2", broken.iss_qty = 2;
+    for (Movement* row : {&moved, &cancelled, &broken})
+        row->tdate = may(4), row->balance = 0;
+    Movement last = rows[1];
+    last.tdate = may(5), last.doc_no = "14", last.iss_qty = 40, last.balance = 0;
+    rows.insert(rows.end(), {moved, cancelled, broken, last});
+    const ShownReport shown{.rows = &rows};
+    const platform::Workbook book =
+        goods_ledger_workbook(YearSettings{}, shown, {}, "Zinc", false, false, false);
+    ASSERT_EQ(book.columns.size(), 9u);
+    ASSERT_EQ(book.columns[2].title, "Document No.");
+    ASSERT_EQ(book.columns[7].title, "Balance");
+    std::map<QString, platform::CellValue> balances;
+    for (const platform::SheetRow& row : book.rows)
+        balances[std::get<QString>(row.cells[2]).trimmed()] = row.cells[7];
+    const std::map<QString, platform::CellValue> wanted{
+        {"INV-1", Decimal(50)}, {"T-3", {}}, {"C-5", {}}, {"M-2", {}}, {"14", Decimal(0)}};
+    for (const auto& [document, balance] : wanted)
+        EXPECT_EQ(balances[document], balance) << document.toStdString();
 }
 
 } // namespace
