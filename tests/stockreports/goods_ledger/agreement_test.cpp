@@ -7,6 +7,7 @@
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "stock/batch_figures.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
@@ -2391,6 +2392,45 @@ TEST(RareEdges, ALineTheNewYearDrawsOnCarriesNothingOnceTheYearBeforeNoLongerHol
                                       "product1 WHERE item_code IN (?, ?) ORDER BY item_code",
                                       {years.carried(years.items.mint), years.carried(years.items.tansy)}),
               (std::vector<QString>{"-3.000 -3.000", "-2.000 -2.000"}));
+}
+
+/// The twelfth year carried into a next year that keeps its stock by batch number, its stock so counted; the
+/// year before then sells 3 of tansy's TN (7 carried) on its last day and mint's M1 purchase is cancelled,
+/// and the stock is carried again, twice. TN now receives 7 − 3 = 4; M1 receives nothing with its line taken
+/// out, and its 5 sold before the cancel arrive sold under M1 on the issue sale of the first day, as fennel's
+/// 15 sold on no batch beyond what came in arrive under no number; nothing is marked for the stock
+/// correction, which finds these figures. Before, TN kept 7, M1 its 15 received, the issue sale counted
+/// nowhere, and taking M1's line out marked the books.
+TEST(RareEdges, ACarryAgainCountsTheStockByBatchNumberOfWhatItChanges) {
+    CarriedEdges years;
+    years.next.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    stock::rebuild_batch_stock(years.next, {});
+    const int old_tn = years.batch("TN");
+    boxed_as(10)(years.books.sale(years.items.party, "2026-03-31")
+                     .branch(1)
+                     .line(years.items.tansy, 3, 30)
+                     .from(old_tn))
+        .save();
+    years.books.cancel(
+        {.kind = samples::Kind::Purchase,
+         .key = years.db.value<int>("SELECT pno FROM purch1 WHERE p_rec_no = ?", {years.batch("M1")})});
+    const std::vector<int> items = {years.carried(years.items.mint), years.carried(years.items.tansy),
+                                    years.carried(years.items.fennel)};
+    const std::vector<QString> hand = {"M1 0.000 5.000", "TN 4.000 0.000", " 0.000 15.000"};
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        years.carry_again();
+        EXPECT_EQ(years.next.all<QString>("SELECT CONCAT_WS(' ', batch, rcvd_qnt, sale_qnt) FROM batch_stock "
+                                          "WHERE item_code IN (?) ORDER BY item_code, batch",
+                                          {db::list(items)}),
+                  hand);
+        EXPECT_EQ(years.next.value<int>("SELECT correct_stock FROM schema_version"), 0);
+    }
+    stock::rebuild_batch_stock(years.next, {});
+    EXPECT_EQ(years.next.all<QString>("SELECT CONCAT_WS(' ', batch, rcvd_qnt, sale_qnt) FROM batch_stock "
+                                      "WHERE item_code IN (?) ORDER BY item_code, batch",
+                                      {db::list(items)}),
+              hand);
 }
 
 } // namespace
