@@ -887,6 +887,12 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         carry.progress("Writing Opening Stock Quantities");
         db::BulkInsert filled_lines(carry.to, "purch1", filled_columns, written_over(written));
         const Columns<rows::Purch1> filled_fields(filled_columns);
+        const auto at = [&](const char* name) {
+            return static_cast<std::size_t>(std::ranges::find(filled_columns, name) - filled_columns.begin());
+        };
+        const std::size_t free_at = at("free"), deal_at = at("deal");
+        std::vector<db::Values> free_counted_anew;
+        std::vector<int> lines_counted_anew;
         for (const OpeningLine& opening : openings) {
             db::Values values = line_values(opening, true);
             // A line that an earlier run wrote as it is now is left alone.
@@ -895,11 +901,32 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
                 filled_fields.add_values(*opening.now, stored);
                 if (same_values(stored, values))
                     continue;
+                stored[free_at] = values[free_at];
+                stored[deal_at] = values[deal_at];
+                if (same_values(stored, values)) {
+                    free_counted_anew.push_back(std::move(values));
+                    lines_counted_anew.push_back(opening.number);
+                    continue;
+                }
             }
             recounted.insert(opening.item_code);
             filled_lines.add(std::move(values));
         }
         filled_lines.finish();
+        // A line that holds the same packs, of which the year before now counts other free goods, moves no
+        // stock: it and its side B copy take the new count with the triggers kept out (@stock_posted), which
+        // would take the change of its free goods alone for another program's change of what it brought.
+        if (!free_counted_anew.empty()) {
+            const db::SessionFlag posted(carry.to, "stock_posted");
+            db::BulkInsert free_lines(carry.to, "purch1", filled_columns, written_over(written));
+            for (db::Values& values : free_counted_anew)
+                free_lines.add(std::move(values));
+            free_lines.finish();
+            carry.to.exec(
+                "UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.free = p.free, b.deal = p.deal "
+                "WHERE p.p_rec_no IN (?)",
+                {db::list(lines_counted_anew)});
+        }
         db::BulkInsert emptied_lines(carry.to, "purch1", emptied_columns, written_over(emptied_written));
         for (const rows::Purch1* now : emptied) {
             db::Values values = emptied_quantities(*now);

@@ -2433,5 +2433,32 @@ TEST(RareEdges, ACarryAgainCountsTheStockByBatchNumberOfWhatItChanges) {
               hand);
 }
 
+/// The twelfth year carried into the next, with basil's BA1 (96 and 12 free, less 12 converted and a case of
+/// 12 sold) carried as 84 packs of which 12 came free. The year before then sells 2 on its last day, and the
+/// stock is carried again: 82, of which 70 paid and 12 free. That sale is then cancelled and the 2 given free
+/// instead, and the stock is carried again: still 82 packs, held whole, now 72 paid and 10 free, on the line
+/// and its side B copy alike, and nothing is marked for the stock correction. Before, the copy kept 70 and 12
+/// and the books were marked, the change of the free goods alone taken for another program's.
+TEST(RareEdges, ACarriedLineWhoseFreeGoodsAloneAreCountedAnewTakesThemOnBothSides) {
+    CarriedEdges years;
+    const int old_ba1 = years.batch("BA1");
+    const int ba1 = years.opening_of(old_ba1);
+    const auto line_and_copy = [&] {
+        return years.next.value<QString>(
+            "SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), p.free, p.deal, ROUND(p.stock, 3), '|', "
+            "ROUND(b.quantity, 3), b.free, b.deal, ROUND(b.stock, 3), '|', s.correct_stock) FROM purch1 p "
+            "JOIN bpurch1 b USING (p_rec_no) JOIN schema_version s WHERE p.p_rec_no = ?",
+            {ba1});
+    };
+    const auto last_day = [&] { return years.books.sale(years.items.party, "2026-03-31").branch(1); };
+    const samples::Saved paid = last_day().line(years.items.basil, 2, 20).from(old_ba1).save();
+    years.carry_again();
+    EXPECT_EQ(line_and_copy(), "82.000 70 12 82.000 | 82.000 70 12 82.000 | 0");
+    years.books.cancel(paid);
+    last_day().line(years.items.basil, 0, 20).free(2).from(old_ba1).save();
+    years.carry_again();
+    EXPECT_EQ(line_and_copy(), "82.000 72 10 82.000 | 82.000 72 10 82.000 | 0");
+}
+
 } // namespace
 } // namespace goods_ledger
