@@ -854,6 +854,9 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     // where the line's change, to those that the batch has left, the copy's follow, as its quantities follow
     // the line's.
     std::vector<int> side_b_kept;
+    // A side B copy given to a line that an earlier run made goes in empty too, and takes what the line holds
+    // once the line is written.
+    std::vector<int> side_b_added;
     for (const OpeningLine& opening : openings) {
         if (!opening.now)
             new_lines.add(line_values(opening, rebuilt_after));
@@ -862,6 +865,8 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
             opening.now->case_qnt != opening.from->case_qnt)
             side_b_kept.push_back(opening.number);
         if (billed != side_b.end() && !has_side_b.contains(opening.number)) {
+            if (opening.now)
+                side_b_added.push_back(opening.number);
             db::Values values{opening.number, tag_of(opening), opening.item_code,
                               (opening.packs * opening.rate).round(4), opening.vat_on};
             kept_side_b_fields.add_values(billed->second, values);
@@ -939,6 +944,11 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
             side_b_kept.push_back(now->p_rec_no);
         }
         emptied_lines.finish();
+        if (!side_b_added.empty())
+            carry.to.exec("UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.quantity = p.quantity, "
+                          "b.free = p.free, b.deal = p.deal, b.short_qnt = p.short_qnt, b.l_qnt = p.l_qnt, "
+                          "b.stock = p.stock, b.stock1 = p.stock1 WHERE p.p_rec_no IN (?)",
+                          {db::list(side_b_added)});
         if (!side_b_kept.empty())
             carry.to.exec("UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.case_qnt = p.case_qnt "
                           "WHERE p.p_rec_no IN (?) AND NOT b.case_qnt <=> p.case_qnt",
