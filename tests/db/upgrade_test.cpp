@@ -4401,3 +4401,36 @@ TEST_F(Upgrade, PurchaseLinesHoldingWhatTheirPurchaseOrMarkBringsNotAreMarkedFor
     twin(5, 2);
     EXPECT_EQ(marked_after_step(), 0) << "a twin whose line was drawn on holds what its line holds";
 }
+
+/// Books of an earlier version in which another program spared an opening stock line its mark of moving no
+/// stock, leaving it holding nothing of the 3 it brings, are corrected once at their next opening. Zinc's O1
+/// of 3 holding 3: nothing marked; holding nothing, marks; so with a draw of 3 on it, or in transit, or still
+/// moving no stock, or bringing nothing, marks nothing; a purchase's line holding nothing of its 3 is left to
+/// the step of lines on their purchases.
+TEST_F(Upgrade, OpeningLinesHoldingNothingOfWhatTheyBringAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("opening_lines_holding_nothing");
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int o1 = db.insert("purch1", {{"rec_type", 'O'}, {"item_code", zinc}, {"batch", "O1"}});
+    const auto line = [&](const std::string& set) {
+        db.exec("UPDATE purch1 SET quantity = 3, not_ef_stk = '', in_transit = '', rec_type = 'O', " + set +
+                    " WHERE p_rec_no = ?",
+                {o1});
+    };
+    line("stock = 3, stock1 = 3");
+    EXPECT_EQ(marked_after_step(), 0) << "an opening line holding its goods";
+    line("stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 1) << "an opening line holding nothing of its goods";
+    line("in_transit = 'Y', stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "an opening line in transit";
+    line("not_ef_stk = 'Y', stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "an opening line moving no stock";
+    line("quantity = 0, stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "an opening line bringing nothing";
+    line("rec_type = 'P', stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "a purchase's line";
+    line("stock = 0, stock1 = 0");
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", 1}, {"p_rec_no", o1}, {"quantity", 3}});
+    EXPECT_EQ(marked_after_step(), 0) << "an opening line drawn down to nothing";
+}

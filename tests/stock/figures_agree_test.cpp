@@ -1461,7 +1461,7 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     cor_stk(company.year(), {.lregen = true});
     EXPECT_THAT(samples::changed_figures(saved, broken_stock_of(db)), IsEmpty());
     // Books so rebuilt hold no line or twin apart from what its purchase, mark or quantities bring.
-    expect_steps_mark_no_correction(db, {"lines_off_their_purchases_stock"});
+    expect_steps_mark_no_correction(db, {"lines_off_their_purchases_stock", "opening_lines_holding_nothing"});
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
         cor_stk(company.year(), {.lregen = true, .items = {item}});
@@ -1530,8 +1530,8 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check";
     // Books that their rebuild counted are sound: the upgrades for batches given another item, for broken
     // stock apart from its returns and for lines holding what their purchase or mark brings not leave them.
-    expect_steps_mark_no_correction(
-        db, {"batches_given_another_item", "broken_stock_apart", "lines_off_their_purchases_stock"});
+    expect_steps_mark_no_correction(db, {"batches_given_another_item", "broken_stock_apart",
+                                         "lines_off_their_purchases_stock", "opening_lines_holding_nothing"});
     const auto by_batch_number = [&] {
         QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
         table.sort();
@@ -1653,7 +1653,8 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
         SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("linesapart", code));
-        expect_steps_mark_no_correction(db, {"lines_off_their_purchases_stock"});
+        expect_steps_mark_no_correction(db,
+                                        {"lines_off_their_purchases_stock", "opening_lines_holding_nothing"});
     }
 }
 
