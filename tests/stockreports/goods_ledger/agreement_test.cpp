@@ -2493,32 +2493,18 @@ TEST(RareEdges, ASideBCopyGivenToACarriedLineHoldsWhatTheLineHolds) {
 TEST(RareEdges, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
     CarriedEdges years;
     const auto boxed = boxed_as(10);
-    const auto packed = packed_as(10, "12");
-    boxed(years.books.sale(years.items.party, "2026-03-31")
-              .branch(1)
-              .line(years.items.tansy, 3, 30)
-              .from(years.batch("TN")))
-        .save();
+    const auto sale = [&](const char* date, int branch) {
+        return years.books.sale(years.items.party, date).branch(branch);
+    };
+    boxed(sale("2026-03-31", 1).line(years.items.tansy, 3, 30).from(years.batch("TN"))).save();
     moved_batch(years.books, "DEPOT", "2026-03-31", 1, years.items.clove, 5, years.batch("CL1"));
-    packed(years.books.sale(years.items.party, "2026-03-31")
-               .branch(2)
-               .retail()
-               .line(years.items.caraway, 5, 3)
-               .from(years.batch("CA1")))
+    packed_as(10,
+              "12")(sale("2026-03-31", 2).retail().line(years.items.caraway, 5, 3).from(years.batch("CA1")))
         .save();
-    const auto twenties = boxed_as(20);
-    twenties(years.books.sale(years.items.party, "2026-03-31")
-                 .branch(2)
-                 .retail()
-                 .line(years.items.anise, 5, 3)
-                 .from(years.batch("AN2")))
+    boxed_as(20)(sale("2026-03-31", 2).retail().line(years.items.anise, 5, 3).from(years.batch("AN2")))
         .save();
-    const int ba_sold = boxed(years.books.sale(years.items.party, "2026-03-30")
-                                  .branch(1)
-                                  .line(years.items.basil, 2, 30)
-                                  .from(years.batch("BA1")))
-                            .save()
-                            .lines[0];
+    const int ba_sold =
+        boxed(sale("2026-03-30", 1).line(years.items.basil, 2, 30).from(years.batch("BA1"))).save().lines[0];
     samples::Entry back =
         years.books.sale_return(years.items.party, "2026-03-31").branch(1).line(years.items.basil, 1, 30);
     of_sold_line(boxed(back), ba_sold).save();
@@ -2531,10 +2517,16 @@ TEST(RareEdges, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
             .ccode;
     db::Connection fresh{test_server(), db::company_database(years.company.base_name(), fresh_code)};
     const std::string lines =
-        "SELECT CONCAT_WS(' ', f.l_y_code, p.batch, p.godown_no, ROUND(p.quantity, 3), p.free, p.deal, ROUND(p.l_qnt, 3), ROUND(p.case_qnt, 3), ROUND(p.pur_price, 2), ROUND(p.stock, 3), ROUND(p.stock1, 3), '|', ROUND(b.quantity, 3), b.free, b.deal, ROUND(b.case_qnt, 3), ROUND(b.stock, 3), ROUND(b.stock1, 3), '|', ROUND(t.quantity, 3), t.free, t.deal, ROUND(t.pur_price, 2), t.invno, ROUND(t.l_qnt, 3)) FROM purch1 p JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no LEFT JOIN bpurch1 b ON b.p_rec_no = p.p_rec_no LEFT JOIN l_y_stk t ON t.f_p_rec_no = f.l_y_code ORDER BY f.l_y_code";
+        "SELECT CONCAT_WS(' ', f.l_y_code, p.batch, p.godown_no, ROUND(p.quantity, 3), p.free, p.deal, "
+        "ROUND(p.l_qnt, 3), ROUND(p.case_qnt, 3), ROUND(p.pur_price, 2), ROUND(p.stock, 3), ROUND(p.stock1, 3), "
+        "'|', ROUND(b.quantity, 3), b.free, b.deal, ROUND(b.case_qnt, 3), ROUND(b.stock, 3), ROUND(b.stock1, 3), "
+        "'|', ROUND(t.quantity, 3), t.free, t.deal, ROUND(t.pur_price, 2), t.invno, ROUND(t.l_qnt, 3)) "
+        "FROM purch1 p JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no "
+        "LEFT JOIN bpurch1 b ON b.p_rec_no = p.p_rec_no LEFT JOIN l_y_stk t ON t.f_p_rec_no = f.l_y_code "
+        "ORDER BY f.l_y_code";
     EXPECT_EQ(years.next.all<QString>(lines), fresh.all<QString>(lines));
-    const std::string items =
-        "SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) FROM product1 WHERE grp_prod = 'P' ORDER BY item_name";
+    const std::string items = "SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) "
+                              "FROM product1 WHERE grp_prod = 'P' ORDER BY item_name";
     EXPECT_EQ(years.next.all<QString>(items), fresh.all<QString>(items));
 }
 
