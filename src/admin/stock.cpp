@@ -944,11 +944,21 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
             side_b_kept.push_back(now->p_rec_no);
         }
         emptied_lines.finish();
-        if (!side_b_added.empty())
-            carry.to.exec("UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.quantity = p.quantity, "
-                          "b.free = p.free, b.deal = p.deal, b.short_qnt = p.short_qnt, b.l_qnt = p.l_qnt, "
-                          "b.stock = p.stock, b.stock1 = p.stock1 WHERE p.p_rec_no IN (?)",
+        // Its quantities, which post nothing, go in with the triggers kept out, which would take them for
+        // another program's change of a twin's quantities alone; what it holds goes in after them, posted.
+        if (!side_b_added.empty()) {
+            {
+                const db::SessionFlag posted(carry.to, "stock_posted");
+                carry.to.exec(
+                    "UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.quantity = p.quantity, "
+                    "b.free = p.free, b.deal = p.deal, b.short_qnt = p.short_qnt, b.l_qnt = p.l_qnt "
+                    "WHERE p.p_rec_no IN (?)",
+                    {db::list(side_b_added)});
+            }
+            carry.to.exec("UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.stock = p.stock, "
+                          "b.stock1 = p.stock1 WHERE p.p_rec_no IN (?)",
                           {db::list(side_b_added)});
+        }
         if (!side_b_kept.empty())
             carry.to.exec("UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.case_qnt = p.case_qnt "
                           "WHERE p.p_rec_no IN (?) AND NOT b.case_qnt <=> p.case_qnt",

@@ -2485,6 +2485,37 @@ TEST(RareEdges, ASideBCopyGivenToACarriedLineHoldsWhatTheLineHolds) {
     years.expect_new_year(hand);
 }
 
+/// The same where the new year has sold D1's 15 on 02/04 before its copy comes: the copy holds nothing of its
+/// 15, as the line does, dill closes at 20 on both sides, and nothing is marked for the stock correction.
+/// Before, giving the copy its quantities while it held nothing marked the books, as another program's change
+/// of a twin's quantities alone does.
+TEST(RareEdges, ASideBCopyGivenToACarriedLineDrawnDownToNothingMarksNothing) {
+    CarriedEdges years;
+    const int old_d1 = years.batch("D1");
+    const int d1 = years.opening_of(old_d1);
+    boxed_as(10)(years.now.sale(years.party, "2026-04-02")
+                     .branch(1)
+                     .line(years.carried(years.items.dill), 15, 30)
+                     .from(d1))
+        .save();
+    years.next.exec("UPDATE schema_version SET correct_stock = 0");
+    const std::string copied =
+        "p_rec_no, pno, rec_type, item_code, batch, mrp, exp_dt, godown_no, br_code, "
+        "boxsize, casesize, case_qnt, quantity, free, deal, stock, stock1, wh_sl_rate, "
+        "sale_pri_2, flat_rate, pur_price, vat_on";
+    years.db.exec("INSERT INTO bpurch1 (" + copied + ") SELECT " + copied + " FROM purch1 WHERE p_rec_no = ?",
+                  {old_d1});
+    years.carry_again();
+    EXPECT_EQ(years.next.value<QString>(
+                  "SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), ROUND(p.stock, 3), "
+                  "ROUND(b.quantity, 3), ROUND(b.stock, 3), s.correct_stock) FROM purch1 p "
+                  "JOIN bpurch1 b USING (p_rec_no) JOIN schema_version s WHERE p.p_rec_no = ?",
+                  {d1}),
+              "15.000 0.000 15.000 0.000 0");
+    const std::pair<int, Decimal> hand[] = {{years.items.dill, Decimal(20)}};
+    years.expect_new_year(hand);
+}
+
 /// A guard: the twelfth year carried into the next, and the year before then moving in every way its batches
 /// can (3 of tansy's TN sold, 5 of clove's CL1 moved to the depot, 5 loose units of caraway's CA1 and of
 /// anise's AN2 sold, 2 of basil's BA1 sold and 1 of them brought back, mint's M1 purchase cancelled): carried
