@@ -4434,3 +4434,36 @@ TEST_F(Upgrade, OpeningLinesHoldingNothingOfWhatTheyBringAreMarkedForCorrection)
     db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", 1}, {"p_rec_no", o1}, {"quantity", 3}});
     EXPECT_EQ(marked_after_step(), 0) << "an opening line drawn down to nothing";
 }
+
+/// The side B copy that a carry run again by an earlier version added to a carried opening line of 15, with
+/// no quantities and nothing held, takes the line's 15, and the books are marked for the stock correction;
+/// a copy that agrees, the copy of a line typed into the opening stock, which no carry links, and of a
+/// carried line that carries nothing are left alone and mark nothing.
+TEST_F(Upgrade, AnEmptySideBCopyOfACarriedLineTakesTheQuantitiesOfItsLine) {
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const auto opening = [&](int quantity, int copied, bool carried) {
+        const int key = db.insert("purch1", {{"item_code", zinc}, {"rec_type", 'O'}});
+        db.exec(
+            "UPDATE purch1 SET quantity = ?, free = '', deal = '', stock = ?, stock1 = ? WHERE p_rec_no = ?",
+            {quantity, quantity, quantity, key});
+        db.insert("bpurch1", {{"p_rec_no", key}, {"item_code", zinc}});
+        db.exec("UPDATE bpurch1 SET quantity = ?, stock = ?, stock1 = ? WHERE p_rec_no = ?",
+                {copied, copied, copied, key});
+        if (carried)
+            db.insert("l_y_file", {{"ent_type", "P1"}, {"l_y_code", 900 + key}, {"curr_rec", key}});
+        return key;
+    };
+    const auto copies = [&](std::vector<int> keys) {
+        return db.all<QString>("SELECT CONCAT_WS(' ', ROUND(quantity, 3), ROUND(stock, 3)) FROM bpurch1 "
+                               "WHERE p_rec_no IN (?) ORDER BY p_rec_no",
+                               {db::list(keys)});
+    };
+    const int agreeing = opening(15, 15, true);
+    const int typed = opening(15, 0, false);
+    const int emptied = opening(0, 0, true);
+    EXPECT_EQ(marks_for_stock_correction("side_b_copies_given_to_carried_lines_empty"), 0);
+    const int added = opening(15, 0, true);
+    EXPECT_EQ(marks_for_stock_correction("side_b_copies_given_to_carried_lines_empty"), 1);
+    EXPECT_EQ(copies({agreeing, typed, emptied, added}),
+              (std::vector<QString>{"15.000 15.000", "0.000 0.000", "0.000 0.000", "15.000 0.000"}));
+}
