@@ -1646,15 +1646,17 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
                          testing::Range(static_cast<unsigned>(from_environment("RANDOM_RUN_FIRST_SEED", 1)),
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
 
-/// A guard: the step that marks earlier books holding purchase lines or twins apart from what their purchase,
-/// mark or quantities bring marks neither year of the sample company, whose documents its windows made.
+/// A guard: the steps that mark earlier books holding purchase lines or twins apart from what their purchase,
+/// mark or quantities bring, opening lines holding nothing of what they bring, or carried lines' side B copies
+/// left empty, mark neither year of the sample company, whose documents its windows made.
 TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYear) {
     samples::make_sample_company(test_server(), "linesapart", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
         SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("linesapart", code));
         expect_steps_mark_no_correction(db,
-                                        {"lines_off_their_purchases_stock", "opening_lines_holding_nothing"});
+                                        {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
+                                         "side_b_copies_given_to_carried_lines_empty"});
     }
 }
 
