@@ -2467,6 +2467,16 @@ TEST(RareEdges, ACarriedLineWhoseFreeGoodsAloneAreCountedAnewTakesThemOnBothSide
     EXPECT_EQ(line_and_copy(), "82.000 72 10 82.000 | 82.000 72 10 82.000 | 0");
 }
 
+/// Gives the line `line` of `db` a side B copy of its terms and goods.
+void give_side_b_copy(db::Connection& db, int line) {
+    const std::string copied =
+        "p_rec_no, pno, rec_type, item_code, batch, mrp, exp_dt, godown_no, br_code, "
+        "boxsize, casesize, case_qnt, quantity, free, deal, stock, stock1, wh_sl_rate, "
+        "sale_pri_2, flat_rate, pur_price, vat_on";
+    db.exec("INSERT INTO bpurch1 (" + copied + ") SELECT " + copied + " FROM purch1 WHERE p_rec_no = ?",
+            {line});
+}
+
 /// The twelfth year carried into the next, where dill's D1 (20 bought on side A alone, 5 sent back) is
 /// carried as 15 with no side B copy; the year before's D1 then gets its side B copy, and the stock is
 /// carried again. The opening line stays as it was, and its new copy holds its 15 as the line does: dill
@@ -2476,12 +2486,7 @@ TEST(RareEdges, ASideBCopyGivenToACarriedLineHoldsWhatTheLineHolds) {
     CarriedEdges years;
     const int old_d1 = years.batch("D1");
     const int d1 = years.opening_of(old_d1);
-    const std::string copied =
-        "p_rec_no, pno, rec_type, item_code, batch, mrp, exp_dt, godown_no, br_code, "
-        "boxsize, casesize, case_qnt, quantity, free, deal, stock, stock1, wh_sl_rate, "
-        "sale_pri_2, flat_rate, pur_price, vat_on";
-    years.db.exec("INSERT INTO bpurch1 (" + copied + ") SELECT " + copied + " FROM purch1 WHERE p_rec_no = ?",
-                  {old_d1});
+    give_side_b_copy(years.db, old_d1);
     years.carry_again();
     EXPECT_EQ(years.next.value<QString>("SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), ROUND(p.stock, 3), "
                                         "ROUND(b.quantity, 3), ROUND(b.stock, 3), ROUND(b.stock1, 3)) FROM "
@@ -2506,12 +2511,7 @@ TEST(RareEdges, ASideBCopyGivenToACarriedLineDrawnDownToNothingMarksNothing) {
                      .from(d1))
         .save();
     years.next.exec("UPDATE schema_version SET correct_stock = 0");
-    const std::string copied =
-        "p_rec_no, pno, rec_type, item_code, batch, mrp, exp_dt, godown_no, br_code, "
-        "boxsize, casesize, case_qnt, quantity, free, deal, stock, stock1, wh_sl_rate, "
-        "sale_pri_2, flat_rate, pur_price, vat_on";
-    years.db.exec("INSERT INTO bpurch1 (" + copied + ") SELECT " + copied + " FROM purch1 WHERE p_rec_no = ?",
-                  {old_d1});
+    give_side_b_copy(years.db, old_d1);
     years.carry_again();
     EXPECT_EQ(years.next.value<QString>(
                   "SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), ROUND(p.stock, 3), "
