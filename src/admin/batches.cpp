@@ -176,6 +176,15 @@ DB_ROW(ShortBatch, item_code, batch, mrp, exp_dt, wh_sl_rate, short_qnt)
 void write_batch_neg_stock(Carry& carry, const std::vector<ShortBatch>& short_batches) {
     carry.progress("Carrying Batch Wise Stock");
     const int earlier = carry.to.value<int>("SELECT stk_iss_order_no FROM oth_setting LIMIT 1");
+    // Into a year in use the lines of the issue sale, which draw on no batch, lower their items only as the
+    // stock correction draws them (the rebuild that ends the making of a year does so at once): a run that
+    // takes such lines away or writes them marks the books for that correction at their next opening.
+    if (carry.mode == CarryMode::Again &&
+        (!short_batches.empty() ||
+         carry.to.exists("SELECT 1 FROM c_order1 l JOIN c_order o USING (order_no) WHERE o.order_no = ? "
+                         "AND o.sale_type = 'I'",
+                         {earlier})))
+        carry.to.exec("UPDATE schema_version SET correct_stock = 1");
     if (earlier > 0) {
         carry.to.exec("DELETE FROM c_order WHERE order_no = ? AND sale_type = 'I'", {earlier});
         carry.to.exec("UPDATE oth_setting SET stk_iss_order_no = 0");

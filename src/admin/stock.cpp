@@ -7,6 +7,9 @@
 #include "db/rows/l_y_stk.h"
 #include "db/rows/purch1.h"
 #include "db/rows/purch2.h"
+#include "db/transaction.h"
+#include "stock/rebuild/allocation.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
 #include "stock/valuation/line_terms.h"
@@ -239,6 +242,14 @@ db::Values quantities_of(const OpeningLine& opening) {
 db::Values emptied_quantities(const rows::Purch1& now) {
     const Drawn drawn = drawn_from(now);
     return {0, "", "", "", 0, 0, 0, -drawn.packs, -drawn.units};
+}
+
+/// The items of the issue sale of batches sold beyond what they received that an earlier run made, which a
+/// run replaces.
+std::vector<int> items_of_issue_sale(db::Connection& db) {
+    return db.all<int>(
+        "SELECT DISTINCT l.item_code FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no "
+        "WHERE o.sale_type = 'I' AND o.order_no = (SELECT MAX(stk_iss_order_no) FROM oth_setting)");
 }
 
 struct LineTag {
@@ -594,6 +605,16 @@ std::shared_ptr<StockAhead> read_stock_ahead(Carry& carry) {
 void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockAhead>& ahead) {
     if (!ahead)
         carry.progress("Running Query");
+    // Books kept by batch number count each line's goods under its label and each sale line's under its own.
+    // Into a year in use a run counts that stock afresh for the items whose opening lines it writes, empties
+    // or takes out, and whose issue sale of batches sold beyond what they received it replaces, so that what
+    // it changes marks nothing for the stock correction.
+    const bool counts_by_number =
+        carry.mode == CarryMode::Again && carry.to_settings.ac.stk_ded_mth == stock::batch_wise_stock;
+    std::optional<db::SessionFlag> counted;
+    if (counts_by_number)
+        counted.emplace(carry.to, stock::batch_stock_counted, true);
+    std::set<int> recounted;
     // What the step reads of the receiving year and the twin it reads first, so that the batch list can be
     // written there beside the statement, which reads only the year before.
     std::map<int, rows::LYFile> links;
@@ -650,6 +671,13 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         if (const auto now = current.find(link.curr_rec); now != current.end() && link.dele_ted != 'Y')
             emptied.push_back(&now->second);
     };
+    // The items of the lines taken out, gathered apart on the thread that takes most of them out.
+    std::set<int> items_taken_out;
+    const auto remove_line_of = [&](const rows::Purch1& old_line, int line_no) {
+        if (const auto now = current.find(line_no); now != current.end())
+            items_taken_out.insert(now->second.item_code);
+        remove_opening_line(carry, old_line, line_no, twin.links);
+    };
     std::vector<OpeningLine> openings;
     std::vector<std::pair<int, int>> new_links;
     std::vector<int> without_side_b;
@@ -670,7 +698,7 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         const Decimal held = held_at_close(batch);
         if (held <= Decimal()) {
             if (link != links.end() && !drawn_on.contains(link->second.curr_rec))
-                remove_opening_line(carry, line, link->second.curr_rec, twin.links);
+                remove_line_of(line, link->second.curr_rec);
             else if (link != links.end())
                 empty_line(link->second);
             continue;
@@ -740,7 +768,7 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
             if (drawn_on.contains(link.curr_rec))
                 empty_line(link);
             else
-                remove_opening_line(carry, old_line, link.curr_rec, twin.links);
+                remove_line_of(old_line, link.curr_rec);
         }
 
         db::BulkInsert link_rows(carry.to, "l_y_file", {"ent_type", "l_y_code", "curr_rec"});
@@ -826,6 +854,9 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     // where the line's change, to those that the batch has left, the copy's follow, as its quantities follow
     // the line's.
     std::vector<int> side_b_kept;
+    // A side B copy given to a line that an earlier run made goes in empty too, and takes what the line holds
+    // once the line is written.
+    std::vector<int> side_b_added;
     for (const OpeningLine& opening : openings) {
         if (!opening.now)
             new_lines.add(line_values(opening, rebuilt_after));
@@ -834,6 +865,8 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
             opening.now->case_qnt != opening.from->case_qnt)
             side_b_kept.push_back(opening.number);
         if (billed != side_b.end() && !has_side_b.contains(opening.number)) {
+            if (opening.now)
+                side_b_added.push_back(opening.number);
             db::Values values{opening.number, tag_of(opening), opening.item_code,
                               (opening.packs * opening.rate).round(4), opening.vat_on};
             kept_side_b_fields.add_values(billed->second, values);
@@ -859,6 +892,12 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         carry.progress("Writing Opening Stock Quantities");
         db::BulkInsert filled_lines(carry.to, "purch1", filled_columns, written_over(written));
         const Columns<rows::Purch1> filled_fields(filled_columns);
+        const auto at = [&](const char* name) {
+            return static_cast<std::size_t>(std::ranges::find(filled_columns, name) - filled_columns.begin());
+        };
+        const std::size_t free_at = at("free"), deal_at = at("deal");
+        std::vector<db::Values> free_counted_anew;
+        std::vector<int> lines_counted_anew;
         for (const OpeningLine& opening : openings) {
             db::Values values = line_values(opening, true);
             // A line that an earlier run wrote as it is now is left alone.
@@ -867,10 +906,32 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
                 filled_fields.add_values(*opening.now, stored);
                 if (same_values(stored, values))
                     continue;
+                stored[free_at] = values[free_at];
+                stored[deal_at] = values[deal_at];
+                if (same_values(stored, values)) {
+                    free_counted_anew.push_back(std::move(values));
+                    lines_counted_anew.push_back(opening.number);
+                    continue;
+                }
             }
+            recounted.insert(opening.item_code);
             filled_lines.add(std::move(values));
         }
         filled_lines.finish();
+        // A line that holds the same packs, of which the year before now counts other free goods, moves no
+        // stock: it and its side B copy take the new count with the triggers kept out (@stock_posted), which
+        // would take the change of its free goods alone for another program's change of what it brought.
+        if (!free_counted_anew.empty()) {
+            const db::SessionFlag posted(carry.to, "stock_posted");
+            db::BulkInsert free_lines(carry.to, "purch1", filled_columns, written_over(written));
+            for (db::Values& values : free_counted_anew)
+                free_lines.add(std::move(values));
+            free_lines.finish();
+            carry.to.exec(
+                "UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.free = p.free, b.deal = p.deal "
+                "WHERE p.p_rec_no IN (?)",
+                {db::list(lines_counted_anew)});
+        }
         db::BulkInsert emptied_lines(carry.to, "purch1", emptied_columns, written_over(emptied_written));
         for (const rows::Purch1* now : emptied) {
             db::Values values = emptied_quantities(*now);
@@ -878,10 +939,26 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
                 leading_number(now->free) == 0 && leading_number(now->short_qnt) == 0)
                 continue;
             values.insert(values.begin(), now->p_rec_no);
+            recounted.insert(now->item_code);
             emptied_lines.add(std::move(values));
             side_b_kept.push_back(now->p_rec_no);
         }
         emptied_lines.finish();
+        // Its quantities, which post nothing, go in with the triggers kept out, which would take them for
+        // another program's change of a twin's quantities alone; what it holds goes in after them, posted.
+        if (!side_b_added.empty()) {
+            {
+                const db::SessionFlag posted(carry.to, "stock_posted");
+                carry.to.exec(
+                    "UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.quantity = p.quantity, "
+                    "b.free = p.free, b.deal = p.deal, b.short_qnt = p.short_qnt, b.l_qnt = p.l_qnt "
+                    "WHERE p.p_rec_no IN (?)",
+                    {db::list(side_b_added)});
+            }
+            carry.to.exec("UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.stock = p.stock, "
+                          "b.stock1 = p.stock1 WHERE p.p_rec_no IN (?)",
+                          {db::list(side_b_added)});
+        }
         if (!side_b_kept.empty())
             carry.to.exec("UPDATE bpurch1 b JOIN purch1 p USING (p_rec_no) SET b.case_qnt = p.case_qnt "
                           "WHERE p.p_rec_no IN (?) AND NOT b.case_qnt <=> p.case_qnt",
@@ -894,7 +971,18 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     }
 
     carry_notes_and_serials(carry, openings, old_notes_and_serials);
+    if (counts_by_number)
+        for (const int item : items_of_issue_sale(carry.to))
+            recounted.insert(item);
     negative_stock();
+    if (counts_by_number) {
+        recounted.insert(items_taken_out.begin(), items_taken_out.end());
+        for (const int item : items_of_issue_sale(carry.to))
+            recounted.insert(item);
+        if (!recounted.empty())
+            stock::rebuild_batch_stock(carry.to,
+                                       {.codes = {recounted.begin(), recounted.end()}, .locks = true});
+    }
 }
 
 } // namespace admin

@@ -4638,3 +4638,69 @@ TEST_F(Upgrade, BatchesShortOfTheirLinesAndLabelsOverThemAreMarkedForCorrection)
     db.exec("UPDATE ac_dbf SET stk_ded_mth = 6");
     EXPECT_EQ(marked_after_step(), 0) << "under another method";
 }
+
+/// Books of an earlier version in which another program spared an opening stock line its mark of moving no
+/// stock, leaving it holding nothing of the 3 it brings, are corrected once at their next opening. Zinc's O1
+/// of 3 holding 3: nothing marked; holding nothing, marks; so with a draw of 3 on it, or in transit, or still
+/// moving no stock, or bringing nothing, marks nothing; a purchase's line holding nothing of its 3 is left to
+/// the step of lines on their purchases.
+TEST_F(Upgrade, OpeningLinesHoldingNothingOfWhatTheyBringAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("opening_lines_holding_nothing");
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int o1 = db.insert("purch1", {{"rec_type", 'O'}, {"item_code", zinc}, {"batch", "O1"}});
+    const auto line = [&](const std::string& set) {
+        db.exec("UPDATE purch1 SET quantity = 3, not_ef_stk = '', in_transit = '', rec_type = 'O', " + set +
+                    " WHERE p_rec_no = ?",
+                {o1});
+    };
+    line("stock = 3, stock1 = 3");
+    EXPECT_EQ(marked_after_step(), 0) << "an opening line holding its goods";
+    line("stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 1) << "an opening line holding nothing of its goods";
+    line("in_transit = 'Y', stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "an opening line in transit";
+    line("not_ef_stk = 'Y', stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "an opening line moving no stock";
+    line("quantity = 0, stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "an opening line bringing nothing";
+    line("rec_type = 'P', stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "a purchase's line";
+    line("stock = 0, stock1 = 0");
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", 1}, {"p_rec_no", o1}, {"quantity", 3}});
+    EXPECT_EQ(marked_after_step(), 0) << "an opening line drawn down to nothing";
+}
+
+/// The side B copy that a carry run again by an earlier version added to a carried opening line of 15, with
+/// no quantities and nothing held, takes the line's 15, and the books are marked for the stock correction;
+/// a copy that agrees, the copy of a line typed into the opening stock, which no carry links, and of a
+/// carried line that carries nothing are left alone and mark nothing.
+TEST_F(Upgrade, AnEmptySideBCopyOfACarriedLineTakesTheQuantitiesOfItsLine) {
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const auto opening = [&](int quantity, int copied, bool carried) {
+        const int key = db.insert("purch1", {{"item_code", zinc}, {"rec_type", 'O'}});
+        db.exec(
+            "UPDATE purch1 SET quantity = ?, free = '', deal = '', stock = ?, stock1 = ? WHERE p_rec_no = ?",
+            {quantity, quantity, quantity, key});
+        db.insert("bpurch1", {{"p_rec_no", key}, {"item_code", zinc}});
+        db.exec("UPDATE bpurch1 SET quantity = ?, stock = ?, stock1 = ? WHERE p_rec_no = ?",
+                {copied, copied, copied, key});
+        if (carried)
+            db.insert("l_y_file", {{"ent_type", "P1"}, {"l_y_code", 900 + key}, {"curr_rec", key}});
+        return key;
+    };
+    const auto copies = [&](std::vector<int> keys) {
+        return db.all<QString>("SELECT CONCAT_WS(' ', ROUND(quantity, 3), ROUND(stock, 3)) FROM bpurch1 "
+                               "WHERE p_rec_no IN (?) ORDER BY p_rec_no",
+                               {db::list(keys)});
+    };
+    const int agreeing = opening(15, 15, true);
+    const int typed = opening(15, 0, false);
+    const int emptied = opening(0, 0, true);
+    EXPECT_EQ(marks_for_stock_correction("side_b_copies_given_to_carried_lines_empty"), 0);
+    const int added = opening(15, 0, true);
+    EXPECT_EQ(marks_for_stock_correction("side_b_copies_given_to_carried_lines_empty"), 1);
+    EXPECT_EQ(copies({agreeing, typed, emptied, added}),
+              (std::vector<QString>{"15.000 15.000", "0.000 0.000", "0.000 0.000", "15.000 0.000"}));
+}

@@ -1463,7 +1463,7 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     cor_stk(company.year(), {.lregen = true});
     EXPECT_THAT(samples::changed_figures(saved, broken_stock_of(db)), IsEmpty());
     // Books so rebuilt hold no line or twin apart from what its purchase, mark or quantities bring.
-    expect_steps_mark_no_correction(db, {"lines_off_their_purchases_stock"});
+    expect_steps_mark_no_correction(db, {"lines_off_their_purchases_stock", "opening_lines_holding_nothing"});
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
         cor_stk(company.year(), {.lregen = true, .items = {item}});
@@ -1531,10 +1531,11 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     cor_stk(company.year(), {.lregen = false});
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check";
     // Books that their rebuild counted are sound: the upgrades for batches given another item, for broken
-    // stock apart from its returns, for lines holding what their purchase or mark brings not and for batches
-    // short of their lines leave them.
+    // stock apart from its returns, for lines holding what their purchase or mark brings not, for batches
+    // short of their lines and for opening lines holding nothing of what they bring leave them.
     expect_steps_mark_no_correction(db, {"batches_given_another_item", "broken_stock_apart",
-                                         "lines_off_their_purchases_stock", "short_of_their_lines"});
+                                         "lines_off_their_purchases_stock", "short_of_their_lines",
+                                         "opening_lines_holding_nothing"});
     const auto by_batch_number = [&] {
         QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
         table.sort();
@@ -1668,14 +1669,17 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
                          testing::Range(static_cast<unsigned>(from_environment("RANDOM_RUN_FIRST_SEED", 1)),
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
 
-/// A guard: the step that marks earlier books holding purchase lines or twins apart from what their purchase,
-/// mark or quantities bring marks neither year of the sample company, whose documents its windows made.
+/// A guard: the steps that mark earlier books holding purchase lines or twins apart from what their purchase,
+/// mark or quantities bring, opening lines holding nothing of what they bring, or carried lines' side B copies
+/// left empty, mark neither year of the sample company, whose documents its windows made.
 TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYear) {
     samples::make_sample_company(test_server(), "linesapart", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
         SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("linesapart", code));
-        expect_steps_mark_no_correction(db, {"lines_off_their_purchases_stock"});
+        expect_steps_mark_no_correction(db,
+                                        {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
+                                         "side_b_copies_given_to_carried_lines_empty"});
     }
 }
 

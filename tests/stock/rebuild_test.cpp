@@ -2931,5 +2931,28 @@ TEST(BatchesShortOfTheirLines, TheStepForEarlierBooksMarksNothingInTheSampleComp
     }
 }
 
+// An opening stock line typed as moving no stock holds nothing: O1's 10 packs, the item 0. Another program's
+// plain sparing of that mark brings its 10 again while it still holds nothing of them, which only the stock
+// correction puts right: the change marks the books for it, under every method of keeping stock, and the
+// correction gives O1 its 10 (the item 10 on side A; the opening line has no side B copy). Before, only books
+// kept by batch number were marked.
+TEST_F(StockRebuild, AnOpeningLineSparedTheMarkOfMovingNoStockByAnotherProgramIsCorrected) {
+    int round = 0;
+    for (const int method : {0, 6, batch_wise_stock}) {
+        SCOPED_TRACE(method);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int item = books.item("Tin " + QString::number(++round), {{"under", maker}});
+        const int line =
+            books.opening_stock().line(item, 10, 20).no_stock().batch("O1", "122027", 50).save().lines[0];
+        check();
+        EXPECT_EQ(left(line) + " " + of_item(item), "0|0 0|0");
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE purch1 SET not_ef_stk = '' WHERE p_rec_no = ?", {line});
+        EXPECT_TRUE(correct_marked_stock(company.year()));
+        check();
+        EXPECT_EQ(left(line) + " " + of_item(item), "10|10 10|0");
+    }
+}
+
 } // namespace
 } // namespace stock

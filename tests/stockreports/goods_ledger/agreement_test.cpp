@@ -7,6 +7,7 @@
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "stock/batch_figures.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
@@ -2391,6 +2392,230 @@ TEST(RareEdges, ALineTheNewYearDrawsOnCarriesNothingOnceTheYearBeforeNoLongerHol
                                       "product1 WHERE item_code IN (?, ?) ORDER BY item_code",
                                       {years.carried(years.items.mint), years.carried(years.items.tansy)}),
               (std::vector<QString>{"-3.000 -3.000", "-2.000 -2.000"}));
+}
+
+/// The twelfth year carried into a next year that keeps its stock by batch number, its stock so counted; the
+/// year before then sells 3 of tansy's TN (7 carried) on its last day and mint's M1 purchase is cancelled,
+/// and the stock is carried again, twice. TN now receives 7 − 3 = 4; M1 receives nothing with its line taken
+/// out, and its 5 sold before the cancel arrive sold under M1 on the issue sale of the first day, as fennel's
+/// 15 sold on no batch beyond what came in arrive under no number. The issue sale's lines wait for the stock
+/// correction of the next opening to lower their items, and the books are marked for it; it then finds the
+/// same stock by batch number, and side A at mint 0 − 5 = −5, tansy 4 and fennel 0 − 15 = −15, side B at
+/// 0, 4 and 0. Before, TN kept 7, M1 its 15 received and the issue sale counted nowhere; the books were
+/// marked only by taking M1's line out, and a run taking nothing out left the issue sale unposted.
+TEST(RareEdges, ACarryAgainCountsTheStockByBatchNumberOfWhatItChanges) {
+    CarriedEdges years;
+    years.next.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    stock::rebuild_batch_stock(years.next, {});
+    const int old_tn = years.batch("TN");
+    boxed_as(10)(years.books.sale(years.items.party, "2026-03-31")
+                     .branch(1)
+                     .line(years.items.tansy, 3, 30)
+                     .from(old_tn))
+        .save();
+    years.books.cancel(
+        {.kind = samples::Kind::Purchase,
+         .key = years.db.value<int>("SELECT pno FROM purch1 WHERE p_rec_no = ?", {years.batch("M1")})});
+    const std::vector<int> items = {years.carried(years.items.mint), years.carried(years.items.tansy),
+                                    years.carried(years.items.fennel)};
+    const auto by_number = [&] {
+        return years.next.all<QString>("SELECT CONCAT_WS(' ', batch, rcvd_qnt, sale_qnt) FROM batch_stock "
+                                       "WHERE item_code IN (?) ORDER BY item_code, batch",
+                                       {db::list(items)});
+    };
+    const std::vector<QString> hand = {"M1 0.000 5.000", "TN 4.000 0.000", " 0.000 15.000"};
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        years.next.exec("UPDATE schema_version SET correct_stock = 0");
+        years.carry_again();
+        EXPECT_EQ(by_number(), hand);
+        EXPECT_EQ(years.next.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    }
+    EXPECT_TRUE(stock::correct_marked_stock(Year{years.next, YearSettings::read(years.next), Side::A}));
+    EXPECT_EQ(by_number(), hand);
+    EXPECT_EQ(years.next.all<QString>("SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 3), "
+                                      "ROUND(bstock_qnt, 3)) FROM product1 WHERE item_code IN (?) "
+                                      "ORDER BY item_code",
+                                      {db::list(items)}),
+              (std::vector<QString>{"Mint -5.000 0.000", "Tansy 4.000 4.000", "Fennel -15.000 0.000"}));
+}
+
+/// The twelfth year carried into the next, with basil's BA1 (96 and 12 free, less 12 converted and a case of
+/// 12 sold) carried as 84 packs of which 12 came free. The year before then sells 2 on its last day, and the
+/// stock is carried again: 82, of which 70 paid and 12 free. That sale is then cancelled and the 2 given free
+/// instead, and the stock is carried again: still 82 packs, held whole, now 72 paid and 10 free, on the line
+/// and its side B copy alike, and nothing is marked for the stock correction. Before, the copy kept 70 and 12
+/// and the books were marked, the change of the free goods alone taken for another program's.
+TEST(RareEdges, ACarriedLineWhoseFreeGoodsAloneAreCountedAnewTakesThemOnBothSides) {
+    CarriedEdges years;
+    const int old_ba1 = years.batch("BA1");
+    const int ba1 = years.opening_of(old_ba1);
+    const auto line_and_copy = [&] {
+        return years.next.value<QString>(
+            "SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), p.free, p.deal, ROUND(p.stock, 3), '|', "
+            "ROUND(b.quantity, 3), b.free, b.deal, ROUND(b.stock, 3), '|', s.correct_stock) FROM purch1 p "
+            "JOIN bpurch1 b USING (p_rec_no) JOIN schema_version s WHERE p.p_rec_no = ?",
+            {ba1});
+    };
+    const auto last_day = [&] { return years.books.sale(years.items.party, "2026-03-31").branch(1); };
+    const samples::Saved paid = last_day().line(years.items.basil, 2, 20).from(old_ba1).save();
+    years.carry_again();
+    EXPECT_EQ(line_and_copy(), "82.000 70 12 82.000 | 82.000 70 12 82.000 | 0");
+    years.books.cancel(paid);
+    last_day().line(years.items.basil, 0, 20).free(2).from(old_ba1).save();
+    years.carry_again();
+    EXPECT_EQ(line_and_copy(), "82.000 72 10 82.000 | 82.000 72 10 82.000 | 0");
+}
+
+/// Gives the line `line` of `db` a side B copy of its terms and goods.
+void give_side_b_copy(db::Connection& db, int line) {
+    const std::string copied =
+        "p_rec_no, pno, rec_type, item_code, batch, mrp, exp_dt, godown_no, br_code, "
+        "boxsize, casesize, case_qnt, quantity, free, deal, stock, stock1, wh_sl_rate, "
+        "sale_pri_2, flat_rate, pur_price, vat_on";
+    db.exec("INSERT INTO bpurch1 (" + copied + ") SELECT " + copied + " FROM purch1 WHERE p_rec_no = ?",
+            {line});
+}
+
+/// The twelfth year carried into the next, where dill's D1 (20 bought on side A alone, 5 sent back) is
+/// carried as 15 with no side B copy; the year before's D1 then gets its side B copy, and the stock is
+/// carried again. The opening line stays as it was, and its new copy holds its 15 as the line does: dill
+/// closes the new year at 15 + 20 = 35 on both sides. Before, the copy went in empty and side B stayed at
+/// D2's 20.
+TEST(RareEdges, ASideBCopyGivenToACarriedLineHoldsWhatTheLineHolds) {
+    CarriedEdges years;
+    const int old_d1 = years.batch("D1");
+    const int d1 = years.opening_of(old_d1);
+    give_side_b_copy(years.db, old_d1);
+    years.carry_again();
+    EXPECT_EQ(years.next.value<QString>("SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), ROUND(p.stock, 3), "
+                                        "ROUND(b.quantity, 3), ROUND(b.stock, 3), ROUND(b.stock1, 3)) FROM "
+                                        "purch1 p JOIN bpurch1 b USING (p_rec_no) WHERE p.p_rec_no = ?",
+                                        {d1}),
+              "15.000 15.000 15.000 15.000 150.000");
+    const std::pair<int, Decimal> hand[] = {{years.items.dill, Decimal(35)}};
+    years.expect_new_year(hand);
+}
+
+/// The same where the new year has sold D1's 15 on 02/04 before its copy comes: the copy holds nothing of its
+/// 15, as the line does, dill closes at 20 on both sides, and nothing is marked for the stock correction.
+/// Before, giving the copy its quantities while it held nothing marked the books, as another program's change
+/// of a twin's quantities alone does.
+TEST(RareEdges, ASideBCopyGivenToACarriedLineDrawnDownToNothingMarksNothing) {
+    CarriedEdges years;
+    const int old_d1 = years.batch("D1");
+    const int d1 = years.opening_of(old_d1);
+    boxed_as(10)(years.now.sale(years.party, "2026-04-02")
+                     .branch(1)
+                     .line(years.carried(years.items.dill), 15, 30)
+                     .from(d1))
+        .save();
+    years.next.exec("UPDATE schema_version SET correct_stock = 0");
+    give_side_b_copy(years.db, old_d1);
+    years.carry_again();
+    EXPECT_EQ(years.next.value<QString>(
+                  "SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), ROUND(p.stock, 3), "
+                  "ROUND(b.quantity, 3), ROUND(b.stock, 3), s.correct_stock) FROM purch1 p "
+                  "JOIN bpurch1 b USING (p_rec_no) JOIN schema_version s WHERE p.p_rec_no = ?",
+                  {d1}),
+              "15.000 0.000 15.000 0.000 0");
+    const std::pair<int, Decimal> hand[] = {{years.items.dill, Decimal(20)}};
+    years.expect_new_year(hand);
+}
+
+/// Every carried opening line of `again` (a year carried into and then carried again), with its side B copy
+/// and its first terms, every item's totals on both sides and its stock by batch number, stand as in `fresh`,
+/// a year carried afresh from the same year before.
+void expect_carried_alike(db::Connection& again, db::Connection& fresh) {
+    const std::string lines =
+        "SELECT CONCAT_WS(' ', f.l_y_code, p.batch, p.godown_no, ROUND(p.quantity, 3), p.free, p.deal, "
+        "ROUND(p.l_qnt, 3), ROUND(p.case_qnt, 3), ROUND(p.pur_price, 2), ROUND(p.stock, 3), ROUND(p.stock1, 3), "
+        "'|', ROUND(b.quantity, 3), b.free, b.deal, ROUND(b.case_qnt, 3), ROUND(b.stock, 3), ROUND(b.stock1, 3), "
+        "'|', ROUND(t.quantity, 3), t.free, t.deal, ROUND(t.pur_price, 2), t.invno, ROUND(t.l_qnt, 3)) "
+        "FROM purch1 p JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no "
+        "LEFT JOIN bpurch1 b ON b.p_rec_no = p.p_rec_no LEFT JOIN l_y_stk t ON t.f_p_rec_no = f.l_y_code "
+        "ORDER BY f.l_y_code";
+    const std::vector<QString> carried = again.all<QString>(lines);
+    EXPECT_FALSE(carried.empty());
+    EXPECT_EQ(carried, fresh.all<QString>(lines));
+    const std::string items = "SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) "
+                              "FROM product1 WHERE grp_prod = 'P' ORDER BY item_name";
+    EXPECT_EQ(again.all<QString>(items), fresh.all<QString>(items));
+    const std::string by_number =
+        "SELECT CONCAT_WS(' ', i.item_name, b.batch, ROUND(b.mrp, 2), ROUND(b.rcvd_qnt, 3), "
+        "ROUND(b.sale_qnt, 3)) FROM batch_stock b JOIN product1 i USING (item_code) "
+        "WHERE b.rcvd_qnt <> 0 OR b.sale_qnt <> 0 ORDER BY 1";
+    EXPECT_EQ(again.all<QString>(by_number), fresh.all<QString>(by_number));
+}
+
+/// A guard: the twelfth year carried into the next, and the year before then moving in every way its batches
+/// can (3 of tansy's TN sold, 5 of clove's CL1 moved to the depot, 5 loose units of caraway's CA1 and of
+/// anise's AN2 sold, 2 of basil's BA1 sold and 1 of them brought back, mint's M1 purchase cancelled): carried
+/// again, every opening line, its side B copy, its first terms and every item's totals on both sides stand
+/// as a new year carried afresh from the same year before has them.
+TEST(RareEdges, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
+    CarriedEdges years;
+    const auto boxed = boxed_as(10);
+    const auto sale = [&](const char* date, int branch) {
+        return years.books.sale(years.items.party, date).branch(branch);
+    };
+    boxed(sale("2026-03-31", 1).line(years.items.tansy, 3, 30).from(years.batch("TN"))).save();
+    moved_batch(years.books, "DEPOT", "2026-03-31", 1, years.items.clove, 5, years.batch("CL1"));
+    packed_as(10,
+              "12")(sale("2026-03-31", 2).retail().line(years.items.caraway, 5, 3).from(years.batch("CA1")))
+        .save();
+    boxed_as(20)(sale("2026-03-31", 2).retail().line(years.items.anise, 5, 3).from(years.batch("AN2")))
+        .save();
+    const int ba_sold =
+        boxed(sale("2026-03-30", 1).line(years.items.basil, 2, 30).from(years.batch("BA1"))).save().lines[0];
+    samples::Entry back =
+        years.books.sale_return(years.items.party, "2026-03-31").branch(1).line(years.items.basil, 1, 30);
+    of_sold_line(boxed(back), ba_sold).save();
+    years.books.cancel(
+        {.kind = samples::Kind::Purchase,
+         .key = years.db.value<int>("SELECT pno FROM purch1 WHERE p_rec_no = ?", {years.batch("M1")})});
+    years.carry_again();
+    const int fresh_code =
+        admin::create_next_year(years.run, {.items = true, .balances = true, .heads = true, .stock = true})
+            .ccode;
+    db::Connection fresh{test_server(), db::company_database(years.company.base_name(), fresh_code)};
+    expect_carried_alike(years.next, fresh);
+}
+
+/// Seeded random books carried into the next year, which then sees the year before move on (as many random
+/// steps again, with its stock then corrected), and carried again: every carried line, its copy, its terms
+/// and every item's totals stand as a fresh carry of the same year before has them.
+TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
+    for (unsigned seed = first_seed(); seed < first_seed() + seed_count(); ++seed) {
+        SCOPED_TRACE(seed);
+        TestCompany company;
+        // Every third seed keeps its stock by batch number.
+        if (seed % 3 == 0)
+            company.db().exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+        write_random_books(company, seed);
+        admin::YearRun run{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
+        run.free_goods_left = free_goods_left;
+        const admin::CarryOptions every = {.items = true, .balances = true, .heads = true, .stock = true};
+        admin::YearRun again = run;
+        again.ccode = admin::create_next_year(run, every).ccode;
+        samples::RandomRun later(company.db(), seed + 5000, samples::RandomRun::Reach::documents);
+        later.make_every_kind();
+        for (int step = 0; step < 120; ++step)
+            later.step();
+        stock::cor_stk(company.year(), {.lregen = true});
+        admin::carry_again(again, {.items = true, .heads = true, .stock = true});
+        db::Connection next{test_server(), db::company_database(company.base_name(), again.ccode)};
+        // Only the issue sale of batches sold beyond what they received, where stock is kept by batch number,
+        // waits for the correction at the next opening.
+        const Year opened{next, YearSettings::read(next), Side::A};
+        if (!next.exists("SELECT 1 FROM c_order WHERE sale_type = 'I'"))
+            EXPECT_FALSE(stock::correct_marked_stock(opened));
+        else
+            stock::correct_marked_stock(opened);
+        db::Connection fresh{test_server(), db::company_database(company.base_name(),
+                                                                 admin::create_next_year(run, every).ccode)};
+        expect_carried_alike(next, fresh);
+    }
 }
 
 } // namespace

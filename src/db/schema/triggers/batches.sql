@@ -52,6 +52,13 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
                AND (NEW.stock <> 0 OR NEW.stock1 <> 0
                     OR EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = NEW.p_rec_no)) THEN
                 CALL mark_goods_apart_from_their_batch(FALSE);
+            -- An opening line spared the mark brings its goods again while it still holds nothing of them
+            -- (a purchase's line so spared is weighed below, with one made live by its purchase's mark).
+            ELSEIF NEW.rec_type = 'O' AND NOT NEW.not_ef_stk <=> 'Y' AND NEW.stock = 0 AND NEW.stock1 = 0
+                   AND NOT NEW.in_transit <=> 'Y'
+                   AND cal_purch1_qnt(NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize, NEW.short_qnt,
+                                      NEW.l_qnt) <> 0 THEN
+                CALL mark_goods_apart_from_their_batch(FALSE);
             ELSEIF cal_purch1_qnt(NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize, NEW.short_qnt,
                                   NEW.l_qnt) <> 0
                    AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
