@@ -1670,8 +1670,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
 
 /// A guard: the steps that mark earlier books holding purchase lines or twins apart from what their purchase,
-/// mark or quantities bring, opening lines holding nothing of what they bring, or carried lines' side B copies
-/// left empty, mark neither year of the sample company, whose documents its windows made.
+/// mark or quantities bring, opening lines holding nothing of what they bring, or carried lines' side B
+/// copies left empty, mark neither year of the sample company, whose documents its windows made.
 TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYear) {
     samples::make_sample_company(test_server(), "linesapart", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
