@@ -454,7 +454,8 @@ END//
 -- debit line's against a bill or such an item in its debit (`item_side`, `posting::draft_on_items_side`,
 -- `posting::line_on_items_side`; while a document moved, turned, cancelled or deleted lets its splits go, they
 -- took under the nature or side it stood on then, `@of_former_party`, whatever its row now holds: 'P' for a
--- line a purchase made for itself, which reads the same on either side), nor one against another
+-- line a purchase made for itself, which reads the same on either side), nor a purchase's against another
+-- purchase or an item in its party's credit, nor a sale's (`split_takes_by_kinds`), nor one against another
 -- party's item (`split_joins_own_party`); any other split takes what it sets.
 CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
