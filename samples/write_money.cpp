@@ -37,10 +37,11 @@ void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Spl
         return;
     // A split against another party's bill or purchase stands as the document's advance and pays nothing
     // there (`posting::joins_own_party`), nor does a payment's, receipt's, credit note's or voucher line's on
-    // its item's own side of the party's account, though the document has set it.
+    // its item's own side of the party's account, though the document has set it. A purchase's there pays
+    // nothing of the purchase either.
     const bool joins = posting::joins_own_party(store.db(), {DocumentKind{vrec_type}, key},
                                                 {posting::ItemKind{split.item_type}, split.item}) &&
-                       ((vrec_type != 'D' && vrec_type != 'V' && vrec_type != 'R') ||
+                       ((vrec_type != 'D' && vrec_type != 'V' && vrec_type != 'R' && vrec_type != 'P') ||
                         posting::takes_from_item(store.db(), {DocumentKind{vrec_type}, key},
                                                  {posting::ItemKind{split.item_type}, split.item}));
     switch (joins ? split.item_type : 'A') {
@@ -58,7 +59,7 @@ void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Spl
         store.raise(tables::drafts, key, "adj_amt", amount);
     else if (vrec_type == 'R' && is_credit)
         store.raise(tables::returns, key, "adj_amt", amount);
-    else if (vrec_type == 'P')
+    else if (vrec_type == 'P' && joins)
         store.raise(tables::purchases, key, "paid_amt", amount);
 }
 

@@ -4704,3 +4704,51 @@ TEST_F(Upgrade, AnEmptySideBCopyOfACarriedLineTakesTheQuantitiesOfItsLine) {
     EXPECT_EQ(copies({agreeing, typed, emptied, added}),
               (std::vector<QString>{"15.000 15.000", "0.000 0.000", "0.000 0.000", "15.000 0.000"}));
 }
+
+/// Step 153 marks books in which a live purchase is set against another purchase, or a sale against any item,
+/// as another program may write them: such a split now takes nothing, where it took. A cancelled purchase's
+/// split against a purchase took nothing already, and a purchase's against a sale takes still: neither marks.
+TEST_F(Upgrade, PurchasesAndSalesSetAgainstTheirOwnSideAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_and_sales_set_against_their_own_side",
+                                          "correct_balances");
+    };
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}});
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}, {"opbalnat", ""}});
+    const int live = db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}});
+    const int cancelled = db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}, {"inv_stat", "X"}});
+    const int bill = db.insert("c_order", {{"ledcode", asha}, {"total", 1000}});
+    const auto split = [&](char settler, int document, char item_kind, int item) {
+        db.insert("rct_det", {{"vrec_type", settler},
+                              {"v_rec_no", document},
+                              {"sorc_type", item_kind},
+                              {"sorc_rec", item},
+                              {"amount", 100}});
+    };
+    split('P', cancelled, 'P', db.insert("purchase", {{"ledcode", veda}, {"invval", 500}}));
+    split('P', live, 'S', db.insert("c_order", {{"ledcode", veda}, {"total", 500}}));
+    split('D', db.insert("draft", {{"paid_to", veda}, {"dd_nature", "O"}}), 'P', live);
+    EXPECT_EQ(marked_after_step(), 0);
+    const int kept = db.value<int>("SELECT COUNT(*) FROM rct_det");
+    for (const auto& [name, write] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"a purchase against another",
+              [&] {
+                  split('P', live, 'P', db.insert("purchase", {{"ledcode", veda}}));
+              }},
+             {"a sale against another",
+              [&] {
+                  split('S', bill, 'S', db.insert("c_order", {{"ledcode", asha}}));
+              }},
+             {"a sale against an opening bill",
+              [&] {
+                  split('S', bill, 'O', db.insert("op_date", {{"ledcode", asha}, {"amount", 500}}));
+              }},
+             {"a sale against a purchase", [&] { split('S', bill, 'P', live); }}}) {
+        SCOPED_TRACE(name);
+        db.exec("DELETE FROM rct_det ORDER BY rct_rec_no DESC LIMIT ?",
+                {db.value<int>("SELECT COUNT(*) FROM rct_det") - kept});
+        write();
+        EXPECT_EQ(marked_after_step(), 1);
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), kept + 1);
+    }
+}

@@ -126,14 +126,18 @@ TEST_F(Adjustment, AnOpeningBillOfNoNatureIsOfferedOnItsPartysOpeningSide) {
 // and what a voucher line or a purchase set against items itself. Asha's bill A/18 of 100 was paid 30 by
 // card: listed at 70 left, it was refused as "30.00 is left" once the first receipt took those 70; her bill
 // A/20 of 100, 40 of whose goods came back on a return credited apart, as "40.00 is left". Veda's voucher
-// line of 60 set 25 of itself against a bill that we sold him: listed at 35 left, it was refused as
-// "25.00 is left".
+// line of 60 set 25 of itself against a bill A/19 of 40 that we sold him: listed at 35 left, it was refused
+// as "25.00 is left"; his purchase V-2 of 90 set 10 of itself against A/19 too: listed at 80 left.
 TEST_F(Adjustment, AListMadeBeforeAnotherDocumentSettledAnItemCannotPayItAgain) {
     books.opening_balance(supplier, -300);
-    const auto v1 = books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 100).set("invno", "V-1").save();
-    books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 90).set("invno", "V-2").settles(v1, 20).save();
-    books.debit_note_from(supplier, "2025-05-01", expense).amount(100).set("ref_no", "77").save();
+    books.purchase(supplier, "2025-05-02").line("Zinc 20", 1, 100).set("invno", "V-1").save();
     const auto sold = books.sale(supplier, "2025-04-20").line("Zinc 20", 1, 40).set("bill_no", "A/19").save();
+    books.purchase(supplier, "2025-05-03")
+        .line("Zinc 20", 1, 90)
+        .set("invno", "V-2")
+        .settles(sold, 10)
+        .save();
+    books.debit_note_from(supplier, "2025-05-01", expense).amount(100).set("ref_no", "77").save();
     books.voucher("2025-05-04").debit(expense, 60).credit(supplier, 60).settles(sold, 25).save();
     books.opening_bill(customer, "9", "2025-03-01", 40);
     sale("2025-04-10", "A/17", 100);
@@ -435,11 +439,13 @@ TEST_F(Adjustment, ASaleIsOfferedByWhatItsSplitsTakeWhateverItsStoredFigureSays)
     save(draft);
 }
 
-// Veda's purchase V-4 of 800 sets 150 of itself against his V-3 of 700; another program cancels or deletes
-// V-4, whose split goes while V-3 stays paid 150: the list offered "V-3 700/150/0" and refused a payment of
-// 700 where all 700 is left.
+// Veda's V-3 of 700 stands paid 150 as another program wrote its figure, with nothing set against it: the
+// list offered "V-3 700/150/0" and refused a payment of 700 where all 700 is left. His purchase V-4 of 800
+// that another program set 150 of itself against V-3, and then cancels or deletes, took nothing of V-3 (a
+// purchase credits its party, as V-3 does), which stays paid 0 throughout.
 TEST_F(Adjustment, APurchaseIsOfferedByWhatItsSplitsTakeWhateverItsStoredFigureSays) {
-    const char* const ways[] = {"UPDATE purchase SET inv_stat = 'X' WHERE pno = ?",
+    const char* const ways[] = {"UPDATE purchase SET paid_amt = 150 WHERE pno = ?",
+                                "UPDATE purchase SET inv_stat = 'X' WHERE pno = ?",
                                 "DELETE FROM purchase WHERE pno = ?"};
     for (const char* way : ways) {
         SCOPED_TRACE(way);
@@ -447,13 +453,19 @@ TEST_F(Adjustment, APurchaseIsOfferedByWhatItsSplitsTakeWhateverItsStoredFigureS
         db.exec("DELETE FROM purchase WHERE ledcode = ?", {supplier});
         const auto v3 =
             books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 700).set("invno", "V-3").save();
-        const auto v4 = books.purchase(supplier, "2025-05-04")
-                            .line("Zinc 20", 1, 800)
-                            .set("invno", "V-4")
-                            .settles(v3, 150)
-                            .save();
-        db.exec(way, {v4.key});
-        ASSERT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {v3.key}), Decimal(150));
+        const bool by_its_figure = std::string_view(way).find("paid_amt") != std::string_view::npos;
+        if (by_its_figure) {
+            db.exec(way, {v3.key});
+        } else {
+            const auto v4 =
+                books.purchase(supplier, "2025-05-04").line("Zinc 20", 1, 800).set("invno", "V-4").save();
+            db.exec(
+                "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('P', ?, 'P', ?, 150)",
+                {v4.key, v3.key});
+            db.exec(way, {v4.key});
+        }
+        ASSERT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {v3.key}),
+                  by_its_figure ? Decimal(150) : Decimal());
         tadj.clear();
         pymt_adj(year, tadj, supplier, {});
         EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "V-3 700/0/0"));
@@ -465,9 +477,11 @@ TEST_F(Adjustment, APurchaseIsOfferedByWhatItsSplitsTakeWhateverItsStoredFigureS
 // Where the server refuses a trigger the write of a paid figure inside another program's delete or cancel,
 // the figure, and side B's copy of it written beside it, stand as they stood until the balance correction,
 // and the books are marked for it at their next opening (the mark stayed 0, so A/2's copy stayed paid 200
-// and V-3's 150 until some correction happened to run). Asha's A/1 of 1,000 holds a return of 300 set 200
-// against her A/2 of 500, and another program deletes A/1; Veda's V-4 of 800 sets 150 of itself against his
-// V-3 of 700, and another program cancels or deletes V-4. The correction then leaves both sides paid 0.
+// until some correction happened to run). Asha's A/1 of 1,000 holds a return of 300 set 200 against her A/2
+// of 500, and another program deletes A/1. The correction then leaves both sides paid 0. Veda's V-4 of 800
+// that another program set 150 of itself against his V-3 of 700 takes nothing of it, as a purchase credits
+// its party as V-3 does: when another program cancels or deletes V-4, no purchase's figure need be written,
+// V-3 stands paid 0 on both sides and the books are not marked (it stayed paid 150, marked).
 TEST_F(Adjustment, APaidFigureARefusedWriteLeavesMarksTheBooksForTheBalanceCorrection) {
     struct Case {
         const char* name;
@@ -476,6 +490,7 @@ TEST_F(Adjustment, APaidFigureARefusedWriteLeavesMarksTheBooksForTheBalanceCorre
         const char* key;
         std::function<int()> left_by_another_program; ///< the item whose figure stays
         Decimal stays;
+        int marked = 1;
     };
     const Case cases[] = {
         {"sale deleted", "c_order", "bsales", "order_no",
@@ -491,21 +506,25 @@ TEST_F(Adjustment, APaidFigureARefusedWriteLeavesMarksTheBooksForTheBalanceCorre
         {"purchase cancelled", "purchase", "bpurchase", "pno",
          [&] {
              const auto v3 = books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 700).save();
-             const auto v4 =
-                 books.purchase(supplier, "2025-05-04").line("Zinc 20", 1, 800).settles(v3, 150).save();
+             const auto v4 = books.purchase(supplier, "2025-05-04").line("Zinc 20", 1, 800).save();
+             db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) "
+                     "VALUES ('P', ?, 'P', ?, 150)",
+                     {v4.key, v3.key});
              db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {v4.key});
              return v3.key;
          },
-         150},
+         0, 0},
         {"purchase deleted", "purchase", "bpurchase", "pno",
          [&] {
              const auto v3 = books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 700).save();
-             const auto v4 =
-                 books.purchase(supplier, "2025-05-04").line("Zinc 20", 1, 800).settles(v3, 150).save();
+             const auto v4 = books.purchase(supplier, "2025-05-04").line("Zinc 20", 1, 800).save();
+             db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) "
+                     "VALUES ('P', ?, 'P', ?, 150)",
+                     {v4.key, v3.key});
              db.exec("DELETE FROM purchase WHERE pno = ?", {v4.key});
              return v3.key;
          },
-         150},
+         0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -517,7 +536,7 @@ TEST_F(Adjustment, APaidFigureARefusedWriteLeavesMarksTheBooksForTheBalanceCorre
         };
         ASSERT_EQ(paid(c.table), c.stays);
         ASSERT_EQ(paid(c.copy), c.stays);
-        EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+        EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), c.marked);
         stock::cor_bal(year);
         EXPECT_EQ(paid(c.table), Decimal());
         EXPECT_EQ(paid(c.copy), Decimal());

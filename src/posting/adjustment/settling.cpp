@@ -204,7 +204,8 @@ struct PaidBySplits {
 DB_ROW(PaidBySplits, kind, number, amount)
 
 /// What the splits pay on each of the items, read in one statement: those against it that take from it, and
-/// what a purchase or a voucher line set against its party's items itself, as the listing counts them.
+/// what a purchase or a voucher line set against its party's items itself, as the listing counts them (a
+/// purchase only what takes from its items, `settled_by_purchases`).
 std::map<ItemKey, Decimal> paid_by_splits(db::Connection& db, const std::vector<ItemKey>& items) {
     std::map<ItemKey, Decimal> paid;
     if (items.empty())
@@ -221,8 +222,9 @@ std::map<ItemKey, Decimal> paid_by_splits(db::Connection& db, const std::vector<
         "s.sorc_rec IN (?) AND " +
             takes_from_item("s") +
             " GROUP BY s.sorc_type, s.sorc_rec UNION ALL SELECT own.vrec_type, own.v_rec_no, SUM(own.amount) "
-            "FROM rct_det own WHERE own.vrec_type IN ('P', 'V') AND own.v_rec_no IN (?) GROUP BY own.vrec_type, "
-            "own.v_rec_no",
+            "FROM rct_det own WHERE own.vrec_type IN ('P', 'V') AND own.v_rec_no IN (?) AND (own.vrec_type <> 'P' "
+            "OR " +
+            takes_from_item("own") + ") GROUP BY own.vrec_type, own.v_rec_no",
         {db::list(numbers), db::list(settlers)}, [&](const PaidBySplits& row) {
             const ItemKey item{row.kind, row.number};
             if (std::ranges::find(items, item) != items.end())
@@ -290,7 +292,7 @@ std::string item_side(const std::string& split);
 /// The clauses of `takes_by_kinds`, one for each kind of settling document that may take nothing from its
 /// item; each holds at once for a split of any other kind.
 struct KindsClauses {
-    std::string purchase, draft, line, note;
+    std::string purchase, sale, draft, line, note;
 };
 
 const KindsClauses& takes_by_kinds_clauses() {
@@ -305,14 +307,17 @@ const KindsClauses& takes_by_kinds_clauses() {
     // The advance of a debit note to a supplier stands on account against what we owe him. A receipt set
     // against a purchase or a payment against a bill, and likewise a voucher line, stands on the item's own
     // side of the party's account, where no window offers it, and takes nothing; so does a purchase, which
-    // credits its party, set against an opening, voucher line, note or return in his credit (one against
-    // another purchase is a bill's own adjustment, and takes). Any other document's split
-    // takes what it sets, which its letter tells without a look at the notes.
+    // credits its party, set against another purchase or an opening, voucher line, note or return in his
+    // credit (`purchase_split_on_items_side`): the ledger holds both whole. A sale, which no window sets
+    // against anything, takes nothing from any item, as no reader counts it paid by what it set. Any other
+    // document's split takes what it sets, which its letter tells without a look at the notes.
     static const KindsClauses clauses{
-        .purchase = "(#.vrec_type <> 'P' OR NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
-                    " settling_purchase.pno = #.v_rec_no AND (settling_purchase.inv_stat = 'X'"
-                    " OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
-                    item_side("#") + " = 'C')))",
+        .purchase =
+            "(#.vrec_type <> 'P' OR NOT (#.sorc_type = 'P' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
+            item_side("#") +
+            " <=> 'C') AND NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
+            " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))",
+        .sale = "#.vrec_type <> 'S'",
         .draft = "(#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
                  " settling_draft.d_rec_no = #.v_rec_no AND (settling_draft.dd_status = 'X' OR " +
                  draft_on_items_side("settling_draft", "#") + ")))",
@@ -342,8 +347,8 @@ const KindsClauses& takes_by_kinds_clauses() {
 /// Whether a split takes from its item by the kind of its settling document and of the item alone.
 std::string takes_by_kinds(const std::string& split) {
     const KindsClauses& clauses = takes_by_kinds_clauses();
-    static const std::string rule =
-        clauses.purchase + " AND " + clauses.draft + " AND " + clauses.line + " AND " + clauses.note;
+    static const std::string rule = clauses.purchase + " AND " + clauses.sale + " AND " + clauses.draft +
+                                    " AND " + clauses.line + " AND " + clauses.note;
     return with_split(rule, split);
 }
 

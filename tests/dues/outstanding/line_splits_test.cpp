@@ -214,26 +214,51 @@ TEST(BillSplitsGone, APurchaseDeletedOrCancelledElsewhereTakesItsOwnAdjustmentOf
     }
 }
 
-/// Veda's purchase V-2 of 600 of 22/04 sets 250 of itself against his V-1 of 1,000 of 20/04, as a bill's own
-/// adjustment does. Another program cancels V-1, or deletes it, with nothing undone first: the split goes
-/// though the server lets no purchase be written meanwhile, where it stayed and kept V-2 paid 250 in the
-/// outstanding (350) and the settling list while his ledger owes 600. V-2's stored figure stays 250 until the
-/// balance correction, which makes it 0 on both sides.
+/// Veda's purchase V-2 of 600 of 22/04 sets 250 of itself against an item of his of 20/04 of 1,000: our bill
+/// A/1 that we sold him, which debits him and which the split takes from, or his V-1, which credits him as
+/// V-2 does, so that the split, as another program writes it, takes nothing of it and pays nothing of V-2
+/// (it took 250 of both, so that the outstanding owed him 1,100 against his ledger's 1,600). Another program
+/// cancels the item, or deletes it, with nothing undone first: the split goes, and V-2 is owed whole, 600,
+/// in the outstanding and the settling list as in his ledger, and stands paid 0 on both sides, at once and
+/// after the balance correction.
 TEST(BillSplitsGone, APurchaseSetAgainstAPurchaseCancelledOrDeletedElsewhereIsOwedWholeAgain) {
-    const char* const ways[] = {"UPDATE purchase SET inv_stat = 'X' WHERE pno = ?",
-                                "DELETE FROM purchase WHERE pno = ?"};
-    for (const char* way : ways) {
-        SCOPED_TRACE(way);
+    struct Way {
+        bool sale;
+        const char* sql;
+    };
+    const Way ways[] = {{false, "UPDATE purchase SET inv_stat = 'X' WHERE pno = ?"},
+                        {false, "DELETE FROM purchase WHERE pno = ?"},
+                        {true, "UPDATE c_order SET bil_status = 'X' WHERE order_no = ?"},
+                        {true, "DELETE FROM c_order WHERE order_no = ?"}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.sql);
         TestCompany company;
         db::Connection& db = company.db();
         samples::Books books{db};
         const int veda = books.supplier("Veda");
-        const samples::Saved v1 = books.purchase(veda, "2025-04-20").line("Zinc", 10, 100).save();
-        const samples::Saved v2 =
-            books.purchase(veda, "2025-04-22").line("Zinc", 6, 100).settles(v1, 250).save();
-        db.exec(way, {v1.key});
-        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 0);
+        const samples::Saved item = way.sale
+                                        ? books.sale(veda, "2025-04-20").line("Zinc", 10, 100).save()
+                                        : books.purchase(veda, "2025-04-20").line("Zinc", 10, 100).save();
+        const samples::Saved v2 = books.purchase(veda, "2025-04-22").line("Zinc", 6, 100).save();
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('P', ?, ?, ?, 250)",
+            {v2.key, way.sale ? "S" : "P", item.key});
+        stock::cor_bal(company.year());
         const QDate end = company.year().settings.inf.finyr1;
+        const auto paid_on_v2 = [&] {
+            return db.all<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ? UNION ALL "
+                                   "SELECT paid_amt FROM bpurchase WHERE pno = ?",
+                                   {v2.key, v2.key});
+        };
+        EXPECT_THAT(paid_on_v2(), ElementsAre(Decimal(way.sale ? 250 : 0), Decimal(way.sale ? 250 : 0)));
+        EXPECT_EQ(one_balance::ledger_on(company.year(), veda, end), Decimal(way.sale ? 400 : -1600));
+        EXPECT_EQ(one_balance::owed_on(company.year(), veda, /*supplier=*/true),
+                  Decimal(way.sale ? -400 : 1600));
+        if (way.sale)
+            db.exec("DELETE FROM c_order1 WHERE order_no = ?", {item.key});
+        db.exec(way.sql, {item.key});
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 0);
+        EXPECT_THAT(paid_on_v2(), ElementsAre(Decimal(0), Decimal(0)));
         EXPECT_EQ(one_balance::ledger_on(company.year(), veda, end), Decimal(-600));
         EXPECT_EQ(one_balance::owed_on(company.year(), veda, /*supplier=*/true), Decimal(600));
         posting::AdjustmentTable tadj;
@@ -241,10 +266,7 @@ TEST(BillSplitsGone, APurchaseSetAgainstAPurchaseCancelledOrDeletedElsewhereIsOw
         ASSERT_EQ(tadj.size(), 2U);
         EXPECT_EQ(tadj.back().rest_amt(), Decimal(600));
         stock::cor_bal(company.year());
-        EXPECT_THAT(db.all<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ? UNION ALL "
-                                    "SELECT paid_amt FROM bpurchase WHERE pno = ?",
-                                    {v2.key, v2.key}),
-                    ElementsAre(Decimal(0), Decimal(0)));
+        EXPECT_THAT(paid_on_v2(), ElementsAre(Decimal(0), Decimal(0)));
         EXPECT_EQ(one_balance::disagreements(company.year()), "");
     }
 }

@@ -3595,5 +3595,115 @@ TEST(RareAccounts, AReturnTurnedWhileSetAgainstANoteLeavesTheNotesFigureToTheCor
     EXPECT_EQ(used(), 100_d);
 }
 
+/// No window sets a purchase against another purchase or a sale against anything, and the ledger holds each
+/// document whole, so a split that another program wrote of a document against an item on its own side of
+/// the party's account takes nothing of it and pays nothing of the document; one against an item on the
+/// other side takes and, a purchase's, pays the purchase (guards). A sale, which no reader counts paid by
+/// what it set, takes nothing of any item. Every item is of 05/04 and every settling document of 10/05.
+/// - Veda sells us V-1 of 1,000, then V-2 of 500 that sets 100 against V-1: we owe him 1,000 on 30/04 and
+///   1,500 from 10/05 (the outstanding gave 1,300: 100 taken off each).
+/// - Asha opens on OB/1 of 500 of no side, beside her bills, which counts in no book; our bill A/1 of 1,000
+///   sets 50 against it: 0, then 1,000 (it gave 950).
+/// - Bina is billed A/1 of 1,000, then A/2 of 500 that sets 100 against A/1: 1,000, then 1,500 (1,400).
+/// - Cara opens with an advance of 500 on OB/1, in her credit; A/1 of 1,000 sets 50 against it: -500, then
+///   500 (it gave 550, the advance lowered and the bill not paid).
+/// - Mohan, a supplier, is billed A/1 of 400; his purchase of 1,000 sets 100 against it, each paid 100: we
+///   owe him -400, then 600 (a guard).
+/// - Dina opens with an advance of 500 on OB/1; our credit note of 100 sets 100 against it, its own side,
+///   and so stands on account: -500, then -600 (a guard).
+/// On 04/04, before any document, each owes its opening (Cara and Dina -500, the rest nothing); the paid
+/// figures stand so as stored and as corrected.
+TEST(RareAccounts, APurchaseOrSaleSetAgainstAnItemOnItsOwnSideTakesNothingOfItAndIsPaidNothing) {
+    const AuditDays days("04/04,05/04,30/04,09/05,10/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    // Against the advances of Cara and Dina.
+    books.opening_balance(books.account("Capital", db::group::capital), 1000);
+    const int rebate = books.expense("Rebate");
+    const auto paid = [&](const char* table, const char* key, int number, const char* column = "paid_amt") {
+        return db.value<Decimal>(
+            std::string("SELECT ") + column + " FROM " + table + " WHERE " + key + " = ?", {number});
+    };
+    const auto store_split = [&](char settler, int document, char item, int number, Decimal amount) {
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES (?, ?, ?, ?, ?)",
+            {QString(QChar::fromLatin1(settler)), document, QString(QChar::fromLatin1(item)), number,
+             amount});
+    };
+    struct Paid {
+        std::string name;
+        std::function<Decimal()> figure;
+        Decimal want;
+    };
+    std::vector<Paid> figures;
+    std::vector<Owing> owing;
+    const auto owes = [&](const char* name, int party, bool supplier, Decimal opening, Decimal before,
+                          Decimal after) {
+        owing.push_back({name,
+                         party,
+                         supplier,
+                         {{"2025-04-04", opening}, {"2025-04-30", before}, {"2025-05-31", after}}});
+    };
+
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const samples::Saved v1 = books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved v2 = books.purchase(veda, "2025-05-10").line("Zinc", 5, 100).settles(v1, 100).save();
+    figures.push_back({"Veda's V-1", [&] { return paid("purchase", "pno", v1.key); }, 0});
+    figures.push_back({"Veda's V-2", [&] { return paid("purchase", "pno", v2.key); }, 0});
+    owes("Veda", veda, true, 0, 1000, 1500);
+
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const samples::Saved asha_opening = books.opening_bill(asha, "OB/1", "2025-03-10", 500);
+    db.exec("UPDATE op_date SET nature = '' WHERE o_rec_no = ?", {asha_opening.key});
+    db.exec("UPDATE led_dbf SET opbalnat = '' WHERE ledcode = ?", {asha});
+    const samples::Saved asha_bill = books.sale(asha, "2025-05-10").line("Zinc", 10, 100).save();
+    store_split('S', asha_bill.key, 'O', asha_opening.key, 50);
+    figures.push_back({"Asha's OB/1", [&] { return paid("led_dbf", "ledcode", asha, "ob_paid"); }, 0});
+    figures.push_back({"Asha's A/1", [&] { return paid("c_order", "order_no", asha_bill.key); }, 0});
+    owes("Asha", asha, false, 0, 0, 1000);
+
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const samples::Saved bina_a1 = books.sale(bina, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved bina_a2 = books.sale(bina, "2025-05-10").line("Zinc", 5, 100).save();
+    store_split('S', bina_a2.key, 'S', bina_a1.key, 100);
+    figures.push_back({"Bina's A/1", [&] { return paid("c_order", "order_no", bina_a1.key); }, 0});
+    figures.push_back({"Bina's A/1 on side B", [&] { return paid("bsales", "order_no", bina_a1.key); }, 0});
+    owes("Bina", bina, false, 0, 1000, 1500);
+
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const samples::Saved cara_opening = books.opening_bill(cara, "OB/1", "2025-03-10", -500);
+    const samples::Saved cara_bill = books.sale(cara, "2025-05-10").line("Zinc", 10, 100).save();
+    store_split('S', cara_bill.key, 'O', cara_opening.key, 50);
+    figures.push_back({"Cara's OB/1", [&] { return paid("led_dbf", "ledcode", cara, "ob_paid"); }, 0});
+    owes("Cara", cara, false, -500, -500, 500);
+
+    const int mohan = books.supplier("Mohan", {{"balmthd", "B"}});
+    const samples::Saved mohan_bill = books.sale(mohan, "2025-04-05").line("Zinc", 4, 100).save();
+    const samples::Saved mohan_bought =
+        books.purchase(mohan, "2025-05-10").line("Zinc", 10, 100).settles(mohan_bill, 100).save();
+    figures.push_back({"Mohan's A/1", [&] { return paid("c_order", "order_no", mohan_bill.key); }, 100});
+    figures.push_back({"Mohan's purchase", [&] { return paid("purchase", "pno", mohan_bought.key); }, 100});
+    figures.push_back(
+        {"Mohan's purchase on side B", [&] { return paid("bpurchase", "pno", mohan_bought.key); }, 100});
+    owes("Mohan", mohan, true, 0, -400, 600);
+
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const samples::Saved dina_opening = books.opening_bill(dina, "OB/1", "2025-03-10", -500);
+    books.credit_note_to(dina, "2025-05-10", rebate).amount(100).settles(dina_opening, 100).save();
+    figures.push_back({"Dina's OB/1", [&] { return paid("led_dbf", "ledcode", dina, "ob_paid"); }, 0});
+    owes("Dina", dina, false, -500, -500, -600);
+
+    for (const bool corrected : {false, true}) {
+        SCOPED_TRACE(corrected ? "as corrected" : "as stored");
+        if (corrected)
+            stock::cor_bal(company.year());
+        for (const Paid& figure : figures)
+            EXPECT_EQ(figure.figure(), figure.want) << figure.name;
+    }
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding

@@ -461,7 +461,8 @@ END//
 -- debit line's against a bill or such an item in its debit (`item_side`, `posting::draft_on_items_side`,
 -- `posting::line_on_items_side`; while a document moved, turned, cancelled or deleted lets its splits go, they
 -- took under the nature or side it stood on then, `@of_former_party`, whatever its row now holds: 'P' for a
--- line a purchase made for itself, which reads the same on either side), nor one against another
+-- line a purchase made for itself, which reads the same on either side), nor a purchase's against another
+-- purchase or an item in its party's credit, nor a sale's (`split_takes_by_kinds`), nor one against another
 -- party's item (`split_joins_own_party`); any other split takes what it sets.
 CREATE FUNCTION split_takes_from_item(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
@@ -498,11 +499,12 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
     END//
 
 -- Whether a purchase's split against an item of kind `item_kind` stands on that item's own side of the party's
--- account, which a purchase credits: against an opening, voucher line, note or return in his credit
--- (`item_side`). It takes nothing from the item and pays nothing of the purchase. One against another purchase
--- is a bill's own adjustment, and takes.
+-- account, which a purchase credits: against another purchase, or an opening, voucher line, note or return in
+-- his credit (`item_side`). It takes nothing from the item and pays nothing of the purchase: the ledger holds
+-- both whole, and a purchase is no money that could stand on account.
 CREATE FUNCTION purchase_split_on_items_side(item_kind CHAR(1), item INT) RETURNS BOOL READS SQL DATA
-    RETURN COALESCE(item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) <=> 'C', FALSE)//
+    RETURN item_kind = 'P' OR COALESCE(item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) <=> 'C',
+                                       FALSE)//
 
 -- What a purchase's own splits pay of it, whatever its cancel mark: those but on their items' own side.
 CREATE FUNCTION purchase_paid_by_own_splits(settler INT) RETURNS DECIMAL(18,2) READS SQL DATA
@@ -548,13 +550,17 @@ END//
 -- `item_side` tells; an item of no side (a return that reaches no account) stands on neither, and every note
 -- takes from it. A return that another
 -- program set against an item takes nothing from one on its own side either, where it posts its party, nor
--- does a purchase, which credits its party, from an opening, voucher line, note or return in his credit.
+-- does a purchase, which credits its party, from another purchase or an opening, voucher line, note or return
+-- in his credit, whether it stands or stood live. A sale, which no window sets against anything, takes
+-- nothing from any item: the ledger holds the sale and the item whole, and no reader counts a sale paid by
+-- what it set.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
-    RETURN (split_kind <> 'P' OR @of_former_party IS NOT NULL OR NOT EXISTS (
+    RETURN (split_kind <> 'P' OR NOT purchase_split_on_items_side(item_kind, item)
+                                 AND (@of_former_party IS NOT NULL OR NOT EXISTS (
         SELECT 1 FROM purchase settling_purchase WHERE settling_purchase.pno = settler
-                                                   AND (settling_purchase.inv_stat = 'X'
-                                                        OR purchase_split_on_items_side(item_kind, item))))
+                                                   AND settling_purchase.inv_stat = 'X')))
+       AND split_kind <> 'S'
        AND (split_kind <> 'D' OR IF(@of_former_party IS NULL, NOT EXISTS (
         SELECT 1 FROM draft settling_draft
         WHERE settling_draft.d_rec_no = settler
@@ -666,7 +672,10 @@ BEGIN
                            GROUP BY owner) s
         ON s.owner = l.ledcode
     SET l.ob_paid = l.ob_paid + direction * s.amount;
-    IF EXISTS (SELECT 1 FROM rct_det WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P') THEN
+    -- Only a split that takes writes a purchase, which a purchase's own trigger may not (no purchase takes
+    -- from another).
+    IF EXISTS (SELECT 1 FROM rct_det WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P'
+                                       AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)) THEN
         paid: BEGIN
             DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE purchase p JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
@@ -767,7 +776,8 @@ BEGIN
         SET l.ob_paid = l.ob_paid - s.amount
         WHERE l.ledcode = item AND s.amount IS NOT NULL;
     END IF;
-    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = item AND sorc_type = kind AND vrec_type = 'P') THEN
+    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = item AND sorc_type = kind AND vrec_type = 'P'
+                                       AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)) THEN
         paid: BEGIN
             DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE purchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
@@ -784,8 +794,8 @@ BEGIN
                                      GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt - s.amount;
         END billed;
-        DELETE FROM rct_det WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item;
     END IF;
+    DELETE FROM rct_det WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item;
     UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE sorc_type = kind AND sorc_rec = item AND vrec_type <> 'P';
 END//
 
