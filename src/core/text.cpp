@@ -83,6 +83,19 @@ int compare_as_stored(QStringView one, QStringView other) {
     one = without_trailing_blanks(one);
     other = without_trailing_blanks(other);
     qsizetype i = 0, j = 0;
+    // Most texts compared so, batch numbers above all, are plain letters and digits, whose weights need no
+    // look-up: the same order, found sooner.
+    for (; i < one.size() && j < other.size(); ++i, ++j) {
+        const char16_t a = one[i].unicode(), b = other[j].unicode();
+        if (a >= 0x80 || b >= 0x80)
+            break;
+        if (a != b) {
+            const char16_t weight_a = a >= u'a' && a <= u'z' ? a - (u'a' - u'A') : a;
+            const char16_t weight_b = b >= u'a' && b <= u'z' ? b - (u'a' - u'A') : b;
+            if (weight_a != weight_b)
+                return weight_a < weight_b ? -1 : 1;
+        }
+    }
     while (i < one.size() && j < other.size()) {
         const char32_t a = weight_of(next_character(one, i));
         const char32_t b = weight_of(next_character(other, j));

@@ -102,6 +102,12 @@ bool can_continue(const std::vector<AdjustmentRow*>& rows, Decimal amount,
 /// whose former party's splits raised what is paid on it.
 std::string takes_from_item(const std::string& split, bool of_any_party = false);
 
+/// `takes_from_item` for a purchase's own split, a row of `rct_det` named `split` whose settling document is
+/// the row of `purchase` named `purchase`: it takes unless the purchase is cancelled or the split stands
+/// against an opening, voucher line, note or return in the supplier's credit. The same rule in fewer words,
+/// which the server weighs for every purchase of a list.
+std::string own_purchase_split_takes(const std::string& split, const std::string& purchase);
+
 /// Whether a split joins its document to an item of the document's own party, in SQL over a row of `rct_det`
 /// named `split`. A payment, a receipt, a note or a voucher line settles only its own party's bills,
 /// purchases, opening bills, opening balance, notes and returns and voucher lines (a note not those of the

@@ -58,7 +58,7 @@ const std::string purchase_settled =
     "(COALESCE(" + splits_against(ItemKind::purchase, "pno") +
     ", 0) + COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'P' AND own.v_rec_no = "
     "item.pno AND " +
-    takes_from_item("own") + "), 0))";
+    own_purchase_split_takes("own", "item") + "), 0))";
 
 const std::string opening_settled =
     "(COALESCE(" + splits_against(ItemKind::opening_balance, "ledcode") +

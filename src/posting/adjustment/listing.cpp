@@ -209,11 +209,11 @@ void pymt_adj(const Year& year, AdjustmentTable& tadj, int ledcode, DocumentKey 
     Listing listing = begin_listing(tadj, ledcode, document, "ADVANCE");
     list_payable_openings(listing, items, opening);
     // A cancelled purchase or note is owed nothing, whatever it states, nor is a stock receipt or a purchase
-    // that the books do not book by itself.
-    const db::Where owed{"inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND invval > " +
-                         purchase_settled + " + " + paid_beside_settlements("item")};
-    for (const AdjustmentRow& row : items.purchases(owed))
-        listing.add(row);
+    // that the books do not book by itself. What is paid on each is read once, and weighed here.
+    const db::Where bought{"inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X'"};
+    for (const AdjustmentRow& row : items.purchases(bought))
+        if (row.bill_amt > row.paid_amt)
+            listing.add(row);
     list_payable_notes(listing, items, opening.is_supplier);
     for (const AdjustmentRow& row :
          items.voucher_lines({"cr_dr = 'C' AND transact NOT IN ('S', 'H', 'I', 'E') AND from_other <> 'P'"}))

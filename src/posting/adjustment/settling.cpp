@@ -456,6 +456,13 @@ std::string takes_from_item(const std::string& split, bool of_any_party) {
            (of_any_party ? "" : " AND " + joins_own_party(split)) + ")";
 }
 
+std::string own_purchase_split_takes(const std::string& split, const std::string& purchase) {
+    // The clauses of `takes_from_item` for a split of a purchase that stands: that purchase is its settling
+    // document, and no other clause weighs a purchase's split.
+    return "NOT COALESCE(" + purchase + ".inv_stat = 'X' OR " + split +
+           ".sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side(split) + " = 'C', FALSE)";
+}
+
 std::string settler_stands(const std::string& split) {
     // The letters as the reports join the settling documents: any letter not named is a voucher line's.
     static const std::string rule =

@@ -250,15 +250,18 @@ bool Allocator::meets(unsigned conditions, const OutgoingLine& line, const OpenB
     const auto differs_from_all = [&](const auto& differs) {
         return differs(line.mrp) && std::ranges::all_of(line.prices_drawn, differs);
     };
-    const bool mrp_differs = differs_from_all([&](const Decimal& mrp) { return batch.mrp != mrp; });
-    const bool rate_differs = batch.wh_sl_rate != line.rate;
-    return !(asks(batch_no) && !line.batch.isEmpty() && !same_as_stored(batch.batch, line.batch)) &&
+    const auto mrp_differs = [&] {
+        return differs_from_all([&](const Decimal& mrp) { return batch.mrp != mrp; });
+    };
+    const auto rate_differs = [&] { return batch.wh_sl_rate != line.rate; };
+    // The batch number, the dearest to compare, is weighed last.
+    return !(asks(godown) && has_godowns_ && line.godown_no != 0 && batch.godown_no != line.godown_no) &&
+           !(asks(rate) && matches_rate_ && !line.retail && rate_differs()) &&
+           !(asks(mrp_exact) && keeps_mrp_ && mrp_differs()) &&
+           !(asks(mrp_or_rate) && (keeps_mrp_ ? mrp_differs() : rate_differs())) &&
            !(asks(mrp_rounded) && keeps_mrp_ &&
              differs_from_all([&](const Decimal& mrp) { return batch.mrp.round(2) != mrp.round(2); })) &&
-           !(asks(mrp_exact) && keeps_mrp_ && mrp_differs) &&
-           !(asks(rate) && matches_rate_ && !line.retail && rate_differs) &&
-           !(asks(mrp_or_rate) && (keeps_mrp_ ? mrp_differs : rate_differs)) &&
-           !(asks(godown) && has_godowns_ && line.godown_no != 0 && batch.godown_no != line.godown_no);
+           !(asks(batch_no) && !line.batch.isEmpty() && !same_as_stored(batch.batch, line.batch));
 }
 
 } // namespace stock
