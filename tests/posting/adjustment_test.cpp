@@ -737,17 +737,21 @@ TEST(Allocation, ContinueNeedsTheWholeAmountAndNoOverpaidRowJustLeft) {
 }
 
 // What a purchase's own splits pay of it, as the payment's list weighs it (a guard of the rule, which the
-// list reads once for each purchase): Veda's V-4 of 800 sets 150 against his V-3 of 700, which takes and pays
-// V-4 150; another program sets 100 of his V-5 of 500 against his opening balance, of credit, which takes
-// nothing and pays V-5 nothing; cancelled, V-4 is offered no more and V-3 has all 700 left.
+// list reads once for each purchase): Veda's V-4 of 800 sets 150 against a bill A/19 of 400 that we sold him,
+// which takes and pays V-4 150, and 50 against his V-3 of 700, which stands on its own side of his account
+// and takes nothing; another program sets 100 of his V-5 of 500 against his opening balance, of credit, which
+// takes nothing and pays V-5 nothing; cancelled, V-4 is offered no more.
 TEST_F(Adjustment, APurchasesOwnSplitsPayItAsTheyTake) {
     db.exec("DELETE FROM rct_det");
     db.exec("DELETE FROM purchase WHERE ledcode = ?", {supplier});
+    const auto sold =
+        books.sale(supplier, "2025-04-20").line("Zinc 20", 1, 400).set("bill_no", "A/19").save();
     const auto v3 = books.purchase(supplier, "2025-05-03").line("Zinc 20", 1, 700).set("invno", "V-3").save();
     const auto v4 = books.purchase(supplier, "2025-05-04")
                         .line("Zinc 20", 1, 800)
                         .set("invno", "V-4")
-                        .settles(v3, 150)
+                        .settles(sold, 150)
+                        .settles(v3, 50)
                         .save();
     const auto v5 = books.purchase(supplier, "2025-05-05").line("Zinc 20", 1, 500).set("invno", "V-5").save();
     const QString nature = db.value<QString>("SELECT opbalnat FROM led_dbf WHERE ledcode = ?", {supplier});
@@ -756,7 +760,7 @@ TEST_F(Adjustment, APurchasesOwnSplitsPayItAsTheyTake) {
         "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('P', ?, 'L', ?, 100)",
         {v5.key, supplier});
     pymt_adj(year, tadj, supplier, {});
-    EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "V-3 700/150/0", "V-4 800/150/0", "V-5 500/0/0"));
+    EXPECT_THAT(shown(), ElementsAre("ADVANCE 0/0/0", "V-3 700/0/0", "V-4 800/150/0", "V-5 500/0/0"));
     db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {v4.key});
     tadj.clear();
     pymt_adj(year, tadj, supplier, {});

@@ -458,8 +458,9 @@ std::string takes_from_item(const std::string& split, bool of_any_party) {
 
 std::string own_purchase_split_takes(const std::string& split, const std::string& purchase) {
     // The clauses of `takes_from_item` for a split of a purchase that stands: that purchase is its settling
-    // document, and no other clause weighs a purchase's split.
-    return "NOT COALESCE(" + purchase + ".inv_stat = 'X' OR " + split +
+    // document, and no other clause weighs a purchase's split. Against another purchase, or an opening,
+    // voucher line, note or return in its party's credit, it stands on the item's own side and takes nothing.
+    return "NOT COALESCE(" + purchase + ".inv_stat = 'X' OR " + split + ".sorc_type = 'P' OR " + split +
            ".sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side(split) + " = 'C', FALSE)";
 }
 
