@@ -2911,8 +2911,8 @@ TEST_F(StockRebuild, APurchaseLineChangedOnSideAAloneLeavesItsTwinACopyOfIt) {
     }
 }
 
-/// A guard: the step that marks earlier books holding batches short of their lines or labels counted over
-/// them marks neither year of the sample company, whose documents its windows made.
+/// A guard: the steps that mark earlier books holding batches short of their lines or over them, or labels
+/// counted over them, mark neither year of the sample company, whose documents its windows made.
 TEST(BatchesShortOfTheirLines, TheStepForEarlierBooksMarksNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "shortlines", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -2920,13 +2920,14 @@ TEST(BatchesShortOfTheirLines, TheStepForEarlierBooksMarksNothingInTheSampleComp
         const int version = db.value<int>("SELECT version FROM schema_version");
         int run = 0;
         for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-            if (step.name.contains("short_of_their_lines")) {
+            if (step.name.contains("short_of_their_lines") ||
+                step.name.contains("batches_over_their_lines")) {
                 ++run;
                 db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
                 step.run(db);
                 EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "year " << code;
             }
-        EXPECT_EQ(run, 1);
+        EXPECT_EQ(run, 2);
         db.exec("UPDATE schema_version SET version = ?", {version});
     }
 }
