@@ -4752,3 +4752,52 @@ TEST_F(Upgrade, PurchasesAndSalesSetAgainstTheirOwnSideAreMarkedForCorrection) {
         EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), kept + 1);
     }
 }
+
+// C1 of 30 bought, 10 sold from it: 20 left. Another program under an earlier version lowered the line to 25,
+// which left the batch at 20 while the line now brings 25 less 10: the batch holds 5 over it. Step 142 sees
+// no batch over its line alone, nor the item where waiting sales move it.
+TEST_F(Upgrade, BatchesOverTheirLinesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("batches_over_their_lines"); };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 6, adj_est_sl_pur = 'Y'");
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const int c1 = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}});
+    const auto left = [&](int stock) {
+        db.exec("UPDATE purch1 SET stock = ? WHERE p_rec_no = ?", {stock, c1});
+    };
+    db.exec("UPDATE purch1 SET quantity = 30 WHERE p_rec_no = ?", {c1});
+    const auto sold = [&](const char* sale_type, int quantity, int box) {
+        const int order = db.insert("c_order", {{"sale_type", sale_type}});
+        const int line = db.insert("c_order1", {{"order_no", order}, {"item_code", zinc}, {"boxsize", box}});
+        db.insert("c_order3",
+                  {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", c1}, {"quantity", quantity}});
+        return line;
+    };
+    const int sale = sold("", 10, 1);
+    left(20);
+    EXPECT_EQ(marked_after_step(), 0) << "a batch holding what its line brought less its draws";
+    db.exec("UPDATE purch1 SET quantity = 25 WHERE p_rec_no = ?", {c1});
+    EXPECT_EQ(marked_after_step(), 1) << "the line lowered";
+    EXPECT_EQ(marks_for_stock_correction("goods_apart_from_their_batches"), 0) << "the earlier step";
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'N'");
+    EXPECT_EQ(marked_after_step(), 1) << "the line lowered, where waiting sales move nothing";
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0) << "the purchase cancelled";
+    db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bill});
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {c1});
+    EXPECT_EQ(marked_after_step(), 0) << "the line moving no stock";
+    db.exec("UPDATE purch1 SET not_ef_stk = '', quantity = 30 WHERE p_rec_no = ?", {c1});
+    sold("R", 50, 10);
+    left(15);
+    EXPECT_EQ(marked_after_step(), 0) << "50 loose units in boxes of 10 drawn by a retail sale: 15 + 10 + 5";
+    // A customer's return of the first sale comes back into the batch: 20 + 10 + 5 = 30 + 5.
+    const int back = db.insert("return2", {{"item_code", zinc}, {"sp_rec_no", sale}, {"quantity", 5}});
+    left(20);
+    EXPECT_EQ(marked_after_step(), 0) << "goods brought back into their sale's batches";
+    // One case of 15 / 4 counted back as far as 15 packs: 30 + 10 + 5 = 30 + 15.
+    db.exec("UPDATE return2 SET quantity = 1, qnt_unit = 'C', casesize = '15/4' WHERE rt_rec_no = ?", {back});
+    left(30);
+    EXPECT_EQ(marked_after_step(), 0) << "a return counted in cases";
+    left(31);
+    EXPECT_EQ(marked_after_step(), 1) << "more than even that return brings";
+}

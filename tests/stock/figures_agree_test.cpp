@@ -1532,10 +1532,10 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty()) << "after a check";
     // Books that their rebuild counted are sound: the upgrades for batches given another item, for broken
     // stock apart from its returns, for lines holding what their purchase or mark brings not, for batches
-    // short of their lines and for opening lines holding nothing of what they bring leave them.
+    // short of their lines or over them and for opening lines holding nothing of what they bring leave them.
     expect_steps_mark_no_correction(db, {"batches_given_another_item", "broken_stock_apart",
                                          "lines_off_their_purchases_stock", "short_of_their_lines",
-                                         "opening_lines_holding_nothing"});
+                                         "batches_over_their_lines", "opening_lines_holding_nothing"});
     const auto by_batch_number = [&] {
         QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
         table.sort();
@@ -1643,8 +1643,8 @@ TEST_P(RandomRebuilds, AnItemRedrawnFromADayKeepsWhatTheWholeRebuildWrote) {
 }
 
 /// Books that their rebuild counted are sound, under the methods of keeping stock by item and by the first
-/// batch, with estimates moving the items on even seeds: the upgrade for batches short of their lines leaves
-/// them.
+/// batch, with estimates moving the items on even seeds: the upgrades for batches short of their lines and
+/// over them leave them.
 TEST_P(RandomRebuilds, TheUpgradeOfBatchesShortOfTheirLinesLeavesBooksTheirRebuildCounted) {
     db.exec("UPDATE ac_dbf SET adj_est_sl_pur = ?", {GetParam() % 2 == 0 ? "Y" : "N"});
     samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
@@ -1657,7 +1657,7 @@ TEST_P(RandomRebuilds, TheUpgradeOfBatchesShortOfTheirLinesLeavesBooksTheirRebui
         SCOPED_TRACE(method);
         db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
         cor_stk(company.year(), {.lregen = true});
-        expect_steps_mark_no_correction(db, {"short_of_their_lines"});
+        expect_steps_mark_no_correction(db, {"short_of_their_lines", "batches_over_their_lines"});
     }
 }
 

@@ -2911,8 +2911,8 @@ TEST_F(StockRebuild, APurchaseLineChangedOnSideAAloneLeavesItsTwinACopyOfIt) {
     }
 }
 
-/// A guard: the step that marks earlier books holding batches short of their lines or labels counted over
-/// them marks neither year of the sample company, whose documents its windows made.
+/// A guard: the steps that mark earlier books holding batches short of their lines or over them, or labels
+/// counted over them, mark neither year of the sample company, whose documents its windows made.
 TEST(BatchesShortOfTheirLines, TheStepForEarlierBooksMarksNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "shortlines", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -2920,13 +2920,14 @@ TEST(BatchesShortOfTheirLines, TheStepForEarlierBooksMarksNothingInTheSampleComp
         const int version = db.value<int>("SELECT version FROM schema_version");
         int run = 0;
         for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-            if (step.name.contains("short_of_their_lines")) {
+            if (step.name.contains("short_of_their_lines") ||
+                step.name.contains("batches_over_their_lines")) {
                 ++run;
                 db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
                 step.run(db);
                 EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "year " << code;
             }
-        EXPECT_EQ(run, 1);
+        EXPECT_EQ(run, 2);
         db.exec("UPDATE schema_version SET version = ?", {version});
     }
 }
@@ -2951,6 +2952,35 @@ TEST_F(StockRebuild, AnOpeningLineSparedTheMarkOfMovingNoStockByAnotherProgramIs
         EXPECT_TRUE(correct_marked_stock(company.year()));
         check();
         EXPECT_EQ(left(line) + " " + of_item(item), "10|10 10|0");
+    }
+}
+
+// Zinc's sale of 6 on 10/04 is saved before the purchase of A (10 on 01/04) and waits for a batch; a sale of
+// 12 on 20/04 is cancelled and made live again by another program's change of its mark, which leaves its
+// line with no draw. In the order of their days the first takes A's 6 and the second the other 4, its 8 left
+// waiting, as a regenerate draws them, and every later check keeps them. The check drew the line left with
+// no draw where it stands, ahead of the earlier line drawn again after the replay ("-|6", "A|10 -|2"), and
+// the next check, which draws both again for what waits, gave the first its 6.
+TEST_F(StockRebuild, ALineLeftWithNoDrawTakesNoGoodsAheadOfAnEarlierLineDrawnAgain) {
+    for (const int method : {6, 0}) {
+        SCOPED_TRACE(method);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int first = sold(zinc, "2025-04-10", 6);
+        const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+        const int second = sold(zinc, "2025-04-20", 12);
+        const int bill = db.value<int>("SELECT order_no FROM c_order1 WHERE s_rec_no = ?", {second});
+        EXPECT_THAT((QStringList{draws(first), draws(second)}), ElementsAre("-|6", "A|10 -|2"));
+        db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {bill});
+        db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill});
+        const auto outcome = [&] { return QStringList{draws(first), draws(second), left(a)}; };
+        for (int check_run = 1; check_run <= 2; ++check_run) {
+            check();
+            EXPECT_THAT(outcome(), ElementsAre("A|6", "A|4 -|8", "0|0")) << "check " << check_run;
+        }
+        regenerate();
+        EXPECT_THAT(outcome(), ElementsAre("A|6", "A|4 -|8", "0|0"));
+        for (const char* table : {"c_order3", "c_order1", "c_order", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
     }
 }
 

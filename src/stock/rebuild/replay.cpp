@@ -524,7 +524,13 @@ private:
             // replay finds none, so that one check would part from the next.
             if (takes_nothing(line) && !writer_.serials_of({line.rec_type, line.rec_no}))
                 return keeps(line, draws);
-            return gen_prec_in_c3(line);
+            // Any other is drawn as a line with a misfit is, after the replay where that one would be: drawn
+            // here it would take goods ahead of an earlier line drawn again after the replay, and once a
+            // share of it waits for a batch the next check would draw it again behind that line.
+            if (draws_here(line) || writer_.serials_of({line.rec_type, line.rec_no}))
+                return gen_prec_in_c3(line);
+            misfits_in_order_.push_back(&line);
+            return;
         }
         if (const auto* serials = writer_.serials_of({line.rec_type, line.rec_no}))
             return check_serials(line, draws, *serials);
@@ -551,8 +557,7 @@ private:
             std::ranges::for_each(draws, [](CheckedDraw& draw) { draw.is_ok = false; });
         else if (std::ranges::all_of(draws, &CheckedDraw::is_ok))
             return keeps(line, draws);
-        if (line.rec_type == DrawKind::Transfer || line.only_batch != 0 ||
-            (line.rec_type == DrawKind::Sale && back_.awaits(line.rec_no)))
+        if (draws_here(line))
             return draw_again_here(line, draws);
         misfits_[draws.front().key()] = &line;
         misfits_in_order_.push_back(&line);
@@ -652,6 +657,12 @@ private:
                 by_draw[draw.auto_id] = draw.key();
         const auto keys = by_draw | std::views::values;
         return {keys.begin(), keys.end()};
+    }
+
+    /// Whether a line with a misfit is drawn again at its own place (`draw_again_here`).
+    bool draws_here(const ReplayedLine& line) const {
+        return line.rec_type == DrawKind::Transfer || line.only_batch != 0 ||
+               (line.rec_type == DrawKind::Sale && back_.awaits(line.rec_no));
     }
 
     /// A transfer with a misfit gives back what its draws took and is drawn again here, at its own place:
