@@ -3658,5 +3658,36 @@ TEST(RareAccounts, AReturnThatReachesNoAccountSetAgainstABillTakesNothingFromItU
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// The same for a return of one party that another program set against another party's bill: it reaches no
+/// account, so it keeps no advance on its party's account either. Cara and Dina are each billed 1,000 on
+/// 05/04; Cara brings 300 back on 20/04 with a credit note that another program keeps from the accounts, and
+/// sets it for 100 against Dina's bill: both owe 1,000 on every day (Cara's outstanding gave 900).
+TEST(RareAccounts, AReturnThatReachesNoAccountSetAgainstAnotherPartysBillKeepsNoAdvance) {
+    const AuditDays days("30/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    books.sale(cara, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved hers = books.sale(dina, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved back = books.sale_return(cara, "2025-04-20").line("Zinc", 3, 100).save();
+    db.exec("UPDATE return1 SET eff_ac = 'N' WHERE return_no = ?", {back.key});
+    db.insert("rct_det", {{"vrec_type", 'R'},
+                          {"v_rec_no", back.key},
+                          {"sorc_type", 'S'},
+                          {"sorc_rec", hers.key},
+                          {"amount", 100}});
+    // As that program keeps it: a credit note has used what it set.
+    db.exec("UPDATE return1 SET adj_amt = 100 WHERE return_no = ?", {back.key});
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    for (const char* on : {"2025-04-30", "2026-03-31"}) {
+        expect_balances(year, {{"Cara", cara, {{on, 1000_d}}}, {"Dina", dina, {{on, 1000_d}}}});
+        expect_owed(year, {{"Cara", cara, false, on, 1000_d}, {"Dina", dina, false, on, 1000_d}});
+    }
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
 } // namespace
 } // namespace outstanding
