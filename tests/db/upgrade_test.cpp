@@ -4658,19 +4658,22 @@ TEST_F(Upgrade, ReturnsThatReachNoAccountSetAgainstItemsAreMarkedForCorrection) 
         int credit;
         const char* eff_ac;
         const char* status;
+        const char* cn_date;
         char letter;
         char item;
         int marked;
     };
-    const std::array cases{Case{"sent back without his credit note", veda, 'P', 0, "Y", "", 'R', 'S', 1},
-                           Case{"sent back with it", veda, 'P', 1, "Y", "", 'R', 'S', 0},
-                           Case{"damage returned uncredited", veda, 'M', 0, "Y", "", 'R', 'P', 1},
-                           Case{"brought back, kept from the accounts", asha, 'S', 1, "N", "", 'R', 'S', 1},
-                           Case{"brought back and credited", asha, 'S', 1, "Y", "", 'R', 'S', 0},
-                           Case{"under the letter C", asha, 'C', 0, "Y", "", 'C', 'S', 1},
-                           Case{"cancelled", veda, 'P', 0, "Y", "X", 'R', 'S', 0},
-                           Case{"kept as its advance", veda, 'P', 0, "Y", "", 'R', 'A', 0},
-                           Case{"our debit note", veda, 'X', 0, "Y", "", 'R', 'S', 0}};
+    const std::array cases{
+        Case{"sent back without his credit note", veda, 'P', 0, "Y", "", "", 'R', 'S', 1},
+        Case{"sent back with it", veda, 'P', 1, "Y", "", "20250420", 'R', 'S', 0},
+        Case{"damage returned uncredited", veda, 'M', 0, "Y", "", "", 'R', 'P', 1},
+        Case{"brought back, kept from the accounts", asha, 'S', 1, "N", "", "20250420", 'R', 'S', 1},
+        Case{"brought back and credited", asha, 'S', 1, "Y", "", "20250420", 'R', 'S', 0},
+        Case{"under the letter C", asha, 'C', 0, "Y", "", "", 'C', 'S', 1},
+        Case{"cancelled", veda, 'P', 0, "Y", "X", "", 'R', 'S', 0},
+        Case{"kept as its advance", veda, 'P', 0, "Y", "", "", 'R', 'A', 0},
+        Case{"credited, its credit note without a day", asha, 'S', 1, "Y", "", "", 'R', 'S', 1},
+        Case{"our debit note", veda, 'X', 0, "Y", "", "", 'R', 'S', 0}};
     const int sale = db.insert("c_order", {{"ledcode", veda}, {"total", 400}});
     EXPECT_EQ(marked_after_step(), 0);
     for (const Case& each : cases) {
@@ -4679,7 +4682,8 @@ TEST_F(Upgrade, ReturnsThatReachNoAccountSetAgainstItemsAreMarkedForCorrection) 
                                                {"salepur", each.kind},
                                                {"credit_nt", each.credit},
                                                {"eff_ac", each.eff_ac},
-                                               {"status", each.status}});
+                                               {"status", each.status},
+                                               {"cn_date", each.cn_date}});
         db.insert("rct_det", {{"vrec_type", each.letter},
                               {"v_rec_no", back},
                               {"sorc_type", each.item},

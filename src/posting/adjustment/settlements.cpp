@@ -323,8 +323,7 @@ public:
         if (!joins_own_party(split)) {
             const StoredNote* note =
                 settler_of(split.vrec_type) == Settler::note ? found(notes_, split.v_rec_no) : nullptr;
-            if (!note || (note->credit_nt == 1 && upper(note->status) != 'X' &&
-                          (upper(note->side) == 'C' || upper(note->side) == 'D')))
+            if (!note || (note->credit_nt == 1 && upper(note->status) != 'X' && !note->off_books))
                 return true;
         }
         return on_items_side(split) || on_an_item_off_the_books(split);

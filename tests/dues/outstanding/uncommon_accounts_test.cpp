@@ -3689,5 +3689,56 @@ TEST(RareAccounts, AReturnThatReachesNoAccountSetAgainstAnotherPartysBillKeepsNo
     one_balance::expect_correction_keeps_and_reports_agree(db, year);
 }
 
+/// A return of goods credited without a day for its credit note posts nothing, as the ledger has it, so what
+/// another program set of it against an item takes nothing until the day is given. Asha, billed 1,000 on
+/// 05/04, brings 300 back on 20/04 credited to her, the credit note without a day, set for 100 against the
+/// bill: she owes 1,000 (the outstanding gave 900) and the bill is paid 0 (it was 100). Veda sells us 1,000
+/// on 05/04 and takes 300 back on 20/04 likewise, set for 100 against the purchase: owed 1,000 (it gave 900).
+/// Each credit note dated 31/05: Asha owes 700 and Veda is owed 700 from then, her bill and his purchase paid
+/// 100 at once.
+TEST(RareAccounts, AReturnCreditedWithoutItsCreditNotesDayTakesNothingFromItsItemUntilTheDay) {
+    const AuditDays days("30/04,30/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const samples::Saved bought = books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved billed = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved his = books.purchase_return(veda, "2025-04-20").line("Zinc", 3, 100).save();
+    const samples::Saved hers = books.sale_return(asha, "2025-04-20").line("Zinc", 3, 100).save();
+    db.exec("UPDATE return1 SET credit_nt = 1, eff_ac = 'Y', cn_date = '' WHERE return_no IN (?, ?)",
+            {his.key, hers.key});
+    for (const auto& [back, kind, item] : {std::tuple(his, 'P', bought), {hers, 'S', billed}})
+        db.insert("rct_det", {{"vrec_type", 'R'},
+                              {"v_rec_no", back.key},
+                              {"sorc_type", kind},
+                              {"sorc_rec", item.key},
+                              {"amount", 100}});
+    db.exec("UPDATE return1 SET adj_amt = 100 WHERE return_no IN (?, ?)", {his.key, hers.key});
+    const auto paid = [&] {
+        return std::pair(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}),
+                         db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {billed.key}));
+    };
+    const auto expect_owed_by_day =
+        [&](std::initializer_list<std::tuple<const char*, Decimal, Decimal>> owed) {
+            const Year year = company.year();
+            EXPECT_EQ(disagreements(year), "");
+            expect_every_month_agrees(year);
+            for (const auto& [on, his_owed, her_owed] : owed) {
+                expect_balances(year, {{"Veda", veda, {{on, -his_owed}}}, {"Asha", asha, {{on, her_owed}}}});
+                expect_owed(year, {{"Veda", veda, true, on, his_owed}, {"Asha", asha, false, on, her_owed}});
+            }
+            one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        };
+    EXPECT_EQ(paid(), std::pair(0_d, 0_d));
+    expect_owed_by_day({{"2025-04-30", 1000_d, 1000_d}, {"2026-03-31", 1000_d, 1000_d}});
+    db.exec("UPDATE return1 SET cn_date = '20250531' WHERE return_no IN (?, ?)", {his.key, hers.key});
+    EXPECT_EQ(paid(), std::pair(100_d, 100_d));
+    expect_owed_by_day(
+        {{"2025-05-30", 1000_d, 1000_d}, {"2025-05-31", 700_d, 700_d}, {"2026-03-31", 700_d, 700_d}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
