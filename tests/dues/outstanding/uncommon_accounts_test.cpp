@@ -3600,6 +3600,36 @@ TEST(RareAccounts, AReturnTurnedWhileSetAgainstANoteLeavesTheNotesFigureToTheCor
     EXPECT_EQ(used(), 0_d);
 }
 
+/// A split of 100 of the return `back` against the item `item` of kind `kind`, as another program stores it.
+void return_set_against(db::Connection& db, const samples::Saved& back, char kind,
+                        const samples::Saved& item) {
+    db.insert("rct_det", {{"vrec_type", 'R'},
+                          {"v_rec_no", back.key},
+                          {"sorc_type", kind},
+                          {"sorc_rec", item.key},
+                          {"amount", 100}});
+}
+
+/// On a day, what Veda, a supplier, is owed and what Asha, a customer, owes.
+using OwedBoth = std::tuple<const char*, Decimal, Decimal>;
+
+/// Veda's and Asha's ledgers and outstanding on each day given, on both sides of the books, with the audit,
+/// every month and the balance correction, which keeps every figure.
+void expect_veda_and_asha_by_day(TestCompany& company, int veda, int asha,
+                                 std::initializer_list<OwedBoth> owed) {
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        for (const auto& [on, his_owed, her_owed] : owed) {
+            expect_balances(year, {{"Veda", veda, {{on, -his_owed}}}, {"Asha", asha, {{on, her_owed}}}});
+            expect_owed(year, {{"Veda", veda, true, on, his_owed}, {"Asha", asha, false, on, her_owed}});
+        }
+        one_balance::expect_correction_keeps_and_reports_agree(company.db(), year);
+    }
+}
+
 /// A return that reaches no account, set by another program against a bill of its party, takes nothing from
 /// it: the books hold nothing of the return, and the balance correction counts a return's split against a
 /// bill only once the return is a credit note. Veda sells us 1,000 on 05/04 and is billed 400 on 06/04; his
@@ -3623,27 +3653,12 @@ TEST(RareAccounts, AReturnThatReachesNoAccountSetAgainstABillTakesNothingFromItU
     const samples::Saved hers = books.sale_return(asha, "2025-04-20").line("Zinc", 3, 100).save();
     db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no IN (?, ?)", {his.key, hers.key});
     for (const auto& [back, bill] : {std::pair(his, his_bill), {hers, her_bill}})
-        db.insert("rct_det", {{"vrec_type", 'R'},
-                              {"v_rec_no", back.key},
-                              {"sorc_type", 'S'},
-                              {"sorc_rec", bill.key},
-                              {"amount", 100}});
+        return_set_against(db, back, 'S', bill);
     const auto paid = [&](const samples::Saved& bill) {
         return db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key});
     };
-    const auto expect_owed_by_day = [&](std::initializer_list<std::tuple<const char*, Decimal, Decimal>>
-                                            owed) {
-        for (const Side side : {Side::A, Side::B}) {
-            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
-            const Year year = company.year(side);
-            EXPECT_EQ(disagreements(year), "");
-            expect_every_month_agrees(year);
-            for (const auto& [on, his_owed, her_owed] : owed) {
-                expect_balances(year, {{"Veda", veda, {{on, -his_owed}}}, {"Asha", asha, {{on, her_owed}}}});
-                expect_owed(year, {{"Veda", veda, true, on, his_owed}, {"Asha", asha, false, on, her_owed}});
-            }
-            one_balance::expect_correction_keeps_and_reports_agree(db, year);
-        }
+    const auto expect_owed_by_day = [&](std::initializer_list<OwedBoth> owed) {
+        expect_veda_and_asha_by_day(company, veda, asha, owed);
     };
     EXPECT_EQ(paid(his_bill), 0_d);
     EXPECT_EQ(paid(her_bill), 0_d);
@@ -3673,11 +3688,7 @@ TEST(RareAccounts, AReturnThatReachesNoAccountSetAgainstAnotherPartysBillKeepsNo
     const samples::Saved hers = books.sale(dina, "2025-04-05").line("Zinc", 10, 100).save();
     const samples::Saved back = books.sale_return(cara, "2025-04-20").line("Zinc", 3, 100).save();
     db.exec("UPDATE return1 SET eff_ac = 'N' WHERE return_no = ?", {back.key});
-    db.insert("rct_det", {{"vrec_type", 'R'},
-                          {"v_rec_no", back.key},
-                          {"sorc_type", 'S'},
-                          {"sorc_rec", hers.key},
-                          {"amount", 100}});
+    return_set_against(db, back, 'S', hers);
     // As that program keeps it: a credit note has used what it set.
     db.exec("UPDATE return1 SET adj_amt = 100 WHERE return_no = ?", {back.key});
     const Year year = company.year();
@@ -3710,27 +3721,15 @@ TEST(RareAccounts, AReturnCreditedWithoutItsCreditNotesDayTakesNothingFromItsIte
     db.exec("UPDATE return1 SET credit_nt = 1, eff_ac = 'Y', cn_date = '' WHERE return_no IN (?, ?)",
             {his.key, hers.key});
     for (const auto& [back, kind, item] : {std::tuple(his, 'P', bought), {hers, 'S', billed}})
-        db.insert("rct_det", {{"vrec_type", 'R'},
-                              {"v_rec_no", back.key},
-                              {"sorc_type", kind},
-                              {"sorc_rec", item.key},
-                              {"amount", 100}});
+        return_set_against(db, back, kind, item);
     db.exec("UPDATE return1 SET adj_amt = 100 WHERE return_no IN (?, ?)", {his.key, hers.key});
     const auto paid = [&] {
         return std::pair(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}),
                          db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {billed.key}));
     };
-    const auto expect_owed_by_day =
-        [&](std::initializer_list<std::tuple<const char*, Decimal, Decimal>> owed) {
-            const Year year = company.year();
-            EXPECT_EQ(disagreements(year), "");
-            expect_every_month_agrees(year);
-            for (const auto& [on, his_owed, her_owed] : owed) {
-                expect_balances(year, {{"Veda", veda, {{on, -his_owed}}}, {"Asha", asha, {{on, her_owed}}}});
-                expect_owed(year, {{"Veda", veda, true, on, his_owed}, {"Asha", asha, false, on, her_owed}});
-            }
-            one_balance::expect_correction_keeps_and_reports_agree(db, year);
-        };
+    const auto expect_owed_by_day = [&](std::initializer_list<OwedBoth> owed) {
+        expect_veda_and_asha_by_day(company, veda, asha, owed);
+    };
     EXPECT_EQ(paid(), std::pair(0_d, 0_d));
     expect_owed_by_day({{"2025-04-30", 1000_d, 1000_d}, {"2026-03-31", 1000_d, 1000_d}});
     db.exec("UPDATE return1 SET cn_date = '20250531' WHERE return_no IN (?, ?)", {his.key, hers.key});
