@@ -302,9 +302,8 @@ const KindsClauses& takes_by_kinds_clauses() {
     // its party, an opening of neither nature beside its party's bills), and an item of no side stands on
     // neither, so every note takes from it. A return that another program set against an item takes nothing
     // from it while the return reaches no account or its credit note has no day yet, as the books hold
-    // nothing of it (the balance correction
-    // counts a return's split against a bill only once it is a credit note), nor from one on its own side,
-    // where it posts its party.
+    // nothing of it (the balance correction counts a return's split against a bill only once it is a credit
+    // note), nor from one on its own side, where it posts its party.
     // The advance of a debit note to a supplier stands on account against what we owe him. A receipt set
     // against a purchase or a payment against a bill, and likewise a voucher line, stands on the item's own
     // side of the party's account, where no window offers it, and takes nothing; so does a purchase, which
