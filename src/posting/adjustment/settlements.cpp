@@ -282,9 +282,10 @@ public:
             if (const StoredNote* note = found(notes_, split.v_rec_no)) {
                 const char kind = upper(note->salepur);
                 const bool of_a_note = kind == 'L' || kind == 'X';
-                if ((of_a_note && note->credit_nt != 1) || upper(note->status) == 'X')
+                if ((of_a_note && note->credit_nt != 1) || upper(note->status) == 'X' || note->off_books)
                     return false;
-                // A return stands where it posts its party, one that reaches no account on neither side.
+                // A return stands where it posts its party, one that reaches no account (or whose credit
+                // note has no day yet, `off_books`) on neither side, and keeps no advance.
                 const char side = !of_a_note ? upper(note->side) : kind == 'X' ? 'C' : 'D';
                 if (side != 'C' && side != 'D')
                     return false;

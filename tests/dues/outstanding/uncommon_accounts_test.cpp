@@ -3739,5 +3739,30 @@ TEST(RareAccounts, AReturnCreditedWithoutItsCreditNotesDayTakesNothingFromItsIte
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// The same return set against an item on its own side of the party's account keeps no advance while its
+/// credit note has no day. Wira sells us 1,000 on 05/04 and is billed 400 on 06/04; his goods sent back on
+/// 20/04 are credited, the credit note without a day, and set for 100 against the bill: he is owed 600 on
+/// 30/04 and 31/03.
+TEST(RareAccounts, AReturnCreditedWithoutItsCreditNotesDayKeepsNoAdvanceBesideAnItemOnItsOwnSide) {
+    const AuditDays days("30/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    books.purchase(wira, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved bill = books.sale(wira, "2025-04-06").line("Zinc", 4, 100).save();
+    const samples::Saved back = books.purchase_return(wira, "2025-04-20").line("Zinc", 3, 100).save();
+    db.exec("UPDATE return1 SET credit_nt = 1, cn_date = '' WHERE return_no = ?", {back.key});
+    return_set_against(db, back, 'S', bill);
+    db.exec("UPDATE return1 SET adj_amt = 100 WHERE return_no = ?", {back.key});
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    for (const char* on : {"2025-04-30", "2026-03-31"}) {
+        expect_balances(year, {{"Wira", wira, {{on, -600_d}}}});
+        expect_owed(year, {{"Wira", wira, true, on, 600_d}});
+    }
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
 } // namespace
 } // namespace outstanding
