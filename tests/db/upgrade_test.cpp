@@ -4801,3 +4801,61 @@ TEST_F(Upgrade, BatchesOverTheirLinesAreMarkedForCorrection) {
     left(31);
     EXPECT_EQ(marked_after_step(), 1) << "more than even that return brings";
 }
+
+/// Books holding a return of goods that reaches no account, set by another program against an item of its
+/// party, are corrected once at their next opening, since such a split now takes nothing from its item. Goods
+/// sent back to Veda without his credit note and set against our bill to him mark, and so do Asha's goods
+/// brought back with a credit note kept from the accounts, and a split stored under the letter 'C'; his goods
+/// credited, hers credited to her account, a cancelled return, a split kept as the return's advance and our
+/// debit note to him mark nothing. The step changes no row.
+TEST_F(Upgrade, ReturnsThatReachNoAccountSetAgainstItemsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("returns_off_the_books_set_against_items", "correct_balances");
+    };
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}});
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    struct Case {
+        const char* what;
+        int party;
+        char kind;
+        int credit;
+        const char* eff_ac;
+        const char* status;
+        const char* cn_date;
+        char letter;
+        char item;
+        int marked;
+    };
+    const std::array cases{
+        Case{"sent back without his credit note", veda, 'P', 0, "Y", "", "", 'R', 'S', 1},
+        Case{"sent back with it", veda, 'P', 1, "Y", "", "20250420", 'R', 'S', 0},
+        Case{"damage returned uncredited", veda, 'M', 0, "Y", "", "", 'R', 'P', 1},
+        Case{"brought back, kept from the accounts", asha, 'S', 1, "N", "", "20250420", 'R', 'S', 1},
+        Case{"brought back and credited", asha, 'S', 1, "Y", "", "20250420", 'R', 'S', 0},
+        Case{"under the letter C", asha, 'C', 0, "Y", "", "", 'C', 'S', 1},
+        Case{"cancelled", veda, 'P', 0, "Y", "X", "", 'R', 'S', 0},
+        Case{"kept as its advance", veda, 'P', 0, "Y", "", "", 'R', 'A', 0},
+        Case{"credited, its credit note without a day", asha, 'S', 1, "Y", "", "", 'R', 'S', 1},
+        Case{"our debit note", veda, 'X', 0, "Y", "", "", 'R', 'S', 0}};
+    const int sale = db.insert("c_order", {{"ledcode", veda}, {"total", 400}});
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int back = db.insert("return1", {{"ledcode", each.party},
+                                               {"salepur", each.kind},
+                                               {"credit_nt", each.credit},
+                                               {"eff_ac", each.eff_ac},
+                                               {"status", each.status},
+                                               {"cn_date", each.cn_date}});
+        db.insert("rct_det", {{"vrec_type", each.letter},
+                              {"v_rec_no", back},
+                              {"sorc_type", each.item},
+                              {"sorc_rec", each.item == 'A' ? 0 : sale},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {back});
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 0);
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), static_cast<int>(cases.size()));
+}

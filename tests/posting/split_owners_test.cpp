@@ -110,8 +110,11 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
     /// rule: set against no item and taking it; or against a bill, purchase, opening, note or voucher line,
     /// by a payment, receipt, note or voucher line, of another party than its document's own or on its item's
     /// own side of the party's account (but for a debit note or a cancelled note, which keep no such advance,
+    /// a return that reaches no account or whose credit note has no day, which the books hold nothing of,
     /// and a cancelled payment or receipt, which stands nowhere).
     QStringList on_account_by_the_server(const std::string& of_party = {}) {
+        const std::string off_the_books = "n.salepur IN ('S', 'C', 'P', 'M') AND (return_side(n.salepur, "
+                                          "n.credit_nt, n.eff_ac, n.with_bill) IS NULL OR n.cn_date = '')";
         return sorted(db.all<QString>(
             "SELECT CONCAT(IF(s.vrec_type = 'B', 'R', s.vrec_type), s.v_rec_no, ' #', s.rct_rec_no) FROM "
             "rct_det s WHERE (s.sorc_type = 'A' AND s.sorc_rec = 0 AND "
@@ -121,9 +124,13 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
             "SELECT 1 FROM draft d WHERE s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status = 'X') AND ("
             "NOT split_joins_own_party(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec) AND NOT EXISTS ("
             "SELECT 1 FROM return1 n WHERE s.vrec_type IN ('R', 'B', 'C') AND n.return_no = s.v_rec_no"
-            " AND (n.credit_nt <> 1 OR n.status = 'X'))"
+            " AND (n.credit_nt <> 1 OR n.status = 'X' OR " +
+            off_the_books +
+            "))"
             " OR NOT EXISTS (SELECT 1 FROM return1 n WHERE s.vrec_type IN ('R', 'B', 'C')"
-            " AND n.return_no = s.v_rec_no AND (n.credit_nt <> 1 OR n.status = 'X'))"
+            " AND n.return_no = s.v_rec_no AND (n.credit_nt <> 1 OR n.status = 'X' OR " +
+            off_the_books +
+            "))"
             " AND NOT split_takes_by_kinds(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec)))" +
             (of_party.empty() ? "" : " AND " + document_of_party(of_party))));
     }

@@ -282,9 +282,10 @@ public:
             if (const StoredNote* note = found(notes_, split.v_rec_no)) {
                 const char kind = upper(note->salepur);
                 const bool of_a_note = kind == 'L' || kind == 'X';
-                if ((of_a_note && note->credit_nt != 1) || upper(note->status) == 'X')
+                if ((of_a_note && note->credit_nt != 1) || upper(note->status) == 'X' || note->off_books)
                     return false;
-                // A return stands where it posts its party, one that reaches no account on neither side.
+                // A return stands where it posts its party, one that reaches no account (or whose credit
+                // note has no day yet, `off_books`) on neither side, and keeps no advance.
                 const char side = !of_a_note ? upper(note->side) : kind == 'X' ? 'C' : 'D';
                 if (side != 'C' && side != 'D')
                     return false;
@@ -312,9 +313,9 @@ public:
     }
 
     /// Whether a split against an item stands as its document's advance: one of another party than its
-    /// document's own, but a debit note's or a cancelled note's, which keeps no such advance, and one on its
-    /// item's own side of the party's account; a cancelled payment's or receipt's stands nowhere, as the
-    /// ledger holds it at nothing.
+    /// document's own, but a debit note's or a cancelled note's, which keeps no such advance, nor a return's
+    /// that reaches no account, which the books hold nothing of, and one on its item's own side of the
+    /// party's account; a cancelled payment's or receipt's stands nowhere, as the ledger holds it at nothing.
     bool stands_on_account(const BareSplit& split) const {
         if (settler_of(split.vrec_type) == Settler::draft)
             if (const StoredDraft* draft = found(drafts_, split.v_rec_no);
@@ -323,7 +324,7 @@ public:
         if (!joins_own_party(split)) {
             const StoredNote* note =
                 settler_of(split.vrec_type) == Settler::note ? found(notes_, split.v_rec_no) : nullptr;
-            if (!note || (note->credit_nt == 1 && upper(note->status) != 'X'))
+            if (!note || (note->credit_nt == 1 && upper(note->status) != 'X' && !note->off_books))
                 return true;
         }
         return on_items_side(split) || on_an_item_off_the_books(split);

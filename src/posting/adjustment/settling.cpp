@@ -302,8 +302,10 @@ const KindsClauses& takes_by_kinds_clauses() {
     // on the credit side when it is a company's and on the debit side when it is ours, a credit note the
     // other way round; each kind of item stands where the books post it (`item_side`: a return where it posts
     // its party, an opening of neither nature beside its party's bills), and an item of no side stands on
-    // neither, so every note takes from it. A return that
-    // another program set against an item on its own side, where it posts its party, takes nothing either.
+    // neither, so every note takes from it. A return that another program set against an item takes nothing
+    // from it while the return reaches no account or its credit note has no day yet, as the books hold
+    // nothing of it (the balance correction counts a return's split against a bill only once it is a credit
+    // note), nor from one on its own side, where it posts its party.
     // The advance of a debit note to a supplier stands on account against what we owe him. A receipt set
     // against a purchase or a payment against a bill, and likewise a voucher line, stands on the item's own
     // side of the party's account, where no window offers it, and takes nothing; so does a purchase, which
@@ -326,8 +328,11 @@ const KindsClauses& takes_by_kinds_clauses() {
                 line_on_items_side("settling_line", "#") + "))",
         .note =
             "(#.vrec_type NOT IN ('R', 'B', 'C') OR NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE"
-            " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.salepur NOT IN"
-            " ('L', 'X') AND (#.sorc_type = 'P' AND " +
+            " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.salepur IN"
+            " ('S', 'C', 'P', 'M') AND " +
+            return_side("settling_note") +
+            " IS NULL OR settling_note.salepur IN ('S', 'C', 'P', 'M') AND settling_note.cn_date = '' OR"
+            " settling_note.salepur NOT IN ('L', 'X') AND (#.sorc_type = 'P' AND " +
             return_side("settling_note") + " = 'C' OR #.sorc_type = 'S' AND " + return_side("settling_note") +
             " = 'D' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side("#") + " = " +
             return_side("settling_note") +

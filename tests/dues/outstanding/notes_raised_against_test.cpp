@@ -243,8 +243,9 @@ TEST(NotesRaisedAgainstAnotherParty, MoneyOfThePartyTheyAreRaisedAgainstSettlesN
 }
 
 /// A guard: the steps that mark earlier books holding notes set against the items of the party they are
-/// raised against, or merged accounts' paid and used figures apart from their splits, mark neither year of
-/// the sample company, whose documents its windows made.
+/// raised against, merged accounts' paid and used figures apart from their splits, returns used apart from
+/// their splits, or returns that reach no account set against items, mark neither year of the sample
+/// company, whose documents its windows made.
 TEST(NotesRaisedAgainstAnotherParty, TheStepsForEarlierBooksMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "raisedagainst", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -257,14 +258,16 @@ TEST(NotesRaisedAgainstAnotherParty, TheStepsForEarlierBooksMarkNothingInTheSamp
                 step.name.contains("opening_paid_figures_of_merged") ||
                 step.name.contains("money_set_against_another_partys_note") ||
                 step.name.contains("notes_used_below_their_splits") ||
-                step.name.contains("openings_of_merged_accounts_paid_by_debit_notes")) {
+                step.name.contains("openings_of_merged_accounts_paid_by_debit_notes") ||
+                step.name.contains("returns_used_apart_from_their_splits") ||
+                step.name.contains("returns_off_the_books_set_against_items")) {
                 ++run;
                 db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step.number - 1});
                 step.run(db);
                 EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0)
                     << "year " << code << " marked by " << step.name.toStdString();
             }
-        EXPECT_EQ(run, 6);
+        EXPECT_EQ(run, 8);
         db.exec("UPDATE schema_version SET version = ?", {version});
     }
 }

@@ -3544,9 +3544,8 @@ samples::Saved sent_back_and_set_against(TestCompany& company, samples::Books& b
 /// his goods sent back on 20/04 with his credit note (300) are set for 100 against our bill to him, where the
 /// return stands on the bill's side of his account and takes nothing: the bill is paid 0 and the return, a
 /// credit note, has used its 100. Once another program takes the credit note away, the return reaches no
-/// account and takes 100 from the bill, and it is no credit note that uses its splits: paid 100, used 0, as
-/// the correction has them (before, the bill stayed at 0 and the return at 100). Given back, paid 0 and used
-/// 100.
+/// account and takes nothing from the bill either, and it is no credit note that uses its splits: paid 0,
+/// used 0, as the correction has them (before, the return stayed at 100). Given back, paid 0 and used 100.
 TEST(RareAccounts, AReturnSetAgainstABillTakesFromItAsItsCreditNoteComesAndGoes) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -3557,7 +3556,7 @@ TEST(RareAccounts, AReturnSetAgainstABillTakesFromItAsItsCreditNoteComesAndGoes)
     const samples::Saved back = sent_back_and_set_against(company, books, veda, 'S', bill);
     const auto figure = [&](const char* sql, int key) { return db.value<Decimal>(sql, {key}); };
     for (const auto& [credit, cn_date, paid, used] :
-         {std::tuple(0, "", 100_d, 0_d), {1, "20250420", 0_d, 100_d}}) {
+         {std::tuple(0, "", 0_d, 0_d), {1, "20250420", 0_d, 100_d}}) {
         SCOPED_TRACE(credit ? "credited again" : "its credit note taken away");
         db.exec("UPDATE return1 SET credit_nt = ?, cn_date = ? WHERE return_no = ?",
                 {credit, cn_date, back.key});
@@ -3570,29 +3569,199 @@ TEST(RareAccounts, AReturnSetAgainstABillTakesFromItAsItsCreditNoteComesAndGoes)
 }
 
 /// A return turned by another program while it is set against a note: the note's figure is one that the
-/// return's trigger cannot write, so the books are marked for the balance correction, which writes it. Veda
-/// sells us 1,000 on 05/04 and is given our debit note of 200 on 10/04; his goods sent back on 20/04 with his
-/// credit note (300) are set for 100 against the note, where both stand in his debit and the return takes
-/// nothing: the note used 0. Once another program takes the credit note away, the return takes 100 from the
-/// note: the books are marked, and the correction gives the note 100.
+/// return's trigger cannot write, so the books are marked for the balance correction, which writes it. Asha
+/// is billed 1,000 on 05/04 and given our debit note of 200 on 10/04, which debits her; her goods brought
+/// back on 20/04 with her credit note (300), which credit her, are set for 100 against the note, which they
+/// take from: the note used 100. Once another program takes the credit note away, the return reaches no
+/// account and takes nothing from the note: the books are marked, and the correction gives the note 0.
 TEST(RareAccounts, AReturnTurnedWhileSetAgainstANoteLeavesTheNotesFigureToTheCorrection) {
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books(db);
-    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
-    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
     const samples::Saved note =
-        books.debit_note_to(veda, "2025-04-10", books.expense("Rebate")).amount(200).save();
-    const samples::Saved back = sent_back_and_set_against(company, books, veda, 'R', note);
+        books.debit_note_to(asha, "2025-04-10", books.expense("Rebate")).amount(200).save();
+    const samples::Saved back = books.sale_return(asha, "2025-04-20").line("Zinc", 3, 100).save();
+    db.insert("rct_det", {{"vrec_type", 'R'},
+                          {"v_rec_no", back.key},
+                          {"sorc_type", 'R'},
+                          {"sorc_rec", note.key},
+                          {"amount", 100}});
+    stock::cor_bal(company.year());
     const auto used = [&] {
         return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key});
     };
-    ASSERT_EQ(used(), 0_d);
+    ASSERT_EQ(used(), 100_d);
     db.exec("UPDATE schema_version SET correct_balances = 0");
     db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
     EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
     stock::cor_bal(company.year());
-    EXPECT_EQ(used(), 100_d);
+    EXPECT_EQ(used(), 0_d);
+}
+
+/// A split of 100 of the return `back` against the item `item` of kind `kind`, as another program stores it.
+void return_set_against(db::Connection& db, const samples::Saved& back, char kind,
+                        const samples::Saved& item) {
+    db.insert("rct_det", {{"vrec_type", 'R'},
+                          {"v_rec_no", back.key},
+                          {"sorc_type", kind},
+                          {"sorc_rec", item.key},
+                          {"amount", 100}});
+}
+
+/// On a day, what Veda, a supplier, is owed and what Asha, a customer, owes.
+using OwedBoth = std::tuple<const char*, Decimal, Decimal>;
+
+/// Veda's and Asha's ledgers and outstanding on each day given, on both sides of the books, with the audit,
+/// every month and the balance correction, which keeps every figure.
+void expect_veda_and_asha_by_day(TestCompany& company, int veda, int asha,
+                                 std::initializer_list<OwedBoth> owed) {
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_every_month_agrees(year);
+        for (const auto& [on, his_owed, her_owed] : owed) {
+            expect_balances(year, {{"Veda", veda, {{on, -his_owed}}}, {"Asha", asha, {{on, her_owed}}}});
+            expect_owed(year, {{"Veda", veda, true, on, his_owed}, {"Asha", asha, false, on, her_owed}});
+        }
+        one_balance::expect_correction_keeps_and_reports_agree(company.db(), year);
+    }
+}
+
+/// A return that reaches no account, set by another program against a bill of its party, takes nothing from
+/// it: the books hold nothing of the return, and the balance correction counts a return's split against a
+/// bill only once the return is a credit note. Veda sells us 1,000 on 05/04 and is billed 400 on 06/04; his
+/// goods sent back on 20/04 without his credit note (300) are set for 100 against the bill: owed 600 on 30/04
+/// and 31/05, the bill paid 0 (the outstanding gave 700 and the bill 100). Asha, billed 1,000 on 05/04 and
+/// bringing 300 back on 20/04 not credited, has her return set for 100 against that bill: 1,000 owed (it
+/// gave 900). Both returns credited on 31/05 (Veda's then stands on the bill's side of his account, and
+/// takes nothing): Veda owed 300 and Asha 700 from 31/05, her bill paid 100 at once and each return, a
+/// credit note, having used its 100.
+TEST(RareAccounts, AReturnThatReachesNoAccountSetAgainstABillTakesNothingFromItUntilItDoes) {
+    const AuditDays days("30/04,30/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved his_bill = books.sale(veda, "2025-04-06").line("Zinc", 4, 100).save();
+    const samples::Saved her_bill = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved his = books.purchase_return(veda, "2025-04-20").line("Zinc", 3, 100).save();
+    const samples::Saved hers = books.sale_return(asha, "2025-04-20").line("Zinc", 3, 100).save();
+    db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no IN (?, ?)", {his.key, hers.key});
+    for (const auto& [back, bill] : {std::pair(his, his_bill), {hers, her_bill}})
+        return_set_against(db, back, 'S', bill);
+    const auto paid = [&](const samples::Saved& bill) {
+        return db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key});
+    };
+    const auto expect_owed_by_day = [&](std::initializer_list<OwedBoth> owed) {
+        expect_veda_and_asha_by_day(company, veda, asha, owed);
+    };
+    EXPECT_EQ(paid(his_bill), 0_d);
+    EXPECT_EQ(paid(her_bill), 0_d);
+    expect_owed_by_day({{"2025-04-30", 600_d, 1000_d}, {"2026-03-31", 600_d, 1000_d}});
+    db.exec("UPDATE return1 SET credit_nt = 1, cn_date = '20250531', eff_ac = 'Y' WHERE return_no IN (?, ?)",
+            {his.key, hers.key});
+    EXPECT_EQ(paid(his_bill), 0_d);
+    EXPECT_EQ(paid(her_bill), 100_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT SUM(adj_amt) FROM return1"), 200_d);
+    expect_owed_by_day(
+        {{"2025-05-30", 600_d, 1000_d}, {"2025-05-31", 300_d, 700_d}, {"2026-03-31", 300_d, 700_d}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// The same for a return of one party that another program set against another party's bill: it reaches no
+/// account, so it keeps no advance on its party's account either. Cara and Dina are each billed 1,000 on
+/// 05/04; Cara brings 300 back on 20/04 with a credit note that another program keeps from the accounts, and
+/// sets it for 100 against Dina's bill: both owe 1,000 on every day (Cara's outstanding gave 900).
+TEST(RareAccounts, AReturnThatReachesNoAccountSetAgainstAnotherPartysBillKeepsNoAdvance) {
+    const AuditDays days("30/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    books.sale(cara, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved hers = books.sale(dina, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved back = books.sale_return(cara, "2025-04-20").line("Zinc", 3, 100).save();
+    db.exec("UPDATE return1 SET eff_ac = 'N' WHERE return_no = ?", {back.key});
+    return_set_against(db, back, 'S', hers);
+    // As that program keeps it: a credit note has used what it set.
+    db.exec("UPDATE return1 SET adj_amt = 100 WHERE return_no = ?", {back.key});
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    for (const char* on : {"2025-04-30", "2026-03-31"}) {
+        expect_balances(year, {{"Cara", cara, {{on, 1000_d}}}, {"Dina", dina, {{on, 1000_d}}}});
+        expect_owed(year, {{"Cara", cara, false, on, 1000_d}, {"Dina", dina, false, on, 1000_d}});
+    }
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
+/// A return of goods credited without a day for its credit note posts nothing, as the ledger has it, so what
+/// another program set of it against an item takes nothing until the day is given. Asha, billed 1,000 on
+/// 05/04, brings 300 back on 20/04 credited to her, the credit note without a day, set for 100 against the
+/// bill: she owes 1,000 (the outstanding gave 900) and the bill is paid 0 (it was 100). Veda sells us 1,000
+/// on 05/04 and takes 300 back on 20/04 likewise, set for 100 against the purchase: owed 1,000 (it gave 900).
+/// Each credit note dated 31/05: Asha owes 700 and Veda is owed 700 from then, her bill and his purchase paid
+/// 100 at once.
+TEST(RareAccounts, AReturnCreditedWithoutItsCreditNotesDayTakesNothingFromItsItemUntilTheDay) {
+    const AuditDays days("30/04,30/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const samples::Saved bought = books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved billed = books.sale(asha, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved his = books.purchase_return(veda, "2025-04-20").line("Zinc", 3, 100).save();
+    const samples::Saved hers = books.sale_return(asha, "2025-04-20").line("Zinc", 3, 100).save();
+    db.exec("UPDATE return1 SET credit_nt = 1, eff_ac = 'Y', cn_date = '' WHERE return_no IN (?, ?)",
+            {his.key, hers.key});
+    for (const auto& [back, kind, item] : {std::tuple(his, 'P', bought), {hers, 'S', billed}})
+        return_set_against(db, back, kind, item);
+    db.exec("UPDATE return1 SET adj_amt = 100 WHERE return_no IN (?, ?)", {his.key, hers.key});
+    const auto paid = [&] {
+        return std::pair(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}),
+                         db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {billed.key}));
+    };
+    const auto expect_owed_by_day = [&](std::initializer_list<OwedBoth> owed) {
+        expect_veda_and_asha_by_day(company, veda, asha, owed);
+    };
+    EXPECT_EQ(paid(), std::pair(0_d, 0_d));
+    expect_owed_by_day({{"2025-04-30", 1000_d, 1000_d}, {"2026-03-31", 1000_d, 1000_d}});
+    db.exec("UPDATE return1 SET cn_date = '20250531' WHERE return_no IN (?, ?)", {his.key, hers.key});
+    EXPECT_EQ(paid(), std::pair(100_d, 100_d));
+    expect_owed_by_day(
+        {{"2025-05-30", 1000_d, 1000_d}, {"2025-05-31", 700_d, 700_d}, {"2026-03-31", 700_d, 700_d}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// The same return set against an item on its own side of the party's account keeps no advance while its
+/// credit note has no day. Wira sells us 1,000 on 05/04 and is billed 400 on 06/04; his goods sent back on
+/// 20/04 are credited, the credit note without a day, and set for 100 against the bill: he is owed 600 on
+/// 30/04 and 31/03.
+TEST(RareAccounts, AReturnCreditedWithoutItsCreditNotesDayKeepsNoAdvanceBesideAnItemOnItsOwnSide) {
+    const AuditDays days("30/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    books.purchase(wira, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved bill = books.sale(wira, "2025-04-06").line("Zinc", 4, 100).save();
+    const samples::Saved back = books.purchase_return(wira, "2025-04-20").line("Zinc", 3, 100).save();
+    db.exec("UPDATE return1 SET credit_nt = 1, cn_date = '' WHERE return_no = ?", {back.key});
+    return_set_against(db, back, 'S', bill);
+    db.exec("UPDATE return1 SET adj_amt = 100 WHERE return_no = ?", {back.key});
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    for (const char* on : {"2025-04-30", "2026-03-31"}) {
+        expect_balances(year, {{"Wira", wira, {{on, -600_d}}}});
+        expect_owed(year, {{"Wira", wira, true, on, 600_d}});
+    }
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
 }
 
 /// No window sets a purchase against another purchase or a sale against anything, and the ledger holds each

@@ -549,11 +549,13 @@ END//
 -- is ours and in his debit when it is a company's, a debit note the other way round, beside items whose side
 -- `item_side` tells; an item of no side (a return that reaches no account) stands on neither, and every note
 -- takes from it. A return that another
--- program set against an item takes nothing from one on its own side either, where it posts its party, nor
--- does a purchase, which credits its party, from another purchase or an opening, voucher line, note or return
--- in his credit, whether it stands or stood live. A sale, which no window sets against anything, takes
--- nothing from any item: the ledger holds the sale and the item whole, and no reader counts a sale paid by
--- what it set.
+-- program set against an item takes nothing from it while the return reaches no account, or its credit note
+-- has no day yet (the books hold nothing of it, as the balance correction counts a return's split only once
+-- it is a credit note, and a return's own trigger names the side it stood on in `@return_side_as`), nor from
+-- one on its own side, where it posts its party, nor does a purchase, which credits its party, from another
+-- purchase or an opening, voucher line, note or return in his credit, whether it stands or stood live. A sale,
+-- which no window sets against anything, takes nothing from any item: the ledger holds the sale and the item
+-- whole, and no reader counts a sale paid by what it set.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN (split_kind <> 'P' OR NOT purchase_split_on_items_side(item_kind, item)
@@ -584,6 +586,9 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
         SELECT 1 FROM return1 settling_note
         WHERE settling_note.return_no = settler
           AND (settling_note.status = 'X'
+               OR settling_note.salepur IN ('S', 'C', 'P', 'M')
+                  AND (item_side('R', settler) IS NULL
+                       OR settling_note.cn_date = '' AND NOT settler <=> @return_side_of)
                OR settling_note.salepur NOT IN ('L', 'X')
                   AND (item_kind = 'P' AND item_side('R', settler) = 'C'
                        OR item_kind = 'S' AND item_side('R', settler) = 'D'

@@ -108,7 +108,8 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
         END IF;
         -- Turned by another program into the other kind of note on the party it keeps (a credit note into a
         -- debit note, or one from a company into one to a party), or a return given its credit note or robbed
-        -- of it, its splits and those set against it take from their items as it now stands. Its own splits
+        -- of it, or its credit note given a day or robbed of it, its splits and those set against it take from
+        -- their items as it now stands. Its own splits
         -- come off the bills, purchases and openings as its former kind and side told and go on as it stands
         -- (`turn_note_splits_on_items`); its own figure `cancel_return1` has set. Another note's the server lets
         -- no trigger of a note write: it follows at the next opening (`balances_wait`), as the figures that its
@@ -116,16 +117,21 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
         -- the books still. This system's note window lets the splits go before it saves the kind, so that the
         -- trigger finds none.
         IF NOT NEW.status <=> 'X' AND NOT OLD.status <=> 'X' AND NEW.ledcode <=> OLD.ledcode
-           AND NOT (NEW.credit_nt, NEW.salepur, return_side(NEW.salepur, NEW.credit_nt, NEW.eff_ac, NEW.with_bill))
-                   <=> (OLD.credit_nt, OLD.salepur, return_side(OLD.salepur, OLD.credit_nt, OLD.eff_ac, OLD.with_bill))
+           AND NOT (NEW.credit_nt, NEW.salepur, return_side(NEW.salepur, NEW.credit_nt, NEW.eff_ac, NEW.with_bill),
+                    NEW.salepur IN ('S', 'C', 'P', 'M') AND NEW.cn_date = '')
+                   <=> (OLD.credit_nt, OLD.salepur, return_side(OLD.salepur, OLD.credit_nt, OLD.eff_ac, OLD.with_bill),
+                        OLD.salepur IN ('S', 'C', 'P', 'M') AND OLD.cn_date = '')
            AND @splits_moved IS NULL
            AND (EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.return_no AND vrec_type IN ('R', 'B', 'C'))
                 OR EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = NEW.return_no AND sorc_type = 'R')) THEN
             CALL splits_of_other_letters_wait('R', NEW.return_no);
             IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.return_no AND vrec_type = 'R'
                                                AND sorc_type <> 'A') THEN
+                -- A return of goods whose credit note had no day yet took nothing by its splits.
                 CALL turn_note_splits_on_items(NEW.return_no, OLD.salepur, OLD.credit_nt,
-                                               return_side(OLD.salepur, OLD.credit_nt, OLD.eff_ac, OLD.with_bill),
+                                               IF(OLD.salepur IN ('S', 'C', 'P', 'M') AND OLD.cn_date = '', NULL,
+                                                  return_side(OLD.salepur, OLD.credit_nt, OLD.eff_ac,
+                                                              OLD.with_bill)),
                                                OLD.ledcode);
             END IF;
             IF 'L' IN (NEW.salepur, OLD.salepur) OR 'X' IN (NEW.salepur, OLD.salepur) THEN
