@@ -327,11 +327,22 @@ constexpr std::pair<const char*, stock::Figure> summed_figures[] = {
     {"broken, value", &stock::Figures::s_brk_val},
 };
 
+/// Whether a column counts what moved before the period.
+bool is_before(std::string_view name) { return name.find("before") != std::string_view::npos; }
+
+/// Whether any of the batch's columns before the period holds goods.
+bool moved_before(const stock::Figures& batch) {
+    for (const auto& [name, figure] : summed_figures)
+        if (is_before(name) && batch.*figure != 0)
+            return true;
+    return false;
+}
+
 /// Lists where the parts' figures do not add up to the whole's, key by key.
 template <class Key>
 void expect_summed(std::vector<std::string>& faults, const std::string& what,
                    const std::map<Key, stock::Figures>& parts, const std::map<Key, stock::Figures>& whole,
-                   const std::set<Key>& values_apart = {}) {
+                   const std::set<Key>& values_apart = {}, const std::set<Key>& before_apart = {}) {
     std::set<Key> keys;
     for (const auto& [key, figures] : parts)
         keys.insert(key);
@@ -344,7 +355,8 @@ void expect_summed(std::vector<std::string>& faults, const std::string& what,
         const stock::Figures wanted = all == whole.end() ? stock::Figures{} : all->second;
         const std::string at = what + " " + std::to_string(key);
         for (const auto& [name, figure] : summed_figures)
-            expect_near(faults, at + " " + name, summed.*figure, wanted.*figure, Decimal("0.05"));
+            if (!before_apart.contains(key) || !is_before(name))
+                expect_near(faults, at + " " + name, summed.*figure, wanted.*figure, Decimal("0.05"));
         if (values_apart.contains(key))
             continue;
         expect_near(faults, at + " opening value", summed.op_value, wanted.op_value, Decimal("0.05"));
@@ -371,14 +383,21 @@ std::vector<std::string> branch_faults(db::Connection& db, const std::vector<int
             std::map<int, stock::Figures> batches, batches_of_branches, items, items_of_branches;
             // A branch keeps a batch below nothing that nothing moved in the period, which another branch's
             // documents drew on, where the whole leaves out that batch if it holds nothing, with its columns
-            // of goods received and drawn before; and a batch below nothing is worth nothing.
-            std::set<int> left_out, valued_apart;
+            // of goods received and drawn before; and a batch below nothing is worth nothing. The other way
+            // round, a branch leaves out a batch that holds nothing there and that nothing moved in the
+            // period, with what its documents moved before it (goods moved into that branch and broken
+            // there), where the whole keeps the batch for the goods that another branch holds: the item's
+            // columns before the period then differ, while its opening, closing and period add up.
+            std::set<int> left_out, valued_apart, before_apart;
             const auto read = [&](int branch, std::map<int, stock::Figures>& by_batch,
                                   std::map<int, stock::Figures>& by_item) {
                 const stock::StatementOptions options{
                     .period = period, .companies = stock::all_companies(db), .br_code = branch};
                 for (const stock::BatchRow& batch : stock::batch_stock(year, options)) {
                     by_batch[batch.p_rec_no] += batch;
+                    if (branch != 0 && batch.op_qnt == 0 && batch.cl_qnt == 0 && !moved_in_period(batch) &&
+                        moved_before(batch))
+                        before_apart.insert(batch.item_code);
                     if (batch.op_qnt < 0 || batch.cl_qnt < 0) {
                         valued_apart.insert(batch.item_code);
                         if (!moved_in_period(batch))
@@ -397,7 +416,8 @@ std::vector<std::string> branch_faults(db::Connection& db, const std::vector<int
                 items_of_branches.erase(item);
             }
             expect_summed(faults, on + " by branch, line", batches_of_branches, batches);
-            expect_summed(faults, on + " by branch, item", items_of_branches, items, valued_apart);
+            expect_summed(faults, on + " by branch, item", items_of_branches, items, valued_apart,
+                          before_apart);
         }
     }
     return faults;
@@ -621,6 +641,48 @@ TEST(RareGodownsStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     expect_none(column_faults(
         company.db(), {.items = items.all(), .days = {0, 1, 2, 3, 4, 5, 6, 364}, .branches = {0, 1, 2}}));
     expect_none(part_faults(company.db(), {2, 4, 364}));
+}
+
+/// A branch's statement leaves out a batch that holds nothing there and that nothing moved in its period,
+/// while the whole keeps it for the goods that another branch holds. Zinc: 12 bought on branch 2 on 05/04; 3
+/// of them sold on branch 1 on 10/04 and taken back there on 15/04. From 01/05 branch 1 shows Zinc as an item
+/// of no stock, none of its columns before the period counted (0 − 3 + 3 = 0 held, nothing moved), branch 2
+/// opens and closes at 12, and the whole opens and closes at 12 with 3 sold and 3 taken back before; the
+/// branches' openings, closings and periods still add up to the whole.
+TEST(BranchStatementColumns, ABranchLeavesOutABatchThatHoldsNothingThereWithWhatItMovedBefore) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    const int zinc = books.item("Zinc", {{"under", maker}});
+    const int bought = books.purchase(supplier, "2025-04-05")
+                           .branch(2)
+                           .line(zinc, 12, 20)
+                           .batch("B1", "122027", 50)
+                           .save()
+                           .lines[0];
+    const int sold = books.sale(party, "2025-04-10").branch(1).line(zinc, 3, 30).from(bought).save().lines[0];
+    samples::Entry back = books.sale_return(party, "2025-04-15").branch(1).line(zinc, 3, 30);
+    of_sold_line(back, sold).save();
+
+    const YearSettings settings = YearSettings::read(db);
+    const Year year{db, settings, Side::A};
+    const auto zinc_of = [&](int branch) {
+        const stock::StatementOptions options{
+            .period = {settings.inf.finyr.addDays(30), settings.inf.finyr.addDays(364)},
+            .companies = stock::all_companies(db),
+            .br_code = branch};
+        std::vector<std::string> shown;
+        for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
+            if (row.data_type == stock::DataType::Goods && row.item_code == zinc)
+                shown.push_back(row.op_qnt.std_text() + " " + row.cl_qnt.std_text() + " " +
+                                row.sl_befo.std_text() + " " + row.s_ret_befo.std_text());
+        return shown;
+    };
+    EXPECT_THAT(zinc_of(1), testing::ElementsAre("0 0 0 0"));
+    EXPECT_THAT(zinc_of(2), testing::ElementsAre("12 12 0 0"));
+    EXPECT_THAT(zinc_of(0), testing::ElementsAre("12 12 3 3"));
+    expect_none(branch_faults(db, {1, 2}, {{30, 364}}));
 }
 
 } // namespace
