@@ -194,8 +194,12 @@ TEST_F(BodiesTest, ADuesSlipTakesOffWhatReturnsSettled) {
     const int cash_only = books.customer("Bina Stores");
     const auto bill = books.sale(asha, "2024-04-01").line("Zinc", 5, "100.00").save();
     const auto other = books.sale(cash_only, "2024-04-02").line("Zinc", 1, "80.00").save();
-    const int back =
-        books.insert("return1", {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"amount", 120}});
+    const int back = books.insert("return1", {{"ledcode", asha},
+                                              {"salepur", "S"},
+                                              {"credit_nt", 1},
+                                              {"cn_date", QDate(2024, 4, 5)},
+                                              {"eff_ac", "Y"},
+                                              {"amount", 120}});
     books.insert("rct_det", {{"vrec_type", "R"},
                              {"v_rec_no", back},
                              {"sorc_type", "S"},
@@ -233,9 +237,13 @@ TEST_F(BodiesTest, ADuesSlipTakesOffNothingForACancelledReturn) {
     const int asha = books.customer("Asha Medicals");
     const auto bill = books.sale(asha, "2024-04-01").line("Zinc", 5, "100.00").save();
     for (const auto& [amount, status] : {std::pair{120, ""}, {70, "X"}}) {
-        const int note = books.insert(
-            "return1",
-            {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"amount", amount}, {"status", status}});
+        const int note = books.insert("return1", {{"ledcode", asha},
+                                                  {"salepur", "S"},
+                                                  {"credit_nt", 1},
+                                                  {"cn_date", QDate(2024, 4, 5)},
+                                                  {"eff_ac", "Y"},
+                                                  {"amount", amount},
+                                                  {"status", status}});
         books.insert("rct_det", {{"vrec_type", "R"},
                                  {"v_rec_no", note},
                                  {"sorc_type", "S"},

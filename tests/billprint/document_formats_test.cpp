@@ -83,8 +83,12 @@ TEST_F(DocumentFormats, AQuotationPrintsItsLinesTotalAndComments) {
 
 TEST_F(DocumentFormats, ADuesSlipEndsAtWhatIsStillOwed) {
     const auto bill = books.sale(asha, "2025-04-01").line("Zinc", 5, "100.00").set("bill_no", "A/1").save();
-    const int back =
-        books.insert("return1", {{"ledcode", asha}, {"salepur", "S"}, {"credit_nt", 1}, {"amount", 120}});
+    const int back = books.insert("return1", {{"ledcode", asha},
+                                              {"salepur", "S"},
+                                              {"credit_nt", 1},
+                                              {"cn_date", QDate(2025, 4, 5)},
+                                              {"eff_ac", "Y"},
+                                              {"amount", 120}});
     books.insert("rct_det", {{"vrec_type", "R"},
                              {"v_rec_no", back},
                              {"sorc_type", "S"},
