@@ -4,6 +4,7 @@
 #include "admin/next_year.h"
 #include "db/groups.h"
 #include "db/schema.h"
+#include "db/upgrade.h"
 #include "dues/dueslist/dues.h"
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
@@ -12,6 +13,7 @@
 #include "posting/adjustment/adjustment.h"
 #include "samples/audit.h"
 #include "samples/books.h"
+#include "samples/company/sample_company.h"
 #include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
@@ -3704,6 +3706,29 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
                            {"CGST Out 2", cgst_2, {{"2025-05-15", 9_d}}},
                            {"the former SGST account", sgst, {{"2026-03-31", 0_d}}},
                            {"the former CGST account", cgst, {{"2026-03-31", 0_d}}}});
+}
+
+/// A guard: the steps that mark earlier books holding money of a party marked bill by bill by another
+/// program, or money against openings whose party's nature or group turns them, mark neither year of the
+/// sample company, whose documents its windows made.
+TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
+    samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
+    for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        db::Connection db(test_server(), db::company_database("changedaccounts", code));
+        const int version = db.value<int>("SELECT version FROM schema_version");
+        int run = 0;
+        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+            if (step.name.contains("marked_bill_by_bill_by_another_program") ||
+                step.name.contains("openings_turned_by_their_partys_nature_or_group")) {
+                ++run;
+                db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step.number - 1});
+                step.run(db);
+                EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0)
+                    << "year " << code << " marked by " << step.name.toStdString();
+            }
+        EXPECT_EQ(run, 2);
+        db.exec("UPDATE schema_version SET version = ?", {version});
+    }
 }
 
 } // namespace
