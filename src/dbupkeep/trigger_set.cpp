@@ -53,6 +53,8 @@ constexpr Step steps[] = {
     {"ask_field", "update_ask_field", "/32"},
     {"led_dbf", "update_led_dbf", "/34"},
     {"ac_dbf", "update_ac_dbf", "/35"}, {"oth_setting", "update_oth_setting", "/35"},
+    {"tax_slab", "update_tax_slab", "/35"}, {"tax_slab", "insert_tax_slab", "/35"},
+    {"tax_slab", "del_tax_slab", "/35"},
 };
 // clang-format on
 

@@ -4859,3 +4859,42 @@ TEST_F(Upgrade, ReturnsThatReachNoAccountSetAgainstItemsAreMarkedForCorrection) 
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), 0);
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM return1"), static_cast<int>(cases.size()));
 }
+
+/// Books holding money set against an opening bill of neither nature of its own, or against an opening
+/// balance of neither nature, whose side another program's change of the party's opening nature or group
+/// turned, are corrected once at their next opening; splits against openings of debit or credit nature, and
+/// openings of no nature with nothing set against them, mark nothing. The step changes no row.
+TEST_F(Upgrade, MoneyAgainstOpeningsThatTheirPartysNatureOrGroupTurnsIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_against_openings_turned_by_their_partys_nature_or_group",
+                                          "correct_balances");
+    };
+    const int asha =
+        db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}, {"opbal", 500}, {"opbalnat", "D"}});
+    const int kavi =
+        db.insert("led_dbf", {{"ledname", "Kavi"}, {"balmthd", "B"}, {"opbal", 500}, {"opbalnat", ""}});
+    const int debit_bill =
+        db.insert("op_date", {{"ledcode", asha}, {"bill_no", "OB/1"}, {"amount", 500}, {"nature", "D"}});
+    const int bill_of_no_nature =
+        db.insert("op_date", {{"ledcode", asha}, {"bill_no", "OB/2"}, {"amount", 200}, {"nature", ""}});
+    const auto split = [&](char kind, int item) {
+        return db.insert("rct_det", {{"vrec_type", 'D'},
+                                     {"v_rec_no", 999},
+                                     {"sorc_type", kind},
+                                     {"sorc_rec", item},
+                                     {"amount", 100}});
+    };
+    split('O', debit_bill);
+    split('L', asha);
+    const int splits = db.value<int>("SELECT COUNT(*) FROM rct_det");
+    EXPECT_EQ(marked_after_step(), 0) << "openings of debit nature";
+    for (const auto& [what, kind, item] : {std::tuple{"a bill of no nature", 'O', bill_of_no_nature},
+                                           std::tuple{"an opening balance of no nature", 'L', kavi}}) {
+        SCOPED_TRACE(what);
+        const int made = split(kind, item);
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {made});
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), splits);
+    EXPECT_EQ(marked_after_step(), 0);
+}

@@ -501,9 +501,12 @@ private:
         // beside them, which stand in the outstanding by what they leave open.
         const std::map<int, Decimal> carried = posting::carried_beside_openings(year_, with_bills);
         for (const auto& [code, party] : parties_) {
-            if (party.opbal <= 0)
+            const auto found = billed.find(code);
+            // Bills beside an opening of nothing stand against it too, as the ledger opens the party at
+            // nothing.
+            if (found == billed.end() ? party.opbal <= 0 : party.opbal < 0)
                 continue;
-            if (const auto found = billed.find(code); found != billed.end()) {
+            if (found != billed.end()) {
                 if (request_.salesman || !std::ranges::binary_search(bill_wise_, code) ||
                     carried.contains(code))
                     continue;

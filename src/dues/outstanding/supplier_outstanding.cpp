@@ -560,8 +560,9 @@ private:
     /// What the opening bills leave of the opening, owed to the supplier: the bill detail lets the clerk go
     /// on with bills short of the balance, and the ledger holds it whole. Where none of the bills is his to
     /// be paid, the payment list offers the opening itself, and what was set against it is paid on that rest.
+    /// Bills beside an opening of nothing stand against it too, as the ledger opens the party at nothing.
     void add_opening_left_by_bills(const PartyLedger& party, const std::vector<OpeningBill>& bills) {
-        if (party.opbal <= 0 || !opening_side(party.opbalnat))
+        if (party.opbal < 0 || !opening_side(party.opbalnat))
             return;
         Decimal billed;
         for (const OpeningBill& bill : bills) {

@@ -4,6 +4,7 @@
 #include "admin/next_year.h"
 #include "db/groups.h"
 #include "db/schema.h"
+#include "db/upgrade.h"
 #include "dues/dueslist/dues.h"
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
@@ -12,6 +13,7 @@
 #include "posting/adjustment/adjustment.h"
 #include "samples/audit.h"
 #include "samples/books.h"
+#include "samples/company/sample_company.h"
 #include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
@@ -3872,6 +3874,140 @@ TEST(RareAccounts, APurchaseOrSaleSetAgainstAnItemOnItsOwnSideTakesNothingOfItAn
     }
     expect_owing_on_both_sides(company, owing);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// Opening bills that stand beside an opening balance of nothing, as the account window saves them when the
+/// clerk sets the opening to nothing and keeps the bills, or as another program leaves them: the ledger opens
+/// the party at nothing, so what the bills come to stands against what the opening leaves, as it does for an
+/// opening short of its bills. Asha, a customer opening at nothing, holds OB/13 of 772.44 of no nature and
+/// pays 300 against it on 10/05: 0, then -300 (the outstanding gave 772.44 and 472.44). Veda, a supplier
+/// opening at nothing in his credit, holds OB/7 of 500 of no nature and is paid 200 against it: owed 0, then
+/// -200 (it gave 500 and 300).
+TEST(RareAccounts, OpeningBillsBesideAnOpeningOfNothingCountAsTheLedgerHoldsIt) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const samples::Saved her_bill =
+        books.opening_bill(asha, "OB/13", "2025-03-10", 772.44_d, {{"nature", ""}});
+    const samples::Saved his_bill = books.opening_bill(veda, "OB/7", "2025-03-12", -500_d, {{"nature", ""}});
+    db.exec("UPDATE led_dbf SET opbal = 0 WHERE ledcode IN (?, ?)", {asha, veda});
+    books.receipt(asha, "2025-05-10", 300).settles(her_bill, 300).save();
+    books.payment(veda, "2025-05-10", 200).settles(his_bill, 200).save();
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year = company.year(side);
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(year, {{"Asha", asha, {{"2025-05-09", 0_d}, {"2025-05-10", -300_d}}},
+                               {"Veda", veda, {{"2025-05-09", 0_d}, {"2025-05-10", 200_d}}}});
+        expect_owed(year, {{"Asha", asha, false, "2025-05-09", 0_d},
+                           {"Asha", asha, false, "2026-03-31", -300_d},
+                           {"Veda", veda, true, "2025-05-09", 0_d},
+                           {"Veda", veda, true, "2026-03-31", -200_d}});
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+}
+
+/// A party's opening nature or group that another program changes decides the side of its opening bills of
+/// no nature, and with it what money set against them takes: the books are marked for the balance
+/// correction, which works out the opening's paid figure afresh. Each customer opens at 500 on OB/1 and pays
+/// 300 against it on 10/05. Asha's bill has no nature and her opening is turned to her credit: -500, then
+/// -800 (her receipt now stands beside the bill, on account), the paid figure 300 -> 0. Kavi opens with no
+/// side, so OB/1 stands beside his bills and counts in no book (0, then -300), and is moved to the suppliers'
+/// group, where the bill stands in his credit: paid 300 -> 0. Lata's bill is of debit nature, so turning her
+/// opening moves nothing (-500 then -800, the bill still paid 300), a guard.
+TEST(RareAccounts, AnOpeningBillOfNoNatureTurnedByAnotherProgramAgreesOnceCorrected) {
+    const AuditDays days("09/05,10/05,31/03");
+    struct Case {
+        const char* name;
+        const char* nature;
+        const char* opening_side;
+        const char* change;
+        bool marks;
+        Decimal before, after, paid;
+    };
+    for (const Case& c : {Case{"Asha", "", "D", "opbalnat = 'C'", true, -500, -800, 0},
+                          Case{"Kavi", "", "", "org_group = '31'", true, 0, -300, 0},
+                          Case{"Lata", "D", "D", "opbalnat = 'C'", false, -500, -800, 300}}) {
+        SCOPED_TRACE(c.name);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int party = books.customer(c.name, {{"balmthd", "B"}});
+        const samples::Saved bill =
+            books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"nature", c.nature}});
+        db.exec("UPDATE led_dbf SET opbalnat = ? WHERE ledcode = ?", {c.opening_side, party});
+        books.receipt(party, "2025-05-10", 300).settles(bill, 300).save();
+        EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {party}), 300_d);
+        db.exec("UPDATE led_dbf SET " + std::string(c.change) + " WHERE ledcode = ?", {party});
+        EXPECT_EQ(marked_for_correction(db), c.marks);
+        if (c.marks)
+            correct_as_the_next_opening_does(company);
+        EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {party}), c.paid);
+        const bool supplier = std::string(c.change).starts_with("org_group");
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(year, {{c.name, party, {{"2025-05-09", c.before}, {"2025-05-10", c.after}}}});
+        expect_owed(year, {{c.name, party, supplier, "2025-05-09", supplier ? -c.before : c.before},
+                           {c.name, party, supplier, "2026-03-31", supplier ? -c.after : c.after}});
+    }
+}
+
+/// The accounts of a tax slab, which take the taxes of notes at its rate, named anew by another program after
+/// a note posted to them (no window of the program changes a slab once the company is made): every report
+/// posts the note's taxes to the accounts named now, and so do the running totals once the balance
+/// correction that the change marks the books for has run. Our credit note to Asha of 100 with GST 18% of
+/// 15/05: Asha -118, the output SGST and CGST of 18% each 9 until "SGST Out 2" and "CGST Out 2" are named for
+/// them: those 9 each from 15/05, the accounts named before 0.
+TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOnceCorrected) {
+    const AuditDays days("14/05,15/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.credit_note_to(asha, "2025-05-15", rebate).amount(100, samples::Gst{18}).save();
+    const int sgst = one_balance::gst_slab_account(db, "o_sgst", 18);
+    const int cgst = one_balance::gst_slab_account(db, "o_cgst", 18);
+    const int sgst_2 = books.account("SGST Out 2", db::group::current_liabilities);
+    const int cgst_2 = books.account("CGST Out 2", db::group::current_liabilities);
+    ASSERT_FALSE(marked_for_correction(db));
+    db.exec("UPDATE tax_slab SET o_sgst = ?, o_cgst = ? WHERE is_gst = 'Y' AND tax_per = 18",
+            {sgst_2, cgst_2});
+    EXPECT_TRUE(marked_for_correction(db));
+    correct_as_the_next_opening_does(company);
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    expect_balances(year, {{"Asha", asha, {{"2025-05-14", 0_d}, {"2025-05-15", -118_d}}},
+                           {"SGST Out 2", sgst_2, {{"2025-05-14", 0_d}, {"2025-05-15", 9_d}}},
+                           {"CGST Out 2", cgst_2, {{"2025-05-15", 9_d}}},
+                           {"the former SGST account", sgst, {{"2026-03-31", 0_d}}},
+                           {"the former CGST account", cgst, {{"2026-03-31", 0_d}}}});
+}
+
+/// A guard: the steps that mark earlier books holding money of a party marked bill by bill by another
+/// program, or money against openings whose party's nature or group turns them, mark neither year of the
+/// sample company, whose documents its windows made.
+TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
+    samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
+    for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        db::Connection db(test_server(), db::company_database("changedaccounts", code));
+        const int version = db.value<int>("SELECT version FROM schema_version");
+        int run = 0;
+        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+            if (step.name.contains("marked_bill_by_bill_by_another_program") ||
+                step.name.contains("openings_turned_by_their_partys_nature_or_group")) {
+                ++run;
+                db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step.number - 1});
+                step.run(db);
+                EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0)
+                    << "year " << code << " marked by " << step.name.toStdString();
+            }
+        EXPECT_EQ(run, 2);
+        db.exec("UPDATE schema_version SET version = ?", {version});
+    }
 }
 
 } // namespace

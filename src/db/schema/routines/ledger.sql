@@ -937,6 +937,12 @@ CREATE PROCEDURE post_note_line_as(direction INT, status CHAR(1), kind CHAR(1), 
         END;
     END IF//
 
+-- Whether the books hold a live note or a reverse-charge line, whose taxes post to the accounts of their rate's
+-- first slab.
+CREATE FUNCTION taxes_posted_by_slabs() RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM return1 WHERE salepur IN ('L', 'X') AND NOT status <=> 'X')
+           OR EXISTS (SELECT 1 FROM rev_charge1)//
+
 -- Every line of a note, as the header given stands.
 CREATE PROCEDURE post_note_lines(direction INT, status CHAR(1), kind CHAR(1), credit_nt INT, party INT,
                                  other INT, gst_note CHAR(1), note INT)

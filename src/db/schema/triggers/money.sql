@@ -142,7 +142,9 @@ END//
 --   running totals hold them where they stood (`post_card_takings`) until the correction works them out afresh;
 -- - an opening balance set to nothing, which is an item no more: what was set against it stands on account
 --   (`release_splits_against`), which the correction writes; or turned to the other side, where what was set
---   against it from that side takes nothing from it (`split_takes_from_item`) and its paid figure falls.
+--   against it from that side takes nothing from it (`split_takes_from_item`) and its paid figure falls;
+-- - another opening nature or group, which turns the side of an opening of no side and of the opening bills
+--   of no nature of their own (`item_side`), and with it what the money set against them takes.
 CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
     IF NOT (NEW.balmthd, NEW.org_group, NEW.address1, NEW.opbal, NEW.opbalnat)
            <=> (OLD.balmthd, OLD.org_group, OLD.address1, OLD.opbal, OLD.opbalnat)
@@ -159,8 +161,12 @@ CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
               AND EXISTS (SELECT 1 FROM pymt_mode m WHERE m.ledcode = NEW.ledcode)
            OR NOT (OLD.org_group <=> '14') <=> (NEW.org_group <=> '14')
               AND EXISTS (SELECT 1 FROM c_order o WHERE o.ledcode = NEW.ledcode AND o.cash <> 0)
-           OR NOT (NEW.opbal <=> 0, UPPER(NEW.opbalnat)) <=> (OLD.opbal <=> 0, UPPER(OLD.opbalnat))
-              AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = NEW.ledcode) THEN
+           OR NOT (NEW.opbal <=> 0, UPPER(NEW.opbalnat), opening_of_no_side(NEW.opbalnat, NEW.org_group))
+                  <=> (OLD.opbal <=> 0, UPPER(OLD.opbalnat), opening_of_no_side(OLD.opbalnat, OLD.org_group))
+              AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = NEW.ledcode)
+           OR NOT opening_of_no_side(NEW.opbalnat, NEW.org_group) <=> opening_of_no_side(OLD.opbalnat, OLD.org_group)
+              AND EXISTS (SELECT 1 FROM op_date o JOIN rct_det s ON s.sorc_type = 'O' AND s.sorc_rec = o.o_rec_no
+                          WHERE o.ledcode = NEW.ledcode AND NOT o.nature IN ('D', 'C')) THEN
             CALL balances_wait();
         END IF;
     END IF//

@@ -22,3 +22,27 @@ CREATE TRIGGER update_oth_setting AFTER UPDATE ON oth_setting FOR EACH ROW
            <=> (OLD.tcs_out_ac, OLD.tcs_in_sale_ac, OLD.tax_on_rev_charg_ac) THEN
         CALL balances_wait();
     END IF//
+
+-- The first slab of a rate, by its key, names the accounts that the taxes of notes and of reverse-charge
+-- entries of that rate post to (`post_note_line_as`, `post_reverse_charge_taxes`), which no window of the
+-- program changes once the company is made, as another program may: the running totals hold those taxes
+-- under the accounts named before, so books that hold such documents (`taxes_posted_by_slabs`) are marked for the
+-- balance correction.
+CREATE TRIGGER update_tax_slab AFTER UPDATE ON tax_slab FOR EACH ROW
+    IF NOT (NEW.taxid, NEW.tax_per, NEW.is_gst, NEW.out_state, NEW.tax_ac, NEW.i_sgst, NEW.o_sgst, NEW.i_cgst,
+            NEW.o_cgst, NEW.i_igst, NEW.o_igst)
+           <=> (OLD.taxid, OLD.tax_per, OLD.is_gst, OLD.out_state, OLD.tax_ac, OLD.i_sgst, OLD.o_sgst, OLD.i_cgst,
+                OLD.o_cgst, OLD.i_igst, OLD.o_igst)
+       AND taxes_posted_by_slabs() THEN
+        CALL balances_wait();
+    END IF//
+
+CREATE TRIGGER insert_tax_slab AFTER INSERT ON tax_slab FOR EACH ROW
+    IF taxes_posted_by_slabs() THEN
+        CALL balances_wait();
+    END IF//
+
+CREATE TRIGGER del_tax_slab AFTER DELETE ON tax_slab FOR EACH ROW
+    IF taxes_posted_by_slabs() THEN
+        CALL balances_wait();
+    END IF//
