@@ -12,6 +12,7 @@
 #include "stock/rebuild/balance_rebuild.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild_fixture.h"
+#include "support/step_guards.h"
 #include "support/test_server.h"
 
 #include <cstdlib>
@@ -1411,26 +1412,6 @@ TEST_P(RandomRebuilds, ACheckKeepsWhatARegenerateWrote) {
     EXPECT_THAT(samples::changed_figures(regenerated, samples::stored_figures(db)), IsEmpty());
 }
 
-/// Runs each upgrade step whose name holds one of `names` on books as though they stood before it, and
-/// expects that there is such a step and that none marks the books for the stock correction; they keep their
-/// version.
-void expect_steps_mark_no_correction(db::Connection& db, std::initializer_list<const char*> names) {
-    const int version = db.value<int>("SELECT version FROM schema_version");
-    std::set<std::string> found;
-    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-        if (const auto name =
-                std::ranges::find_if(names, [&](const char* part) { return step.name.contains(part); });
-            name != names.end()) {
-            found.insert(*name);
-            db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
-            step.run(db);
-            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
-                << "marked by " << step.name.toStdString();
-        }
-    EXPECT_EQ(std::ssize(found), std::ssize(names));
-    db.exec("UPDATE schema_version SET version = ?", {version});
-}
-
 /// The correction at a company's opening checks the draws as they were saved; a check after it changes
 /// nothing.
 TEST_P(RandomRebuilds, ACheckAfterACheckChangesNothing) {
@@ -1463,7 +1444,8 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     cor_stk(company.year(), {.lregen = true});
     EXPECT_THAT(samples::changed_figures(saved, broken_stock_of(db)), IsEmpty());
     // Books so rebuilt hold no line or twin apart from what its purchase, mark or quantities bring.
-    expect_steps_mark_no_correction(db, {"lines_off_their_purchases_stock", "opening_lines_holding_nothing"});
+    expect_steps_mark_nothing(db, {"lines_off_their_purchases_stock", "opening_lines_holding_nothing"},
+                              CorrectionMark::stock);
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
         cor_stk(company.year(), {.lregen = true, .items = {item}});
@@ -1533,9 +1515,11 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     // Books that their rebuild counted are sound: the upgrades for batches given another item, for broken
     // stock apart from its returns, for lines holding what their purchase or mark brings not, for batches
     // short of their lines or over them and for opening lines holding nothing of what they bring leave them.
-    expect_steps_mark_no_correction(db, {"batches_given_another_item", "broken_stock_apart",
-                                         "lines_off_their_purchases_stock", "short_of_their_lines",
-                                         "batches_over_their_lines", "opening_lines_holding_nothing"});
+    expect_steps_mark_nothing(db,
+                              {"batches_given_another_item", "broken_stock_apart",
+                               "lines_off_their_purchases_stock", "short_of_their_lines",
+                               "batches_over_their_lines", "opening_lines_holding_nothing"},
+                              CorrectionMark::stock);
     const auto by_batch_number = [&] {
         QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
         table.sort();
@@ -1657,7 +1641,8 @@ TEST_P(RandomRebuilds, TheUpgradeOfBatchesShortOfTheirLinesLeavesBooksTheirRebui
         SCOPED_TRACE(method);
         db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
         cor_stk(company.year(), {.lregen = true});
-        expect_steps_mark_no_correction(db, {"short_of_their_lines", "batches_over_their_lines"});
+        expect_steps_mark_nothing(db, {"short_of_their_lines", "batches_over_their_lines"},
+                                  CorrectionMark::stock);
     }
 }
 
@@ -1677,9 +1662,10 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
         SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("linesapart", code));
-        expect_steps_mark_no_correction(db,
-                                        {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
-                                         "side_b_copies_given_to_carried_lines_empty"});
+        expect_steps_mark_nothing(db,
+                                  {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
+                                   "side_b_copies_given_to_carried_lines_empty"},
+                                  CorrectionMark::stock);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "stock/returns/sale_return_lines.h"
 #include "support/faults.h"
 #include "support/scripted_prompter.h"
+#include "support/step_guards.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -2916,19 +2917,10 @@ TEST_F(StockRebuild, APurchaseLineChangedOnSideAAloneLeavesItsTwinACopyOfIt) {
 TEST(BatchesShortOfTheirLines, TheStepForEarlierBooksMarksNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "shortlines", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("shortlines", code));
-        const int version = db.value<int>("SELECT version FROM schema_version");
-        int run = 0;
-        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-            if (step.name.contains("short_of_their_lines") ||
-                step.name.contains("batches_over_their_lines")) {
-                ++run;
-                db.exec("UPDATE schema_version SET version = ?, correct_stock = 0", {step.number - 1});
-                step.run(db);
-                EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "year " << code;
-            }
-        EXPECT_EQ(run, 2);
-        db.exec("UPDATE schema_version SET version = ?", {version});
+        expect_steps_mark_nothing(db, {"short_of_their_lines", "batches_over_their_lines"},
+                                  CorrectionMark::stock);
     }
 }
 

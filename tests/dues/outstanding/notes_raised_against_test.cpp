@@ -8,6 +8,7 @@
 #include "samples/books.h"
 #include "samples/company/sample_company.h"
 #include "stock/rebuild/balance_rebuild.h"
+#include "support/step_guards.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -249,26 +250,15 @@ TEST(NotesRaisedAgainstAnotherParty, MoneyOfThePartyTheyAreRaisedAgainstSettlesN
 TEST(NotesRaisedAgainstAnotherParty, TheStepsForEarlierBooksMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "raisedagainst", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("raisedagainst", code));
-        const int version = db.value<int>("SELECT version FROM schema_version");
-        int run = 0;
-        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-            if (step.name.contains("items_of_the_party_they_are_raised_against") ||
-                step.name.contains("merged_accounts_apart") ||
-                step.name.contains("opening_paid_figures_of_merged") ||
-                step.name.contains("money_set_against_another_partys_note") ||
-                step.name.contains("notes_used_below_their_splits") ||
-                step.name.contains("openings_of_merged_accounts_paid_by_debit_notes") ||
-                step.name.contains("returns_used_apart_from_their_splits") ||
-                step.name.contains("returns_off_the_books_set_against_items")) {
-                ++run;
-                db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step.number - 1});
-                step.run(db);
-                EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0)
-                    << "year " << code << " marked by " << step.name.toStdString();
-            }
-        EXPECT_EQ(run, 8);
-        db.exec("UPDATE schema_version SET version = ?", {version});
+        expect_steps_mark_nothing(
+            db,
+            {"items_of_the_party_they_are_raised_against", "merged_accounts_apart",
+             "opening_paid_figures_of_merged", "money_set_against_another_partys_note",
+             "notes_used_below_their_splits", "openings_of_merged_accounts_paid_by_debit_notes",
+             "returns_used_apart_from_their_splits", "returns_off_the_books_set_against_items"},
+            CorrectionMark::balances);
     }
 }
 

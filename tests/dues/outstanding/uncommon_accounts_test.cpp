@@ -15,6 +15,7 @@
 #include "samples/books.h"
 #include "samples/company/sample_company.h"
 #include "stock/rebuild/balance_rebuild.h"
+#include "support/step_guards.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 
@@ -3993,20 +3994,11 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("changedaccounts", code));
-        const int version = db.value<int>("SELECT version FROM schema_version");
-        int run = 0;
-        for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
-            if (step.name.contains("marked_bill_by_bill_by_another_program") ||
-                step.name.contains("openings_turned_by_their_partys_nature_or_group")) {
-                ++run;
-                db.exec("UPDATE schema_version SET version = ?, correct_balances = 0", {step.number - 1});
-                step.run(db);
-                EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0)
-                    << "year " << code << " marked by " << step.name.toStdString();
-            }
-        EXPECT_EQ(run, 2);
-        db.exec("UPDATE schema_version SET version = ?", {version});
+        expect_steps_mark_nothing(
+            db, {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group"},
+            CorrectionMark::balances);
     }
 }
 
