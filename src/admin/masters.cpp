@@ -46,7 +46,9 @@ void copy_item_to_twin(Carry& carry, int code) {
 } // namespace
 
 // The items that the receiving year lacks: first the companies, then the items, so that an item finds its
-// company's new code. They arrive without stock; their opening lines give them stock.
+// company's new code. They arrive without stock; their opening lines give them stock. Broken goods are
+// each year's own, counted from its breakage: an item carried into a year in use, which no rebuild follows,
+// brings none of the year before's.
 void cary_items(Carry& carry) {
     carry.progress("Carrying Products");
     CodeMap items = carry.items();
@@ -68,7 +70,8 @@ void cary_items(Carry& carry) {
                  {"case_stk", 0},
                  {"bstock_qnt", 0},
                  {"bstock1_qn", 0},
-                 {"bcase_stk", 0}});
+                 {"bcase_stk", 0},
+                 {"brk_stock", 0}});
             items[item.item_code] = code;
             mark_copied(carry, "product1", "item_code", item.item_code);
             if (carry.twin)

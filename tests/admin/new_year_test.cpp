@@ -751,5 +751,32 @@ TEST_F(NewYear, CarryingAgainNeedsAPreviousYear) {
     EXPECT_THROW(carry_again(run(), every_option()), Failure);
 }
 
+// After the year is made the year before buys 10 of Late Tonic, a new item, on 25/03 and takes 2 of it back
+// broken from a customer on 28/03. Carried again, the new year's copy of the item opens with its 10 and no
+// broken goods, as the new year holds no breakage of its own and a rebuild counts it: 10 and 0. Before, the
+// copy came with the 2 broken of the year before.
+TEST_F(NewYear, AnItemCarriedAgainBringsNoBrokenGoodsOfTheYearBefore) {
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    samples::Books books(old_year);
+    books.purchase(supplier, "2026-03-25").line("Late Tonic", 10, "30.00").batch("LT1", "122028").save();
+    books.customer_breakage(books.customer("Late Comer Stores"), "2026-03-28")
+        .line("Late Tonic", 2, "30.00")
+        .save();
+    ASSERT_EQ(old_year.value<QString>("SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(brk_stock, 3)) FROM "
+                                      "product1 WHERE item_name = 'Late Tonic'"),
+              "10.000 2.000");
+    YearRun again = run();
+    again.ccode = 2;
+    carry_again(again, every_option());
+    const auto late_tonic = [&] {
+        return next.value<QString>("SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(brk_stock, 3)) FROM "
+                                   "product1 WHERE item_name = 'Late Tonic'");
+    };
+    EXPECT_EQ(late_tonic(), "10.000 0.000");
+    stock::cor_stk(Year{next, YearSettings::read(next), Side::A});
+    EXPECT_EQ(late_tonic(), "10.000 0.000");
+}
+
 } // namespace
 } // namespace admin

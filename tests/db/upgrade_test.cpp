@@ -4898,3 +4898,26 @@ TEST_F(Upgrade, MoneyAgainstOpeningsThatTheirPartysNatureOrGroupTurnsIsMarkedFor
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), splits);
     EXPECT_EQ(marked_after_step(), 0);
 }
+
+/// Books of an earlier version whose carry into a year in use gave a carried item the broken stock it held in
+/// the year before are corrected once at their next opening. Late Tonic, carried (its code in the year before
+/// 41), with 2 broken and no return line of it: marks; not carried, or with nothing broken, or with a
+/// customer's breakage line of it, marks nothing.
+TEST_F(Upgrade, CarriedItemsHoldingBrokenGoodsOfNoLineAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("broken_goods_of_no_line"); };
+    const int tonic = db.insert("product1", {{"item_name", "LATE TONIC"}, {"grp_prod", "P"}});
+    const auto item = [&](int l_y_code, int broken) {
+        db.exec("UPDATE product1 SET l_y_code = ?, brk_stock = ? WHERE item_code = ?",
+                {l_y_code, broken, tonic});
+    };
+    item(41, 2);
+    EXPECT_EQ(marked_after_step(), 1) << "carried with 2 broken of no line";
+    item(0, 2);
+    EXPECT_EQ(marked_after_step(), 0) << "not carried";
+    item(41, 0);
+    EXPECT_EQ(marked_after_step(), 0) << "nothing broken";
+    item(41, 2);
+    const int note = db.insert("return1", {{"salepur", "C"}});
+    db.insert("return2", {{"return_no", note}, {"item_code", tonic}, {"quantity", 2}});
+    EXPECT_EQ(marked_after_step(), 0) << "broken goods of a line of the year";
+}

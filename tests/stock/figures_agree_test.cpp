@@ -1655,8 +1655,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
                                         static_cast<unsigned>(from_environment("RANDOM_RUN_SEEDS", 3)) + 1));
 
 /// A guard: the steps that mark earlier books holding purchase lines or twins apart from what their purchase,
-/// mark or quantities bring, opening lines holding nothing of what they bring, or carried lines' side B
-/// copies left empty, mark neither year of the sample company, whose documents its windows made.
+/// mark or quantities bring, opening lines holding nothing of what they bring, carried lines' side B copies
+/// left empty, or carried items holding broken goods of no line, mark neither year of the sample company,
+/// whose documents its windows made.
 TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYear) {
     samples::make_sample_company(test_server(), "linesapart", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -1664,7 +1665,7 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
         db::Connection db(test_server(), db::company_database("linesapart", code));
         expect_steps_mark_nothing(db,
                                   {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
-                                   "side_b_copies_given_to_carried_lines_empty"},
+                                   "side_b_copies_given_to_carried_lines_empty", "broken_goods_of_no_line"},
                                   CorrectionMark::stock);
     }
 }

@@ -2976,5 +2976,48 @@ TEST_F(StockRebuild, ALineLeftWithNoDrawTakesNoGoodsAheadOfAnEarlierLineDrawnAga
     }
 }
 
+// Zinc's A (10 bought on 01/04) and B (10 on 02/04); a write-off of 5 on 05/04 names A as the batch it writes
+// off, and another program deletes its draw, or lowers it to 2, after which a sale of 10 on 10/04 takes all
+// that A holds (10, or 8 and 2 of B). By their days the write-off takes its 5 off A, the batch it names, and
+// the sale A's other 5 and 5 of B, as a regenerate draws them, after each of two checks. The check drew the
+// write-off again after the replay, behind the sale's stored draws, so that it wrote off B's goods: "B|5"
+// beside the sale's "A|10", or "A|2 B|3" beside "A|8 B|2".
+TEST_F(StockRebuild, AWriteOffDrawnAgainTakesTheBatchItNamesAtItsPlace) {
+    const std::pair<const char*, const char*> changes[] = {
+        {"DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no = ?", "A|10"},
+        {"UPDATE c_order3 SET quantity = 2 WHERE rec_type = 'R' AND s_rec_no = ?", "A|8 B|2"},
+    };
+    for (const int method : {6, 0})
+        for (const auto& [change, sale_drew] : changes) {
+            SCOPED_TRACE(std::to_string(method) + " " + change);
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+            const int b = buy(zinc, "2025-04-02", 10, 20, "B");
+            const int broken = books.self_breakage("2025-04-05")
+                                   .line(zinc, 5, 20)
+                                   .batch("A", "122027", 50)
+                                   .set_line("sp_rec_no", a)
+                                   .from(a)
+                                   .save()
+                                   .lines[0];
+            ASSERT_EQ(draws(broken, 'R'), "A|5");
+            db.exec(change, {broken});
+            const int sale_line = sold(zinc, "2025-04-10", 10);
+            ASSERT_EQ(draws(sale_line), sale_drew);
+            const auto outcome = [&] {
+                return QStringList{draws(broken, 'R'), draws(sale_line), left(a), left(b)};
+            };
+            for (int check_run = 1; check_run <= 2; ++check_run) {
+                check();
+                EXPECT_THAT(outcome(), ElementsAre("A|5", "A|5 B|5", "0|0", "5|5")) << "check " << check_run;
+            }
+            regenerate();
+            EXPECT_THAT(outcome(), ElementsAre("A|5", "A|5 B|5", "0|0", "5|5"));
+            for (const char* table :
+                 {"c_order3", "c_order1", "c_order", "return2", "return1", "purch1", "purchase"})
+                db.exec(std::string("DELETE FROM ") + table);
+        }
+}
+
 } // namespace
 } // namespace stock

@@ -2524,8 +2524,8 @@ TEST(RareEdges, ASideBCopyGivenToACarriedLineDrawnDownToNothingMarksNothing) {
 }
 
 /// Every carried opening line of `again` (a year carried into and then carried again), with its side B copy
-/// and its first terms, every item's totals on both sides and its stock by batch number, stand as in `fresh`,
-/// a year carried afresh from the same year before.
+/// and its first terms, every item's totals on both sides (packs, loose units, cases) and its broken stock,
+/// and the stock by batch number, stand as in `fresh`, a year carried afresh from the same year before.
 void expect_carried_alike(db::Connection& again, db::Connection& fresh) {
     const std::string lines =
         "SELECT CONCAT_WS(' ', f.l_y_code, p.batch, p.godown_no, ROUND(p.quantity, 3), p.free, p.deal, "
@@ -2538,8 +2538,10 @@ void expect_carried_alike(db::Connection& again, db::Connection& fresh) {
     const std::vector<QString> carried = again.all<QString>(lines);
     EXPECT_FALSE(carried.empty());
     EXPECT_EQ(carried, fresh.all<QString>(lines));
-    const std::string items = "SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) "
-                              "FROM product1 WHERE grp_prod = 'P' ORDER BY item_name";
+    const std::string items =
+        "SELECT CONCAT_WS(' ', item_name, ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3), ROUND(stock1_qnt, 2), "
+        "ROUND(bstock1_qn, 2), ROUND(case_stk, 3), ROUND(bcase_stk, 3), ROUND(brk_stock, 3)) "
+        "FROM product1 WHERE grp_prod = 'P' ORDER BY item_name";
     EXPECT_EQ(again.all<QString>(items), fresh.all<QString>(items));
     const std::string by_number =
         "SELECT CONCAT_WS(' ', i.item_name, b.batch, ROUND(b.mrp, 2), ROUND(b.rcvd_qnt, 3), "
@@ -2584,7 +2586,7 @@ TEST(RareEdges, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
 
 /// Seeded random books carried into the next year, which then sees the year before move on (as many random
 /// steps again, with its stock then corrected), and carried again: every carried line, its copy, its terms
-/// and every item's totals stand as a fresh carry of the same year before has them.
+/// and every item's totals, saleable and broken, stand as a fresh carry of the same year before has them.
 TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
     for (unsigned seed = first_seed(); seed < first_seed() + seed_count(); ++seed) {
         SCOPED_TRACE(seed);
