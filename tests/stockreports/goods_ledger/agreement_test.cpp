@@ -2664,12 +2664,13 @@ TEST(RareTransits, EveryLedgerStandsWhereItsRowsStandWhereverStockIsKept) {
 /// The thirteenth year carried into the next.
 using CarriedTransits = CarriedYear<TransitItems, write_rare_transits>;
 
-/// The stock of `next` is what its documents give, and its correction changes nothing of it.
+/// The stock correction changes nothing of `next`, whose stock is then what its documents give, goods brought
+/// back on lines without a batch of their own back in the batches that their sale drew on.
 void expect_stock_corrected_as_it_stands(db::Connection& next) {
-    expect_none(samples::stock_faults(next));
     const samples::Figures stored = samples::stored_figures(next);
     stock::cor_stk(Year{next, YearSettings::read(next), Side::A}, {.lregen = true});
     expect_none(samples::changed_figures(stored, samples::stored_figures(next)));
+    expect_none(samples::stock_faults(next, {.unbatched_returns = true}));
 }
 
 /// The thirteenth year carried into the next: sorrel's S2, still in transit, opens the new year in transit
@@ -2827,6 +2828,48 @@ TEST(RareTransits, SerialsCarriedAgainAreInStockAsTheYearBeforeHoldsThemUnlessTh
               "2.000 1.000");
     EXPECT_EQ(marks(), (std::vector<QString>{"SN1 Y", "SN2 N", "SN3 N"}));
     expect_none(samples::stock_faults(next));
+}
+
+/// The thirteenth year carried into the next, where the new year sells 3 of lovage's carried LO (6) on 02/04,
+/// brings 2 of them back into a batch of their own in the depot on 04/04 and 1 into the batch that the sale
+/// drew on on 05/04; the year before then sells 1 of LO on 31/03 and the stock is carried again, and the next
+/// opening corrects what it is marked for. LO brings 5 and holds 5 − 3 + 1 = 3, the batch taken back 2 in the
+/// depot, the depot's LO 3: lovage 8 (a guard).
+TEST(RareTransits, GoodsOfACarriedBatchBroughtBackIntoTheDepotStandAfterACarryAgain) {
+    CarriedTransits years;
+    const auto boxed = boxed_as(10);
+    const int old_lo = years.batch("LO");
+    const int lo = years.opening_of(old_lo);
+    const int lovage = years.carried(years.items.lovage);
+    const int sold = boxed(years.now.sale(years.party, "2026-04-02").branch(1).line(lovage, 3, 30).from(lo))
+                         .save()
+                         .lines[0];
+    samples::Entry back = years.now.sale_return(years.party, "2026-04-04").branch(1).line(lovage, 2, 30);
+    const int taken = boxed(back.set_line("sp_rec_no", sold).batch("LO", "122027", 50)).save().batches.at(0);
+    const int depot = years.next.value<int>("SELECT godown_no FROM godown WHERE godown_nm = 'DEPOT'");
+    for (const char* batches : {"purch1", "bpurch1"})
+        years.next.exec(std::string("UPDATE ") + batches + " SET godown_no = ? WHERE p_rec_no = ?",
+                        {depot, taken});
+    samples::Entry into_its_batch =
+        years.now.sale_return(years.party, "2026-04-05").branch(1).line(lovage, 1, 30);
+    of_sold_line(boxed(into_its_batch), sold).save();
+    boxed(years.books.sale(years.items.party, "2026-03-31")
+              .branch(1)
+              .line(years.items.lovage, 1, 30)
+              .from(old_lo))
+        .save();
+    years.carry_again();
+    stock::correct_marked_stock(Year{years.next, YearSettings::read(years.next), Side::A});
+
+    EXPECT_EQ(years.next.all<QString>(
+                  "SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), ROUND(p.stock, 3), ROUND(b.stock, 3), "
+                  "p.godown_no = ?) FROM purch1 p JOIN bpurch1 b USING (p_rec_no) WHERE p.p_rec_no IN (?, ?) "
+                  "ORDER BY p.p_rec_no",
+                  {depot, lo, taken}),
+              (std::vector<QString>{"5.000 3.000 3.000 0", "2.000 2.000 2.000 1"}));
+    const std::pair<int, Decimal> hand[] = {{years.items.lovage, 8}};
+    years.expect_new_year(hand);
+    expect_stock_corrected_as_it_stands(years.next);
 }
 
 } // namespace
