@@ -2529,8 +2529,8 @@ TEST(RareEdges, ASideBCopyGivenToACarriedLineDrawnDownToNothingMarksNothing) {
 }
 
 /// Every carried opening line of `again` (a year carried into and then carried again), with its side B copy
-/// and its first terms, every item's totals on both sides and its stock by batch number, stand as in `fresh`,
-/// a year carried afresh from the same year before.
+/// and its first terms and serials, every item's totals on both sides and its stock by batch number, stand as
+/// in `fresh`, a year carried afresh from the same year before.
 void expect_carried_alike(db::Connection& again, db::Connection& fresh) {
     const std::string lines =
         "SELECT CONCAT_WS(' ', f.l_y_code, p.batch, p.godown_no, ROUND(p.quantity, 3), p.free, p.deal, "
@@ -2551,6 +2551,11 @@ void expect_carried_alike(db::Connection& again, db::Connection& fresh) {
         "ROUND(b.sale_qnt, 3)) FROM batch_stock b JOIN product1 i USING (item_code) "
         "WHERE b.rcvd_qnt <> 0 OR b.sale_qnt <> 0 ORDER BY 1";
     EXPECT_EQ(again.all<QString>(by_number), fresh.all<QString>(by_number));
+    const std::string serials =
+        "SELECT CONCAT_WS(' ', f.l_y_code, s.ent_type, s.l_y_code, s.serial_no, s.stock) FROM purch2 s "
+        "JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = s.p_rec_no WHERE s.ent_type IN ('P', '2') "
+        "ORDER BY f.l_y_code, s.l_y_code, s.ent_type";
+    EXPECT_EQ(again.all<QString>(serials), fresh.all<QString>(serials));
 }
 
 /// A guard: the twelfth year carried into the next, and the year before then moving in every way its batches
