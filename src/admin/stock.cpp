@@ -465,9 +465,12 @@ void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openi
         const SerialLink& serial : carry.to.all<SerialLink>(
             "SELECT pp_rec_no, ent_type, l_y_code, serial_no, stock FROM purch2 WHERE ent_type IN ('P', '2')"))
         serials_now[{serial.ent_type, serial.l_y_code}] = serial;
+    // The serials that lines of the receiving year took: a marker row ('*$' and the line's key) names its
+    // serial's row, and so does a sale line's link to it.
     std::set<int> taken_now;
-    for (const int serial : carry.to.all<int>("SELECT p_rec_no FROM purch2 WHERE ent_type NOT IN ('P', '2') "
-                                              "UNION SELECT data_code FROM oth_info WHERE ent_type = 'SLSR'"))
+    for (const int serial : carry.to.all<int>(
+             "SELECT p_rec_no FROM purch2 WHERE ent_type NOT IN ('P', '2') AND serial_no LIKE '*$%' "
+             "UNION SELECT data_code FROM oth_info WHERE ent_type = 'SLSR'"))
         taken_now.insert(serial);
     int last_serial = carry.to.value<int>("SELECT COALESCE(MAX(pp_rec_no), 0) FROM purch2");
 
