@@ -2678,6 +2678,17 @@ void expect_stock_corrected_as_it_stands(db::Connection& next) {
     expect_none(samples::stock_faults(next, {.unbatched_returns = true}));
 }
 
+/// The thirteenth year's new year closes quince, sorrel and lovage at their hand figures and chervil at its
+/// carried 8.5, on both sides and in every report, and its correction changes nothing.
+void expect_carried_transits(CarriedTransits& years, Decimal quince, Decimal sorrel, Decimal lovage) {
+    const std::pair<int, Decimal> hand[] = {{years.items.quince, quince},
+                                            {years.items.sorrel, sorrel},
+                                            {years.items.lovage, lovage},
+                                            {years.items.chervil, Decimal("8.5")}};
+    years.expect_new_year(hand);
+    expect_stock_corrected_as_it_stands(years.next);
+}
+
 /// The thirteenth year carried into the next: sorrel's S2, still in transit, opens the new year in transit
 /// with its 12 on both sides, beside S1's 15 (27); quince opens at Q2's 11, lovage at LO's 6 and the moved
 /// batch's 3 in the depot, chervil at 8.5 (a guard).
@@ -2690,19 +2701,13 @@ TEST(RareTransits, GoodsStillInTransitOpenTheNewYearInTransit) {
                   "WHERE p.p_rec_no = ?",
                   {s2}),
               "Y 12.000 12.000 12.000 12.000");
-    const std::pair<int, Decimal> hand[] = {{years.items.quince, 11},
-                                            {years.items.sorrel, 27},
-                                            {years.items.lovage, 9},
-                                            {years.items.chervil, Decimal("8.5")}};
-    years.expect_new_year(hand);
-    expect_stock_corrected_as_it_stands(years.next);
+    expect_carried_transits(years, 11, 27, 9);
 }
 
 /// The thirteenth year carried into the next, both years then moving, and carried again (a guard):
 /// - quince: the new year sells 15 on no batch on 02/04, which draws Q2's 11 and waits for 4; Q3, 10 bought
 ///   in transit on 03/04, arrives and the correction draws the 4 on it: Q2 0, Q3 6, quince 6;
-/// - sorrel: the new year sells 4 of S1 on 02/04; in the year before S2 arrives and 3 of it are sold on
-/// 31/03:
+/// - sorrel: the new year sells 4 of S1 on 02/04; in the year before S2 arrives, 3 of it sold on 31/03;
 ///   carried again, S2 brings 9, no longer in transit, and S1 15 holds 11: 20;
 /// - lovage: the new year moves 2 of LO to the depot on 02/04 and sells 1 of them on 03/04; the year before
 ///   sells 1 of LO on 31/03: carried again, LO brings 5 and holds 3, its move 2 and holds 1, the depot's LO
@@ -2757,12 +2762,7 @@ TEST(RareTransits, ArrivalsMovesAndSalesOfBothYearsStandAfterACarryAgain) {
                                     "LO  2.000 1.000 2.000 1.000"}));
     EXPECT_EQ(years.next.value<QString>("SELECT ROUND(stock, 3) FROM purch1 WHERE p_rec_no = ?", {q3_line}),
               "6.000");
-    const std::pair<int, Decimal> hand[] = {{years.items.quince, 6},
-                                            {years.items.sorrel, 20},
-                                            {years.items.lovage, 7},
-                                            {years.items.chervil, Decimal("8.5")}};
-    years.expect_new_year(hand);
-    expect_stock_corrected_as_it_stands(years.next);
+    expect_carried_transits(years, 6, 20, 7);
 }
 
 /// A line of serial-numbered goods whose serials are sold in both years, carried again: yew, one to a box, Y1
