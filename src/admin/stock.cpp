@@ -950,6 +950,7 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
                 {db::list(lines_counted_anew)});
         }
         db::BulkInsert emptied_lines(carry.to, "purch1", emptied_columns, written_over(emptied_written));
+        bool emptied_any = false;
         for (const rows::Purch1* now : emptied) {
             db::Values values = emptied_quantities(*now);
             if (now->quantity == 0 && now->l_qnt == 0 && now->pur_price == 0 && now->case_qnt == 0 &&
@@ -959,8 +960,14 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
             recounted.insert(now->item_code);
             emptied_lines.add(std::move(values));
             side_b_kept.push_back(now->p_rec_no);
+            emptied_any = true;
         }
         emptied_lines.finish();
+        // What the receiving year drew on a line that now brings nothing draws where goods stand, or waits
+        // for them, as the stock correction puts it: the run marks the books for that correction at their
+        // next opening, as it does for the issue sale, rather than redraw the receiving year's lines itself.
+        if (emptied_any)
+            carry.to.exec("UPDATE schema_version SET correct_stock = 1");
         // Its quantities, which post nothing, go in with the triggers kept out, which would take them for
         // another program's change of a twin's quantities alone; what it holds goes in after them, posted.
         if (!side_b_added.empty()) {

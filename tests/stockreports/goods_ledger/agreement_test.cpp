@@ -2877,5 +2877,48 @@ TEST(RareTransits, GoodsOfACarriedBatchBroughtBackIntoTheDepotStandAfterACarryAg
     expect_stock_corrected_as_it_stands(years.next);
 }
 
+/// The thirteenth year carried into the next, where the new year sells 4 of sorrel on no batch on 02/04,
+/// which the correction draws on the carried S1; S1's purchase in the year before is then cancelled (its sale
+/// of 5 waits there), and the stock is carried again. S1 carries nothing and holds 0 − 4 = −4, sorrel 12 − 4
+/// = 8, and the books are marked: the 4 drawn on a line that brings nothing draw where goods stand, and S2 is
+/// still in transit, so at the next opening's correction they wait: S1 0 and sorrel's totals 12 on both
+/// sides, its reports 8 where sales without a batch count. Carried a third time, S1, which nothing draws on
+/// now, goes. Before, the run marked nothing, and the first correction after it moved the stock (S1 −4 to 0,
+/// sorrel 8 to 12).
+TEST(RareTransits, SalesOnACarriedLineThatNowBringsNothingAreDrawnAnewAtTheNextOpening) {
+    CarriedTransits years;
+    const int sorrel = years.carried(years.items.sorrel);
+    const int old_s1 = years.batch("S1");
+    const int s1 = years.opening_of(old_s1);
+    boxed_as(10)(years.now.sale(years.party, "2026-04-02").branch(1).line(sorrel, 4, 30).estimate()).save();
+    const Year opened{years.next, YearSettings::read(years.next), Side::A};
+    stock::cor_stk(opened, {.lregen = false});
+    years.books.cancel({.kind = samples::Kind::Purchase,
+                        .key = years.db.value<int>("SELECT pno FROM purch1 WHERE p_rec_no = ?", {old_s1})});
+    stock::cor_stk(years.company.year(), {.lregen = true});
+    years.carry_again();
+
+    const auto figures = [&] {
+        return years.next.value<QString>(
+            "SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), ROUND(p.stock, 3), ROUND(b.stock, 3), "
+            "ROUND(i.stock_qnt, 3), ROUND(i.bstock_qnt, 3)) FROM purch1 p JOIN bpurch1 b USING (p_rec_no) "
+            "JOIN product1 i ON i.item_code = p.item_code WHERE p.p_rec_no = ?",
+            {s1});
+    };
+    EXPECT_EQ(figures(), "0.000 -4.000 -4.000 8.000 8.000");
+    EXPECT_EQ(years.next.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    EXPECT_TRUE(stock::correct_marked_stock(opened));
+    EXPECT_EQ(figures(), "0.000 0.000 0.000 12.000 12.000");
+    EXPECT_EQ(years.next.all<QString>("SELECT CONCAT_WS(' ', p_rec_no, ROUND(quantity, 3)) FROM c_order3"),
+              std::vector<QString>{"0 4.000"});
+    years.next.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    expect_carried_transits(years, 11, 8, 9);
+
+    years.carry_again();
+    EXPECT_FALSE(years.next.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ?", {s1}));
+    EXPECT_EQ(years.next.value<int>("SELECT correct_stock FROM schema_version"), 0);
+    expect_carried_transits(years, 11, 8, 9);
+}
+
 } // namespace
 } // namespace goods_ledger
