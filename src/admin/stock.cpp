@@ -197,8 +197,9 @@ struct SerialLink {
     char ent_type = ' ';
     int l_y_code = 0;
     QString serial_no;
+    char stock = ' ';
 };
-DB_ROW(SerialLink, pp_rec_no, ent_type, l_y_code, serial_no)
+DB_ROW(SerialLink, pp_rec_no, ent_type, l_y_code, serial_no, stock)
 
 /// An opening line as this run writes it.
 struct OpeningLine {
@@ -446,7 +447,9 @@ OldNotesAndSerials read_notes_and_serials(db::Connection& from) {
 }
 
 /// Gives the opening lines the narrations and serial numbers of their batches, each in stock as it was, and
-/// the twin's copies their narrations.
+/// the twin's copies their narrations. A serial that an earlier run carried follows the year before into
+/// stock or out of it, unless a line of the receiving year took it: one sold there after the first run is
+/// not offered again, and one that the receiving year sold stays sold.
 void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openings,
                              const OldNotesAndSerials& old) {
     carry.progress("Writing Opening Stock Serials");
@@ -458,9 +461,17 @@ void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openi
         notes_now[{note.s_no, note.ent_type}] = note.narration;
     const std::map<int, std::vector<rows::Purch2>>& old_serials = old.serials;
     std::map<std::pair<char, int>, SerialLink> serials_now;
-    for (const SerialLink& serial : carry.to.all<SerialLink>(
-             "SELECT pp_rec_no, ent_type, l_y_code, serial_no FROM purch2 WHERE ent_type IN ('P', '2')"))
+    for (
+        const SerialLink& serial : carry.to.all<SerialLink>(
+            "SELECT pp_rec_no, ent_type, l_y_code, serial_no, stock FROM purch2 WHERE ent_type IN ('P', '2')"))
         serials_now[{serial.ent_type, serial.l_y_code}] = serial;
+    // The serials that lines of the receiving year took: a marker row ('*$' and the line's key) names its
+    // serial's row, and so does a sale line's link to it.
+    std::set<int> taken_now;
+    for (const int serial : carry.to.all<int>(
+             "SELECT p_rec_no FROM purch2 WHERE ent_type NOT IN ('P', '2') AND serial_no LIKE '*$%' "
+             "UNION SELECT data_code FROM oth_info WHERE ent_type = 'SLSR'"))
+        taken_now.insert(serial);
     int last_serial = carry.to.value<int>("SELECT COALESCE(MAX(pp_rec_no), 0) FROM purch2");
 
     std::map<std::pair<int, QString>, QString> twin_notes;
@@ -499,10 +510,16 @@ void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openi
         if (const auto serials = old_serials.find(opening.from->p_rec_no); serials != old_serials.end())
             for (const rows::Purch2& serial : serials->second) {
                 const auto now = serials_now.find({serial.ent_type, serial.pp_rec_no});
-                if (now == serials_now.end())
+                if (now == serials_now.end()) {
                     new_serials.add(serial, {++last_serial, opening.number, serial.pp_rec_no});
-                else if (now->second.serial_no != serial.serial_no)
+                    continue;
+                }
+                if (now->second.serial_no != serial.serial_no)
                     carry.to.update("purch2", {{"serial_no", serial.serial_no}}, "pp_rec_no = ?",
+                                    {now->second.pp_rec_no});
+                if (serial.ent_type == 'P' && now->second.stock != serial.stock &&
+                    !taken_now.contains(now->second.pp_rec_no))
+                    carry.to.update("purch2", {{"stock", serial.stock}}, "pp_rec_no = ?",
                                     {now->second.pp_rec_no});
             }
     }
@@ -933,6 +950,7 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
                 {db::list(lines_counted_anew)});
         }
         db::BulkInsert emptied_lines(carry.to, "purch1", emptied_columns, written_over(emptied_written));
+        bool emptied_any = false;
         for (const rows::Purch1* now : emptied) {
             db::Values values = emptied_quantities(*now);
             if (now->quantity == 0 && now->l_qnt == 0 && now->pur_price == 0 && now->case_qnt == 0 &&
@@ -942,8 +960,14 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
             recounted.insert(now->item_code);
             emptied_lines.add(std::move(values));
             side_b_kept.push_back(now->p_rec_no);
+            emptied_any = true;
         }
         emptied_lines.finish();
+        // What the receiving year drew on a line that now brings nothing draws where goods stand, or waits
+        // for them, as the stock correction puts it: the run marks the books for that correction at their
+        // next opening, as it does for the issue sale, rather than redraw the receiving year's lines itself.
+        if (emptied_any)
+            carry.to.exec("UPDATE schema_version SET correct_stock = 1");
         // Its quantities, which post nothing, go in with the triggers kept out, which would take them for
         // another program's change of a twin's quantities alone; what it holds goes in after them, posted.
         if (!side_b_added.empty()) {

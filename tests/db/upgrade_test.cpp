@@ -4921,3 +4921,28 @@ TEST_F(Upgrade, CarriedItemsHoldingBrokenGoodsOfNoLineAreMarkedForCorrection) {
     db.insert("return2", {{"return_no", note}, {"item_code", tonic}, {"quantity", 2}});
     EXPECT_EQ(marked_after_step(), 0) << "broken goods of a line of the year";
 }
+
+/// A carried opening line that a carry run again by an earlier version emptied while the receiving year drew
+/// 4 on it (nothing brought, −4 held) marks the books for the stock correction; the same line with nothing
+/// drawn on it, one that brings its 4 with 4 drawn and one moving no stock do not.
+TEST_F(Upgrade, CarriedLinesBringingNothingThatADrawNamesAreMarkedForCorrection) {
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int o1 = db.insert("purch1", {{"rec_type", 'O'}, {"item_code", zinc}, {"batch", "O1"}});
+    const auto line = [&](const std::string& set) {
+        db.exec("UPDATE purch1 SET quantity = 0, free = '', deal = '', l_qnt = 0, not_ef_stk = '', " + set +
+                    " WHERE p_rec_no = ?",
+                {o1});
+    };
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("carried_lines_bringing_nothing");
+    };
+    line("stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "an emptied line that nothing draws on";
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", 1}, {"p_rec_no", o1}, {"quantity", 4}});
+    line("stock = -4, stock1 = -40");
+    EXPECT_EQ(marked_after_step(), 1) << "an emptied line drawn on";
+    line("quantity = 4, stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "a line drawn down to nothing";
+    line("not_ef_stk = 'Y', stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "a line moving no stock";
+}

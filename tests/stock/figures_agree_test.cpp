@@ -1444,7 +1444,9 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     cor_stk(company.year(), {.lregen = true});
     EXPECT_THAT(samples::changed_figures(saved, broken_stock_of(db)), IsEmpty());
     // Books so rebuilt hold no line or twin apart from what its purchase, mark or quantities bring.
-    expect_steps_mark_nothing(db, {"lines_off_their_purchases_stock", "opening_lines_holding_nothing"},
+    expect_steps_mark_nothing(db,
+                              {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
+                               "carried_lines_bringing_nothing"},
                               CorrectionMark::stock);
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
@@ -1518,7 +1520,8 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     expect_steps_mark_nothing(db,
                               {"batches_given_another_item", "broken_stock_apart",
                                "lines_off_their_purchases_stock", "short_of_their_lines",
-                               "batches_over_their_lines", "opening_lines_holding_nothing"},
+                               "batches_over_their_lines", "opening_lines_holding_nothing",
+                               "carried_lines_bringing_nothing"},
                               CorrectionMark::stock);
     const auto by_batch_number = [&] {
         QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
@@ -1665,7 +1668,8 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
         db::Connection db(test_server(), db::company_database("linesapart", code));
         expect_steps_mark_nothing(db,
                                   {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
-                                   "side_b_copies_given_to_carried_lines_empty", "broken_goods_of_no_line"},
+                                   "side_b_copies_given_to_carried_lines_empty", "broken_goods_of_no_line",
+                                   "carried_lines_bringing_nothing"},
                                   CorrectionMark::stock);
     }
 }

@@ -6,6 +6,7 @@
 #include "stock/rebuild/balance_rebuild.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stockreports/goods_ledger/rare_books.h"
+#include "stockreports/goods_ledger/transit_books.h"
 #include "support/test_company.h"
 #include "support/test_server.h"
 #include "transfer/batch_wise_figures.h"
@@ -488,6 +489,35 @@ auto seeds() {
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomExport, seeds());
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEverything, seeds());
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomExportOfEveryKind, seeds());
+
+void write_transits(TestCompany& company) { goods_ledger::write_rare_transits(company); }
+void write_transits_by_batch_and_godown(TestCompany& company) {
+    company.db().exec("UPDATE ac_dbf SET stk_ded_mth = 3");
+    goods_ledger::write_rare_transits(company);
+}
+void write_transits_where_estimates_count(TestCompany& company) {
+    company.db().exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    goods_ledger::write_rare_transits(company);
+}
+
+// The year of goods in transit and of carried batches moved, exported in one run and month by month.
+INSTANTIATE_TEST_SUITE_P(
+    TransitYears, HandFiguredExport,
+    testing::Values(HandFigured{"TransitsInOneRun", write_transits, Runs::one},
+                    HandFigured{"TransitsMonthByMonth", write_transits, Runs::month_by_month},
+                    HandFigured{"TransitsWhereEstimatesCount", write_transits_where_estimates_count,
+                                Runs::month_by_month},
+                    HandFigured{"TransitsByBatchAndGodown", write_transits_by_batch_and_godown,
+                                Runs::shuffled}),
+    [](const testing::TestParamInfo<HandFigured>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    TransitYears, HandFiguredIntoItself,
+    testing::Combine(testing::Values(HandFigured{"Transits", write_transits, Runs::shuffled}),
+                     testing::Values(1u, 2u, 3u)),
+    [](const testing::TestParamInfo<std::tuple<HandFigured, unsigned>>& info) {
+        return std::string(std::get<0>(info.param).name) + std::to_string(std::get<1>(info.param));
+    });
 
 } // namespace
 } // namespace transfer

@@ -17,6 +17,7 @@
 #include "stockreports/goods_ledger/rare_books.h"
 #include "stockreports/goods_ledger/registers.h"
 #include "stockreports/goods_ledger/run.h"
+#include "stockreports/goods_ledger/transit_books.h"
 #include "support/scripted_prompter.h"
 #include "support/test_server.h"
 
@@ -2268,12 +2269,13 @@ TEST(RareEdges, EveryLedgerByInvoiceDateOpensAndClosesWhereItsRowsStand) {
                                .by_invoice_date = true}));
 }
 
-/// The twelfth year carried into the next: the receiving year, its items and the year before's, for
-/// documents of both years written after the carry and carried again.
-struct CarriedEdges {
+/// A hand-figured year that `write` makes, carried into the next: the receiving year, its items and the year
+/// before's, for documents of both years written after the carry and carried again.
+template <class Items, Items (*write)(TestCompany&)>
+struct CarriedYear {
     TestCompany company;
     db::Connection& db = company.db();
-    const EdgeItems items = write_rare_edges(company);
+    const Items items = write(company);
     admin::YearRun run = [this] {
         admin::YearRun made{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
         made.free_goods_left = free_goods_left;
@@ -2320,6 +2322,9 @@ struct CarriedEdges {
             faults_of(next, every_report(next, carried_items, {start, start.addDays(1), start.addDays(2)})));
     }
 };
+
+/// The twelfth year carried into the next.
+using CarriedEdges = CarriedYear<EdgeItems, write_rare_edges>;
 
 /// The twelfth year carried into the next, both years then moving: the new year sells 16 loose units of
 /// caraway's carried CA1 (12.6 packs of 10 in 2 fixed cases of 12) on 02/04; the year before then sells 5
@@ -2524,8 +2529,8 @@ TEST(RareEdges, ASideBCopyGivenToACarriedLineDrawnDownToNothingMarksNothing) {
 }
 
 /// Every carried opening line of `again` (a year carried into and then carried again), with its side B copy
-/// and its first terms, every item's totals on both sides (packs, loose units, cases) and its broken stock,
-/// and the stock by batch number, stand as in `fresh`, a year carried afresh from the same year before.
+/// and its first terms and serials, every item's totals on both sides (packs, loose units, cases) and its broken
+/// stock, and the stock by batch number, stand as in `fresh`, a year carried afresh from the same year before.
 void expect_carried_alike(db::Connection& again, db::Connection& fresh) {
     const std::string lines =
         "SELECT CONCAT_WS(' ', f.l_y_code, p.batch, p.godown_no, ROUND(p.quantity, 3), p.free, p.deal, "
@@ -2548,6 +2553,11 @@ void expect_carried_alike(db::Connection& again, db::Connection& fresh) {
         "ROUND(b.sale_qnt, 3)) FROM batch_stock b JOIN product1 i USING (item_code) "
         "WHERE b.rcvd_qnt <> 0 OR b.sale_qnt <> 0 ORDER BY 1";
     EXPECT_EQ(again.all<QString>(by_number), fresh.all<QString>(by_number));
+    const std::string serials =
+        "SELECT CONCAT_WS(' ', f.l_y_code, s.ent_type, s.l_y_code, s.serial_no, s.stock) FROM purch2 s "
+        "JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = s.p_rec_no WHERE s.ent_type IN ('P', '2') "
+        "ORDER BY f.l_y_code, s.l_y_code, s.ent_type";
+    EXPECT_EQ(again.all<QString>(serials), fresh.all<QString>(serials));
 }
 
 /// A guard: the twelfth year carried into the next, and the year before then moving in every way its batches
@@ -2618,6 +2628,298 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
                                                                  admin::create_next_year(run, every).ccode)};
         expect_carried_alike(next, fresh);
     }
+}
+
+/// The thirteenth year's items close at their hand figures on both sides, goods in transit among them.
+TEST(RareTransits, EachItemClosesAtItsHandFigures) {
+    TestCompany company;
+    const TransitItems items = write_rare_transits(company);
+    const DayClosing hand[] = {
+        {items.quince, "2025-04-01", 10},
+        {items.quince, "2025-04-05", 25},
+        {items.quince, "2025-04-08", 11},
+        {items.quince, "2026-03-31", 11},
+        {items.sorrel, "2025-04-01", 20},
+        {items.sorrel, "2025-04-10", 32},
+        {items.sorrel, "2026-03-31", 27},
+        {items.lovage, "2025-04-01", 10},
+        {items.lovage, "2025-04-06", 9},
+        {items.lovage, "2026-03-31", 9},
+        {items.chervil, "2025-04-01", Decimal("8.5")},
+        {items.chervil, "2026-03-31", Decimal("8.5")},
+    };
+    expect_day_closings(company, hand);
+    expect_none(samples::stock_faults(company.db()));
+}
+
+/// Every ledger, register, statement and party report of `write_rare_transits` agrees with its rows.
+TEST(RareTransits, EveryLedgerOpensAndClosesWhereItsRowsStand) {
+    TestCompany company;
+    const TransitItems items = write_rare_transits(company);
+    db::Connection& db = company.db();
+    const QDate start = company.year().settings.inf.finyr;
+    expect_none(faults_of(
+        db, every_report(db, items.all(),
+                         {start, start.addDays(4), start.addDays(7), start.addDays(9), start.addDays(364)})));
+}
+
+/// The thirteenth year wherever stock is kept.
+TEST(RareTransits, EveryLedgerStandsWhereItsRowsStandWhereverStockIsKept) {
+    expect_rows_wherever_stock_is_kept(write_rare_transits, {0, 1});
+}
+
+/// The thirteenth year carried into the next.
+using CarriedTransits = CarriedYear<TransitItems, write_rare_transits>;
+
+/// The stock correction changes nothing of `next`, whose stock is then what its documents give, goods brought
+/// back on lines without a batch of their own back in the batches that their sale drew on.
+void expect_stock_corrected_as_it_stands(db::Connection& next) {
+    const samples::Figures stored = samples::stored_figures(next);
+    stock::cor_stk(Year{next, YearSettings::read(next), Side::A}, {.lregen = true});
+    expect_none(samples::changed_figures(stored, samples::stored_figures(next)));
+    expect_none(samples::stock_faults(next, {.unbatched_returns = true}));
+}
+
+/// The thirteenth year's new year closes quince, sorrel and lovage at their hand figures and chervil at its
+/// carried 8.5, on both sides and in every report, and its correction changes nothing.
+void expect_carried_transits(CarriedTransits& years, Decimal quince, Decimal sorrel, Decimal lovage) {
+    const std::pair<int, Decimal> hand[] = {{years.items.quince, quince},
+                                            {years.items.sorrel, sorrel},
+                                            {years.items.lovage, lovage},
+                                            {years.items.chervil, Decimal("8.5")}};
+    years.expect_new_year(hand);
+    expect_stock_corrected_as_it_stands(years.next);
+}
+
+/// The thirteenth year carried into the next: sorrel's S2, still in transit, opens the new year in transit
+/// with its 12 on both sides, beside S1's 15 (27); quince opens at Q2's 11, lovage at LO's 6 and the moved
+/// batch's 3 in the depot, chervil at 8.5 (a guard).
+TEST(RareTransits, GoodsStillInTransitOpenTheNewYearInTransit) {
+    CarriedTransits years;
+    const int s2 = years.opening_of(years.batch("S2"));
+    EXPECT_EQ(years.next.value<QString>(
+                  "SELECT CONCAT_WS(' ', p.in_transit, ROUND(p.quantity, 3), ROUND(p.stock, 3), "
+                  "ROUND(b.quantity, 3), ROUND(b.stock, 3)) FROM purch1 p JOIN bpurch1 b USING (p_rec_no) "
+                  "WHERE p.p_rec_no = ?",
+                  {s2}),
+              "Y 12.000 12.000 12.000 12.000");
+    expect_carried_transits(years, 11, 27, 9);
+}
+
+/// The thirteenth year carried into the next, both years then moving, and carried again (a guard):
+/// - quince: the new year sells 15 on no batch on 02/04, which draws Q2's 11 and waits for 4; Q3, 10 bought
+///   in transit on 03/04, arrives and the correction draws the 4 on it: Q2 0, Q3 6, quince 6;
+/// - sorrel: the new year sells 4 of S1 on 02/04; in the year before S2 arrives, 3 of it sold on 31/03;
+///   carried again, S2 brings 9, no longer in transit, and S1 15 holds 11: 20;
+/// - lovage: the new year moves 2 of LO to the depot on 02/04 and sells 1 of them on 03/04; the year before
+///   sells 1 of LO on 31/03: carried again, LO brings 5 and holds 3, its move 2 and holds 1, the depot's LO
+///   3: 7, its line and side B copy alike.
+TEST(RareTransits, ArrivalsMovesAndSalesOfBothYearsStandAfterACarryAgain) {
+    CarriedTransits years;
+    const auto boxed = boxed_as(10);
+    const Year opened{years.next, YearSettings::read(years.next), Side::A};
+    const int s1 = years.opening_of(years.batch("S1"));
+    boxed(years.now.sale(years.party, "2026-04-02")
+              .branch(1)
+              .line(years.carried(years.items.sorrel), 4, 30)
+              .from(s1))
+        .save();
+    const int old_s2 = years.batch("S2");
+    years.db.exec("UPDATE purch1 SET in_transit = '' WHERE p_rec_no = ?", {old_s2});
+    boxed(years.books.sale(years.items.party, "2026-03-31")
+              .branch(1)
+              .line(years.items.sorrel, 3, 30)
+              .from(old_s2))
+        .save();
+
+    const int old_lo = years.batch("LO");
+    const int lo = years.opening_of(old_lo);
+    const int lovage = years.carried(years.items.lovage);
+    const int lo_moved = moved_batch(years.now, "DEPOT", "2026-04-02", 1, lovage, 2, lo);
+    boxed(years.now.sale(years.party, "2026-04-03").branch(1).line(lovage, 1, 30).from(lo_moved)).save();
+    boxed(years.books.sale(years.items.party, "2026-03-31")
+              .branch(1)
+              .line(years.items.lovage, 1, 30)
+              .from(old_lo))
+        .save();
+
+    const int quince = years.carried(years.items.quince);
+    boxed(years.now.sale(years.party, "2026-04-02").branch(1).line(quince, 15, 30).estimate()).save();
+    const int supplier = years.next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Veda Labs'");
+    samples::Entry q3 =
+        years.now.purchase(supplier, "2026-04-03").branch(1).line(quince, 10, 20).batch("Q3", "122027", 50);
+    const int q3_line = boxed(q3.set_line("in_transit", "Y")).save().lines[0];
+    stock::cor_stk(opened, {.lregen = false});
+    years.next.exec("UPDATE purch1 SET in_transit = '' WHERE p_rec_no = ?", {q3_line});
+    stock::cor_stk(opened, {.lregen = true});
+    years.carry_again();
+
+    EXPECT_EQ(years.next.all<QString>(
+                  "SELECT CONCAT_WS(' ', p.batch, p.in_transit, ROUND(p.quantity, 3), ROUND(p.stock, 3), "
+                  "ROUND(b.quantity, 3), ROUND(b.stock, 3)) FROM purch1 p JOIN bpurch1 b USING (p_rec_no) "
+                  "WHERE p.p_rec_no IN (?, ?, ?, ?, ?) ORDER BY p.p_rec_no",
+                  {years.opening_of(years.batch("Q2")), s1, years.opening_of(old_s2), lo, lo_moved}),
+              (std::vector<QString>{"Q2  11.000 0.000 11.000 0.000", "S1  15.000 11.000 15.000 11.000",
+                                    "S2  9.000 9.000 9.000 9.000", "LO  5.000 3.000 5.000 3.000",
+                                    "LO  2.000 1.000 2.000 1.000"}));
+    EXPECT_EQ(years.next.value<QString>("SELECT ROUND(stock, 3) FROM purch1 WHERE p_rec_no = ?", {q3_line}),
+              "6.000");
+    expect_carried_transits(years, 6, 20, 7);
+}
+
+/// A line of serial-numbered goods whose serials are sold in both years, carried again: yew, one to a box, Y1
+/// bought as 3 on 01/04 with the serials SN1, SN2 and SN3, SN1 sold on 05/04, is carried at 2 with SN1 sold
+/// and SN2 and SN3 in stock. The new year sells SN2 on 03/04; the year before then sells SN3 on 30/03 and its
+/// sale of SN1 is deleted, which gives SN1 back to its stock. Carried again, Y1 brings 2 and holds 1, SN1 is
+/// in stock and SN3 sold, as the year before holds them, and SN2 stays sold by the new year's bill. Before,
+/// the carry again kept each serial's mark of the first run: SN1 sold and SN3 in stock, where Y1's one pack
+/// left is SN1.
+TEST(RareTransits, SerialsCarriedAgainAreInStockAsTheYearBeforeHoldsThemUnlessTheNewYearTookThem) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    const int yew = books.item("Yew", {{"under", maker}, {"boxsize", 1}});
+    const int y1 = books.purchase(supplier, "2025-04-01")
+                       .branch(1)
+                       .line(yew, 3, 20)
+                       .batch("Y1", "122027", 50)
+                       .save()
+                       .lines[0];
+    std::map<QString, int> serials;
+    for (const char* number : {"SN1", "SN2", "SN3"}) {
+        books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", y1}, {"stock", 'Y'}, {"serial_no", number}});
+        serials[number] = db.value<int>("SELECT MAX(pp_rec_no) FROM purch2");
+    }
+    // A bill of one pack of `batch` that takes the serial `serial`, as the sale window marks it.
+    const auto sell = [](db::Connection& on, samples::Books& with, int customer, samples::Day date, int item,
+                         int batch, int serial) {
+        const samples::Saved sold = with.sale(customer, date).branch(1).line(item, 1, 30).from(batch).save();
+        on.update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
+        with.insert("purch2", {{"ent_type", 'S'},
+                               {"p_rec_no", serial},
+                               {"serial_no", QString("*$%1").arg(sold.lines[0])},
+                               {"stock", 'N'}});
+        return sold;
+    };
+    const samples::Saved first_sold = sell(db, books, party, "2025-04-05", yew, y1, serials["SN1"]);
+    admin::YearRun run{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
+    run.free_goods_left = free_goods_left;
+    const int ccode =
+        admin::create_next_year(run, {.items = true, .balances = true, .heads = true, .stock = true}).ccode;
+    db::Connection next{test_server(), db::company_database(company.base_name(), ccode)};
+    samples::Books now{next};
+    const auto marks = [&] {
+        return next.all<QString>(
+            "SELECT CONCAT_WS(' ', s.serial_no, s.stock) FROM purch2 s JOIN purch1 p USING "
+            "(p_rec_no) WHERE s.ent_type = 'P' AND p.batch = 'Y1' ORDER BY s.serial_no");
+    };
+    EXPECT_EQ(marks(), (std::vector<QString>{"SN1 N", "SN2 Y", "SN3 Y"}));
+
+    const int opening = next.value<int>("SELECT p_rec_no FROM purch1 WHERE batch = 'Y1'");
+    const int sn2 =
+        next.value<int>("SELECT pp_rec_no FROM purch2 WHERE serial_no = 'SN2' AND ent_type = 'P'");
+    sell(next, now, next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'"),
+         "2026-04-03", next.value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {yew}), opening,
+         sn2);
+    sell(db, books, party, "2026-03-30", yew, y1, serials["SN3"]);
+    books.remove(first_sold);
+    ASSERT_EQ(db.value<QString>("SELECT stock FROM purch2 WHERE pp_rec_no = ?", {serials["SN1"]}), "Y");
+    admin::YearRun again = run;
+    again.ccode = ccode;
+    admin::carry_again(again, {.items = true, .heads = true, .stock = true});
+
+    EXPECT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', ROUND(quantity, 3), ROUND(stock, 3)) FROM purch1 "
+                                  "WHERE p_rec_no = ?",
+                                  {opening}),
+              "2.000 1.000");
+    EXPECT_EQ(marks(), (std::vector<QString>{"SN1 Y", "SN2 N", "SN3 N"}));
+    expect_none(samples::stock_faults(next));
+}
+
+/// The thirteenth year carried into the next, where the new year sells 3 of lovage's carried LO (6) on 02/04,
+/// brings 2 of them back into a batch of their own in the depot on 04/04 and 1 into the batch that the sale
+/// drew on on 05/04; the year before then sells 1 of LO on 31/03 and the stock is carried again, and the next
+/// opening corrects what it is marked for. LO brings 5 and holds 5 − 3 + 1 = 3, the batch taken back 2 in the
+/// depot, the depot's LO 3: lovage 8 (a guard).
+TEST(RareTransits, GoodsOfACarriedBatchBroughtBackIntoTheDepotStandAfterACarryAgain) {
+    CarriedTransits years;
+    const auto boxed = boxed_as(10);
+    const int old_lo = years.batch("LO");
+    const int lo = years.opening_of(old_lo);
+    const int lovage = years.carried(years.items.lovage);
+    const int sold = boxed(years.now.sale(years.party, "2026-04-02").branch(1).line(lovage, 3, 30).from(lo))
+                         .save()
+                         .lines[0];
+    samples::Entry back = years.now.sale_return(years.party, "2026-04-04").branch(1).line(lovage, 2, 30);
+    const int taken = boxed(back.set_line("sp_rec_no", sold).batch("LO", "122027", 50)).save().batches.at(0);
+    const int depot = years.next.value<int>("SELECT godown_no FROM godown WHERE godown_nm = 'DEPOT'");
+    for (const char* batches : {"purch1", "bpurch1"})
+        years.next.exec(std::string("UPDATE ") + batches + " SET godown_no = ? WHERE p_rec_no = ?",
+                        {depot, taken});
+    samples::Entry into_its_batch =
+        years.now.sale_return(years.party, "2026-04-05").branch(1).line(lovage, 1, 30);
+    of_sold_line(boxed(into_its_batch), sold).save();
+    boxed(years.books.sale(years.items.party, "2026-03-31")
+              .branch(1)
+              .line(years.items.lovage, 1, 30)
+              .from(old_lo))
+        .save();
+    years.carry_again();
+    stock::correct_marked_stock(Year{years.next, YearSettings::read(years.next), Side::A});
+
+    EXPECT_EQ(years.next.all<QString>(
+                  "SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), ROUND(p.stock, 3), ROUND(b.stock, 3), "
+                  "p.godown_no = ?) FROM purch1 p JOIN bpurch1 b USING (p_rec_no) WHERE p.p_rec_no IN (?, ?) "
+                  "ORDER BY p.p_rec_no",
+                  {depot, lo, taken}),
+              (std::vector<QString>{"5.000 3.000 3.000 0", "2.000 2.000 2.000 1"}));
+    const std::pair<int, Decimal> hand[] = {{years.items.lovage, 8}};
+    years.expect_new_year(hand);
+    expect_stock_corrected_as_it_stands(years.next);
+}
+
+/// The thirteenth year carried into the next, where the new year sells 4 of sorrel on no batch on 02/04,
+/// which the correction draws on the carried S1; S1's purchase in the year before is then cancelled (its sale
+/// of 5 waits there), and the stock is carried again. S1 carries nothing and holds 0 − 4 = −4, sorrel 12 − 4
+/// = 8, and the books are marked: the 4 drawn on a line that brings nothing draw where goods stand, and S2 is
+/// still in transit, so at the next opening's correction they wait: S1 0 and sorrel's totals 12 on both
+/// sides, its reports 8 where sales without a batch count. Carried a third time, S1, which nothing draws on
+/// now, goes. Before, the run marked nothing, and the first correction after it moved the stock (S1 −4 to 0,
+/// sorrel 8 to 12).
+TEST(RareTransits, SalesOnACarriedLineThatNowBringsNothingAreDrawnAnewAtTheNextOpening) {
+    CarriedTransits years;
+    const int sorrel = years.carried(years.items.sorrel);
+    const int old_s1 = years.batch("S1");
+    const int s1 = years.opening_of(old_s1);
+    boxed_as(10)(years.now.sale(years.party, "2026-04-02").branch(1).line(sorrel, 4, 30).estimate()).save();
+    const Year opened{years.next, YearSettings::read(years.next), Side::A};
+    stock::cor_stk(opened, {.lregen = false});
+    years.books.cancel({.kind = samples::Kind::Purchase,
+                        .key = years.db.value<int>("SELECT pno FROM purch1 WHERE p_rec_no = ?", {old_s1})});
+    stock::cor_stk(years.company.year(), {.lregen = true});
+    years.carry_again();
+
+    const auto figures = [&] {
+        return years.next.value<QString>(
+            "SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), ROUND(p.stock, 3), ROUND(b.stock, 3), "
+            "ROUND(i.stock_qnt, 3), ROUND(i.bstock_qnt, 3)) FROM purch1 p JOIN bpurch1 b USING (p_rec_no) "
+            "JOIN product1 i ON i.item_code = p.item_code WHERE p.p_rec_no = ?",
+            {s1});
+    };
+    EXPECT_EQ(figures(), "0.000 -4.000 -4.000 8.000 8.000");
+    EXPECT_EQ(years.next.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    EXPECT_TRUE(stock::correct_marked_stock(opened));
+    EXPECT_EQ(figures(), "0.000 0.000 0.000 12.000 12.000");
+    EXPECT_EQ(years.next.all<QString>("SELECT CONCAT_WS(' ', p_rec_no, ROUND(quantity, 3)) FROM c_order3"),
+              std::vector<QString>{"0 4.000"});
+    years.next.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    expect_carried_transits(years, 11, 8, 9);
+
+    years.carry_again();
+    EXPECT_FALSE(years.next.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ?", {s1}));
+    EXPECT_EQ(years.next.value<int>("SELECT correct_stock FROM schema_version"), 0);
+    expect_carried_transits(years, 11, 8, 9);
 }
 
 } // namespace

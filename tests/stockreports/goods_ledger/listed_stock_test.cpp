@@ -22,6 +22,7 @@
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
 #include "stockreports/goods_ledger/rare_books.h"
+#include "stockreports/goods_ledger/transit_books.h"
 #include "support/scripted_prompter.h"
 #include "support/test_server.h"
 
@@ -1036,6 +1037,18 @@ TEST(RareEdgesListedStock, EveryListShowsTheLedgersStock) {
     const EdgeItems items = write_rare_edges(company);
     db::Connection& db = company.db();
     expect_none(listed_faults(db, items.all(), {0, 1, 2, 3, 4, 5, 7, 9, 363, 364}, {0, 1}));
+    expect_none(godown_faults(db, {0, 2, 3, 4, 5, 7, 364}));
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    expect_none(listed_faults(db, items.all(), {4, 364}, {0, 1}));
+}
+
+/// The thirteenth year: every list and godown shows the ledger's stock, goods in transit and a carried batch
+/// moved to the depot among it, also where stock is kept by batch number.
+TEST(RareTransitsListedStock, EveryListShowsTheLedgersStock) {
+    TestCompany company;
+    const TransitItems items = write_rare_transits(company);
+    db::Connection& db = company.db();
+    expect_none(listed_faults(db, items.all(), {0, 1, 2, 4, 5, 7, 9, 364}, {0, 1}));
     expect_none(godown_faults(db, {0, 2, 3, 4, 5, 7, 364}));
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     expect_none(listed_faults(db, items.all(), {4, 364}, {0, 1}));

@@ -15,6 +15,7 @@
 #include "stockreports/goods_ledger/ledger_fixture.h"
 #include "stockreports/goods_ledger/random_books.h"
 #include "stockreports/goods_ledger/rare_books.h"
+#include "stockreports/goods_ledger/transit_books.h"
 #include "support/test_server.h"
 
 #include <algorithm>
@@ -1260,6 +1261,32 @@ TEST(RareEdgesRoads, EachBatchHoldsItsHandFigure) {
 TEST(RareEdgesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     TestCompany company;
     write_rare_edges(company);
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
+/// The thirteenth year: the sales statements, the category report and the breakage reports give the ledgers'
+/// figures, goods in transit among them.
+TEST(RareTransitsRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
+    TestCompany company;
+    const TransitItems items = write_rare_transits(company);
+    expect_none(road_faults(company.db(), items.all(), {0, 1, 4, 5, 7, 9, 364}));
+}
+
+/// Each batch of the thirteenth year that holds goods, in the order it came in, on both sides: quince Q2 15 −
+/// 4 = 11 (Q1's 10 all drawn); sorrel S1 20 − 5 = 15 and S2 12, in transit; lovage LO 10 − 4 = 6 and the
+/// depot's batch 4 − 1 = 3; chervil CH 8.5.
+TEST(RareTransitsRoads, EachBatchHoldsItsHandFigure) {
+    TestCompany company;
+    write_rare_transits(company);
+    const std::vector<QString> hand{"Quince 11.000", "Sorrel 15.000", "Sorrel 12.000",
+                                    "Lovage 6.000",  "Lovage 3.000",  "Chervil 8.500"};
+    for (const char* batches : {"purch1", "bpurch1"})
+        EXPECT_EQ(batches_holding_stock(company.db(), batches), hand) << batches;
+}
+
+TEST(RareTransitsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
+    TestCompany company;
+    write_rare_transits(company);
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
