@@ -3989,17 +3989,147 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 }
 
 /// A guard: the steps that mark earlier books holding money of a party marked bill by bill by another
-/// program, or money against openings whose party's nature or group turns them, mark neither year of the
-/// sample company, whose documents its windows made.
+/// program, money against openings whose party's nature or group turns them, or opening bills set against
+/// items on their own side, mark neither year of the sample company, whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
         SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("changedaccounts", code));
-        expect_steps_mark_nothing(
-            db, {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group"},
-            CorrectionMark::balances);
+        expect_steps_mark_nothing(db,
+                                  {"marked_bill_by_bill_by_another_program",
+                                   "openings_turned_by_their_partys_nature_or_group",
+                                   "opening_bills_set_against_their_own_side"},
+                                  CorrectionMark::balances);
     }
+}
+
+/// No window sets an opening bill against anything, but another program may: such a split takes from an item
+/// on the other side of the party's account and leaves the opening bill used by what it took, and one against
+/// an item on the bill's own side takes nothing, as the ledger holds both whole. What an opening bill set
+/// against a later bill stands on account until that bill's day, as money set against it does. Every bill of
+/// the year is of 10/05; another program writes each split, and the paid figures stand so once the balance
+/// correction has run.
+/// - Asha opens at 800 on OB/1 of 1,000 in her debit and OB/2 of 200 in her credit, which sets 200 against
+///   her bill A/1 of 1,000: 800, then 1,800, the bill paid 200 (the outstanding gave 1,000 before 10/05).
+/// - Bina opens at 700 on OB/1 of 500 and OB/2 of 200, both in her debit; OB/2 sets 200 against OB/1: 700
+///   (it gave 500, OB/1 paid 200).
+/// - Cara opens at 500 on OB/1, which sets 100 against her bill A/1 of 1,000: 500, then 1,500 (1,400).
+/// - Dina opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her credit set against it: 300, OB/1
+///   paid 200 (a guard).
+/// - Veda, a supplier, is owed 800 on OB/1 of 1,000 in his credit and OB/2 of 200 in his debit, which sets
+///   200 against his purchase of 1,000: 800, then 1,800, the purchase paid 200.
+/// - Wira is owed 700 on OB/1 of 500 and OB/2 of 200, both in his credit, OB/2 set against OB/1: 700.
+/// - Zeta is owed 500 on OB/1, set for 100 against his purchase of 1,000: 500, then 1,500.
+/// - Kavi, a customer, opens at 300 in her credit on OB/1 of 100 and OB/2 of 200, OB/2 set against OB/1: -300
+///   (it gave 100, OB/1 paid and OB/2 used). Mohan, a supplier paid 300 ahead on OB/1 of 100 and OB/2 of 200
+///   in his debit, OB/2 set against OB/1: owed -300.
+TEST(RareAccounts, AnOpeningBillSetAgainstAnItemTakesFromItOnlyFromTheOtherSideOfThePartysAccount) {
+    const AuditDays days("04/04,09/05,10/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    // Against the openings of the parties below: 2,000 in the customers' debit, 1,700 in the suppliers'
+    // credit.
+    books.opening_balance(books.account("Capital", db::group::capital), -300);
+    const auto store_split = [&](const samples::Saved& opening, char item, int number, Decimal amount) {
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, ?)",
+            {opening.key, QString(QChar::fromLatin1(item)), number, amount});
+    };
+    const auto paid = [&](const char* table, const char* key, int number, const char* column = "paid_amt") {
+        return db.value<Decimal>(
+            std::string("SELECT ") + column + " FROM " + table + " WHERE " + key + " = ?", {number});
+    };
+    struct Paid {
+        std::string name;
+        std::function<Decimal()> figure;
+        Decimal want;
+    };
+    std::vector<Paid> figures;
+    std::vector<Owing> owing;
+    const auto owes = [&](const char* name, int party, bool supplier, Decimal before, Decimal after) {
+        owing.push_back(
+            {name,
+             party,
+             supplier,
+             {{"2025-04-04", before}, {"2025-05-09", before}, {"2025-05-10", after}, {"2026-03-31", after}}});
+    };
+    const auto ob_paid = [&](int party) {
+        return [&, party] { return paid("led_dbf", "ledcode", party, "ob_paid"); };
+    };
+
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    books.opening_bill(asha, "OB/1", "2025-03-10", 1000);
+    const samples::Saved asha_ob2 = books.opening_bill(asha, "OB/2", "2025-03-11", -200);
+    const samples::Saved asha_a1 = books.sale(asha, "2025-05-10").line("Zinc", 10, 100).save();
+    store_split(asha_ob2, 'S', asha_a1.key, 200);
+    figures.push_back({"Asha's A/1", [&] { return paid("c_order", "order_no", asha_a1.key); }, 200});
+    figures.push_back({"Asha's openings", ob_paid(asha), 0});
+    owes("Asha", asha, false, 800, 1800);
+
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const samples::Saved bina_ob1 = books.opening_bill(bina, "OB/1", "2025-03-10", 500);
+    const samples::Saved bina_ob2 = books.opening_bill(bina, "OB/2", "2025-03-11", 200);
+    store_split(bina_ob2, 'O', bina_ob1.key, 200);
+    figures.push_back({"Bina's openings", ob_paid(bina), 0});
+    owes("Bina", bina, false, 700, 700);
+
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const samples::Saved cara_ob1 = books.opening_bill(cara, "OB/1", "2025-03-10", 500);
+    const samples::Saved cara_a1 = books.sale(cara, "2025-05-10").line("Zinc", 10, 100).save();
+    store_split(cara_ob1, 'S', cara_a1.key, 100);
+    figures.push_back({"Cara's A/1", [&] { return paid("c_order", "order_no", cara_a1.key); }, 0});
+    owes("Cara", cara, false, 500, 1500);
+
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const samples::Saved dina_ob1 = books.opening_bill(dina, "OB/1", "2025-03-10", 500);
+    const samples::Saved dina_ob2 = books.opening_bill(dina, "OB/2", "2025-03-11", -200);
+    store_split(dina_ob2, 'O', dina_ob1.key, 200);
+    figures.push_back({"Dina's openings", ob_paid(dina), 200});
+    owes("Dina", dina, false, 300, 300);
+
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.opening_bill(veda, "OB/1", "2025-03-10", -1000);
+    const samples::Saved veda_ob2 = books.opening_bill(veda, "OB/2", "2025-03-11", 200);
+    const samples::Saved veda_p = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    store_split(veda_ob2, 'P', veda_p.key, 200);
+    figures.push_back({"Veda's purchase", [&] { return paid("purchase", "pno", veda_p.key); }, 200});
+    owes("Veda", veda, true, 800, 1800);
+
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    const samples::Saved wira_ob1 = books.opening_bill(wira, "OB/1", "2025-03-10", -500);
+    const samples::Saved wira_ob2 = books.opening_bill(wira, "OB/2", "2025-03-11", -200);
+    store_split(wira_ob2, 'O', wira_ob1.key, 200);
+    figures.push_back({"Wira's openings", ob_paid(wira), 0});
+    owes("Wira", wira, true, 700, 700);
+
+    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
+    const samples::Saved zeta_ob1 = books.opening_bill(zeta, "OB/1", "2025-03-10", -500);
+    const samples::Saved zeta_p = books.purchase(zeta, "2025-05-10").line("Zinc", 10, 100).save();
+    store_split(zeta_ob1, 'P', zeta_p.key, 100);
+    figures.push_back({"Zeta's purchase", [&] { return paid("purchase", "pno", zeta_p.key); }, 0});
+    owes("Zeta", zeta, true, 500, 1500);
+
+    const int kavi = books.customer("Kavi", {{"balmthd", "B"}});
+    const samples::Saved kavi_ob1 = books.opening_bill(kavi, "OB/1", "2025-03-10", -100);
+    const samples::Saved kavi_ob2 = books.opening_bill(kavi, "OB/2", "2025-03-11", -200);
+    store_split(kavi_ob2, 'O', kavi_ob1.key, 200);
+    figures.push_back({"Kavi's openings", ob_paid(kavi), 0});
+    owes("Kavi", kavi, false, -300, -300);
+
+    const int mohan = books.supplier("Mohan", {{"balmthd", "B"}});
+    const samples::Saved mohan_ob1 = books.opening_bill(mohan, "OB/1", "2025-03-10", 100);
+    const samples::Saved mohan_ob2 = books.opening_bill(mohan, "OB/2", "2025-03-11", 200);
+    store_split(mohan_ob2, 'O', mohan_ob1.key, 200);
+    figures.push_back({"Mohan's openings", ob_paid(mohan), 0});
+    owes("Mohan", mohan, true, -300, -300);
+
+    stock::cor_bal(company.year());
+    for (const Paid& figure : figures)
+        EXPECT_EQ(figure.figure(), figure.want) << figure.name;
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
 }
 
 } // namespace
