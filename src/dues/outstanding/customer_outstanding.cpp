@@ -463,8 +463,9 @@ private:
                     counted.amount = Decimal();
                 const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
                 const bool on_account = nature == 'C';
-                if ((!on_account && bill.bill_no.trimmed() == "ADVANCE") ||
-                    (request_.salesman && bill.rep_code != *request_.salesman) ||
+                // A bill numbered "ADVANCE" in her debit is hers to pay like any other: the ledger holds it
+                // in the opening, and the dues list lists it.
+                if ((request_.salesman && bill.rep_code != *request_.salesman) ||
                     (!all_series() && bill.ser_code != request_.series))
                     return;
                 OutstandingRow row = item(bill.ledcode, cut(bill.bill_no.trimmed(), 15), bill.inv_date, {});

@@ -4132,5 +4132,45 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnItemTakesFromItOnlyFromTheOtherSideO
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// An opening bill numbered "ADVANCE" that stands on the side of its party's bills (a customer's in her
+/// debit, a supplier's in his credit, or one of no side, which stands there) is a bill like any other: the
+/// ledger holds the opening whole, so the outstanding lists it with what is set against it, as the dues list
+/// does; one on the other side is the party's money on account (guards elsewhere). Each pays or is paid
+/// against it on 10/05.
+/// - Gita opens at 500 on ADVANCE of 500 in her debit and pays 200 against it: 500, then 300 (the outstanding
+///   gave 0 on both days).
+/// - Naren, a supplier, is owed 500 on ADVANCE in his credit and is paid 200 against it: 500, then 300.
+/// - Fay, a customer of no side, holds ADVANCE of 500 of no nature and pays 50 against it: 0, then -50 (it
+///   gave 0).
+/// - Mohan, a supplier of no side, holds ADVANCE of 500 of no nature and is paid 50 against it: 0, then -50.
+TEST(RareAccounts, AnOpeningBillNumberedAdvanceOnTheSideOfItsPartysBillsIsABillLikeAnyOther) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), 0);
+    const int gita = books.customer("Gita", {{"balmthd", "B"}});
+    const int naren = books.supplier("Naren", {{"balmthd", "B"}});
+    const int fay = books.customer("Fay", {{"balmthd", "B"}});
+    const int mohan = books.supplier("Mohan", {{"balmthd", "B"}});
+    const samples::Saved hers = books.opening_bill(gita, "ADVANCE", "2025-03-10", 500);
+    const samples::Saved his = books.opening_bill(naren, "ADVANCE", "2025-03-10", -500);
+    const samples::Saved fays = books.opening_bill(fay, "ADVANCE", "2025-03-10", 500, {{"nature", ""}});
+    const samples::Saved mohans = books.opening_bill(mohan, "ADVANCE", "2025-03-10", -500, {{"nature", ""}});
+    db.exec("UPDATE led_dbf SET opbalnat = '' WHERE ledcode IN (?, ?)", {fay, mohan});
+    books.receipt(gita, "2025-05-10", 200).settles(hers, 200).save();
+    books.payment(naren, "2025-05-10", 200).settles(his, 200).save();
+    books.receipt(fay, "2025-05-10", 50).settles(fays, 50).save();
+    books.payment(mohan, "2025-05-10", 50).settles(mohans, 50).save();
+    const auto owes = [](const char* name, int party, bool supplier, Decimal before, Decimal after) {
+        return Owing{
+            name, party, supplier, {{"2025-05-09", before}, {"2025-05-10", after}, {"2026-03-31", after}}};
+    };
+    expect_owing_on_both_sides(company,
+                               {owes("Gita", gita, false, 500, 300), owes("Naren", naren, true, 500, 300),
+                                owes("Fay", fay, false, 0, -50), owes("Mohan", mohan, true, 0, -50)});
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
