@@ -4946,3 +4946,43 @@ TEST_F(Upgrade, OpeningBillsSetAgainstItemsOnTheirOwnSideAreMarkedForCorrection)
     }
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), splits);
 }
+
+/// Step 158 marks books in which a live purchase set part of itself against its party's opening is paid
+/// other than its splits take, as the account window's save left it when the clerk turned the opening to
+/// the other side: paid 300 by a split against an opening now in the supplier's credit marks, as does one
+/// paid 0 by a split against an opening bill in his debit; paid as its splits take, cancelled, or set only
+/// against a bill, it marks nothing.
+TEST_F(Upgrade, PurchasesPaidApartFromTheirSplitsAgainstTurnedOpeningsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_paid_by_splits_against_turned_openings",
+                                          "correct_balances");
+    };
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    const int his_debit =
+        db.insert("op_date", {{"ledcode", veda}, {"bill_no", "OB/D"}, {"amount", 300}, {"nature", "D"}});
+    const auto purchase = [&](Decimal paid, const char* status, char kind, int item) {
+        const int pno = db.insert(
+            "purchase", {{"ledcode", veda}, {"invval", 1000}, {"paid_amt", paid}, {"inv_stat", status}});
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", pno},
+                              {"sorc_type", kind},
+                              {"sorc_rec", item},
+                              {"amount", 300}});
+        return pno;
+    };
+    const int against_balance = purchase(0, "", 'L', veda);
+    const int against_bill = purchase(300, "", 'O', his_debit);
+    purchase(0, "X", 'L', veda);
+    purchase(300, "", 'S', db.insert("c_order", {{"ledcode", veda}, {"total", 500}}));
+    EXPECT_EQ(marked_after_step(), 0) << "purchases paid as their splits take";
+    for (const auto& [what, pno, paid] :
+         {std::tuple{"paid by a split against a credit opening", against_balance, 300},
+          std::tuple{"unpaid by a split against a debit bill", against_bill, 0}}) {
+        SCOPED_TRACE(what);
+        db.exec("UPDATE purchase SET paid_amt = ? WHERE pno = ?", {paid, pno});
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("UPDATE purchase SET paid_amt = ? WHERE pno = ?", {300 - paid, pno});
+    }
+    EXPECT_EQ(marked_after_step(), 0);
+}

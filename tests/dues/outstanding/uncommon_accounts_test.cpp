@@ -3989,18 +3989,19 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 }
 
 /// A guard: the steps that mark earlier books holding money of a party marked bill by bill by another
-/// program, money against openings whose party's nature or group turns them, or opening bills set against
-/// items on their own side, mark neither year of the sample company, whose documents its windows made.
+/// program, money against openings whose party's nature or group turns them, opening bills set against
+/// items on their own side, or purchases paid apart from their splits against turned openings, mark neither
+/// year of the sample company, whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
         SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("changedaccounts", code));
-        expect_steps_mark_nothing(db,
-                                  {"marked_bill_by_bill_by_another_program",
-                                   "openings_turned_by_their_partys_nature_or_group",
-                                   "opening_bills_set_against_their_own_side"},
-                                  CorrectionMark::balances);
+        expect_steps_mark_nothing(
+            db,
+            {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group",
+             "opening_bills_set_against_their_own_side", "purchases_paid_by_splits_against_turned_openings"},
+            CorrectionMark::balances);
     }
 }
 
