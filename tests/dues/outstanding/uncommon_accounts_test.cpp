@@ -4131,6 +4131,18 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnItemTakesFromItOnlyFromTheOtherSideO
         EXPECT_EQ(figure.figure(), figure.want) << figure.name;
     expect_owing_on_both_sides(company, owing);
     one_balance::expect_the_carry_agrees(company);
+    // An opening bill that set all of itself against items is used up: the next year opens Asha on OB/1 of
+    // 1,000 and A/1 of 800, and Dina on OB/1 of 300, with nothing in their credit nor on account.
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
+    for (const auto& [name, party, bills] :
+         {std::tuple{"Asha", asha, "1000.00 D|800.00 D"}, std::tuple{"Dina", dina, "300.00 D"}}) {
+        EXPECT_EQ(next.value<QString>("SELECT GROUP_CONCAT(CONCAT(amount, ' ', nature) ORDER BY amount DESC"
+                                      " SEPARATOR '|') FROM op_date WHERE ledcode = ?",
+                                      {carried_code(next, party)}),
+                  QString(bills))
+            << name;
+    }
 }
 
 /// An opening bill numbered "ADVANCE" that stands on the side of its party's bills (a customer's in her
