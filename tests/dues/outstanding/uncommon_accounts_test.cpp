@@ -4185,5 +4185,50 @@ TEST(RareAccounts, AnOpeningBillNumberedAdvanceOnTheSideOfItsPartysBillsIsABillL
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// One account on both sides of the books, bill by bill: a supplier whom we also bill and a customer whom we
+/// also buy from, each with goods brought back and sent back, our notes each way and money each way. For
+/// Wira, a supplier, and Rita, a customer, alike: bought 1,000 on 05/04, billed 400 on 06/04, 100 of the bill
+/// brought back on 20/04 and 200 of the purchase sent back on 21/04, each with its credit note that day; our
+/// credit note of 50 on 10/05 and our debit note of 30 on 11/05; paid 300 against the purchase on 20/05 and
+/// 100 received against the bill on 25/05. The ledger, debit above 0: -1,000, -600, -700, -500, -550, -520,
+/// -220 and -320 from 25/05.
+TEST(RareAccounts, AnAccountOnBothSidesWithReturnsNotesAndMoneyEachWayAgrees) {
+    const AuditDays days("04/04,05/04,06/04,20/04,21/04,10/05,11/05,20/05,25/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    std::vector<Owing> owing;
+    for (const auto& [name, supplier] : {std::pair{"Wira", true}, {"Rita", false}}) {
+        const int party =
+            supplier ? books.supplier(name, {{"balmthd", "B"}}) : books.customer(name, {{"balmthd", "B"}});
+        const samples::Saved bought = books.purchase(party, "2025-04-05").line("Zinc", 10, 100).save();
+        const samples::Saved billed = books.sale(party, "2025-04-06").line("Zinc", 4, 100).save();
+        books.sale_return(party, "2025-04-20").line("Zinc", 1, 100).save();
+        books.purchase_return(party, "2025-04-21").line("Zinc", 2, 100).save();
+        books.credit_note_to(party, "2025-05-10", rebate).amount(50).save();
+        books.debit_note_to(party, "2025-05-11", rebate).amount(30).save();
+        books.payment(party, "2025-05-20", 300).settles(bought, 300).save();
+        books.receipt(party, "2025-05-25", 100).settles(billed, 100).save();
+        const int sign = supplier ? -1 : 1;
+        std::vector<std::pair<const char*, Decimal>> on;
+        for (const auto& [day, ledger] :
+             std::initializer_list<std::pair<const char*, int>>{{"2025-04-04", 0},
+                                                                {"2025-04-05", -1000},
+                                                                {"2025-04-06", -600},
+                                                                {"2025-04-20", -700},
+                                                                {"2025-04-21", -500},
+                                                                {"2025-05-10", -550},
+                                                                {"2025-05-11", -520},
+                                                                {"2025-05-20", -220},
+                                                                {"2025-05-25", -320},
+                                                                {"2026-03-31", -320}})
+            on.emplace_back(day, Decimal(sign * ledger));
+        owing.push_back({name, party, supplier, on});
+    }
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
