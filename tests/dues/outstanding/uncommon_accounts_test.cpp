@@ -9,6 +9,7 @@
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
+#include "masters/accounts/head/opening.h"
 #include "masters/accounts/head/save.h"
 #include "posting/adjustment/adjustment.h"
 #include "samples/audit.h"
@@ -4228,6 +4229,86 @@ TEST(RareAccounts, AnAccountOnBothSidesWithReturnsNotesAndMoneyEachWayAgrees) {
     }
     expect_owing_on_both_sides(company, owing);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// A party's opening bills changed in the account window after the year was carried, and the year carried
+/// again. Asha opens 2025-26 at 1,000 on OB/1 of 600 and OB/2 of 400 and pays 200 against OB/1 on 10/05/2025;
+/// Veda, a supplier, is owed 800 on OB/7 of 500 and OB/8 of 300 and is paid 100 against OB/7 on 12/05/2025.
+/// Carried, 2026-27 opens them at 800 and 700; Asha pays 300 against OB/2 on
+/// 10/04/2026 and Veda is paid 200 against OB/8 on 12/04/2026. Then the clerk drops Asha's OB/2 and enters
+/// OB/3 of 150 (her opening 750), and lowers Veda's OB/8 to 100 (his 600), and the year is carried again:
+/// 2026-27 opens Asha at 750 - 200 = 550 on OB/1 of 400 and OB/3 of 150, and her 300 stands on account (250
+/// from 10/04); Veda at 500 owed on OB/7 of 400 and OB/8 of 100, which his 200
+/// now pays beyond it (300 from 12/04).
+TEST(RareAccounts, OpeningBillsChangedInTheAccountWindowAfterTheCarryAreCarriedAgainAsTheyStand) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -200);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const samples::Saved ob1 = books.opening_bill(asha, "OB/1", "2025-02-10", 600);
+    books.opening_bill(asha, "OB/2", "2025-03-05", 400);
+    const samples::Saved ob7 = books.opening_bill(veda, "OB/7", "2025-02-12", -500);
+    books.opening_bill(veda, "OB/8", "2025-03-07", -300);
+    books.receipt(asha, "2025-05-10", 200).settles(ob1, 200).save();
+    books.payment(veda, "2025-05-12", 100).settles(ob7, 100).save();
+    expect_every_report_agrees(company);
+
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
+    const int asha2 = carried_code(next, asha);
+    const int veda2 = carried_code(next, veda);
+    const auto carried = [&](int party, const char* number, Decimal total) {
+        return samples::Saved{
+            .kind = samples::Kind::OpeningBill,
+            .key = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ? AND bill_no = ?",
+                                   {party, number}),
+            .total = total};
+    };
+    samples::Books next_books(next);
+    next_books.receipt(asha2, "2026-04-10", 300).settles(carried(asha2, "OB/2", 400), 300).save();
+    next_books.payment(veda2, "2026-04-12", 200).settles(carried(veda2, "OB/8", 300), 200).save();
+    const auto held = [&](Decimal asha_opens, Decimal asha_after, Decimal veda_opens, Decimal veda_after) {
+        expect_year_agrees(next);
+        const Opened opened(next);
+        const Year& year = opened.year;
+        expect_balances(year, {{"Asha", asha2, {{"2026-04-01", asha_opens}, {"2027-03-31", asha_after}}},
+                               {"Veda", veda2, {{"2026-04-01", -veda_opens}, {"2027-03-31", -veda_after}}}});
+        expect_owed(year, {{"Asha", asha2, false, "2026-04-09", asha_opens},
+                           {"Asha", asha2, false, "2027-03-31", asha_after},
+                           {"Veda", veda2, true, "2026-04-11", veda_opens},
+                           {"Veda", veda2, true, "2027-03-31", veda_after}});
+    };
+    {
+        SCOPED_TRACE("2026-27");
+        held(800, 500, 700, 500);
+    }
+
+    std::vector<masters::OpeningBill> hers = masters::read_opening_bills(db, asha);
+    ASSERT_EQ(hers.size(), 2u);
+    hers[1].amount = 0;
+    hers.push_back({0, "OB/3", day("2025-03-20"), day("2025-03-20"), 'D', 150});
+    std::vector<masters::OpeningBill> his = masters::read_opening_bills(db, veda);
+    ASSERT_EQ(his.size(), 2u);
+    his[1].amount = 100;
+    db.exec("UPDATE led_dbf SET opbal = 750 WHERE ledcode = ?", {asha});
+    db.exec("UPDATE led_dbf SET opbal = 600 WHERE ledcode = ?", {veda});
+    db.exec("UPDATE led_dbf SET opbal = 150 WHERE ledname = 'Capital'");
+    masters::store_opening_bills(db, asha, 0, hers);
+    masters::store_opening_bills(db, veda, 0, his);
+    expect_every_report_agrees(company);
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true},
+                       one_balance::with_documents);
+    {
+        SCOPED_TRACE("2026-27 carried again");
+        held(550, 250, 500, 300);
+        EXPECT_EQ(next.value<QString>(
+                      "SELECT GROUP_CONCAT(CONCAT(bill_no, ' ', amount) ORDER BY bill_no SEPARATOR '|')"
+                      " FROM op_date WHERE ledcode = ? AND bill_no LIKE 'OB/%'",
+                      {asha2}),
+                  QString("OB/1 400.00|OB/3 150.00"));
+    }
 }
 
 } // namespace
