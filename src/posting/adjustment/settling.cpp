@@ -527,11 +527,17 @@ void let_splits_go(db::Connection& db, ItemKind kind, const std::vector<int>& nu
 void release_openings_that_are_no_items(db::Connection& db, const std::vector<int>& ledcodes) {
     if (ledcodes.empty())
         return;
-    const std::vector<int> no_items =
-        db.all<int>("SELECT l.ledcode FROM led_dbf l WHERE l.ledcode IN (?)"
-                    " AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = l.ledcode)"
-                    " AND (l.opbal = 0 OR EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode))",
-                    {db::list(ledcodes)});
+    // The payment list still offers an opening in the party's credit that no bill in his credit stands for
+    // (`list_payable_openings`), beside bills in his debit; what is set against it stays there.
+    static const std::string offered_beside_bills =
+        "l.opbalnat = 'C' AND NOT EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode AND " +
+        opening_side_of("COALESCE(NULLIF(TRIM(o.nature), ''), l.opbalnat)", "l") + " <> 'D')";
+    const std::vector<int> no_items = db.all<int>(
+        "SELECT l.ledcode FROM led_dbf l WHERE l.ledcode IN (?)"
+        " AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = l.ledcode)"
+        " AND (l.opbal = 0 OR EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode) AND NOT (" +
+            offered_beside_bills + "))",
+        {db::list(ledcodes)});
     if (!no_items.empty())
         release_splits_against(db, ItemKind::opening_balance, no_items);
 }

@@ -3768,6 +3768,20 @@ TEST(RareAccounts, AReturnCreditedWithoutItsCreditNotesDayKeepsNoAdvanceBesideAn
     one_balance::expect_correction_keeps_and_reports_agree(db, year);
 }
 
+/// A stored paid figure, read when asked, and what it should hold.
+struct Paid {
+    std::string name;
+    std::function<Decimal()> figure;
+    Decimal want;
+};
+
+/// What `column` holds in the row of `table` whose `key` is `number`.
+Decimal stored_figure(db::Connection& db, const char* table, const char* key, int number,
+                      const char* column = "paid_amt") {
+    return db.value<Decimal>(std::string("SELECT ") + column + " FROM " + table + " WHERE " + key + " = ?",
+                             {number});
+}
+
 /// No window sets a purchase against another purchase or a sale against anything, and the ledger holds each
 /// document whole, so a split that another program wrote of a document against an item on its own side of
 /// the party's account takes nothing of it and pays nothing of the document; one against an item on the
@@ -3794,20 +3808,12 @@ TEST(RareAccounts, APurchaseOrSaleSetAgainstAnItemOnItsOwnSideTakesNothingOfItAn
     // Against the advances of Cara and Dina.
     books.opening_balance(books.account("Capital", db::group::capital), 1000);
     const int rebate = books.expense("Rebate");
-    const auto paid = [&](const char* table, const char* key, int number, const char* column = "paid_amt") {
-        return db.value<Decimal>(
-            std::string("SELECT ") + column + " FROM " + table + " WHERE " + key + " = ?", {number});
-    };
+    const auto paid = [&](auto... where) { return stored_figure(db, where...); };
     const auto store_split = [&](char settler, int document, char item, int number, Decimal amount) {
         db.exec(
             "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES (?, ?, ?, ?, ?)",
             {QString(QChar::fromLatin1(settler)), document, QString(QChar::fromLatin1(item)), number,
              amount});
-    };
-    struct Paid {
-        std::string name;
-        std::function<Decimal()> figure;
-        Decimal want;
     };
     std::vector<Paid> figures;
     std::vector<Owing> owing;
@@ -4039,15 +4045,7 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnItemTakesFromItOnlyFromTheOtherSideO
             "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, ?)",
             {opening.key, QString(QChar::fromLatin1(item)), number, amount});
     };
-    const auto paid = [&](const char* table, const char* key, int number, const char* column = "paid_amt") {
-        return db.value<Decimal>(
-            std::string("SELECT ") + column + " FROM " + table + " WHERE " + key + " = ?", {number});
-    };
-    struct Paid {
-        std::string name;
-        std::function<Decimal()> figure;
-        Decimal want;
-    };
+    const auto paid = [&](auto... where) { return stored_figure(db, where...); };
     std::vector<Paid> figures;
     std::vector<Owing> owing;
     const auto owes = [&](const char* name, int party, bool supplier, Decimal before, Decimal after) {
@@ -4060,6 +4058,18 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnItemTakesFromItOnlyFromTheOtherSideO
     const auto ob_paid = [&](int party) {
         return [&, party] { return paid("led_dbf", "ledcode", party, "ob_paid"); };
     };
+    // A party opening on OB/1 and OB/2, the second set for 200 against the first.
+    const auto one_against_the_other = [&](const char* name, bool supplier, Decimal first, Decimal second,
+                                           Decimal paid_on_opening, Decimal owed) {
+        const int party =
+            supplier ? books.supplier(name, {{"balmthd", "B"}}) : books.customer(name, {{"balmthd", "B"}});
+        const samples::Saved ob1 = books.opening_bill(party, "OB/1", "2025-03-10", first);
+        const samples::Saved ob2 = books.opening_bill(party, "OB/2", "2025-03-11", second);
+        store_split(ob2, 'O', ob1.key, 200);
+        figures.push_back({std::string(name) + "'s openings", ob_paid(party), paid_on_opening});
+        owes(name, party, supplier, owed, owed);
+        return party;
+    };
 
     const int asha = books.customer("Asha", {{"balmthd", "B"}});
     books.opening_bill(asha, "OB/1", "2025-03-10", 1000);
@@ -4070,12 +4080,7 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnItemTakesFromItOnlyFromTheOtherSideO
     figures.push_back({"Asha's openings", ob_paid(asha), 0});
     owes("Asha", asha, false, 800, 1800);
 
-    const int bina = books.customer("Bina", {{"balmthd", "B"}});
-    const samples::Saved bina_ob1 = books.opening_bill(bina, "OB/1", "2025-03-10", 500);
-    const samples::Saved bina_ob2 = books.opening_bill(bina, "OB/2", "2025-03-11", 200);
-    store_split(bina_ob2, 'O', bina_ob1.key, 200);
-    figures.push_back({"Bina's openings", ob_paid(bina), 0});
-    owes("Bina", bina, false, 700, 700);
+    one_against_the_other("Bina", false, 500, 200, 0, 700);
 
     const int cara = books.customer("Cara", {{"balmthd", "B"}});
     const samples::Saved cara_ob1 = books.opening_bill(cara, "OB/1", "2025-03-10", 500);
@@ -4084,12 +4089,7 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnItemTakesFromItOnlyFromTheOtherSideO
     figures.push_back({"Cara's A/1", [&] { return paid("c_order", "order_no", cara_a1.key); }, 0});
     owes("Cara", cara, false, 500, 1500);
 
-    const int dina = books.customer("Dina", {{"balmthd", "B"}});
-    const samples::Saved dina_ob1 = books.opening_bill(dina, "OB/1", "2025-03-10", 500);
-    const samples::Saved dina_ob2 = books.opening_bill(dina, "OB/2", "2025-03-11", -200);
-    store_split(dina_ob2, 'O', dina_ob1.key, 200);
-    figures.push_back({"Dina's openings", ob_paid(dina), 200});
-    owes("Dina", dina, false, 300, 300);
+    const int dina = one_against_the_other("Dina", false, 500, -200, 200, 300);
 
     const int veda = books.supplier("Veda", {{"balmthd", "B"}});
     books.opening_bill(veda, "OB/1", "2025-03-10", -1000);
@@ -4099,12 +4099,7 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnItemTakesFromItOnlyFromTheOtherSideO
     figures.push_back({"Veda's purchase", [&] { return paid("purchase", "pno", veda_p.key); }, 200});
     owes("Veda", veda, true, 800, 1800);
 
-    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
-    const samples::Saved wira_ob1 = books.opening_bill(wira, "OB/1", "2025-03-10", -500);
-    const samples::Saved wira_ob2 = books.opening_bill(wira, "OB/2", "2025-03-11", -200);
-    store_split(wira_ob2, 'O', wira_ob1.key, 200);
-    figures.push_back({"Wira's openings", ob_paid(wira), 0});
-    owes("Wira", wira, true, 700, 700);
+    one_against_the_other("Wira", true, -500, -200, 0, 700);
 
     const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
     const samples::Saved zeta_ob1 = books.opening_bill(zeta, "OB/1", "2025-03-10", -500);
@@ -4113,19 +4108,9 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnItemTakesFromItOnlyFromTheOtherSideO
     figures.push_back({"Zeta's purchase", [&] { return paid("purchase", "pno", zeta_p.key); }, 0});
     owes("Zeta", zeta, true, 500, 1500);
 
-    const int kavi = books.customer("Kavi", {{"balmthd", "B"}});
-    const samples::Saved kavi_ob1 = books.opening_bill(kavi, "OB/1", "2025-03-10", -100);
-    const samples::Saved kavi_ob2 = books.opening_bill(kavi, "OB/2", "2025-03-11", -200);
-    store_split(kavi_ob2, 'O', kavi_ob1.key, 200);
-    figures.push_back({"Kavi's openings", ob_paid(kavi), 0});
-    owes("Kavi", kavi, false, -300, -300);
+    one_against_the_other("Kavi", false, -100, -200, 0, -300);
 
-    const int mohan = books.supplier("Mohan", {{"balmthd", "B"}});
-    const samples::Saved mohan_ob1 = books.opening_bill(mohan, "OB/1", "2025-03-10", 100);
-    const samples::Saved mohan_ob2 = books.opening_bill(mohan, "OB/2", "2025-03-11", 200);
-    store_split(mohan_ob2, 'O', mohan_ob1.key, 200);
-    figures.push_back({"Mohan's openings", ob_paid(mohan), 0});
-    owes("Mohan", mohan, true, -300, -300);
+    one_against_the_other("Mohan", true, 100, 200, 0, -300);
 
     stock::cor_bal(company.year());
     for (const Paid& figure : figures)

@@ -497,4 +497,29 @@ TEST_F(AccountRules,
     }
 }
 
+/// The payment list offers a supplier's opening itself where none of his opening bills stands in his credit,
+/// and a save of his account that changes nothing of it keeps what is set against it there. Veda opens owed
+/// 600 beside OB/D of 300 that he owes us, and is paid 250 against his opening; the clerk saves his account
+/// again as it stands: 250 is still paid on the opening, where the save had put it on account.
+TEST_F(AccountRules, ASaveThatKeepsAnOpeningTheListsOfferKeepsWhatIsSetAgainstIt) {
+    AccountEntry party = entry("VEDA", "31");
+    party.balmthd = 'B';
+    party.opbal = 600;
+    party.opbalnat = 'C';
+    party.bills = {{0, "OB/D", day("2025-03-01"), day("2025-03-01"), 'D', 300}};
+    const int veda = saved(party).ledcode;
+    const samples::Saved opening{.kind = samples::Kind::OpeningBalance, .key = veda, .total = 600};
+    const auto paid = books.payment(veda, "2025-05-12", 250).settles(opening, 250).save();
+    const auto splits = [&] {
+        return db.value<QString>("SELECT GROUP_CONCAT(CONCAT(sorc_type, ' ', amount)) FROM rct_det"
+                                 " WHERE vrec_type = 'D' AND v_rec_no = ?",
+                                 {paid.key});
+    };
+    ASSERT_EQ(splits(), "L 250.00");
+    saved(load_account(session, veda));
+    EXPECT_EQ(splits(), "L 250.00");
+    EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {veda}), 250_d);
+    EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+}
+
 } // namespace
