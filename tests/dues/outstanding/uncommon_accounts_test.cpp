@@ -4296,5 +4296,30 @@ TEST(RareAccounts, OpeningBillsChangedInTheAccountWindowAfterTheCarryAreCarriedA
     }
 }
 
+/// A guard: an opening bill whose nature another program stored in small letters stands on the side its
+/// letter names in every report, as the server's rule of what is set against it reads it. Asha opens at 300
+/// on OB/1 of 500 in her debit and OB/2 of 200 marked "c", and we pay her 50 against OB/2 on 10/05: 300, then
+/// 350. Veda, a supplier, is owed 300 on OB/1 of 500 and OB/2 of 200 marked
+/// "d", and pays us back 50 against OB/2: owed 300, then 350.
+TEST(RareAccounts, AnOpeningBillOfANatureInSmallLettersStandsOnTheSideItNames) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.opening_bill(asha, "OB/1", "2025-03-10", 500);
+    const samples::Saved hers = books.opening_bill(asha, "OB/2", "2025-03-11", -200, {{"nature", "c"}});
+    books.opening_bill(veda, "OB/1", "2025-03-10", -500);
+    const samples::Saved his = books.opening_bill(veda, "OB/2", "2025-03-11", 200, {{"nature", "d"}});
+    books.payment(asha, "2025-05-10", 50).settles(hers, 50).save();
+    books.receipt(veda, "2025-05-10", 50).settles(his, 50).save();
+    expect_owing_on_both_sides(
+        company,
+        {{"Asha", asha, false, {{"2025-05-09", 300_d}, {"2025-05-10", 350_d}, {"2026-03-31", 350_d}}},
+         {"Veda", veda, true, {{"2025-05-09", 300_d}, {"2025-05-10", 350_d}, {"2026-03-31", 350_d}}}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
