@@ -4175,11 +4175,12 @@ TEST(RareAccounts, AnOpeningBillNumberedAdvanceOnTheSideOfItsPartysBillsIsABillL
 /// also buy from, each with goods brought back and sent back, our notes each way and money each way. For
 /// Wira, a supplier, and Rita, a customer, alike: bought 1,000 on 05/04, billed 400 on 06/04, 100 of the bill
 /// brought back on 20/04 and 200 of the purchase sent back on 21/04, each with its credit note that day; our
-/// credit note of 50 on 10/05 and our debit note of 30 on 11/05; paid 300 against the purchase on 20/05 and
-/// 100 received against the bill on 25/05. The ledger, debit above 0: -1,000, -600, -700, -500, -550, -520,
-/// -220 and -320 from 25/05.
+/// credit note of 50 on 10/05 and our debit note of 30 on 11/05; the party's company's credit note of 40 on
+/// 15/05 and its debit note of 20 on 16/05; paid 300 against the purchase on 20/05 and 100 received against
+/// the bill on 25/05. The ledger, debit above 0: -1,000, -600, -700, -500, -550, -520, -480, -500, -200 and
+/// -300 from 25/05.
 TEST(RareAccounts, AnAccountOnBothSidesWithReturnsNotesAndMoneyEachWayAgrees) {
-    const AuditDays days("04/04,05/04,06/04,20/04,21/04,10/05,11/05,20/05,25/05,31/03");
+    const AuditDays days("04/04,05/04,06/04,20/04,21/04,10/05,11/05,15/05,16/05,20/05,25/05,31/03");
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books(db);
@@ -4194,6 +4195,8 @@ TEST(RareAccounts, AnAccountOnBothSidesWithReturnsNotesAndMoneyEachWayAgrees) {
         books.purchase_return(party, "2025-04-21").line("Zinc", 2, 100).save();
         books.credit_note_to(party, "2025-05-10", rebate).amount(50).save();
         books.debit_note_to(party, "2025-05-11", rebate).amount(30).save();
+        books.credit_note_from(party, "2025-05-15", rebate).amount(40).save();
+        books.debit_note_from(party, "2025-05-16", rebate).amount(20).save();
         books.payment(party, "2025-05-20", 300).settles(bought, 300).save();
         books.receipt(party, "2025-05-25", 100).settles(billed, 100).save();
         const int sign = supplier ? -1 : 1;
@@ -4206,9 +4209,11 @@ TEST(RareAccounts, AnAccountOnBothSidesWithReturnsNotesAndMoneyEachWayAgrees) {
                                                                 {"2025-04-21", -500},
                                                                 {"2025-05-10", -550},
                                                                 {"2025-05-11", -520},
-                                                                {"2025-05-20", -220},
-                                                                {"2025-05-25", -320},
-                                                                {"2026-03-31", -320}})
+                                                                {"2025-05-15", -480},
+                                                                {"2025-05-16", -500},
+                                                                {"2025-05-20", -200},
+                                                                {"2025-05-25", -300},
+                                                                {"2026-03-31", -300}})
             on.emplace_back(day, Decimal(sign * ledger));
         owing.push_back({name, party, supplier, on});
     }
