@@ -4136,8 +4136,8 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnItemTakesFromItOnlyFromTheOtherSideO
 /// ledger holds the opening whole, so the outstanding lists it with what is set against it, as the dues list
 /// does; one on the other side is the party's money on account (guards elsewhere). Each pays or is paid
 /// against it on 10/05.
-/// - Gita opens at 500 on ADVANCE of 500 in her debit and pays 200 against it: 500, then 300 (the outstanding
-///   gave 0 on both days).
+/// - Gita, Ravi's, opens at 500 on ADVANCE of 500 in her debit, his bill, and pays 200 against it: 500,
+///   then 300, in her outstanding and his own bills of her (the outstanding gave 0 on both days).
 /// - Naren, a supplier, is owed 500 on ADVANCE in his credit and is paid 200 against it: 500, then 300.
 /// - Fay, a customer of no side, holds ADVANCE of 500 of no nature and pays 50 against it: 0, then -50 (it
 ///   gave 0).
@@ -4148,11 +4148,12 @@ TEST(RareAccounts, AnOpeningBillNumberedAdvanceOnTheSideOfItsPartysBillsIsABillL
     db::Connection& db = company.db();
     samples::Books books(db);
     books.opening_balance(books.account("Capital", db::group::capital), 0);
-    const int gita = books.customer("Gita", {{"balmthd", "B"}});
+    const int ravi = books.salesman("Ravi");
+    const int gita = books.customer("Gita", {{"balmthd", "B"}, {"mr_code", ravi}});
     const int naren = books.supplier("Naren", {{"balmthd", "B"}});
     const int fay = books.customer("Fay", {{"balmthd", "B"}});
     const int mohan = books.supplier("Mohan", {{"balmthd", "B"}});
-    const samples::Saved hers = books.opening_bill(gita, "ADVANCE", "2025-03-10", 500);
+    const samples::Saved hers = books.opening_bill(gita, "ADVANCE", "2025-03-10", 500, {{"rep_code", ravi}});
     const samples::Saved his = books.opening_bill(naren, "ADVANCE", "2025-03-10", -500);
     const samples::Saved fays = books.opening_bill(fay, "ADVANCE", "2025-03-10", 500, {{"nature", ""}});
     const samples::Saved mohans = books.opening_bill(mohan, "ADVANCE", "2025-03-10", -500, {{"nature", ""}});
@@ -4168,6 +4169,9 @@ TEST(RareAccounts, AnOpeningBillNumberedAdvanceOnTheSideOfItsPartysBillsIsABillL
     expect_owing_on_both_sides(company,
                                {owes("Gita", gita, false, 500, 300), owes("Naren", naren, true, 500, 300),
                                 owes("Fay", fay, false, 0, -50), owes("Mohan", mohan, true, 0, -50)});
+    // Ravi's own bills of Gita take the bill too, in his dues list and her outstanding of his bills.
+    for (const auto& [on, owed] : {std::pair("2025-05-09", 500_d), {"2026-03-31", 300_d}})
+        expect_salesmans_bills(company.year(), ravi, gita, on, owed);
     one_balance::expect_the_carry_agrees(company);
 }
 
