@@ -60,17 +60,19 @@ struct UsedSum {
 };
 DB_ROW(UsedSum, v_rec_no, amount)
 
-/// What each return or note, and each voucher line, of the year before set against items as a document that
-/// settles them: the rest of it is still the party's to use.
+/// What each return or note, each voucher line and each opening bill of the year before set against items as
+/// a document that settles them: the rest of it is still the party's to use.
 class Used {
 public:
     explicit Used(db::Connection& db) {
         read(db, "s.vrec_type IN ('R', 'B', 'C')", returns_);
         read(db, "s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O')", lines_);
+        read(db, "s.vrec_type = 'O'", openings_);
     }
 
     Decimal of_return(int return_no) const { return of(returns_, return_no); }
     Decimal of_line(int v_rec_no) const { return of(lines_, v_rec_no); }
+    Decimal of_opening(int o_rec_no) const { return of(openings_, o_rec_no); }
 
 private:
     static void read(db::Connection& db, const std::string& condition, std::map<int, Decimal>& sums) {
@@ -84,7 +86,7 @@ private:
         return found == sums.end() ? Decimal() : found->second;
     }
 
-    std::map<int, Decimal> returns_, lines_;
+    std::map<int, Decimal> returns_, lines_, openings_;
 };
 
 /// A bill still open at the end of the year before, as it opens the receiving year.
@@ -356,7 +358,10 @@ private:
             " FROM op_date o JOIN led_dbf l USING (ledcode)"
             " WHERE o.ledcode IN (?) AND o.bill_no NOT LIKE 'ADVANCE%' ORDER BY o.o_rec_no",
             {ledgers}, [&](const OpeningItem& bill) {
-                const Decimal open = bill.amount - settled_.of('O', bill.o_rec_no);
+                // What others settled of the bill, and what it set against other items itself, is no longer
+                // open.
+                const Decimal open =
+                    bill.amount - settled_.of('O', bill.o_rec_no) - used_.of_opening(bill.o_rec_no);
                 if (!open.is_zero())
                     add({bill.ledcode,
                          bill.bill_no,

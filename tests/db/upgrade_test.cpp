@@ -4946,3 +4946,91 @@ TEST_F(Upgrade, CarriedLinesBringingNothingThatADrawNamesAreMarkedForCorrection)
     line("not_ef_stk = 'Y', stock = 0, stock1 = 0");
     EXPECT_EQ(marked_after_step(), 0) << "a line moving no stock";
 }
+
+/// Step 159 marks books in which an opening bill is set against an item on the bill's own side of its party's
+/// account, as another program may write it: such a split now takes nothing, where it took. One against an
+/// item on the other side, or kept as its advance, takes still and marks nothing.
+TEST_F(Upgrade, OpeningBillsSetAgainstItemsOnTheirOwnSideAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("opening_bills_set_against_their_own_side", "correct_balances");
+    };
+    const int asha =
+        db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}, {"org_group", "32"}, {"opbalnat", "D"}});
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    const auto bill = [&](int party, const char* nature) {
+        return db.insert("op_date",
+                         {{"ledcode", party}, {"bill_no", "OB/1"}, {"amount", 500}, {"nature", nature}});
+    };
+    const int her_debit = bill(asha, "D");
+    const int her_credit = bill(asha, "C");
+    const int her_own = bill(asha, "");
+    const int his_own = bill(veda, "");
+    const int his_debit = bill(veda, "D");
+    const int her_sale = db.insert("c_order", {{"ledcode", asha}, {"total", 1000}});
+    const int his_purchase = db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}});
+    const auto split = [&](int opening, char item_kind, int item) {
+        return db.insert("rct_det", {{"vrec_type", 'O'},
+                                     {"v_rec_no", opening},
+                                     {"sorc_type", item_kind},
+                                     {"sorc_rec", item},
+                                     {"amount", 100}});
+    };
+    split(her_credit, 'S', her_sale);
+    split(her_credit, 'O', her_debit);
+    split(her_debit, 'A', 0);
+    split(his_debit, 'P', his_purchase);
+    const int splits = db.value<int>("SELECT COUNT(*) FROM rct_det");
+    EXPECT_EQ(marked_after_step(), 0) << "splits against the other side and an advance";
+    for (const auto& [what, opening, kind, item] :
+         {std::tuple{"a debit bill against a sale", her_debit, 'S', her_sale},
+          std::tuple{"a bill of the party's nature against a debit bill", her_own, 'O', her_debit},
+          std::tuple{"a bill of the supplier's nature against his purchase", his_own, 'P', his_purchase},
+          std::tuple{"a debit bill against the opening balance", her_debit, 'L', asha}}) {
+        SCOPED_TRACE(what);
+        const int made = split(opening, kind, item);
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {made});
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det"), splits);
+}
+
+/// Step 160 marks books in which a live purchase set part of itself against its party's opening is paid
+/// other than its splits take, as the account window's save left it when the clerk turned the opening to
+/// the other side: paid 300 by a split against an opening now in the supplier's credit marks, as does one
+/// paid 0 by a split against an opening bill in his debit; paid as its splits take, cancelled, or set only
+/// against a bill, it marks nothing.
+TEST_F(Upgrade, PurchasesPaidApartFromTheirSplitsAgainstTurnedOpeningsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_paid_by_splits_against_turned_openings",
+                                          "correct_balances");
+    };
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    const int his_debit =
+        db.insert("op_date", {{"ledcode", veda}, {"bill_no", "OB/D"}, {"amount", 300}, {"nature", "D"}});
+    const auto purchase = [&](Decimal paid, const char* status, char kind, int item) {
+        const int pno = db.insert(
+            "purchase", {{"ledcode", veda}, {"invval", 1000}, {"paid_amt", paid}, {"inv_stat", status}});
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", pno},
+                              {"sorc_type", kind},
+                              {"sorc_rec", item},
+                              {"amount", 300}});
+        return pno;
+    };
+    const int against_balance = purchase(0, "", 'L', veda);
+    const int against_bill = purchase(300, "", 'O', his_debit);
+    purchase(0, "X", 'L', veda);
+    purchase(300, "", 'S', db.insert("c_order", {{"ledcode", veda}, {"total", 500}}));
+    EXPECT_EQ(marked_after_step(), 0) << "purchases paid as their splits take";
+    for (const auto& [what, pno, paid] :
+         {std::tuple{"paid by a split against a credit opening", against_balance, 300},
+          std::tuple{"unpaid by a split against a debit bill", against_bill, 0}}) {
+        SCOPED_TRACE(what);
+        db.exec("UPDATE purchase SET paid_amt = ? WHERE pno = ?", {paid, pno});
+        EXPECT_EQ(marked_after_step(), 1);
+        db.exec("UPDATE purchase SET paid_amt = ? WHERE pno = ?", {300 - paid, pno});
+    }
+    EXPECT_EQ(marked_after_step(), 0);
+}

@@ -95,6 +95,7 @@ public:
         if (all_series() && !request_.salesman)
             add_job_cards();
         add_debit_notes();
+        add_returns_to();
         add_credit_notes_beside_bills();
         add_notes_against();
         add_advances();
@@ -463,8 +464,9 @@ private:
                     counted.amount = Decimal();
                 const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
                 const bool on_account = nature == 'C';
-                if ((!on_account && bill.bill_no.trimmed() == "ADVANCE") ||
-                    (request_.salesman && bill.rep_code != *request_.salesman) ||
+                // A bill numbered "ADVANCE" in her debit is hers to pay like any other: the ledger holds it
+                // in the opening, and the dues list lists it.
+                if ((request_.salesman && bill.rep_code != *request_.salesman) ||
                     (!all_series() && bill.ser_code != request_.series))
                     return;
                 OutstandingRow row = item(bill.ledcode, cut(bill.bill_no.trimmed(), 15), bill.inv_date, {});
@@ -550,6 +552,27 @@ private:
             const auto found = used.find(note.return_no);
             row.paid_amt =
                 settled(ItemKind::note, note.return_no) + (found == used.end() ? Decimal() : found->second);
+            add_if(std::move(row));
+        }
+    }
+
+    /// Goods sent back to her, where she sold them to us, debit her as her ledger has them: from the day of
+    /// her credit note, in every series as the purchase stands there, by what they have not set against her
+    /// items. A return without its credit note, or one of no day, reaches no account.
+    void add_returns_to() {
+        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
+        for (const posting::ReturnDocument& note : posting::read_returns(
+                 year_,
+                 {"r.salepur IN ('P', 'M') AND r.credit_nt = 1 AND r.cn_date <> '' AND r.status <> 'X' AND " +
+                      posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
+                  {reads_to_, db::list(all_codes_)}})) {
+            const QDate dated = posting::posted_on(note);
+            OutstandingRow row =
+                item(note.ledcode, "CN/" + note.ref_no.trimmed(), dated, return_key(note.return_no));
+            const auto found = used.find(note.return_no);
+            row.bill_amt =
+                posting::party_amount(note, year_) - (found == used.end() ? Decimal() : found->second);
+            row.paid_amt = settled(ItemKind::note, note.return_no);
             add_if(std::move(row));
         }
     }

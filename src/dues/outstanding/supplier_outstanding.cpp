@@ -438,8 +438,8 @@ private:
         // A bill without a nature of its own takes the ledger opening's.
         const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
         const bool on_account = nature == 'D';
-        if (bill.bill_no.startsWith("ADVANCE") && !on_account)
-            return;
+        // A bill numbered "ADVANCE" in his credit is ours to pay like any other: the ledger holds it in the
+        // opening, and the dues list lists it.
         OutstandingRow row = item(party.ledcode, {});
         row.ledname = indent_ + pad_right(cut(bill.bill_no, 15), 15) + "   " + dd_mm(bill.inv_date);
         row.bill_no1 = cut(bill.bill_no, 15);

@@ -201,7 +201,8 @@ void let_splits_go(db::Connection& db, ItemKind kind, const std::vector<int>& nu
 
 /// Of these accounts, those whose opening balance is no item to set against any more, at nothing or with
 /// opening bills standing for it, have what was set against the balance released (`release_splits_against`):
-/// no report lists such a balance, so the money stands on account, as against a bill that goes.
+/// no list offers such a balance, so the money stands on account, as against a bill that goes. An opening in
+/// the party's credit beside bills in his debit alone is still offered by the payment list, and keeps it.
 void release_openings_that_are_no_items(db::Connection& db, const std::vector<int>& ledcodes);
 
 /// Of these parties, those kept bill by bill have each payment and receipt of the year whose splits do not

@@ -292,7 +292,7 @@ std::string item_side(const std::string& split);
 /// The clauses of `takes_by_kinds`, one for each kind of settling document that may take nothing from its
 /// item; each holds at once for a split of any other kind.
 struct KindsClauses {
-    std::string purchase, sale, draft, line, note;
+    std::string purchase, sale, opening, draft, line, note;
 };
 
 const KindsClauses& takes_by_kinds_clauses() {
@@ -311,8 +311,10 @@ const KindsClauses& takes_by_kinds_clauses() {
     // side of the party's account, where no window offers it, and takes nothing; so does a purchase, which
     // credits its party, set against another purchase or an opening, voucher line, note or return in his
     // credit (`purchase_split_on_items_side`): the ledger holds both whole. A sale, which no window sets
-    // against anything, takes nothing from any item, as no reader counts it paid by what it set. Any other
-    // document's split takes what it sets, which its letter tells without a look at the notes.
+    // against anything, takes nothing from any item, as no reader counts it paid by what it set; nor does an
+    // opening bill, which no window sets against anything either, from an item on its own side of its party's
+    // account (a sale in his debit, a purchase in his credit, any other item where `item_side` puts it). Any
+    // other document's split takes what it sets, which its letter tells without a look at the notes.
     static const KindsClauses clauses{
         .purchase =
             "(#.vrec_type <> 'P' OR NOT (#.sorc_type = 'P' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
@@ -320,6 +322,14 @@ const KindsClauses& takes_by_kinds_clauses() {
             " <=> 'C') AND NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
             " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))",
         .sale = "#.vrec_type <> 'S'",
+        .opening =
+            "(#.vrec_type <> 'O' OR NOT COALESCE((SELECT " +
+            opening_side_of("COALESCE(NULLIF(TRIM(settling_bill.nature), ''), settling_owner.opbalnat)",
+                            "settling_owner") +
+            " FROM op_date settling_bill JOIN led_dbf settling_owner ON settling_owner.ledcode ="
+            " settling_bill.ledcode WHERE settling_bill.o_rec_no = #.v_rec_no) = CASE #.sorc_type WHEN"
+            " 'S' THEN 'D' WHEN 'P' THEN 'C' ELSE " +
+            item_side("#") + " END, FALSE))",
         .draft = "(#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
                  " settling_draft.d_rec_no = #.v_rec_no AND (settling_draft.dd_status = 'X' OR " +
                  draft_on_items_side("settling_draft", "#") + ")))",
@@ -352,8 +362,8 @@ const KindsClauses& takes_by_kinds_clauses() {
 /// Whether a split takes from its item by the kind of its settling document and of the item alone.
 std::string takes_by_kinds(const std::string& split) {
     const KindsClauses& clauses = takes_by_kinds_clauses();
-    static const std::string rule = clauses.purchase + " AND " + clauses.sale + " AND " + clauses.draft +
-                                    " AND " + clauses.line + " AND " + clauses.note;
+    static const std::string rule = clauses.purchase + " AND " + clauses.sale + " AND " + clauses.opening +
+                                    " AND " + clauses.draft + " AND " + clauses.line + " AND " + clauses.note;
     return with_split(rule, split);
 }
 
@@ -517,11 +527,17 @@ void let_splits_go(db::Connection& db, ItemKind kind, const std::vector<int>& nu
 void release_openings_that_are_no_items(db::Connection& db, const std::vector<int>& ledcodes) {
     if (ledcodes.empty())
         return;
-    const std::vector<int> no_items =
-        db.all<int>("SELECT l.ledcode FROM led_dbf l WHERE l.ledcode IN (?)"
-                    " AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = l.ledcode)"
-                    " AND (l.opbal = 0 OR EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode))",
-                    {db::list(ledcodes)});
+    // The payment list still offers an opening in the party's credit that no bill in his credit stands for
+    // (`list_payable_openings`), beside bills in his debit; what is set against it stays there.
+    static const std::string offered_beside_bills =
+        "l.opbalnat = 'C' AND NOT EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode AND " +
+        opening_side_of("COALESCE(NULLIF(TRIM(o.nature), ''), l.opbalnat)", "l") + " <> 'D')";
+    const std::vector<int> no_items = db.all<int>(
+        "SELECT l.ledcode FROM led_dbf l WHERE l.ledcode IN (?)"
+        " AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = l.ledcode)"
+        " AND (l.opbal = 0 OR EXISTS (SELECT 1 FROM op_date o WHERE o.ledcode = l.ledcode) AND NOT (" +
+            offered_beside_bills + "))",
+        {db::list(ledcodes)});
     if (!no_items.empty())
         release_splits_against(db, ItemKind::opening_balance, no_items);
 }

@@ -1061,12 +1061,16 @@ private:
     /// The bill-wise adjustment that a payment or receipt opens offers each bill and each of the party's own
     /// debit notes that the year-end outstanding leaves owing, at what it leaves of it, and nothing else.
     void hold_adjustment(bool suppliers, const std::vector<ChosenParty>& chosen, const std::string& who) {
-        // An advance is no item, and neither is a note that stands on account beside the bills.
+        // An advance is no item, and neither is a note that stands on account beside the bills. Goods sent
+        // back to a customer we bought from, or brought back by a supplier we billed, stand on the side of
+        // the party's bills, but neither list offers a return of goods.
         const auto own_note = [&](const OutstandingRow& row) {
             return row.sorc_id.startsWith('R') && row.bill_no != "Advance" &&
-                   year_.db.exists("SELECT 1 FROM return1 r WHERE return_no = ? AND ledcode = ? AND NOT " +
-                                       posting::stands_beside_bills("r"),
-                                   {row.sorc_id.mid(1).toInt(), row.ledcode});
+                   year_.db.exists(
+                       "SELECT 1 FROM return1 r WHERE return_no = ? AND ledcode = ? AND r.salepur NOT "
+                       "IN ('S', 'C', 'P', 'M') AND NOT " +
+                           posting::stands_beside_bills("r"),
+                       {row.sorc_id.mid(1).toInt(), row.ledcode});
         };
         std::map<QString, Decimal> owing;
         const OutstandingRequest request{.parties = chosen};

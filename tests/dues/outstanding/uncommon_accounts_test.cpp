@@ -9,6 +9,7 @@
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
+#include "masters/accounts/head/opening.h"
 #include "masters/accounts/head/save.h"
 #include "posting/adjustment/adjustment.h"
 #include "samples/audit.h"
@@ -3767,6 +3768,20 @@ TEST(RareAccounts, AReturnCreditedWithoutItsCreditNotesDayKeepsNoAdvanceBesideAn
     one_balance::expect_correction_keeps_and_reports_agree(db, year);
 }
 
+/// A stored paid figure, read when asked, and what it should hold.
+struct Paid {
+    std::string name;
+    std::function<Decimal()> figure;
+    Decimal want;
+};
+
+/// What `column` holds in the row of `table` whose `key` is `number`.
+Decimal stored_figure(db::Connection& db, const char* table, const char* key, int number,
+                      const char* column = "paid_amt") {
+    return db.value<Decimal>(std::string("SELECT ") + column + " FROM " + table + " WHERE " + key + " = ?",
+                             {number});
+}
+
 /// No window sets a purchase against another purchase or a sale against anything, and the ledger holds each
 /// document whole, so a split that another program wrote of a document against an item on its own side of
 /// the party's account takes nothing of it and pays nothing of the document; one against an item on the
@@ -3793,20 +3808,12 @@ TEST(RareAccounts, APurchaseOrSaleSetAgainstAnItemOnItsOwnSideTakesNothingOfItAn
     // Against the advances of Cara and Dina.
     books.opening_balance(books.account("Capital", db::group::capital), 1000);
     const int rebate = books.expense("Rebate");
-    const auto paid = [&](const char* table, const char* key, int number, const char* column = "paid_amt") {
-        return db.value<Decimal>(
-            std::string("SELECT ") + column + " FROM " + table + " WHERE " + key + " = ?", {number});
-    };
+    const auto paid = [&](auto... where) { return stored_figure(db, where...); };
     const auto store_split = [&](char settler, int document, char item, int number, Decimal amount) {
         db.exec(
             "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES (?, ?, ?, ?, ?)",
             {QString(QChar::fromLatin1(settler)), document, QString(QChar::fromLatin1(item)), number,
              amount});
-    };
-    struct Paid {
-        std::string name;
-        std::function<Decimal()> figure;
-        Decimal want;
     };
     std::vector<Paid> figures;
     std::vector<Owing> owing;
@@ -3989,17 +3996,338 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 }
 
 /// A guard: the steps that mark earlier books holding money of a party marked bill by bill by another
-/// program, or money against openings whose party's nature or group turns them, mark neither year of the
-/// sample company, whose documents its windows made.
+/// program, money against openings whose party's nature or group turns them, opening bills set against
+/// items on their own side, or purchases paid apart from their splits against turned openings, mark neither
+/// year of the sample company, whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
         SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("changedaccounts", code));
         expect_steps_mark_nothing(
-            db, {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group"},
+            db,
+            {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group",
+             "opening_bills_set_against_their_own_side", "purchases_paid_by_splits_against_turned_openings"},
             CorrectionMark::balances);
     }
+}
+
+/// No window sets an opening bill against anything, but another program may: such a split takes from an item
+/// on the other side of the party's account and leaves the opening bill used by what it took, and one against
+/// an item on the bill's own side takes nothing, as the ledger holds both whole. What an opening bill set
+/// against a later bill stands on account until that bill's day, as money set against it does. Every bill of
+/// the year is of 10/05; another program writes each split, and the paid figures stand so once the balance
+/// correction has run.
+/// - Asha opens at 800 on OB/1 of 1,000 in her debit and OB/2 of 200 in her credit, which sets 200 against
+///   her bill A/1 of 1,000: 800, then 1,800, the bill paid 200 (the outstanding gave 1,000 before 10/05).
+/// - Bina opens at 700 on OB/1 of 500 and OB/2 of 200, both in her debit; OB/2 sets 200 against OB/1: 700
+///   (it gave 500, OB/1 paid 200).
+/// - Cara opens at 500 on OB/1, which sets 100 against her bill A/1 of 1,000: 500, then 1,500 (1,400).
+/// - Dina opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her credit set against it: 300, OB/1
+///   paid 200 (a guard).
+/// - Veda, a supplier, is owed 800 on OB/1 of 1,000 in his credit and OB/2 of 200 in his debit, which sets
+///   200 against his purchase of 1,000: 800, then 1,800, the purchase paid 200.
+/// - Wira is owed 700 on OB/1 of 500 and OB/2 of 200, both in his credit, OB/2 set against OB/1: 700.
+/// - Zeta is owed 500 on OB/1, set for 100 against his purchase of 1,000: 500, then 1,500.
+/// - Kavi, a customer, opens at 300 in her credit on OB/1 of 100 and OB/2 of 200, OB/2 set against OB/1: -300
+///   (it gave 100, OB/1 paid and OB/2 used). Mohan, a supplier paid 300 ahead on OB/1 of 100 and OB/2 of 200
+///   in his debit, OB/2 set against OB/1: owed -300.
+TEST(RareAccounts, AnOpeningBillSetAgainstAnItemTakesFromItOnlyFromTheOtherSideOfThePartysAccount) {
+    const AuditDays days("04/04,09/05,10/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    // Against the openings of the parties below: 2,000 in the customers' debit, 1,700 in the suppliers'
+    // credit.
+    books.opening_balance(books.account("Capital", db::group::capital), -300);
+    const auto store_split = [&](const samples::Saved& opening, char item, int number, Decimal amount) {
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, ?)",
+            {opening.key, QString(QChar::fromLatin1(item)), number, amount});
+    };
+    const auto paid = [&](auto... where) { return stored_figure(db, where...); };
+    std::vector<Paid> figures;
+    std::vector<Owing> owing;
+    const auto owes = [&](const char* name, int party, bool supplier, Decimal before, Decimal after) {
+        owing.push_back(
+            {name,
+             party,
+             supplier,
+             {{"2025-04-04", before}, {"2025-05-09", before}, {"2025-05-10", after}, {"2026-03-31", after}}});
+    };
+    const auto ob_paid = [&](int party) {
+        return [&, party] { return paid("led_dbf", "ledcode", party, "ob_paid"); };
+    };
+    // A party opening on OB/1 and OB/2, the second set for 200 against the first.
+    const auto one_against_the_other = [&](const char* name, bool supplier, Decimal first, Decimal second,
+                                           Decimal paid_on_opening, Decimal owed) {
+        const int party =
+            supplier ? books.supplier(name, {{"balmthd", "B"}}) : books.customer(name, {{"balmthd", "B"}});
+        const samples::Saved ob1 = books.opening_bill(party, "OB/1", "2025-03-10", first);
+        const samples::Saved ob2 = books.opening_bill(party, "OB/2", "2025-03-11", second);
+        store_split(ob2, 'O', ob1.key, 200);
+        figures.push_back({std::string(name) + "'s openings", ob_paid(party), paid_on_opening});
+        owes(name, party, supplier, owed, owed);
+        return party;
+    };
+
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    books.opening_bill(asha, "OB/1", "2025-03-10", 1000);
+    const samples::Saved asha_ob2 = books.opening_bill(asha, "OB/2", "2025-03-11", -200);
+    const samples::Saved asha_a1 = books.sale(asha, "2025-05-10").line("Zinc", 10, 100).save();
+    store_split(asha_ob2, 'S', asha_a1.key, 200);
+    figures.push_back({"Asha's A/1", [&] { return paid("c_order", "order_no", asha_a1.key); }, 200});
+    figures.push_back({"Asha's openings", ob_paid(asha), 0});
+    owes("Asha", asha, false, 800, 1800);
+
+    one_against_the_other("Bina", false, 500, 200, 0, 700);
+
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const samples::Saved cara_ob1 = books.opening_bill(cara, "OB/1", "2025-03-10", 500);
+    const samples::Saved cara_a1 = books.sale(cara, "2025-05-10").line("Zinc", 10, 100).save();
+    store_split(cara_ob1, 'S', cara_a1.key, 100);
+    figures.push_back({"Cara's A/1", [&] { return paid("c_order", "order_no", cara_a1.key); }, 0});
+    owes("Cara", cara, false, 500, 1500);
+
+    const int dina = one_against_the_other("Dina", false, 500, -200, 200, 300);
+
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.opening_bill(veda, "OB/1", "2025-03-10", -1000);
+    const samples::Saved veda_ob2 = books.opening_bill(veda, "OB/2", "2025-03-11", 200);
+    const samples::Saved veda_p = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    store_split(veda_ob2, 'P', veda_p.key, 200);
+    figures.push_back({"Veda's purchase", [&] { return paid("purchase", "pno", veda_p.key); }, 200});
+    owes("Veda", veda, true, 800, 1800);
+
+    one_against_the_other("Wira", true, -500, -200, 0, 700);
+
+    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
+    const samples::Saved zeta_ob1 = books.opening_bill(zeta, "OB/1", "2025-03-10", -500);
+    const samples::Saved zeta_p = books.purchase(zeta, "2025-05-10").line("Zinc", 10, 100).save();
+    store_split(zeta_ob1, 'P', zeta_p.key, 100);
+    figures.push_back({"Zeta's purchase", [&] { return paid("purchase", "pno", zeta_p.key); }, 0});
+    owes("Zeta", zeta, true, 500, 1500);
+
+    one_against_the_other("Kavi", false, -100, -200, 0, -300);
+
+    one_against_the_other("Mohan", true, 100, 200, 0, -300);
+
+    stock::cor_bal(company.year());
+    for (const Paid& figure : figures)
+        EXPECT_EQ(figure.figure(), figure.want) << figure.name;
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
+    // An opening bill that set all of itself against items is used up: the next year opens Asha on OB/1 of
+    // 1,000 and A/1 of 800, and Dina on OB/1 of 300, with nothing in their credit nor on account.
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
+    for (const auto& [name, party, bills] :
+         {std::tuple{"Asha", asha, "1000.00 D|800.00 D"}, std::tuple{"Dina", dina, "300.00 D"}}) {
+        EXPECT_EQ(next.value<QString>("SELECT GROUP_CONCAT(CONCAT(amount, ' ', nature) ORDER BY amount DESC"
+                                      " SEPARATOR '|') FROM op_date WHERE ledcode = ?",
+                                      {carried_code(next, party)}),
+                  QString(bills))
+            << name;
+    }
+}
+
+/// An opening bill numbered "ADVANCE" that stands on the side of its party's bills (a customer's in her
+/// debit, a supplier's in his credit, or one of no side, which stands there) is a bill like any other: the
+/// ledger holds the opening whole, so the outstanding lists it with what is set against it, as the dues list
+/// does; one on the other side is the party's money on account (guards elsewhere). Each pays or is paid
+/// against it on 10/05.
+/// - Gita, Ravi's, opens at 500 on ADVANCE of 500 in her debit, his bill, and pays 200 against it: 500,
+///   then 300, in her outstanding and his own bills of her (the outstanding gave 0 on both days).
+/// - Naren, a supplier, is owed 500 on ADVANCE in his credit and is paid 200 against it: 500, then 300.
+/// - Fay, a customer of no side, holds ADVANCE of 500 of no nature and pays 50 against it: 0, then -50 (it
+///   gave 0).
+/// - Mohan, a supplier of no side, holds ADVANCE of 500 of no nature and is paid 50 against it: 0, then -50.
+TEST(RareAccounts, AnOpeningBillNumberedAdvanceOnTheSideOfItsPartysBillsIsABillLikeAnyOther) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), 0);
+    const int ravi = books.salesman("Ravi");
+    const int gita = books.customer("Gita", {{"balmthd", "B"}, {"mr_code", ravi}});
+    const int naren = books.supplier("Naren", {{"balmthd", "B"}});
+    const int fay = books.customer("Fay", {{"balmthd", "B"}});
+    const int mohan = books.supplier("Mohan", {{"balmthd", "B"}});
+    const samples::Saved hers = books.opening_bill(gita, "ADVANCE", "2025-03-10", 500, {{"rep_code", ravi}});
+    const samples::Saved his = books.opening_bill(naren, "ADVANCE", "2025-03-10", -500);
+    const samples::Saved fays = books.opening_bill(fay, "ADVANCE", "2025-03-10", 500, {{"nature", ""}});
+    const samples::Saved mohans = books.opening_bill(mohan, "ADVANCE", "2025-03-10", -500, {{"nature", ""}});
+    db.exec("UPDATE led_dbf SET opbalnat = '' WHERE ledcode IN (?, ?)", {fay, mohan});
+    books.receipt(gita, "2025-05-10", 200).settles(hers, 200).save();
+    books.payment(naren, "2025-05-10", 200).settles(his, 200).save();
+    books.receipt(fay, "2025-05-10", 50).settles(fays, 50).save();
+    books.payment(mohan, "2025-05-10", 50).settles(mohans, 50).save();
+    const auto owes = [](const char* name, int party, bool supplier, Decimal before, Decimal after) {
+        return Owing{
+            name, party, supplier, {{"2025-05-09", before}, {"2025-05-10", after}, {"2026-03-31", after}}};
+    };
+    expect_owing_on_both_sides(company,
+                               {owes("Gita", gita, false, 500, 300), owes("Naren", naren, true, 500, 300),
+                                owes("Fay", fay, false, 0, -50), owes("Mohan", mohan, true, 0, -50)});
+    // Ravi's own bills of Gita take the bill too, in his dues list and her outstanding of his bills.
+    for (const auto& [on, owed] : {std::pair("2025-05-09", 500_d), {"2026-03-31", 300_d}})
+        expect_salesmans_bills(company.year(), ravi, gita, on, owed);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// One account on both sides of the books, bill by bill: a supplier whom we also bill and a customer whom we
+/// also buy from, each with goods brought back and sent back, our notes each way and money each way. For
+/// Wira, a supplier, and Rita, a customer, alike: bought 1,000 on 05/04, billed 400 on 06/04, 100 of the bill
+/// brought back on 20/04 and 200 of the purchase sent back on 21/04, each with its credit note that day; our
+/// credit note of 50 on 10/05 and our debit note of 30 on 11/05; the party's company's credit note of 40 on
+/// 15/05 and its debit note of 20 on 16/05; paid 300 against the purchase on 20/05 and 100 received against
+/// the bill on 25/05. The ledger, debit above 0: -1,000, -600, -700, -500, -550, -520, -480, -500, -200 and
+/// -300 from 25/05.
+TEST(RareAccounts, AnAccountOnBothSidesWithReturnsNotesAndMoneyEachWayAgrees) {
+    const AuditDays days("04/04,05/04,06/04,20/04,21/04,10/05,11/05,15/05,16/05,20/05,25/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    std::vector<Owing> owing;
+    for (const auto& [name, supplier] : {std::pair{"Wira", true}, {"Rita", false}}) {
+        const int party =
+            supplier ? books.supplier(name, {{"balmthd", "B"}}) : books.customer(name, {{"balmthd", "B"}});
+        const samples::Saved bought = books.purchase(party, "2025-04-05").line("Zinc", 10, 100).save();
+        const samples::Saved billed = books.sale(party, "2025-04-06").line("Zinc", 4, 100).save();
+        books.sale_return(party, "2025-04-20").line("Zinc", 1, 100).save();
+        books.purchase_return(party, "2025-04-21").line("Zinc", 2, 100).save();
+        books.credit_note_to(party, "2025-05-10", rebate).amount(50).save();
+        books.debit_note_to(party, "2025-05-11", rebate).amount(30).save();
+        books.credit_note_from(party, "2025-05-15", rebate).amount(40).save();
+        books.debit_note_from(party, "2025-05-16", rebate).amount(20).save();
+        books.payment(party, "2025-05-20", 300).settles(bought, 300).save();
+        books.receipt(party, "2025-05-25", 100).settles(billed, 100).save();
+        const int sign = supplier ? -1 : 1;
+        std::vector<std::pair<const char*, Decimal>> on;
+        for (const auto& [day, ledger] :
+             std::initializer_list<std::pair<const char*, int>>{{"2025-04-04", 0},
+                                                                {"2025-04-05", -1000},
+                                                                {"2025-04-06", -600},
+                                                                {"2025-04-20", -700},
+                                                                {"2025-04-21", -500},
+                                                                {"2025-05-10", -550},
+                                                                {"2025-05-11", -520},
+                                                                {"2025-05-15", -480},
+                                                                {"2025-05-16", -500},
+                                                                {"2025-05-20", -200},
+                                                                {"2025-05-25", -300},
+                                                                {"2026-03-31", -300}})
+            on.emplace_back(day, Decimal(sign * ledger));
+        owing.push_back({name, party, supplier, on});
+    }
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A party's opening bills changed in the account window after the year was carried, and the year carried
+/// again. Asha opens 2025-26 at 1,000 on OB/1 of 600 and OB/2 of 400 and pays 200 against OB/1 on 10/05/2025;
+/// Veda, a supplier, is owed 800 on OB/7 of 500 and OB/8 of 300 and is paid 100 against OB/7 on 12/05/2025.
+/// Carried, 2026-27 opens them at 800 and 700; Asha pays 300 against OB/2 on
+/// 10/04/2026 and Veda is paid 200 against OB/8 on 12/04/2026. Then the clerk drops Asha's OB/2 and enters
+/// OB/3 of 150 (her opening 750), and lowers Veda's OB/8 to 100 (his 600), and the year is carried again:
+/// 2026-27 opens Asha at 750 - 200 = 550 on OB/1 of 400 and OB/3 of 150, and her 300 stands on account (250
+/// from 10/04); Veda at 500 owed on OB/7 of 400 and OB/8 of 100, which his 200
+/// now pays beyond it (300 from 12/04).
+TEST(RareAccounts, OpeningBillsChangedInTheAccountWindowAfterTheCarryAreCarriedAgainAsTheyStand) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -200);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const samples::Saved ob1 = books.opening_bill(asha, "OB/1", "2025-02-10", 600);
+    books.opening_bill(asha, "OB/2", "2025-03-05", 400);
+    const samples::Saved ob7 = books.opening_bill(veda, "OB/7", "2025-02-12", -500);
+    books.opening_bill(veda, "OB/8", "2025-03-07", -300);
+    books.receipt(asha, "2025-05-10", 200).settles(ob1, 200).save();
+    books.payment(veda, "2025-05-12", 100).settles(ob7, 100).save();
+    expect_every_report_agrees(company);
+
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
+    const int asha2 = carried_code(next, asha);
+    const int veda2 = carried_code(next, veda);
+    const auto carried = [&](int party, const char* number, Decimal total) {
+        return samples::Saved{
+            .kind = samples::Kind::OpeningBill,
+            .key = next.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ? AND bill_no = ?",
+                                   {party, number}),
+            .total = total};
+    };
+    samples::Books next_books(next);
+    next_books.receipt(asha2, "2026-04-10", 300).settles(carried(asha2, "OB/2", 400), 300).save();
+    next_books.payment(veda2, "2026-04-12", 200).settles(carried(veda2, "OB/8", 300), 200).save();
+    const auto held = [&](Decimal asha_opens, Decimal asha_after, Decimal veda_opens, Decimal veda_after) {
+        expect_year_agrees(next);
+        const Opened opened(next);
+        const Year& year = opened.year;
+        expect_balances(year, {{"Asha", asha2, {{"2026-04-01", asha_opens}, {"2027-03-31", asha_after}}},
+                               {"Veda", veda2, {{"2026-04-01", -veda_opens}, {"2027-03-31", -veda_after}}}});
+        expect_owed(year, {{"Asha", asha2, false, "2026-04-09", asha_opens},
+                           {"Asha", asha2, false, "2027-03-31", asha_after},
+                           {"Veda", veda2, true, "2026-04-11", veda_opens},
+                           {"Veda", veda2, true, "2027-03-31", veda_after}});
+    };
+    {
+        SCOPED_TRACE("2026-27");
+        held(800, 500, 700, 500);
+    }
+
+    std::vector<masters::OpeningBill> hers = masters::read_opening_bills(db, asha);
+    ASSERT_EQ(hers.size(), 2u);
+    hers[1].amount = 0;
+    hers.push_back({0, "OB/3", day("2025-03-20"), day("2025-03-20"), 'D', 150});
+    std::vector<masters::OpeningBill> his = masters::read_opening_bills(db, veda);
+    ASSERT_EQ(his.size(), 2u);
+    his[1].amount = 100;
+    db.exec("UPDATE led_dbf SET opbal = 750 WHERE ledcode = ?", {asha});
+    db.exec("UPDATE led_dbf SET opbal = 600 WHERE ledcode = ?", {veda});
+    db.exec("UPDATE led_dbf SET opbal = 150 WHERE ledname = 'Capital'");
+    masters::store_opening_bills(db, asha, 0, hers);
+    masters::store_opening_bills(db, veda, 0, his);
+    expect_every_report_agrees(company);
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true},
+                       one_balance::with_documents);
+    {
+        SCOPED_TRACE("2026-27 carried again");
+        held(550, 250, 500, 300);
+        EXPECT_EQ(next.value<QString>(
+                      "SELECT GROUP_CONCAT(CONCAT(bill_no, ' ', amount) ORDER BY bill_no SEPARATOR '|')"
+                      " FROM op_date WHERE ledcode = ? AND bill_no LIKE 'OB/%'",
+                      {asha2}),
+                  QString("OB/1 400.00|OB/3 150.00"));
+    }
+}
+
+/// A guard: an opening bill whose nature another program stored in small letters stands on the side its
+/// letter names in every report, as the server's rule of what is set against it reads it. Asha opens at 300
+/// on OB/1 of 500 in her debit and OB/2 of 200 marked "c", and we pay her 50 against OB/2 on 10/05: 300, then
+/// 350. Veda, a supplier, is owed 300 on OB/1 of 500 and OB/2 of 200 marked
+/// "d", and pays us back 50 against OB/2: owed 300, then 350.
+TEST(RareAccounts, AnOpeningBillOfANatureInSmallLettersStandsOnTheSideItNames) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.opening_bill(asha, "OB/1", "2025-03-10", 500);
+    const samples::Saved hers = books.opening_bill(asha, "OB/2", "2025-03-11", -200, {{"nature", "c"}});
+    books.opening_bill(veda, "OB/1", "2025-03-10", -500);
+    const samples::Saved his = books.opening_bill(veda, "OB/2", "2025-03-11", 200, {{"nature", "d"}});
+    books.payment(asha, "2025-05-10", 50).settles(hers, 50).save();
+    books.receipt(veda, "2025-05-10", 50).settles(his, 50).save();
+    expect_owing_on_both_sides(
+        company,
+        {{"Asha", asha, false, {{"2025-05-09", 300_d}, {"2025-05-10", 350_d}, {"2026-03-31", 350_d}}},
+         {"Veda", veda, true, {{"2025-05-09", 300_d}, {"2025-05-10", 350_d}, {"2026-03-31", 350_d}}}});
+    one_balance::expect_the_carry_agrees(company);
 }
 
 } // namespace

@@ -449,4 +449,77 @@ TEST_F(AccountRules, APartySavedBillByBillHasItsUnsplitMoneyOnAccountWithNoCorre
     EXPECT_FALSE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
 }
 
+/// A clerk turns a bill-wise party's opening balance, which money or a purchase's own split is set against,
+/// to the other side or to nothing and saves: what the save leaves paid on every item is what the splits
+/// against it take, so the books wait for no correction. Veda, a supplier paid 300 ahead at the opening,
+/// sells us 1,000 on 05/05, the purchase setting 300 against that opening: turned to 300 owed to him, it
+/// stands in his credit beside the purchase, and the purchase and the opening are paid nothing (300 each
+/// before); set to nothing, likewise. Kiran opens owing 500 and pays 300 against it: turned to 500 in her
+/// credit, nothing is paid on it (300 before).
+TEST_F(AccountRules,
+       AnOpeningTurnedAfterMoneyOrAPurchaseWasSetAgainstItLeavesEachItemPaidByWhatItsSplitsTake) {
+    struct Case {
+        const char* turn;
+        const char* name;
+        const char* group;
+        char from, to;
+        Decimal to_amount;
+    };
+    for (const Case& c : {Case{"Veda's opening to his credit", "VEDA", "31", 'D', 'C', 300},
+                          Case{"Veda's opening to nothing", "VEDA 2", "31", 'D', 'D', 0},
+                          Case{"Kiran's opening to her credit", "KIRAN", "32", 'D', 'C', 500}}) {
+        SCOPED_TRACE(c.turn);
+        AccountEntry party = entry(c.name, c.group);
+        const bool supplier = std::string(c.group) == "31";
+        party.balmthd = 'B';
+        party.opbal = supplier ? 300 : 500;
+        party.opbalnat = c.from;
+        const int code = saved(party).ledcode;
+        const samples::Saved opening{
+            .kind = samples::Kind::OpeningBalance, .key = code, .total = party.opbal};
+        int bought = 0;
+        if (supplier)
+            bought =
+                books.purchase(code, "2025-05-05").line("Zinc", 10, 100).settles(opening, 300).save().key;
+        else
+            books.receipt(code, "2025-05-10", 300).settles(opening, 300).save();
+        ASSERT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {code}), 300_d);
+        party = load_account(session, code);
+        party.opbal = c.to_amount;
+        party.opbalnat = c.to;
+        saved(party);
+        EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {code}), 0_d);
+        if (supplier) {
+            EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought}), 0_d);
+        }
+        EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+        EXPECT_FALSE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+    }
+}
+
+/// The payment list offers a supplier's opening itself where none of his opening bills stands in his credit,
+/// and a save of his account that changes nothing of it keeps what is set against it there. Veda opens owed
+/// 600 beside OB/D of 300 that he owes us, and is paid 250 against his opening; the clerk saves his account
+/// again as it stands: 250 is still paid on the opening, where the save had put it on account.
+TEST_F(AccountRules, ASaveThatKeepsAnOpeningTheListsOfferKeepsWhatIsSetAgainstIt) {
+    AccountEntry party = entry("VEDA", "31");
+    party.balmthd = 'B';
+    party.opbal = 600;
+    party.opbalnat = 'C';
+    party.bills = {{0, "OB/D", day("2025-03-01"), day("2025-03-01"), 'D', 300}};
+    const int veda = saved(party).ledcode;
+    const samples::Saved opening{.kind = samples::Kind::OpeningBalance, .key = veda, .total = 600};
+    const auto paid = books.payment(veda, "2025-05-12", 250).settles(opening, 250).save();
+    const auto splits = [&] {
+        return db.value<QString>("SELECT GROUP_CONCAT(CONCAT(sorc_type, ' ', amount)) FROM rct_det"
+                                 " WHERE vrec_type = 'D' AND v_rec_no = ?",
+                                 {paid.key});
+    };
+    ASSERT_EQ(splits(), "L 250.00");
+    saved(load_account(session, veda));
+    EXPECT_EQ(splits(), "L 250.00");
+    EXPECT_EQ(db.value<Decimal>("SELECT ob_paid FROM led_dbf WHERE ledcode = ?", {veda}), 250_d);
+    EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+}
+
 } // namespace

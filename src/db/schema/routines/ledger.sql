@@ -498,6 +498,14 @@ CREATE FUNCTION item_side(item_kind CHAR(1), item INT) RETURNS CHAR(1) READS SQL
                           FROM return1 side_note WHERE side_note.return_no = item))
     END//
 
+-- Whether an opening bill's split against an item of kind `item_kind` stands on the bill's own side of its
+-- party's account (`item_side`; a sale debits its party, a purchase credits him): no window sets an opening
+-- bill against anything, and the ledger holds the opening and the item whole, so such a split takes nothing,
+-- as one of a sale or a purchase does; one against an item on the other side takes what it sets.
+CREATE FUNCTION opening_split_on_items_side(settler INT, item_kind CHAR(1), item INT) RETURNS BOOL READS SQL DATA
+    RETURN COALESCE(item_side('O', settler) = CASE item_kind WHEN 'S' THEN 'D' WHEN 'P' THEN 'C'
+                                                             ELSE item_side(item_kind, item) END, FALSE)//
+
 -- Whether a purchase's split against an item of kind `item_kind` stands on that item's own side of the party's
 -- account, which a purchase credits: against another purchase, or an opening, voucher line, note or return in
 -- his credit (`item_side`). It takes nothing from the item and pays nothing of the purchase: the ledger holds
@@ -555,7 +563,8 @@ END//
 -- one on its own side, where it posts its party, nor does a purchase, which credits its party, from another
 -- purchase or an opening, voucher line, note or return in his credit, whether it stands or stood live. A sale,
 -- which no window sets against anything, takes nothing from any item: the ledger holds the sale and the item
--- whole, and no reader counts a sale paid by what it set.
+-- whole, and no reader counts a sale paid by what it set. Nor does an opening bill from an item on its own side
+-- (`opening_split_on_items_side`).
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN (split_kind <> 'P' OR NOT purchase_split_on_items_side(item_kind, item)
@@ -563,6 +572,7 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
         SELECT 1 FROM purchase settling_purchase WHERE settling_purchase.pno = settler
                                                    AND settling_purchase.inv_stat = 'X')))
        AND split_kind <> 'S'
+       AND (split_kind <> 'O' OR NOT opening_split_on_items_side(settler, item_kind, item))
        AND (split_kind <> 'D' OR IF(@of_former_party IS NULL, NOT EXISTS (
         SELECT 1 FROM draft settling_draft
         WHERE settling_draft.d_rec_no = settler

@@ -38,13 +38,25 @@ void drop_opening_bills(db::Connection& db, const std::string& where, int key) {
 }
 
 /// What is paid on the party's opening, worked out afresh from the splits against it: a debit note's split
-/// takes from a bill or balance by the side it stands on, which the save may have turned.
+/// takes from a bill or balance by the side it stands on, which the save may have turned. So does a
+/// purchase's own split, which pays the purchase only while it takes: what is paid on each purchase that set
+/// anything against the opening is worked out afresh too, on both sides of the books.
 void settle_opening(db::Connection& db, int ledcode) {
     const std::vector<Decimal> settled = db.all<Decimal>(
         "SELECT " + posting::opening_settled + " FROM led_dbf item WHERE item.ledcode = ?", {ledcode});
     if (!settled.empty())
         db.exec("UPDATE led_dbf SET ob_paid = ? WHERE ledcode = ? AND ob_paid <> ?",
                 {settled.front(), ledcode, settled.front()});
+    const std::vector<int> purchases = db.all<int>(
+        "SELECT DISTINCT v_rec_no FROM rct_det WHERE vrec_type = 'P' AND (sorc_type = 'L' AND sorc_rec = ? OR"
+        " sorc_type = 'O' AND sorc_rec IN (SELECT o_rec_no FROM op_date WHERE ledcode = ?))",
+        {ledcode, ledcode});
+    if (purchases.empty())
+        return;
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + table + " item SET item.paid_amt = " + posting::purchase_settled +
+                    " WHERE item.pno IN (?) AND item.paid_amt <> " + posting::purchase_settled,
+                {db::list(purchases)});
 }
 
 } // namespace
