@@ -141,6 +141,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.insert_moves_and_conversions_again();
     run.change_purchase_lines_as_other_programs();
     run.insert_and_delete_purchase_lines_as_other_programs();
+    run.change_stock_settings_as_other_programs();
+    run.bring_goods_through_transit_as_other_programs();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
