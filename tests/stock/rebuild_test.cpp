@@ -2986,8 +2986,8 @@ TEST_F(StockRebuild, ALineLeftWithNoDrawTakesNoGoodsAheadOfAnEarlierLineDrawnAga
 //   nothing is marked.
 // - Stock kept by batch number (-1): the waiting 5 lower the item again, −5, and the stock by batch number
 //   counts C1 as received 10, sent out 15.
-// - Under it the printed price no longer counted in matching: marked, and nothing moves (C1 is of the sale's
-//   price).
+// - Under it the printed price no longer counted in matching, or sales made to ignore their batch numbers:
+//   marked, and nothing moves (C1 is of the sale's price and number, and holds nothing).
 // - Back to method 0: 0 on both sides.
 // Before any sale, or on a change of another setting, nothing is marked.
 TEST_F(StockRebuild, StockSettingsChangedByAnotherProgramAreCountedAtTheNextOpening) {
@@ -3018,6 +3018,7 @@ TEST_F(StockRebuild, StockSettingsChangedByAnotherProgramAreCountedAtTheNextOpen
         {"ac_dbf SET stk_ded_mth = 6", false, "C1|10 -|5 0|0 0|0"},
         {"ac_dbf SET stk_ded_mth = -1", true, "C1|10 -|5 0|0 -5|0 C1|10|15"},
         {"ask_field SET ask_mrp = ''", true, "C1|10 -|5 0|0 -5|0 C1|10|15"},
+        {"ac_dbf SET bat_to_qnt = 'Y'", true, "C1|10 -|5 0|0 -5|0 C1|10|15"},
         {"ac_dbf SET stk_ded_mth = 0", true, "C1|10 -|5 0|0 0|0"},
         {"ac_dbf SET dsno = dsno + 1", false, "C1|10 -|5 0|0 0|0"},
     };
