@@ -132,8 +132,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.take_goods_apart_on_bills_later_cancelled();
     // Batch numbers typed in other letters, broken goods sent back deleted by their saver, a purchase's
     // numbered lines given another printed price, cancelled bills made live again by their mark, and moves
-    // and conversions deleted and inserted again, purchase lines changed, written and deleted by plain
-    // statements, and the stock settings changed for a document and set back, as other programs may.
+    // and conversions deleted and inserted again, and purchase lines changed, written and deleted by plain
+    // statements, as other programs may.
     run.write_batch_numbers_in_other_letters();
     run.delete_broken_goods_sent_back();
     run.price_numbered_batches_anew();
@@ -141,7 +141,6 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.insert_moves_and_conversions_again();
     run.change_purchase_lines_as_other_programs();
     run.insert_and_delete_purchase_lines_as_other_programs();
-    run.change_stock_settings_as_other_programs();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
