@@ -100,6 +100,13 @@ const char* const bought_lines =
     "SELECT p_rec_no, pno, CAST(quantity AS SIGNED) AS quantity FROM purch1 WHERE pno IN (?) AND "
     "rec_type NOT IN ('O', 'T', 'G', 'J') ORDER BY p_rec_no";
 
+/// The stock settings that the triggers post by.
+struct StockSettings {
+    int stk_ded_mth = 0;
+    QString adj_est_sl_pur;
+};
+DB_ROW(StockSettings, stk_ded_mth, adj_est_sl_pur)
+
 /// A line that names a batch number, by its key.
 struct NumberedLine {
     int key = 0;
@@ -260,8 +267,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       place_move_dice_(seed + 390101), cancelled_splits_dice_(seed + 390041),
       return_side_dice_(seed + 390051), other_opening_dice_(seed + 390061),
       other_credit_shape_dice_(seed + 390071), other_line_dice_(seed + 390221),
-      changed_line_dice_(seed + 390251), raw_line_dice_(seed + 390261),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      changed_line_dice_(seed + 390251), raw_line_dice_(seed + 390261), stock_setting_dice_(seed + 390271),
+      transit_dice_(seed + 390281), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -747,6 +754,11 @@ std::string RandomRun::take_a_step() {
     if (raw_lines_ && raw_line_dice_.chance(1))
         if (std::optional<std::string> written = insert_or_delete_a_purchase_line())
             return *written;
+    if (stock_settings_ && stock_setting_dice_.chance(1))
+        return change_a_stock_setting();
+    if (transit_ && transit_dice_.chance(2))
+        if (std::optional<std::string> moved = move_a_line_through_transit())
+            return *moved;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -1125,6 +1137,47 @@ std::optional<std::string> RandomRun::insert_or_delete_a_purchase_line() {
            " by a plain insert" + corrected_as_the_next_opening(mark);
 }
 
+std::string RandomRun::change_a_stock_setting() {
+    Dice& dice = stock_setting_dice_;
+    const StockSettings was =
+        db_.first<StockSettings>("SELECT stk_ded_mth, adj_est_sl_pur FROM ac_dbf").value_or(StockSettings{});
+    std::string set;
+    if (dice.chance(40)) {
+        set = was.adj_est_sl_pur == "Y" ? "adj_est_sl_pur = ''" : "adj_est_sl_pur = 'Y'";
+    } else {
+        const int method = dice.chance(40) ? -1 : dice.between(0, 6);
+        set = "stk_ded_mth = " + std::to_string(method);
+    }
+    const std::string back = "stk_ded_mth = " + std::to_string(was.stk_ded_mth) + ", adj_est_sl_pur = '" +
+                             was.adj_est_sl_pur.toStdString() + "'";
+    // The documents of the next step are saved under the setting changed, which is then set back.
+    const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
+    db_.exec("UPDATE schema_version SET correct_stock = 0");
+    db_.exec("UPDATE ac_dbf SET " + set);
+    std::string said = "set " + set + " by a plain update" + corrected_as_the_next_opening(0) + ", then ";
+    said += save_new() + ", then set " + back + " again";
+    db_.exec("UPDATE schema_version SET correct_stock = 0");
+    db_.exec("UPDATE ac_dbf SET " + back);
+    return said + corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::move_a_line_through_transit() {
+    Dice& dice = transit_dice_;
+    const auto in_transit = db_.all<BoughtLine>(
+        "SELECT p_rec_no, pno, CAST(quantity AS SIGNED) AS quantity FROM purch1 WHERE in_transit = 'Y' AND "
+        "rec_type NOT IN ('O', 'T', 'G', 'J') ORDER BY p_rec_no");
+    const bool brings_in = !in_transit.empty() && dice.chance(60);
+    const auto lines = brings_in ? in_transit : rows_of_kept<BoughtLine>(Kind::Purchase, bought_lines);
+    if (lines.empty())
+        return std::nullopt;
+    const BoughtLine line = dice.one_of(lines);
+    const int mark = leave_to_another_program(line.pno);
+    db_.exec("UPDATE purch1 SET in_transit = ? WHERE p_rec_no = ?", {brings_in ? "" : "Y", line.p_rec_no});
+    return std::string(brings_in ? "brought in" : "put in transit") + " purchase line " +
+           std::to_string(line.p_rec_no) + " of purchase " + std::to_string(line.pno) + " by a plain update" +
+           corrected_as_the_next_opening(mark);
+}
+
 int RandomRun::leave_to_another_program(int purchase) {
     const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
     db_.exec("UPDATE schema_version SET correct_stock = 0");
@@ -1479,7 +1532,7 @@ std::string RandomRun::draw_on_another_items_batch() {
         "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
         "JOIN purch1 p ON p.p_rec_no = d.p_rec_no "
         "JOIN purch1 o ON o.item_code <> p.item_code AND o.batch = p.batch AND o.mrp = p.mrp "
-        "AND o.not_ef_stk <> 'Y' AND o.stock >= d.quantity "
+        "AND o.not_ef_stk <> 'Y' AND NOT o.in_transit <=> 'Y' AND o.stock >= d.quantity "
         "WHERE COALESCE(l.item_code, r.item_code) = p.item_code AND TRIM(p.batch) <> '' "
         "ORDER BY d.auto_id, o.p_rec_no");
     if (crossings.empty())

@@ -582,6 +582,19 @@ public:
     /// next opening does. Its own dice (`raw_line_dice_`) choose when, which and what, so that the documents
     /// are otherwise those of a run without it, but for the steps that this takes.
     void insert_and_delete_purchase_lines_as_other_programs() { raw_lines_ = true; }
+    /// From now on, now and then, changes a stock setting that the triggers post by, as another program may:
+    /// the deduction method (any of its values, by batch number among them) or whether sales on no batch
+    /// lower their items; a document is saved under it, and the setting is set back as it was. Where a
+    /// change marks the books the stock is corrected as the next opening does.
+    /// Its own dice (`stock_setting_dice_`) choose when and what, so that the documents are otherwise those
+    /// of a run without it, but for the steps that this takes.
+    void change_stock_settings_as_other_programs() { stock_settings_ = true; }
+    /// From now on, now and then, puts a kept purchase's line in transit by a plain update, or brings in one
+    /// that is in transit, as another program may; the run writes that purchase no more, and where the change
+    /// marks the books the stock is corrected as the next opening does. Its own dice (`transit_dice_`) choose
+    /// when and which, so that the documents are otherwise those of a run without it, but for the steps that
+    /// this takes.
+    void bring_goods_through_transit_as_other_programs() { transit_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -662,6 +675,10 @@ private:
     /// One change of `insert_and_delete_purchase_lines_as_other_programs`; none where the run keeps no
     /// purchase line.
     std::optional<std::string> insert_or_delete_a_purchase_line();
+    /// One change of `change_stock_settings_as_other_programs`.
+    std::string change_a_stock_setting();
+    /// One line of `bring_goods_through_transit_as_other_programs`; none where no line can go or come.
+    std::optional<std::string> move_a_line_through_transit();
     /// Leaves the kept purchase `purchase` to another program, which the run writes no more, and clears the
     /// books' mark for the stock correction, so that what the program's change marks is told from what other
     /// work left: gives the mark as it stood.
@@ -1030,9 +1047,11 @@ private:
     Dice other_credit_shape_dice_;
     /// chooses the money of `set_money_on_other_parties_lines`, its parties and the lines
     Dice other_line_dice_;
-    Dice changed_line_dice_; ///< chooses the lines of `change_purchase_lines_as_other_programs` and their
-                             ///< goods
-    Dice raw_line_dice_;     ///< chooses the lines of `insert_and_delete_purchase_lines_as_other_programs`
+    Dice changed_line_dice_;  ///< chooses the lines of `change_purchase_lines_as_other_programs` and their
+                              ///< goods
+    Dice raw_line_dice_;      ///< chooses the lines of `insert_and_delete_purchase_lines_as_other_programs`
+    Dice stock_setting_dice_; ///< chooses the changes of `change_stock_settings_as_other_programs`
+    Dice transit_dice_;       ///< chooses the lines of `bring_goods_through_transit_as_other_programs`
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1183,6 +1202,8 @@ private:
     bool other_lines_ = false;
     bool changed_lines_ = false;
     bool raw_lines_ = false;
+    bool stock_settings_ = false;
+    bool transit_ = false;
 };
 
 } // namespace samples

@@ -3,6 +3,7 @@
 #include "support/test_company.h"
 
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 namespace samples {
@@ -253,19 +254,36 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+/// The kinds of `steps` (a name and words that its step says) that a run of documents of every kind with
+/// varied goods, given more kinds by `turn_on`, takes no step of within `limit` steps.
+std::vector<std::string> kinds_not_come_about(const std::function<void(RandomRun&)>& turn_on,
+                                              const std::vector<std::pair<const char*, std::string>>& steps,
+                                              int limit) {
+    TestCompany company;
+    RandomRun run(company.db(), 1, RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.vary_goods();
+    turn_on(run);
+    std::set<std::string> done;
+    for (int step = 0; step < limit && done.size() < steps.size(); ++step) {
+        const std::string said = run.step();
+        for (const auto& [kind, words] : steps)
+            if (said.find(words) != std::string::npos)
+                done.insert(kind);
+    }
+    std::vector<std::string> missing;
+    for (const auto& [kind, words] : steps)
+        if (!done.contains(kind))
+            missing.push_back(kind);
+    return missing;
+}
+
 /// The changes that other programs make to purchase lines by plain statements come about within a bounded
 /// run, each read in what its step says, since the rows keep nothing of them: a line's quantity, free goods
 /// and goods received short changed, on the line and its twin by one statement reading their item among
 /// them, and the stock corrected after such a change as the next opening does; lines written with their
 /// twin and on side A alone, and lines removed.
 TEST(RandomKindsWritten, PurchaseLinesChangedByOtherProgramsComeAboutInABoundedRun) {
-    TestCompany company;
-    db::Connection& db = company.db();
-    RandomRun run(db, 1, RandomRun::Reach::documents);
-    run.make_every_kind();
-    run.vary_goods();
-    run.change_purchase_lines_as_other_programs();
-    run.insert_and_delete_purchase_lines_as_other_programs();
     const std::vector<std::pair<const char*, std::string>> steps{
         {"a line's quantity changed", "set quantity = "},
         {"a line given free goods", "set free = "},
@@ -277,18 +295,36 @@ TEST(RandomKindsWritten, PurchaseLinesChangedByOtherProgramsComeAboutInABoundedR
         {"a line written with its twin", " with its twin by a plain insert"},
         {"a line written on side A alone", " on side A alone by a plain insert"},
         {"a line removed", " by a plain delete, and corrected the stock"}};
-    std::set<std::string> done;
-    for (int step = 0; step < 2000 && done.size() < steps.size(); ++step) {
-        const std::string said = run.step();
-        for (const auto& [kind, words] : steps)
-            if (said.find(words) != std::string::npos)
-                done.insert(kind);
-    }
-    std::vector<std::string> missing;
-    for (const auto& [kind, words] : steps)
-        if (!done.contains(kind))
-            missing.push_back(kind);
-    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_THAT(kinds_not_come_about(
+                    [](RandomRun& run) {
+                        run.change_purchase_lines_as_other_programs();
+                        run.insert_and_delete_purchase_lines_as_other_programs();
+                    },
+                    steps, 2000),
+                testing::IsEmpty());
+}
+
+/// The changes of stock settings and the goods taken through transit that other programs make come about
+/// within a bounded run, each read in what its step says: the deduction method set to keep stock by batch
+/// number and to another method, sales on no batch made to lower their items, each set back after a
+/// document, the stock corrected after such a change as the next opening does; a purchase line put in
+/// transit and one brought in.
+TEST(RandomKindsWritten, StockSettingsAndGoodsInTransitOfOtherProgramsComeAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"stock kept by batch number", "set stk_ded_mth = -1 by a plain update"},
+        {"another deduction method", "set stk_ded_mth = 3 by a plain update"},
+        {"sales on no batch lowering their items", "set adj_est_sl_pur = 'Y' by a plain update"},
+        {"a setting changed, the stock corrected after it",
+         " by a plain update, and corrected the stock as the "},
+        {"a line put in transit", "put in transit purchase line "},
+        {"a line brought in", "brought in purchase line "}};
+    EXPECT_THAT(kinds_not_come_about(
+                    [](RandomRun& run) {
+                        run.change_stock_settings_as_other_programs();
+                        run.bring_goods_through_transit_as_other_programs();
+                    },
+                    steps, 3000),
+                testing::IsEmpty());
 }
 
 /// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000

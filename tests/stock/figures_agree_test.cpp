@@ -1376,6 +1376,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.insert_moves_and_conversions_again();
     run.change_purchase_lines_as_other_programs();
     run.insert_and_delete_purchase_lines_as_other_programs();
+    run.change_stock_settings_as_other_programs();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items

@@ -3019,5 +3019,123 @@ TEST_F(StockRebuild, AWriteOffDrawnAgainTakesTheBatchItNamesAtItsPlace) {
         }
 }
 
+// The stock settings that the triggers post by, changed by another program, mark the books for the stock
+// correction where a figure stands by the setting before, and the next opening counts every figure by the
+// setting now, on both sides. Zinc: C1 10 bought on 01/04, a sale of 15 of C1 on 02/04 draws C1's 10 and
+// waits for 5: C1 0, the item 0 on both sides, as a sale on no batch moves nothing.
+// - Sales on no batch made to lower their items (`adj_est_sl_pur` 'Y'): side A 0 − 5 = −5, side B 0.
+// - And no longer: 0 on both sides again.
+// - Another method that does not keep stock by batch number (6): every draw fits and the 5 wait still, so
+//   nothing is marked.
+// - Stock kept by batch number (-1): the waiting 5 lower the item again, −5, and the stock by batch number
+//   counts C1 as received 10, sent out 15.
+// - Under it the printed price no longer counted in matching, or sales made to ignore their batch numbers:
+//   marked, and nothing moves (C1 is of the sale's price and number, and holds nothing).
+// - Back to method 0: 0 on both sides.
+// Before any sale, or on a change of another setting, nothing is marked.
+TEST_F(StockRebuild, StockSettingsChangedByAnotherProgramAreCountedAtTheNextOpening) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0, adj_est_sl_pur = ''");
+    const int c1 = buy(zinc, "2025-04-01", 10, 20, "C1");
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    for (const char* estimates : {"'Y'", "''"})
+        db.exec(std::string("UPDATE ac_dbf SET adj_est_sl_pur = ") + estimates);
+    EXPECT_FALSE(correct_marked_stock(company.year())) << "no sale waits";
+    const int sold = sale(zinc, "2025-04-02", 15).batch("C1", "122027", 50).save().lines[0];
+    check();
+    const auto figures = [&] {
+        QStringList shown{draws(sold), left(c1), of_item(zinc)};
+        if (db.exists("SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1"))
+            shown << row("batch, rcvd_qnt, sale_qnt",
+                         "batch_stock WHERE item_code = " + std::to_string(zinc));
+        return shown.join(' ');
+    };
+    ASSERT_EQ(figures(), "C1|10 -|5 0|0 0|0");
+    struct Change {
+        const char* set;
+        bool marks;
+        const char* after;
+    };
+    const Change changes[] = {
+        {"ac_dbf SET adj_est_sl_pur = 'Y'", true, "C1|10 -|5 0|0 -5|0"},
+        {"ac_dbf SET adj_est_sl_pur = ''", true, "C1|10 -|5 0|0 0|0"},
+        {"ac_dbf SET stk_ded_mth = 6", false, "C1|10 -|5 0|0 0|0"},
+        {"ac_dbf SET stk_ded_mth = -1", true, "C1|10 -|5 0|0 -5|0 C1|10|15"},
+        {"ask_field SET ask_mrp = ''", true, "C1|10 -|5 0|0 -5|0 C1|10|15"},
+        {"ac_dbf SET bat_to_qnt = 'Y'", true, "C1|10 -|5 0|0 -5|0 C1|10|15"},
+        {"ac_dbf SET stk_ded_mth = 0", true, "C1|10 -|5 0|0 0|0"},
+        {"ac_dbf SET dsno = dsno + 1", false, "C1|10 -|5 0|0 0|0"},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.set);
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec(std::string("UPDATE ") + change.set);
+        EXPECT_EQ(correct_marked_stock(company.year()), change.marks);
+        EXPECT_EQ(figures(), change.after);
+        const samples::Figures opened = samples::stored_figures(db);
+        check();
+        EXPECT_THAT(samples::changed_figures(opened, samples::stored_figures(db)), IsEmpty());
+    }
+}
+
+// Goods in transit are not there to draw on; brought in by another program's plain clearing of the mark, they
+// are, and a line of their item that waits for goods takes them at the next opening's correction. T1 10
+// bought on 01/04 and put in transit, a sale of 4 of T1 on 05/04 waits for them: the item 10 on both sides
+// (by batch number 10 − 4 = 6 on side A, where what waits lowers it). T1 brought in: the sale draws T1's 4,
+// T1 6, the item 6 on both sides, under every method. Goods brought in while nothing waits mark nothing.
+TEST_F(StockRebuild, GoodsBroughtInFromTransitServeWhatWaitsForThem) {
+    int round = 0;
+    for (const int method : {0, 6, batch_wise_stock}) {
+        SCOPED_TRACE(method);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int item = books.item("Brass " + QString::number(++round), {{"under", maker}});
+        const int idle = books.item("Idle " + QString::number(round), {{"under", maker}});
+        const int t1 = buy(item, "2025-04-01", 10, 20, "T1");
+        const int elsewhere = buy(idle, "2025-04-01", 10, 20, "T2");
+        db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no IN (?, ?)", {t1, elsewhere});
+        const int sold = sale(item, "2025-04-05", 4).batch("T1", "122027", 50).save().lines[0];
+        check();
+        ASSERT_EQ(draws(sold) + " " + left(t1) + " " + of_item(item),
+                  method == batch_wise_stock ? "-|4 10|10 6|10" : "-|4 10|10 10|10");
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE purch1 SET in_transit = '' WHERE p_rec_no = ?", {elsewhere});
+        EXPECT_FALSE(correct_marked_stock(company.year())) << "nothing waits for the idle item";
+        db.exec("UPDATE purch1 SET in_transit = '' WHERE p_rec_no = ?", {t1});
+        EXPECT_TRUE(correct_marked_stock(company.year()));
+        EXPECT_EQ(draws(sold) + " " + left(t1) + " " + of_item(item), "T1|4 6|6 6|6");
+    }
+}
+
+// A line that another program writes onto a cancelled purchase brings nothing: holding nothing, it stands
+// as the correction counts it and marks nothing; holding stock, it marks the books, and the correction
+// empties it. Zinc: C1 10 bought on 01/04 and C2 5 on a purchase of 02/04 that is then cancelled; a line of
+// 5 written onto that purchase holding nothing leaves zinc at 10; one holding its 5 is emptied, zinc 10.
+TEST_F(StockRebuild, ALineWrittenOntoACancelledPurchaseMarksOnlyWhereItHoldsStock) {
+    buy(zinc, "2025-04-01", 10, 20, "C1");
+    const samples::Saved cancelled =
+        books.purchase(supplier, "2025-04-02").line(zinc, 5, 20).batch("C2", "122027", 50).save();
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {cancelled.key});
+    check();
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    const auto written = [&](int stock) {
+        return db.insert("purch1",
+                         {{"pno", cancelled.key},
+                          {"item_code", zinc},
+                          {"rec_type", db.value<QString>("SELECT rec_type FROM purch1 WHERE p_rec_no = ?",
+                                                         {cancelled.lines[0]})},
+                          {"batch", "C3"},
+                          {"mrp", 50},
+                          {"quantity", 5},
+                          {"boxsize", 1},
+                          {"stock", stock},
+                          {"stock1", stock}});
+    };
+    const int bare = written(0);
+    EXPECT_FALSE(correct_marked_stock(company.year()));
+    EXPECT_EQ(left(bare) + " " + of_item(zinc), "0|0 10|10");
+    const int holding = written(5);
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(left(holding) + " " + of_item(zinc), "0|0 10|10");
+}
+
 } // namespace
 } // namespace stock

@@ -236,6 +236,8 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.insert_moves_and_conversions_again();
         run.change_purchase_lines_as_other_programs();
         run.insert_and_delete_purchase_lines_as_other_programs();
+        run.change_stock_settings_as_other_programs();
+        run.bring_goods_through_transit_as_other_programs();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

@@ -248,6 +248,46 @@ CREATE PROCEDURE mark_goods_apart_from_their_batch(only_by_number BOOL)
         UPDATE schema_version SET correct_stock = 1;
     END IF//
 
+-- Whether a line of the item, of any kind, waits for goods: a draw of it on no batch that holds a quantity.
+-- Such a part is drawn again by the stock correction on what its item holds then.
+CREATE FUNCTION goods_wait_for(item INT) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM c_order3 d JOIN c_order1 l ON l.s_rec_no = d.s_rec_no
+                   WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND d.quantity <> 0 AND l.item_code = item)
+        OR EXISTS (SELECT 1 FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
+                   WHERE d.rec_type = 'R' AND d.p_rec_no = 0 AND d.quantity <> 0 AND l.item_code = item)
+        OR EXISTS (SELECT 1 FROM c_order3 d JOIN gud_tran t ON t.t_rec_no = d.s_rec_no
+                   WHERE d.rec_type = 'T' AND d.p_rec_no = 0 AND d.quantity <> 0 AND t.item_code = item)
+        OR EXISTS (SELECT 1 FROM c_order3 d JOIN conv_stk c ON c.c_rec_no = d.s_rec_no
+                   WHERE d.rec_type = 'J' AND d.p_rec_no = 0 AND d.quantity <> 0 AND c.item_code = item)//
+
+-- The stock settings that the triggers read as they post (whether sales on no batch lower their items,
+-- `adj_est_sl_pur` 'Y' or `stk_ded_mth` -1, and whether stock is kept by batch number, `stk_ded_mth` -1, where
+-- every line keeps to its number, under `bat_to_qnt` and the printed price too, and the stock by batch number
+-- is kept) hold the figures posted before a change as that change found them, where the stock correction
+-- counts every figure by the settings as they stand. No window of the program changes them once the company
+-- is made; another program's change marks the books for that correction at their next opening, where it
+-- reaches a figure: sales on no batch for whether they lower their items, any line waiting for goods once
+-- stock is no longer kept by batch number (it may take any batch now), and any batch or draw once it is.
+-- The method's other values all end in any batch of the item, so a change among them leaves every draw
+-- fitting and every line that waits waiting.
+CREATE PROCEDURE mark_stock_settings_changed(method_was INT, estimates_were CHAR(1), sales_ignored_batch CHAR(1),
+                                             method_now INT, estimates_now CHAR(1), sales_ignore_batch CHAR(1))
+BEGIN
+    DECLARE by_number_was BOOL DEFAULT method_was <=> -1;
+    DECLARE by_number_now BOOL DEFAULT method_now <=> -1;
+    IF (by_number_was OR estimates_were <=> 'Y') <> (by_number_now OR estimates_now <=> 'Y')
+       AND EXISTS (SELECT 1 FROM c_order3 WHERE rec_type = 'S' AND p_rec_no = 0 AND quantity <> 0)
+       OR by_number_was AND NOT by_number_now
+          AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = 0 AND quantity <> 0)
+       OR by_number_now AND NOT by_number_was
+          AND (EXISTS (SELECT 1 FROM purch1) OR EXISTS (SELECT 1 FROM c_order3))
+       OR by_number_now AND by_number_was
+          AND NOT (sales_ignore_batch <=> 'Y') <=> (sales_ignored_batch <=> 'Y')
+          AND EXISTS (SELECT 1 FROM c_order3 WHERE rec_type = 'S') THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF;
+END//
+
 CREATE PROCEDURE mark_goods_brought_back(document INT, batch INT, sold INT, line_kind CHAR(1), line_mark CHAR(1))
     IF @returns_stocked IS NULL AND @stock_posted IS NULL
        AND brings_back_into_its_sale(document, batch, sold, line_kind, line_mark) THEN

@@ -68,6 +68,10 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
                AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = NEW.p_rec_no) THEN
             -- Goods in transit are not there to draw on: what drew on them draws where goods stand.
             CALL mark_goods_apart_from_their_batch(FALSE);
+        ELSEIF OLD.in_transit <=> 'Y' AND NOT NEW.in_transit <=> 'Y' AND NOT is_cancelled
+               AND NOT NEW.not_ef_stk <=> 'Y' AND goods_wait_for(NEW.item_code) THEN
+            -- Goods come in from transit are there to draw on: what of their item waits for goods takes them.
+            CALL mark_goods_apart_from_their_batch(FALSE);
         END IF;
     END;
     END IF;
@@ -158,7 +162,12 @@ CREATE TRIGGER insert_purch1 AFTER INSERT ON purch1 FOR EACH ROW
        AND (NEW.stock <> 0 OR NEW.stock1 <> 0
             OR cal_purch1_qnt(NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize, NEW.short_qnt,
                               NEW.l_qnt) <> 0) THEN
-        CALL mark_goods_apart_from_their_batch(FALSE);
+        -- A line written onto a cancelled purchase brings nothing, and holding nothing it stands as the
+        -- correction counts it.
+        IF NEW.stock <> 0 OR NEW.stock1 <> 0 OR NEW.pno = 0 OR NEW.rec_type IN ('O', 'T', 'G', 'J')
+           OR NOT EXISTS (SELECT 1 FROM purchase WHERE pno = NEW.pno AND inv_stat = 'X') THEN
+            CALL mark_goods_apart_from_their_batch(FALSE);
+        END IF;
     END IF//
 
 CREATE TRIGGER insert_bpurch1 AFTER INSERT ON bpurch1 FOR EACH ROW

@@ -2,20 +2,37 @@
 DELIMITER //
 
 CREATE TRIGGER update_ask_field AFTER UPDATE ON ask_field FOR EACH ROW
+BEGIN
     IF NOT (NEW.cash_sale_in_ledger <=> 'Y') <=> (OLD.cash_sale_in_ledger <=> 'Y') THEN
         CALL move_cash_paid_bills(IF(NEW.cash_sale_in_ledger <=> 'Y', 1, -1));
-    END IF//
+    END IF;
+    -- In books kept by batch number a line keeps to its printed price only where the MRP counts: another
+    -- program's change of that leaves draws that the stock correction holds to the price, or no longer.
+    IF NOT (NEW.ask_mrp <=> 'Y') <=> (OLD.ask_mrp <=> 'Y')
+       AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) AND EXISTS (SELECT 1 FROM c_order3) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF;
+END//
 
 -- Another account named for what the running totals post to it (the company's cash, the bank's commission on
 -- payments, what notes add or take off, the VAT and CST of notes, TCS, the tax on reverse charges), which no
 -- window of the program changes once the company is made, as another program may change it: the totals hold
 -- the documents' money under the account named before, so the books are marked for the balance correction,
 -- which works them out afresh under the one named now, as every report posts them (`balances_wait`).
+-- Its stock settings, which no window changes either, mark the books for the stock correction where the
+-- figures posted by them stand otherwise than it counts them now (`mark_stock_settings_changed`).
 CREATE TRIGGER update_ac_dbf AFTER UPDATE ON ac_dbf FOR EACH ROW
+BEGIN
     IF NOT (NEW.cash_ac, NEW.bnk_com_ac, NEW.ret_ad_ls, NEW.vat_ac, NEW.cst_ac)
            <=> (OLD.cash_ac, OLD.bnk_com_ac, OLD.ret_ad_ls, OLD.vat_ac, OLD.cst_ac) THEN
         CALL balances_wait();
-    END IF//
+    END IF;
+    IF NOT (NEW.stk_ded_mth, NEW.adj_est_sl_pur <=> 'Y', NEW.bat_to_qnt <=> 'Y')
+           <=> (OLD.stk_ded_mth, OLD.adj_est_sl_pur <=> 'Y', OLD.bat_to_qnt <=> 'Y') THEN
+        CALL mark_stock_settings_changed(OLD.stk_ded_mth, OLD.adj_est_sl_pur, OLD.bat_to_qnt, NEW.stk_ded_mth,
+                                         NEW.adj_est_sl_pur, NEW.bat_to_qnt);
+    END IF;
+END//
 
 CREATE TRIGGER update_oth_setting AFTER UPDATE ON oth_setting FOR EACH ROW
     IF NOT (NEW.tcs_out_ac, NEW.tcs_in_sale_ac, NEW.tax_on_rev_charg_ac)
