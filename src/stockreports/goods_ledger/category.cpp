@@ -715,9 +715,10 @@ void get_category_rows(const Build& build, std::vector<Movement>& rows) {
     const bool most_items = holds_most_items(build);
     const SaleKeys sales = with_sales ? sale_keys(build, most_items) : SaleKeys{};
     // The draws are read on a connection of their own, which sees only what is committed; where the report's
-    // connection holds work of an open transaction, they are read on it, after the rest.
+    // connection may hold work of an open transaction, they are read on it, after the rest. A snapshot holds
+    // none: the reader, begun just after it, sees what the report sees but for work committed in between.
     db::Connection& db = build.year.db;
-    const bool apart = !db.in_transaction();
+    const bool apart = !db.may_hold_work();
     std::future<DrawnSums> draws;
     if (with_sales)
         draws = std::async(apart ? std::launch::async : std::launch::deferred, [&] {
