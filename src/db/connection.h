@@ -111,6 +111,9 @@ public:
     const Endpoint& endpoint() const { return endpoint_; }
     const QString& database() const { return database_; }
     bool in_transaction() const { return open_transactions_ > 0; }
+    /// Whether an open transaction may hold work that another connection cannot see: any but a snapshot's,
+    /// which writes nothing.
+    bool may_hold_work() const { return open_transactions_ > open_snapshots_; }
 
     /// Called after the connection was made again, which loses its named locks and session variables.
     std::function<void()> after_reconnect;
@@ -137,6 +140,7 @@ private:
     std::unique_ptr<st_mysql, void (*)(st_mysql*)> handle_;
     std::int64_t last_insert_id_ = 0;
     int open_transactions_ = 0;
+    int open_snapshots_ = 0; ///< 1 while the outermost transaction is a snapshot
 };
 
 } // namespace db

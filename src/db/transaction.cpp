@@ -28,6 +28,7 @@ Snapshot::Snapshot(Connection& db) : db_(db), is_outermost_(!db.in_transaction()
         return;
     db_.exec("START TRANSACTION WITH CONSISTENT SNAPSHOT, READ ONLY");
     ++db_.open_transactions_;
+    ++db_.open_snapshots_;
 }
 
 Snapshot::~Snapshot() {
@@ -35,6 +36,7 @@ Snapshot::~Snapshot() {
         return;
     db_.undo("ROLLBACK");
     --db_.open_transactions_;
+    --db_.open_snapshots_;
 }
 
 SessionFlag::SessionFlag(Connection& db, std::string name, bool nests) : db_(db), name_(std::move(name)) {

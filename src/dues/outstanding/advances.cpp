@@ -34,12 +34,13 @@ std::vector<AdvanceRow> unadjusted_advances(db::Connection& db) {
         {db::list(std::vector<QString>{db::group::suppliers, db::group::customers, db::group::loans})},
         [&](const Party& party) { parties[party.ledcode] = party.ledname.trimmed(); });
     std::vector<AdvanceRow> rows;
-    std::vector<posting::AdvanceSplit> advances = posting::advance_splits(db);
+    posting::SplitLookups looked_up;
+    std::vector<posting::AdvanceSplit> advances = posting::advance_splits(db, {}, &looked_up);
     // A payment or receipt whose other account is a party is on that party's account, unsplit.
     std::vector<int> codes;
     for (const auto& [ledcode, name] : parties)
         codes.push_back(ledcode);
-    std::ranges::move(posting::drafts_through(db, codes), std::back_inserter(advances));
+    std::ranges::move(posting::drafts_through(db, codes, {}, &looked_up), std::back_inserter(advances));
     for (const posting::AdvanceSplit& advance : advances) {
         if (!advance.found || advance.cancelled || !parties.contains(advance.ledcode))
             continue;

@@ -76,11 +76,13 @@ public:
 
     Outstanding run() {
         const db::Snapshot snapshot(db_);
+        // Of the purchases, nearly all of them from suppliers, only those from the run's parties count.
+        const posting::OwnBillsOnly own_purchases{.kind = ItemKind::purchase, .parties = all_codes_};
         splits_ =
             posting::settling_splits(db_,
                                      {ItemKind::sale, ItemKind::purchase, ItemKind::voucher_line,
                                       ItemKind::note, ItemKind::opening_bill, ItemKind::opening_balance},
-                                     narrowing(all_codes_), &looked_up_);
+                                     narrowing(all_codes_), &looked_up_, &own_purchases);
         posting::drop_splits_of_purchases_off_side(db_, year_.side, splits_);
         if (!all_series()) {
             put_in_their_bills_series(splits_);

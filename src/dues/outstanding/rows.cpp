@@ -247,7 +247,7 @@ Advances Advances::of(db::Connection& db, const std::vector<int>& parties, QDate
             advances.splits.push_back(std::move(advance));
     // A payment or receipt whose other account is a party stands on that party's account too, as the ledger
     // posts both of its accounts.
-    std::ranges::move(posting::drafts_through(db, parties, as_on), std::back_inserter(advances.splits));
+    std::ranges::move(posting::drafts_through(db, parties, as_on, kept), std::back_inserter(advances.splits));
     return advances;
 }
 

@@ -51,11 +51,13 @@ public:
 
     Outstanding run() {
         const db::Snapshot snapshot(db_);
+        // Of the sales, nearly all of them billed to customers, only those billed to the run's parties count.
+        const posting::OwnBillsOnly own_sales{.kind = ItemKind::sale, .parties = codes_};
         splits_ =
             posting::settling_splits(db_,
                                      {ItemKind::purchase, ItemKind::sale, ItemKind::voucher_line,
                                       ItemKind::note, ItemKind::opening_bill, ItemKind::opening_balance},
-                                     {}, &looked_up_);
+                                     {}, &looked_up_, &own_sales);
         keep_the_sides_splits();
         settled_ = posting::settled_on(splits_, reads_to_);
         for (const posting::SettlingSplit& split : splits_)
@@ -509,23 +511,27 @@ private:
     /// that the books take after the day leaves it whole until then (`settled_by_returns`), and it keeps no
     /// advance.
     std::vector<posting::SettlingSplit>
-    without_debit_notes_on_notes(std::vector<posting::SettlingSplit> splits) const {
-        std::vector<int> notes;
+    without_debit_notes_on_notes(const std::vector<posting::SettlingSplit>& splits) const {
+        const auto of_a_note = [](const posting::SettlingSplit& split) {
+            return split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C';
+        };
+        std::set<int> notes;
         for (const posting::SettlingSplit& split : splits)
-            if (split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C')
-                notes.push_back(split.v_rec_no);
-        if (notes.empty())
-            return splits;
-        const std::vector<int> debit_notes =
-            db_.all<int>("SELECT return_no FROM return1 WHERE return_no IN (?) AND salepur IN ('L', 'X') AND"
-                         " credit_nt <> 1",
-                         {db::list(notes)});
-        std::erase_if(splits, [&](const posting::SettlingSplit& split) {
-            return split.item.kind == ItemKind::note &&
-                   (split.vrec_type == 'R' || split.vrec_type == 'B' || split.vrec_type == 'C') &&
-                   std::ranges::find(debit_notes, split.v_rec_no) != debit_notes.end();
-        });
-        return splits;
+            if (split.item.kind == ItemKind::note && of_a_note(split))
+                notes.insert(split.v_rec_no);
+        std::set<int> debit_notes;
+        if (!notes.empty())
+            for (const int number : db_.all<int>(
+                     "SELECT return_no FROM return1 WHERE return_no IN (?) AND salepur IN ('L', 'X') AND"
+                     " credit_nt <> 1",
+                     {db::list(std::vector<int>(notes.begin(), notes.end()))}))
+                debit_notes.insert(number);
+        std::vector<posting::SettlingSplit> kept;
+        for (const posting::SettlingSplit& split : splits)
+            if (split.item.kind != ItemKind::note || !of_a_note(split) ||
+                !debit_notes.contains(split.v_rec_no))
+                kept.push_back(split);
+        return kept;
     }
 
     /// What a payment or note left unadjusted lowers what is owed to the supplier, and so does what it set

@@ -221,6 +221,7 @@ public:
                                          : "SELECT d_rec_no, dd_nature, paid_by, paid_to, dd_status,"
                                            " '' AS date, 0 AS ser_code, '' AS cheque, '' AS dd_no FROM draft",
                            "d_rec_no", wanted(drafts, any_draft), &StoredDraft::d_rec_no);
+        drafts_whole_ = wanted(drafts, any_draft) == nullptr;
         notes_ = rows_by_number(db,
                                 "SELECT return_no, ledcode, credit_nt, status, salepur, COALESCE(" +
                                     return_side("return1") + ", ' ') AS side, " +
@@ -248,6 +249,8 @@ public:
     }
 
     const StoredDraft* draft(int number) const { return found(drafts_, number); }
+    /// The payments and receipts, when every one of them was read.
+    const std::vector<StoredDraft>* every_draft() const { return drafts_whole_ ? &drafts_.rows : nullptr; }
 
     /// Whether a split joins its document to an item of the document's own party (`joins_own_party`): a
     /// payment's party is the account it pays, a receipt's the one it comes from, a note's its own (not the
@@ -408,6 +411,7 @@ private:
     }
 
     Numbered<StoredDraft> drafts_;
+    bool drafts_whole_ = false;
     Numbered<StoredNote> notes_;
     Numbered<StoredLine> lines_;
     /// Whether an item of this letter stands on a side of its party's account that `item_side` tells.
@@ -592,7 +596,8 @@ SplitLookups::SplitLookups() = default;
 SplitLookups::~SplitLookups() = default;
 
 std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds,
-                                           const std::vector<int>& parties, SplitLookups* kept) {
+                                           const std::vector<int>& parties, SplitLookups* kept,
+                                           const OwnBillsOnly* own_bills) {
     std::vector<std::string> letters;
     for (const ItemKind kind : kinds)
         letters.emplace_back(1, static_cast<char>(kind));
@@ -605,6 +610,25 @@ std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector
         for (const auto& [kind, of_kind] : items)
             numbers.insert(of_kind.begin(), of_kind.end());
         where.add("s.sorc_rec IN (?)", {db::list(std::vector<int>(numbers.begin(), numbers.end()))});
+    }
+    if (own_bills) {
+        // The bills billed to the parties on either side, cancelled ones too: the splits of most bills of
+        // the kind, which are other parties', are not read at all.
+        const bool sales = own_bills->kind == ItemKind::sale;
+        const std::string key = sales ? "order_no" : "pno";
+        const db::Value codes = db::list(own_bills->parties);
+        const std::vector<int> own =
+            own_bills->parties.empty()
+                ? std::vector<int>{}
+                : db.all<int>("SELECT " + key + " FROM " + (sales ? "c_order" : "purchase") +
+                                  " WHERE ledcode IN (?) UNION SELECT " + key + " FROM " +
+                                  (sales ? "bsales" : "bpurchase") + " WHERE ledcode IN (?)",
+                              {codes, codes});
+        const std::string letter(1, static_cast<char>(own_bills->kind));
+        if (own.empty())
+            where.add("s.sorc_type <> ?", {letter});
+        else
+            where.add("(s.sorc_type <> ? OR s.sorc_rec IN (?))", {letter, db::list(own)});
     }
     // Nearly every split is a payment's or a receipt's. The splits are read bare, and the drafts and the
     // owners of their items once beside them, where a join would look each of them up; the few others are
@@ -789,9 +813,10 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
         const db::Where owned = by_documents_of(parties);
         where.add(owned.sql, owned.values);
     }
+    // What a candidate sets is read with its document below, for those that stand on account.
     std::vector<BareSplit> candidates;
     db.each<BareSplit>(
-        "SELECT s.rct_rec_no, s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, s.amount,"
+        "SELECT s.rct_rec_no, s.sorc_type, s.sorc_rec, s.vrec_type, s.v_rec_no, 0 AS amount,"
         " s.sorc_type = 'A' AND s.sorc_rec = 0 AND " +
             takes_from_item("s") + " AS on_account FROM rct_det s WHERE " + where.sql,
         where.values, [&](const BareSplit& split) { candidates.push_back(split); },
@@ -805,6 +830,8 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
         looked_up = std::static_pointer_cast<const SplitParties>(kept->tables_);
     else
         looked_up = std::make_shared<const SplitParties>(db, against_items, parties.empty(), false);
+    if (kept && parties.empty() && !kept->tables_)
+        kept->tables_ = looked_up;
     const SplitParties& documents = *looked_up;
     std::vector<int> numbers;
     for (const BareSplit& split : candidates)
@@ -837,7 +864,8 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
     return advances;
 }
 
-std::vector<AdvanceSplit> drafts_through(db::Connection& db, const std::vector<int>& parties, QDate as_on) {
+std::vector<AdvanceSplit> drafts_through(db::Connection& db, const std::vector<int>& parties, QDate as_on,
+                                         const SplitLookups* kept) {
     std::vector<AdvanceSplit> drafts;
     if (parties.empty())
         return drafts;
@@ -850,8 +878,24 @@ std::vector<AdvanceSplit> drafts_through(db::Connection& db, const std::vector<i
     // `other` alone lets the server use; those of many are read whole at once, which costs less than the
     // look-ups of long lists.
     constexpr std::size_t few = 100;
-    if (parties.size() <= few)
+    const std::vector<StoredDraft>* every =
+        kept && kept->tables_ ? std::static_pointer_cast<const SplitParties>(kept->tables_)->every_draft()
+                              : nullptr;
+    if (parties.size() <= few) {
         where.add("(d.paid_by IN (?) OR d.paid_to IN (?))", {codes, codes});
+    } else if (every) {
+        // The drafts already read tell those that may be a party's on their other side, which are then read
+        // by their numbers; the full condition below still holds for each.
+        const std::set<int> codes_set(parties.begin(), parties.end());
+        std::vector<int> numbers;
+        for (const StoredDraft& draft : *every)
+            if (upper(draft.dd_status) != 'X' &&
+                codes_set.contains(upper(draft.dd_nature) == 'O' ? draft.paid_by : draft.paid_to))
+                numbers.push_back(draft.d_rec_no);
+        if (numbers.empty())
+            return drafts;
+        where.add("d.d_rec_no IN (?)", {db::list(numbers)});
+    }
     where.add("d.dd_status <> 'X' AND " + other + " IN (?) AND d.date <> ''", {codes});
     if (as_on.isValid())
         where.add("(d.date <= ? OR " + carried_draft("d") + ")", {as_on});

@@ -25,6 +25,13 @@ struct SettlingSplit {
 
 struct AdvanceSplit;
 
+/// The bills of a kind that a report's parties seldom have, such as the sales billed to suppliers: of those,
+/// the splits read are only of the parties' own bills, on either side.
+struct OwnBillsOnly {
+    ItemKind kind = ItemKind::sale; ///< a sale or a purchase
+    std::vector<int> parties;
+};
+
 /// What the readers of every party's splits looked up of their documents and of the owners of their items,
 /// kept by a report that reads both its splits and its advances in one snapshot, so that it is read once.
 class SplitLookups {
@@ -34,17 +41,20 @@ public:
 
 private:
     friend std::vector<SettlingSplit> settling_splits(db::Connection&, const std::vector<ItemKind>&,
-                                                      const std::vector<int>&, SplitLookups*);
+                                                      const std::vector<int>&, SplitLookups*,
+                                                      const OwnBillsOnly*);
     friend std::vector<AdvanceSplit> advance_splits(db::Connection&, const std::vector<int>&, SplitLookups*);
+    friend std::vector<AdvanceSplit> drafts_through(db::Connection&, const std::vector<int>&, QDate,
+                                                    const SplitLookups*);
     std::shared_ptr<const void> tables_;
 };
 
 /// Every split of items of these kinds, with its settling document: of all parties, or only of the items of
 /// `parties`, which suits a few of them. Of all parties, what it looks up is kept in `kept` for
-/// `advance_splits`.
+/// `advance_splits`. With `own_bills`, the splits of the bills of its kind are only those of its parties'.
 std::vector<SettlingSplit> settling_splits(db::Connection& db, const std::vector<ItemKind>& kinds,
-                                           const std::vector<int>& parties = {},
-                                           SplitLookups* kept = nullptr);
+                                           const std::vector<int>& parties = {}, SplitLookups* kept = nullptr,
+                                           const OwnBillsOnly* own_bills = nullptr);
 
 /// Takes out of `splits` those that a purchase not held on `side` made: on side B a purchase that was not
 /// billed sets nothing against the items there, as the side's ledgers have it. Side A holds every purchase.
@@ -84,7 +94,8 @@ struct AdvanceSplit {
 };
 
 /// Every advance, or only those of documents of `parties`, in the order in which the splits were saved. A
-/// debit note that stands open by itself keeps no advance.
+/// debit note that stands open by itself keeps no advance. Of all parties, what it looks up is kept in an
+/// empty `kept` for `drafts_through`.
 std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<int>& parties = {},
                                          SplitLookups* kept = nullptr);
 
@@ -92,8 +103,9 @@ std::vector<AdvanceSplit> advance_splits(db::Connection& db, const std::vector<i
 /// a receipt goes into, is one of `parties`, as another program may write them (a receipt of no nature paid
 /// into a party's account): each stands whole on that side of the party's account, set against nothing, as
 /// the ledger posts it, and so does a copy of one that the carry brought over into the year. `ledcode` is
-/// that party; no split holds them. Without `as_on`, whatever their date.
+/// that party; no split holds them. Without `as_on`, whatever their date. Of many parties, the drafts that
+/// `kept` holds whole tell which to read.
 std::vector<AdvanceSplit> drafts_through(db::Connection& db, const std::vector<int>& parties,
-                                         QDate as_on = {});
+                                         QDate as_on = {}, const SplitLookups* kept = nullptr);
 
 } // namespace posting

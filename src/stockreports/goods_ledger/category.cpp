@@ -615,95 +615,117 @@ std::size_t purchases_at_most(const Build& build, bool most_items) {
                  0));
 }
 
-void chk_category_sales(const Build& build, Masters& masters, bool most_items, std::future<DrawnSums>& drawn,
-                        const Keyed<DrawnBatch>& batches, const Keyed<SaleBill>& bills,
-                        InBalanceOrder& read) {
-    const DrawnSums draws = drawn.get();
-    read.expect_sales();
+/// The statement of the sale lines that the category may have, with its values.
+std::pair<std::string, db::Values> category_sale_lines_query(const Build& build, bool most_items) {
     // No view, print or sheet of these reports shows a sale's rate, discount or deal, so they are not read.
     const std::string casesize = build.units.choice == QuantityOn::Third ? "s1.casesize3" : "s1.casesize";
     db::Where where;
     only_category(build, most_items, where, "s1.item_code");
-    build.year.db.each<SaleLine>(
+    return {
         "SELECT s1.order_no AS number, s1.s_rec_no AS `key`, s1.item_code, s1.boxsize, s1.batch, s1.exp_dt, " +
             casesize +
             " AS casesize, s1.not_ef_stk, s1.quantity, s1.mrp, s1.prd_amt, s1.disc_per_amt, s1.scm_amt, "
             "s1.cst_amt, " +
             taxes_less_discount("s1") + " AS taxes_less_discount FROM bsales1 s1" +
             (where.sql.empty() ? "" : " WHERE " + where.sql),
-        where.values,
-        [&](const SaleLine& line) {
-            const ItemName* item = masters.item(line.item_code);
-            if (!item)
-                return; // an item of another category
-            const SaleBill* found = bills.find(line.number);
-            if (!found)
-                return; // a counter bill, or a bill of another branch
-            const SaleBill& bill = *found;
-            const DrawnSum& drawn = draws.of(line.key);
-            const bool loose = counts_loose(static_cast<SaleType>(bill.sale_type));
-            const Decimal in_unit = build.units.convert(drawn.drawn, masters.texts.case_size(line.casesize));
-            const Decimal quantity = (loose ? in_unit / or_one(Decimal(line.boxsize)) : in_unit).round(3);
-            if (quantity == 0)
-                return;
+        where.values};
+}
 
-            static const QString sale = "Sale", sale_number = "S.No.", estimate_number = "S.No.(E)";
-            const QString* batch_text = &line.batch;
-            const QString* expiry = &line.exp_dt;
-            const QString* maker = &item->company;
-            if (const DrawnBatch* batch =
-                    drawn.first_batch != 0 ? batches.find(drawn.first_batch) : nullptr) {
-                if (is_blank(line.batch)) {
-                    batch_text = &batch->batch;
-                    expiry = &batch->exp_dt;
-                }
-                if (!is_blank(batch->mfg_name))
-                    maker = &batch->mfg_name;
+/// The sale lines that the category may have, read whole on a connection of their own, `db`, while the rest
+/// is read on the report's, as the draws are.
+std::vector<SaleLine> category_sale_lines(const Build& build, db::Connection& db, bool most_items,
+                                          std::size_t at_most) {
+    constexpr std::size_t most_reserved = 1'500'000;
+    std::vector<SaleLine> lines;
+    lines.reserve(std::min(at_most, most_reserved));
+    const auto [sql, values] = category_sale_lines_query(build, most_items);
+    db.each<SaleLine>(
+        sql, values, [&](SaleLine& line) { lines.push_back(std::move(line)); }, db::Transfer::Text);
+    return lines;
+}
+
+/// The sale rows, from the lines read apart beforehand where there are such, else as the lines are read.
+void chk_category_sales(const Build& build, Masters& masters, bool most_items, std::future<DrawnSums>& drawn,
+                        std::future<std::vector<SaleLine>>* read_apart, const Keyed<DrawnBatch>& batches,
+                        const Keyed<SaleBill>& bills, InBalanceOrder& read) {
+    const DrawnSums draws = drawn.get();
+    read.expect_sales();
+    const auto take = [&](const SaleLine& line) {
+        const ItemName* item = masters.item(line.item_code);
+        if (!item)
+            return; // an item of another category
+        const SaleBill* found = bills.find(line.number);
+        if (!found)
+            return; // a counter bill, or a bill of another branch
+        const SaleBill& bill = *found;
+        const DrawnSum& drawn = draws.of(line.key);
+        const bool loose = counts_loose(static_cast<SaleType>(bill.sale_type));
+        const Decimal in_unit = build.units.convert(drawn.drawn, masters.texts.case_size(line.casesize));
+        const Decimal quantity = (loose ? in_unit / or_one(Decimal(line.boxsize)) : in_unit).round(3);
+        if (quantity == 0)
+            return;
+
+        static const QString sale = "Sale", sale_number = "S.No.", estimate_number = "S.No.(E)";
+        const QString* batch_text = &line.batch;
+        const QString* expiry = &line.exp_dt;
+        const QString* maker = &item->company;
+        if (const DrawnBatch* batch = drawn.first_batch != 0 ? batches.find(drawn.first_batch) : nullptr) {
+            if (is_blank(line.batch)) {
+                batch_text = &batch->batch;
+                expiry = &batch->exp_dt;
             }
-            static const QString none;
-            const PartyName* party = bill.party;
-            const bool no_batch = drawn.first_batch == 0;
-            const Decimal net = net_value(line.prd_amt, line.disc_per_amt, line.scm_amt, line.cst_amt,
-                                          line.taxes_less_discount);
-            // Made whole at once, as its fields stand, rather than filled in one by one: a large category has
-            // many.
-            read.add_sale(bill.date, nature::issue, bill.bill_val, line.key, [&] {
-                return Movement{
-                    .item_code = line.item_code,
-                    .ledname = bill.counter ? bill.name : party->ledname,
-                    .ledcode = bill.header_ledcode,
-                    .address = bill.counter ? bill.address : party->address1,
-                    .city_name = party ? party->city_name : none,
-                    .dlno = party ? party->dlno : none,
-                    .tdate = bill.date,
-                    .cancelled = bill.status == 'X',
-                    .src_rec = bill.key,
-                    .doc_no = bill.numbered                        ? bill.doc_no
-                              : no_batch || line.not_ef_stk == 'Y' ? estimate_number
-                                                                   : sale_number,
-                    .tran_nat = sale,
-                    .nature = nature::issue,
-                    .tran_type = 2,
-                    .batch = trimmed(*batch_text),
-                    .exp_dt = masters.texts.expiry(*expiry),
-                    .iss_qty = quantity,
-                    // A line drawn whole carries its whole value.
-                    .amount = drawn.drawn == line.quantity
-                                  ? net
-                                  : divided_or_zero(net * drawn.drawn, line.quantity),
-                    .p_rec_no = drawn.first_batch,
-                    .eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count()),
-                    .mrp = line.mrp,
-                    .item_name = item->item_name,
-                    .mfg_name = *maker,
-                    .doc_name = bill.doc_name,
-                    .quantity = quantity,
-                    .name_addr = bill.counter ? bill.name_addr : party->name_addr,
-                    .bill_val = bill.bill_val,
-                };
-            });
-        },
-        db::Transfer::Text);
+            if (!is_blank(batch->mfg_name))
+                maker = &batch->mfg_name;
+        }
+        static const QString none;
+        const PartyName* party = bill.party;
+        const bool no_batch = drawn.first_batch == 0;
+        const Decimal net =
+            net_value(line.prd_amt, line.disc_per_amt, line.scm_amt, line.cst_amt, line.taxes_less_discount);
+        // Made whole at once, as its fields stand, rather than filled in one by one: a large category has
+        // many.
+        read.add_sale(bill.date, nature::issue, bill.bill_val, line.key, [&] {
+            return Movement{
+                .item_code = line.item_code,
+                .ledname = bill.counter ? bill.name : party->ledname,
+                .ledcode = bill.header_ledcode,
+                .address = bill.counter ? bill.address : party->address1,
+                .city_name = party ? party->city_name : none,
+                .dlno = party ? party->dlno : none,
+                .tdate = bill.date,
+                .cancelled = bill.status == 'X',
+                .src_rec = bill.key,
+                .doc_no = bill.numbered                        ? bill.doc_no
+                          : no_batch || line.not_ef_stk == 'Y' ? estimate_number
+                                                               : sale_number,
+                .tran_nat = sale,
+                .nature = nature::issue,
+                .tran_type = 2,
+                .batch = trimmed(*batch_text),
+                .exp_dt = masters.texts.expiry(*expiry),
+                .iss_qty = quantity,
+                // A line drawn whole carries its whole value.
+                .amount =
+                    drawn.drawn == line.quantity ? net : divided_or_zero(net * drawn.drawn, line.quantity),
+                .p_rec_no = drawn.first_batch,
+                .eff_stock = line.not_ef_stk != 'Y' && (!no_batch || build.estimates_count()),
+                .mrp = line.mrp,
+                .item_name = item->item_name,
+                .mfg_name = *maker,
+                .doc_name = bill.doc_name,
+                .quantity = quantity,
+                .name_addr = bill.counter ? bill.name_addr : party->name_addr,
+                .bill_val = bill.bill_val,
+            };
+        });
+    };
+    if (read_apart) {
+        for (const SaleLine& line : read_apart->get())
+            take(line);
+        return;
+    }
+    const auto [sql, values] = category_sale_lines_query(build, most_items);
+    build.year.db.each<SaleLine>(sql, values, take, db::Transfer::Text);
 }
 
 } // namespace
@@ -715,9 +737,10 @@ void get_category_rows(const Build& build, std::vector<Movement>& rows) {
     const bool most_items = holds_most_items(build);
     const SaleKeys sales = with_sales ? sale_keys(build, most_items) : SaleKeys{};
     // The draws are read on a connection of their own, which sees only what is committed; where the report's
-    // connection holds work of an open transaction, they are read on it, after the rest.
+    // connection may hold work of an open transaction, they are read on it, after the rest. A snapshot holds
+    // none: the reader, begun just after it, sees what the report sees but for work committed in between.
     db::Connection& db = build.year.db;
-    const bool apart = !db.in_transaction();
+    const bool apart = !db.may_hold_work();
     std::future<DrawnSums> draws;
     if (with_sales)
         draws = std::async(apart ? std::launch::async : std::launch::deferred, [&] {
@@ -726,12 +749,20 @@ void get_category_rows(const Build& build, std::vector<Movement>& rows) {
             db::Connection reader(db.endpoint(), db.database());
             return category_draws(build, reader, most_items, sales.largest);
         });
+    // So are the sale lines, which the rows are then made of.
+    std::future<std::vector<SaleLine>> lines;
+    if (with_sales && apart)
+        lines = std::async(std::launch::async, [&] {
+            db::Connection reader(db.endpoint(), db.database());
+            return category_sale_lines(build, reader, most_items, static_cast<std::size_t>(sales.count));
+        });
     InBalanceOrder read(rows);
     read.expect(purchases_at_most(build, most_items), static_cast<std::size_t>(sales.count));
     Masters masters = read_masters(build);
     const Keyed<DrawnBatch> batches = chk_category_batches(build, masters, most_items, read);
     if (with_sales)
-        chk_category_sales(build, masters, most_items, draws, batches, sale_bills(build, masters), read);
+        chk_category_sales(build, masters, most_items, draws, apart ? &lines : nullptr, batches,
+                           sale_bills(build, masters), read);
     else
         read.expect_sales();
     read.finish();

@@ -82,5 +82,28 @@ TEST_F(Advances, TheWindowCountsTheRowsAndOpensADocument) {
     EXPECT_EQ(window(), nullptr);
 }
 
+/// Among many parties, a receipt paid into a party's account stands whole on that account, as the ledger
+/// posts it, found among the drafts that the list has read for its splits; a cancelled one and one of no date
+/// do not.
+TEST_F(Advances, AmongManyPartiesAReceiptPaidIntoAPartysAccountStandsOnIt) {
+    for (int party = 1; party <= 101; ++party)
+        books.customer("Party " + QString::number(party));
+    const auto bill = books.sale(asha, "2025-04-10").line("Zinc 20", 1, 100).save();
+    books.receipt(asha, "2025-04-12", 100).settles(bill, 100).save();
+    const auto into = books.receipt(veda, "2025-04-20", 250).save();
+    const auto cancelled = books.receipt(veda, "2025-04-21", 70).save();
+    const auto undated = books.receipt(veda, "2025-04-22", 30).save();
+    company.db().exec("UPDATE draft SET paid_to = ? WHERE d_rec_no IN (?)",
+                      {asha, db::list(std::vector<int>{into.key, cancelled.key, undated.key})});
+    company.db().exec("UPDATE draft SET dd_status = 'X' WHERE d_rec_no = ?", {cancelled.key});
+    company.db().exec("UPDATE draft SET date = '' WHERE d_rec_no = ?", {undated.key});
+
+    QStringList ashas;
+    for (const AdvanceRow& row : unadjusted_advances(company.db()))
+        if (row.ledcode == asha)
+            ashas << row.doc_type + "|" + row.amount.text(2) + "|" + row.document_key();
+    EXPECT_THAT(ashas, testing::ElementsAre("Cash Rcvd.|250.00|D" + QString::number(into.key)));
+}
+
 } // namespace
 } // namespace outstanding
