@@ -3917,8 +3917,11 @@ TEST(RareAccounts, OpeningBillsBesideAnOpeningOfNothingCountAsTheLedgerHoldsIt) 
 /// 300 against it on 10/05. Asha's bill has no nature and her opening is turned to her credit: -500, then
 /// -800 (her receipt now stands beside the bill, on account), the paid figure 300 -> 0. Kavi opens with no
 /// side, so OB/1 stands beside his bills and counts in no book (0, then -300), and is moved to the suppliers'
-/// group, where the bill stands in his credit: paid 300 -> 0. Lata's bill is of debit nature, so turning her
-/// opening moves nothing (-500 then -800, the bill still paid 300), a guard.
+/// group, where the bill stands in his credit: paid 300 -> 0. Mira opens at 500 in her debit, her bill's
+/// nature 'X' naming neither side, so OB/1 too stands beside her bills: moved to the suppliers' group, it
+/// stands in her credit and her receipt on account, paid 300 -> 0, while her ledger holds 500, then 200 (her
+/// opening nature did not change, and the books were left unmarked). Lata's bill is of debit nature, so
+/// turning her opening moves nothing (-500 then -800, the bill still paid 300), a guard.
 TEST(RareAccounts, AnOpeningBillOfNoNatureTurnedByAnotherProgramAgreesOnceCorrected) {
     const AuditDays days("09/05,10/05,31/03");
     struct Case {
@@ -3931,6 +3934,7 @@ TEST(RareAccounts, AnOpeningBillOfNoNatureTurnedByAnotherProgramAgreesOnceCorrec
     };
     for (const Case& c : {Case{"Asha", "", "D", "opbalnat = 'C'", true, -500, -800, 0},
                           Case{"Kavi", "", "", "org_group = '31'", true, 0, -300, 0},
+                          Case{"Mira", "X", "D", "org_group = '31'", true, 500, 200, 0},
                           Case{"Lata", "D", "D", "opbalnat = 'C'", false, -500, -800, 300}}) {
         SCOPED_TRACE(c.name);
         TestCompany company;
@@ -4000,6 +4004,73 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
             db, {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group"},
             CorrectionMark::balances);
     }
+}
+
+/// Money set against a return credited with no credit note's day: the return is not yet in the books, so the
+/// money stands on the party's account whatever its side, and from the credit note's day it settles the note
+/// where it stands on the note's other side. Each party is billed or sells us 1,000 on 05/04 and 300 of it
+/// comes or goes back on 20/04, credited (a customer's credit note reaching the accounts) with no day; money
+/// of 100 of 10/05 is set against the return; on 31/05 the credit note is given that day.
+/// - Asha, paid 100 against her return: 1,000 on 30/04, 1,100 from 10/05; from 31/05 800, the return used
+/// 100.
+/// - Bina, paying 100 against hers: 1,000, then 900; from 31/05 600 (the receipt on account, used 0).
+/// - Veda, a supplier who pays us 100 against his return: owed 1,000, then 1,100; from 31/05 800, used 100.
+/// - Wira, paid 100 against his: owed 1,000, then 900; from 31/05 600, used 0.
+TEST(RareAccounts, MoneySetAgainstAReturnCreditedWithoutItsCreditNotesDayStandsOnAccountUntilTheDay) {
+    const AuditDays days("30/04,09/05,10/05,30/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    struct Party {
+        const char* name;
+        bool supplier, pays_us;
+        Decimal used, before, after;
+        int code = 0;
+        samples::Saved back;
+    };
+    std::vector<Party> parties{{"Asha", false, false, 100_d, 1100_d, 800_d},
+                               {"Bina", false, true, 0_d, 900_d, 600_d},
+                               {"Veda", true, true, 100_d, 1100_d, 800_d},
+                               {"Wira", true, false, 0_d, 900_d, 600_d}};
+    for (Party& party : parties) {
+        const BilledAndBroughtBack made = billed_and_brought_back(books, party.name, party.supplier);
+        party.code = made.party;
+        party.back = made.back;
+        db.exec("UPDATE return1 SET credit_nt = 1, eff_ac = 'Y', cn_date = '' WHERE return_no = ?",
+                {party.back.key});
+        const samples::Saved money = party.pays_us ? books.receipt(party.code, "2025-05-10", 100).save()
+                                                   : books.payment(party.code, "2025-05-10", 100).save();
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {party.back.key, money.key});
+        ASSERT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ? AND "
+                                "sorc_type = 'R'",
+                                {money.key}),
+                  1)
+            << party.name;
+    }
+    // What the splits take from the returns, as another program leaves it to the correction.
+    stock::cor_bal(company.year());
+    const auto expect_owing = [&](const char* stage, const std::vector<const char*>& before,
+                                  const std::vector<const char*>& after) {
+        SCOPED_TRACE(stage);
+        std::vector<Owing> owing;
+        for (const Party& party : parties) {
+            Owing its{party.name, party.code, party.supplier, {}};
+            for (const char* on : before)
+                its.on.emplace_back(on, std::string_view(on) < "2025-05-10" ? 1000_d : party.before);
+            for (const char* on : after)
+                its.on.emplace_back(on, party.after);
+            owing.push_back(its);
+            EXPECT_EQ(used_by(db, party.back), party.used) << party.name;
+        }
+        expect_owing_on_both_sides(company, owing);
+        expect_every_report_agrees(company);
+    };
+    expect_owing("with no day", {"2025-04-30", "2025-05-09", "2025-05-10", "2025-05-30", "2026-03-31"}, {});
+    db.exec("UPDATE return1 SET cn_date = '20250531' WHERE return_no IN (?, ?, ?, ?)",
+            {parties[0].back.key, parties[1].back.key, parties[2].back.key, parties[3].back.key});
+    expect_owing("given its day", {"2025-04-30", "2025-05-10", "2025-05-30"}, {"2025-05-31", "2026-03-31"});
+    one_balance::expect_the_carry_agrees(company);
 }
 
 } // namespace
