@@ -335,7 +335,8 @@ public:
     /// which posts nothing. The books take the item on no day, while the ledger holds the money or the note,
     /// so what another program set so stands on account, as against a bill dated after the day. It takes
     /// from a return once the return reaches the account. A debit note keeps no advance, and stays open by
-    /// what it set there (`posting::against_an_item_off_the_books`).
+    /// what it set there (`posting::against_an_item_off_the_books`), nor does a return that reaches no
+    /// account itself, which the books hold nothing of.
     bool on_an_item_off_the_books(const BareSplit& split) const {
         const Settler settler = settler_of(split.vrec_type);
         const char item = upper(split.sorc_type);
@@ -344,7 +345,8 @@ public:
         if (settler == Settler::note) {
             const StoredNote* note = found(notes_, split.v_rec_no);
             const char kind = note ? upper(note->salepur) : ' ';
-            if (!note || upper(note->status) == 'X' || ((kind == 'L' || kind == 'X') && note->credit_nt != 1))
+            if (!note || upper(note->status) == 'X' ||
+                ((kind == 'L' || kind == 'X') && note->credit_nt != 1) || note->off_books)
                 return false;
         }
         if (item == 'V') {

@@ -4073,5 +4073,40 @@ TEST(RareAccounts, MoneySetAgainstAReturnCreditedWithoutItsCreditNotesDayStandsO
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A return that reaches no account, set by another program against another such return of its party: the
+/// books hold neither, so neither takes nor keeps anything. Asha is billed 1,000 on 05/04 and brings back
+/// 300 on 20/04 and 200 on 21/04, neither credited to her; the second is set for 100 against the first. Veda
+/// sells us 1,000 and is sent back 300 and 200 alike without his credit notes. Each owes or is owed 1,000
+/// from 05/04 to 31/03.
+TEST(RareAccounts, AReturnThatReachesNoAccountSetAgainstAnotherKeepsNoAdvance) {
+    const AuditDays days("04/04,05/04,20/04,21/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    std::vector<Owing> owing;
+    for (const bool supplier : {false, true}) {
+        const char* name = supplier ? "Veda" : "Asha";
+        const BilledAndBroughtBack made = billed_and_brought_back(books, name, supplier);
+        const samples::Saved second =
+            supplier ? books.purchase_return(made.party, "2025-04-21").line("Zinc", 2, 100).save()
+                     : books.sale_return(made.party, "2025-04-21").line("Zinc", 2, 100).save();
+        db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no IN (?, ?)",
+                {made.back.key, second.key});
+        db.insert("rct_det", {{"vrec_type", 'R'},
+                              {"v_rec_no", second.key},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", made.back.key},
+                              {"amount", 100}});
+        owing.push_back(
+            {name,
+             made.party,
+             supplier,
+             {{"2025-04-04", 0_d}, {"2025-04-05", 1000_d}, {"2025-04-21", 1000_d}, {"2026-03-31", 1000_d}}});
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
