@@ -315,11 +315,17 @@ public:
     /// Whether a split against an item stands as its document's advance: one of another party than its
     /// document's own, but a debit note's or a cancelled note's, which keeps no such advance, nor a return's
     /// that reaches no account, which the books hold nothing of, and one on its item's own side of the
-    /// party's account; a cancelled payment's or receipt's stands nowhere, as the ledger holds it at nothing.
+    /// party's account; a cancelled payment's or receipt's stands nowhere, as the ledger holds it at nothing,
+    /// nor does a voucher line's of neither side (not one a purchase made for itself), which posts nothing.
     bool stands_on_account(const BareSplit& split) const {
         if (settler_of(split.vrec_type) == Settler::draft)
             if (const StoredDraft* draft = found(drafts_, split.v_rec_no);
                 draft && upper(draft->dd_status) == 'X')
+                return false;
+        if (settler_of(split.vrec_type) == Settler::line)
+            if (const StoredLine* line = found(lines_, split.v_rec_no);
+                line && upper(line->from_other) != 'P' && upper(line->cr_dr) != 'C' &&
+                upper(line->cr_dr) != 'D')
                 return false;
         if (!joins_own_party(split)) {
             const StoredNote* note =

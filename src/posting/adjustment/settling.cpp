@@ -311,7 +311,8 @@ const KindsClauses& takes_by_kinds_clauses() {
     // side of the party's account, where no window offers it, and takes nothing; so does a purchase, which
     // credits its party, set against another purchase or an opening, voucher line, note or return in his
     // credit (`purchase_split_on_items_side`): the ledger holds both whole. A sale, which no window sets
-    // against anything, takes nothing from any item, as no reader counts it paid by what it set. Any other
+    // against anything, takes nothing from any item, as no reader counts it paid by what it set; nor does a
+    // voucher line of neither side (not one a purchase made for itself), which posts nothing. Any other
     // document's split takes what it sets, which its letter tells without a look at the notes.
     static const KindsClauses clauses{
         .purchase =
@@ -323,9 +324,11 @@ const KindsClauses& takes_by_kinds_clauses() {
         .draft = "(#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
                  " settling_draft.d_rec_no = #.v_rec_no AND (settling_draft.dd_status = 'X' OR " +
                  draft_on_items_side("settling_draft", "#") + ")))",
-        .line = "(#.vrec_type IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR NOT EXISTS (SELECT 1 FROM vouchar"
-                " settling_line WHERE settling_line.v_rec_no = #.v_rec_no AND " +
-                line_on_items_side("settling_line", "#") + "))",
+        .line =
+            "(#.vrec_type IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR NOT EXISTS (SELECT 1 FROM vouchar"
+            " settling_line WHERE settling_line.v_rec_no = #.v_rec_no AND (NOT settling_line.from_other <=> 'P'"
+            " AND NOT COALESCE(settling_line.cr_dr, '') IN ('C', 'D') OR " +
+            line_on_items_side("settling_line", "#") + ")))",
         .note =
             "(#.vrec_type NOT IN ('R', 'B', 'C') OR NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE"
             " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.salepur IN"

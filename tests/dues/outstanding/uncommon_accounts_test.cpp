@@ -4108,5 +4108,46 @@ TEST(RareAccounts, AReturnThatReachesNoAccountSetAgainstAnotherKeepsNoAdvance) {
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A voucher line that another program puts on neither side posts nothing, so what it was set against is
+/// paid nothing by it, nor does it keep an advance. Asha is billed 1,000 on 05/04; a journal of 10/05 credits
+/// her 200 against a rebate and is set against the bill. Veda sells us 1,000 and a journal of 10/05 debits
+/// him 200 against the purchase. Another program then puts both journals' lines on no side: each owes or is
+/// owed 1,000 on 09/05, 10/05 and 31/03, the bill and the purchase paid nothing at once (200 before).
+TEST(RareAccounts, AVoucherLineOfNoSideSetAgainstAnItemPaysNothingOfIt) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    std::vector<Owing> owing;
+    std::vector<int> items;
+    for (const bool supplier : {false, true}) {
+        const char* name = supplier ? "Veda" : "Asha";
+        const BilledAndBroughtBack made = billed_and_brought_back(books, name, supplier);
+        db.exec("DELETE FROM return1 WHERE return_no = ?", {made.back.key});
+        const samples::Saved journal = supplier ? books.voucher("2025-05-10")
+                                                      .credit(rebate, 200)
+                                                      .debit(made.party, 200)
+                                                      .settles(made.bill, 200)
+                                                      .save()
+                                                : books.voucher("2025-05-10")
+                                                      .debit(rebate, 200)
+                                                      .credit(made.party, 200)
+                                                      .settles(made.bill, 200)
+                                                      .save();
+        db.exec("UPDATE vouchar SET cr_dr = '' WHERE v_rec_no IN (?, ?)",
+                {journal.line(0).key, journal.line(1).key});
+        items.push_back(made.bill.key);
+        owing.push_back({name,
+                         made.party,
+                         supplier,
+                         {{"2025-05-09", 1000_d}, {"2025-05-10", 1000_d}, {"2026-03-31", 1000_d}}});
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {items[0]}), 0_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {items[1]}), 0_d);
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding

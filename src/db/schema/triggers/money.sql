@@ -191,9 +191,10 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
             IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
                 CALL let_former_party_go('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other), OLD.ledcode);
             END IF;
-        -- Turned by another program from debit to credit on the same account, or back, a line not made by a
-        -- purchase for itself (whose splits read the same on either side) takes as it now stands.
-        ELSEIF OLD.cr_dr IN ('C', 'D') AND NEW.cr_dr IN ('C', 'D') AND NOT NEW.cr_dr <=> OLD.cr_dr
+        -- Turned by another program from debit to credit on the same account, or back, or put on neither side,
+        -- where it posts nothing and its splits take nothing, or back, a line not made by a purchase for itself
+        -- (whose splits read the same on either side) takes as it now stands.
+        ELSEIF (OLD.cr_dr IN ('C', 'D') OR NEW.cr_dr IN ('C', 'D')) AND NOT NEW.cr_dr <=> OLD.cr_dr
                AND NOT (OLD.from_other <=> 'P' AND NEW.from_other <=> 'P') THEN
             CALL turn_splits_on_items('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other), OLD.ledcode);
         END IF;
