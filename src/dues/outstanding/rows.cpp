@@ -150,7 +150,8 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
     std::map<int, Decimal> used;
     db.each<UsedOpening>(
         "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN op_date o ON o.o_rec_no = s.v_rec_no"
-        " WHERE s.vrec_type = 'O' AND o.ledcode IN (?) GROUP BY s.v_rec_no",
+        " WHERE s.vrec_type = 'O' AND o.ledcode IN (?) AND " +
+            posting::takes_from_item("s") + " GROUP BY s.v_rec_no",
         {db::list(parties)}, [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });
     return used;
 }

@@ -292,7 +292,7 @@ std::string item_side(const std::string& split);
 /// The clauses of `takes_by_kinds`, one for each kind of settling document that may take nothing from its
 /// item; each holds at once for a split of any other kind.
 struct KindsClauses {
-    std::string purchase, sale, draft, line, note;
+    std::string purchase, sale, opening, draft, line, note;
 };
 
 const KindsClauses& takes_by_kinds_clauses() {
@@ -311,9 +311,17 @@ const KindsClauses& takes_by_kinds_clauses() {
     // side of the party's account, where no window offers it, and takes nothing; so does a purchase, which
     // credits its party, set against another purchase or an opening, voucher line, note or return in his
     // credit (`purchase_split_on_items_side`): the ledger holds both whole. A sale, which no window sets
-    // against anything, takes nothing from any item, as no reader counts it paid by what it set; nor does a
+    // against anything, takes nothing from any item, as no reader counts it paid by what it set; nor does an
+    // opening bill from an item on its own side of the party's account, as the ledger holds both whole, nor a
     // voucher line of neither side (not one a purchase made for itself), which posts nothing. Any other
     // document's split takes what it sets, which its letter tells without a look at the notes.
+    // The side an opening bill that set a split stands on, as `item_side` tells it of an opening bill.
+    static const std::string opening_bill_side =
+        "(SELECT " +
+        opening_side_of("COALESCE(NULLIF(TRIM(settling_bill.nature), ''), settling_owner.opbalnat)",
+                        "settling_owner") +
+        " FROM op_date settling_bill JOIN led_dbf settling_owner ON settling_owner.ledcode ="
+        " settling_bill.ledcode WHERE settling_bill.o_rec_no = #.v_rec_no)";
     static const KindsClauses clauses{
         .purchase =
             "(#.vrec_type <> 'P' OR NOT (#.sorc_type = 'P' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
@@ -321,6 +329,10 @@ const KindsClauses& takes_by_kinds_clauses() {
             " <=> 'C') AND NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
             " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))",
         .sale = "#.vrec_type <> 'S'",
+        .opening = "(#.vrec_type <> 'O' OR NOT COALESCE(#.sorc_type = 'S' AND " + opening_bill_side +
+                   " = 'D' OR #.sorc_type = 'P' AND " + opening_bill_side +
+                   " = 'C' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side("#") + " = " +
+                   opening_bill_side + ", FALSE))",
         .draft = "(#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
                  " settling_draft.d_rec_no = #.v_rec_no AND (settling_draft.dd_status = 'X' OR " +
                  draft_on_items_side("settling_draft", "#") + ")))",
@@ -355,8 +367,8 @@ const KindsClauses& takes_by_kinds_clauses() {
 /// Whether a split takes from its item by the kind of its settling document and of the item alone.
 std::string takes_by_kinds(const std::string& split) {
     const KindsClauses& clauses = takes_by_kinds_clauses();
-    static const std::string rule = clauses.purchase + " AND " + clauses.sale + " AND " + clauses.draft +
-                                    " AND " + clauses.line + " AND " + clauses.note;
+    static const std::string rule = clauses.purchase + " AND " + clauses.sale + " AND " + clauses.opening +
+                                    " AND " + clauses.draft + " AND " + clauses.line + " AND " + clauses.note;
     return with_split(rule, split);
 }
 

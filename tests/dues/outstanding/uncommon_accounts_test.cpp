@@ -4149,5 +4149,46 @@ TEST(RareAccounts, AVoucherLineOfNoSideSetAgainstAnItemPaysNothingOfIt) {
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// An opening bill that another program set against a bill or purchase of its party: the ledger holds the
+/// opening and the bill whole. Each party opens on OB/1 of 500 of 10/03/2025 and is billed, or sells us,
+/// 1,000 on 10/05; OB/1 is set for 300 against that bill or purchase. Asha opens with an advance of 500 in
+/// her credit: -500, then 500; Bina owes 500 on OB/1: 500, then 1,500. Veda is owed 500 on OB/1: 500, then
+/// 1,500; Wira was paid 500 ahead on OB/1: -500, then 500.
+TEST(RareAccounts, AnOpeningBillSetAgainstABillOrPurchaseOfItsPartyAgrees) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stockist"), "2025-04-01").line("Zinc", 20, 100).save();
+    struct Party {
+        const char* name;
+        bool supplier;
+        int opening;
+        Decimal before, after;
+    };
+    std::vector<Owing> owing;
+    for (const Party& party : {Party{"Asha", false, -500, -500, 500}, Party{"Bina", false, 500, 500, 1500},
+                               Party{"Veda", true, -500, 500, 1500}, Party{"Wira", true, 500, -500, 500}}) {
+        const int code = party.supplier ? books.supplier(party.name, {{"balmthd", "B"}})
+                                        : books.customer(party.name, {{"balmthd", "B"}});
+        const samples::Saved bill = books.opening_bill(code, "OB/1", "2025-03-10", party.opening);
+        const samples::Saved item = party.supplier
+                                        ? books.purchase(code, "2025-05-10").line("Zinc", 10, 100).save()
+                                        : books.sale(code, "2025-05-10").line("Zinc", 10, 100).save();
+        db.insert("rct_det", {{"vrec_type", 'O'},
+                              {"v_rec_no", bill.key},
+                              {"sorc_type", party.supplier ? 'P' : 'S'},
+                              {"sorc_rec", item.key},
+                              {"amount", 300}});
+        owing.push_back(
+            {party.name,
+             code,
+             party.supplier,
+             {{"2025-05-09", party.before}, {"2025-05-10", party.after}, {"2026-03-31", party.after}}});
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+}
+
 } // namespace
 } // namespace outstanding

@@ -555,8 +555,10 @@ END//
 -- one on its own side, where it posts its party, nor does a purchase, which credits its party, from another
 -- purchase or an opening, voucher line, note or return in his credit, whether it stands or stood live. A sale,
 -- which no window sets against anything, takes nothing from any item: the ledger holds the sale and the item
--- whole, and no reader counts a sale paid by what it set. Nor does a voucher line of neither side (not one
--- that a purchase made for itself), which posts nothing and so pays nothing.
+-- whole, and no reader counts a sale paid by what it set. Nor does an opening bill from an item on its own
+-- side of the party's account (`item_side`): the ledger holds the opening and the item whole. Nor does a
+-- voucher line of neither side (not one that a purchase made for itself), which posts nothing and so pays
+-- nothing.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN (split_kind <> 'P' OR NOT purchase_split_on_items_side(item_kind, item)
@@ -564,6 +566,10 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
         SELECT 1 FROM purchase settling_purchase WHERE settling_purchase.pno = settler
                                                    AND settling_purchase.inv_stat = 'X')))
        AND split_kind <> 'S'
+       AND (split_kind <> 'O' OR NOT COALESCE(item_kind = 'S' AND item_side('O', settler) = 'D'
+                                              OR item_kind = 'P' AND item_side('O', settler) = 'C'
+                                              OR item_kind IN ('O', 'L', 'V', 'R')
+                                                 AND item_side(item_kind, item) = item_side('O', settler), FALSE))
        AND (split_kind <> 'D' OR IF(@of_former_party IS NULL, NOT EXISTS (
         SELECT 1 FROM draft settling_draft
         WHERE settling_draft.d_rec_no = settler
