@@ -4190,5 +4190,45 @@ TEST(RareAccounts, AnOpeningBillSetAgainstABillOrPurchaseOfItsPartyAgrees) {
     expect_owing_on_both_sides(company, owing);
 }
 
+/// An opening bill of no nature of its own, set by another program against a bill of its party, turns with
+/// its party's opening nature, and with it what it takes: the books are marked for the correction. Bina
+/// opens at 500 in her debit on OB/1 of no nature and is billed 1,000 on 10/05; OB/1 is set for 300 against
+/// the bill, on its own side, and takes nothing: 500, then 1,500. Another program turns her opening to her
+/// credit: OB/1 is an advance that pays 300 of the bill, -500 and then 500, the bill paid 300.
+TEST(RareAccounts, AnOpeningBillSetAgainstABillTurnedByItsPartysNatureAgreesOnceCorrected) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stockist"), "2025-04-01").line("Zinc", 20, 100).save();
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const samples::Saved opening = books.opening_bill(bina, "OB/1", "2025-03-10", 500, {{"nature", ""}});
+    const samples::Saved bill = books.sale(bina, "2025-05-10").line("Zinc", 10, 100).save();
+    db.insert("rct_det", {{"vrec_type", 'O'},
+                          {"v_rec_no", opening.key},
+                          {"sorc_type", 'S'},
+                          {"sorc_rec", bill.key},
+                          {"amount", 300}});
+    stock::cor_bal(company.year());
+    const auto paid = [&] {
+        return db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key});
+    };
+    // Her opening alone stands on one side of the trial balance; the ledger and the outstanding are held.
+    const auto expect_bina = [&](Decimal before, Decimal after) {
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(year, {{"Bina", bina, {{"2025-05-09", before}, {"2025-05-10", after}}}});
+        expect_owed(
+            year, {{"Bina", bina, false, "2025-05-09", before}, {"Bina", bina, false, "2026-03-31", after}});
+    };
+    EXPECT_EQ(paid(), 0_d);
+    expect_bina(500_d, 1500_d);
+    db.exec("UPDATE led_dbf SET opbalnat = 'C' WHERE ledcode = ?", {bina});
+    EXPECT_TRUE(marked_for_correction(db));
+    correct_as_the_next_opening_does(company);
+    EXPECT_EQ(paid(), 300_d);
+    expect_bina(-500_d, 500_d);
+}
+
 } // namespace
 } // namespace outstanding

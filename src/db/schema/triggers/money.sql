@@ -145,7 +145,7 @@ END//
 --   against it from that side takes nothing from it (`split_takes_from_item`) and its paid figure falls;
 -- - another opening nature or group, which turns the side of an opening of no side and of the opening bills
 --   of no nature of their own or of one naming neither side (`item_side`), and with it what the money set
---   against them takes.
+--   against them takes, and what such a bill set against other items takes.
 CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
     IF NOT (NEW.balmthd, NEW.org_group, NEW.address1, NEW.opbal, NEW.opbalnat)
            <=> (OLD.balmthd, OLD.org_group, OLD.address1, OLD.opbal, OLD.opbalnat)
@@ -166,7 +166,9 @@ CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
                   <=> (OLD.opbal <=> 0, UPPER(OLD.opbalnat), opening_of_no_side(OLD.opbalnat, OLD.org_group))
               AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = NEW.ledcode)
            OR (NOT NEW.opbalnat <=> OLD.opbalnat OR NOT (TRIM(NEW.org_group) = '31') <=> (TRIM(OLD.org_group) = '31'))
-              AND EXISTS (SELECT 1 FROM op_date o JOIN rct_det s ON s.sorc_type = 'O' AND s.sorc_rec = o.o_rec_no
+              AND EXISTS (SELECT 1 FROM op_date o
+                          JOIN rct_det s ON s.sorc_type = 'O' AND s.sorc_rec = o.o_rec_no
+                                         OR s.vrec_type = 'O' AND s.v_rec_no = o.o_rec_no AND s.sorc_type <> 'A'
                           WHERE o.ledcode = NEW.ledcode
                             AND NOT opening_of_no_side(COALESCE(NULLIF(TRIM(o.nature), ''), NEW.opbalnat), NEW.org_group)
                                 <=> opening_of_no_side(COALESCE(NULLIF(TRIM(o.nature), ''), OLD.opbalnat), OLD.org_group)) THEN
