@@ -5034,3 +5034,89 @@ TEST_F(Upgrade, PurchasesPaidApartFromTheirSplitsAgainstTurnedOpeningsAreMarkedF
     }
     EXPECT_EQ(marked_after_step(), 0);
 }
+
+/// Books holding a split of a voucher line on neither side of its account against an item are corrected once
+/// at their next opening, since such a line posts nothing and its split now takes nothing. A line of no side
+/// or of the letter 'X' set against a bill marks; a credit line, a debit line in a small letter, a line of no
+/// side that a purchase made for itself, one whose split stands as its advance and a payment of the same
+/// number mark nothing. The step changes no row.
+TEST_F(Upgrade, VoucherLinesOfNoSideSetAgainstItemsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("voucher_lines_of_no_side_set_against_items", "correct_balances");
+    };
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    const int sale = db.insert("c_order", {{"ledcode", asha}, {"total", 400}});
+    struct Case {
+        const char* what;
+        const char* cr_dr;
+        const char* from_other;
+        char letter;
+        char item;
+        int marked;
+    };
+    const std::array cases{Case{"of no side", "", "", 'V', 'S', 1},
+                           Case{"of the letter X", "X", "", 'V', 'S', 1},
+                           Case{"a credit line", "C", "", 'V', 'S', 0},
+                           Case{"a debit line in a small letter", "d", "", 'V', 'S', 0},
+                           Case{"made by a purchase for itself", "", "P", 'V', 'S', 0},
+                           Case{"kept as its advance", "", "", 'V', 'A', 0},
+                           Case{"a payment of the same number", "", "", 'D', 'S', 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int line = db.insert(
+            "vouchar",
+            {{"ledcode", asha}, {"cr_dr", each.cr_dr}, {"from_other", each.from_other}, {"amount", 100}});
+        db.insert("rct_det", {{"vrec_type", each.letter},
+                              {"v_rec_no", line},
+                              {"sorc_type", each.item},
+                              {"sorc_rec", each.item == 'A' ? 0 : sale},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec("DELETE FROM vouchar");
+    }
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM c_order"), 1);
+}
+
+/// Books holding an opening bill set against an item on its own side of the party's account are corrected
+/// once at their next opening, since such a split now takes nothing. A debit opening bill against a bill
+/// sold to its party, one of no nature of a supplier's credit opening against his purchase, and one against
+/// a note mark; a credit opening bill (an advance) against a bill, a debit one against a purchase and its
+/// advance mark nothing. The step changes no row.
+TEST_F(Upgrade, OpeningBillsSetAgainstTheirOwnSideAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("opening_bills_set_against_their_own_side", "correct_balances");
+    };
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}, {"opbalnat", "D"}});
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"opbalnat", "C"}, {"org_group", "31"}});
+    struct Case {
+        const char* what;
+        int party;
+        const char* nature;
+        char item;
+        int marked;
+    };
+    const std::array cases{Case{"a debit bill against a bill", asha, "D", 'S', 1},
+                           Case{"of no nature against his purchase", veda, "", 'P', 1},
+                           Case{"against a note", asha, "C", 'R', 1},
+                           Case{"an advance against a bill", asha, "C", 'S', 0},
+                           Case{"a debit bill against a purchase", veda, "D", 'P', 0},
+                           Case{"its advance", asha, "D", 'A', 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int bill = db.insert(
+            "op_date",
+            {{"ledcode", each.party}, {"bill_no", "OB/1"}, {"amount", 500}, {"nature", each.nature}});
+        db.insert("rct_det", {{"vrec_type", 'O'},
+                              {"v_rec_no", bill},
+                              {"sorc_type", each.item},
+                              {"sorc_rec", each.item == 'A' ? 0 : 7},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec("DELETE FROM op_date");
+    }
+}

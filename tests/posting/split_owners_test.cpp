@@ -59,7 +59,8 @@ INSERT INTO vouchar (v_rec_no, vno, date, ledcode, cr_dr, amount, from_other) VA
     (61, 2, '20250515', 601, 'C', 100, ''), (62, 3, '20250515', 601, 'D', 100, ''),
     (63, 4, '20250515', 602, 'D', 100, ''), (64, 5, '20250515', 602, 'C', 100, ''),
     (65, 6, '20250515', 602, 'C', 100, 'P'), (66, 7, '20250515', 604, 'c', 100, ''),
-    (67, 8, '20250515', 0, 'C', 100, ''), (68, 9, '20250515', 603, 'D', 100, '');
+    (67, 8, '20250515', 0, 'C', 100, ''), (68, 9, '20250515', 603, 'D', 100, ''),
+    (89, 11, '20250515', 601, '', 100, '');
 INSERT INTO draft (d_rec_no, dd_nature, paid_by, paid_to, date, dd_status) VALUES
     (40, 'O', 650, 601, '20250320', ''), (41, 'I', 601, 650, '20250520', ''), (42, 'O', 650, 601, '20250520', ''),
     (43, 'O', 650, 602, '20250520', ''), (44, 'I', 602, 650, '20250520', ''), (45, 'I', 601, 650, '20250520', 'X'),
@@ -73,7 +74,7 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
             {'D', 38}, {'D', 39}, {'D', 40}, {'D', 41}, {'D', 42}, {'D', 43}, {'D', 44}, {'D', 45},
             {'D', 46}, {'D', 48}, {'D', 49}, {'D', 99}, {'R', 51}, {'R', 52}, {'C', 53}, {'R', 54},
             {'B', 55}, {'R', 56}, {'R', 58}, {'R', 59}, {'R', 60}, {'R', 98}, {'V', 61}, {'V', 62},
-            {'V', 63}, {'V', 64}, {'V', 65}, {'J', 66}, {'V', 67}, {'V', 68}, {'V', 97}};
+            {'V', 63}, {'V', 64}, {'V', 65}, {'J', 66}, {'V', 67}, {'V', 68}, {'V', 89}, {'V', 97}};
         const std::vector<std::pair<char, int>> items = {
             {'S', 11},   {'S', 12},   {'S', 13},     {'S', 14}, {'S', 15}, {'S', 16},   {'S', 19},
             {'P', 21},   {'P', 22},   {'P', 23},     {'P', 24}, {'O', 31}, {'O', 32},   {'O', 33},
@@ -111,7 +112,7 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
     /// by a payment, receipt, note or voucher line, of another party than its document's own or on its item's
     /// own side of the party's account (but for a debit note or a cancelled note, which keep no such advance,
     /// a return that reaches no account or whose credit note has no day, which the books hold nothing of,
-    /// and a cancelled payment or receipt, which stands nowhere).
+    /// and a cancelled payment or receipt or a voucher line of neither side, which stands nowhere).
     QStringList on_account_by_the_server(const std::string& of_party = {}) {
         const std::string off_the_books = "n.salepur IN ('S', 'C', 'P', 'M') AND (return_side(n.salepur, "
                                           "n.credit_nt, n.eff_ac, n.with_bill) IS NULL OR n.cn_date = '')";
@@ -121,7 +122,9 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
             "split_takes_from_item(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec) AND " +
             stored_settler +
             " OR s.sorc_type IN ('S', 'P', 'O', 'L', 'V', 'R') AND s.vrec_type NOT IN ('P', 'S', 'O') AND NOT EXISTS ("
-            "SELECT 1 FROM draft d WHERE s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status = 'X') AND ("
+            "SELECT 1 FROM draft d WHERE s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status = 'X') AND "
+            "NOT EXISTS (SELECT 1 FROM vouchar w WHERE s.vrec_type NOT IN ('R', 'B', 'C', 'D') AND w.v_rec_no = "
+            "s.v_rec_no AND NOT w.from_other <=> 'P' AND NOT w.cr_dr IN ('C', 'D')) AND ("
             "NOT split_joins_own_party(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec) AND NOT EXISTS ("
             "SELECT 1 FROM return1 n WHERE s.vrec_type IN ('R', 'B', 'C') AND n.return_no = s.v_rec_no"
             " AND (n.credit_nt <> 1 OR n.status = 'X' OR " +
@@ -261,6 +264,8 @@ TEST_F(SplitOwners, EachDocumentTakesOffItsItemsWhatItsSplitsTookWhenAnotherProg
         "UPDATE draft SET dd_status = 'X' WHERE d_rec_no = 42",
         "UPDATE vouchar SET cr_dr = 'D' WHERE v_rec_no = 61",
         "UPDATE vouchar SET cr_dr = 'C' WHERE v_rec_no = 63",
+        "UPDATE vouchar SET cr_dr = '' WHERE v_rec_no = 62",
+        "UPDATE vouchar SET cr_dr = 'C' WHERE v_rec_no = 89",
         "UPDATE vouchar SET ledcode = 603 WHERE v_rec_no = 62",
         "UPDATE vouchar SET ledcode = 603 WHERE v_rec_no = 64",
         "UPDATE return1 SET ledcode = 604 WHERE return_no = 51",

@@ -109,8 +109,9 @@ void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row);
 /// What the splits counted by a day set against an item; 0 for none.
 Decimal settled_of(const std::map<posting::ItemKey, Decimal>& settled, posting::ItemKind kind, int number);
 
-/// What the opening items of some parties set against other items as settling documents, advances included,
-/// by the item's number. An opening item's splits count whatever their date.
+/// What the opening items of some parties set against other items as settling documents and take from them
+/// (`posting::takes_from_item`), advances included, by the item's number. An opening item's splits count
+/// whatever their date.
 std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties);
 
 /// What the returns and notes of some parties set against items as settling documents, advances included,

@@ -318,11 +318,17 @@ public:
     /// Whether a split against an item stands as its document's advance: one of another party than its
     /// document's own, but a debit note's or a cancelled note's, which keeps no such advance, nor a return's
     /// that reaches no account, which the books hold nothing of, and one on its item's own side of the
-    /// party's account; a cancelled payment's or receipt's stands nowhere, as the ledger holds it at nothing.
+    /// party's account; a cancelled payment's or receipt's stands nowhere, as the ledger holds it at nothing,
+    /// nor does a voucher line's of neither side (not one a purchase made for itself), which posts nothing.
     bool stands_on_account(const BareSplit& split) const {
         if (settler_of(split.vrec_type) == Settler::draft)
             if (const StoredDraft* draft = found(drafts_, split.v_rec_no);
                 draft && upper(draft->dd_status) == 'X')
+                return false;
+        if (settler_of(split.vrec_type) == Settler::line)
+            if (const StoredLine* line = found(lines_, split.v_rec_no);
+                line && upper(line->from_other) != 'P' && upper(line->cr_dr) != 'C' &&
+                upper(line->cr_dr) != 'D')
                 return false;
         if (!joins_own_party(split)) {
             const StoredNote* note =
@@ -338,7 +344,8 @@ public:
     /// which posts nothing. The books take the item on no day, while the ledger holds the money or the note,
     /// so what another program set so stands on account, as against a bill dated after the day. It takes
     /// from a return once the return reaches the account. A debit note keeps no advance, and stays open by
-    /// what it set there (`posting::against_an_item_off_the_books`).
+    /// what it set there (`posting::against_an_item_off_the_books`), nor does a return that reaches no
+    /// account itself, which the books hold nothing of.
     bool on_an_item_off_the_books(const BareSplit& split) const {
         const Settler settler = settler_of(split.vrec_type);
         const char item = upper(split.sorc_type);
@@ -347,7 +354,8 @@ public:
         if (settler == Settler::note) {
             const StoredNote* note = found(notes_, split.v_rec_no);
             const char kind = note ? upper(note->salepur) : ' ';
-            if (!note || upper(note->status) == 'X' || ((kind == 'L' || kind == 'X') && note->credit_nt != 1))
+            if (!note || upper(note->status) == 'X' ||
+                ((kind == 'L' || kind == 'X') && note->credit_nt != 1) || note->off_books)
                 return false;
         }
         if (item == 'V') {

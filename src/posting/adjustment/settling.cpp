@@ -313,8 +313,10 @@ const KindsClauses& takes_by_kinds_clauses() {
     // credit (`purchase_split_on_items_side`): the ledger holds both whole. A sale, which no window sets
     // against anything, takes nothing from any item, as no reader counts it paid by what it set; nor does an
     // opening bill, which no window sets against anything either, from an item on its own side of its party's
-    // account (a sale in his debit, a purchase in his credit, any other item where `item_side` puts it). Any
-    // other document's split takes what it sets, which its letter tells without a look at the notes.
+    // account (a sale in his debit, a purchase in his credit, any other item where `item_side` puts it), as the
+    // ledger holds both whole, nor a voucher line of neither side (not one a purchase made for itself), which
+    // posts nothing. Any other document's split takes what it sets, which its letter tells without a look at
+    // the notes.
     static const KindsClauses clauses{
         .purchase =
             "(#.vrec_type <> 'P' OR NOT (#.sorc_type = 'P' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
@@ -333,9 +335,11 @@ const KindsClauses& takes_by_kinds_clauses() {
         .draft = "(#.vrec_type <> 'D' OR NOT EXISTS (SELECT 1 FROM draft settling_draft WHERE"
                  " settling_draft.d_rec_no = #.v_rec_no AND (settling_draft.dd_status = 'X' OR " +
                  draft_on_items_side("settling_draft", "#") + ")))",
-        .line = "(#.vrec_type IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR NOT EXISTS (SELECT 1 FROM vouchar"
-                " settling_line WHERE settling_line.v_rec_no = #.v_rec_no AND " +
-                line_on_items_side("settling_line", "#") + "))",
+        .line =
+            "(#.vrec_type IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR NOT EXISTS (SELECT 1 FROM vouchar"
+            " settling_line WHERE settling_line.v_rec_no = #.v_rec_no AND (NOT settling_line.from_other <=> 'P'"
+            " AND NOT COALESCE(settling_line.cr_dr, '') IN ('C', 'D') OR " +
+            line_on_items_side("settling_line", "#") + ")))",
         .note =
             "(#.vrec_type NOT IN ('R', 'B', 'C') OR NOT EXISTS (SELECT 1 FROM return1 settling_note WHERE"
             " settling_note.return_no = #.v_rec_no AND (settling_note.status = 'X' OR settling_note.salepur IN"

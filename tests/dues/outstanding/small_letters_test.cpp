@@ -122,5 +122,32 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+/// A guard: opening bills in their party's credit stored in small letters read as in capitals in every
+/// reader of their nature. Asha, a customer, opens with an advance of 500 on OB/1 and pays 200 on 10/05
+/// against OB/2, a debit bill of 300: -500 + 300 - 200 = -400. Veda, a supplier, opens owed 700 on OB/1 of
+/// 700 and is paid 250 against it on 12/05: 450. Her opening and both bills' natures are stored as 'c' and
+/// 'd', his as 'c'.
+TEST(SmallLetters, OpeningBillsInTheirPartysCreditInSmallLettersAreReadAsInCapitals) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.opening_bill(asha, "OB/1", "2025-03-10", -500);
+    const samples::Saved debit = books.opening_bill(asha, "OB/2", "2025-03-12", 300);
+    const samples::Saved owed = books.opening_bill(veda, "OB/1", "2025-03-10", -700);
+    books.receipt(asha, "2025-05-10", 200).settles(debit, 200).save();
+    books.payment(veda, "2025-05-12", 250).settles(owed, 250).save();
+    db::Connection& db = company.db();
+    db.exec("UPDATE led_dbf SET opbalnat = LOWER(opbalnat) WHERE ledcode IN (?, ?)", {asha, veda});
+    db.exec("UPDATE op_date SET nature = LOWER(nature)");
+    ASSERT_EQ(db.value<QString>("SELECT GROUP_CONCAT(DISTINCT BINARY nature ORDER BY nature) FROM op_date"),
+              "c,d");
+    const Year year = company.year();
+    one_balance::expect_closings(year, {{asha, -400}, {veda, -450}});
+    EXPECT_EQ(one_balance::owed_on(year, asha, false), Decimal(-400));
+    EXPECT_EQ(one_balance::owed_on(year, veda, true), Decimal(450));
+    one_balance::expect_every_report_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding

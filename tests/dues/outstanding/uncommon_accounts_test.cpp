@@ -3924,8 +3924,11 @@ TEST(RareAccounts, OpeningBillsBesideAnOpeningOfNothingCountAsTheLedgerHoldsIt) 
 /// 300 against it on 10/05. Asha's bill has no nature and her opening is turned to her credit: -500, then
 /// -800 (her receipt now stands beside the bill, on account), the paid figure 300 -> 0. Kavi opens with no
 /// side, so OB/1 stands beside his bills and counts in no book (0, then -300), and is moved to the suppliers'
-/// group, where the bill stands in his credit: paid 300 -> 0. Lata's bill is of debit nature, so turning her
-/// opening moves nothing (-500 then -800, the bill still paid 300), a guard.
+/// group, where the bill stands in his credit: paid 300 -> 0. Mira opens at 500 in her debit, her bill's
+/// nature 'X' naming neither side, so OB/1 too stands beside her bills: moved to the suppliers' group, it
+/// stands in her credit and her receipt on account, paid 300 -> 0, while her ledger holds 500, then 200 (her
+/// opening nature did not change, and the books were left unmarked). Lata's bill is of debit nature, so
+/// turning her opening moves nothing (-500 then -800, the bill still paid 300), a guard.
 TEST(RareAccounts, AnOpeningBillOfNoNatureTurnedByAnotherProgramAgreesOnceCorrected) {
     const AuditDays days("09/05,10/05,31/03");
     struct Case {
@@ -3938,6 +3941,7 @@ TEST(RareAccounts, AnOpeningBillOfNoNatureTurnedByAnotherProgramAgreesOnceCorrec
     };
     for (const Case& c : {Case{"Asha", "", "D", "opbalnat = 'C'", true, -500, -800, 0},
                           Case{"Kavi", "", "", "org_group = '31'", true, 0, -300, 0},
+                          Case{"Mira", "X", "D", "org_group = '31'", true, 500, 200, 0},
                           Case{"Lata", "D", "D", "opbalnat = 'C'", false, -500, -800, 300}}) {
         SCOPED_TRACE(c.name);
         TestCompany company;
@@ -4328,6 +4332,230 @@ TEST(RareAccounts, AnOpeningBillOfANatureInSmallLettersStandsOnTheSideItNames) {
         {{"Asha", asha, false, {{"2025-05-09", 300_d}, {"2025-05-10", 350_d}, {"2026-03-31", 350_d}}},
          {"Veda", veda, true, {{"2025-05-09", 300_d}, {"2025-05-10", 350_d}, {"2026-03-31", 350_d}}}});
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// Money set against a return credited with no credit note's day: the return is not yet in the books, so the
+/// money stands on the party's account whatever its side, and from the credit note's day it settles the note
+/// where it stands on the note's other side. Each party is billed or sells us 1,000 on 05/04 and 300 of it
+/// comes or goes back on 20/04, credited (a customer's credit note reaching the accounts) with no day; money
+/// of 100 of 10/05 is set against the return; on 31/05 the credit note is given that day.
+/// - Asha, paid 100 against her return: 1,000 on 30/04, 1,100 from 10/05; from 31/05 800, the return used
+/// 100.
+/// - Bina, paying 100 against hers: 1,000, then 900; from 31/05 600 (the receipt on account, used 0).
+/// - Veda, a supplier who pays us 100 against his return: owed 1,000, then 1,100; from 31/05 800, used 100.
+/// - Wira, paid 100 against his: owed 1,000, then 900; from 31/05 600, used 0.
+TEST(RareAccounts, MoneySetAgainstAReturnCreditedWithoutItsCreditNotesDayStandsOnAccountUntilTheDay) {
+    const AuditDays days("30/04,09/05,10/05,30/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    struct Party {
+        const char* name;
+        bool supplier, pays_us;
+        Decimal used, before, after;
+        int code = 0;
+        samples::Saved back;
+    };
+    std::vector<Party> parties{{"Asha", false, false, 100_d, 1100_d, 800_d},
+                               {"Bina", false, true, 0_d, 900_d, 600_d},
+                               {"Veda", true, true, 100_d, 1100_d, 800_d},
+                               {"Wira", true, false, 0_d, 900_d, 600_d}};
+    for (Party& party : parties) {
+        const BilledAndBroughtBack made = billed_and_brought_back(books, party.name, party.supplier);
+        party.code = made.party;
+        party.back = made.back;
+        db.exec("UPDATE return1 SET credit_nt = 1, eff_ac = 'Y', cn_date = '' WHERE return_no = ?",
+                {party.back.key});
+        const samples::Saved money = party.pays_us ? books.receipt(party.code, "2025-05-10", 100).save()
+                                                   : books.payment(party.code, "2025-05-10", 100).save();
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {party.back.key, money.key});
+        ASSERT_EQ(db.value<int>("SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ? AND "
+                                "sorc_type = 'R'",
+                                {money.key}),
+                  1)
+            << party.name;
+    }
+    // What the splits take from the returns, as another program leaves it to the correction.
+    stock::cor_bal(company.year());
+    const auto expect_owing = [&](const char* stage, const std::vector<const char*>& before,
+                                  const std::vector<const char*>& after) {
+        SCOPED_TRACE(stage);
+        std::vector<Owing> owing;
+        for (const Party& party : parties) {
+            Owing its{party.name, party.code, party.supplier, {}};
+            for (const char* on : before)
+                its.on.emplace_back(on, std::string_view(on) < "2025-05-10" ? 1000_d : party.before);
+            for (const char* on : after)
+                its.on.emplace_back(on, party.after);
+            owing.push_back(its);
+            EXPECT_EQ(used_by(db, party.back), party.used) << party.name;
+        }
+        expect_owing_on_both_sides(company, owing);
+        expect_every_report_agrees(company);
+    };
+    expect_owing("with no day", {"2025-04-30", "2025-05-09", "2025-05-10", "2025-05-30", "2026-03-31"}, {});
+    db.exec("UPDATE return1 SET cn_date = '20250531' WHERE return_no IN (?, ?, ?, ?)",
+            {parties[0].back.key, parties[1].back.key, parties[2].back.key, parties[3].back.key});
+    expect_owing("given its day", {"2025-04-30", "2025-05-10", "2025-05-30"}, {"2025-05-31", "2026-03-31"});
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A return that reaches no account, set by another program against another such return of its party: the
+/// books hold neither, so neither takes nor keeps anything. Asha is billed 1,000 on 05/04 and brings back
+/// 300 on 20/04 and 200 on 21/04, neither credited to her; the second is set for 100 against the first. Veda
+/// sells us 1,000 and is sent back 300 and 200 alike without his credit notes. Each owes or is owed 1,000
+/// from 05/04 to 31/03.
+TEST(RareAccounts, AReturnThatReachesNoAccountSetAgainstAnotherKeepsNoAdvance) {
+    const AuditDays days("04/04,05/04,20/04,21/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    std::vector<Owing> owing;
+    for (const bool supplier : {false, true}) {
+        const char* name = supplier ? "Veda" : "Asha";
+        const BilledAndBroughtBack made = billed_and_brought_back(books, name, supplier);
+        const samples::Saved second =
+            supplier ? books.purchase_return(made.party, "2025-04-21").line("Zinc", 2, 100).save()
+                     : books.sale_return(made.party, "2025-04-21").line("Zinc", 2, 100).save();
+        db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no IN (?, ?)",
+                {made.back.key, second.key});
+        db.insert("rct_det", {{"vrec_type", 'R'},
+                              {"v_rec_no", second.key},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", made.back.key},
+                              {"amount", 100}});
+        owing.push_back(
+            {name,
+             made.party,
+             supplier,
+             {{"2025-04-04", 0_d}, {"2025-04-05", 1000_d}, {"2025-04-21", 1000_d}, {"2026-03-31", 1000_d}}});
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A voucher line that another program puts on neither side posts nothing, so what it was set against is
+/// paid nothing by it, nor does it keep an advance. Asha is billed 1,000 on 05/04; a journal of 10/05 credits
+/// her 200 against a rebate and is set against the bill. Veda sells us 1,000 and a journal of 10/05 debits
+/// him 200 against the purchase. Another program then puts both journals' lines on no side: each owes or is
+/// owed 1,000 on 09/05, 10/05 and 31/03, the bill and the purchase paid nothing at once (200 before).
+TEST(RareAccounts, AVoucherLineOfNoSideSetAgainstAnItemPaysNothingOfIt) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    std::vector<Owing> owing;
+    std::vector<int> items;
+    for (const bool supplier : {false, true}) {
+        const char* name = supplier ? "Veda" : "Asha";
+        const BilledAndBroughtBack made = billed_and_brought_back(books, name, supplier);
+        db.exec("DELETE FROM return1 WHERE return_no = ?", {made.back.key});
+        const samples::Saved journal = supplier ? books.voucher("2025-05-10")
+                                                      .credit(rebate, 200)
+                                                      .debit(made.party, 200)
+                                                      .settles(made.bill, 200)
+                                                      .save()
+                                                : books.voucher("2025-05-10")
+                                                      .debit(rebate, 200)
+                                                      .credit(made.party, 200)
+                                                      .settles(made.bill, 200)
+                                                      .save();
+        db.exec("UPDATE vouchar SET cr_dr = '' WHERE v_rec_no IN (?, ?)",
+                {journal.line(0).key, journal.line(1).key});
+        items.push_back(made.bill.key);
+        owing.push_back({name,
+                         made.party,
+                         supplier,
+                         {{"2025-05-09", 1000_d}, {"2025-05-10", 1000_d}, {"2026-03-31", 1000_d}}});
+    }
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {items[0]}), 0_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {items[1]}), 0_d);
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// An opening bill that another program set against a bill or purchase of its party: the ledger holds the
+/// opening and the bill whole. Each party opens on OB/1 of 500 of 10/03/2025 and is billed, or sells us,
+/// 1,000 on 10/05; OB/1 is set for 300 against that bill or purchase. Asha opens with an advance of 500 in
+/// her credit: -500, then 500; Bina owes 500 on OB/1: 500, then 1,500. Veda is owed 500 on OB/1: 500, then
+/// 1,500; Wira was paid 500 ahead on OB/1: -500, then 500.
+TEST(RareAccounts, AnOpeningBillSetAgainstABillOrPurchaseOfItsPartyAgrees) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stockist"), "2025-04-01").line("Zinc", 20, 100).save();
+    struct Party {
+        const char* name;
+        bool supplier;
+        int opening;
+        Decimal before, after;
+    };
+    std::vector<Owing> owing;
+    for (const Party& party : {Party{"Asha", false, -500, -500, 500}, Party{"Bina", false, 500, 500, 1500},
+                               Party{"Veda", true, -500, 500, 1500}, Party{"Wira", true, 500, -500, 500}}) {
+        const int code = party.supplier ? books.supplier(party.name, {{"balmthd", "B"}})
+                                        : books.customer(party.name, {{"balmthd", "B"}});
+        const samples::Saved bill = books.opening_bill(code, "OB/1", "2025-03-10", party.opening);
+        const samples::Saved item = party.supplier
+                                        ? books.purchase(code, "2025-05-10").line("Zinc", 10, 100).save()
+                                        : books.sale(code, "2025-05-10").line("Zinc", 10, 100).save();
+        db.insert("rct_det", {{"vrec_type", 'O'},
+                              {"v_rec_no", bill.key},
+                              {"sorc_type", party.supplier ? 'P' : 'S'},
+                              {"sorc_rec", item.key},
+                              {"amount", 300}});
+        owing.push_back(
+            {party.name,
+             code,
+             party.supplier,
+             {{"2025-05-09", party.before}, {"2025-05-10", party.after}, {"2026-03-31", party.after}}});
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+}
+
+/// An opening bill of no nature of its own, set by another program against a bill of its party, turns with
+/// its party's opening nature, and with it what it takes: the books are marked for the correction. Bina
+/// opens at 500 in her debit on OB/1 of no nature and is billed 1,000 on 10/05; OB/1 is set for 300 against
+/// the bill, on its own side, and takes nothing: 500, then 1,500. Another program turns her opening to her
+/// credit: OB/1 is an advance that pays 300 of the bill, -500 and then 500, the bill paid 300.
+TEST(RareAccounts, AnOpeningBillSetAgainstABillTurnedByItsPartysNatureAgreesOnceCorrected) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stockist"), "2025-04-01").line("Zinc", 20, 100).save();
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const samples::Saved opening = books.opening_bill(bina, "OB/1", "2025-03-10", 500, {{"nature", ""}});
+    const samples::Saved bill = books.sale(bina, "2025-05-10").line("Zinc", 10, 100).save();
+    db.insert("rct_det", {{"vrec_type", 'O'},
+                          {"v_rec_no", opening.key},
+                          {"sorc_type", 'S'},
+                          {"sorc_rec", bill.key},
+                          {"amount", 300}});
+    stock::cor_bal(company.year());
+    const auto paid = [&] {
+        return db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill.key});
+    };
+    // Her opening alone stands on one side of the trial balance; the ledger and the outstanding are held.
+    const auto expect_bina = [&](Decimal before, Decimal after) {
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(year, {{"Bina", bina, {{"2025-05-09", before}, {"2025-05-10", after}}}});
+        expect_owed(
+            year, {{"Bina", bina, false, "2025-05-09", before}, {"Bina", bina, false, "2026-03-31", after}});
+    };
+    EXPECT_EQ(paid(), 0_d);
+    expect_bina(500_d, 1500_d);
+    db.exec("UPDATE led_dbf SET opbalnat = 'C' WHERE ledcode = ?", {bina});
+    EXPECT_TRUE(marked_for_correction(db));
+    correct_as_the_next_opening_does(company);
+    EXPECT_EQ(paid(), 300_d);
+    expect_bina(-500_d, 500_d);
 }
 
 } // namespace

@@ -564,7 +564,8 @@ END//
 -- purchase or an opening, voucher line, note or return in his credit, whether it stands or stood live. A sale,
 -- which no window sets against anything, takes nothing from any item: the ledger holds the sale and the item
 -- whole, and no reader counts a sale paid by what it set. Nor does an opening bill from an item on its own side
--- (`opening_split_on_items_side`).
+-- (`opening_split_on_items_side`): the ledger holds the opening and the item whole. Nor does a voucher line of
+-- neither side (not one that a purchase made for itself), which posts nothing and so pays nothing.
 CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
     RETURN (split_kind <> 'P' OR NOT purchase_split_on_items_side(item_kind, item)
@@ -587,10 +588,12 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
        AND (split_kind IN ('R', 'B', 'C', 'P', 'S', 'D', 'O') OR IF(@of_former_party IS NULL, NOT EXISTS (
         SELECT 1 FROM vouchar settling_line
         WHERE settling_line.v_rec_no = settler AND NOT settling_line.from_other <=> 'P'
-          AND (item_kind = 'P' AND settling_line.cr_dr = 'C' OR item_kind = 'S' AND settling_line.cr_dr = 'D'
+          AND (NOT COALESCE(settling_line.cr_dr, '') IN ('C', 'D')
+               OR item_kind = 'P' AND settling_line.cr_dr = 'C' OR item_kind = 'S' AND settling_line.cr_dr = 'D'
                OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) = settling_line.cr_dr)),
         NOT (NOT @of_former_party <=> 'P'
-             AND (item_kind = 'P' AND @of_former_party = 'C' OR item_kind = 'S' AND @of_former_party = 'D'
+             AND (NOT UPPER(@of_former_party) IN ('C', 'D')
+                  OR item_kind = 'P' AND @of_former_party = 'C' OR item_kind = 'S' AND @of_former_party = 'D'
                   OR item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) = @of_former_party))))
        AND (split_kind NOT IN ('R', 'B', 'C') OR NOT EXISTS (
         SELECT 1 FROM return1 settling_note

@@ -144,7 +144,8 @@ END//
 --   (`release_splits_against`), which the correction writes; or turned to the other side, where what was set
 --   against it from that side takes nothing from it (`split_takes_from_item`) and its paid figure falls;
 -- - another opening nature or group, which turns the side of an opening of no side and of the opening bills
---   of no nature of their own (`item_side`), and with it what the money set against them takes.
+--   of no nature of their own or of one naming neither side (`item_side`), and with it what the money set
+--   against them takes, and what such a bill set against other items takes.
 CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
     IF NOT (NEW.balmthd, NEW.org_group, NEW.address1, NEW.opbal, NEW.opbalnat)
            <=> (OLD.balmthd, OLD.org_group, OLD.address1, OLD.opbal, OLD.opbalnat)
@@ -164,9 +165,13 @@ CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
            OR NOT (NEW.opbal <=> 0, UPPER(NEW.opbalnat), opening_of_no_side(NEW.opbalnat, NEW.org_group))
                   <=> (OLD.opbal <=> 0, UPPER(OLD.opbalnat), opening_of_no_side(OLD.opbalnat, OLD.org_group))
               AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = NEW.ledcode)
-           OR NOT opening_of_no_side(NEW.opbalnat, NEW.org_group) <=> opening_of_no_side(OLD.opbalnat, OLD.org_group)
-              AND EXISTS (SELECT 1 FROM op_date o JOIN rct_det s ON s.sorc_type = 'O' AND s.sorc_rec = o.o_rec_no
-                          WHERE o.ledcode = NEW.ledcode AND NOT o.nature IN ('D', 'C')) THEN
+           OR (NOT NEW.opbalnat <=> OLD.opbalnat OR NOT (TRIM(NEW.org_group) = '31') <=> (TRIM(OLD.org_group) = '31'))
+              AND EXISTS (SELECT 1 FROM op_date o
+                          JOIN rct_det s ON s.sorc_type = 'O' AND s.sorc_rec = o.o_rec_no
+                                         OR s.vrec_type = 'O' AND s.v_rec_no = o.o_rec_no AND s.sorc_type <> 'A'
+                          WHERE o.ledcode = NEW.ledcode
+                            AND NOT opening_of_no_side(COALESCE(NULLIF(TRIM(o.nature), ''), NEW.opbalnat), NEW.org_group)
+                                <=> opening_of_no_side(COALESCE(NULLIF(TRIM(o.nature), ''), OLD.opbalnat), OLD.org_group)) THEN
             CALL balances_wait();
         END IF;
     END IF//
@@ -188,9 +193,10 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
             IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
                 CALL let_former_party_go('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other), OLD.ledcode);
             END IF;
-        -- Turned by another program from debit to credit on the same account, or back, a line not made by a
-        -- purchase for itself (whose splits read the same on either side) takes as it now stands.
-        ELSEIF OLD.cr_dr IN ('C', 'D') AND NEW.cr_dr IN ('C', 'D') AND NOT NEW.cr_dr <=> OLD.cr_dr
+        -- Turned by another program from debit to credit on the same account, or back, or put on neither side,
+        -- where it posts nothing and its splits take nothing, or back, a line not made by a purchase for itself
+        -- (whose splits read the same on either side) takes as it now stands.
+        ELSEIF (OLD.cr_dr IN ('C', 'D') OR NEW.cr_dr IN ('C', 'D')) AND NOT NEW.cr_dr <=> OLD.cr_dr
                AND NOT (OLD.from_other <=> 'P' AND NEW.from_other <=> 'P') THEN
             CALL turn_splits_on_items('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other), OLD.ledcode);
         END IF;
