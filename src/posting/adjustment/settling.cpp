@@ -313,10 +313,10 @@ const KindsClauses& takes_by_kinds_clauses() {
     // credit (`purchase_split_on_items_side`): the ledger holds both whole. A sale, which no window sets
     // against anything, takes nothing from any item, as no reader counts it paid by what it set; nor does an
     // opening bill, which no window sets against anything either, from an item on its own side of its party's
-    // account (a sale in his debit, a purchase in his credit, any other item where `item_side` puts it), as the
-    // ledger holds both whole, nor a voucher line of neither side (not one a purchase made for itself), which
-    // posts nothing. Any other document's split takes what it sets, which its letter tells without a look at
-    // the notes.
+    // account (a sale in his debit, a purchase in his credit, any other item where `item_side` puts it), as
+    // the ledger holds both whole, nor a voucher line of neither side (not one a purchase made for itself),
+    // which posts nothing. Any other document's split takes what it sets, which its letter tells without a
+    // look at the notes.
     static const KindsClauses clauses{
         .purchase =
             "(#.vrec_type <> 'P' OR NOT (#.sorc_type = 'P' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
