@@ -291,6 +291,56 @@ TEST(RandomKindsWritten, PurchaseLinesChangedByOtherProgramsComeAboutInABoundedR
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+/// The purchases and sales set against items on their own side, and the changes that other programs make to
+/// accounts and settings by plain statements, come about within a bounded run, each read in what its step
+/// says: a purchase against another purchase and a sale against a bill, an opening bill and an opening
+/// balance of its customer; a party's bill-by-bill mark, opening and group changed, and the balances
+/// corrected after such a change as the next opening does; the card machine given another bank and the
+/// second cash account taken out of the cash group and put back; the company's cash, another account of its
+/// settings and a tax slab's account named anew.
+TEST(RandomKindsWritten, AccountsChangedByOtherProgramsComeAboutInABoundedRun) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    RandomRun run(db, 1, RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.set_bills_on_their_own_side();
+    run.change_parties_as_other_programs();
+    run.change_receivers_as_other_programs();
+    run.name_control_accounts_as_other_programs();
+    run.move_parties_across_groups();
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a purchase against another purchase", " on its own side against purchase "},
+        {"a sale against a bill", " on its own side against bill "},
+        {"a sale against an opening bill", " on its own side against opening bill "},
+        {"a sale against an opening balance", " on its own side against the opening balance "},
+        {"a party's bill-by-bill mark turned", "turned the bill-by-bill mark of party "},
+        {"a party's opening changed", " an opening of "},
+        {"a party moved into the suppliers' group", " into the suppliers' group"},
+        {"a party moved into the customers' group", " into the customers' group"},
+        {"a party changed, the balances corrected after it",
+         " by a plain update, and corrected the balances as the next opening does"},
+        {"a card machine given another bank", "gave card machine "},
+        {"a cash account taken out of the cash group", " out of the cash group"},
+        {"a cash account put into the cash group", " into the cash group"},
+        {"the company's cash named anew", " the company's cash"},
+        {"another account of the settings named anew", " tcs_in_sale_ac "},
+        {"a tax slab's account named anew", " of the slabs of "}};
+    std::set<std::string> done;
+    for (int step = 0; step < 4000 && done.size() < steps.size(); ++step) {
+        const std::string said = run.step();
+        for (const auto& [kind, words] : steps)
+            if (said.find(words) != std::string::npos &&
+                (std::string_view(kind).find("corrected") == std::string_view::npos ||
+                 said.find("party ") != std::string::npos))
+                done.insert(kind);
+    }
+    std::vector<std::string> missing;
+    for (const auto& [kind, words] : steps)
+        if (!done.contains(kind))
+            missing.push_back(kind);
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
+
 /// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000
 /// build/dev/bin/samples_tests --gtest_filter='Seeds*'
 unsigned seed_count() {
