@@ -110,8 +110,10 @@ public:
                     return row;
                 },
                 request_.series);
-            if (lists_purchases())
+            if (lists_purchases()) {
                 add_purchases_from();
+                add_returns_to();
+            }
         }
         for (OutstandingRow& row : rows_)
             ageing_.age(row);
@@ -777,6 +779,27 @@ private:
                                                 (set == set_by_bills.end() ? Decimal() : set->second));
                              add_if(std::move(row));
                          });
+    }
+
+    /// Goods sent back to the party, where the purchase window lists customers too, charge her as her ledger
+    /// has them: a return that her credit note credits us with, from the note's day, by what it has not set
+    /// against her items. Like her purchases it stands in the ledger of every series.
+    void add_returns_to() {
+        const std::map<int, Decimal> used = settled_by_returns(db_, bill_wise_);
+        db::Where where;
+        where.add("r.salepur IN ('P', 'M') AND r.credit_nt = 1 AND r.cn_date <> '' AND " +
+                      posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
+                  {reads_to_, db::list(bill_wise_)});
+        for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
+            OutstandingRow row = item(note.ledcode, "CN/" + note.ref_no.trimmed(), posting::posted_on(note),
+                                      return_key(note.return_no));
+            row.date1 = year_.settings.inf.finyr1;
+            const auto found = used.find(note.return_no);
+            row.bill_amt =
+                posting::party_amount(note, year_) - (found == used.end() ? Decimal() : found->second);
+            row.paid_amt = settled(ItemKind::note, note.return_no);
+            add_if(std::move(row));
+        }
     }
 
     /// The credit notes and returns that the run lists among the unadjusted entries: of the day or before it
