@@ -1345,6 +1345,15 @@ private:
             paid_from[QString("D") + QString::number(payment.number)] = payment.ledcode;
         const std::vector<int> suppliers =
             year_.db.all<int>("SELECT ledcode FROM led_dbf WHERE group_code = ?", {db::group::suppliers});
+        // A purchase booked through the voucher it made pays its cash out of the account of that voucher's
+        // cash line, which is the cash account's only while no other account is named the company's cash.
+        std::set<QString> paid_elsewhere;
+        for (
+            const int purchase : year_.db.all<int>(
+                "SELECT p.pno FROM purchase p WHERE p.vno IN (SELECT vno FROM vouchar WHERE from_other = 'P') "
+                "AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = p.vno AND v.ledcode = ?)",
+                {cash}))
+            paid_elsewhere.insert(QString("P") + QString::number(purchase));
         for (std::size_t day = 0; day < days_.size(); ++day) {
             const Period period = period_to(day);
             const QDate from = period.from;
@@ -1359,7 +1368,8 @@ private:
                     if (!period.contains(row.date) || row.amount <= 0)
                         continue;
                     const auto payer = paid_from.find(row.key);
-                    if ((row.key.startsWith('P') && row.kind == ledger::DataType::Money) ||
+                    if ((row.key.startsWith('P') && row.kind == ledger::DataType::Money &&
+                         !paid_elsewhere.contains(row.key)) ||
                         (payer != paid_from.end() && payer->second == cash))
                         paid[supplier] += row.amount;
                 }
