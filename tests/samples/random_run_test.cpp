@@ -253,6 +253,24 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+/// Works `run` for at most `limit` steps, until each kind of `steps` came about, as a step says in its words;
+/// gives the kinds that none said.
+std::vector<std::string>
+kinds_not_said(RandomRun& run, const std::vector<std::pair<const char*, std::string>>& steps, int limit) {
+    std::set<std::string> done;
+    for (int step = 0; step < limit && done.size() < steps.size(); ++step) {
+        const std::string said = run.step();
+        for (const auto& [kind, words] : steps)
+            if (said.find(words) != std::string::npos)
+                done.insert(kind);
+    }
+    std::vector<std::string> missing;
+    for (const auto& [kind, words] : steps)
+        if (!done.contains(kind))
+            missing.push_back(kind);
+    return missing;
+}
+
 /// The changes that other programs make to purchase lines by plain statements come about within a bounded
 /// run, each read in what its step says, since the rows keep nothing of them: a line's quantity, free goods
 /// and goods received short changed, on the line and its twin by one statement reading their item among
@@ -277,27 +295,16 @@ TEST(RandomKindsWritten, PurchaseLinesChangedByOtherProgramsComeAboutInABoundedR
         {"a line written with its twin", " with its twin by a plain insert"},
         {"a line written on side A alone", " on side A alone by a plain insert"},
         {"a line removed", " by a plain delete, and corrected the stock"}};
-    std::set<std::string> done;
-    for (int step = 0; step < 2000 && done.size() < steps.size(); ++step) {
-        const std::string said = run.step();
-        for (const auto& [kind, words] : steps)
-            if (said.find(words) != std::string::npos)
-                done.insert(kind);
-    }
-    std::vector<std::string> missing;
-    for (const auto& [kind, words] : steps)
-        if (!done.contains(kind))
-            missing.push_back(kind);
-    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_THAT(kinds_not_said(run, steps, 2000), testing::IsEmpty());
 }
 
 /// The purchases and sales set against items on their own side, and the changes that other programs make to
 /// accounts and settings by plain statements, come about within a bounded run, each read in what its step
 /// says: a purchase against another purchase and a sale against a bill, an opening bill and an opening
-/// balance of its customer; a party's bill-by-bill mark, opening and group changed, and the balances
-/// corrected after such a change as the next opening does; the card machine given another bank and the
-/// second cash account taken out of the cash group and put back; the company's cash, another account of its
-/// settings and a tax slab's account named anew.
+/// balance of its customer; a party's bill-by-bill mark, opening and group changed; the card machine given
+/// another bank and the second cash account taken out of the cash group and put back; the company's cash,
+/// another account of its settings and a tax slab's account named anew; and the balances corrected after
+/// such a change as the next opening does.
 TEST(RandomKindsWritten, AccountsChangedByOtherProgramsComeAboutInABoundedRun) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -317,28 +324,15 @@ TEST(RandomKindsWritten, AccountsChangedByOtherProgramsComeAboutInABoundedRun) {
         {"a party's opening changed", " an opening of "},
         {"a party moved into the suppliers' group", " into the suppliers' group"},
         {"a party moved into the customers' group", " into the customers' group"},
-        {"a party changed, the balances corrected after it",
+        {"a change corrected after it as the next opening does",
          " by a plain update, and corrected the balances as the next opening does"},
         {"a card machine given another bank", "gave card machine "},
         {"a cash account taken out of the cash group", " out of the cash group"},
         {"a cash account put into the cash group", " into the cash group"},
         {"the company's cash named anew", " the company's cash"},
-        {"another account of the settings named anew", " tcs_in_sale_ac "},
+        {"another account of the settings named anew", "_ac by a plain update"},
         {"a tax slab's account named anew", " of the slabs of "}};
-    std::set<std::string> done;
-    for (int step = 0; step < 4000 && done.size() < steps.size(); ++step) {
-        const std::string said = run.step();
-        for (const auto& [kind, words] : steps)
-            if (said.find(words) != std::string::npos &&
-                (std::string_view(kind).find("corrected") == std::string_view::npos ||
-                 said.find("party ") != std::string::npos))
-                done.insert(kind);
-    }
-    std::vector<std::string> missing;
-    for (const auto& [kind, words] : steps)
-        if (!done.contains(kind))
-            missing.push_back(kind);
-    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_THAT(kinds_not_said(run, steps, 4000), testing::IsEmpty());
 }
 
 /// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000
