@@ -2353,8 +2353,7 @@ std::string RandomRun::name_a_control_account_anew() {
     } else {
         const std::vector<Decimal> rates =
             db_.all<Decimal>("SELECT DISTINCT tax_per FROM tax_slab ORDER BY 1");
-        if (rates.empty())
-            return "named no tax slab's account anew";
+        // The company's slabs stay, so that there is always a rate to name an account of.
         const Decimal rate = dice.one_of(rates);
         static const std::vector<std::string> columns{"o_sgst", "o_cgst", "o_igst", "i_sgst",
                                                       "i_cgst", "i_igst", "tax_ac"};
