@@ -268,7 +268,9 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       return_side_dice_(seed + 390051), other_opening_dice_(seed + 390061),
       other_credit_shape_dice_(seed + 390071), other_line_dice_(seed + 390221),
       changed_line_dice_(seed + 390251), raw_line_dice_(seed + 390261), stock_setting_dice_(seed + 390271),
-      transit_dice_(seed + 390281), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      transit_dice_(seed + 390281), own_bill_dice_(seed + 390231), changed_party_dice_(seed + 390233),
+      changed_receiver_dice_(seed + 390235), renamed_account_dice_(seed + 390237),
+      crossed_group_dice_(seed + 390239), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -759,6 +761,16 @@ std::string RandomRun::take_a_step() {
     if (transit_ && transit_dice_.chance(2))
         if (std::optional<std::string> moved = move_a_line_through_transit())
             return *moved;
+    if (own_side_bills_ && own_bill_dice_.chance(2))
+        return set_a_bill_on_its_own_side();
+    if (changed_parties_ && changed_party_dice_.chance(2))
+        return change_a_party_as_another_program();
+    if (changed_receivers_ && changed_receiver_dice_.chance(1))
+        return change_a_receiver_as_another_program();
+    if (renamed_accounts_ && renamed_account_dice_.chance(1))
+        return name_a_control_account_anew();
+    if (crossed_groups_ && crossed_group_dice_.chance(1))
+        return move_a_party_across_groups();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -2207,20 +2219,204 @@ std::optional<std::string> RandomRun::turn_a_note() {
     const int note = dice.one_of(notes);
     const bool credit = db_.value<int>("SELECT credit_nt FROM return1 WHERE return_no = ?", {note}) == 1;
     // The mark that the turn leaves is told apart from one that other work left before it, which stands.
+    const int mark = clear_the_balances_mark();
+    db_.exec("UPDATE return1 SET credit_nt = ? WHERE return_no = ?", {credit ? 0 : 1, note});
+    // Where the turn leaves its items' paid figures to the balance correction, the next opening makes it.
+    return "turned " + std::string(credit ? "credit" : "debit") + " note " + std::to_string(note) +
+           " into a " + (credit ? "debit" : "credit") + " note by a plain update" +
+           balances_corrected_as_the_next_opening(mark);
+}
+
+int RandomRun::clear_the_balances_mark() {
     const int mark = db_.value<int>("SELECT correct_balances FROM schema_version");
     db_.exec("UPDATE schema_version SET correct_balances = 0");
-    db_.exec("UPDATE return1 SET credit_nt = ? WHERE return_no = ?", {credit ? 0 : 1, note});
-    std::string said = "turned " + std::string(credit ? "credit" : "debit") + " note " +
-                       std::to_string(note) + " into a " + (credit ? "debit" : "credit") +
-                       " note by a plain update";
-    // Where the turn leaves its items' paid figures to the balance correction, the next opening makes it.
+    return mark;
+}
+
+std::string RandomRun::balances_corrected_as_the_next_opening(int mark_before) {
+    std::string said;
     if (db_.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0")) {
         const YearSettings settings = YearSettings::read(db_);
         stock::cor_bal(Year{db_, settings});
-        said += ", and corrected the balances as the next opening does";
+        said = ", and corrected the balances as the next opening does";
     }
-    db_.exec("UPDATE schema_version SET correct_balances = ?", {mark});
+    db_.exec("UPDATE schema_version SET correct_balances = ?", {mark_before});
     return said;
+}
+
+std::string RandomRun::set_a_bill_on_its_own_side() {
+    Dice& dice = own_bill_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    if (dice.chance(50)) {
+        // A new purchase set against another purchase from its supplier, as a bill's own adjustment stores
+        // it; its line moves no stock, so that no return reaches it.
+        const int party = dice.one_of(suppliers_);
+        const auto [item, from] = item_of(dice, party, /*billed=*/false, branch);
+        Entry purchase = books_.purchase(party, from.addDays(dice.between(0, 30)));
+        taxed_line(purchase, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12,
+                   Kind::Purchase)
+            .no_stock();
+        const Decimal amount =
+            std::min((purchase.total() / 3).round(2), Decimal(dice.between(100, 10'000)) / 100);
+        const Saved bought = purchase.settles(item, amount).cash(0).branch(branch).save();
+        return "set purchase " + std::to_string(bought.key) + " on its own side against purchase " +
+               std::to_string(item.key) + " of party " + std::to_string(party) + ", of " + amount.std_text();
+    }
+    // A new sale set against its customer's bill, opening bill or opening balance by a split of its own.
+    const int party = dice.one_of(customers_);
+    std::vector<Kept> openings;
+    for (const Kept& kept : openings_)
+        if (kept.party == party && (kept.saved.kind == Kind::OpeningBalance ||
+                                    db_.exists("SELECT 1 FROM op_date WHERE o_rec_no = ?", {kept.saved.key})))
+            openings.push_back(kept);
+    char item = 'S';
+    int number = 0;
+    QDate from = year_start_;
+    if (!openings.empty() && dice.chance(40)) {
+        const Kept opening = dice.one_of(openings);
+        item = opening.saved.kind == Kind::OpeningBalance ? 'L' : 'O';
+        number = opening.saved.key;
+    } else {
+        const auto [bill, billed_on] = item_of(dice, party, /*billed=*/true, branch);
+        number = bill.key;
+        from = billed_on;
+    }
+    Entry sale = books_.sale(party, from.addDays(dice.between(0, 30)));
+    taxed_line(sale, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12, Kind::Sale)
+        .no_stock();
+    const Saved sold = sale.cash(0).branch(branch).save();
+    const Decimal amount = std::min(sold.total, Decimal(dice.between(100, 20'000)) / 100);
+    db_.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('S', ?, ?, ?, ?)",
+        {sold.key, QString(QChar::fromLatin1(item)), number, amount});
+    return "set sale " + std::to_string(sold.key) + " on its own side against " +
+           (item == 'S'   ? "bill "
+            : item == 'O' ? "opening bill "
+                          : "the opening balance ") +
+           std::to_string(number) + " of party " + std::to_string(party) + ", of " + amount.std_text() +
+           " by a plain insert";
+}
+
+namespace {
+
+/// The root group of `group`, as the account head window stores it beside the group.
+QString root_of(db::Connection& db, const QString& group) {
+    return db.value<QString>("SELECT COALESCE(MAX(org_group), ?) FROM t_group WHERE group_code = ?",
+                             {group, group});
+}
+
+} // namespace
+
+std::string RandomRun::change_a_party_as_another_program() {
+    Dice& dice = changed_party_dice_;
+    std::vector<int> parties = customers_;
+    parties.insert(parties.end(), suppliers_.begin(), suppliers_.end());
+    for (const int fellow : {fellow_customer_, fellow_supplier_})
+        if (fellow != 0)
+            parties.push_back(fellow);
+    const int party = dice.one_of(parties);
+    const std::string named = "party " + std::to_string(party);
+    const int throw_of_dice = dice.between(1, 100);
+    const int mark = clear_the_balances_mark();
+    std::string said;
+    if (throw_of_dice <= 50 && !is_among(balance_only_, party)) {
+        db_.exec("UPDATE led_dbf SET balmthd = IF(UPPER(balmthd) = 'B', 'O', 'B') WHERE ledcode = ?",
+                 {party});
+        said = "turned the bill-by-bill mark of " + named;
+    } else {
+        // Its opening raised, lowered, set to nothing or turned to the other side.
+        const Decimal opening = dice.chance(20) ? Decimal() : Decimal(dice.between(100, 200'000)) / 100;
+        const char* side = dice.chance(50) ? "D" : "C";
+        db_.exec("UPDATE led_dbf SET opbal = ?, opbalnat = ? WHERE ledcode = ?", {opening, side, party});
+        said = "gave " + named + " an opening of " + opening.std_text() + " " + side;
+    }
+    return said + " by a plain update" + balances_corrected_as_the_next_opening(mark);
+}
+
+std::string RandomRun::move_a_party_across_groups() {
+    Dice& dice = crossed_group_dice_;
+    std::vector<int> parties = customers_;
+    parties.insert(parties.end(), suppliers_.begin(), suppliers_.end());
+    const int party = dice.one_of(parties);
+    const int mark = clear_the_balances_mark();
+    const bool customer = db_.value<QString>("SELECT TRIM(org_group) FROM led_dbf WHERE ledcode = ?",
+                                             {party}) == db::group::customers;
+    const QString group = customer ? db::group::suppliers : db::group::customers;
+    db_.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
+             {group, root_of(db_, group), party});
+    return "moved party " + std::to_string(party) + " into the " + (customer ? "suppliers'" : "customers'") +
+           " group by a plain update" + balances_corrected_as_the_next_opening(mark);
+}
+
+std::string RandomRun::change_a_receiver_as_another_program() {
+    Dice& dice = changed_receiver_dice_;
+    const int mark = clear_the_balances_mark();
+    std::string said;
+    if (second_cash_ == 0 || dice.chance(50)) {
+        if (second_bank_ == 0)
+            second_bank_ = books_.bank("Second Bank");
+        const bool first = db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND TRIM(address1) = ?",
+                                      {cards_[0], QString::number(bank_)});
+        const int bank = first ? second_bank_ : bank_;
+        db_.exec("UPDATE led_dbf SET address1 = ? WHERE ledcode = ?", {QString::number(bank), cards_[0]});
+        said = "gave card machine " + std::to_string(cards_[0]) + " bank " + std::to_string(bank);
+    } else {
+        const bool cash = db_.value<QString>("SELECT TRIM(org_group) FROM led_dbf WHERE ledcode = ?",
+                                             {second_cash_}) == db::group::cash;
+        const QString group = cash ? db::group::customers : db::group::cash;
+        db_.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
+                 {group, root_of(db_, group), second_cash_});
+        said = std::string(cash ? "took " : "put ") + "cash account " + std::to_string(second_cash_) +
+               (cash ? " out of" : " into") + " the cash group";
+    }
+    return said + " by a plain update" + balances_corrected_as_the_next_opening(mark);
+}
+
+std::string RandomRun::name_a_control_account_anew() {
+    Dice& dice = renamed_account_dice_;
+    if (tills_.empty())
+        tills_ = {books_.control_account("cash_ac"), books_.account("Till 2", db::group::cash)};
+    const int mark = clear_the_balances_mark();
+    const int throw_of_dice = dice.between(1, 100);
+    // Each account named anew is one of its own, so that no account holds two of these roles at once; those
+    // of taxes in the group of taxes, whose accounts' running totals keep no bill's taxes.
+    const auto fresh = [&](const std::string& role, const QString& group) {
+        return books_.account(QString::fromStdString(role) + " " + QString::number(++accounts_named_), group);
+    };
+    std::string said;
+    if (throw_of_dice <= 20) {
+        // The company's cash moves between its first account and a second, which stay cash accounts.
+        const int till = books_.control_account("cash_ac") == tills_[1] ? tills_[0] : tills_[1];
+        db_.exec("UPDATE ac_dbf SET cash_ac = ?", {till});
+        said = "named account " + std::to_string(till) + " the company's cash";
+    } else if (throw_of_dice <= 60) {
+        // One of the accounts that the settings name for the commission, notes' add and less, VAT, CST, TCS
+        // and the reverse charge's tax.
+        static const std::vector<std::string> heads{"bnk_com_ac", "ret_ad_ls"};
+        static const std::vector<std::string> taxes{"vat_ac", "cst_ac", "tcs_out_ac", "tcs_in_sale_ac",
+                                                    "tax_on_rev_charg_ac"};
+        const bool head = dice.chance(40);
+        const std::string column = head ? dice.one_of(heads) : dice.one_of(taxes);
+        const bool of_settings = column.starts_with("tc") || column.starts_with("tax");
+        const int account = fresh(column, head ? db::group::indirect_expenses : db::group::taxes);
+        db_.exec(std::string("UPDATE ") + (of_settings ? "oth_setting" : "ac_dbf") + " SET " + column +
+                     " = ?",
+                 {account});
+        said = "named account " + std::to_string(account) + " " + column;
+    } else {
+        const std::vector<Decimal> rates =
+            db_.all<Decimal>("SELECT DISTINCT tax_per FROM tax_slab ORDER BY 1");
+        // The company's slabs stay, so that there is always a rate to name an account of.
+        const Decimal rate = dice.one_of(rates);
+        static const std::vector<std::string> columns{"o_sgst", "o_cgst", "o_igst", "i_sgst",
+                                                      "i_cgst", "i_igst", "tax_ac"};
+        const std::string column = dice.one_of(columns);
+        const int account = fresh(column, db::group::taxes);
+        db_.exec(std::string("UPDATE tax_slab SET ") + column + " = ? WHERE tax_per = ?", {account, rate});
+        said = "named account " + std::to_string(account) + " " + column + " of the slabs of " +
+               rate.std_text() + "%";
+    }
+    return said + " by a plain update" + balances_corrected_as_the_next_opening(mark);
 }
 
 std::string RandomRun::move_a_supplier_across_the_state() {

@@ -595,6 +595,32 @@ public:
     /// when and which, so that the documents are otherwise those of a run without it, but for the steps that
     /// this takes.
     void bring_goods_through_transit_as_other_programs() { transit_ = true; }
+    /// From now on, now and then, sets a new purchase against another purchase from its supplier, or a new
+    /// sale against its customer's bill, opening bill or opening balance, as only another program writes
+    /// them: the purchase's own adjustment, and a split of the sale (`VREC_TYPE` 'S') by a plain insert.
+    /// Its own dice (`own_bill_dice_`) choose when and what, so that the documents are otherwise those of a
+    /// run without it, but for the steps that this takes.
+    void set_bills_on_their_own_side() { own_side_bills_ = true; }
+    /// From now on, now and then, changes a party's account by a plain update, as another program may: its
+    /// bill-by-bill mark put on or taken off, or its opening balance and side; where the change marks the
+    /// books, the balances are corrected as the next opening does. Its own dice (`changed_party_dice_`)
+    /// choose when, whom and what, so that the documents are otherwise those of a run without it, but for
+    /// the steps that this takes.
+    void change_parties_as_other_programs() { changed_parties_ = true; }
+    /// From now on, now and then, moves one of the run's customers or suppliers into the other group by a
+    /// plain update, as another program may, and corrects the balances as the next opening does where the
+    /// move marks the books; the run goes on writing that party's documents as before. Its own dice
+    /// (`crossed_group_dice_`) choose when and whom.
+    void move_parties_across_groups() { crossed_groups_ = true; }
+    /// From now on, now and then, gives the card machine that pays into the bank another bank, or takes the
+    /// second cash account out of the cash group or into it again, by a plain update, and corrects the
+    /// balances as the next opening does. Its own dice (`changed_receiver_dice_`) choose when and what.
+    void change_receivers_as_other_programs() { changed_receivers_ = true; }
+    /// From now on, now and then, names anew an account that the company's settings name for its cash, the
+    /// bank's commission, what notes add or take off, the TCS or the VAT, or an account of a tax slab, by a
+    /// plain update, and corrects the balances as the next opening does. Its own dice
+    /// (`renamed_account_dice_`) choose when and what.
+    void name_control_accounts_as_other_programs() { renamed_accounts_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -679,6 +705,22 @@ private:
     std::string change_a_stock_setting();
     /// One line of `bring_goods_through_transit_as_other_programs`; none where no line can go or come.
     std::optional<std::string> move_a_line_through_transit();
+    /// One document of `set_bills_on_their_own_side`.
+    std::string set_a_bill_on_its_own_side();
+    /// One change of `change_parties_as_other_programs`.
+    std::string change_a_party_as_another_program();
+    /// One move of `move_parties_across_groups`.
+    std::string move_a_party_across_groups();
+    /// One change of `change_receivers_as_other_programs`.
+    std::string change_a_receiver_as_another_program();
+    /// One change of `name_control_accounts_as_other_programs`.
+    std::string name_a_control_account_anew();
+    /// Clears the books' mark for the balance correction, so that what a change of another program marks is
+    /// told from what other work left: gives the mark as it stood.
+    int clear_the_balances_mark();
+    /// Corrects the balances as the next opening does where the books are marked for it, and says so; a
+    /// mark that other work left before (`mark_before`) stands.
+    std::string balances_corrected_as_the_next_opening(int mark_before);
     /// Leaves the kept purchase `purchase` to another program, which the run writes no more, and clears the
     /// books' mark for the stock correction, so that what the program's change marks is told from what other
     /// work left: gives the mark as it stood.
@@ -1052,6 +1094,16 @@ private:
     Dice raw_line_dice_;      ///< chooses the lines of `insert_and_delete_purchase_lines_as_other_programs`
     Dice stock_setting_dice_; ///< chooses the changes of `change_stock_settings_as_other_programs`
     Dice transit_dice_;       ///< chooses the lines of `bring_goods_through_transit_as_other_programs`
+    /// chooses the documents of `set_bills_on_their_own_side` and their items
+    Dice own_bill_dice_;
+    /// chooses the changes of `change_parties_as_other_programs`
+    Dice changed_party_dice_;
+    /// chooses the changes of `change_receivers_as_other_programs`
+    Dice changed_receiver_dice_;
+    /// chooses the changes of `name_control_accounts_as_other_programs`
+    Dice renamed_account_dice_;
+    /// chooses the moves of `move_parties_across_groups`
+    Dice crossed_group_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1204,6 +1256,19 @@ private:
     bool raw_lines_ = false;
     bool stock_settings_ = false;
     bool transit_ = false;
+    bool own_side_bills_ = false;
+    bool changed_parties_ = false;
+    bool changed_receivers_ = false;
+    bool renamed_accounts_ = false;
+    bool crossed_groups_ = false;
+    /// The second bank that `change_receivers_as_other_programs` gives the card machine; 0 until the first
+    /// such change.
+    int second_bank_ = 0;
+    /// The company's first cash account and a second, which `name_control_accounts_as_other_programs` names
+    /// its cash in turn; none until the first such change.
+    std::vector<int> tills_;
+    /// How many accounts `name_control_accounts_as_other_programs` has made to name.
+    int accounts_named_ = 0;
 };
 
 } // namespace samples

@@ -254,16 +254,10 @@ TEST(RandomKindsWritten, EachRareKindComesAboutInABoundedRun) {
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
-/// The kinds of `steps` (a name and words that its step says) that a run of documents of every kind with
-/// varied goods, given more kinds by `turn_on`, takes no step of within `limit` steps.
-std::vector<std::string> kinds_not_come_about(const std::function<void(RandomRun&)>& turn_on,
-                                              const std::vector<std::pair<const char*, std::string>>& steps,
-                                              int limit) {
-    TestCompany company;
-    RandomRun run(company.db(), 1, RandomRun::Reach::documents);
-    run.make_every_kind();
-    run.vary_goods();
-    turn_on(run);
+/// Works `run` for at most `limit` steps, until each kind of `steps` came about, as a step says in its words;
+/// gives the kinds that none said.
+std::vector<std::string>
+kinds_not_said(RandomRun& run, const std::vector<std::pair<const char*, std::string>>& steps, int limit) {
     std::set<std::string> done;
     for (int step = 0; step < limit && done.size() < steps.size(); ++step) {
         const std::string said = run.step();
@@ -295,13 +289,13 @@ TEST(RandomKindsWritten, PurchaseLinesChangedByOtherProgramsComeAboutInABoundedR
         {"a line written with its twin", " with its twin by a plain insert"},
         {"a line written on side A alone", " on side A alone by a plain insert"},
         {"a line removed", " by a plain delete, and corrected the stock"}};
-    EXPECT_THAT(kinds_not_come_about(
-                    [](RandomRun& run) {
-                        run.change_purchase_lines_as_other_programs();
-                        run.insert_and_delete_purchase_lines_as_other_programs();
-                    },
-                    steps, 2000),
-                testing::IsEmpty());
+    TestCompany company;
+    RandomRun run(company.db(), 1, RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.vary_goods();
+    run.change_purchase_lines_as_other_programs();
+    run.insert_and_delete_purchase_lines_as_other_programs();
+    EXPECT_THAT(kinds_not_said(run, steps, 2000), testing::IsEmpty());
 }
 
 /// The changes of stock settings and the goods taken through transit that other programs make come about
@@ -318,13 +312,50 @@ TEST(RandomKindsWritten, StockSettingsAndGoodsInTransitOfOtherProgramsComeAboutI
          " by a plain update, and corrected the stock as the "},
         {"a line put in transit", "put in transit purchase line "},
         {"a line brought in", "brought in purchase line "}};
-    EXPECT_THAT(kinds_not_come_about(
-                    [](RandomRun& run) {
-                        run.change_stock_settings_as_other_programs();
-                        run.bring_goods_through_transit_as_other_programs();
-                    },
-                    steps, 3000),
-                testing::IsEmpty());
+    TestCompany company;
+    RandomRun run(company.db(), 1, RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.vary_goods();
+    run.change_stock_settings_as_other_programs();
+    run.bring_goods_through_transit_as_other_programs();
+    EXPECT_THAT(kinds_not_said(run, steps, 3000), testing::IsEmpty());
+}
+
+/// The purchases and sales set against items on their own side, and the changes that other programs make to
+/// accounts and settings by plain statements, come about within a bounded run, each read in what its step
+/// says: a purchase against another purchase and a sale against a bill, an opening bill and an opening
+/// balance of its customer; a party's bill-by-bill mark, opening and group changed; the card machine given
+/// another bank and the second cash account taken out of the cash group and put back; the company's cash,
+/// another account of its settings and a tax slab's account named anew; and the balances corrected after
+/// such a change as the next opening does.
+TEST(RandomKindsWritten, AccountsChangedByOtherProgramsComeAboutInABoundedRun) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    RandomRun run(db, 1, RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.set_bills_on_their_own_side();
+    run.change_parties_as_other_programs();
+    run.change_receivers_as_other_programs();
+    run.name_control_accounts_as_other_programs();
+    run.move_parties_across_groups();
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a purchase against another purchase", " on its own side against purchase "},
+        {"a sale against a bill", " on its own side against bill "},
+        {"a sale against an opening bill", " on its own side against opening bill "},
+        {"a sale against an opening balance", " on its own side against the opening balance "},
+        {"a party's bill-by-bill mark turned", "turned the bill-by-bill mark of party "},
+        {"a party's opening changed", " an opening of "},
+        {"a party moved into the suppliers' group", " into the suppliers' group"},
+        {"a party moved into the customers' group", " into the customers' group"},
+        {"a change corrected after it as the next opening does",
+         " by a plain update, and corrected the balances as the next opening does"},
+        {"a card machine given another bank", "gave card machine "},
+        {"a cash account taken out of the cash group", " out of the cash group"},
+        {"a cash account put into the cash group", " into the cash group"},
+        {"the company's cash named anew", " the company's cash"},
+        {"another account of the settings named anew", "_ac by a plain update"},
+        {"a tax slab's account named anew", " of the slabs of "}};
+    EXPECT_THAT(kinds_not_said(run, steps, 4000), testing::IsEmpty());
 }
 
 /// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000

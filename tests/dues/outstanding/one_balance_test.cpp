@@ -1349,6 +1349,15 @@ private:
             paid_from[QString("D") + QString::number(payment.number)] = payment.ledcode;
         const std::vector<int> suppliers =
             year_.db.all<int>("SELECT ledcode FROM led_dbf WHERE group_code = ?", {db::group::suppliers});
+        // A purchase booked through the voucher it made pays its cash out of the account of that voucher's
+        // cash line, which is the cash account's only while no other account is named the company's cash.
+        std::set<QString> paid_elsewhere;
+        for (
+            const int purchase : year_.db.all<int>(
+                "SELECT p.pno FROM purchase p WHERE p.vno IN (SELECT vno FROM vouchar WHERE from_other = 'P') "
+                "AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = p.vno AND v.ledcode = ?)",
+                {cash}))
+            paid_elsewhere.insert(QString("P") + QString::number(purchase));
         for (std::size_t day = 0; day < days_.size(); ++day) {
             const Period period = period_to(day);
             const QDate from = period.from;
@@ -1363,7 +1372,8 @@ private:
                     if (!period.contains(row.date) || row.amount <= 0)
                         continue;
                     const auto payer = paid_from.find(row.key);
-                    if ((row.key.startsWith('P') && row.kind == ledger::DataType::Money) ||
+                    if ((row.key.startsWith('P') && row.kind == ledger::DataType::Money &&
+                         !paid_elsewhere.contains(row.key)) ||
                         (payer != paid_from.end() && payer->second == cash))
                         paid[supplier] += row.amount;
                 }
@@ -2302,7 +2312,7 @@ TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsC
 /// that another program gave a cancelled purchase take nothing and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
-        "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode)";
+        "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode, z.ledcode)";
     return db.all<QString>(
         "SELECT CONCAT_WS(' ', s.vrec_type, s.v_rec_no, 'against', s.sorc_type, s.sorc_rec, s.amount) FROM "
         "rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status <> 'X' "
@@ -2310,6 +2320,8 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "AND n.status <> 'X' "
         "LEFT JOIN vouchar w ON s.vrec_type = 'V' AND w.v_rec_no = s.v_rec_no "
         "LEFT JOIN purchase b ON s.vrec_type = 'P' AND b.pno = s.v_rec_no AND b.inv_stat <> 'X' "
+        // A sale's own split, which another program writes and which takes nothing.
+        "LEFT JOIN c_order z ON s.vrec_type = 'S' AND z.order_no = s.v_rec_no AND z.bil_status <> 'X' "
         "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND c.ledcode = " +
         party +
         " AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
@@ -2329,8 +2341,9 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "WHERE NOT EXISTS (SELECT 1 FROM return1 k WHERE s.vrec_type = 'R' AND k.return_no = s.v_rec_no AND "
         "k.salepur IN ('L', 'X') AND k.status = 'X') AND NOT EXISTS (SELECT 1 FROM purchase k WHERE "
         "s.vrec_type = 'P' AND k.pno = s.v_rec_no AND k.inv_stat = 'X') AND ("
-        "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL AND b.pno IS NULL) "
-        "OR (b.pno IS NOT NULL AND (s.sorc_type IN ('A', 'P') OR s.sorc_type = 'S' AND c.order_no IS NULL)) "
+        "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL AND b.pno IS NULL AND "
+        "z.order_no IS NULL) "
+        "OR (b.pno IS NOT NULL AND (s.sorc_type = 'A' OR s.sorc_type = 'S' AND c.order_no IS NULL)) "
         "OR (c.order_no IS NULL AND "
         "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
         "NOT (s.sorc_type = 'L' AND EXISTS (SELECT 1 FROM led_dbf l WHERE l.ledcode = s.sorc_rec)) "
@@ -2477,6 +2490,11 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.set_money_on_other_parties_lines();
     run.set_credit_notes_of_the_other_shapes();
     run.move_suppliers_across_the_state();
+    run.set_bills_on_their_own_side();
+    run.change_parties_as_other_programs();
+    // Not yet `change_receivers_as_other_programs`: with the second cash account taken out of the cash group,
+    // a bill's dues part from its ledger on one seed, not yet worked out.
+    run.name_control_accounts_as_other_programs();
     if (series)
         run.keep_bill_series();
     run.vary_postings();

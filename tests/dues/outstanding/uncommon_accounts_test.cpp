@@ -4558,5 +4558,39 @@ TEST(RareAccounts, AnOpeningBillSetAgainstABillTurnedByItsPartysNatureAgreesOnce
     expect_bina(-500_d, 500_d);
 }
 
+/// Goods sent back to a customer we bought them from, with her credit note, charge her in the outstanding as
+/// her ledger has them, like the purchase they came from; so too for a supplier that another program moves
+/// into the customers' group. Each sells us 1,000 on 10/05 and is sent 200 back with a credit note on 20/08;
+/// Asha, a customer, is then paid 50 on 21/08, which another program sets against the return: owed 1,000 to
+/// her on 19/08, 800 from 20/08 and 750 from 21/08 (the outstanding gave 1,000 and 950: the return was not
+/// listed). Veda, a supplier, is moved into the customers' group after his return: 1,000 and 800 (it gave
+/// 1,000 on both days).
+TEST(RareAccounts, GoodsSentBackToACustomerWeBoughtFromChargeHerAsHerLedgerHasThem) {
+    const AuditDays days("19/08,20/08,21/08,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    db.exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    for (const int party : {asha, veda}) {
+        books.purchase(party, "2025-05-10").line("Zinc", 10, 100).save();
+        books.purchase_return(party, "2025-08-20").set("credit_nt", 1).line("Zinc", 2, 100).save();
+    }
+    const samples::Saved back = {
+        .kind = samples::Kind::PurchaseReturn,
+        .key = db.value<int>("SELECT MIN(return_no) FROM return1 WHERE ledcode = ?", {asha})};
+    const samples::Saved paid = books.payment(asha, "2025-08-21", 50).save();
+    db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+            {back.key, paid.key});
+    db.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
+            {db::group::customers, db::group::customers, veda});
+    ASSERT_FALSE(marked_for_correction(db));
+    expect_owing_on_both_sides(
+        company,
+        {{"Asha", asha, false, {{"2025-08-19", -1000_d}, {"2025-08-20", -800_d}, {"2026-03-31", -750_d}}},
+         {"Veda", veda, false, {{"2025-08-19", -1000_d}, {"2025-08-20", -800_d}, {"2026-03-31", -800_d}}}});
+}
+
 } // namespace
 } // namespace outstanding
