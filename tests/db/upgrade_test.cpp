@@ -5081,9 +5081,9 @@ TEST_F(Upgrade, VoucherLinesOfNoSideSetAgainstItemsAreMarkedForCorrection) {
 
 /// Books holding an opening bill set against an item on its own side of the party's account are corrected
 /// once at their next opening, since such a split now takes nothing. A debit opening bill against a bill
-/// sold to its party, one of no nature of a supplier's credit opening against his purchase, and one against
-/// a note mark; a credit opening bill (an advance) against a bill, a debit one against a purchase and its
-/// advance mark nothing. The step changes no row.
+/// sold to its party, one of no nature of a supplier's credit opening against his purchase, and a credit one
+/// against her credit note mark; a credit opening bill (an advance) against a bill, a debit one against a
+/// purchase or against her credit note, and its advance mark nothing. The step changes no row.
 TEST_F(Upgrade, OpeningBillsSetAgainstTheirOwnSideAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("opening_bills_set_against_their_own_side", "correct_balances");
@@ -5100,10 +5100,17 @@ TEST_F(Upgrade, OpeningBillsSetAgainstTheirOwnSideAreMarkedForCorrection) {
     };
     const std::array cases{Case{"a debit bill against a bill", asha, "D", 'S', 1},
                            Case{"of no nature against his purchase", veda, "", 'P', 1},
-                           Case{"against a note", asha, "C", 'R', 1},
+                           Case{"a credit bill against her credit note", asha, "C", 'R', 1},
+                           Case{"a debit bill against her credit note", asha, "D", 'R', 0},
                            Case{"an advance against a bill", asha, "C", 'S', 0},
                            Case{"a debit bill against a purchase", veda, "D", 'P', 0},
                            Case{"its advance", asha, "D", 'A', 0}};
+    db.insert("return1", {{"return_no", 7},
+                          {"ledcode", asha},
+                          {"salepur", "S"},
+                          {"credit_nt", 1},
+                          {"eff_ac", "Y"},
+                          {"cn_date", "20250501"}});
     EXPECT_EQ(marked_after_step(), 0);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
