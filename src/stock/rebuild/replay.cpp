@@ -732,11 +732,15 @@ std::vector<int> serials_of_vehicle_sales(db::Connection& db) {
     return serials;
 }
 
-/// Puts the serials back in stock, but for those sold in a way that the replay would not mark again.
+/// Puts the serials back in stock, but for those sold in a way that the replay would not mark again. A serial
+/// of an opening line that no line of the year chose stands as the year's carry marked it: one sold in the
+/// year before came over sold, and no line of this year gives it back.
 void release_serials(db::Connection& db, const ListedItems& items) {
     db.exec("UPDATE purch2 s LEFT JOIN purch1 p ON p.p_rec_no = s.p_rec_no SET s.stock = 'Y' "
             "WHERE s.ent_type = 'P' AND s.pp_rec_no NOT IN (?) "
-            "AND s.pp_rec_no NOT IN (SELECT data_code FROM oth_info WHERE ent_type = 'SLSR') AND " +
+            "AND s.pp_rec_no NOT IN (SELECT data_code FROM oth_info WHERE ent_type = 'SLSR') "
+            "AND (NOT p.rec_type <=> 'O' OR s.pp_rec_no IN (SELECT chosen FROM (SELECT DISTINCT p_rec_no AS "
+            "chosen FROM purch2 WHERE serial_no LIKE '*$%') c)) AND " +
                 items.has("p.item_code"),
             {db::list(serials_of_vehicle_sales(db)), items.value()});
 }
