@@ -449,9 +449,10 @@ OldNotesAndSerials read_notes_and_serials(db::Connection& from) {
 /// Gives the opening lines the narrations and serial numbers of their batches, each in stock as it was, and
 /// the twin's copies their narrations. A serial that an earlier run carried follows the year before into
 /// stock or out of it, unless a line of the receiving year took it: one sold there after the first run is
-/// not offered again, and one that the receiving year sold stays sold.
+/// not offered again, and one that the receiving year sold stays sold. A line that now carries nothing
+/// (`emptied`) holds none of its serials in stock but those that a line of the receiving year took back.
 void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openings,
-                             const OldNotesAndSerials& old) {
+                             const std::vector<int>& emptied, const OldNotesAndSerials& old) {
     carry.progress("Writing Opening Stock Serials");
     const std::map<std::pair<int, QString>, QString>& old_notes = old.notes;
     std::map<std::pair<int, QString>, QString> notes_now;
@@ -527,6 +528,11 @@ void carry_notes_and_serials(Carry& carry, const std::vector<OpeningLine>& openi
     if (twin_new_notes)
         twin_new_notes->finish();
     new_serials.finish();
+    if (!emptied.empty())
+        carry.to.exec(
+            "UPDATE purch2 SET stock = 'N' WHERE ent_type = 'P' AND stock = 'Y' AND p_rec_no IN (?) "
+            "AND pp_rec_no NOT IN (?)",
+            {db::list(emptied), db::list(taken_now)});
 }
 
 } // namespace
@@ -994,7 +1000,10 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         twin.write(openings, line_values, filled_columns, terms_for);
     }
 
-    carry_notes_and_serials(carry, openings, old_notes_and_serials);
+    std::vector<int> emptied_numbers;
+    for (const rows::Purch1* now : emptied)
+        emptied_numbers.push_back(now->p_rec_no);
+    carry_notes_and_serials(carry, openings, emptied_numbers, old_notes_and_serials);
     if (counts_by_number)
         for (const int item : items_of_issue_sale(carry.to))
             recounted.insert(item);

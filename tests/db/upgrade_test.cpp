@@ -5127,3 +5127,34 @@ TEST_F(Upgrade, OpeningBillsSetAgainstTheirOwnSideAreMarkedForCorrection) {
         db.exec("DELETE FROM op_date");
     }
 }
+
+/// Serials of a carried opening line that a carry run again by an earlier version emptied go out of stock but
+/// for one that a line of the year chose (taken back on a return): of E1, carried and bringing nothing, ES1
+/// goes out of stock and ES2, chosen, stays in; K1, carried and bringing 2, and T1, a typed opening line
+/// bringing nothing, keep theirs in stock. The step marks nothing for the correction.
+TEST_F(Upgrade, SerialsOfCarriedLinesBringingNothingGoOutOfStock) {
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const auto line = [&](const char* batch, int quantity, bool carried) {
+        const int key = db.insert("purch1", {{"rec_type", 'O'}, {"item_code", zinc}, {"batch", batch}});
+        db.exec("UPDATE purch1 SET quantity = ?, free = '', deal = '', l_qnt = 0, not_ef_stk = '' "
+                "WHERE p_rec_no = ?",
+                {quantity, key});
+        if (carried)
+            db.insert("l_y_file", {{"ent_type", "P1"}, {"l_y_code", 900 + key}, {"curr_rec", key}});
+        return key;
+    };
+    const auto serial = [&](int batch, const char* number) {
+        return db.insert("purch2",
+                         {{"ent_type", 'P'}, {"p_rec_no", batch}, {"stock", 'Y'}, {"serial_no", number}});
+    };
+    const int e1 = line("E1", 0, true);
+    serial(e1, "ES1");
+    const int chosen = serial(e1, "ES2");
+    db.insert("purch2", {{"ent_type", 'R'}, {"p_rec_no", chosen}, {"serial_no", "*$12"}, {"stock", 'N'}});
+    serial(line("K1", 2, true), "KS1");
+    serial(line("T1", 0, false), "TS1");
+    EXPECT_EQ(marks_for_stock_correction("serials_of_carried_lines_bringing_nothing"), 0);
+    EXPECT_EQ(db.all<QString>("SELECT CONCAT_WS(' ', serial_no, stock) FROM purch2 WHERE ent_type = 'P' "
+                              "ORDER BY serial_no"),
+              (std::vector<QString>{"ES1 N", "ES2 Y", "KS1 Y", "TS1 Y"}));
+}

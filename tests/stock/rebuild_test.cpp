@@ -2981,15 +2981,20 @@ TEST_F(StockRebuild, ALineLeftWithNoDrawTakesNoGoodsAheadOfAnEarlierLineDrawnAga
 // that A holds (10, or 8 and 2 of B). By their days the write-off takes its 5 off A, the batch it names, and
 // the sale A's other 5 and 5 of B, as a regenerate draws them, after each of two checks. The check drew the
 // write-off again after the replay, behind the sale's stored draws, so that it wrote off B's goods: "B|5"
-// beside the sale's "A|10", or "A|2 B|3" beside "A|8 B|2".
+// beside the sale's "A|10", or "A|2 B|3" beside "A|8 B|2". So it is where zinc is kept by item, and the
+// write-off takes by the rules what its day holds: first in, first out, A's 5 (A came on 01/04, B on 02/04),
+// where the check wrote off B's as before.
 TEST_F(StockRebuild, AWriteOffDrawnAgainTakesTheBatchItNamesAtItsPlace) {
     const std::pair<const char*, const char*> changes[] = {
         {"DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no = ?", "A|10"},
         {"UPDATE c_order3 SET quantity = 2 WHERE rec_type = 'R' AND s_rec_no = ?", "A|8 B|2"},
     };
-    for (const int method : {6, 0})
+    const std::pair<const char*, int> keepings[] = {{"N", 6}, {"N", 0}, {"Y", 6}, {"Y", 0}};
+    for (const auto& [kept_by_item, method] : keepings)
         for (const auto& [change, sale_drew] : changes) {
-            SCOPED_TRACE(std::to_string(method) + " " + change);
+            SCOPED_TRACE(std::string("by item ") + kept_by_item + " " + std::to_string(method) + " " +
+                         change);
+            db.exec("UPDATE product1 SET cum_stk = ? WHERE item_code = ?", {kept_by_item, zinc});
             db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
             const int a = buy(zinc, "2025-04-01", 10, 20, "A");
             const int b = buy(zinc, "2025-04-02", 10, 20, "B");

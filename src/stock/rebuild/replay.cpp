@@ -661,7 +661,7 @@ private:
 
     /// Whether a line with a misfit is drawn again at its own place (`draw_again_here`).
     bool draws_here(const ReplayedLine& line) const {
-        return line.rec_type == DrawKind::Transfer || line.only_batch != 0 || line.first_batch != 0 ||
+        return line.rec_type == DrawKind::Transfer || line.only_batch != 0 || line.written_off != 0 ||
                (line.rec_type == DrawKind::Sale && back_.awaits(line.rec_no));
     }
 
@@ -669,8 +669,9 @@ private:
     /// the lines after it draw on the batch that it fills, which drawn again at the end it would fill
     /// otherwise, with more than it keeps or with less than they took. So is a conversion of goods taken
     /// back, which takes them before any other line may, and at the end would find them taken, and a
-    /// write-off that names the batch it writes off, which takes that batch first on its day: at the end it
-    /// would find the goods taken by later lines' draws and write off another batch. So is a sale line whose
+    /// write-off that names the batch it writes off, which takes that batch first on its day, or for an item
+    /// kept by item takes by the rules what its day holds: at the end it would find the goods taken by later
+    /// lines' draws and write off another batch. So is a sale line whose
     /// goods come back on a line without a batch of their own: they come back into the batches that it draws
     /// from the return's day, and the lines after that day take them there, as a regenerate lets them, where
     /// drawn again at the end it would bring them back after every line.
@@ -732,11 +733,15 @@ std::vector<int> serials_of_vehicle_sales(db::Connection& db) {
     return serials;
 }
 
-/// Puts the serials back in stock, but for those sold in a way that the replay would not mark again.
+/// Puts the serials back in stock, but for those sold in a way that the replay would not mark again. A serial
+/// of an opening line that no line of the year chose stands as the year's carry marked it: one sold in the
+/// year before came over sold, and no line of this year gives it back.
 void release_serials(db::Connection& db, const ListedItems& items) {
     db.exec("UPDATE purch2 s LEFT JOIN purch1 p ON p.p_rec_no = s.p_rec_no SET s.stock = 'Y' "
             "WHERE s.ent_type = 'P' AND s.pp_rec_no NOT IN (?) "
-            "AND s.pp_rec_no NOT IN (SELECT data_code FROM oth_info WHERE ent_type = 'SLSR') AND " +
+            "AND s.pp_rec_no NOT IN (SELECT data_code FROM oth_info WHERE ent_type = 'SLSR') "
+            "AND (NOT p.rec_type <=> 'O' OR s.pp_rec_no IN (SELECT chosen FROM (SELECT DISTINCT p_rec_no AS "
+            "chosen FROM purch2 WHERE serial_no LIKE '*$%') c)) AND " +
                 items.has("p.item_code"),
             {db::list(serials_of_vehicle_sales(db)), items.value()});
 }

@@ -2529,8 +2529,9 @@ TEST(RareEdges, ASideBCopyGivenToACarriedLineDrawnDownToNothingMarksNothing) {
 }
 
 /// Every carried opening line of `again` (a year carried into and then carried again), with its side B copy
-/// and its first terms and serials, every item's totals on both sides (packs, loose units, cases) and its broken
-/// stock, and the stock by batch number, stand as in `fresh`, a year carried afresh from the same year before.
+/// and its first terms and serials, every item's totals on both sides (packs, loose units, cases) and its
+/// broken stock, and the stock by batch number, stand as in `fresh`, a year carried afresh from the same year
+/// before.
 void expect_carried_alike(db::Connection& again, db::Connection& fresh) {
     const std::string lines =
         "SELECT CONCAT_WS(' ', f.l_y_code, p.batch, p.godown_no, ROUND(p.quantity, 3), p.free, p.deal, "
@@ -2767,33 +2768,56 @@ TEST(RareTransits, ArrivalsMovesAndSalesOfBothYearsStandAfterACarryAgain) {
     expect_carried_transits(years, 6, 20, 7);
 }
 
-/// A line of serial-numbered goods whose serials are sold in both years, carried again: yew, one to a box, Y1
-/// bought as 3 on 01/04 with the serials SN1, SN2 and SN3, SN1 sold on 05/04, is carried at 2 with SN1 sold
-/// and SN2 and SN3 in stock. The new year sells SN2 on 03/04; the year before then sells SN3 on 30/03 and its
-/// sale of SN1 is deleted, which gives SN1 back to its stock. Carried again, Y1 brings 2 and holds 1, SN1 is
-/// in stock and SN3 sold, as the year before holds them, and SN2 stays sold by the new year's bill. Before,
-/// the carry again kept each serial's mark of the first run: SN1 sold and SN3 in stock, where Y1's one pack
-/// left is SN1.
-TEST(RareTransits, SerialsCarriedAgainAreInStockAsTheYearBeforeHoldsThemUnlessTheNewYearTookThem) {
+/// Yew, one to a box, Y1 bought as 3 on 01/04 with the serials SN1, SN2 and SN3 (`serials`, their rows in the
+/// year before), on books that `carry` carries into the next year.
+struct CarriedSerials {
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books{db};
-    const auto [party, supplier, maker] = open_rare_books(db, books);
-    const int yew = books.item("Yew", {{"under", maker}, {"boxsize", 1}});
-    const int y1 = books.purchase(supplier, "2025-04-01")
-                       .branch(1)
-                       .line(yew, 3, 20)
-                       .batch("Y1", "122027", 50)
-                       .save()
-                       .lines[0];
-    std::map<QString, int> serials;
-    for (const char* number : {"SN1", "SN2", "SN3"}) {
-        books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", y1}, {"stock", 'Y'}, {"serial_no", number}});
-        serials[number] = db.value<int>("SELECT MAX(pp_rec_no) FROM purch2");
+    RareParties parties = open_rare_books(db, books);
+    int yew = books.item("Yew", {{"under", parties.maker}, {"boxsize", 1}});
+    int y1 = books.purchase(parties.supplier, "2025-04-01")
+                 .branch(1)
+                 .line(yew, 3, 20)
+                 .batch("Y1", "122027", 50)
+                 .save()
+                 .lines[0];
+    std::map<QString, int> serials = [this] {
+        std::map<QString, int> rows;
+        for (const char* number : {"SN1", "SN2", "SN3"}) {
+            books.insert("purch2",
+                         {{"ent_type", 'P'}, {"p_rec_no", y1}, {"stock", 'Y'}, {"serial_no", number}});
+            rows[number] = db.value<int>("SELECT MAX(pp_rec_no) FROM purch2");
+        }
+        return rows;
+    }();
+    admin::YearRun run = [this] {
+        admin::YearRun made{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
+        made.free_goods_left = free_goods_left;
+        return made;
+    }();
+    std::unique_ptr<db::Connection> next;
+    std::unique_ptr<samples::Books> now;
+    int opening = 0; ///< Y1's opening line in the new year
+
+    /// Makes the next year, carrying the items and the stock.
+    void carry() {
+        run.ccode = TestCompany::ccode;
+        const int ccode =
+            admin::create_next_year(run, {.items = true, .balances = true, .heads = true, .stock = true})
+                .ccode;
+        next =
+            std::make_unique<db::Connection>(test_server(), db::company_database(company.base_name(), ccode));
+        now = std::make_unique<samples::Books>(*next);
+        opening = next->value<int>("SELECT p_rec_no FROM purch1 WHERE batch = 'Y1'");
+        run.ccode = ccode;
     }
-    // A bill of one pack of `batch` that takes the serial `serial`, as the sale window marks it.
-    const auto sell = [](db::Connection& on, samples::Books& with, int customer, samples::Day date, int item,
-                         int batch, int serial) {
+    /// Carries the stock again into the next year.
+    void carry_again() { admin::carry_again(run, {.items = true, .heads = true, .stock = true}); }
+
+    /// A bill of one pack of `batch` that takes the serial `serial`, as the sale window marks it.
+    static samples::Saved sell(db::Connection& on, samples::Books& with, int customer, samples::Day date,
+                               int item, int batch, int serial) {
         const samples::Saved sold = with.sale(customer, date).branch(1).line(item, 1, 30).from(batch).save();
         on.update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
         with.insert("purch2", {{"ent_type", 'S'},
@@ -2801,40 +2825,55 @@ TEST(RareTransits, SerialsCarriedAgainAreInStockAsTheYearBeforeHoldsThemUnlessTh
                                {"serial_no", QString("*$%1").arg(sold.lines[0])},
                                {"stock", 'N'}});
         return sold;
-    };
-    const samples::Saved first_sold = sell(db, books, party, "2025-04-05", yew, y1, serials["SN1"]);
-    admin::YearRun run{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
-    run.free_goods_left = free_goods_left;
-    const int ccode =
-        admin::create_next_year(run, {.items = true, .balances = true, .heads = true, .stock = true}).ccode;
-    db::Connection next{test_server(), db::company_database(company.base_name(), ccode)};
-    samples::Books now{next};
-    const auto marks = [&] {
-        return next.all<QString>(
+    }
+    /// The year before sells its serial `number` of Y1 on `date`.
+    samples::Saved sell_before(const char* number, samples::Day date) {
+        return sell(db, books, parties.party, date, yew, y1, serials[number]);
+    }
+    /// The new year sells the serial `number` of Y1's opening line on `date`.
+    samples::Saved sell_now(const char* number, samples::Day date) {
+        return sell(*next, *now,
+                    next->value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'"), date,
+                    next->value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {yew}), opening,
+                    next->value<int>("SELECT pp_rec_no FROM purch2 WHERE serial_no = ? AND ent_type = 'P'",
+                                     {number}));
+    }
+    /// Y1's opening line in the new year: its quantity and what it holds.
+    QString opening_line() {
+        return next->value<QString>(
+            "SELECT CONCAT_WS(' ', ROUND(quantity, 3), ROUND(stock, 3)) FROM purch1 WHERE p_rec_no = ?",
+            {opening});
+    }
+    /// Each serial of Y1 in the new year with its mark of stock.
+    std::vector<QString> marks() {
+        return next->all<QString>(
             "SELECT CONCAT_WS(' ', s.serial_no, s.stock) FROM purch2 s JOIN purch1 p USING "
             "(p_rec_no) WHERE s.ent_type = 'P' AND p.batch = 'Y1' ORDER BY s.serial_no");
-    };
-    EXPECT_EQ(marks(), (std::vector<QString>{"SN1 N", "SN2 Y", "SN3 Y"}));
+    }
+};
 
-    const int opening = next.value<int>("SELECT p_rec_no FROM purch1 WHERE batch = 'Y1'");
-    const int sn2 =
-        next.value<int>("SELECT pp_rec_no FROM purch2 WHERE serial_no = 'SN2' AND ent_type = 'P'");
-    sell(next, now, next.value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'"),
-         "2026-04-03", next.value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {yew}), opening,
-         sn2);
-    sell(db, books, party, "2026-03-30", yew, y1, serials["SN3"]);
-    books.remove(first_sold);
-    ASSERT_EQ(db.value<QString>("SELECT stock FROM purch2 WHERE pp_rec_no = ?", {serials["SN1"]}), "Y");
-    admin::YearRun again = run;
-    again.ccode = ccode;
-    admin::carry_again(again, {.items = true, .heads = true, .stock = true});
+/// A line of serial-numbered goods whose serials are sold in both years, carried again: yew's Y1, SN1 sold on
+/// 05/04, is carried at 2 with SN1 sold and SN2 and SN3 in stock. The new year sells SN2 on 03/04; the year
+/// before then sells SN3 on 30/03 and its sale of SN1 is deleted, which gives SN1 back to its stock. Carried
+/// again, Y1 brings 2 and holds 1, SN1 is in stock and SN3 sold, as the year before holds them, and SN2 stays
+/// sold by the new year's bill. Before, the carry again kept each serial's mark of the first run: SN1 sold
+/// and SN3 in stock, where Y1's one pack left is SN1.
+TEST(RareTransits, SerialsCarriedAgainAreInStockAsTheYearBeforeHoldsThemUnlessTheNewYearTookThem) {
+    CarriedSerials years;
+    const samples::Saved first_sold = years.sell_before("SN1", "2025-04-05");
+    years.carry();
+    EXPECT_EQ(years.marks(), (std::vector<QString>{"SN1 N", "SN2 Y", "SN3 Y"}));
 
-    EXPECT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', ROUND(quantity, 3), ROUND(stock, 3)) FROM purch1 "
-                                  "WHERE p_rec_no = ?",
-                                  {opening}),
-              "2.000 1.000");
-    EXPECT_EQ(marks(), (std::vector<QString>{"SN1 Y", "SN2 N", "SN3 N"}));
-    expect_none(samples::stock_faults(next));
+    years.sell_now("SN2", "2026-04-03");
+    years.sell_before("SN3", "2026-03-30");
+    years.books.remove(first_sold);
+    ASSERT_EQ(years.db.value<QString>("SELECT stock FROM purch2 WHERE pp_rec_no = ?", {years.serials["SN1"]}),
+              "Y");
+    years.carry_again();
+
+    EXPECT_EQ(years.opening_line(), "2.000 1.000");
+    EXPECT_EQ(years.marks(), (std::vector<QString>{"SN1 Y", "SN2 N", "SN3 N"}));
+    expect_none(samples::stock_faults(*years.next));
 }
 
 /// The thirteenth year carried into the next, where the new year sells 3 of lovage's carried LO (6) on 02/04,
@@ -2920,6 +2959,46 @@ TEST(RareTransits, SalesOnACarriedLineThatNowBringsNothingAreDrawnAnewAtTheNextO
     EXPECT_FALSE(years.next.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ?", {s1}));
     EXPECT_EQ(years.next.value<int>("SELECT correct_stock FROM schema_version"), 0);
     expect_carried_transits(years, 11, 8, 9);
+}
+
+/// Yew's Y1 carried at 3 with SN1, SN2 and SN3 in stock; the new year sells SN1 on 03/04, and Y1's purchase
+/// in the year before is then cancelled. Carried again, Y1 carries nothing and holds 0 − 1 = −1, and none of
+/// its serials is in stock: SN1 sold by the new year's bill, SN2 and SN3 gone with the goods, as a fresh
+/// carry brings no Y1 at all. Before, SN2 and SN3 stayed in stock on a line that carries nothing.
+TEST(RareTransits, SerialsOfACarriedLineThatNowBringsNothingAreOutOfStock) {
+    CarriedSerials years;
+    years.carry();
+    years.sell_now("SN1", "2026-04-03");
+    years.books.cancel({.kind = samples::Kind::Purchase,
+                        .key = years.db.value<int>("SELECT pno FROM purch1 WHERE p_rec_no = ?", {years.y1})});
+    stock::cor_stk(years.company.year(), {.lregen = true});
+    years.carry_again();
+
+    EXPECT_EQ(years.opening_line(), "0.000 -1.000");
+    EXPECT_EQ(years.marks(), (std::vector<QString>{"SN1 N", "SN2 N", "SN3 N"}));
+}
+
+/// Yew's SN1 sold in the year before on 30/03, after the year was made; carried again, SN1 comes over sold
+/// and SN2 and SN3 in stock. A regenerate of the new year, where no line chose SN1, leaves it sold, and so it
+/// does where the carry made the year with SN1 sold (05/04): SN1 N, SN2 Y, SN3 Y. Before, the regenerate put
+/// every carried serial back in stock, so that the sale window offered SN1 again.
+TEST(RareTransits, ARegenerateLeavesACarriedSerialSoldInTheYearBeforeSold) {
+    for (const bool again : {true, false}) {
+        SCOPED_TRACE(again ? "carried again" : "carried once");
+        CarriedSerials years;
+        if (again) {
+            years.carry();
+            years.sell_before("SN1", "2026-03-30");
+            years.carry_again();
+        } else {
+            years.sell_before("SN1", "2025-04-05");
+            years.carry();
+        }
+        ASSERT_EQ(years.marks(), (std::vector<QString>{"SN1 N", "SN2 Y", "SN3 Y"}));
+        years.sell_now("SN2", "2026-04-03");
+        stock::cor_stk(Year{*years.next, YearSettings::read(*years.next), Side::A}, {.lregen = true});
+        EXPECT_EQ(years.marks(), (std::vector<QString>{"SN1 N", "SN2 N", "SN3 Y"}));
+    }
 }
 
 } // namespace
