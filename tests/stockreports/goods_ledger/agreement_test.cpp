@@ -3001,5 +3001,48 @@ TEST(RareTransits, ARegenerateLeavesACarriedSerialSoldInTheYearBeforeSold) {
     }
 }
 
+/// The thirteenth year carried into the next, where the new year sells 20 of sorrel on no batch on 02/04,
+/// which the correction draws on the carried S1's 15, 5 waiting, as S2's 12 are still in transit; in the year
+/// before S2 then arrives, and the stock is carried again. S2 opens the new year no longer in transit, and
+/// the books are marked: the 5 waiting take S2's goods at the next opening's correction, S1 0, S2 12 − 5 = 7,
+/// nothing waiting, sorrel 15 + 12 − 20 = 7 on both sides and in every report. Before, nothing was marked and
+/// sorrel stood at S2's 12 with 5 waiting, where the correction gives 7.
+TEST(RareTransits, SalesWaitingInTheNewYearTakeGoodsThatArriveInTheYearBeforeCarriedAgain) {
+    CarriedTransits years;
+    const int sorrel = years.carried(years.items.sorrel);
+    const int old_s2 = years.batch("S2");
+    const int s1 = years.opening_of(years.batch("S1"));
+    const int s2 = years.opening_of(old_s2);
+    boxed_as(10)(years.now.sale(years.party, "2026-04-02").branch(1).line(sorrel, 20, 30).estimate()).save();
+    const Year opened{years.next, YearSettings::read(years.next), Side::A};
+    stock::cor_stk(opened, {.lregen = false});
+    const auto draws = [&] {
+        return years.next.all<QString>(
+            "SELECT CONCAT_WS(' ', p_rec_no = ?, p_rec_no = ?, ROUND(quantity, 3)) "
+            "FROM c_order3 ORDER BY p_rec_no",
+            {s1, s2});
+    };
+    ASSERT_EQ(draws(), (std::vector<QString>{"0 0 5.000", "1 0 15.000"}));
+    years.db.exec("UPDATE purch1 SET in_transit = '' WHERE p_rec_no = ?", {old_s2});
+    years.carry_again();
+
+    const auto figures = [&] {
+        return years.next.all<QString>(
+            "SELECT CONCAT_WS(' ', p.batch, p.in_transit, ROUND(p.stock, 3), ROUND(b.stock, 3), "
+            "ROUND(i.stock_qnt, 3), ROUND(i.bstock_qnt, 3)) FROM purch1 p JOIN bpurch1 b USING (p_rec_no) "
+            "JOIN product1 i ON i.item_code = p.item_code WHERE p.p_rec_no IN (?, ?) ORDER BY p.p_rec_no",
+            {s1, s2});
+    };
+    EXPECT_EQ(figures(),
+              (std::vector<QString>{"S1  0.000 0.000 12.000 12.000", "S2  12.000 12.000 12.000 12.000"}));
+    EXPECT_EQ(years.next.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    EXPECT_TRUE(stock::correct_marked_stock(opened));
+    EXPECT_EQ(figures(),
+              (std::vector<QString>{"S1  0.000 0.000 7.000 7.000", "S2  7.000 7.000 7.000 7.000"}));
+    EXPECT_EQ(draws(), (std::vector<QString>{"1 0 15.000", "0 1 5.000"}));
+    years.next.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
+    expect_carried_transits(years, 11, 7, 9);
+}
+
 } // namespace
 } // namespace goods_ledger
