@@ -270,6 +270,8 @@ TEST_F(SplitOwners, EachDocumentTakesOffItsItemsWhatItsSplitsTookWhenAnotherProg
         "UPDATE vouchar SET cr_dr = 'C' WHERE v_rec_no = 63",
         "UPDATE vouchar SET cr_dr = '' WHERE v_rec_no = 62",
         "UPDATE vouchar SET cr_dr = 'C' WHERE v_rec_no = 89",
+        "UPDATE vouchar SET from_other = '' WHERE v_rec_no = 65",
+        "UPDATE vouchar SET from_other = 'P' WHERE v_rec_no = 65",
         "UPDATE vouchar SET ledcode = 603 WHERE v_rec_no = 62",
         "UPDATE vouchar SET ledcode = 603 WHERE v_rec_no = 64",
         "UPDATE return1 SET ledcode = 604 WHERE return_no = 51",

@@ -199,10 +199,11 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
                 CALL let_former_party_go('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other), OLD.ledcode);
             END IF;
         -- Turned by another program from debit to credit on the same account, or back, or put on neither side,
-        -- where it posts nothing and its splits take nothing, or back, a line not made by a purchase for itself
-        -- (whose splits read the same on either side) takes as it now stands.
-        ELSEIF (OLD.cr_dr IN ('C', 'D') OR NEW.cr_dr IN ('C', 'D')) AND NOT NEW.cr_dr <=> OLD.cr_dr
-               AND NOT (OLD.from_other <=> 'P' AND NEW.from_other <=> 'P') THEN
+        -- where it posts nothing and its splits take nothing, or back, or made a line of a purchase for itself
+        -- (whose splits read the same on either side) or no longer one, it takes as it now stands.
+        ELSEIF NOT line_side(NEW.cr_dr, NEW.from_other) <=> line_side(OLD.cr_dr, OLD.from_other)
+               AND (line_side(OLD.cr_dr, OLD.from_other) IN ('C', 'D', 'P')
+                    OR line_side(NEW.cr_dr, NEW.from_other) IN ('C', 'D', 'P')) THEN
             CALL turn_splits_on_items('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other), OLD.ledcode);
         END IF;
         IF NOT (NEW.vno, NEW.from_other) <=> (OLD.vno, OLD.from_other) THEN
