@@ -5158,3 +5158,46 @@ TEST_F(Upgrade, SerialsOfCarriedLinesBringingNothingGoOutOfStock) {
                               "ORDER BY serial_no"),
               (std::vector<QString>{"ES1 N", "ES2 Y", "KS1 Y", "TS1 Y"}));
 }
+
+/// Books holding a live purchase set against a voucher line on neither side of its account are corrected once
+/// at their next opening, since such a line posts nothing and now pays the purchase nothing. A purchase set
+/// against a line of no side or of the letter 'X' marks; one against a debit line, a credit line, a line in a
+/// small letter, a cancelled purchase and a payment of the purchase's number mark nothing. The step changes
+/// no row.
+TEST_F(Upgrade, PurchasesSetAgainstVoucherLinesOfNoSideAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_set_against_voucher_lines_of_no_side",
+                                          "correct_balances");
+    };
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}});
+    struct Case {
+        const char* what;
+        const char* cr_dr;
+        const char* inv_stat;
+        char letter;
+        int marked;
+    };
+    const std::array cases{Case{"of no side", "", "", 'P', 1},
+                           Case{"of the letter X", "X", "", 'P', 1},
+                           Case{"a debit line", "D", "", 'P', 0},
+                           Case{"a credit line", "C", "", 'P', 0},
+                           Case{"a debit line in a small letter", "d", "", 'P', 0},
+                           Case{"a cancelled purchase", "", "X", 'P', 0},
+                           Case{"a payment of the same number", "", "", 'D', 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int purchase =
+            db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}, {"inv_stat", each.inv_stat}});
+        const int line = db.insert("vouchar", {{"ledcode", veda}, {"cr_dr", each.cr_dr}, {"amount", 200}});
+        db.insert("rct_det", {{"vrec_type", each.letter},
+                              {"v_rec_no", purchase},
+                              {"sorc_type", 'V'},
+                              {"sorc_rec", line},
+                              {"amount", 200}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec("DELETE FROM vouchar");
+        db.exec("DELETE FROM purchase");
+    }
+}

@@ -79,7 +79,7 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
             {'S', 11},   {'S', 12},   {'S', 13},     {'S', 14}, {'S', 15}, {'S', 16},   {'S', 19},
             {'P', 21},   {'P', 22},   {'P', 23},     {'P', 24}, {'O', 31}, {'O', 32},   {'O', 33},
             {'O', 34},   {'O', 35},   {'O', 36},     {'O', 37}, {'O', 38}, {'L', asha}, {'L', veda},
-            {'L', gita}, {'L', hari}, {'L', nobody}, {'R', 47}, {'V', 57}, {'A', 0}};
+            {'L', gita}, {'L', hari}, {'L', nobody}, {'R', 47}, {'V', 57}, {'V', 89},   {'A', 0}};
         std::string rows;
         int number = 0;
         for (const auto& [settler, document] : settlers)
@@ -112,7 +112,8 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
     /// by a payment, receipt, note or voucher line, of another party than its document's own or on its item's
     /// own side of the party's account (but for a debit note or a cancelled note, which keep no such advance,
     /// a return that reaches no account or whose credit note has no day, which the books hold nothing of,
-    /// and a cancelled payment or receipt or a voucher line of neither side, which stands nowhere).
+    /// and a cancelled payment or receipt or a voucher line of neither side, which stands nowhere); or
+    /// against a voucher line of neither side, which posts nothing, but a note's no longer stored.
     QStringList on_account_by_the_server(const std::string& of_party = {}) {
         const std::string off_the_books = "n.salepur IN ('S', 'C', 'P', 'M') AND (return_side(n.salepur, "
                                           "n.credit_nt, n.eff_ac, n.with_bill) IS NULL OR n.cn_date = '')";
@@ -134,7 +135,10 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
             " AND n.return_no = s.v_rec_no AND (n.credit_nt <> 1 OR n.status = 'X' OR " +
             off_the_books +
             "))"
-            " AND NOT split_takes_by_kinds(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec)))" +
+            " AND (NOT split_takes_by_kinds(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec) OR s.sorc_type = 'V'"
+            " AND EXISTS (SELECT 1 FROM vouchar i WHERE i.v_rec_no = s.sorc_rec AND NOT COALESCE(i.cr_dr, '') IN"
+            " ('C', 'D')) AND NOT (s.vrec_type IN ('R', 'B', 'C') AND NOT EXISTS (SELECT 1 FROM return1 n"
+            " WHERE n.return_no = s.v_rec_no)))))" +
             (of_party.empty() ? "" : " AND " + document_of_party(of_party))));
     }
 
@@ -266,6 +270,8 @@ TEST_F(SplitOwners, EachDocumentTakesOffItsItemsWhatItsSplitsTookWhenAnotherProg
         "UPDATE vouchar SET cr_dr = 'C' WHERE v_rec_no = 63",
         "UPDATE vouchar SET cr_dr = '' WHERE v_rec_no = 62",
         "UPDATE vouchar SET cr_dr = 'C' WHERE v_rec_no = 89",
+        "UPDATE vouchar SET from_other = '' WHERE v_rec_no = 65",
+        "UPDATE vouchar SET from_other = 'P' WHERE v_rec_no = 65",
         "UPDATE vouchar SET ledcode = 603 WHERE v_rec_no = 62",
         "UPDATE vouchar SET ledcode = 603 WHERE v_rec_no = 64",
         "UPDATE return1 SET ledcode = 604 WHERE return_no = 51",

@@ -104,7 +104,8 @@ std::string takes_from_item(const std::string& split, bool of_any_party = false)
 
 /// `takes_from_item` for a purchase's own split, a row of `rct_det` named `split` whose settling document is
 /// the row of `purchase` named `purchase`: it takes unless the purchase is cancelled or the split stands
-/// against an opening, voucher line, note or return in the supplier's credit. The same rule in fewer words,
+/// against an opening, voucher line, note or return in the supplier's credit, or a voucher line of neither
+/// side (`against_a_line_of_no_side`). The same rule in fewer words,
 /// which the server weighs for every purchase of a list.
 std::string own_purchase_split_takes(const std::string& split, const std::string& purchase);
 
@@ -151,6 +152,10 @@ std::string returns_off_the_books(const std::string& note);
 /// in SQL: a return (`returns_off_the_books`) or a voucher line of neither side, which posts nothing. The
 /// reports take it on account, or a debit note whole, as on no day does the item stand.
 std::string against_an_item_off_the_books(const std::string& split);
+
+/// Whether a split, over a row of `rct_det` named `split`, is set against a stored voucher line of neither
+/// side of its account (a `cr_dr` other than 'C' or 'D'), which posts nothing, in SQL.
+std::string against_a_line_of_no_side(const std::string& split);
 
 /// The same for a voucher line's split, over a row of `vouchar` named `line`: a credit line set against a
 /// purchase or an opening item, a voucher line, a note or a return in the party's credit, a debit line

@@ -310,7 +310,8 @@ const KindsClauses& takes_by_kinds_clauses() {
     // against a purchase or a payment against a bill, and likewise a voucher line, stands on the item's own
     // side of the party's account, where no window offers it, and takes nothing; so does a purchase, which
     // credits its party, set against another purchase or an opening, voucher line, note or return in his
-    // credit (`purchase_split_on_items_side`): the ledger holds both whole. A sale, which no window sets
+    // credit (`purchase_split_on_items_side`): the ledger holds both whole; nor against a voucher line of
+    // neither side, which posts nothing. A sale, which no window sets
     // against anything, takes nothing from any item, as no reader counts it paid by what it set; nor does an
     // opening bill, which no window sets against anything either, from an item on its own side of its party's
     // account (a sale in his debit, a purchase in his credit, any other item where `item_side` puts it), as
@@ -320,8 +321,8 @@ const KindsClauses& takes_by_kinds_clauses() {
     static const KindsClauses clauses{
         .purchase =
             "(#.vrec_type <> 'P' OR NOT (#.sorc_type = 'P' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
-            item_side("#") +
-            " <=> 'C') AND NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
+            item_side("#") + " <=> 'C' OR " + against_a_line_of_no_side("#") +
+            ") AND NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
             " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))",
         .sale = "#.vrec_type <> 'S'",
         .opening =
@@ -428,9 +429,15 @@ std::string returns_off_the_books(const std::string& note) {
 std::string against_an_item_off_the_books(const std::string& split) {
     return "(" + split +
            ".sorc_type = 'R' AND EXISTS (SELECT 1 FROM return1 off_books WHERE off_books.return_no = " +
-           split + ".sorc_rec AND " + returns_off_the_books("off_books") + ") OR " + split +
-           ".sorc_type = 'V' AND EXISTS (SELECT 1 FROM vouchar off_books WHERE off_books.v_rec_no = " +
-           split + ".sorc_rec AND NOT COALESCE(off_books.cr_dr, '') IN ('C', 'D')))";
+           split + ".sorc_rec AND " + returns_off_the_books("off_books") + ") OR " +
+           against_a_line_of_no_side(split) + ")";
+}
+
+std::string against_a_line_of_no_side(const std::string& split) {
+    // As the server's `line_of_no_side`.
+    return "(" + split +
+           ".sorc_type = 'V' AND EXISTS (SELECT 1 FROM vouchar no_side WHERE no_side.v_rec_no = " + split +
+           ".sorc_rec AND NOT COALESCE(no_side.cr_dr, '') IN ('C', 'D')))";
 }
 
 namespace {
@@ -478,9 +485,11 @@ std::string takes_from_item(const std::string& split, bool of_any_party) {
 std::string own_purchase_split_takes(const std::string& split, const std::string& purchase) {
     // The clauses of `takes_from_item` for a split of a purchase that stands: that purchase is its settling
     // document, and no other clause weighs a purchase's split. Against another purchase, or an opening,
-    // voucher line, note or return in its party's credit, it stands on the item's own side and takes nothing.
+    // voucher line, note or return in its party's credit, it stands on the item's own side and takes nothing;
+    // against a voucher line of neither side, which posts nothing, so too.
     return "NOT COALESCE(" + purchase + ".inv_stat = 'X' OR " + split + ".sorc_type = 'P' OR " + split +
-           ".sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side(split) + " = 'C', FALSE)";
+           ".sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side(split) + " = 'C' OR " +
+           against_a_line_of_no_side(split) + ", FALSE)";
 }
 
 std::string settler_stands(const std::string& split) {

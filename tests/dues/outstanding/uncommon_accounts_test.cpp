@@ -4592,5 +4592,83 @@ TEST(RareAccounts, GoodsSentBackToACustomerWeBoughtFromChargeHerAsHerLedgerHasTh
          {"Veda", veda, false, {{"2025-08-19", -1000_d}, {"2025-08-20", -800_d}, {"2026-03-31", -800_d}}}});
 }
 
+/// A purchase that another program set against a debit voucher line of its supplier is paid by it only while
+/// the line stays on his debit side: the line turned to his credit stands on the purchase's own side, and one
+/// put on neither side posts nothing. Veda and Wira each sell us 1,000 on 05/04, a journal of 10/05 debits
+/// each 200 against a rebate, and each purchase is set for 200 against his journal's line: owed 1,000 on
+/// 09/05 and 800 from 10/05, each purchase paid 200. Another program then turns Veda's journal:
+/// - both lines on no side: owed 1,000 on every day, paid 0;
+/// - back as they were: 800 from 10/05, paid 200;
+/// - the other way round, crediting him 200: 1,200 from 10/05, paid 0;
+/// - deleted: 1,000 on every day, paid 0.
+/// With Veda's journal turned round, Wira's line is moved to Zeta and turned to his credit in one statement:
+/// Wira is owed 1,000 on every day, his purchase paid 0, and Zeta 200 from 10/05.
+TEST(RareAccounts, APurchaseSetAgainstAVoucherLineIsPaidByItOnlyWhileTheLineStandsInItsSuppliersDebit) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int zeta = books.supplier("Zeta", {{"balmthd", "B"}});
+    struct Supplier {
+        BilledAndBroughtBack made;
+        int rebate_line = 0, line = 0;
+    };
+    std::vector<Supplier> suppliers;
+    for (const char* name : {"Veda", "Wira"}) {
+        Supplier supplier{billed_and_brought_back(books, name, true)};
+        db.exec("DELETE FROM return1 WHERE return_no = ?", {supplier.made.back.key});
+        const samples::Saved journal =
+            books.voucher("2025-05-10").credit(rebate, 200).debit(supplier.made.party, 200).save();
+        supplier.rebate_line = journal.line(0).key;
+        supplier.line = journal.line(1).key;
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", supplier.made.bill.key},
+                              {"sorc_type", 'V'},
+                              {"sorc_rec", supplier.line},
+                              {"amount", 200}});
+        suppliers.push_back(supplier);
+    }
+    stock::cor_bal(company.year());
+    const Supplier& veda = suppliers[0];
+    const Supplier& wira = suppliers[1];
+    const auto paid = [&](const Supplier& supplier) {
+        return db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {supplier.made.bill.key});
+    };
+    const auto expect = [&](const char* stage, Decimal veda_paid, Decimal veda_owed, bool wira_moved) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(paid(veda), veda_paid);
+        EXPECT_EQ(paid(wira), wira_moved ? 0_d : 200_d);
+        const Decimal wira_owed = wira_moved ? 1000_d : 800_d;
+        expect_owing_on_both_sides(
+            company, {{"Veda",
+                       veda.made.party,
+                       true,
+                       {{"2025-05-09", 1000_d}, {"2025-05-10", veda_owed}, {"2026-03-31", veda_owed}}},
+                      {"Wira",
+                       wira.made.party,
+                       true,
+                       {{"2025-05-09", 1000_d}, {"2025-05-10", wira_owed}, {"2026-03-31", wira_owed}}},
+                      {"Zeta", zeta, true, {{"2025-05-09", 0_d}, {"2026-03-31", wira_moved ? 200_d : 0_d}}}});
+    };
+    expect("as set", 200_d, 800_d, false);
+    const auto turn = [&](const char* his, const char* rebates) {
+        db.exec("UPDATE vouchar SET cr_dr = IF(v_rec_no = ?, ?, ?) WHERE v_rec_no IN (?, ?)",
+                {veda.line, his, rebates, veda.line, veda.rebate_line});
+    };
+    turn("", "");
+    expect("on no side", 0_d, 1000_d, false);
+    turn("D", "C");
+    expect("back as they were", 200_d, 800_d, false);
+    turn("C", "D");
+    db.exec("UPDATE vouchar SET ledcode = IF(v_rec_no = ?, ?, ledcode), cr_dr = IF(v_rec_no = ?, 'C', 'D')"
+            " WHERE v_rec_no IN (?, ?)",
+            {wira.line, zeta, wira.line, wira.line, wira.rebate_line});
+    expect("crediting him", 0_d, 1200_d, true);
+    db.exec("DELETE FROM vouchar WHERE v_rec_no IN (?, ?)", {veda.line, veda.rebate_line});
+    expect("deleted", 0_d, 1000_d, true);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding

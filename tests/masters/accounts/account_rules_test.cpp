@@ -523,3 +523,51 @@ TEST_F(AccountRules, ASaveThatKeepsAnOpeningTheListsOfferKeepsWhatIsSetAgainstIt
 }
 
 } // namespace
+
+/// A clerk turns a party's opening, whose opening bill of no nature of its own another program set against a
+/// bill of hers, and saves: the opening bill turns with it, and what it set takes from the bill as it now
+/// stands, with no correction awaited. Bina opens at 500 in her debit on OB/1 of no nature, is billed 1,000
+/// on 10/05, and OB/1 is set for 300 against the bill: on her debit side, it takes nothing (paid 0). Her
+/// opening turned to her credit, OB/1 is an advance that pays 300 of the bill; turned back, 0 again. Cara's
+/// OB/1 of the same is given its own debit nature by the clerk in the bill detail, and her opening turned to
+/// her credit: it stays in her debit and takes nothing (paid 0).
+TEST_F(AccountRules, AnOpeningTurnedByTheClerkTurnsWhatItsOpeningBillsSetAgainstOtherItemsTake) {
+    books.purchase(books.supplier("STOCKIST"), "2025-04-01").line("Zinc", 20, 100).save();
+    const auto opened = [&](const char* name) {
+        AccountEntry party = entry(name, "32");
+        party.balmthd = 'B';
+        party.opbal = 500;
+        party.opbalnat = 'D';
+        party.bills = {{0, "OB/1", day("2025-03-10"), day("2025-03-10"), ' ', 500}};
+        const int code = saved(party).ledcode;
+        const int bill = books.sale(code, "2025-05-10").line("Zinc", 10, 100).save().key;
+        db.insert("rct_det",
+                  {{"vrec_type", 'O'},
+                   {"v_rec_no", db.value<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {code})},
+                   {"sorc_type", 'S'},
+                   {"sorc_rec", bill},
+                   {"amount", 300}});
+        return std::pair{code, bill};
+    };
+    const auto paid = [&](int bill) {
+        return db.value<Decimal>("SELECT paid_amt FROM c_order WHERE order_no = ?", {bill});
+    };
+    const auto turned = [&](int code, char nature, char bills_nature) {
+        AccountEntry party = load_account(session, code);
+        party.opbalnat = nature;
+        if (bills_nature != 0)
+            party.bills.front().nature = bills_nature;
+        saved(party);
+        EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+        EXPECT_FALSE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+    };
+    const auto [bina, her_bill] = opened("BINA");
+    ASSERT_EQ(paid(her_bill), 0_d);
+    turned(bina, 'C', 0);
+    EXPECT_EQ(paid(her_bill), 300_d);
+    turned(bina, 'D', 0);
+    EXPECT_EQ(paid(her_bill), 0_d);
+    const auto [cara, cara_bill] = opened("CARA");
+    turned(cara, 'C', 'D');
+    EXPECT_EQ(paid(cara_bill), 0_d);
+}

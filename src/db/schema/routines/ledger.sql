@@ -509,10 +509,18 @@ CREATE FUNCTION opening_split_on_items_side(settler INT, item_kind CHAR(1), item
 -- Whether a purchase's split against an item of kind `item_kind` stands on that item's own side of the party's
 -- account, which a purchase credits: against another purchase, or an opening, voucher line, note or return in
 -- his credit (`item_side`). It takes nothing from the item and pays nothing of the purchase: the ledger holds
--- both whole, and a purchase is no money that could stand on account.
+-- both whole, and a purchase is no money that could stand on account. Nor does one against a voucher line of
+-- neither side, which posts nothing (`line_of_no_side`).
 CREATE FUNCTION purchase_split_on_items_side(item_kind CHAR(1), item INT) RETURNS BOOL READS SQL DATA
     RETURN item_kind = 'P' OR COALESCE(item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) <=> 'C',
-                                       FALSE)//
+                                       FALSE)
+           OR item_kind = 'V' AND line_of_no_side(item)//
+
+-- Whether a stored voucher line stands on neither side of its account (a `cr_dr` other than 'C' or 'D'), where
+-- it posts nothing (`posting::line_of_no_side`).
+CREATE FUNCTION line_of_no_side(line INT) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM vouchar no_side WHERE no_side.v_rec_no = line
+                                                   AND NOT COALESCE(no_side.cr_dr, '') IN ('C', 'D'))//
 
 -- What a purchase's own splits pay of it, whatever its cancel mark: those but on their items' own side.
 CREATE FUNCTION purchase_paid_by_own_splits(settler INT) RETURNS DECIMAL(18,2) READS SQL DATA
@@ -816,6 +824,30 @@ BEGIN
     DELETE FROM rct_det WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item;
     UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE sorc_type = kind AND sorc_rec = item AND vrec_type <> 'P';
 END//
+
+-- What the live purchases set against a voucher line are paid by it as another program turns the line onto its
+-- debit side (`direction` 1) or off it (-1): only a debit line pays a purchase, a credit line standing on the
+-- purchase's own side and a line of neither side posting nothing (`purchase_split_on_items_side`). A
+-- cancelled purchase is paid by none of its own splits.
+CREATE PROCEDURE turn_purchases_set_against_line(line INT, direction INT)
+    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_type = 'V' AND sorc_rec = line AND vrec_type = 'P') THEN
+        paid: BEGIN
+            DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
+            UPDATE purchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
+                                    WHERE vrec_type = 'P' AND sorc_type = 'V' AND sorc_rec = line
+                                    GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
+            SET p.paid_amt = p.paid_amt + direction * s.amount
+            WHERE NOT p.inv_stat <=> 'X';
+        END paid;
+        billed: BEGIN
+            DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
+            UPDATE bpurchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
+                                     WHERE vrec_type = 'P' AND sorc_type = 'V' AND sorc_rec = line
+                                     GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
+            SET p.paid_amt = p.paid_amt + direction * s.amount
+            WHERE NOT EXISTS (SELECT 1 FROM purchase c WHERE c.pno = p.pno AND c.inv_stat = 'X');
+        END billed;
+    END IF//
 
 -- A settling document that goes, whichever program deletes it: what its own splits raised comes off their
 -- items as they go (`take_splits_off_items`), and what other documents set against it is theirs on account

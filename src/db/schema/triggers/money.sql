@@ -187,6 +187,11 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
     IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
         CALL post_voucher_line(-1, OLD.ledcode, OLD.cr_dr, OLD.transact, OLD.amount);
         CALL post_voucher_line(1, NEW.ledcode, NEW.cr_dr, NEW.transact, NEW.amount);
+        -- Turned onto or off its debit side, the line pays the purchases set against it or no longer does,
+        -- before a move to another account lets them go as it then stands.
+        IF NOT (NEW.cr_dr <=> 'D') <=> (OLD.cr_dr <=> 'D') THEN
+            CALL turn_purchases_set_against_line(OLD.v_rec_no, IF(NEW.cr_dr <=> 'D', 1, -1));
+        END IF;
         -- A line moved to another account by another program sets nothing against the former party's items
         -- and is settled by none of his documents: both stand on account.
         IF NOT NEW.ledcode <=> OLD.ledcode THEN
@@ -194,10 +199,11 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
                 CALL let_former_party_go('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other), OLD.ledcode);
             END IF;
         -- Turned by another program from debit to credit on the same account, or back, or put on neither side,
-        -- where it posts nothing and its splits take nothing, or back, a line not made by a purchase for itself
-        -- (whose splits read the same on either side) takes as it now stands.
-        ELSEIF (OLD.cr_dr IN ('C', 'D') OR NEW.cr_dr IN ('C', 'D')) AND NOT NEW.cr_dr <=> OLD.cr_dr
-               AND NOT (OLD.from_other <=> 'P' AND NEW.from_other <=> 'P') THEN
+        -- where it posts nothing and its splits take nothing, or back, or made a line of a purchase for itself
+        -- (whose splits read the same on either side) or no longer one, it takes as it now stands.
+        ELSEIF NOT line_side(NEW.cr_dr, NEW.from_other) <=> line_side(OLD.cr_dr, OLD.from_other)
+               AND (line_side(OLD.cr_dr, OLD.from_other) IN ('C', 'D', 'P')
+                    OR line_side(NEW.cr_dr, NEW.from_other) IN ('C', 'D', 'P')) THEN
             CALL turn_splits_on_items('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other), OLD.ledcode);
         END IF;
         IF NOT (NEW.vno, NEW.from_other) <=> (OLD.vno, OLD.from_other) THEN
@@ -225,6 +231,11 @@ BEGIN
     END IF;
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'SO';
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.v_rec_no AND sorc_type = 'V') THEN
+        -- The release weighs the line as gone, as paying the purchases set against it; a line that stood on
+        -- its credit side or on neither paid them nothing, and first becomes one that did.
+        IF NOT OLD.cr_dr <=> 'D' THEN
+            CALL turn_purchases_set_against_line(OLD.v_rec_no, 1);
+        END IF;
         CALL release_splits_against('V', OLD.v_rec_no);
     END IF;
 END//

@@ -113,7 +113,13 @@ void store_opening_bills(db::Connection& db, int ledcode, int rep_code,
         if (is_stored && bill.amount.is_zero()) {
             drop_opening_bills(db, "o_rec_no = ? AND amount <> 0", bill.o_rec_no);
         } else if (is_stored) {
+            // A new nature turns what the bill set against other items.
+            const std::vector<int> settling = db.all<int>(
+                "SELECT DISTINCT v_rec_no FROM rct_det WHERE vrec_type = 'O' AND v_rec_no = ? AND sorc_type <> 'A'",
+                {bill.o_rec_no});
+            move_opening_bills_splits(db, settling, -1);
             db.update("op_date", columns, "o_rec_no = ?", {bill.o_rec_no});
+            move_opening_bills_splits(db, settling, 1);
         } else if (!bill.amount.is_zero())
             db.insert("op_date", columns);
     }
@@ -130,6 +136,17 @@ void delete_opening_bills(db::Connection& db, int ledcode) {
     drop_opening_bills(db, "ledcode = ?", ledcode);
     posting::release_openings_that_are_no_items(db, {ledcode});
     settle_opening(db, ledcode);
+}
+
+std::vector<int> settling_opening_bills(db::Connection& db, int ledcode) {
+    return db.all<int>("SELECT DISTINCT s.v_rec_no FROM rct_det s JOIN op_date o ON o.o_rec_no = s.v_rec_no"
+                       " WHERE s.vrec_type = 'O' AND s.sorc_type <> 'A' AND o.ledcode = ?",
+                       {ledcode});
+}
+
+void move_opening_bills_splits(db::Connection& db, const std::vector<int>& bills, int direction) {
+    for (const int bill : bills)
+        db.exec("CALL move_splits_on_items('O', ?, ?)", {bill, direction});
 }
 
 } // namespace masters

@@ -46,4 +46,13 @@ void store_opening_bills(db::Connection& db, int ledcode, int rep_code,
 
 void delete_opening_bills(db::Connection& db, int ledcode);
 
+/// The party's opening bills that another program set against other items (no window does), whose splits
+/// take by the side each bill stands on: its own nature, or else its party's opening nature and group.
+std::vector<int> settling_opening_bills(db::Connection& db, int ledcode);
+
+/// What the opening bills `bills` set against other items comes off them (`direction` -1) as the bills stand,
+/// or goes on again (1): around a change that may turn their side, so that the items are paid as they then
+/// take.
+void move_opening_bills_splits(db::Connection& db, const std::vector<int>& bills, int direction);
+
 } // namespace masters

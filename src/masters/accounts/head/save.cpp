@@ -93,7 +93,13 @@ AccountChange store(db::Connection& db, db::Connection* transfer, const AccountE
     const db::SessionFlag saved(db, "account_saved");
     // A new group or kind can change which account receives what the account took by card.
     db.exec("CALL post_card_takings(-1, ?)", {ledcode});
+    // A new opening nature or group turns the side of its opening bills of no nature of their own, and with
+    // it what they set against other items takes.
+    const std::vector<int> settling =
+        entry.is_new() ? std::vector<int>{} : settling_opening_bills(db, ledcode);
+    move_opening_bills_splits(db, settling, -1);
     write(db, ledcode, row);
+    move_opening_bills_splits(db, settling, 1);
     db.exec("CALL post_card_takings(1, ?)", {ledcode});
 
     if (entry.balmthd == balancing::bill_by_bill)
