@@ -2,6 +2,7 @@
 
 #include "benchmarks/harness/bench.h"
 #include "db/schema.h"
+#include "db/upgrade.h"
 #include "dbupkeep/indexes.h"
 #include "dbupkeep/triggers.h"
 #include "samples/years.h"
@@ -27,7 +28,9 @@ constexpr std::string_view sale_lines =
     "SELECT o.order_no, o.date, o.ledcode, o.sale_type, l.quantity, l.prd_amt, l.disc_per_amt, l.scm_amt, "
     "l.gst, l.vat_amt, l.cst_amt, l.igst_amt FROM c_order o JOIN c_order1 l USING (order_no)";
 
-/// Changes with the tables and with the generator, but not with a comment or a seed row.
+/// Changes with the tables, with the upgrade steps and with the generator, but not with a comment. A year is
+/// made at the newest version of its structure, so that a program whose steps have moved on makes its own
+/// rather than timing their run on the first opening of a kept one; seed rows reach the books by a step too.
 QString year_name() {
     const QRegularExpression comments_and_blanks(R"(--[^\n]*|\s)");
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -38,6 +41,9 @@ QString year_name() {
             hash.addData(QString::fromUtf8(file.readAll()).remove(comments_and_blanks).toUtf8());
         }
     }
+    for (const db::Structure structure : {db::Structure::company, db::Structure::master})
+        for (const db::UpgradeStep& step : db::upgrade_steps(structure))
+            hash.addData(QString("%1 %2\n").arg(step.number).arg(step.name).toUtf8());
     return QString("year-%1-%2")
         .arg(samples::generator_version)
         .arg(QString::fromLatin1(hash.result().toHex().left(12)));

@@ -129,14 +129,15 @@ struct Split {
 };
 DB_ROW(Split, rct_rec_no, sorc_type, sorc_rec, amount)
 
-/// The party's items that the splits name, as a reopened document shows them.
+/// The party's items that the splits name, as a reopened document shows them. Only the kinds that they name
+/// are read.
 std::map<ItemKey, AdjustmentRow> settled_items(const PartyItems& items, const std::vector<Split>& splits) {
-    const auto named = [&](ItemKind kind, const std::string& key_column) -> db::Where {
-        std::vector<int> numbers;
-        for (const Split& split : splits)
-            if (split.sorc_type == kind)
-                numbers.push_back(split.sorc_rec);
-        return {key_column + " IN (?)", {db::list(numbers)}};
+    std::map<ItemKind, std::vector<int>> named;
+    for (const Split& split : splits)
+        named[split.item().kind].push_back(split.sorc_rec);
+    const auto names = [&](ItemKind kind) { return named.contains(kind); };
+    const auto among = [&](ItemKind kind, const std::string& key_column) -> db::Where {
+        return {key_column + " IN (?)", {db::list(named.at(kind))}};
     };
     std::map<ItemKey, AdjustmentRow> found;
     const auto keep = [&](AdjustmentRow row, QDate invsedt = {}, QDate lr_date = {}) {
@@ -148,17 +149,23 @@ std::map<ItemKey, AdjustmentRow> settled_items(const PartyItems& items, const st
     };
 
     keep({.dues_natur = "ADVANCE"});
-    keep(items.opening().row);
-    for (const auto& [row, nature] : items.opening_bills())
-        keep(called(row, "O.B." + row.dues_natur));
-    for (const AdjustmentRow& row : items.purchases(named(ItemKind::purchase, "pno")))
-        keep(row, row.invsedt, row.lr_date);
-    for (const auto& [row, bill_no, s_no] : items.sales(named(ItemKind::sale, "order_no")))
-        keep(called(row, is_blank(bill_no) ? QString("S.No.%1").arg(s_no, 3) : bill_no), row.date);
-    for (const PartyItems::Note& note : items.notes(named(ItemKind::note, "return_no")))
-        keep(note.row, note.row.date);
-    for (const AdjustmentRow& row : items.voucher_lines(named(ItemKind::voucher_line, "v_rec_no")))
-        keep(row);
+    if (names(ItemKind::opening_balance))
+        keep(items.opening().row);
+    if (names(ItemKind::opening_bill))
+        for (const auto& [row, nature] : items.opening_bills())
+            keep(called(row, "O.B." + row.dues_natur));
+    if (names(ItemKind::purchase))
+        for (const AdjustmentRow& row : items.purchases(among(ItemKind::purchase, "pno")))
+            keep(row, row.invsedt, row.lr_date);
+    if (names(ItemKind::sale))
+        for (const auto& [row, bill_no, s_no] : items.sales(among(ItemKind::sale, "order_no")))
+            keep(called(row, is_blank(bill_no) ? QString("S.No.%1").arg(s_no, 3) : bill_no), row.date);
+    if (names(ItemKind::note))
+        for (const PartyItems::Note& note : items.notes(among(ItemKind::note, "return_no")))
+            keep(note.row, note.row.date);
+    if (names(ItemKind::voucher_line))
+        for (const AdjustmentRow& row : items.voucher_lines(among(ItemKind::voucher_line, "v_rec_no")))
+            keep(row);
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/picture.h"
 #include "core/text.h"
+#include "db/bulk_insert.h"
 #include "db/bulk_update.h"
 #include "db/transaction.h"
 #include "posting/return_value.h"
@@ -123,6 +124,35 @@ int branch_of(const std::optional<Branches>& branches, int p_rec_no) {
     return found == branches->end() ? 0 : found->second;
 }
 
+/// The note's lines, one for each row in its order, by their keys. The note is new and copied nowhere, so its
+/// lines go in together, and the keys that the server gave them in that order are read back.
+std::vector<int> insert_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryRow*>& rows,
+                              const std::unordered_map<int, Bought>& bought) {
+    db::Connection& db = note.year.db;
+    std::optional<db::BulkInsert> lines;
+    for (const ExpiryRow* row : rows) {
+        db::Assignments columns = line_columns(*row, bought.at(row->p_rec_no));
+        columns.push_back({"return_no", note.header.return_no});
+        if (!lines) {
+            std::vector<std::string> names;
+            for (const db::Assignment& column : columns)
+                names.push_back(column.column);
+            lines.emplace(db, "return2", names);
+        }
+        db::Values values;
+        for (db::Assignment& column : columns)
+            values.push_back(std::move(column.value));
+        lines->add(std::move(values));
+    }
+    if (lines)
+        lines->finish();
+    const std::vector<int> keys = db.all<int>(
+        "SELECT rt_rec_no FROM return2 WHERE return_no = ? ORDER BY rt_rec_no", {note.header.return_no});
+    if (keys.size() != rows.size())
+        throw Failure("The lines of the note could not be read back.");
+    return keys;
+}
+
 /// Writes the batches off as lines of the note: the lines, which bring what they write off into the broken
 /// stock as the server counts them, then their values, then their draws, each step for all the lines with as
 /// few statements as it takes. Each batch's listed stock leaves saleable stock.
@@ -130,9 +160,7 @@ void write_lines(const stock::ReturnEntry& note, const std::vector<const ExpiryR
                  const std::optional<Branches>& branches) {
     db::Connection& db = note.year.db;
     const std::unordered_map<int, Bought> bought = bought_lines(db, rows);
-    std::vector<int> keys;
-    for (const ExpiryRow* row : rows)
-        keys.push_back(stock::insert_line(note, line_columns(*row, bought.at(row->p_rec_no))));
+    const std::vector<int> keys = insert_lines(note, rows, bought);
 
     const std::vector<posting::ReturnDocument> stored =
         posting::read_returns(note.year, db::Where().only("r.return_no", note.header.return_no));
