@@ -60,6 +60,11 @@ const std::string purchase_settled =
     "item.pno AND " +
     own_purchase_split_takes("own", "item") + "), 0))";
 
+const std::string note_settled =
+    "(COALESCE(" + splits_against(ItemKind::note, "return_no") +
+    ", 0) + IF(item.credit_nt = 1 AND NOT item.status <=> 'X', COALESCE((SELECT SUM(own.amount) FROM rct_det own"
+    " WHERE own.vrec_type IN ('R', 'C') AND own.v_rec_no = item.return_no), 0), 0))";
+
 const std::string opening_settled =
     "(COALESCE(" + splits_against(ItemKind::opening_balance, "ledcode") +
     ", 0) + COALESCE((SELECT SUM(s.amount) FROM rct_det s JOIN op_date bill ON bill.o_rec_no = s.sorc_rec"

@@ -4330,5 +4330,50 @@ TEST(RareAccounts, AnOpeningBillOfANatureInSmallLettersStandsOnTheSideItNames) {
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Another program sets an opening bill of no nature of its own against an item on its side of the party's
+/// account, where it takes nothing, and then turns the party's opening to the other side: the bill stands
+/// there now and takes what it set, so the books wait for the balance correction, which leaves the item paid
+/// by it. Every item is of 10/05.
+/// - Cara opens at 500 on OB/1, set for 100 against her bill A/1 of 1,000 (paid 0); her opening turned into
+///   her credit: A/1 paid 100, and she owes 1,000 - 500 = 500 (OB/1 on account at -400, A/1 at 900).
+/// - Veda, a supplier, is owed 300 on OB/1, set for 100 against his purchase of 1,000 (paid 0); his opening
+///   turned into his debit: the purchase paid 100, and we owe him 1,000 - 300 = 700.
+TEST(RareAccounts, AnOpeningTurnedByAnotherProgramWaitsForTheCorrectionOfWhatItsBillsSet) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    // Capital turns with them, so that the openings balance either way.
+    const int capital = books.account("Capital", db::group::capital);
+    books.opening_balance(capital, -200);
+    const auto set_against = [&](const samples::Saved& opening, char item, int number) {
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, 100)",
+            {opening.key, QString(QChar::fromLatin1(item)), number});
+    };
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const samples::Saved hers = books.opening_bill(cara, "OB/1", "2025-03-10", 500, {{"nature", ""}});
+    const samples::Saved bill = books.sale(cara, "2025-05-10").line("Zinc", 10, 100).save();
+    set_against(hers, 'S', bill.key);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const samples::Saved his = books.opening_bill(veda, "OB/1", "2025-03-10", -300, {{"nature", ""}});
+    const samples::Saved bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    set_against(his, 'P', bought.key);
+    ASSERT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+    ASSERT_FALSE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+
+    // Their running totals move with them (the server's assignments read the columns set before them).
+    db.exec("UPDATE led_dbf SET cldr = cldr - IF(opbalnat = 'D', opbal, -opbal),"
+            " clcr = clcr + IF(opbalnat = 'D', opbal, -opbal), opbalnat = IF(opbalnat = 'D', 'C', 'D')"
+            " WHERE ledcode IN (?, ?, ?)",
+            {cara, veda, capital});
+    EXPECT_TRUE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+    stock::cor_bal(company.year());
+    EXPECT_EQ(stored_figure(db, "c_order", "order_no", bill.key), 100_d);
+    EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 100_d);
+    expect_owing_on_both_sides(company,
+                               {{"Cara", cara, false, {{"2025-05-10", 500_d}, {"2026-03-31", 500_d}}},
+                                {"Veda", veda, true, {{"2025-05-10", 700_d}, {"2026-03-31", 700_d}}}});
+}
+
 } // namespace
 } // namespace outstanding

@@ -144,7 +144,8 @@ END//
 --   (`release_splits_against`), which the correction writes; or turned to the other side, where what was set
 --   against it from that side takes nothing from it (`split_takes_from_item`) and its paid figure falls;
 -- - another opening nature or group, which turns the side of an opening of no side and of the opening bills
---   of no nature of their own (`item_side`), and with it what the money set against them takes.
+--   of no nature of their own (`item_side`), and with it what the money set against them takes, and what such
+--   a bill takes of the items that another program set it against (`opening_split_on_items_side`).
 CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
     IF NOT (NEW.balmthd, NEW.org_group, NEW.address1, NEW.opbal, NEW.opbalnat)
            <=> (OLD.balmthd, OLD.org_group, OLD.address1, OLD.opbal, OLD.opbalnat)
@@ -166,6 +167,7 @@ CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
               AND EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'L' AND s.sorc_rec = NEW.ledcode)
            OR NOT opening_of_no_side(NEW.opbalnat, NEW.org_group) <=> opening_of_no_side(OLD.opbalnat, OLD.org_group)
               AND EXISTS (SELECT 1 FROM op_date o JOIN rct_det s ON s.sorc_type = 'O' AND s.sorc_rec = o.o_rec_no
+                                                                    OR s.vrec_type = 'O' AND s.v_rec_no = o.o_rec_no
                           WHERE o.ledcode = NEW.ledcode AND NOT o.nature IN ('D', 'C')) THEN
             CALL balances_wait();
         END IF;
