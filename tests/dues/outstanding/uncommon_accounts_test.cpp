@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 
 namespace outstanding {
 namespace {
@@ -4373,6 +4374,114 @@ TEST(RareAccounts, AnOpeningTurnedByAnotherProgramWaitsForTheCorrectionOfWhatIts
     expect_owing_on_both_sides(company,
                                {{"Cara", cara, false, {{"2025-05-10", 500_d}, {"2026-03-31", 500_d}}},
                                 {"Veda", veda, true, {{"2025-05-10", 700_d}, {"2026-03-31", 700_d}}}});
+}
+
+/// Goods sent back to a party we bought from and billed, where another program set the return against her
+/// bill: both debit her, so the split takes nothing and the ledger holds both whole. Rita, a customer, and
+/// Wira, a supplier, each sell us 1,000 on 05/04, are billed 400 on 06/04 and are sent 200 back on 21/04 with
+/// its credit note that day, 100 of it set against the bill: -1,000, -600, then -400.
+TEST(RareAccounts, GoodsSentBackSetAgainstTheBillOfThePartyWeSentThemToStandWhole) {
+    const AuditDays days("04/04,05/04,06/04,20/04,21/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    std::vector<Owing> owing;
+    for (const auto& [name, supplier] : {std::pair{"Wira", true}, {"Rita", false}}) {
+        const int party =
+            supplier ? books.supplier(name, {{"balmthd", "B"}}) : books.customer(name, {{"balmthd", "B"}});
+        books.purchase(party, "2025-04-05").line("Zinc", 10, 100).save();
+        const samples::Saved billed = books.sale(party, "2025-04-06").line("Zinc", 4, 100).save();
+        const samples::Saved back = books.purchase_return(party, "2025-04-21").line("Zinc", 2, 100).save();
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, 'S', ?, 100)",
+            {back.key, billed.key});
+        db.exec("UPDATE return1 SET adj_amt = adj_amt + 100 WHERE return_no = ?", {back.key});
+        const int sign = supplier ? -1 : 1;
+        std::vector<std::pair<const char*, Decimal>> on;
+        for (const auto& [day, ledger] :
+             std::initializer_list<std::pair<const char*, int>>{{"2025-04-04", 0},
+                                                                {"2025-04-05", -1000},
+                                                                {"2025-04-06", -600},
+                                                                {"2025-04-20", -600},
+                                                                {"2025-04-21", -400},
+                                                                {"2026-03-31", -400}})
+            on.emplace_back(day, Decimal(sign * ledger));
+        owing.push_back({name, party, supplier, on});
+    }
+    expect_owing_on_both_sides(company, owing);
+}
+
+/// An opening bill on the other side of its party's account, set by another program for 100 against a bill or
+/// purchase of 1,000 of 10/05 that is then cancelled or given to another party: the document counts in no
+/// book of the bill's party on any day, and the opening bill stands whole again (guards).
+/// - Kavi, Lila and Nina, customers, each open at 300 in her credit on OB/1, set against her bill A/1:
+///   Kavi's cancelled by the clerk, Lila's by another program's mark alone, Nina's then Bina's.
+/// - Mohan and Omar, suppliers, have each paid us 300 ahead on OB/1 in his debit, set against his purchase:
+///   Mohan's cancelled by the clerk, Omar's then Hari's.
+/// Each of them stands at -300 on every day, Bina and Hari at nothing until 10/05 and 1,000 from then, and
+/// the next year opens them so.
+TEST(RareAccounts, AnOpeningBillSetAgainstADocumentCancelledOrGivenToAnotherPartyStandsWhole) {
+    const AuditDays days("04/04,09/05,10/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), 300);
+    enum class Then { cancelled, cancelled_by_its_mark, given };
+    struct Case {
+        const char* name;
+        bool supplier;
+        Then then;
+        const char* given_to;
+    };
+    std::vector<Owing> owing;
+    std::vector<std::function<void()>> changes;
+    for (const Case& c :
+         {Case{"Kavi", false, Then::cancelled, {}}, Case{"Lila", false, Then::cancelled_by_its_mark, {}},
+          Case{"Nina", false, Then::given, "Bina"}, Case{"Mohan", true, Then::cancelled, {}},
+          Case{"Omar", true, Then::given, "Hari"}}) {
+        const auto party_named = [&](const char* called) {
+            return c.supplier ? books.supplier(called, {{"balmthd", "B"}})
+                              : books.customer(called, {{"balmthd", "B"}});
+        };
+        const int party = party_named(c.name);
+        const samples::Saved opening =
+            books.opening_bill(party, "OB/1", "2025-03-10", c.supplier ? 300 : -300);
+        const samples::Saved item = c.supplier
+                                        ? books.purchase(party, "2025-05-10").line("Zinc", 10, 100).save()
+                                        : books.sale(party, "2025-05-10").line("Zinc", 10, 100).save();
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, 100)",
+            {opening.key, c.supplier ? "P" : "S", item.key});
+        owing.push_back({c.name,
+                         party,
+                         c.supplier,
+                         {{"2025-04-04", -300_d}, {"2025-05-10", -300_d}, {"2026-03-31", -300_d}}});
+        if (c.then == Then::cancelled)
+            changes.push_back([&books, item] { books.cancel(item); });
+        else if (c.then == Then::cancelled_by_its_mark)
+            changes.push_back([&books, item] { books.cancel_by_its_mark(item); });
+        else {
+            const int given_to = party_named(c.given_to);
+            owing.push_back({c.given_to,
+                             given_to,
+                             c.supplier,
+                             {{"2025-05-09", 0_d}, {"2025-05-10", 1000_d}, {"2026-03-31", 1000_d}}});
+            changes.push_back([&db, item, given_to, supplier = c.supplier] {
+                for (const char* table :
+                     supplier ? std::vector{"purchase", "bpurchase"} : std::vector{"c_order", "bsales"})
+                    db.exec(std::string("UPDATE ") + table + " SET ledcode = ? WHERE " +
+                                (supplier ? "pno" : "order_no") + " = ?",
+                            {given_to, item.key});
+            });
+        }
+    }
+    // The paid figures stand as the splits take before the change.
+    stock::cor_bal(company.year());
+    for (const auto& change : changes)
+        change();
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
 }
 
 } // namespace
