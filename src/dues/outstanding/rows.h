@@ -110,8 +110,11 @@ void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row);
 Decimal settled_of(const std::map<posting::ItemKey, Decimal>& settled, posting::ItemKind kind, int number);
 
 /// What the opening items of some parties set against other items as settling documents, advances included,
-/// by the item's number. An opening item's splits count whatever their date.
-std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties);
+/// by the item's number. An opening item's splits count whatever their date. With `taking_by`, not what one
+/// set against a note or return that the books take after that day, which leaves the opening bill whole until
+/// then, as the ledger has it.
+std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties,
+                                           QDate taking_by = {});
 
 /// What the returns and notes of some parties set against items as settling documents, advances included,
 /// by the document's number. With `taking_by`, only the splits that take from their items

@@ -12,6 +12,7 @@
 #include "masters/accounts/head/opening.h"
 #include "masters/accounts/head/save.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/adjustment/items.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "samples/company/sample_company.h"
@@ -4482,6 +4483,43 @@ TEST(RareAccounts, AnOpeningBillSetAgainstADocumentCancelledOrGivenToAnotherPart
     stock::cor_bal(company.year());
     expect_owing_on_both_sides(company, owing);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// An opening bill on the side of its party's bills, set by another program against an item on the other
+/// side, takes from it and has used what it set, as the ledger holds both whole. Every item is of 12/05.
+/// - Bina opens at 500 on OB/1 in her debit, set for 150 against our credit note of 150 to her: 500, then
+/// 350.
+/// - Veda, a supplier, is owed 300 on OB/1 in his credit, set for 100 against our bill of 1,000 to him: owed
+///   300, then -700.
+TEST(RareAccounts, AnOpeningBillOfThePartysBillsSetAgainstAnItemOfTheOtherSideHasUsedWhatItSet) {
+    const AuditDays days("04/04,11/05,12/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -200);
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const samples::Saved hers = books.opening_bill(bina, "OB/1", "2025-03-10", 500);
+    const samples::Saved note =
+        books.credit_note_to(bina, "2025-05-12", books.expense("Rebate")).amount(150).save();
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const samples::Saved his = books.opening_bill(veda, "OB/1", "2025-03-10", -300);
+    const samples::Saved billed = books.sale(veda, "2025-05-12").line("Zinc", 10, 100).save();
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'R', ?, 150),"
+        " ('O', ?, 'S', ?, 100)",
+        {hers.key, note.key, his.key, billed.key});
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company,
+        {{"Bina", bina, false, {{"2025-05-11", 500_d}, {"2025-05-12", 350_d}, {"2026-03-31", 350_d}}},
+         {"Veda", veda, true, {{"2025-05-11", 300_d}, {"2025-05-12", -700_d}, {"2026-03-31", -700_d}}}});
+    one_balance::expect_the_carry_agrees(company);
+    // The receipt and payment lists offer each at what it leaves: 350 of Bina's, 200 of Veda's.
+    for (const auto& [party, paid] : {std::pair{bina, 150_d}, {veda, 100_d}}) {
+        const auto bills = posting::PartyItems(company.year(), party).opening_bills();
+        ASSERT_EQ(bills.size(), 1u);
+        EXPECT_EQ(bills[0].row.paid_amt, paid);
+    }
 }
 
 } // namespace
