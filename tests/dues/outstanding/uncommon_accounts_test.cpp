@@ -99,6 +99,16 @@ struct Owing {
     std::vector<std::pair<const char*, Decimal>> on;
 };
 
+/// What a customer's ledger stands at on each of the days named beside it, or a supplier's turned: what
+/// the party owes then.
+Owing owing_by_ledger(const char* name, int party, bool supplier,
+                      std::initializer_list<std::pair<const char*, int>> ledger) {
+    Owing owing{name, party, supplier, {}};
+    for (const auto& [day, figure] : ledger)
+        owing.on.emplace_back(day, Decimal(supplier ? -figure : figure));
+    return owing;
+}
+
 /// On both sides of the books, every month and report agrees, a correction changes no stored figure, each
 /// party's ledger and outstanding come to what it owes on each of its days, and every paid figure is the sum
 /// of what its splits take.
@@ -4205,23 +4215,19 @@ TEST(RareAccounts, AnAccountOnBothSidesWithReturnsNotesAndMoneyEachWayAgrees) {
         books.debit_note_from(party, "2025-05-16", rebate).amount(20).save();
         books.payment(party, "2025-05-20", 300).settles(bought, 300).save();
         books.receipt(party, "2025-05-25", 100).settles(billed, 100).save();
-        const int sign = supplier ? -1 : 1;
-        std::vector<std::pair<const char*, Decimal>> on;
-        for (const auto& [day, ledger] :
-             std::initializer_list<std::pair<const char*, int>>{{"2025-04-04", 0},
-                                                                {"2025-04-05", -1000},
-                                                                {"2025-04-06", -600},
-                                                                {"2025-04-20", -700},
-                                                                {"2025-04-21", -500},
-                                                                {"2025-05-10", -550},
-                                                                {"2025-05-11", -520},
-                                                                {"2025-05-15", -480},
-                                                                {"2025-05-16", -500},
-                                                                {"2025-05-20", -200},
-                                                                {"2025-05-25", -300},
-                                                                {"2026-03-31", -300}})
-            on.emplace_back(day, Decimal(sign * ledger));
-        owing.push_back({name, party, supplier, on});
+        owing.push_back(owing_by_ledger(name, party, supplier,
+                                        {{"2025-04-04", 0},
+                                         {"2025-04-05", -1000},
+                                         {"2025-04-06", -600},
+                                         {"2025-04-20", -700},
+                                         {"2025-04-21", -500},
+                                         {"2025-05-10", -550},
+                                         {"2025-05-11", -520},
+                                         {"2025-05-15", -480},
+                                         {"2025-05-16", -500},
+                                         {"2025-05-20", -200},
+                                         {"2025-05-25", -300},
+                                         {"2026-03-31", -300}}));
     }
     expect_owing_on_both_sides(company, owing);
     one_balance::expect_the_carry_agrees(company);
@@ -4397,17 +4403,13 @@ TEST(RareAccounts, GoodsSentBackSetAgainstTheBillOfThePartyWeSentThemToStandWhol
             "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, 'S', ?, 100)",
             {back.key, billed.key});
         db.exec("UPDATE return1 SET adj_amt = adj_amt + 100 WHERE return_no = ?", {back.key});
-        const int sign = supplier ? -1 : 1;
-        std::vector<std::pair<const char*, Decimal>> on;
-        for (const auto& [day, ledger] :
-             std::initializer_list<std::pair<const char*, int>>{{"2025-04-04", 0},
-                                                                {"2025-04-05", -1000},
-                                                                {"2025-04-06", -600},
-                                                                {"2025-04-20", -600},
-                                                                {"2025-04-21", -400},
-                                                                {"2026-03-31", -400}})
-            on.emplace_back(day, Decimal(sign * ledger));
-        owing.push_back({name, party, supplier, on});
+        owing.push_back(owing_by_ledger(name, party, supplier,
+                                        {{"2025-04-04", 0},
+                                         {"2025-04-05", -1000},
+                                         {"2025-04-06", -600},
+                                         {"2025-04-20", -600},
+                                         {"2025-04-21", -400},
+                                         {"2026-03-31", -400}}));
     }
     expect_owing_on_both_sides(company, owing);
 }
