@@ -451,10 +451,10 @@ private:
     }
 
     void add_opening_bills() {
-        const std::map<int, Decimal> used = settled_by_openings(db_, bill_wise_);
+        const std::map<int, Decimal> used = posting::settled_by_openings(db_, bill_wise_);
         // A bill in her debit has used what it set against her credit items, but one of a note or return
         // that the books take after the day only from then (no advance stands for it until then).
-        const std::map<int, Decimal> used_by_then = settled_by_openings(db_, bill_wise_, reads_to_);
+        const std::map<int, Decimal> used_by_then = posting::settled_by_openings(db_, bill_wise_, reads_to_);
         db_.each<OpeningBill>(
             "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code"
             " FROM op_date WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",

@@ -406,7 +406,7 @@ private:
     }
 
     void add_openings() {
-        used_ = settled_by_openings(db_, codes_);
+        used_ = posting::settled_by_openings(db_, codes_);
         std::map<int, std::vector<OpeningBill>> bills;
         db_.each<OpeningBill>(
             "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code FROM op_date"

@@ -4489,8 +4489,8 @@ TEST(RareAccounts, AnOpeningBillSetAgainstADocumentCancelledOrGivenToAnotherPart
 
 /// An opening bill on the side of its party's bills, set by another program against an item on the other
 /// side, takes from it and has used what it set, as the ledger holds both whole. Every item is of 12/05.
-/// - Bina opens at 500 on OB/1 in her debit, set for 150 against our credit note of 150 to her: 500, then
-/// 350.
+/// - Bina opens at 500 on OB/1 in her debit, Ravi's bill, set for 150 against our credit note of 150 to her:
+///   500, then 350, in her outstanding and in his own bills of her.
 /// - Veda, a supplier, is owed 300 on OB/1 in his credit, set for 100 against our bill of 1,000 to him: owed
 ///   300, then -700.
 TEST(RareAccounts, AnOpeningBillOfThePartysBillsSetAgainstAnItemOfTheOtherSideHasUsedWhatItSet) {
@@ -4499,8 +4499,9 @@ TEST(RareAccounts, AnOpeningBillOfThePartysBillsSetAgainstAnItemOfTheOtherSideHa
     db::Connection& db = company.db();
     samples::Books books(db);
     books.opening_balance(books.account("Capital", db::group::capital), -200);
-    const int bina = books.customer("Bina", {{"balmthd", "B"}});
-    const samples::Saved hers = books.opening_bill(bina, "OB/1", "2025-03-10", 500);
+    const int ravi = books.salesman("Ravi");
+    const int bina = books.customer("Bina", {{"balmthd", "B"}, {"mr_code", ravi}});
+    const samples::Saved hers = books.opening_bill(bina, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
     const samples::Saved note =
         books.credit_note_to(bina, "2025-05-12", books.expense("Rebate")).amount(150).save();
     const int veda = books.supplier("Veda", {{"balmthd", "B"}});
@@ -4516,6 +4517,10 @@ TEST(RareAccounts, AnOpeningBillOfThePartysBillsSetAgainstAnItemOfTheOtherSideHa
         {{"Bina", bina, false, {{"2025-05-11", 500_d}, {"2025-05-12", 350_d}, {"2026-03-31", 350_d}}},
          {"Veda", veda, true, {{"2025-05-11", 300_d}, {"2025-05-12", -700_d}, {"2026-03-31", -700_d}}}});
     one_balance::expect_the_carry_agrees(company);
+    // Ravi's own bills of Bina take the bill so too, in his dues list and her outstanding of his bills.
+    for (const auto& [on, owed] :
+         {std::pair("2025-05-11", 500_d), {"2025-05-12", 350_d}, {"2026-03-31", 350_d}})
+        expect_salesmans_bills(company.year(), ravi, bina, on, owed);
     // The receipt and payment lists offer each at what it leaves: 350 of Bina's, 200 of Veda's.
     for (const auto& [party, paid] : {std::pair{bina, 150_d}, {veda, 100_d}}) {
         const auto bills = posting::PartyItems(company.year(), party).opening_bills();
