@@ -305,6 +305,18 @@ private:
         for (OpeningBill& bill : year_.db.all<OpeningBill>(sql + " ORDER BY o_rec_no", values))
             bills[bill.ledcode].push_back(std::move(bill));
         const std::map<int, Decimal> settled = settlements('O', bills);
+        // A salesman's own bills leave out the party's other items: each of his bills in her debit is
+        // followed by what it set against her items on the other side itself, as the outstanding of his bills
+        // takes it, where the whole list has those items whole beside it.
+        std::map<int, Decimal> used;
+        if (criteria_.salesman_bills) {
+            std::vector<int> billed;
+            for (const auto& [ledcode, kept] : bills)
+                if (bill_wise(place_.at(ledcode)))
+                    billed.push_back(ledcode);
+            if (!billed.empty())
+                used = posting::settled_by_openings(year_.db, billed, dates_.last);
+        }
         // A salesman's own bills leave out the opening bills of others; the whole balance stands in only for
         // a party that keeps no opening bills at all.
         std::set<int> with_bills;
@@ -358,6 +370,8 @@ private:
                                               is_blank(bill.bill_no) ? "Opening" : bill.bill_no, due)));
                 if (bill_wise(i))
                     add_settlement(ledcode, settled, bill.o_rec_no, nature == credit_side);
+                if (nature != credit_side)
+                    add_settlement(ledcode, used, bill.o_rec_no);
             }
             // What the bills leave of the opening stands beside them: the bill detail lets the clerk go on
             // with bills short of the balance, and the ledger holds it whole. A salesman's own bills take

@@ -453,7 +453,10 @@ private:
     }
 
     void add_opening_bills() {
-        const std::map<int, Decimal> used = settled_by_openings(db_, bill_wise_);
+        const std::map<int, Decimal> used = posting::settled_by_openings(db_, bill_wise_);
+        // A bill in her debit has used what it set against her credit items, but one of a note or return
+        // that the books take after the day only from then (no advance stands for it until then).
+        const std::map<int, Decimal> used_by_then = posting::settled_by_openings(db_, bill_wise_, reads_to_);
         db_.each<OpeningBill>(
             "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code"
             " FROM op_date WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
@@ -480,8 +483,9 @@ private:
                     set_on_account(row, counted, settled_here,
                                    found == used.end() ? Decimal() : found->second);
                 } else {
+                    const auto found = used_by_then.find(bill.o_rec_no);
                     row.bill_amt = counted.amount;
-                    row.paid_amt = settled_here;
+                    row.paid_amt = settled_here + (found == used_by_then.end() ? Decimal() : found->second);
                 }
                 add_if(std::move(row));
             });

@@ -146,18 +146,6 @@ struct UsedOpening {
 };
 DB_ROW(UsedOpening, v_rec_no, amount)
 
-std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties) {
-    std::map<int, Decimal> used;
-    // An opening bill has used only what takes from its items: what it set against an item on its own side of
-    // the party's account still stands in it.
-    db.each<UsedOpening>(
-        "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN op_date o ON o.o_rec_no = s.v_rec_no"
-        " WHERE s.vrec_type = 'O' AND o.ledcode IN (?) AND " +
-            posting::takes_from_item("s") + " GROUP BY s.v_rec_no",
-        {db::list(parties)}, [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });
-    return used;
-}
-
 std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties,
                                           QDate taking_by, bool taking_only, int series, Side side) {
     std::map<int, Decimal> used;

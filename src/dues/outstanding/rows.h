@@ -109,11 +109,6 @@ void add_if_open(std::vector<OutstandingRow>& rows, OutstandingRow row);
 /// What the splits counted by a day set against an item; 0 for none.
 Decimal settled_of(const std::map<posting::ItemKey, Decimal>& settled, posting::ItemKind kind, int number);
 
-/// What the opening items of some parties set against other items as settling documents and take from them
-/// (`posting::takes_from_item`), advances included, by the item's number. An opening item's splits count
-/// whatever their date.
-std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties);
-
 /// What the returns and notes of some parties set against items as settling documents, advances included,
 /// by the document's number. With `taking_by`, only the splits that take from their items
 /// (`posting::takes_from_item`) and whose item the books take by that day: what a debit note set against a

@@ -408,7 +408,7 @@ private:
     }
 
     void add_openings() {
-        used_ = settled_by_openings(db_, codes_);
+        used_ = posting::settled_by_openings(db_, codes_);
         std::map<int, std::vector<OpeningBill>> bills;
         db_.each<OpeningBill>(
             "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code FROM op_date"
@@ -449,12 +449,15 @@ private:
         row.due_on = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
         row.in_the_books = true;
         const Decimal settled_here = settled(ItemKind::opening_bill, bill.o_rec_no);
+        // What it set against his debit items it has used, on either side; what it set against one dated
+        // after the day stands on account until then (`add_advances`).
+        const auto found = used_.find(bill.o_rec_no);
+        const Decimal used = found == used_.end() ? Decimal() : found->second;
         if (on_account) {
-            const auto found = used_.find(bill.o_rec_no);
-            set_on_account(row, bill, settled_here, found == used_.end() ? Decimal() : found->second);
+            set_on_account(row, bill, settled_here, used);
         } else {
             row.bill_amt = bill.amount;
-            row.paid_amt = settled_here;
+            row.paid_amt = settled_here + used;
         }
         add_if(std::move(row));
     }

@@ -60,6 +60,11 @@ const std::string purchase_settled =
     "item.pno AND " +
     own_purchase_split_takes("own", "item") + "), 0))";
 
+const std::string note_settled =
+    "(COALESCE(" + splits_against(ItemKind::note, "return_no") +
+    ", 0) + IF(item.credit_nt = 1 AND NOT item.status <=> 'X', COALESCE((SELECT SUM(own.amount) FROM rct_det own"
+    " WHERE own.vrec_type IN ('R', 'C') AND own.v_rec_no = item.return_no), 0), 0))";
+
 const std::string opening_settled =
     "(COALESCE(" + splits_against(ItemKind::opening_balance, "ledcode") +
     ", 0) + COALESCE((SELECT SUM(s.amount) FROM rct_det s JOIN op_date bill ON bill.o_rec_no = s.sorc_rec"
@@ -119,11 +124,24 @@ PartyItems::Opening PartyItems::opening() const {
             ledger.is_supplier};
 }
 
+namespace {
+
+/// What the opening bill `item` set against other items itself, where it takes from them (another program's
+/// splits; no window sets an opening bill against anything): it has used that much, as the outstanding counts
+/// it.
+const std::string used_by_opening_bill =
+    "COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'O' AND own.v_rec_no = item.o_rec_no"
+    " AND " +
+    takes_from_item("own") + "), 0)";
+
+} // namespace
+
 std::vector<PartyItems::OpeningBill> PartyItems::opening_bills() const {
     const std::string select =
         "SELECT o_rec_no AS number, bill_no AS reference, inv_date AS date, inv_date AS invsedt, lr_date, due_date,"
-        " nature, amount AS bill_amt, " +
-        splits_against(ItemKind::opening_bill, "o_rec_no") + " AS paid_amt FROM op_date item";
+        " nature, amount AS bill_amt, COALESCE(" +
+        splits_against(ItemKind::opening_bill, "o_rec_no") + ", 0) + " + used_by_opening_bill +
+        " AS paid_amt FROM op_date item";
     std::vector<OpeningBill> bills;
     for (const Stored& bill : read_items(db_, ledcode_, select, {}))
         bills.push_back({bill.row(ItemKind::opening_bill), bill.nature});

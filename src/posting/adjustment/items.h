@@ -22,6 +22,11 @@ extern const std::string sale_settled;
 /// purchase inside a purchase's change) until the balance correction.
 extern const std::string purchase_settled;
 
+/// What the balance correction counts as used of the note or return `item` (a row of `return1`): what the
+/// splits against it take, and for a live credit note also all that it set itself, on items or as its
+/// advance. Its stored `adj_amt` holds the same in books that this system writes.
+extern const std::string note_settled;
+
 /// What is paid on the opening of the account `item` (a row of `led_dbf`) by the splits that take from it,
 /// against the balance itself and against each of its opening bills, in SQL, as the balance correction
 /// counts it. Whether a debit note's split takes follows the side of the bill or opening it names, so the

@@ -746,6 +746,28 @@ std::map<int, Decimal> settled_by_purchases(db::Connection& db, const std::vecto
     return set;
 }
 
+std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties,
+                                           QDate taking_by) {
+    std::map<int, Decimal> used;
+    // An opening bill has used only what takes from its items: what it set against an item on its own side of
+    // the party's account still stands in it.
+    std::string sql =
+        "SELECT s.v_rec_no AS pno, SUM(s.amount) AS amount FROM rct_det s JOIN op_date o ON o.o_rec_no = s.v_rec_no"
+        " WHERE s.vrec_type = 'O' AND o.ledcode IN (?) AND " +
+        takes_from_item("s");
+    db::Values values{db::list(parties)};
+    if (taking_by.isValid()) {
+        sql +=
+            " AND NOT EXISTS (SELECT 1 FROM return1 item WHERE s.sorc_type = 'R' AND item.return_no = s.sorc_rec"
+            " AND " +
+            posted_on("item") + " > ?)";
+        values.push_back(taking_by);
+    }
+    db.each<SetByBill>(sql + " GROUP BY s.v_rec_no", values,
+                       [&](const SetByBill& row) { used[row.pno] = row.amount; });
+    return used;
+}
+
 bool counts_on(const SettlingSplit& split, QDate as_on) {
     if (split.cancelled || !split.found)
         return false;

@@ -73,6 +73,14 @@ std::map<ItemKey, Decimal> settled_on(const std::vector<SettlingSplit>& splits, 
 /// parties, or only of `parties`. A bill is paid by it from its own day, as its paid figure holds it.
 std::map<int, Decimal> settled_by_purchases(db::Connection& db, const std::vector<int>& parties = {});
 
+/// What each opening bill of `parties` set against other items itself (`VREC_TYPE` 'O'), advances included,
+/// by its number: only what takes from its items (what it set against an item on its own side of the party's
+/// account still stands in it), whatever the split's date. With `taking_by`, not what it set against a note
+/// or return that the books take after that day, which leaves the bill whole until then, as the ledger has
+/// it.
+std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties,
+                                           QDate taking_by = {});
+
 /// An amount that a document set against no item, with that document.
 struct AdvanceSplit {
     char vrec_type = ' '; ///< as stored; a return of kind "B" is read as "R"

@@ -12,6 +12,7 @@
 #include "masters/accounts/head/opening.h"
 #include "masters/accounts/head/save.h"
 #include "posting/adjustment/adjustment.h"
+#include "posting/adjustment/items.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "samples/company/sample_company.h"
@@ -26,6 +27,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 
 namespace outstanding {
 namespace {
@@ -96,6 +98,16 @@ struct Owing {
     bool supplier;
     std::vector<std::pair<const char*, Decimal>> on;
 };
+
+/// What a customer's ledger stands at on each of the days named beside it, or a supplier's turned: what
+/// the party owes then.
+Owing owing_by_ledger(const char* name, int party, bool supplier,
+                      std::initializer_list<std::pair<const char*, int>> ledger) {
+    Owing owing{name, party, supplier, {}};
+    for (const auto& [day, figure] : ledger)
+        owing.on.emplace_back(day, Decimal(supplier ? -figure : figure));
+    return owing;
+}
 
 /// On both sides of the books, every month and report agrees, a correction changes no stored figure, each
 /// party's ledger and outstanding come to what it owes on each of its days, and every paid figure is the sum
@@ -4207,23 +4219,19 @@ TEST(RareAccounts, AnAccountOnBothSidesWithReturnsNotesAndMoneyEachWayAgrees) {
         books.debit_note_from(party, "2025-05-16", rebate).amount(20).save();
         books.payment(party, "2025-05-20", 300).settles(bought, 300).save();
         books.receipt(party, "2025-05-25", 100).settles(billed, 100).save();
-        const int sign = supplier ? -1 : 1;
-        std::vector<std::pair<const char*, Decimal>> on;
-        for (const auto& [day, ledger] :
-             std::initializer_list<std::pair<const char*, int>>{{"2025-04-04", 0},
-                                                                {"2025-04-05", -1000},
-                                                                {"2025-04-06", -600},
-                                                                {"2025-04-20", -700},
-                                                                {"2025-04-21", -500},
-                                                                {"2025-05-10", -550},
-                                                                {"2025-05-11", -520},
-                                                                {"2025-05-15", -480},
-                                                                {"2025-05-16", -500},
-                                                                {"2025-05-20", -200},
-                                                                {"2025-05-25", -300},
-                                                                {"2026-03-31", -300}})
-            on.emplace_back(day, Decimal(sign * ledger));
-        owing.push_back({name, party, supplier, on});
+        owing.push_back(owing_by_ledger(name, party, supplier,
+                                        {{"2025-04-04", 0},
+                                         {"2025-04-05", -1000},
+                                         {"2025-04-06", -600},
+                                         {"2025-04-20", -700},
+                                         {"2025-04-21", -500},
+                                         {"2025-05-10", -550},
+                                         {"2025-05-11", -520},
+                                         {"2025-05-15", -480},
+                                         {"2025-05-16", -500},
+                                         {"2025-05-20", -200},
+                                         {"2025-05-25", -300},
+                                         {"2026-03-31", -300}}));
     }
     expect_owing_on_both_sides(company, owing);
     one_balance::expect_the_carry_agrees(company);
@@ -4668,6 +4676,197 @@ TEST(RareAccounts, APurchaseSetAgainstAVoucherLineIsPaidByItOnlyWhileTheLineStan
     db.exec("DELETE FROM vouchar WHERE v_rec_no IN (?, ?)", {veda.line, veda.rebate_line});
     expect("deleted", 0_d, 1000_d, true);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// Another program sets an opening bill of no nature of its own against an item on its side of the party's
+/// account, where it takes nothing, and then turns the party's opening to the other side: the bill stands
+/// there now and takes what it set, so the books wait for the balance correction, which leaves the item paid
+/// by it. Every item is of 10/05.
+/// - Cara opens at 500 on OB/1, set for 100 against her bill A/1 of 1,000 (paid 0); her opening turned into
+///   her credit: A/1 paid 100, and she owes 1,000 - 500 = 500 (OB/1 on account at -400, A/1 at 900).
+/// - Veda, a supplier, is owed 300 on OB/1, set for 100 against his purchase of 1,000 (paid 0); his opening
+///   turned into his debit: the purchase paid 100, and we owe him 1,000 - 300 = 700.
+TEST(RareAccounts, AnOpeningTurnedByAnotherProgramWaitsForTheCorrectionOfWhatItsBillsSet) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    // Capital turns with them, so that the openings balance either way.
+    const int capital = books.account("Capital", db::group::capital);
+    books.opening_balance(capital, -200);
+    const auto set_against = [&](const samples::Saved& opening, char item, int number) {
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, 100)",
+            {opening.key, QString(QChar::fromLatin1(item)), number});
+    };
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const samples::Saved hers = books.opening_bill(cara, "OB/1", "2025-03-10", 500, {{"nature", ""}});
+    const samples::Saved bill = books.sale(cara, "2025-05-10").line("Zinc", 10, 100).save();
+    set_against(hers, 'S', bill.key);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const samples::Saved his = books.opening_bill(veda, "OB/1", "2025-03-10", -300, {{"nature", ""}});
+    const samples::Saved bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    set_against(his, 'P', bought.key);
+    ASSERT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+    ASSERT_FALSE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+
+    // Their running totals move with them (the server's assignments read the columns set before them).
+    db.exec("UPDATE led_dbf SET cldr = cldr - IF(opbalnat = 'D', opbal, -opbal),"
+            " clcr = clcr + IF(opbalnat = 'D', opbal, -opbal), opbalnat = IF(opbalnat = 'D', 'C', 'D')"
+            " WHERE ledcode IN (?, ?, ?)",
+            {cara, veda, capital});
+    EXPECT_TRUE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+    stock::cor_bal(company.year());
+    EXPECT_EQ(stored_figure(db, "c_order", "order_no", bill.key), 100_d);
+    EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 100_d);
+    expect_owing_on_both_sides(company,
+                               {{"Cara", cara, false, {{"2025-05-10", 500_d}, {"2026-03-31", 500_d}}},
+                                {"Veda", veda, true, {{"2025-05-10", 700_d}, {"2026-03-31", 700_d}}}});
+}
+
+/// Goods sent back to a party we bought from and billed, where another program set the return against her
+/// bill: both debit her, so the split takes nothing and the ledger holds both whole. Rita, a customer, and
+/// Wira, a supplier, each sell us 1,000 on 05/04, are billed 400 on 06/04 and are sent 200 back on 21/04 with
+/// its credit note that day, 100 of it set against the bill: -1,000, -600, then -400.
+TEST(RareAccounts, GoodsSentBackSetAgainstTheBillOfThePartyWeSentThemToStandWhole) {
+    const AuditDays days("04/04,05/04,06/04,20/04,21/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    std::vector<Owing> owing;
+    for (const auto& [name, supplier] : {std::pair{"Wira", true}, {"Rita", false}}) {
+        const int party =
+            supplier ? books.supplier(name, {{"balmthd", "B"}}) : books.customer(name, {{"balmthd", "B"}});
+        books.purchase(party, "2025-04-05").line("Zinc", 10, 100).save();
+        const samples::Saved billed = books.sale(party, "2025-04-06").line("Zinc", 4, 100).save();
+        const samples::Saved back = books.purchase_return(party, "2025-04-21").line("Zinc", 2, 100).save();
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, 'S', ?, 100)",
+            {back.key, billed.key});
+        db.exec("UPDATE return1 SET adj_amt = adj_amt + 100 WHERE return_no = ?", {back.key});
+        owing.push_back(owing_by_ledger(name, party, supplier,
+                                        {{"2025-04-04", 0},
+                                         {"2025-04-05", -1000},
+                                         {"2025-04-06", -600},
+                                         {"2025-04-20", -600},
+                                         {"2025-04-21", -400},
+                                         {"2026-03-31", -400}}));
+    }
+    expect_owing_on_both_sides(company, owing);
+}
+
+/// An opening bill on the other side of its party's account, set by another program for 100 against a bill or
+/// purchase of 1,000 of 10/05 that is then cancelled or given to another party: the document counts in no
+/// book of the bill's party on any day, and the opening bill stands whole again (guards).
+/// - Kavi, Lila and Nina, customers, each open at 300 in her credit on OB/1, set against her bill A/1:
+///   Kavi's cancelled by the clerk, Lila's by another program's mark alone, Nina's then Bina's.
+/// - Mohan and Omar, suppliers, have each paid us 300 ahead on OB/1 in his debit, set against his purchase:
+///   Mohan's cancelled by the clerk, Omar's then Hari's.
+/// Each of them stands at -300 on every day, Bina and Hari at nothing until 10/05 and 1,000 from then, and
+/// the next year opens them so.
+TEST(RareAccounts, AnOpeningBillSetAgainstADocumentCancelledOrGivenToAnotherPartyStandsWhole) {
+    const AuditDays days("04/04,09/05,10/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), 300);
+    enum class Then { cancelled, cancelled_by_its_mark, given };
+    struct Case {
+        const char* name;
+        bool supplier;
+        Then then;
+        const char* given_to;
+    };
+    std::vector<Owing> owing;
+    std::vector<std::function<void()>> changes;
+    for (const Case& c :
+         {Case{"Kavi", false, Then::cancelled, {}}, Case{"Lila", false, Then::cancelled_by_its_mark, {}},
+          Case{"Nina", false, Then::given, "Bina"}, Case{"Mohan", true, Then::cancelled, {}},
+          Case{"Omar", true, Then::given, "Hari"}}) {
+        const auto party_named = [&](const char* called) {
+            return c.supplier ? books.supplier(called, {{"balmthd", "B"}})
+                              : books.customer(called, {{"balmthd", "B"}});
+        };
+        const int party = party_named(c.name);
+        const samples::Saved opening =
+            books.opening_bill(party, "OB/1", "2025-03-10", c.supplier ? 300 : -300);
+        const samples::Saved item = c.supplier
+                                        ? books.purchase(party, "2025-05-10").line("Zinc", 10, 100).save()
+                                        : books.sale(party, "2025-05-10").line("Zinc", 10, 100).save();
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, 100)",
+            {opening.key, c.supplier ? "P" : "S", item.key});
+        owing.push_back({c.name,
+                         party,
+                         c.supplier,
+                         {{"2025-04-04", -300_d}, {"2025-05-10", -300_d}, {"2026-03-31", -300_d}}});
+        if (c.then == Then::cancelled)
+            changes.push_back([&books, item] { books.cancel(item); });
+        else if (c.then == Then::cancelled_by_its_mark)
+            changes.push_back([&books, item] { books.cancel_by_its_mark(item); });
+        else {
+            const int given_to = party_named(c.given_to);
+            owing.push_back({c.given_to,
+                             given_to,
+                             c.supplier,
+                             {{"2025-05-09", 0_d}, {"2025-05-10", 1000_d}, {"2026-03-31", 1000_d}}});
+            changes.push_back([&db, item, given_to, supplier = c.supplier] {
+                for (const char* table :
+                     supplier ? std::vector{"purchase", "bpurchase"} : std::vector{"c_order", "bsales"})
+                    db.exec(std::string("UPDATE ") + table + " SET ledcode = ? WHERE " +
+                                (supplier ? "pno" : "order_no") + " = ?",
+                            {given_to, item.key});
+            });
+        }
+    }
+    // The paid figures stand as the splits take before the change.
+    stock::cor_bal(company.year());
+    for (const auto& change : changes)
+        change();
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// An opening bill on the side of its party's bills, set by another program against an item on the other
+/// side, takes from it and has used what it set, as the ledger holds both whole. Every item is of 12/05.
+/// - Bina opens at 500 on OB/1 in her debit, Ravi's bill, set for 150 against our credit note of 150 to her:
+///   500, then 350, in her outstanding and in his own bills of her.
+/// - Veda, a supplier, is owed 300 on OB/1 in his credit, set for 100 against our bill of 1,000 to him: owed
+///   300, then -700.
+TEST(RareAccounts, AnOpeningBillOfThePartysBillsSetAgainstAnItemOfTheOtherSideHasUsedWhatItSet) {
+    const AuditDays days("04/04,11/05,12/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -200);
+    const int ravi = books.salesman("Ravi");
+    const int bina = books.customer("Bina", {{"balmthd", "B"}, {"mr_code", ravi}});
+    const samples::Saved hers = books.opening_bill(bina, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+    const samples::Saved note =
+        books.credit_note_to(bina, "2025-05-12", books.expense("Rebate")).amount(150).save();
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const samples::Saved his = books.opening_bill(veda, "OB/1", "2025-03-10", -300);
+    const samples::Saved billed = books.sale(veda, "2025-05-12").line("Zinc", 10, 100).save();
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'R', ?, 150),"
+        " ('O', ?, 'S', ?, 100)",
+        {hers.key, note.key, his.key, billed.key});
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company,
+        {{"Bina", bina, false, {{"2025-05-11", 500_d}, {"2025-05-12", 350_d}, {"2026-03-31", 350_d}}},
+         {"Veda", veda, true, {{"2025-05-11", 300_d}, {"2025-05-12", -700_d}, {"2026-03-31", -700_d}}}});
+    one_balance::expect_the_carry_agrees(company);
+    // Ravi's own bills of Bina take the bill so too, in his dues list and her outstanding of his bills.
+    for (const auto& [on, owed] :
+         {std::pair("2025-05-11", 500_d), {"2025-05-12", 350_d}, {"2026-03-31", 350_d}})
+        expect_salesmans_bills(company.year(), ravi, bina, on, owed);
+    // The receipt and payment lists offer each at what it leaves: 350 of Bina's, 200 of Veda's.
+    for (const auto& [party, paid] : {std::pair{bina, 150_d}, {veda, 100_d}}) {
+        const auto bills = posting::PartyItems(company.year(), party).opening_bills();
+        ASSERT_EQ(bills.size(), 1u);
+        EXPECT_EQ(bills[0].row.paid_amt, paid);
+    }
 }
 
 } // namespace

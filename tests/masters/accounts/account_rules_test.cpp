@@ -522,6 +522,85 @@ TEST_F(AccountRules, ASaveThatKeepsAnOpeningTheListsOfferKeepsWhatIsSetAgainstIt
     EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
 }
 
+/// Another program may set an opening bill against the party's items (no window does): such a split takes
+/// from an item on the other side of the party's account and nothing from one on the bill's own side. The
+/// clerk then turns the bill to the other side in the account window, and each item it was set against is
+/// left paid by what the split takes now. Every item is of 10/05 or 12/05.
+/// - Asha opens at 800 on OB/1 of 1,000 in her debit and OB/2 of 200 in her credit, which is set for 200
+///   against her bill A/1 of 1,000 (paid 200); OB/2 turned into her debit (1,200): A/1 paid 0.
+/// - Bina opens at 500 on OB/1 in her debit, set for 150 against our credit note of 150 to her (used 150);
+///   OB/1 turned into her credit: the note, in her credit too, 0.
+/// - Cara opens at 500 on OB/1 in her debit, set for 100 against her bill A/1 of 1,000 (paid 0, both in her
+///   debit); OB/1 turned into her credit: A/1 paid 100.
+/// - Veda, a supplier, is owed 800 on OB/1 of 1,000 in his credit and OB/2 of 200 in his debit, which is set
+///   for 200 against his purchase of 1,000 (paid 200); OB/2 turned into his credit (1,200): paid 0.
+TEST_F(AccountRules, AnOpeningBillTurnedAfterItWasSetAgainstItemsLeavesEachPaidByWhatItTakesNow) {
+    const auto party_of = [&](const char* name, const char* group, char nature, Decimal opening,
+                              std::vector<OpeningBill> bills) {
+        AccountEntry party = entry(name, group);
+        party.balmthd = 'B';
+        party.opbal = opening;
+        party.opbalnat = nature;
+        party.bills = std::move(bills);
+        const int code = saved(party).ledcode;
+        return std::pair{
+            code, db.all<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ? ORDER BY o_rec_no", {code})};
+    };
+    const auto bill = [](const char* number, char nature, Decimal amount) {
+        return OpeningBill{0, number, day("2025-03-10"), day("2025-03-10"), nature, amount};
+    };
+    // Another program's split, with the paid figure it stores beside it (in each table that holds the item).
+    const auto set_against = [&](int opening_bill, char kind, int item, Decimal amount,
+                                 std::vector<std::string> tables, const char* key, const char* column,
+                                 Decimal stored) {
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, ?)",
+            {opening_bill, QString(QChar::fromLatin1(kind)), item, amount});
+        for (const std::string& table : tables)
+            db.exec("UPDATE " + table + " SET " + column + " = ? WHERE " + key + " = ?", {stored, item});
+    };
+    const auto turn = [&](int code, std::size_t place, char nature, Decimal opening, char opening_nature) {
+        AccountEntry party = load_account(session, code);
+        party.bills.at(place).nature = nature;
+        party.opbal = opening;
+        party.opbalnat = opening_nature;
+        saved(party);
+    };
+    const auto [asha, asha_bills] =
+        party_of("ASHA", "32", 'D', 800, {bill("OB/1", 'D', 1000), bill("OB/2", 'C', 200)});
+    const int asha_a1 = books.sale(asha, "2025-05-10").line("Zinc", 10, 100).save().key;
+    set_against(asha_bills.at(1), 'S', asha_a1, 200, {"c_order", "bsales"}, "order_no", "paid_amt", 200);
+
+    const auto [bina, bina_bills] = party_of("BINA", "32", 'D', 500, {bill("OB/1", 'D', 500)});
+    const int note = books.credit_note_to(bina, "2025-05-12", books.expense("Rebate")).amount(150).save().key;
+    set_against(bina_bills.at(0), 'R', note, 150, {"return1"}, "return_no", "adj_amt", 150);
+
+    const auto [cara, cara_bills] = party_of("CARA", "32", 'D', 500, {bill("OB/1", 'D', 500)});
+    const int cara_a1 = books.sale(cara, "2025-05-10").line("Zinc", 10, 100).save().key;
+    set_against(cara_bills.at(0), 'S', cara_a1, 100, {"c_order", "bsales"}, "order_no", "paid_amt", 0);
+
+    const auto [veda, veda_bills] =
+        party_of("VEDA", "31", 'C', 800, {bill("OB/1", 'C', 1000), bill("OB/2", 'D', 200)});
+    const int bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save().key;
+    set_against(veda_bills.at(1), 'P', bought, 200, {"purchase", "bpurchase"}, "pno", "paid_amt", 200);
+    ASSERT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+
+    turn(asha, 1, 'D', 1200, 'D');
+    turn(bina, 0, 'C', 500, 'C');
+    turn(cara, 0, 'C', 500, 'C');
+    turn(veda, 1, 'C', 1200, 'C');
+    const auto figure = [&](const char* table, const char* key, const char* column, int item) {
+        return db.value<Decimal>(
+            std::string("SELECT ") + column + " FROM " + table + " WHERE " + key + " = ?", {item});
+    };
+    EXPECT_EQ(figure("c_order", "order_no", "paid_amt", asha_a1), 0_d);
+    EXPECT_EQ(figure("return1", "return_no", "adj_amt", note), 0_d);
+    EXPECT_EQ(figure("c_order", "order_no", "paid_amt", cara_a1), 100_d);
+    EXPECT_EQ(figure("purchase", "pno", "paid_amt", bought), 0_d);
+    EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+    EXPECT_FALSE(db.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"));
+}
+
 } // namespace
 
 /// A clerk turns a party's opening, whose opening bill of no nature of its own another program set against a

@@ -8,6 +8,7 @@
 #include "session/codes.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace masters {
 
@@ -37,26 +38,55 @@ void drop_opening_bills(db::Connection& db, const std::string& where, int key) {
     db.exec("DELETE FROM op_date WHERE o_rec_no IN (?)", {db::list(going)});
 }
 
+struct ItemSettled {
+    int number = 0;
+    Decimal settled;
+};
+DB_ROW(ItemSettled, number, settled)
+
+/// Sets the stored paid figure `column` of the rows of each of `tables` keyed `key` in `numbers` to what
+/// `settled` counts over the row (as `item`). The figures are read first: the triggers of a bill's row post
+/// to the accounts that the count reads.
+void settle_items(db::Connection& db, std::initializer_list<const char*> tables, const char* key,
+                  const char* column, const std::string& settled, const std::vector<int>& numbers) {
+    if (numbers.empty())
+        return;
+    for (const std::string table : tables)
+        for (const ItemSettled& item : db.all<ItemSettled>(
+                 "SELECT item." + std::string(key) + " AS number, " + settled + " AS settled FROM " + table +
+                     " item WHERE item." + key + " IN (?) AND item." + column + " <> " + settled,
+                 {db::list(numbers)}))
+            db.exec("UPDATE " + table + " SET " + column + " = ? WHERE " + key + " = ?",
+                    {item.settled, item.number});
+}
+
 /// What is paid on the party's opening, worked out afresh from the splits against it: a debit note's split
 /// takes from a bill or balance by the side it stands on, which the save may have turned. So does a
-/// purchase's own split, which pays the purchase only while it takes: what is paid on each purchase that set
-/// anything against the opening is worked out afresh too, on both sides of the books.
+/// purchase's own split, which pays the purchase only while it takes, and an opening bill's own split, which
+/// takes from an item only on the other side of the party's account (another program's; no window sets an
+/// opening bill against anything): what is paid on each purchase that set anything against the opening, and
+/// on each item that an opening bill was set against, is worked out afresh too, on both sides of the books.
 void settle_opening(db::Connection& db, int ledcode) {
     const std::vector<Decimal> settled = db.all<Decimal>(
         "SELECT " + posting::opening_settled + " FROM led_dbf item WHERE item.ledcode = ?", {ledcode});
     if (!settled.empty())
         db.exec("UPDATE led_dbf SET ob_paid = ? WHERE ledcode = ? AND ob_paid <> ?",
                 {settled.front(), ledcode, settled.front()});
-    const std::vector<int> purchases = db.all<int>(
+    const auto items_of = [&](const std::string& kinds) {
+        return db.all<int>("SELECT DISTINCT sorc_rec FROM rct_det WHERE vrec_type = 'O' AND sorc_type IN (" +
+                               kinds + ") AND v_rec_no IN (SELECT o_rec_no FROM op_date WHERE ledcode = ?)",
+                           {ledcode});
+    };
+    std::vector<int> purchases = db.all<int>(
         "SELECT DISTINCT v_rec_no FROM rct_det WHERE vrec_type = 'P' AND (sorc_type = 'L' AND sorc_rec = ? OR"
         " sorc_type = 'O' AND sorc_rec IN (SELECT o_rec_no FROM op_date WHERE ledcode = ?))",
         {ledcode, ledcode});
-    if (purchases.empty())
-        return;
-    for (const char* table : {"purchase", "bpurchase"})
-        db.exec(std::string("UPDATE ") + table + " item SET item.paid_amt = " + posting::purchase_settled +
-                    " WHERE item.pno IN (?) AND item.paid_amt <> " + posting::purchase_settled,
-                {db::list(purchases)});
+    std::ranges::copy(items_of("'P'"), std::back_inserter(purchases));
+    settle_items(db, {"purchase", "bpurchase"}, "pno", "paid_amt", posting::purchase_settled, purchases);
+    settle_items(db, {"c_order", "bsales"}, "order_no", "paid_amt", posting::sale_settled, items_of("'S'"));
+    settle_items(db, {"return1"}, "return_no", "adj_amt", posting::note_settled, items_of("'R'"));
+    // What an opening bill sets against an opening counts in the party's own paid figure above: against
+    // another party's it takes nothing.
 }
 
 } // namespace
