@@ -500,3 +500,42 @@ TEST_F(Tour, NotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
     EXPECT_THAT(rows, testing::ElementsAre("BINDU MEDICAL AGENCIES|C/N Issued|100.00|100.00",
                                            "SONAL PHARMA|C/N Rcvd.|100.00|100.00"));
 }
+
+/// Opening bills numbered "ADVANCE" on the side of their parties' bills and goods returned each way: each
+/// party's outstanding alone with the unadjusted entries, on screen and printed as text and drawn, and the
+/// advance report. Each row as its number, bill amount, paid amount and outstanding. Rupa's ADVANCE of 500
+/// paid 200 (300), her T/21 of 400, the 200 of her goods sent back to her on our credit note, and her sale
+/// to us of 1,000: 300 + 400 + 200 - 1,000 = -100, as her ledger (500 - 200 + 400 - 1,000 + 200). Vikram's
+/// ADVANCE of 500 paid 200 (300), his VP/40 of 1,000, our bill of 400 to him and the 100 he brought back:
+/// 300 + 1,000 - 400 + 100 = 1,000, as his ledger. Documents of the other kind follow the party's own, each
+/// run by date. Neither ADVANCE is money on account.
+TEST_F(Tour, OpeningsNumberedAdvanceAndGoodsReturnedEachWay) {
+    const db::Transaction undone(session.db());
+    open_on_advance_bills_and_return_goods_each_way();
+    const auto credit_note_of = [&](const char* party) {
+        return "CN/" + session.db().value<QString>(
+                           "SELECT TRIM(n.ref_no) FROM return1 n JOIN led_dbf l USING (ledcode) "
+                           "WHERE l.ledname = ?",
+                           {party});
+    };
+    const OutstandingStop stops[] = {
+        {"MBILL_RCVBLE",
+         "RUPA MEDICAL",
+         "dues-outstanding-advance-bill-and-goods-sent-back",
+         {"ADVANCE|500.00|200.00|300.00", "T/21|400.00||400.00",
+          credit_note_of("RUPA MEDICAL STORES") + "|200.00||200.00", "RM/41|-1,000.00||-1,000.00",
+          "Total-   4 Inv|||-100.00"}},
+        {"MINV_PAYABLE",
+         "VIKRAM PHARMA",
+         "dues-outstanding-supplier-advance-bill-and-goods-brought-back",
+         {"ADVANCE|500.00|200.00|300.00", "VP/40|1,000.00||1,000.00",
+          credit_note_of("VIKRAM PHARMA") + "|100.00||100.00", "T/22|-400.00||-400.00"}},
+    };
+    show_outstandings(*this, stops);
+    open("ADV_RPT");
+    shot("dues-outstanding-advances-advance-bills");
+    QStringList rows;
+    for (const char* party : {"RUPA", "VIKRAM"})
+        rows << cells_of("grdAdvance", party, {0, 2, 4, 5});
+    EXPECT_THAT(rows, testing::IsEmpty());
+}
