@@ -325,3 +325,26 @@ TEST_F(DuesListTour, DuesOfNotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
 }
 
 } // namespace
+
+namespace {
+
+/// The dues lists of parties opening on a bill numbered "ADVANCE" on the side of their bills, with goods
+/// returned each way, on screen and in both styles. Rupa's ledger stands at 100 Cr. (500 - 200 + 400 - 1,000
+/// + 200), so nothing is due from her. We owe Vikram 1,000: his ADVANCE of 500 less the 200 paid, VP/40 of
+/// 1,000 and the 100 he brought back on 20/04, less our bill of 400 to him, which takes the oldest first: the
+/// 300 left of ADVANCE and 100 of VP/40. A return of goods stands under no number, as the list's sources
+/// give it.
+TEST_F(DuesListTour, DuesOfOpeningsNumberedAdvanceAndGoodsReturnedEachWay) {
+    const db::Transaction undone(session.db());
+    open_on_advance_bills_and_return_goods_each_way();
+    const OneParty stops[] = {
+        {"ABILL_RCVBLE", "RUPA MEDICAL", "dues-advance-bill-and-goods-sent-back", {}},
+        {"AINV_PAYABLE",
+         "VIKRAM PHARMA",
+         "dues-suppliers-advance-bill-and-goods-brought-back",
+         {"VP/40|1,000.00|900.00|900.00", "|100.00|100.00|1,000.00", "|||1,000.00"}},
+    };
+    show_dues(stops);
+}
+
+} // namespace
