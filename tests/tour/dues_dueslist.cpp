@@ -348,3 +348,31 @@ TEST_F(DuesListTour, DuesOfOpeningsNumberedAdvanceAndGoodsReturnedEachWay) {
 }
 
 } // namespace
+
+namespace {
+
+/// A salesman's own bills of a customer opening on a bill numbered "ADVANCE" of his, with what stands on
+/// account beside them, by keyboard, on screen and in both styles: Zubin's bills of Rupa are her ADVANCE of
+/// 500 less the 200 she paid against it and his T/21 of 400, 300 + 400 = 700; her sale to us and the goods
+/// sent back to her are of no salesman.
+TEST_F(DuesListTour, DuesOfASalesmansOpeningNumberedAdvance) {
+    const db::Transaction undone(session.db());
+    open_on_advance_bills_and_return_goods_each_way();
+    open("S_BBILL_RCVBLE");
+    click("chkWithAdvance");
+    click("txtArea");
+    type("ZUBIN");
+    press("Tab");
+    shot("dues-salesman-advance-bill-criteria");
+    press("Alt+O");
+    shot("dues-salesman-advance-bill-detail");
+    QStringList rows;
+    for (const QString& row : cells_of("grdDuesList", "", {1, 4, 5, 6}))
+        if (row != "|||")
+            rows << row;
+    EXPECT_THAT(
+        rows, testing::ElementsAre("ADVANCE|500.00|300.00|300.00", "T/21|400.00|400.00|700.00", "|||700.00"));
+    print_every_style("dues-salesman-advance-bill");
+}
+
+} // namespace
