@@ -539,3 +539,26 @@ TEST_F(Tour, OpeningsNumberedAdvanceAndGoodsReturnedEachWay) {
         rows << cells_of("grdAdvance", party, {0, 2, 4, 5});
     EXPECT_THAT(rows, testing::IsEmpty());
 }
+
+/// A salesman's own bills of a customer opening on a bill numbered "ADVANCE" of his, chosen by keyboard, on
+/// screen and printed as text and drawn. Each row as its number, bill amount, paid amount and outstanding:
+/// Zubin's bills of Rupa are her ADVANCE of 500 less the 200 she paid against it and his T/21 of 400; the 200
+/// of her goods sent back to her stand beside them as her debit notes do, of whatever salesman, and her sale
+/// to us stands in no salesman's list: 300 + 400 + 200 = 900. (Her dues list of his bills takes his bills
+/// alone, 700.)
+TEST_F(Tour, SalesmansOpeningNumberedAdvance) {
+    const db::Transaction undone(session.db());
+    open_on_advance_bills_and_return_goods_each_way();
+    const QString sent_back =
+        "CN/" + session.db().value<QString>("SELECT TRIM(n.ref_no) FROM return1 n JOIN led_dbf l USING "
+                                            "(ledcode) WHERE l.ledname = 'RUPA MEDICAL STORES'");
+    open("SMAN_M_RCVBLE");
+    type("ZUBIN");
+    shot("dues-outstanding-salesman-advance-bill-list");
+    press("Alt+O Ctrl+A Alt+O");
+    shot("dues-outstanding-salesman-advance-bill");
+    EXPECT_THAT(cells_of("grdOutStand", "", {0, 3, 4, 5}),
+                testing::ElementsAre("ADVANCE|500.00|200.00|300.00", "T/21|400.00||400.00",
+                                     sent_back + "|200.00||200.00", "Total-   3 Inv|||900.00"));
+    print_both_ways(*this, "dues-outstanding-salesman-advance-bill", [] {});
+}
