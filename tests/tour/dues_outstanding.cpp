@@ -561,4 +561,18 @@ TEST_F(Tour, SalesmansOpeningNumberedAdvance) {
                 testing::ElementsAre("ADVANCE|500.00|200.00|300.00", "T/21|400.00||400.00",
                                      sent_back + "|200.00||200.00", "Total-   3 Inv|||900.00"));
     print_both_ways(*this, "dues-outstanding-salesman-advance-bill", [] {});
+    // Its workbook, kept beside the pictures to read its cells.
+    const QString stem = QDir(session.settings().rep_path()).filePath("PARTY OUTSTANDING DTL.xlsx");
+    QFile::remove(stem);
+    press("Alt+X", [&] {
+        // The saved workbook is then shown, which a screen without a viewer cannot do.
+        on_dialog([&] {
+            shot("dues-outstanding-salesman-advance-bill-workbook-message");
+            press("Esc");
+        });
+        press("Alt+O");
+    });
+    const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+    QFile::remove(pictures.filePath("dues-outstanding-salesman-advance-bill.xlsx"));
+    EXPECT_TRUE(QFile::copy(stem, pictures.filePath("dues-outstanding-salesman-advance-bill.xlsx")));
 }
