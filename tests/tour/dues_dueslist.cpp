@@ -47,6 +47,16 @@ struct DuesListTour : Tour {
             EXPECT_EQ(dues_of_one_party(stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
     }
 
+    /// The rows of the dues list in view: each bill's number, amount, dues and the running dues, then the
+    /// total.
+    QStringList shown_dues() {
+        QStringList rows;
+        for (const QString& row : cells_of("grdDuesList", "", {1, 4, 5, 6}))
+            if (row != "|||")
+                rows << row;
+        return rows;
+    }
+
     /// The dues list of `code` for the one party that `typed` finds, shown as `name` and printed in every
     /// style: each bill's number, amount, dues and the running dues, then the total.
     QStringList dues_of_one_party(const char* code, const char* typed, const QString& name) {
@@ -55,10 +65,7 @@ struct DuesListTour : Tour {
         type(typed);
         press("Tab Alt+O");
         shot(name + "-detail");
-        QStringList rows;
-        for (const QString& row : cells_of("grdDuesList", "", {1, 4, 5, 6}))
-            if (row != "|||")
-                rows << row;
+        QStringList rows = shown_dues();
         print_every_style(name);
         press("Esc Esc");
         return rows;
@@ -366,12 +373,8 @@ TEST_F(DuesListTour, DuesOfASalesmansOpeningNumberedAdvance) {
     shot("dues-salesman-advance-bill-criteria");
     press("Alt+O");
     shot("dues-salesman-advance-bill-detail");
-    QStringList rows;
-    for (const QString& row : cells_of("grdDuesList", "", {1, 4, 5, 6}))
-        if (row != "|||")
-            rows << row;
-    EXPECT_THAT(
-        rows, testing::ElementsAre("ADVANCE|500.00|300.00|300.00", "T/21|400.00|400.00|700.00", "|||700.00"));
+    EXPECT_THAT(shown_dues(), testing::ElementsAre("ADVANCE|500.00|300.00|300.00",
+                                                   "T/21|400.00|400.00|700.00", "|||700.00"));
     print_every_style("dues-salesman-advance-bill");
 }
 

@@ -501,6 +501,18 @@ TEST_F(Tour, NotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
                                            "SONAL PHARMA|C/N Rcvd.|100.00|100.00"));
 }
 
+namespace {
+
+/// The number under which the outstanding lists the return of goods of `party`: "CN/" and its reference.
+QString return_number_of(Tour& tour, const char* party) {
+    return "CN/" +
+           tour.session.db().value<QString>(
+               "SELECT TRIM(n.ref_no) FROM return1 n JOIN led_dbf l USING (ledcode) WHERE l.ledname = ?",
+               {party});
+}
+
+} // namespace
+
 /// Opening bills numbered "ADVANCE" on the side of their parties' bills and goods returned each way: each
 /// party's outstanding alone with the unadjusted entries, on screen and printed as text and drawn, and the
 /// advance report. Each row as its number, bill amount, paid amount and outstanding. Rupa's ADVANCE of 500
@@ -512,24 +524,18 @@ TEST_F(Tour, NotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
 TEST_F(Tour, OpeningsNumberedAdvanceAndGoodsReturnedEachWay) {
     const db::Transaction undone(session.db());
     open_on_advance_bills_and_return_goods_each_way();
-    const auto credit_note_of = [&](const char* party) {
-        return "CN/" + session.db().value<QString>(
-                           "SELECT TRIM(n.ref_no) FROM return1 n JOIN led_dbf l USING (ledcode) "
-                           "WHERE l.ledname = ?",
-                           {party});
-    };
     const OutstandingStop stops[] = {
         {"MBILL_RCVBLE",
          "RUPA MEDICAL",
          "dues-outstanding-advance-bill-and-goods-sent-back",
          {"ADVANCE|500.00|200.00|300.00", "T/21|400.00||400.00",
-          credit_note_of("RUPA MEDICAL STORES") + "|200.00||200.00", "RM/41|-1,000.00||-1,000.00",
+          return_number_of(*this, "RUPA MEDICAL STORES") + "|200.00||200.00", "RM/41|-1,000.00||-1,000.00",
           "Total-   4 Inv|||-100.00"}},
         {"MINV_PAYABLE",
          "VIKRAM PHARMA",
          "dues-outstanding-supplier-advance-bill-and-goods-brought-back",
          {"ADVANCE|500.00|200.00|300.00", "VP/40|1,000.00||1,000.00",
-          credit_note_of("VIKRAM PHARMA") + "|100.00||100.00", "T/22|-400.00||-400.00"}},
+          return_number_of(*this, "VIKRAM PHARMA") + "|100.00||100.00", "T/22|-400.00||-400.00"}},
     };
     show_outstandings(*this, stops);
     open("ADV_RPT");
@@ -549,9 +555,6 @@ TEST_F(Tour, OpeningsNumberedAdvanceAndGoodsReturnedEachWay) {
 TEST_F(Tour, SalesmansOpeningNumberedAdvance) {
     const db::Transaction undone(session.db());
     open_on_advance_bills_and_return_goods_each_way();
-    const QString sent_back =
-        "CN/" + session.db().value<QString>("SELECT TRIM(n.ref_no) FROM return1 n JOIN led_dbf l USING "
-                                            "(ledcode) WHERE l.ledname = 'RUPA MEDICAL STORES'");
     open("SMAN_M_RCVBLE");
     type("ZUBIN");
     shot("dues-outstanding-salesman-advance-bill-list");
@@ -559,7 +562,8 @@ TEST_F(Tour, SalesmansOpeningNumberedAdvance) {
     shot("dues-outstanding-salesman-advance-bill");
     EXPECT_THAT(cells_of("grdOutStand", "", {0, 3, 4, 5}),
                 testing::ElementsAre("ADVANCE|500.00|200.00|300.00", "T/21|400.00||400.00",
-                                     sent_back + "|200.00||200.00", "Total-   3 Inv|||900.00"));
+                                     return_number_of(*this, "RUPA MEDICAL STORES") + "|200.00||200.00",
+                                     "Total-   3 Inv|||900.00"));
     print_both_ways(*this, "dues-outstanding-salesman-advance-bill", [] {});
     // Its workbook, kept beside the pictures to read its cells.
     const QString stem = QDir(session.settings().rep_path()).filePath("PARTY OUTSTANDING DTL.xlsx");
