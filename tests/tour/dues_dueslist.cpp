@@ -47,6 +47,16 @@ struct DuesListTour : Tour {
             EXPECT_EQ(dues_of_one_party(stop.code, stop.typed, stop.name), stop.rows) << stop.typed;
     }
 
+    /// The rows of the dues list in view: each bill's number, amount, dues and the running dues, then the
+    /// total.
+    QStringList shown_dues() {
+        QStringList rows;
+        for (const QString& row : cells_of("grdDuesList", "", {1, 4, 5, 6}))
+            if (row != "|||")
+                rows << row;
+        return rows;
+    }
+
     /// The dues list of `code` for the one party that `typed` finds, shown as `name` and printed in every
     /// style: each bill's number, amount, dues and the running dues, then the total.
     QStringList dues_of_one_party(const char* code, const char* typed, const QString& name) {
@@ -55,10 +65,7 @@ struct DuesListTour : Tour {
         type(typed);
         press("Tab Alt+O");
         shot(name + "-detail");
-        QStringList rows;
-        for (const QString& row : cells_of("grdDuesList", "", {1, 4, 5, 6}))
-            if (row != "|||")
-                rows << row;
+        QStringList rows = shown_dues();
         print_every_style(name);
         press("Esc Esc");
         return rows;
@@ -322,6 +329,53 @@ TEST_F(DuesListTour, DuesOfNotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
          {"TD/39|1,000.00|1,000.00|1,000.00", "|100.00|100.00|1,100.00", "|||1,100.00"}},
     };
     show_dues(stops);
+}
+
+} // namespace
+
+namespace {
+
+/// The dues lists of parties opening on a bill numbered "ADVANCE" on the side of their bills, with goods
+/// returned each way, on screen and in both styles. Rupa's ledger stands at 100 Cr. (500 - 200 + 400 - 1,000
+/// + 200), so nothing is due from her. We owe Vikram 1,000: his ADVANCE of 500 less the 200 paid, VP/40 of
+/// 1,000 and the 100 he brought back on 20/04, less our bill of 400 to him, which takes the oldest first: the
+/// 300 left of ADVANCE and 100 of VP/40. A return of goods stands under no number, as the list's sources
+/// give it.
+TEST_F(DuesListTour, DuesOfOpeningsNumberedAdvanceAndGoodsReturnedEachWay) {
+    const db::Transaction undone(session.db());
+    open_on_advance_bills_and_return_goods_each_way();
+    const OneParty stops[] = {
+        {"ABILL_RCVBLE", "RUPA MEDICAL", "dues-advance-bill-and-goods-sent-back", {}},
+        {"AINV_PAYABLE",
+         "VIKRAM PHARMA",
+         "dues-suppliers-advance-bill-and-goods-brought-back",
+         {"VP/40|1,000.00|900.00|900.00", "|100.00|100.00|1,000.00", "|||1,000.00"}},
+    };
+    show_dues(stops);
+}
+
+} // namespace
+
+namespace {
+
+/// A salesman's own bills of a customer opening on a bill numbered "ADVANCE" of his, with what stands on
+/// account beside them, by keyboard, on screen and in both styles: Zubin's bills of Rupa are her ADVANCE of
+/// 500 less the 200 she paid against it and his T/21 of 400, 300 + 400 = 700; her sale to us and the goods
+/// sent back to her are of no salesman.
+TEST_F(DuesListTour, DuesOfASalesmansOpeningNumberedAdvance) {
+    const db::Transaction undone(session.db());
+    open_on_advance_bills_and_return_goods_each_way();
+    open("S_BBILL_RCVBLE");
+    click("chkWithAdvance");
+    click("txtArea");
+    type("ZUBIN");
+    press("Tab");
+    shot("dues-salesman-advance-bill-criteria");
+    press("Alt+O");
+    shot("dues-salesman-advance-bill-detail");
+    EXPECT_THAT(shown_dues(), testing::ElementsAre("ADVANCE|500.00|300.00|300.00",
+                                                   "T/21|400.00|400.00|700.00", "|||700.00"));
+    print_every_style("dues-salesman-advance-bill");
 }
 
 } // namespace

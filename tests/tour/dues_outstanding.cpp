@@ -500,3 +500,83 @@ TEST_F(Tour, NotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
     EXPECT_THAT(rows, testing::ElementsAre("BINDU MEDICAL AGENCIES|C/N Issued|100.00|100.00",
                                            "SONAL PHARMA|C/N Rcvd.|100.00|100.00"));
 }
+
+namespace {
+
+/// The number under which the outstanding lists the return of goods of `party`: "CN/" and its reference.
+QString return_number_of(Tour& tour, const char* party) {
+    return "CN/" +
+           tour.session.db().value<QString>(
+               "SELECT TRIM(n.ref_no) FROM return1 n JOIN led_dbf l USING (ledcode) WHERE l.ledname = ?",
+               {party});
+}
+
+} // namespace
+
+/// Opening bills numbered "ADVANCE" on the side of their parties' bills and goods returned each way: each
+/// party's outstanding alone with the unadjusted entries, on screen and printed as text and drawn, and the
+/// advance report. Each row as its number, bill amount, paid amount and outstanding. Rupa's ADVANCE of 500
+/// paid 200 (300), her T/21 of 400, the 200 of her goods sent back to her on our credit note, and her sale
+/// to us of 1,000: 300 + 400 + 200 - 1,000 = -100, as her ledger (500 - 200 + 400 - 1,000 + 200). Vikram's
+/// ADVANCE of 500 paid 200 (300), his VP/40 of 1,000, our bill of 400 to him and the 100 he brought back:
+/// 300 + 1,000 - 400 + 100 = 1,000, as his ledger. Documents of the other kind follow the party's own, each
+/// run by date. Neither ADVANCE is money on account.
+TEST_F(Tour, OpeningsNumberedAdvanceAndGoodsReturnedEachWay) {
+    const db::Transaction undone(session.db());
+    open_on_advance_bills_and_return_goods_each_way();
+    const OutstandingStop stops[] = {
+        {"MBILL_RCVBLE",
+         "RUPA MEDICAL",
+         "dues-outstanding-advance-bill-and-goods-sent-back",
+         {"ADVANCE|500.00|200.00|300.00", "T/21|400.00||400.00",
+          return_number_of(*this, "RUPA MEDICAL STORES") + "|200.00||200.00", "RM/41|-1,000.00||-1,000.00",
+          "Total-   4 Inv|||-100.00"}},
+        {"MINV_PAYABLE",
+         "VIKRAM PHARMA",
+         "dues-outstanding-supplier-advance-bill-and-goods-brought-back",
+         {"ADVANCE|500.00|200.00|300.00", "VP/40|1,000.00||1,000.00",
+          return_number_of(*this, "VIKRAM PHARMA") + "|100.00||100.00", "T/22|-400.00||-400.00"}},
+    };
+    show_outstandings(*this, stops);
+    open("ADV_RPT");
+    shot("dues-outstanding-advances-advance-bills");
+    QStringList rows;
+    for (const char* party : {"RUPA", "VIKRAM"})
+        rows << cells_of("grdAdvance", party, {0, 2, 4, 5});
+    EXPECT_THAT(rows, testing::IsEmpty());
+}
+
+/// A salesman's own bills of a customer opening on a bill numbered "ADVANCE" of his, chosen by keyboard, on
+/// screen and printed as text and drawn. Each row as its number, bill amount, paid amount and outstanding:
+/// Zubin's bills of Rupa are her ADVANCE of 500 less the 200 she paid against it and his T/21 of 400; the 200
+/// of her goods sent back to her stand beside them as her debit notes do, of whatever salesman, and her sale
+/// to us stands in no salesman's list: 300 + 400 + 200 = 900. (Her dues list of his bills takes his bills
+/// alone, 700.)
+TEST_F(Tour, SalesmansOpeningNumberedAdvance) {
+    const db::Transaction undone(session.db());
+    open_on_advance_bills_and_return_goods_each_way();
+    open("SMAN_M_RCVBLE");
+    type("ZUBIN");
+    shot("dues-outstanding-salesman-advance-bill-list");
+    press("Alt+O Ctrl+A Alt+O");
+    shot("dues-outstanding-salesman-advance-bill");
+    EXPECT_THAT(cells_of("grdOutStand", "", {0, 3, 4, 5}),
+                testing::ElementsAre("ADVANCE|500.00|200.00|300.00", "T/21|400.00||400.00",
+                                     return_number_of(*this, "RUPA MEDICAL STORES") + "|200.00||200.00",
+                                     "Total-   3 Inv|||900.00"));
+    print_both_ways(*this, "dues-outstanding-salesman-advance-bill", [] {});
+    // Its workbook, kept beside the pictures to read its cells.
+    const QString stem = QDir(session.settings().rep_path()).filePath("PARTY OUTSTANDING DTL.xlsx");
+    QFile::remove(stem);
+    press("Alt+X", [&] {
+        // The saved workbook is then shown, which a screen without a viewer cannot do.
+        on_dialog([&] {
+            shot("dues-outstanding-salesman-advance-bill-workbook-message");
+            press("Esc");
+        });
+        press("Alt+O");
+    });
+    const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+    QFile::remove(pictures.filePath("dues-outstanding-salesman-advance-bill.xlsx"));
+    EXPECT_TRUE(QFile::copy(stem, pictures.filePath("dues-outstanding-salesman-advance-bill.xlsx")));
+}
