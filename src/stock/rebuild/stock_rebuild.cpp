@@ -150,12 +150,15 @@ bool cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     WorkingSet batches(year, items, progress);
     GoodsComingBack back(year, items, batches);
     if (from.isValid()) {
+        // The lines are read next, locked after the batches and the returns that bring goods back, and put
+        // in order on a thread of their own while the goods that those returns brought are taken out.
+        LinesFrom lines(year, items, from, ahead);
         // What vehicle sales took, and what returns without batches of their own brought back into the
         // batches that their sales drew on, stand in the stored stock; the caller's new lines brought
         // nothing. The replay brings those goods back on their days.
         batches.start_from_stored();
         take_out_goods_brought_back(year, items, batches, new_returns);
-        if (!regenerate_draws_from(year, items, batches, back, from, ahead))
+        if (!regenerate_draws_from(year, items, batches, back, lines))
             return false;
     } else {
         cor_veh_data(db, batches);
@@ -234,6 +237,16 @@ ReadingAhead::ReadingAhead(const Year& year, std::vector<int> items, const QDate
 void ReadingAhead::read() {
     if (reading_.valid())
         return;
+    // The labels of the earlier lines, the most rows, come on a third connection beside the lines and draws,
+    // in a snapshot taken as theirs is.
+    labelling_ = std::async(std::launch::async, [endpoint = db_->endpoint(), database = db_->database(),
+                                                 from = from_, items = items_]() {
+        db::Connection reader(endpoint, database);
+        const db::Snapshot snapshot(reader);
+        Labels labels = read_labels_before(reader, {.codes = items}, from);
+        put_by_line(labels);
+        return labels;
+    });
     reading_ =
         std::async(std::launch::async,
                    [endpoint = db_->endpoint(), database = db_->database(), &settings = *settings_,
@@ -245,8 +258,6 @@ void ReadingAhead::read() {
                        put_by_line(ahead.draws);
                        ahead.lines = read_sale_lines({reader, settings, Side::A}, {.codes = items}, from);
                        ahead.lines.last_sale_line = last_sale_line;
-                       ahead.labels = read_labels_before(reader, {.codes = items}, from);
-                       put_by_line(ahead.labels);
                        ahead.lines.items = std::move(items);
                        return ahead;
                    });
@@ -254,7 +265,9 @@ void ReadingAhead::read() {
 
 ReadAhead ReadingAhead::take() {
     read();
-    return reading_.get();
+    ReadAhead ahead = reading_.get();
+    ahead.labels = labelling_.get();
+    return ahead;
 }
 
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from,

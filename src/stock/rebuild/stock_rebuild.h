@@ -92,6 +92,7 @@ private:
     QDate from_;
     int last_sale_line_ = 0;
     std::future<ReadAhead> reading_;
+    std::future<Labels> labelling_;
 };
 
 /// Rebuilds the stock of these items as `cor_stk` does, drawing their lines afresh, but inside the caller's
