@@ -364,8 +364,8 @@ int hold_sale_lines(db::Connection& db) {
     return last;
 }
 
-std::function<std::vector<ReplayedLine>()> read_outgoing_lines(const Year& year, const ListedItems& items,
-                                                               const QDate& from, AheadLines ahead) {
+std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items, const QDate& from,
+                                              AheadLines ahead) {
     const auto dated = [&](const std::string& date) {
         return Condition{date + " >= ? AND " + items.has("l.item_code") + items.lock(),
                          {from, items.value()}};
@@ -392,17 +392,13 @@ std::function<std::vector<ReplayedLine>()> read_outgoing_lines(const Year& year,
     if (!std::all_of(added.begin() + static_cast<std::ptrdiff_t>(keyed_above), added.end(),
                      [&](const ReplayedLine& line) { return line.bill == 0 || line.bill > last_bill; })) {
         std::ranges::move(added, std::back_inserter(ahead.sales));
-        return [lines = read_unordered(year, {"FALSE"}, dated("h.date"), dated("l.date"),
-                                       dated("l.tran_date"), {}, std::move(ahead.sales))]() mutable {
-            return in_replay_order(std::move(lines)).lines;
-        };
+        return read_lines(year, {"FALSE"}, dated("h.date"), dated("l.date"), dated("l.tran_date"), {},
+                          std::move(ahead.sales));
     }
     wait_for_batches(year, ahead.sales);
-    return [ahead = std::move(ahead),
-            added = read_unordered(year, {"FALSE"}, dated("h.date"), dated("l.date"), dated("l.tran_date"),
-                                   {}, std::move(added))]() mutable {
-        return merged({std::move(ahead.sales), std::move(ahead.attached)}, in_replay_order(std::move(added)));
-    };
+    return merged({std::move(ahead.sales), std::move(ahead.attached)},
+                  in_replay_order(read_unordered(year, {"FALSE"}, dated("h.date"), dated("l.date"),
+                                                 dated("l.tran_date"), {}, std::move(added))));
 }
 
 std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items,

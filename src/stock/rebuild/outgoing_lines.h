@@ -5,8 +5,6 @@
 #include "stock/rebuild/allocation.h"
 #include "stock/rebuild/listed_items.h"
 
-#include <functional>
-
 struct Year;
 
 namespace stock {
@@ -60,10 +58,8 @@ AheadLines read_sale_lines(const Year& year, const ListedItems& items, const QDa
 
 /// As `read_outgoing_lines` from `from`, with the sale lines `ahead` of that day read already, whose items
 /// are among `items`: only those of theirs keyed above them, and those of the other items, are read here.
-/// Gives what then puts them all in the replay's order, which needs no connection: it may run on a thread of
-/// its own, once, while the connection is used for other reads.
-std::function<std::vector<ReplayedLine>()> read_outgoing_lines(const Year& year, const ListedItems& items,
-                                                               const QDate& from, AheadLines ahead);
+std::vector<ReplayedLine> read_outgoing_lines(const Year& year, const ListedItems& items, const QDate& from,
+                                              AheadLines ahead);
 
 /// The lines of these keys, of the items, as `read_outgoing_lines` reads them: a key that names a line that
 /// the replay does not read names none.

@@ -1187,8 +1187,9 @@ bool draws_off_the_items(const WorkingSet& batches, const std::vector<bool>& rep
 
 } // namespace
 
-LinesFrom::LinesFrom(const Year& year, const ListedItems& items, const QDate& from, ReadAhead* ahead)
-    : from_(from), ahead_(ahead), allocator_(year.settings, count_godowns_in_use(year.db)) {
+bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
+                           GoodsComingBack& back, const QDate& from, ReadAhead* ahead) {
+    const Allocator allocator(year.settings, count_godowns_in_use(year.db));
     // The labels of the earlier lines come meanwhile on a connection of their own, as committed: the writer
     // leaves the lines of days before its documents as they stand, and those that the labels pick out are
     // read again, locked, before any is drawn. They also tell the items' own lines from the others' among
@@ -1203,49 +1204,32 @@ LinesFrom::LinesFrom(const Year& year, const ListedItems& items, const QDate& fr
         unread.codes.clear();
         std::ranges::set_difference(listed, ahead->lines.items, std::back_inserter(unread.codes));
     }
-    labels_ = (allocator_.may_draw_loosely() && !allocator_.closer_steps_weigh_rates()) || !items.are_all()
-                  ? std::async(std::launch::async,
-                               [&year, unread, from, lines_ahead,
-                                earlier = lines_ahead ? std::move(ahead->labels) : Labels{}]() mutable {
-                                   if (lines_ahead && unread.codes.empty())
-                                       return std::move(earlier);
-                                   db::Connection reader(year.db.endpoint(), year.db.database());
-                                   Labels read = read_labels_before(reader, unread, from);
-                                   read.insert(read.end(), earlier.begin(), earlier.end());
-                                   put_by_line(read);
-                                   return read;
-                               })
-                  : std::async(std::launch::deferred, [] { return Labels{}; });
-    std::function<std::vector<ReplayedLine>()> ordered =
-        lines_ahead
-            ? read_outgoing_lines(year, items, from, std::move(ahead->lines))
-            : [lines = read_outgoing_lines(year, items, {}, from)]() mutable { return std::move(lines); };
+    std::future<Labels> labels =
+        (allocator.may_draw_loosely() && !allocator.closer_steps_weigh_rates()) || !items.are_all()
+            ? std::async(std::launch::async,
+                         [&, earlier = lines_ahead ? std::move(ahead->labels) : Labels{}]() mutable {
+                             if (lines_ahead && unread.codes.empty())
+                                 return std::move(earlier);
+                             db::Connection reader(year.db.endpoint(), year.db.database());
+                             Labels read = read_labels_before(reader, unread, from);
+                             read.insert(read.end(), earlier.begin(), earlier.end());
+                             put_by_line(read);
+                             return read;
+                         })
+            : std::async(std::launch::deferred, [] { return Labels{}; });
+    std::vector<ReplayedLine> lines = lines_ahead
+                                          ? read_outgoing_lines(year, items, from, std::move(ahead->lines))
+                                          : read_outgoing_lines(year, items, {}, from);
     if (ahead)
         ahead->lines_taken = true;
     // One pass over all the draws costs the server less than finding the lines of so many. By line, they
-    // are paired with the lines' keys in one walk, once the lines are in order, while the caller reads on.
+    // are paired with the lines' keys in one walk.
     std::vector<StoredDraw> draws = ahead ? std::move(ahead->draws) : read_every_draw(year.db, items.locks);
-    paired_ =
-        std::async(std::launch::async, [ordered = std::move(ordered), draws = std::move(draws)]() mutable {
-            Paired paired{.lines = ordered(), .draws = std::move(draws)};
-            put_by_line(paired.draws);
-            paired.replayed = of_lines(paired.draws, keys_of(paired.lines));
-            return paired;
-        });
-}
-
-bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
-                           GoodsComingBack& back, LinesFrom& begun) {
-    const Allocator& allocator = begun.allocator_;
-    const QDate from = begun.from_;
-    ReadAhead* const ahead = begun.ahead_;
-    LinesFrom::Paired paired = begun.paired_.get();
-    std::vector<ReplayedLine>& lines = paired.lines;
-    std::vector<StoredDraw>& draws = paired.draws;
-    std::vector<bool>& replayed = paired.replayed;
+    put_by_line(draws);
+    std::vector<bool> replayed = of_lines(draws, keys_of(lines));
     bool crossed = false;
-    if (const QDate first = first_day_drawn_afresh(year, items, allocator, batches, from, replayed, draws,
-                                                   begun.labels_, crossed);
+    if (const QDate first =
+            first_day_drawn_afresh(year, items, allocator, batches, from, replayed, draws, labels, crossed);
         first < from) {
         lines = read_outgoing_lines(year, items, {}, first);
         replayed = of_lines(draws, keys_of(lines));

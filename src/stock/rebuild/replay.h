@@ -1,12 +1,10 @@
 #pragma once
 
-#include "stock/rebuild/allocation.h"
 #include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/stored_draws.h"
 #include "stock/rebuild/working_set.h"
 
 #include <functional>
-#include <future>
 
 /// Plays the year's outgoing lines against the working set of a rebuild.
 namespace stock {
@@ -61,34 +59,6 @@ void purge_draws(db::Connection& db, const ListedItems& items, const Progress& p
 void regenerate_draws(const Year& year, const ListedItems& items, WorkingSet& batches, GoodsComingBack& back,
                       const Progress& progress);
 
-/// The part of a redraw of the items from a day (`regenerate_draws_from`) that needs none of their batches'
-/// stock: the labels of the earlier lines start to come on a connection of their own, the lines from that
-/// day on and the draws are read, and the lines are then put in the replay's order and paired with the draws
-/// on a thread of their own, while the caller goes on with the connection.
-class LinesFrom {
-public:
-    LinesFrom(const Year& year, const ListedItems& items, const QDate& from, ReadAhead* ahead = nullptr);
-    LinesFrom(const LinesFrom&) = delete;
-    LinesFrom& operator=(const LinesFrom&) = delete;
-
-private:
-    friend bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
-                                      GoodsComingBack& back, LinesFrom& lines);
-
-    /// The lines in the replay's order, the draws by line, and whether each draw is of one of those lines.
-    struct Paired {
-        std::vector<ReplayedLine> lines;
-        std::vector<StoredDraw> draws;
-        std::vector<bool> replayed;
-    };
-
-    QDate from_;
-    ReadAhead* ahead_;
-    Allocator allocator_;
-    std::future<Labels> labels_;
-    std::future<Paired> paired_;
-};
-
 /// Chooses afresh the batches of the items' lines from `from` on, and from the day of an earlier line of
 /// theirs that found no goods or took goods received from `from` on, as a regenerate of the items does: the
 /// lines before keep their draws, which a regenerate gives them again where the books stood where their
@@ -96,15 +66,14 @@ private:
 /// back what the lines drawn afresh took, so the items' batches and draws must agree, as the triggers keep
 /// them; they must hold none of the goods brought `back`, which come in as the lines go, by the draws of the
 /// earlier lines as they stand. The serials of those lines are marked sold as they are drawn, and the others
-/// stay as they are. The day and what the caller read ahead (`ReadingAhead`) are given to `lines`, begun
-/// once the batches are read: the draws read ahead stand for every draw, and the sale lines for those of the
-/// items from `from` on where they are of the same items and day; otherwise they are read there. Unless the
-/// items hold already all that their draws cross to (`ListedItems::with_crossed`), gives false, having
-/// written nothing and left the draws of `ahead` as they were, where a line drawn afresh drew on another
-/// item's batch, or another item's line on one of theirs that a line drawn afresh may take: the items must
-/// then be drawn with those that their draws cross to.
+/// stay as they are. `ahead` is what the caller read ahead (`ReadingAhead`): its draws stand for every draw,
+/// and its sale lines for those of the items from `from` on where they are of the same items and day;
+/// otherwise they are read here. Unless the items hold already all that their draws cross to
+/// (`ListedItems::with_crossed`), gives false, having written nothing and left the draws of `ahead` as they
+/// were, where a line drawn afresh drew on another item's batch, or another item's line on one of theirs that
+/// a line drawn afresh may take: the items must then be drawn with those that their draws cross to.
 bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSet& batches,
-                           GoodsComingBack& back, LinesFrom& lines);
+                           GoodsComingBack& back, const QDate& from, ReadAhead* ahead = nullptr);
 
 /// Keeps the draws that fit their batches and writes the other lines' afresh, the goods brought `back` coming
 /// in by the draws that each sale line ends with; true when there were any such lines.

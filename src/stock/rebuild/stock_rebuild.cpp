@@ -150,15 +150,12 @@ bool cum_stk_chk(const Year& year, const ListedItems& items, bool regenerates, c
     WorkingSet batches(year, items, progress);
     GoodsComingBack back(year, items, batches);
     if (from.isValid()) {
-        // The lines are read next, locked after the batches and the returns that bring goods back, and put
-        // in order on a thread of their own while the goods that those returns brought are taken out.
-        LinesFrom lines(year, items, from, ahead);
         // What vehicle sales took, and what returns without batches of their own brought back into the
         // batches that their sales drew on, stand in the stored stock; the caller's new lines brought
         // nothing. The replay brings those goods back on their days.
         batches.start_from_stored();
         take_out_goods_brought_back(year, items, batches, new_returns);
-        if (!regenerate_draws_from(year, items, batches, back, lines))
+        if (!regenerate_draws_from(year, items, batches, back, from, ahead))
             return false;
     } else {
         cor_veh_data(db, batches);
