@@ -234,6 +234,16 @@ ReadingAhead::ReadingAhead(const Year& year, std::vector<int> items, const QDate
 void ReadingAhead::read() {
     if (reading_.valid())
         return;
+    // The labels of the earlier lines, the most rows, come on a third connection beside the lines and draws,
+    // in a snapshot taken as theirs is.
+    labelling_ = std::async(std::launch::async, [endpoint = db_->endpoint(), database = db_->database(),
+                                                 from = from_, items = items_]() {
+        db::Connection reader(endpoint, database);
+        const db::Snapshot snapshot(reader);
+        Labels labels = read_labels_before(reader, {.codes = items}, from);
+        put_by_line(labels);
+        return labels;
+    });
     reading_ =
         std::async(std::launch::async,
                    [endpoint = db_->endpoint(), database = db_->database(), &settings = *settings_,
@@ -245,8 +255,6 @@ void ReadingAhead::read() {
                        put_by_line(ahead.draws);
                        ahead.lines = read_sale_lines({reader, settings, Side::A}, {.codes = items}, from);
                        ahead.lines.last_sale_line = last_sale_line;
-                       ahead.labels = read_labels_before(reader, {.codes = items}, from);
-                       put_by_line(ahead.labels);
                        ahead.lines.items = std::move(items);
                        return ahead;
                    });
@@ -254,7 +262,9 @@ void ReadingAhead::read() {
 
 ReadAhead ReadingAhead::take() {
     read();
-    return reading_.get();
+    ReadAhead ahead = reading_.get();
+    ahead.labels = labelling_.get();
+    return ahead;
 }
 
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from,

@@ -71,8 +71,9 @@ struct NewReturns {
 /// rebuild puts them reads ahead of that redraw on a connection of its own, while it writes. Its transaction
 /// first locks every sale line and bill, shared, and every draw, so that nothing changes the items' sale
 /// lines from that day or the draws or adds to them until the commit, and the last sale line, above which the
-/// lines that it adds are then keyed; the second connection then reads them as they stand. The writer changes
-/// none of those lines meanwhile, and adds no draw to a line that the redraw draws afresh.
+/// lines that it adds are then keyed; the second connection then reads them as they stand, and a third the
+/// labels of the items' earlier lines. The writer changes none of those lines meanwhile, and adds no draw to a
+/// line that the redraw draws afresh.
 class ReadingAhead {
 public:
     /// `items` in order; their totals' rows are locked already, so that the settings read agree; the year's
@@ -92,6 +93,7 @@ private:
     QDate from_;
     int last_sale_line_ = 0;
     std::future<ReadAhead> reading_;
+    std::future<Labels> labelling_;
 };
 
 /// Rebuilds the stock of these items as `cor_stk` does, drawing their lines afresh, but inside the caller's

@@ -3,20 +3,23 @@
 #include "core/amounts.h"
 #include "core/text.h"
 #include "db/bulk_update.h"
+#include "db/writing_thread.h"
 #include "session/codes.h"
 #include "stock/valuation/line_terms.h"
 
 namespace stock {
-namespace {
 
-struct TwinColumns {
+/// A batch's twin on side B, as the write-back follows it.
+struct TwinOfBatch {
     int p_rec_no = 0, item_code = 0, boxsize = 0;
     bool brings_stock = false;
     QString casesize;
     Decimal stock, stock1, quantity, free, short_qnt, l_qnt;
 };
-DB_ROW(TwinColumns, p_rec_no, item_code, boxsize, brings_stock, casesize, stock, stock1, quantity, free,
+DB_ROW(TwinOfBatch, p_rec_no, item_code, boxsize, brings_stock, casesize, stock, stock1, quantity, free,
        short_qnt, l_qnt)
+
+namespace {
 
 struct ReturnedBatch {
     int p_rec_no = 0;
@@ -99,8 +102,18 @@ void WorkingSet::start_from_stored() {
 }
 
 void WorkingSet::write_back() {
-    write_side_b(write_side_a());
-    write_totals();
+    // The twins are read before any batch is written, which changes none of them, so that each statement is
+    // made while the server writes the one before.
+    const std::vector<TwinOfBatch> twins = year_.db.all<TwinOfBatch>(
+        "SELECT p_rec_no, item_code, IF(boxsize = 0, 1, boxsize) AS boxsize, casesize, stock, stock1, quantity, "
+        "IF(deal = '', free, '') AS free, short_qnt, l_qnt, "
+        "rec_type <> 'G' AND not_ef_stk <> 'Y' AS brings_stock FROM bpurch1 WHERE " +
+            listed_.has("item_code") + listed_.lock(),
+        {listed_.value()});
+    db::WritingThread writing;
+    write_side_b(twins, write_side_a(writing), writing);
+    write_totals(writing);
+    writing.wait();
 }
 
 void WorkingSet::Totals::move(const Remainder& from, const Remainder& to, const QString& casesize) {
@@ -134,12 +147,12 @@ void WorkingSet::count_gross(Totals& totals, const StoredBatch& batch) const {
     totals.cases += CaseSize::from_text(batch.casesize).cases_of(batch.stock).round(7);
 }
 
-std::unordered_map<int, WorkingSet::Remainder> WorkingSet::write_side_a() {
+std::unordered_map<int, WorkingSet::Remainder> WorkingSet::write_side_a(db::WritingThread& writing) {
     constexpr qint64 batches_per_report = 500;
     const qint64 open_count = std::ssize(open_);
     qint64 done = 0;
     std::unordered_map<int, Remainder> copied;
-    db::BulkUpdate update(year_.db, "purch1", {"p_rec_no", "stock", "stock1"});
+    db::BulkUpdate update(year_.db, "purch1", {"p_rec_no", "stock", "stock1"}, &writing);
     for (std::size_t index = 0; index < batches_.size(); ++index) {
         const StoredBatch& batch = batches_[index];
         const auto& [stored, gross] = starts_[index];
@@ -159,15 +172,10 @@ std::unordered_map<int, WorkingSet::Remainder> WorkingSet::write_side_a() {
     return copied;
 }
 
-void WorkingSet::write_side_b(const std::unordered_map<int, Remainder>& copied) {
-    const auto twins = year_.db.all<TwinColumns>(
-        "SELECT p_rec_no, item_code, IF(boxsize = 0, 1, boxsize) AS boxsize, casesize, stock, stock1, quantity, "
-        "IF(deal = '', free, '') AS free, short_qnt, l_qnt, "
-        "rec_type <> 'G' AND not_ef_stk <> 'Y' AS brings_stock FROM bpurch1 WHERE " +
-            listed_.has("item_code") + listed_.lock(),
-        {listed_.value()});
-    db::BulkUpdate update(year_.db, "bpurch1", {"p_rec_no", "stock", "stock1"});
-    for (const TwinColumns& twin : twins) {
+void WorkingSet::write_side_b(std::span<const TwinOfBatch> twins,
+                              const std::unordered_map<int, Remainder>& copied, db::WritingThread& writing) {
+    db::BulkUpdate update(year_.db, "bpurch1", {"p_rec_no", "stock", "stock1"}, &writing);
+    for (const TwinOfBatch& twin : twins) {
         Remainder left;
         if (const auto item = items_.find(twin.item_code); item != items_.end()) {
             const Received brought{twin.quantity, twin.free, twin.short_qnt, twin.l_qnt, twin.boxsize};
@@ -187,10 +195,11 @@ void WorkingSet::write_side_b(const std::unordered_map<int, Remainder>& copied) 
     update.finish();
 }
 
-void WorkingSet::write_totals() {
+void WorkingSet::write_totals(db::WritingThread& writing) {
     db::BulkUpdate update(
         year_.db, "product1",
-        {"item_code", "stock_qnt", "stock1_qnt", "case_stk", "bstock_qnt", "bstock1_qn", "bcase_stk"});
+        {"item_code", "stock_qnt", "stock1_qnt", "case_stk", "bstock_qnt", "bstock1_qn", "bcase_stk"},
+        &writing);
     for (const auto& [code, item] : items_)
         update.add({code, item.side_a.packs, item.side_a.units, item.side_a.cases, item.side_b.packs,
                     item.side_b.units, item.side_b.cases.round(7)});

@@ -7,7 +7,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
+namespace db {
+class WritingThread;
+}
+
 namespace stock {
+
+struct TwinOfBatch;
 
 /// The batches of a rebuild. Each starts with all that it brought in; the replay lowers those that are open.
 /// A batch that a godown transfer made starts empty: it holds what the replay of its transfer moves into it.
@@ -60,9 +66,10 @@ private:
     Remainder gross_of(const StoredBatch& batch, bool is_returned_this_year) const;
     void count_gross(Totals& totals, const StoredBatch& batch) const;
     /// Gives the batches that their side B twins must follow.
-    std::unordered_map<int, Remainder> write_side_a();
-    void write_side_b(const std::unordered_map<int, Remainder>& copied);
-    void write_totals();
+    std::unordered_map<int, Remainder> write_side_a(db::WritingThread& writing);
+    void write_side_b(std::span<const TwinOfBatch> twins, const std::unordered_map<int, Remainder>& copied,
+                      db::WritingThread& writing);
+    void write_totals(db::WritingThread& writing);
 
     const Year& year_;
     const ListedItems& listed_;
