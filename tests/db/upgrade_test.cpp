@@ -5034,3 +5034,26 @@ TEST_F(Upgrade, PurchasesPaidApartFromTheirSplitsAgainstTurnedOpeningsAreMarkedF
     }
     EXPECT_EQ(marked_after_step(), 0);
 }
+
+/// Books kept by batch number whose C1 label counts 40 received where its one line brings 30 are sound where
+/// a customer's return names the sale line and brings back one case of 10 into the batches that its sale drew
+/// on (30 + 1 × 10 = 40): the step marks nothing. The same line of one pack brings back 1 and marks.
+TEST_F(Upgrade, GoodsBroughtBackInCasesIntoTheirSalesBatchesCountByTheCasesSize) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("short_of_their_lines"); };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const int c1 = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}});
+    db.exec("UPDATE purch1 SET quantity = 30, stock = 30 WHERE p_rec_no = ?", {c1});
+    db.insert("batch_stock", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}, {"rcvd_qnt", 40}});
+    const int back = db.insert("return1", {{"salepur", 'S'}});
+    const int line = db.insert("return2", {{"return_no", back},
+                                           {"item_code", zinc},
+                                           {"sp_rec_no", 1},
+                                           {"quantity", 1},
+                                           {"qnt_unit", "C"},
+                                           {"casesize", "10"}});
+    EXPECT_EQ(marked_after_step(), 0) << "one case of 10 brought back";
+    db.exec("UPDATE return2 SET qnt_unit = 'P' WHERE rt_rec_no = ?", {line});
+    EXPECT_EQ(marked_after_step(), 1) << "one pack brought back";
+}
