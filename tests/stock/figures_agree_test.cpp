@@ -1356,7 +1356,8 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// is kept by batch number, draws moved onto another item's batch of the same number; and batch numbers
 /// typed in other letters, broken goods sent back deleted by their saver, a purchase's numbered lines given
 /// another printed price, cancelled bills made live again by their mark, moves and conversions inserted
-/// again, and purchase lines changed, written and deleted by another program's plain statements.
+/// again, purchase lines changed, written and deleted by another program's plain statements, stock settings
+/// changed and goods put in transit and brought in as other programs do.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1377,6 +1378,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.change_purchase_lines_as_other_programs();
     run.insert_and_delete_purchase_lines_as_other_programs();
     run.change_stock_settings_as_other_programs();
+    run.bring_goods_through_transit_as_other_programs();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
