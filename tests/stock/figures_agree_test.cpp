@@ -1446,10 +1446,11 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     const samples::Figures saved = broken_stock_of(db);
     cor_stk(company.year(), {.lregen = true});
     EXPECT_THAT(samples::changed_figures(saved, broken_stock_of(db)), IsEmpty());
-    // Books so rebuilt hold no line or twin apart from what its purchase, mark or quantities bring.
+    // Books so rebuilt hold no line or twin apart from what its purchase, mark or quantities bring, nor a
+    // batch in transit beside the serials sent out of it.
     expect_steps_mark_nothing(db,
                               {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
-                               "carried_lines_bringing_nothing"},
+                               "carried_lines_bringing_nothing", "serials_sent_out"},
                               CorrectionMark::stock);
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
