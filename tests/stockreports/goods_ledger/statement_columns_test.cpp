@@ -23,14 +23,30 @@ struct Columns {
     Decimal received, in_transit, sold, taken_back, sent_back, broken;
 };
 
-Columns ledger_columns(const std::vector<Movement>& rows, const Period& period,
-                       const std::set<int>& in_transit) {
+/// The lines in transit, and their bills' keys and batch numbers, by which a shortage row, which names no
+/// line, is told to be one of theirs.
+struct InTransit {
+    std::set<int> lines;
+    std::set<std::pair<QString, QString>> bills;
+
+    explicit InTransit(db::Connection& db) : lines(lines_in_transit(db)) {
+        for (const QString& bill : db.all<QString>("SELECT CONCAT('P', pno, '|', TRIM(batch)) FROM purch1 "
+                                                   "WHERE in_transit = 'Y' AND pno > 0"))
+            bills.emplace(bill.section('|', 0, 0), bill.section('|', 1));
+    }
+    bool brought(const Movement& row) const {
+        return row.nature == nature::shortage ? bills.contains({row.src_rec.trimmed(), row.batch.trimmed()})
+                                              : lines.contains(row.p_rec_no);
+    }
+};
+
+Columns ledger_columns(const std::vector<Movement>& rows, const Period& period, const InTransit& in_transit) {
     Columns columns;
     for (const Movement& row : rows) {
         if (!row.counts() || !row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
             continue;
         const QString kind = row.tran_nat.trimmed();
-        Decimal& brought = in_transit.contains(row.p_rec_no) ? columns.in_transit : columns.received;
+        Decimal& brought = in_transit.brought(row) ? columns.in_transit : columns.received;
         if (row.nature == nature::shortage)
             brought -= row.iss_qty;
         else if (row.tran_type == 1 && kind != "God.Tran" && kind != "OS")
@@ -77,7 +93,7 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
     std::vector<std::string> faults;
     const stock::DateType date_type =
         reach.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
-    const std::set<int> in_transit = lines_in_transit(db);
+    const InTransit in_transit(db);
     for (const Side side : {Side::A, Side::B})
         for (const int branch : reach.branches) {
             const Year year{db, settings, side};
