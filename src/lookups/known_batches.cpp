@@ -119,9 +119,13 @@ private:
 std::vector<KnownBatch> batch_list(db::Connection& db, int item_code, QDate date) {
     const db::Snapshot snapshot(db);
     BatchCollector collector;
-    db.each<Source>("SELECT batch, mrp, exp_dt, wh_sl_rate AS rate, rcvd_qnt - sale_qnt AS stock "
-                    "FROM batch_stock WHERE item_code = ? ORDER BY auto_id",
-                    {item_code}, [&](const Source& row) { collector.add_batch_stock(row); });
+    // Only books that keep stock by batch number keep that table up: what it holds from a time when these
+    // books kept it, or from another program, counts no document since.
+    db.each<Source>(
+        "SELECT batch, mrp, exp_dt, wh_sl_rate AS rate, rcvd_qnt - sale_qnt AS stock "
+        "FROM batch_stock WHERE item_code = ? AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = "
+        "-1) ORDER BY auto_id",
+        {item_code}, [&](const Source& row) { collector.add_batch_stock(row); });
     db.each<Source>("SELECT batch, mrp, exp_dt, rate, invno, invdate, free, deal, ex_duty, pur_price, tax, "
                     "discount, quantity, ledcode, ledname FROM batch_file LEFT JOIN led_dbf USING (ledcode) "
                     "WHERE item_code = ? ORDER BY auto_id",

@@ -32,8 +32,8 @@ struct KnownBatch {
     Decimal quantity;  ///< known only of batches from earlier years
 };
 
-/// An item's batches from its batch-wise stock, the earlier years and this year's purchases, latest expiry
-/// first. Expiry is judged on `date`.
+/// An item's batches from its batch-wise stock (where the books keep stock by batch number), the earlier
+/// years and this year's purchases, latest expiry first. Expiry is judged on `date`.
 std::vector<KnownBatch> batch_list(db::Connection& db, int item_code, QDate date);
 
 /// The orders of known batches.

@@ -5201,3 +5201,52 @@ TEST_F(Upgrade, PurchasesSetAgainstVoucherLinesOfNoSideAreMarkedForCorrection) {
         db.exec("DELETE FROM purchase");
     }
 }
+
+/// Books kept by batch number whose C1 label counts 40 received where its one line brings 30 are sound where
+/// a customer's return names the sale line and brings back one case of 10 into the batches that its sale drew
+/// on (30 + 1 × 10 = 40): the step marks nothing. The same line of one pack brings back 1 and marks.
+TEST_F(Upgrade, GoodsBroughtBackInCasesIntoTheirSalesBatchesCountByTheCasesSize) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("short_of_their_lines"); };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const int c1 = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}});
+    db.exec("UPDATE purch1 SET quantity = 30, stock = 30 WHERE p_rec_no = ?", {c1});
+    db.insert("batch_stock", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}, {"rcvd_qnt", 40}});
+    const int back = db.insert("return1", {{"salepur", 'S'}});
+    const int line = db.insert("return2", {{"return_no", back},
+                                           {"item_code", zinc},
+                                           {"sp_rec_no", 1},
+                                           {"quantity", 1},
+                                           {"qnt_unit", "C"},
+                                           {"casesize", "10"}});
+    EXPECT_EQ(marked_after_step(), 0) << "one case of 10 brought back";
+    db.exec("UPDATE return2 SET qnt_unit = 'P' WHERE rt_rec_no = ?", {line});
+    EXPECT_EQ(marked_after_step(), 1) << "one pack brought back";
+}
+
+/// Books of an earlier version whose rebuild left a batch in transit with all it brought in beside the draw
+/// of a serial sent out of it are corrected once at their next opening. Zinc's A: 10 bought, in transit, its
+/// one serial chosen on a return line drawing 1 on it: holding 10 marks; holding 9 (10 - 1) marks nothing,
+/// nor does A holding 10 once it is brought in (another step weighs it), or on a cancelled purchase.
+TEST_F(Upgrade, BatchesInTransitHoldingTheSerialsSentOutOfThemAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("serials_sent_out"); };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const int a = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"mrp", 50}});
+    const auto batch = [&](const std::string& set) {
+        db.exec("UPDATE purch1 SET quantity = 10, in_transit = 'Y', " + set + " WHERE p_rec_no = ?", {a});
+    };
+    const int bought = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'N'}});
+    db.insert("purch2", {{"ent_type", 'R'}, {"p_rec_no", bought}, {"serial_no", "*$7"}});
+    db.insert("c_order3", {{"rec_type", 'R'}, {"s_rec_no", 7}, {"p_rec_no", a}, {"quantity", 1}});
+    batch("stock = 9");
+    EXPECT_EQ(marked_after_step(), 0) << "the serial's pack out of its batch";
+    batch("stock = 10");
+    EXPECT_EQ(marked_after_step(), 1) << "the serial's pack still in its batch";
+    batch("stock = 10, in_transit = ''");
+    EXPECT_EQ(marked_after_step(), 0) << "brought in";
+    batch("stock = 10");
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bill});
+    EXPECT_EQ(marked_after_step(), 0) << "the purchase cancelled";
+}

@@ -92,6 +92,7 @@ TEST_F(Batches, KnownBatchesComeFromThreeSources) {
     purchase("2025-05-02", "A").set("invno", "P2").save();
     purchase("2025-05-03", "A").set_line("wh_sl_rate", 95).free(2).set("invno", "P3").save();
     purchase("2025-05-04", "NOW", "092025").set("invno", "P4").save();
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
 
     auto known = batch_list(db, zinc, day("2025-09-01"));
     EXPECT_EQ(listed(known,
@@ -120,6 +121,7 @@ TEST_F(Batches, AKnownBatchCountsItsStockOnce) {
     db.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt) "
             "VALUES (?, 'A', 100, '122027', 90, 10, 4), (?, 'GONE', 100, '122027', 90, 0, 3)",
             {zinc, zinc});
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
 
     EXPECT_EQ(listed(batch_list(db, zinc, day("2025-09-01")),
                      [](const KnownBatch& row) { return row.batch + ' ' + row.stock.text(); }),
@@ -137,6 +139,7 @@ TEST_F(Batches, AKnownBatchGivenAnotherMrpOrExpiryCountsItsStockOnce) {
     db.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt) "
             "VALUES (?, 'A', 100, '122027', 90, 10, 4)",
             {zinc});
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     for (const auto& [mrp, expiry] :
          {std::pair(110, "122027"), std::pair(100, "062028"), std::pair(110, "062028")}) {
         set_line(a, {{"mrp", mrp}, {"exp_dt", expiry}});
@@ -156,6 +159,7 @@ TEST_F(Batches, AKnownBatchInOtherLettersIsOneBatch) {
     db.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt) "
             "VALUES (?, 'A', 100, '122027', 90, 10, 4)",
             {zinc});
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     set_line(a, {{"batch", "a  "}});
     EXPECT_EQ(listed(batch_list(db, zinc, day("2025-09-01")),
                      [](const KnownBatch& row) { return row.batch + ' ' + row.stock.text(); }),
@@ -307,6 +311,27 @@ TEST_F(Batches, VehiclesJewelsAndVansShowTheirOwnDetails) {
     EXPECT_EQ(vehicle.engine_no + vehicle.chasis_no + vehicle.battery + vehicle.colour, "E1C1B1RED");
     EXPECT_EQ(stock({.sale_type = SaleType::Jewellery}), "RING7 10");
     EXPECT_EQ(stock({.van = std::vector<VanStock>{{line, 1, 4}, {unbilled, 2, 5}}}), "A 4");
+}
+
+/// Books that no longer keep stock by batch number (another program set them back to the first batch) keep
+/// the batch-wise figures of that time, which count no document since: A, 10 bought and 4 sold on A, shows 6
+/// and no GONE, a sale of 3 that found no batch back then; kept by batch number again, GONE shows -3 beside it.
+TEST_F(Batches, KnownBatchesLeaveTheBatchWiseFiguresOfBooksThatNoLongerKeepThem) {
+    const int a = buy("2025-05-01", "A");
+    books.sale(books.customer("Asha"), "2025-05-10").line(zinc, 4, 90).from(a).save();
+    db.exec("INSERT INTO batch_stock (item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt) "
+            "VALUES (?, 'GONE', 100, '122027', 90, 0, 3)",
+            {zinc});
+    const auto known = [&] {
+        return listed(batch_list(db, zinc, day("2025-09-01")),
+                      [](const KnownBatch& row) { return row.batch + ' ' + row.stock.text(); });
+    };
+    for (const int method : {0, 1, 6}) {
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        EXPECT_EQ(known(), "A 6") << "method " << method;
+    }
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    EXPECT_EQ(known(), "GONE -3|A 6");
 }
 
 } // namespace

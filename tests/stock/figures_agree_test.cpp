@@ -1356,7 +1356,8 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// is kept by batch number, draws moved onto another item's batch of the same number; and batch numbers
 /// typed in other letters, broken goods sent back deleted by their saver, a purchase's numbered lines given
 /// another printed price, cancelled bills made live again by their mark, moves and conversions inserted
-/// again, and purchase lines changed, written and deleted by another program's plain statements.
+/// again, purchase lines changed, written and deleted by another program's plain statements, stock settings
+/// changed and goods put in transit and brought in as other programs do.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1377,6 +1378,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.change_purchase_lines_as_other_programs();
     run.insert_and_delete_purchase_lines_as_other_programs();
     run.change_stock_settings_as_other_programs();
+    run.bring_goods_through_transit_as_other_programs();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
@@ -1444,10 +1446,11 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     const samples::Figures saved = broken_stock_of(db);
     cor_stk(company.year(), {.lregen = true});
     EXPECT_THAT(samples::changed_figures(saved, broken_stock_of(db)), IsEmpty());
-    // Books so rebuilt hold no line or twin apart from what its purchase, mark or quantities bring.
+    // Books so rebuilt hold no line or twin apart from what its purchase, mark or quantities bring, nor a
+    // batch in transit beside the serials sent out of it.
     expect_steps_mark_nothing(db,
                               {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
-                               "carried_lines_bringing_nothing"},
+                               "carried_lines_bringing_nothing", "serials_sent_out"},
                               CorrectionMark::stock);
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {

@@ -6,6 +6,7 @@
 #include "samples/company/sample_company.h"
 #include "samples/random_run.h"
 #include "session/occupancy.h"
+#include "stock/batch_figures.h"
 #include "stock/rebuild/balance_rebuild.h"
 #include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/line_draws.h"
@@ -3140,6 +3141,34 @@ TEST_F(StockRebuild, ALineWrittenOntoACancelledPurchaseMarksOnlyWhereItHoldsStoc
     const int holding = written(5);
     EXPECT_TRUE(correct_marked_stock(company.year()));
     EXPECT_EQ(left(holding) + " " + of_item(zinc), "0|0 10|10");
+}
+
+// A serial sent back to the supplier takes its pack out of its batch whether or not the batch is in transit,
+// as the stock statement counts the serial's draw. Zinc: A 10 bought on 01/04, 1 sent back on 05/04 under A's
+// serial, and A put in transit by another program: A holds 10 - 1 = 9 and zinc 9 after a regenerate, a check,
+// and a writer's redraw from before the return and after it; the statement closes A at 9.
+TEST_F(StockRebuild, ASerialSentBackFromABatchInTransitTakesItsPackOutOfIt) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int returned = books.purchase_return(supplier, "2025-04-05").line(zinc, 1, 20).save().lines[0];
+    const int bought = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+    books.insert("purch2",
+                 {{"ent_type", 'R'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(returned)}});
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {a});
+    const auto outcome = [&] {
+        return QStringList{draws(returned, 'R'), left(a), of_item(zinc, "stock_qnt")};
+    };
+    regenerate();
+    EXPECT_THAT(outcome(), ElementsAre("A|1", "9|9", "9"));
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    check();
+    EXPECT_THAT(outcome(), ElementsAre("A|1", "9|9", "9")) << "after a check";
+    for (const QDate from : {QDate(2025, 4, 2), QDate(2025, 4, 10)}) {
+        db::Transaction transaction(db);
+        regenerate_items_in_place(company.year(), {zinc}, from);
+        transaction.commit();
+        EXPECT_THAT(outcome(), ElementsAre("A|1", "9|9", "9"))
+            << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
+    }
 }
 
 } // namespace

@@ -122,7 +122,8 @@ public:
     }
 
     /// Takes out of their batches, before any line is drawn, the goods that are one line's alone, whatever
-    /// their dates: the pack of every serial chosen on the lines, and the goods that a conversion of goods
+    /// their dates: the pack of every serial chosen on the lines, of a batch in transit too, which the
+    /// serial's draw names as the stock statement counts it, and the goods that a conversion of goods
     /// taken back takes apart as they come back, which it gets again as it is drawn (`release_held`). An
     /// earlier line that took them, a sale waiting for later goods among them, would leave the batch below
     /// nothing or its conversion short, and a check, which draws that line again after the goods are gone,
@@ -131,7 +132,7 @@ public:
         for (const ReplayedLine& line : lines) {
             if (const auto* serials = serials_of({line.rec_type, line.rec_no}))
                 for (const ChosenSerial& serial : *serials)
-                    if (OpenBatch* batch = batches_.find(serial.p_rec_no))
+                    if (OpenBatch* batch = batches_.find_for_serial(serial.p_rec_no))
                         take_draw(*batch, line, 1);
             if (OpenBatch* batch = line.only_batch == 0 ? nullptr : batches_.find(line.only_batch))
                 if (const Decimal held = std::min(can_draw(*batch, line), line.s_qnt); held > 0) {
@@ -1269,7 +1270,8 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
         if (drawn.empty() || sends_nowhere(batches, line))
             continue;
         for (const StoredDraw& draw : drawn)
-            if (OpenBatch* batch = draw.p_rec_no == line.own_batch ? nullptr : batches.find(draw.p_rec_no)) {
+            if (OpenBatch* batch =
+                    draw.p_rec_no == line.own_batch ? nullptr : batches.find_for_serial(draw.p_rec_no)) {
                 take_draw(*batch, line, -draw.quantity);
                 if (OpenBatch* arrival = arrival_of(batches, line))
                     move_into(*arrival, -draw.quantity);

@@ -36,7 +36,8 @@ StoredBatch batch_of(const BatchColumns& row) {
             row.not_ef_stk,
             row.is_bought,
             row.is_cancelled,
-            row.received && !row.in_transit && !row.not_ef_stk};
+            row.received && !row.in_transit && !row.not_ef_stk,
+            row.received && row.in_transit && !row.not_ef_stk};
 }
 
 } // namespace

@@ -32,7 +32,8 @@ struct StoredBatch : OpenBatch {
     /// It stands on a purchase that is cancelled, whose lines another program may have left unmarked, or a
     /// conversion made it of goods kept on a cancelled document: it brings nothing.
     bool is_cancelled = false;
-    bool is_here = false; ///< It has a live document, is not in transit and counts in stock.
+    bool is_here = false;       ///< It has a live document, is not in transit and counts in stock.
+    bool is_in_transit = false; ///< It has a live document, is in transit and counts in stock.
 };
 
 /// The batches of the items, in order of receipt; on one day goods taken back come first. Where the items

@@ -25,13 +25,16 @@ public:
     std::span<OpenBatch* const> batches_of(int item_code) const;
     /// Null for a batch that lines cannot draw on.
     OpenBatch* find(int p_rec_no) const;
+    /// Null for a batch that a serial chosen on a line cannot take its pack of: the line takes the pack of an
+    /// open batch, and of one in transit, which lines cannot draw on otherwise, whatever the batch holds.
+    OpenBatch* find_for_serial(int p_rec_no) const;
     /// The item of a batch that `find` gave.
     static int item_of(const OpenBatch& batch) { return static_cast<const StoredBatch&>(batch).item_code; }
     /// Whether the batch is one of the items', open or not.
     bool holds(int p_rec_no) const { return listed_.are_all() || held_.contains(p_rec_no); }
 
-    /// Starts the open batches from what they hold as stored, in place of all that they brought in, for a
-    /// replay of only the later lines, which first gives back what those drew.
+    /// Starts the open batches, and those in transit, from what they hold as stored, in place of all that
+    /// they brought in, for a replay of only the later lines, which first gives back what those drew.
     void start_from_stored();
 
     /// Stores what is left of every batch on both sides, and the items' totals. The triggers must be lifted.
@@ -77,6 +80,7 @@ private:
     std::vector<StoredBatch> batches_;
     std::vector<Start> starts_; ///< One for each of `batches_`.
     std::unordered_map<int, OpenBatch*> open_;
+    std::unordered_map<int, OpenBatch*> in_transit_;
     std::unordered_set<int> held_; ///< Every batch of the items, where not all are.
     std::map<int, Item> items_;
 };

@@ -132,8 +132,9 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.take_goods_apart_on_bills_later_cancelled();
     // Batch numbers typed in other letters, broken goods sent back deleted by their saver, a purchase's
     // numbered lines given another printed price, cancelled bills made live again by their mark, and moves
-    // and conversions deleted and inserted again, and purchase lines changed, written and deleted by plain
-    // statements, as other programs may.
+    // and conversions deleted and inserted again, purchase lines changed, written and deleted by plain
+    // statements, the stock settings changed for a document and set back, and purchase lines put in transit
+    // and brought in, as other programs may.
     run.write_batch_numbers_in_other_letters();
     run.delete_broken_goods_sent_back();
     run.price_numbered_batches_anew();
@@ -141,6 +142,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.insert_moves_and_conversions_again();
     run.change_purchase_lines_as_other_programs();
     run.insert_and_delete_purchase_lines_as_other_programs();
+    run.change_stock_settings_as_other_programs();
+    run.bring_goods_through_transit_as_other_programs();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
@@ -173,6 +176,14 @@ inline QString earlier_small_year(const TestCompany& company) {
     ScriptedPrompter user;
     dbupkeep::sql_triger(db, user);
     return name;
+}
+
+/// The purchase lines in transit. The ledger counts their goods as received on their day, as its receipt rows
+/// ask nothing of transit; the stock statement holds them apart from its purchases, in a column of their own,
+/// and in its closing (and in its opening where they came before the period).
+inline std::set<int> lines_in_transit(db::Connection& db) {
+    const std::vector<int> lines = db.all<int>("SELECT p_rec_no FROM purch1 WHERE in_transit = 'Y'");
+    return {lines.begin(), lines.end()};
 }
 
 /// Whether anything came into or went out of the batch within the statement's period.

@@ -17,21 +17,40 @@ namespace {
 // worth what the ledger's opening is worth, and what the statement of the day before closes at, at cost; and
 // a company's total is the sum of its items.
 
-/// What the ledger's rows of a period give each column of the statement.
+/// What the ledger's rows of a period give each column of the statement; what lines in transit brought in
+/// stands apart from what was received, as the statement holds it apart from its purchases.
 struct Columns {
-    Decimal received, sold, taken_back, sent_back, broken;
+    Decimal received, in_transit, sold, taken_back, sent_back, broken;
 };
 
-Columns ledger_columns(const std::vector<Movement>& rows, const Period& period) {
+/// The lines in transit, and their bills' keys and batch numbers, by which a shortage row, which names no
+/// line, is told to be one of theirs.
+struct InTransit {
+    std::set<int> lines;
+    std::set<std::pair<QString, QString>> bills;
+
+    explicit InTransit(db::Connection& db) : lines(lines_in_transit(db)) {
+        for (const QString& bill : db.all<QString>("SELECT CONCAT('P', pno, '|', TRIM(batch)) FROM purch1 "
+                                                   "WHERE in_transit = 'Y' AND pno > 0"))
+            bills.emplace(bill.section('|', 0, 0), bill.section('|', 1));
+    }
+    bool brought(const Movement& row) const {
+        return row.nature == nature::shortage ? bills.contains({row.src_rec.trimmed(), row.batch.trimmed()})
+                                              : lines.contains(row.p_rec_no);
+    }
+};
+
+Columns ledger_columns(const std::vector<Movement>& rows, const Period& period, const InTransit& in_transit) {
     Columns columns;
     for (const Movement& row : rows) {
         if (!row.counts() || !row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
             continue;
         const QString kind = row.tran_nat.trimmed();
+        Decimal& brought = in_transit.brought(row) ? columns.in_transit : columns.received;
         if (row.nature == nature::shortage)
-            columns.received -= row.iss_qty;
+            brought -= row.iss_qty;
         else if (row.tran_type == 1 && kind != "God.Tran" && kind != "OS")
-            columns.received += row.pur_qty - row.iss_qty;
+            brought += row.pur_qty - row.iss_qty;
         else if (kind == "Sale" || kind == "Sale(E)" || row.src_rec.startsWith('J'))
             columns.sold += row.iss_qty; // the statement counts goods converted into others as sold
         else if (kind == "Sl.Ret.")
@@ -74,6 +93,7 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
     std::vector<std::string> faults;
     const stock::DateType date_type =
         reach.by_invoice_date ? stock::DateType::Invoiced : stock::DateType::Received;
+    const InTransit in_transit(db);
     for (const Side side : {Side::A, Side::B})
         for (const int branch : reach.branches) {
             const Year year{db, settings, side};
@@ -103,9 +123,11 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
                     const auto found = stated.find(item);
                     const stock::Figures row =
                         found == stated.end() ? stock::Figures{} : found->second.figures;
+                    // Goods that came in transit within the period stand in its closing, beside what came
+                    // in by its columns.
+                    const Columns ledger = ledger_columns(ledgers[item], period, in_transit);
                     expect_near(faults, at + " moves from its opening to its closing",
-                                row.op_qnt + row.inward() - row.outward(), row.cl_qnt);
-                    const Columns ledger = ledger_columns(ledgers[item], period);
+                                row.op_qnt + row.inward() + ledger.in_transit - row.outward(), row.cl_qnt);
                     expect_near(faults, at + " received", row.pur_qnt + row.rcvd_qnt, ledger.received);
                     expect_near(faults, at + " sold", row.sl_qnt, ledger.sold);
                     expect_near(faults, at + " taken back", row.s_ret_qnt, ledger.taken_back);

@@ -49,13 +49,16 @@ std::map<int, Worth> statement_worth(const Year& year, const Period& period, int
     return worth;
 }
 
-Worth ledger_worth(const std::vector<Movement>& rows, const Period& period) {
+Worth ledger_worth(const std::vector<Movement>& rows, const Period& period, const std::set<int>& in_transit) {
     Worth worth;
     for (const Movement& row : rows) {
         if (!row.counts() || !row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
             continue;
         const QString kind = row.tran_nat.trimmed();
-        // Openings and moves between godowns bring nothing new in.
+        // Openings and moves between godowns bring nothing new in; goods in transit are valued in the
+        // statement's column of their own, not among its purchases.
+        if (row.tran_type == 1 && kind != "God.Tran" && in_transit.contains(row.p_rec_no))
+            continue;
         if (row.tran_type == 1 && kind != "God.Tran")
             worth.received += row.amount;
         else if (kind == "Sale" || kind == "Sale(E)")
@@ -74,6 +77,7 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
     // Side B's statement counts side B's own sales, as its ledger does.
     db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
     const YearSettings settings = YearSettings::read(db);
+    const std::set<int> in_transit = lines_in_transit(db);
     std::vector<std::string> faults;
     for (const Side side : {Side::A, Side::B})
         for (const int branch : branches) {
@@ -89,7 +93,7 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
                                            std::to_string(branch) + " from " +
                                            period.from.toString(Qt::ISODate).toStdString() + " item " +
                                            std::to_string(item);
-                    const Worth ledger = ledger_worth(ledgers[item], period);
+                    const Worth ledger = ledger_worth(ledgers[item], period, in_transit);
                     const auto found = statement.find(item);
                     const Worth stated = found == statement.end() ? Worth{} : found->second;
                     expect_near(faults, at + " received", ledger.received, stated.received, value_slack);
