@@ -5,8 +5,8 @@
 -- loose units of the drawing line's box where a retail sale or return drew them, as the draws take them). A
 -- line deleted in books kept by batch number left its goods in the stock by batch number, where other
 -- batches of its number and price still stand: a label counts more received than every batch bearing it
--- brings, with what customers' returns bring back into the batches of their sales' draws. Such books are
--- corrected once at their next opening.
+-- brings, with what customers' returns bring back into the batches of their sales' draws (a line that counts
+-- whole cases in as many packs as its case size holds). Such books are corrected once at their next opening.
 UPDATE schema_version SET correct_stock = 1
 WHERE version < 150
   AND (EXISTS (SELECT 1 FROM purch1 b
@@ -35,7 +35,9 @@ WHERE version < 150
                                         FROM purch1 b
                                         WHERE b.item_code = t.item_code AND b.batch = t.batch
                                           AND ROUND(b.mrp, 2) = t.mrp), 0)
-                              + COALESCE((SELECT SUM(l.quantity + leading_number(l.free)
+                              + COALESCE((SELECT SUM(l.quantity * IF(l.qnt_unit = 'C',
+                                                                     GREATEST(leading_number(l.casesize), 1), 1)
+                                                     + leading_number(l.free)
                                                      + l.case_qnt * GREATEST(l.boxsize, 1))
                                           FROM return2 l
                                           WHERE l.item_code = t.item_code AND l.p_rec_no = 0 AND l.sp_rec_no > 0),
