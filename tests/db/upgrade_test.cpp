@@ -5250,3 +5250,31 @@ TEST_F(Upgrade, BatchesInTransitHoldingTheSerialsSentOutOfThemAreMarkedForCorrec
     db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bill});
     EXPECT_EQ(marked_after_step(), 0) << "the purchase cancelled";
 }
+
+/// Books kept by batch number in which a customer's return line without a batch of its own counts whole cases
+/// of its sale's case size (`qnt_unit` 'C', only another program writes one) hold its cases under the label
+/// of the sale's batch in packs: zinc's C1, 30 bought, counted 30 + 20 = 50 beside one case of 20 taken back,
+/// marks nothing; counted 71, above 30 + 2 × 20 = 70 beside two cases, marks; a line of one that counts
+/// packs, its case size 20 beside it, brings one pack, so 50 marks.
+TEST_F(Upgrade, GoodsTakenBackInCasesCountInTheirPacksAgainstTheLabelOfTheirSalesBatch) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("short_of_their_lines"); };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int c1 = db.insert("purch1", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}});
+    db.exec("UPDATE purch1 SET quantity = 30, stock = 30 WHERE p_rec_no = ?", {c1});
+    const int label = db.insert("batch_stock", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}});
+    const auto counted = [&](int received) {
+        db.exec("UPDATE batch_stock SET rcvd_qnt = ? WHERE auto_id = ?", {received, label});
+    };
+    const int back = db.insert(
+        "return2",
+        {{"item_code", zinc}, {"sp_rec_no", 1}, {"quantity", 1}, {"qnt_unit", "C"}, {"casesize", "20"}});
+    counted(50);
+    EXPECT_EQ(marked_after_step(), 0) << "one case of 20 taken back";
+    db.exec("UPDATE return2 SET quantity = 2 WHERE rt_rec_no = ?", {back});
+    counted(71);
+    EXPECT_EQ(marked_after_step(), 1) << "one more than two cases of 20 bring";
+    db.exec("UPDATE return2 SET quantity = 1, qnt_unit = '' WHERE rt_rec_no = ?", {back});
+    counted(50);
+    EXPECT_EQ(marked_after_step(), 1) << "one pack taken back beside a case size of 20";
+}
