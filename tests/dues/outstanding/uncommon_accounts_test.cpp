@@ -4670,6 +4670,20 @@ TEST(RareAccounts, APurchaseSetAgainstAVoucherLineIsPaidByItOnlyWhileTheLineStan
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// The return `back` robbed of its credit note and the purchase `bought` set for 100 against it by another
+/// program, with the balance correction after it.
+void purchase_set_against_uncredited(TestCompany& company, const samples::Saved& bought,
+                                     const samples::Saved& back) {
+    db::Connection& db = company.db();
+    db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
+    db.insert("rct_det", {{"vrec_type", 'P'},
+                          {"v_rec_no", bought.key},
+                          {"sorc_type", 'R'},
+                          {"sorc_rec", back.key},
+                          {"amount", 100}});
+    stock::cor_bal(company.year());
+}
+
 /// A purchase that another program set against its supplier's return is paid by it only while the return
 /// reaches his account: goods sent back without his credit note, or credited without the credit note's day,
 /// post nothing, and the ledger holds the purchase whole. Veda sells us 1,000 on 05/04 and is sent 300 back
@@ -4685,13 +4699,7 @@ TEST(RareAccounts, APurchaseSetAgainstAReturnIsPaidByItOnlyWhileTheReturnReaches
     db::Connection& db = company.db();
     samples::Books books(db);
     const auto [veda, bought, back] = billed_and_brought_back(books, "Veda", true);
-    db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
-    db.insert("rct_det", {{"vrec_type", 'P'},
-                          {"v_rec_no", bought.key},
-                          {"sorc_type", 'R'},
-                          {"sorc_rec", back.key},
-                          {"amount", 100}});
-    stock::cor_bal(company.year());
+    purchase_set_against_uncredited(company, bought, back);
     const auto expect = [&](const char* stage, Decimal paid, Decimal owed_from_31_05) {
         SCOPED_TRACE(stage);
         EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), paid);
@@ -4732,13 +4740,7 @@ TEST(RareAccounts, APurchaseSetAgainstACustomersReturnIsPaidByItOnNoDay) {
     samples::Books books(db);
     const auto [asha, billed, back] = billed_and_brought_back(books, "Asha", false);
     const samples::Saved bought = books.purchase(asha, "2025-04-06").line("Zinc", 5, 100).save();
-    db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
-    db.insert("rct_det", {{"vrec_type", 'P'},
-                          {"v_rec_no", bought.key},
-                          {"sorc_type", 'R'},
-                          {"sorc_rec", back.key},
-                          {"amount", 100}});
-    stock::cor_bal(company.year());
+    purchase_set_against_uncredited(company, bought, back);
     const auto expect = [&](const char* stage, Decimal owed_from_31_05) {
         SCOPED_TRACE(stage);
         EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), 0_d);
