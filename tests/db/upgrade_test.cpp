@@ -5278,3 +5278,62 @@ TEST_F(Upgrade, GoodsTakenBackInCasesCountInTheirPacksAgainstTheLabelOfTheirSale
     counted(50);
     EXPECT_EQ(marked_after_step(), 1) << "one pack taken back beside a case size of 20";
 }
+
+/// Books holding a live purchase set against a live return of goods that reaches no account are corrected
+/// once at their next opening, since such a return posts nothing and now pays the purchase nothing. A
+/// purchase set against a return sent back without the supplier's credit note, one credited without the
+/// credit note's day, or goods back from a customer whose credit note is kept from the accounts or missing
+/// marks; one against a return credited with its day, a customer's credited return (in her credit, where it
+/// paid nothing before either), a note to a party, a cancelled return, a cancelled purchase and a payment of
+/// the purchase's number mark nothing. The step changes no row.
+TEST_F(Upgrade, PurchasesSetAgainstReturnsOffTheBooksAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_set_against_returns_off_the_books", "correct_balances");
+    };
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}});
+    struct Case {
+        const char* what;
+        char kind;
+        int credit_nt;
+        const char* eff_ac;
+        const char* cn_date;
+        const char* status;
+        const char* inv_stat;
+        char letter;
+        int marked;
+    };
+    const std::array cases{
+        Case{"sent back without a credit note", 'P', 0, "", "", "", "", 'P', 1},
+        Case{"credited without a day", 'P', 1, "", "", "", "", 'P', 1},
+        Case{"a customer's kept from the accounts", 'S', 1, "N", "20250531", "", "", 'P', 1},
+        Case{"a customer's without a credit note", 'S', 0, "Y", "", "", "", 'P', 1},
+        Case{"credited with its day", 'P', 1, "", "20250531", "", "", 'P', 0},
+        Case{"a customer's credited", 'S', 1, "Y", "", "", "", 'P', 0},
+        Case{"a note to a party", 'L', 0, "", "", "", "", 'P', 0},
+        Case{"a cancelled return", 'P', 0, "", "", "X", "", 'P', 0},
+        Case{"a cancelled purchase", 'P', 0, "", "", "", "X", 'P', 0},
+        Case{"a payment of the same number", 'P', 0, "", "", "", "", 'D', 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int purchase =
+            db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}, {"inv_stat", each.inv_stat}});
+        const int back = db.insert("return1", {{"ledcode", veda},
+                                               {"salepur", each.kind},
+                                               {"credit_nt", each.credit_nt},
+                                               {"eff_ac", each.eff_ac},
+                                               {"cn_date", each.cn_date},
+                                               {"status", each.status},
+                                               {"date", "20250420"},
+                                               {"amount", 300}});
+        db.insert("rct_det", {{"vrec_type", each.letter},
+                              {"v_rec_no", purchase},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", back},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec("DELETE FROM return1");
+        db.exec("DELETE FROM purchase");
+    }
+}

@@ -311,7 +311,7 @@ const KindsClauses& takes_by_kinds_clauses() {
     // side of the party's account, where no window offers it, and takes nothing; so does a purchase, which
     // credits its party, set against another purchase or an opening, voucher line, note or return in his
     // credit (`purchase_split_on_items_side`): the ledger holds both whole; nor against a voucher line of
-    // neither side, which posts nothing. A sale, which no window sets
+    // neither side or a return that reaches no account, which post nothing. A sale, which no window sets
     // against anything, takes nothing from any item, as no reader counts it paid by what it set; nor does an
     // opening bill, which no window sets against anything either, from an item on its own side of its party's
     // account (a sale in his debit, a purchase in his credit, any other item where `item_side` puts it), as
@@ -321,7 +321,7 @@ const KindsClauses& takes_by_kinds_clauses() {
     static const KindsClauses clauses{
         .purchase =
             "(#.vrec_type <> 'P' OR NOT (#.sorc_type = 'P' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
-            item_side("#") + " <=> 'C' OR " + against_a_line_of_no_side("#") +
+            item_side("#") + " <=> 'C' OR " + against_an_item_off_the_books("#") +
             ") AND NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
             " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))",
         .sale = "#.vrec_type <> 'S'",
@@ -486,10 +486,10 @@ std::string own_purchase_split_takes(const std::string& split, const std::string
     // The clauses of `takes_from_item` for a split of a purchase that stands: that purchase is its settling
     // document, and no other clause weighs a purchase's split. Against another purchase, or an opening,
     // voucher line, note or return in its party's credit, it stands on the item's own side and takes nothing;
-    // against a voucher line of neither side, which posts nothing, so too.
+    // against a voucher line of neither side or a return that reaches no account, which post nothing, so too.
     return "NOT COALESCE(" + purchase + ".inv_stat = 'X' OR " + split + ".sorc_type = 'P' OR " + split +
            ".sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side(split) + " = 'C' OR " +
-           against_a_line_of_no_side(split) + ", FALSE)";
+           against_an_item_off_the_books(split) + ", FALSE)";
 }
 
 std::string settler_stands(const std::string& split) {

@@ -4869,5 +4869,93 @@ TEST(RareAccounts, AnOpeningBillOfThePartysBillsSetAgainstAnItemOfTheOtherSideHa
     }
 }
 
+/// The return `back` robbed of its credit note and the purchase `bought` set for 100 against it by another
+/// program, with the balance correction after it.
+void purchase_set_against_uncredited(TestCompany& company, const samples::Saved& bought,
+                                     const samples::Saved& back) {
+    db::Connection& db = company.db();
+    db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
+    db.insert("rct_det", {{"vrec_type", 'P'},
+                          {"v_rec_no", bought.key},
+                          {"sorc_type", 'R'},
+                          {"sorc_rec", back.key},
+                          {"amount", 100}});
+    stock::cor_bal(company.year());
+}
+
+/// A purchase that another program set against its supplier's return is paid by it only while the return
+/// reaches his account: goods sent back without his credit note, or credited without the credit note's day,
+/// post nothing, and the ledger holds the purchase whole. Veda sells us 1,000 on 05/04 and is sent 300 back
+/// on 20/04 without his credit note; the purchase is set for 100 against the return:
+/// - not credited: owed 1,000 on every day, the purchase paid 0 (it was paid 100, the outstanding 900);
+/// - credited on 31/05: 1,000 on 30/05, 700 from 31/05 (900 less the 200 left of the return), paid 100 at
+///   once and after the correction;
+/// - the credit note robbed of its day: 1,000 on every day, paid 0;
+/// - dated again and then robbed of the credit note: 1,000, paid 0.
+TEST(RareAccounts, APurchaseSetAgainstAReturnIsPaidByItOnlyWhileTheReturnReachesTheAccount) {
+    const AuditDays days("30/04,30/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const auto [veda, bought, back] = billed_and_brought_back(books, "Veda", true);
+    purchase_set_against_uncredited(company, bought, back);
+    const auto expect = [&](const char* stage, Decimal paid, Decimal owed_from_31_05) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), paid);
+        EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {back.key}), paid);
+        expect_owing_on_both_sides(company, {{"Veda",
+                                              veda,
+                                              true,
+                                              {{"2025-04-30", 1000_d},
+                                               {"2025-05-30", 1000_d},
+                                               {"2025-05-31", owed_from_31_05},
+                                               {"2026-03-31", owed_from_31_05}}}});
+    };
+    expect("not credited", 0_d, 1000_d);
+    const auto credit = [&](int credit_nt, const char* on) {
+        db.exec("UPDATE return1 SET credit_nt = ?, cn_date = ? WHERE return_no = ?",
+                {credit_nt, on, back.key});
+    };
+    credit(1, "20250531");
+    expect("credited on 31/05", 100_d, 700_d);
+    credit(1, "");
+    expect("credited without a day", 0_d, 1000_d);
+    credit(1, "20250531");
+    expect("dated again", 100_d, 700_d);
+    credit(0, "");
+    expect("robbed of its credit note", 0_d, 1000_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// The same on a customer's account: her goods brought back without a credit note post nothing, and once
+/// credited they stand in her credit, on the side of a purchase from her, so a purchase set against them is
+/// paid by them on no day. Asha is billed 1,000 on 05/04 and brings 300 back on 20/04 without a credit note;
+/// she sells us 500 on 06/04, set for 100 against the return: she owes 500 on every day, the purchase paid 0
+/// (it was paid 100, the outstanding 600); her credit note of 31/05: 200 from then, the purchase paid 0.
+TEST(RareAccounts, APurchaseSetAgainstACustomersReturnIsPaidByItOnNoDay) {
+    const AuditDays days("30/04,30/05,31/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const auto [asha, billed, back] = billed_and_brought_back(books, "Asha", false);
+    const samples::Saved bought = books.purchase(asha, "2025-04-06").line("Zinc", 5, 100).save();
+    purchase_set_against_uncredited(company, bought, back);
+    const auto expect = [&](const char* stage, Decimal owed_from_31_05) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), 0_d);
+        expect_owing_on_both_sides(company, {{"Asha",
+                                              asha,
+                                              false,
+                                              {{"2025-04-30", 500_d},
+                                               {"2025-05-30", 500_d},
+                                               {"2025-05-31", owed_from_31_05},
+                                               {"2026-03-31", owed_from_31_05}}}});
+    };
+    expect("not credited", 500_d);
+    db.exec("UPDATE return1 SET credit_nt = 1, eff_ac = 'Y', cn_date = '20250531' WHERE return_no = ?",
+            {back.key});
+    expect("credited on 31/05", 200_d);
+}
+
 } // namespace
 } // namespace outstanding

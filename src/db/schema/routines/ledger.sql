@@ -510,11 +510,31 @@ CREATE FUNCTION opening_split_on_items_side(settler INT, item_kind CHAR(1), item
 -- account, which a purchase credits: against another purchase, or an opening, voucher line, note or return in
 -- his credit (`item_side`). It takes nothing from the item and pays nothing of the purchase: the ledger holds
 -- both whole, and a purchase is no money that could stand on account. Nor does one against a voucher line of
--- neither side, which posts nothing (`line_of_no_side`).
+-- neither side, which posts nothing (`line_of_no_side`), nor one against a return that reaches no account
+-- (`return_off_the_books`).
 CREATE FUNCTION purchase_split_on_items_side(item_kind CHAR(1), item INT) RETURNS BOOL READS SQL DATA
     RETURN item_kind = 'P' OR COALESCE(item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) <=> 'C',
                                        FALSE)
-           OR item_kind = 'V' AND line_of_no_side(item)//
+           OR item_kind = 'V' AND line_of_no_side(item)
+           OR item_kind = 'R' AND return_off_the_books(item)//
+
+-- Whether a return of goods posts nothing (`posting::returns_off_the_books`): one back from a customer or sent
+-- back to a supplier without a credit note that reaches the accounts (`return_side`), or credited without the
+-- credit note's day. While a return's trigger weighs it as it stood or as it is about to stand
+-- (`@return_side_of`), `@return_side_as` gives its side and `@return_undated` whether its credit note then
+-- had no day.
+CREATE FUNCTION return_off_the_books(item INT) RETURNS BOOL READS SQL DATA
+    RETURN COALESCE((SELECT off_note.status <> 'X' AND off_note.salepur IN ('S', 'C', 'P', 'M')
+                            AND (item_side('R', item) IS NULL
+                                 OR IF(item <=> @return_side_of, @return_undated <=> 1, off_note.cn_date = ''))
+                     FROM return1 off_note WHERE off_note.return_no = item), FALSE)//
+
+-- Whether a note or return with these marks pays the purchases set against it: it stands in its supplier's
+-- debit (`return_side`), and a return of goods has its credit note's day (`return_off_the_books`).
+CREATE FUNCTION return_pays_purchases(kind CHAR(1), credit_nt INT, eff_ac CHAR(1), with_bill CHAR(1),
+                                      cn_date CHAR(8)) RETURNS BOOL DETERMINISTIC
+    RETURN return_side(kind, credit_nt, eff_ac, with_bill) <=> 'D'
+           AND NOT (kind IN ('S', 'C', 'P', 'M') AND cn_date = '')//
 
 -- Whether a stored voucher line stands on neither side of its account (a `cr_dr` other than 'C' or 'D'), where
 -- it posts nothing (`posting::line_of_no_side`).
@@ -543,17 +563,19 @@ CREATE FUNCTION return_side(kind CHAR(1), credit_nt INT, eff_ac CHAR(1), with_bi
 
 -- What the splits of other documents against a note or return take from it (`split_takes_from_item`), with
 -- the note or return standing on `side` ('' for none) whatever its row holds: as it stood or as it is about
--- to stand, while its own trigger weighs a change of its side.
-CREATE FUNCTION splits_taken_on_side(note INT, side CHAR(1)) RETURNS DECIMAL(18,2) READS SQL DATA
+-- to stand, while its own trigger weighs a change of its side, or of its credit note's day (`undated`).
+CREATE FUNCTION splits_taken_on_side(note INT, side CHAR(1), undated BOOL) RETURNS DECIMAL(18,2) READS SQL DATA
 BEGIN
     DECLARE taken DECIMAL(18,2);
     SET @return_side_of = note;
     SET @return_side_as = COALESCE(side, '');
+    SET @return_undated = undated;
     SET taken = (SELECT COALESCE(SUM(amount), 0) FROM rct_det
                  WHERE sorc_type = 'R' AND sorc_rec = note
                    AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec));
     SET @return_side_of = NULL;
     SET @return_side_as = NULL;
+    SET @return_undated = NULL;
     RETURN taken;
 END//
 
@@ -825,16 +847,18 @@ BEGIN
     UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0 WHERE sorc_type = kind AND sorc_rec = item AND vrec_type <> 'P';
 END//
 
--- What the live purchases set against a voucher line are paid by it as another program turns the line onto its
--- debit side (`direction` 1) or off it (-1): only a debit line pays a purchase, a credit line standing on the
--- purchase's own side and a line of neither side posting nothing (`purchase_split_on_items_side`). A
--- cancelled purchase is paid by none of its own splits.
-CREATE PROCEDURE turn_purchases_set_against_line(line INT, direction INT)
-    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_type = 'V' AND sorc_rec = line AND vrec_type = 'P') THEN
+-- What the live purchases set against a voucher line (`kind` 'V') or a note or return ('R') are paid by it as
+-- another program turns it onto the side that pays them (`direction` 1) or off it (-1): only a debit line, or
+-- a note or return in the supplier's debit that reaches his account, pays a purchase, a credit line or a note
+-- in his credit standing on the purchase's own side, and a line of neither side or a return that reaches no
+-- account posting nothing (`purchase_split_on_items_side`). A cancelled purchase is paid by none of its own
+-- splits.
+CREATE PROCEDURE turn_purchases_set_against(kind CHAR(1), item INT, direction INT)
+    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_type = kind AND sorc_rec = item AND vrec_type = 'P') THEN
         paid: BEGIN
             DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE purchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
-                                    WHERE vrec_type = 'P' AND sorc_type = 'V' AND sorc_rec = line
+                                    WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
                                     GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt + direction * s.amount
             WHERE NOT p.inv_stat <=> 'X';
@@ -842,7 +866,7 @@ CREATE PROCEDURE turn_purchases_set_against_line(line INT, direction INT)
         billed: BEGIN
             DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE bpurchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
-                                     WHERE vrec_type = 'P' AND sorc_type = 'V' AND sorc_rec = line
+                                     WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
                                      GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt + direction * s.amount
             WHERE NOT EXISTS (SELECT 1 FROM purchase c WHERE c.pno = p.pno AND c.inv_stat = 'X');

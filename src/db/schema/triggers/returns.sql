@@ -106,6 +106,16 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
                 CALL move_splits_on_items('R', NEW.return_no, 1);
             END IF;
         END IF;
+        -- Turned by another program onto the side that pays the purchases set against it or off it (into his
+        -- debit, given its credit note or its credit note's day), it pays them or no longer does at once.
+        IF NOT NEW.status <=> 'X' AND NOT OLD.status <=> 'X' AND NEW.ledcode <=> OLD.ledcode
+           AND @splits_moved IS NULL
+           AND NOT return_pays_purchases(NEW.salepur, NEW.credit_nt, NEW.eff_ac, NEW.with_bill, NEW.cn_date)
+                   <=> return_pays_purchases(OLD.salepur, OLD.credit_nt, OLD.eff_ac, OLD.with_bill, OLD.cn_date) THEN
+            CALL turn_purchases_set_against('R', NEW.return_no,
+                                            IF(return_pays_purchases(NEW.salepur, NEW.credit_nt, NEW.eff_ac,
+                                                                     NEW.with_bill, NEW.cn_date), 1, -1));
+        END IF;
         -- Turned by another program into the other kind of note on the party it keeps (a credit note into a
         -- debit note, or one from a company into one to a party), or a return given its credit note or robbed
         -- of it, or its credit note given a day or robbed of it, its splits and those set against it take from
@@ -209,14 +219,18 @@ BEGIN
     IF @splits_moved IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
        AND NOT NEW.status <=> 'X' AND NOT OLD.status <=> 'X' AND NOT figure_written THEN
         IF NEW.ledcode <=> OLD.ledcode
-           AND NOT return_side(NEW.salepur, NEW.credit_nt, NEW.eff_ac, NEW.with_bill)
-                   <=> return_side(OLD.salepur, OLD.credit_nt, OLD.eff_ac, OLD.with_bill)
+           AND NOT (return_side(NEW.salepur, NEW.credit_nt, NEW.eff_ac, NEW.with_bill),
+                    NEW.salepur IN ('S', 'C', 'P', 'M') AND NEW.cn_date = '')
+                   <=> (return_side(OLD.salepur, OLD.credit_nt, OLD.eff_ac, OLD.with_bill),
+                        OLD.salepur IN ('S', 'C', 'P', 'M') AND OLD.cn_date = '')
            AND EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.return_no AND sorc_type = 'R') THEN
             SET NEW.adj_amt = NEW.adj_amt
                               + splits_taken_on_side(OLD.return_no, return_side(NEW.salepur, NEW.credit_nt,
-                                                                                NEW.eff_ac, NEW.with_bill))
+                                                                                NEW.eff_ac, NEW.with_bill),
+                                                     NEW.salepur IN ('S', 'C', 'P', 'M') AND NEW.cn_date = '')
                               - splits_taken_on_side(OLD.return_no, return_side(OLD.salepur, OLD.credit_nt,
-                                                                                OLD.eff_ac, OLD.with_bill));
+                                                                                OLD.eff_ac, OLD.with_bill),
+                                                     OLD.salepur IN ('S', 'C', 'P', 'M') AND OLD.cn_date = '');
         END IF;
         IF NOT (NEW.credit_nt <=> 1) <=> (OLD.credit_nt <=> 1) THEN
             SET NEW.adj_amt = NEW.adj_amt + IF(NEW.credit_nt <=> 1, 1, -1) * splits_of('R', OLD.return_no);
