@@ -116,5 +116,23 @@ TEST(Outstanding, CardsAndNotesCountAsThePartysLedgerTakesThem) {
     EXPECT_EQ(outstanding.dues[0].amount, Decimal("76.83"));
 }
 
+TEST(Outstanding, APurchasePaidBeyondItsValueIsOwedFromItsDay) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals");
+    const auto bought = books.purchase(asha, "2025-04-03").line("Zinc", 3, "100.00").save();
+    company.db().exec("UPDATE purchase SET cash = '400.00' WHERE pno = ?", {bought.key});
+    books.sale(asha, "2025-04-05").line("Zinc", 1, "50.00").save();
+
+    // Goods of 300 paid 400 in cash leave her owing 100 from 03/04, and the bill of 50 stays open beside it.
+    const Outstanding outstanding = check_outstanding(company.year(), asha, 0);
+    ASSERT_EQ(outstanding.dues.size(), 2u);
+    EXPECT_EQ(outstanding.dues[0].date, QDate(2025, 4, 3));
+    EXPECT_EQ(outstanding.dues[0].amount, 100);
+    EXPECT_EQ(outstanding.dues[1].date, QDate(2025, 4, 5));
+    EXPECT_EQ(outstanding.dues[1].amount, 50);
+    EXPECT_EQ(outstanding.dues[1].tot_amt, 150);
+}
+
 } // namespace
 } // namespace billprint

@@ -34,6 +34,13 @@ std::vector<OpenDebit> match_first_in_first_out(std::vector<DuesEntry>& debits,
             credits.push_back({debit.date, -debit.amount, -debit.amount, debit.due_date, 0});
             debit.balance = 0;
         }
+    // So a credit below nothing, such as a purchase paid more in cash than its value, is owed by the party
+    // from its day, as its ledger charges it, and falls due on that day.
+    for (DuesEntry& credit : credits)
+        if (credit.amount < 0) {
+            debits.push_back({credit.date, -credit.amount, -credit.amount, credit.date, 0});
+            credit.amount = credit.balance = 0;
+        }
     by_date(debits);
     by_date(credits);
     std::vector<OpenDebit> open;

@@ -564,7 +564,8 @@ private:
 
     /// Goods sent back to her, where she sold them to us, debit her as her ledger has them: from the day of
     /// her credit note, in every series as the purchase stands there, by what they have not set against her
-    /// items. A return without its credit note, or one of no day, reaches no account.
+    /// items. A return without its credit note, or one of no day, reaches no account. A copy that the
+    /// year's carry brought over stands in no series, as a series' ledger opens at its opening bills alone.
     void add_returns_to() {
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         for (const posting::ReturnDocument& note : posting::read_returns(
@@ -572,6 +573,8 @@ private:
                  {"r.salepur IN ('P', 'M') AND r.credit_nt = 1 AND r.cn_date <> '' AND r.status <> 'X' AND " +
                       posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
                   {reads_to_, db::list(all_codes_)}})) {
+            if (!all_series() && note.carried)
+                continue;
             const QDate dated = posting::posted_on(note);
             OutstandingRow row =
                 item(note.ledcode, "CN/" + note.ref_no.trimmed(), dated, return_key(note.return_no));

@@ -1406,12 +1406,13 @@ private:
              year_.db.all<Numbered>("SELECT order_no AS number, ser_code AS ledcode FROM " +
                                     sale_table(posting::book_side(year_))))
             series_of[sale_key(bill.number)] = bill.ledcode;
-        // A company's note stands in the ledger of every series, whatever series it names, and a return
-        // beside a bill in its bill's.
+        // A company's note stands in the ledger of every series, whatever series it names, and so do goods
+        // sent back to the party (of a party moved into the customers, or one we bought from), as the
+        // purchases they go with do; a return beside a bill stands in its bill's.
         for (const Numbered& back : year_.db.all<Numbered>(
                  "SELECT r.return_no AS number, IF(r.salepur = 'J', " +
                  posting::series_of_its_bill(posting::book_side(year_), "r") +
-                 ", r.ser_code) AS ledcode FROM return1 r WHERE r.salepur NOT IN ('C', 'L')"))
+                 ", r.ser_code) AS ledcode FROM return1 r WHERE r.salepur NOT IN ('C', 'L', 'P', 'M')"))
             series_of[return_key(back.number)] = back.ledcode;
         for (const Numbered& receipt : year_.db.all<Numbered>(
                  "SELECT d_rec_no AS number, ser_code AS ledcode FROM draft WHERE dd_nature = 'I'"))
@@ -2492,9 +2493,12 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.move_suppliers_across_the_state();
     run.set_bills_on_their_own_side();
     run.change_parties_as_other_programs();
-    // Not yet `change_receivers_as_other_programs`: with the second cash account taken out of the cash group,
-    // a bill's dues part from its ledger on one seed, not yet worked out.
+    // Not yet on two branches: there, on one seed and day list, the company's cash ledger takes a bill to the
+    // former till whole where its trial balance takes it less 309.48, not yet worked out.
+    if (!branches)
+        run.change_receivers_as_other_programs();
     run.name_control_accounts_as_other_programs();
+    run.move_parties_across_groups();
     if (series)
         run.keep_bill_series();
     run.vary_postings();

@@ -4957,5 +4957,37 @@ TEST(RareAccounts, APurchaseSetAgainstACustomersReturnIsPaidByItOnNoDay) {
     expect("credited on 31/05", 200_d);
 }
 
+/// Goods sent back to a customer we bought from, in books of bill series, stand in every series in their
+/// year; carried into the next year, the copy stands in none, as each series' ledger opens at its own opening
+/// bills alone. Asha sells us goods of 1,000 on 10/05 and gets 200 back with her credit note on 20/08: she is
+/// owed 1,000, then 800 from 20/08, in each series too; the next year opens her at 800 in credit, and the
+/// outstanding of series A at nothing, as the ledger of that series opens.
+TEST(RareAccounts, GoodsSentBackToACustomerStandInNoSeriesOnceCarried) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ask_field SET maintain_bill_series = 'Y', sl_party_list = 1, pur_party_list = 1");
+    samples::Books books(db);
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    books.purchase(asha, "2025-05-10").line("Zinc", 10, 100).save();
+    books.purchase_return(asha, "2025-08-20").set("credit_nt", 1).line("Zinc", 2, 100).save();
+    for (const auto& [on, series, owed] : {std::tuple("2025-08-19", series_a, -1000_d),
+                                           {"2025-08-20", series_a, -800_d},
+                                           {"2026-03-31", 0, -800_d}})
+        EXPECT_EQ(owed_on(company.year(), asha, false, day(on), series), owed)
+            << "on " << on << " " << series;
+    expect_every_report_agrees(company);
+
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    const int asha2 = carried_code(next, asha);
+    const Opened opened(next);
+    EXPECT_EQ(ledger::build_ledger(opened.year, {asha2}, {}).closing_balance(), -800_d);
+    EXPECT_EQ(ledger::build_ledger(opened.year, {asha2}, {.series = series_a}).closing_balance(), 0_d);
+    EXPECT_EQ(owed_on(opened.year, asha2, false), -800_d);
+    EXPECT_EQ(owed_on(opened.year, asha2, false, {}, series_a), 0_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
