@@ -315,7 +315,8 @@ TEST_F(Batches, VehiclesJewelsAndVansShowTheirOwnDetails) {
 
 /// Books that no longer keep stock by batch number (another program set them back to the first batch) keep
 /// the batch-wise figures of that time, which count no document since: A, 10 bought and 4 sold on A, shows 6
-/// and no GONE, a sale of 3 that found no batch back then; kept by batch number again, GONE shows -3 beside it.
+/// and no GONE, a sale of 3 that found no batch back then; kept by batch number again, GONE shows -3 beside
+/// it.
 TEST_F(Batches, KnownBatchesLeaveTheBatchWiseFiguresOfBooksThatNoLongerKeepThem) {
     const int a = buy("2025-05-01", "A");
     books.sale(books.customer("Asha"), "2025-05-10").line(zinc, 4, 90).from(a).save();

@@ -72,8 +72,8 @@ struct NewReturns {
 /// first locks every sale line and bill, shared, and every draw, so that nothing changes the items' sale
 /// lines from that day or the draws or adds to them until the commit, and the last sale line, above which the
 /// lines that it adds are then keyed; the second connection then reads them as they stand, and a third the
-/// labels of the items' earlier lines. The writer changes none of those lines meanwhile, and adds no draw to a
-/// line that the redraw draws afresh.
+/// labels of the items' earlier lines. The writer changes none of those lines meanwhile, and adds no draw to
+/// a line that the redraw draws afresh.
 class ReadingAhead {
 public:
     /// `items` in order; their totals' rows are locked already, so that the settings read agree; the year's
