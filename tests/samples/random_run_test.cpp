@@ -272,6 +272,19 @@ kinds_not_said(RandomRun& run, const std::vector<std::pair<const char*, std::str
     return missing;
 }
 
+/// The kinds of `steps` that a run of documents of every kind with varied goods, given more kinds by
+/// `turn_on`, takes no step of within `limit` steps.
+std::vector<std::string> kinds_not_come_about(const std::function<void(RandomRun&)>& turn_on,
+                                              const std::vector<std::pair<const char*, std::string>>& steps,
+                                              int limit) {
+    TestCompany company;
+    RandomRun run(company.db(), 1, RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.vary_goods();
+    turn_on(run);
+    return kinds_not_said(run, steps, limit);
+}
+
 /// The changes that other programs make to purchase lines by plain statements come about within a bounded
 /// run, each read in what its step says, since the rows keep nothing of them: a line's quantity, free goods
 /// and goods received short changed, on the line and its twin by one statement reading their item among
@@ -289,13 +302,13 @@ TEST(RandomKindsWritten, PurchaseLinesChangedByOtherProgramsComeAboutInABoundedR
         {"a line written with its twin", " with its twin by a plain insert"},
         {"a line written on side A alone", " on side A alone by a plain insert"},
         {"a line removed", " by a plain delete, and corrected the stock"}};
-    TestCompany company;
-    RandomRun run(company.db(), 1, RandomRun::Reach::documents);
-    run.make_every_kind();
-    run.vary_goods();
-    run.change_purchase_lines_as_other_programs();
-    run.insert_and_delete_purchase_lines_as_other_programs();
-    EXPECT_THAT(kinds_not_said(run, steps, 2000), testing::IsEmpty());
+    EXPECT_THAT(kinds_not_come_about(
+                    [](RandomRun& run) {
+                        run.change_purchase_lines_as_other_programs();
+                        run.insert_and_delete_purchase_lines_as_other_programs();
+                    },
+                    steps, 2000),
+                testing::IsEmpty());
 }
 
 /// The changes of stock settings and the goods taken through transit that other programs make come about
@@ -312,13 +325,13 @@ TEST(RandomKindsWritten, StockSettingsAndGoodsInTransitOfOtherProgramsComeAboutI
          " by a plain update, and corrected the stock as the "},
         {"a line put in transit", "put in transit purchase line "},
         {"a line brought in", "brought in purchase line "}};
-    TestCompany company;
-    RandomRun run(company.db(), 1, RandomRun::Reach::documents);
-    run.make_every_kind();
-    run.vary_goods();
-    run.change_stock_settings_as_other_programs();
-    run.bring_goods_through_transit_as_other_programs();
-    EXPECT_THAT(kinds_not_said(run, steps, 3000), testing::IsEmpty());
+    EXPECT_THAT(kinds_not_come_about(
+                    [](RandomRun& run) {
+                        run.change_stock_settings_as_other_programs();
+                        run.bring_goods_through_transit_as_other_programs();
+                    },
+                    steps, 3000),
+                testing::IsEmpty());
 }
 
 /// The purchases and sales set against items on their own side, and the changes that other programs make to
