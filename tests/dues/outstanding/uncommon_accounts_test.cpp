@@ -4989,5 +4989,89 @@ TEST(RareAccounts, GoodsSentBackToACustomerStandInNoSeriesOnceCarried) {
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A note that another program turns to the other side of its party's account pays the purchases set against
+/// it, or no longer does, at once, as the correction would have it. Veda and Wira each sell us 1,000 on 05/04
+/// and are each debited 200 on 10/05, Veda by our debit note and Wira by his company's credit note; each
+/// purchase is set for 100 against that note: we owe each 1,000 on 09/05 and 800 from 10/05, the purchase
+/// paid and the note used 100. Turned (ours into a credit note, the company's into a debit note) the note
+/// credits its party 200: 1,200 from 10/05, the purchase paid 0 and the note used 0; turned back, 800 and 100
+/// again.
+TEST(RareAccounts, APurchaseSetAgainstANoteTurnedByAnotherProgramIsPaidAsTheNoteNowStands) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    const samples::Saved vedas = books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved wiras = books.purchase(wira, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved ours = books.debit_note_to(veda, "2025-05-10", rebate).amount(200).save();
+    const samples::Saved theirs = books.credit_note_from(wira, "2025-05-10", rebate).amount(200).save();
+    for (const auto& [bought, note] : {std::pair{vedas, ours}, {wiras, theirs}})
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", bought.key},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", note.key},
+                              {"amount", 100}});
+    stock::cor_bal(company.year());
+    const auto expect = [&](const char* stage, Decimal paid, Decimal owed_from_10_05) {
+        SCOPED_TRACE(stage);
+        for (const auto& [bought, note] : {std::pair{vedas, ours}, {wiras, theirs}}) {
+            EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), paid);
+            EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key}), paid);
+        }
+        std::vector<Owing> parties;
+        for (const auto& [name, party] : {std::pair{"Veda", veda}, {"Wira", wira}})
+            parties.push_back(
+                {name,
+                 party,
+                 true,
+                 {{"2025-05-09", 1000_d}, {"2025-05-10", owed_from_10_05}, {"2026-03-31", owed_from_10_05}}});
+        expect_owing_on_both_sides(company, parties);
+    };
+    expect("as saved", 100_d, 800_d);
+    const auto turn = [&](bool credit_notes) {
+        db.exec("UPDATE return1 SET credit_nt = ? WHERE return_no = ?", {credit_notes ? 1 : 0, ours.key});
+        db.exec("UPDATE return1 SET credit_nt = ? WHERE return_no = ?", {credit_notes ? 0 : 1, theirs.key});
+    };
+    turn(true);
+    expect("turned to credit each party", 0_d, 1200_d);
+    turn(false);
+    expect("turned back", 100_d, 800_d);
+}
+
+/// A purchase set against goods taken back on their bill, which post nothing of themselves (the bill is
+/// posted less them), is paid by them on no day. Asha is billed 1,000 on 05/04, less 300 of it taken back on
+/// the bill, and sells us 500 on 06/04; another program sets the purchase for 100 against the return on the
+/// bill: she owes 700 on 05/04 and 200 from 06/04, and the purchase is paid 0 (it was paid 100, and the
+/// outstanding gave 300).
+TEST(RareAccounts, APurchaseSetAgainstGoodsTakenBackOnTheirBillIsPaidByThemOnNoDay) {
+    const AuditDays days("05/04,06/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    books.purchase(books.supplier("From Asha"), "2025-04-01").line("Zinc", 10, 100).save();
+    const samples::Saved billed =
+        books.sale(asha, "2025-04-05").line("Zinc", 10, 100).line("Zinc", 3, 100).returned().save();
+    const samples::Saved bought = books.purchase(asha, "2025-04-06").line("Zinc", 5, 100).save();
+    const int back =
+        db.value<int>("SELECT return_no FROM return1 WHERE salepur = 'J' AND with_bill = 'Y' AND "
+                      "order_no = ?",
+                      {billed.key});
+    db.insert("rct_det", {{"vrec_type", 'P'},
+                          {"v_rec_no", bought.key},
+                          {"sorc_type", 'R'},
+                          {"sorc_rec", back},
+                          {"amount", 100}});
+    stock::cor_bal(company.year());
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), 0_d);
+    expect_owing_on_both_sides(
+        company,
+        {{"Asha", asha, false, {{"2025-04-05", 700_d}, {"2025-04-06", 200_d}, {"2026-03-31", 200_d}}}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding

@@ -1,0 +1,14 @@
+-- A live purchase set against a note or return that stands on neither side of its party's account
+-- (goods taken back on their bill, which the bill is posted less, a return of the company's own goods, or
+-- any other kind that posts nothing on him), or against one that is no longer stored, was paid by that
+-- split under earlier versions, though the ledger holds nothing of it, so the outstanding lowered the
+-- purchase by money that no ledger holds. Such a split now pays the purchase nothing. Books that hold one
+-- correct their paid figures once at their next opening.
+UPDATE schema_version SET correct_balances = 1
+WHERE version < 166
+  AND EXISTS (SELECT 1 FROM rct_det s
+              JOIN purchase p ON p.pno = s.v_rec_no
+              LEFT JOIN return1 r ON r.return_no = s.sorc_rec
+              WHERE s.vrec_type = 'P' AND s.sorc_type = 'R' AND NOT p.inv_stat <=> 'X'
+                AND (r.return_no IS NULL OR r.salepur = 'J' AND r.with_bill = 'Y'
+                     OR r.salepur NOT IN ('L', 'X', 'J', 'K', 'S', 'C', 'P', 'M')));
