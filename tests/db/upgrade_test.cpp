@@ -5347,19 +5347,23 @@ TEST_F(Upgrade, PurchasesSetAgainstReturnsOfNoSideAreMarkedForCorrection) {
         const char* what;
         char kind;
         const char* with_bill;
+        int credit_nt;
         const char* status;
         const char* inv_stat;
         bool stored;
         int marked;
     };
-    const std::array cases{Case{"goods taken back on their bill", 'J', "Y", "", "", true, 1},
-                           Case{"a return of our own goods", 'G', "", "", "", true, 1},
-                           Case{"a return no longer stored", 'J', "Y", "", "", false, 1},
-                           Case{"goods taken back beside their bill", 'J', "N", "", "", true, 0},
-                           Case{"goods sent back beside a purchase", 'K', "", "", "", true, 0},
-                           Case{"a note to a party", 'X', "", "", "", true, 0},
-                           Case{"a cancelled return on its bill", 'J', "Y", "X", "", true, 1},
-                           Case{"a cancelled purchase", 'J', "Y", "", "X", true, 0}};
+    const std::array cases{Case{"goods taken back on their bill", 'J', "Y", 0, "", "", true, 1},
+                           Case{"a return of our own goods", 'G', "", 0, "", "", true, 1},
+                           Case{"a return no longer stored", 'J', "Y", 0, "", "", false, 1},
+                           Case{"a cancelled return on its bill", 'J', "Y", 0, "X", "", true, 1},
+                           Case{"a cancelled return sent back uncredited", 'P', "", 0, "X", "", true, 1},
+                           Case{"a live return sent back uncredited", 'P', "", 0, "", "", true, 0},
+                           Case{"a cancelled return sent back credited", 'P', "", 1, "X", "", true, 0},
+                           Case{"goods taken back beside their bill", 'J', "N", 0, "", "", true, 0},
+                           Case{"goods sent back beside a purchase", 'K', "", 0, "", "", true, 0},
+                           Case{"a note to a party", 'X', "", 0, "", "", true, 0},
+                           Case{"a cancelled purchase", 'J', "Y", 0, "", "X", true, 0}};
     EXPECT_EQ(marked_after_step(), 0);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -5368,6 +5372,7 @@ TEST_F(Upgrade, PurchasesSetAgainstReturnsOfNoSideAreMarkedForCorrection) {
         const int back = db.insert("return1", {{"ledcode", asha},
                                                {"salepur", each.kind},
                                                {"with_bill", each.with_bill},
+                                               {"credit_nt", each.credit_nt},
                                                {"status", each.status},
                                                {"date", "20250420"},
                                                {"amount", 300}});

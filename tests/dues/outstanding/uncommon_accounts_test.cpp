@@ -5073,5 +5073,21 @@ TEST(RareAccounts, APurchaseSetAgainstGoodsTakenBackOnTheirBillIsPaidByThemOnNoD
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A guard: the steps that mark earlier books holding voucher lines of no side set against items, or
+/// purchases set against such lines, against returns that reach no account or against notes and returns of
+/// no side, mark neither year of the sample company, whose documents its windows made.
+TEST(RareAccounts, TheStepsForItemsThatPostNothingMarkNothingInTheSampleCompany) {
+    samples::make_sample_company(test_server(), "postnothing", day("2026-06-15"));
+    for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
+        SCOPED_TRACE(code);
+        db::Connection db(test_server(), db::company_database("postnothing", code));
+        expect_steps_mark_nothing(
+            db,
+            {"voucher_lines_of_no_side_set_against_items", "purchases_set_against_voucher_lines_of_no_side",
+             "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side"},
+            CorrectionMark::balances);
+    }
+}
+
 } // namespace
 } // namespace outstanding
