@@ -5358,11 +5358,15 @@ TEST_F(Upgrade, PurchasesSetAgainstReturnsOfNoSideAreMarkedForCorrection) {
                            Case{"a return no longer stored", 'J', "Y", 0, "", "", false, 1},
                            Case{"a cancelled return on its bill", 'J', "Y", 0, "X", "", true, 1},
                            Case{"a cancelled return sent back uncredited", 'P', "", 0, "X", "", true, 1},
+                           Case{"a cancelled return sent back credited", 'P', "", 1, "X", "", true, 1},
+                           Case{"cancelled goods sent back beside a purchase", 'K', "", 0, "X", "", true, 1},
+                           Case{"a cancelled note debiting the party", 'X', "", 0, "X", "", true, 1},
+                           Case{"a cancelled note crediting the party", 'X', "", 1, "X", "", true, 0},
                            Case{"a live return sent back uncredited", 'P', "", 0, "", "", true, 0},
-                           Case{"a cancelled return sent back credited", 'P', "", 1, "X", "", true, 0},
+                           Case{"a live return sent back credited", 'P', "", 1, "", "", true, 0},
                            Case{"goods taken back beside their bill", 'J', "N", 0, "", "", true, 0},
                            Case{"goods sent back beside a purchase", 'K', "", 0, "", "", true, 0},
-                           Case{"a note to a party", 'X', "", 0, "", "", true, 0},
+                           Case{"a note debiting the party", 'X', "", 0, "", "", true, 0},
                            Case{"a cancelled purchase", 'J', "Y", 0, "", "X", true, 0}};
     EXPECT_EQ(marked_after_step(), 0);
     for (const Case& each : cases) {

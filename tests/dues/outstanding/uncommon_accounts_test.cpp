@@ -5089,5 +5089,39 @@ TEST(RareAccounts, TheStepsForItemsThatPostNothingMarkNothingInTheSampleCompany)
     }
 }
 
+/// A purchase that another program set against a cancelled return of goods sent back is paid by it on no
+/// day, as the return posts nothing, and by it once it is live again. Veda sells us 1,000 on 05/04 and is
+/// sent 300 back with his credit note on 20/04, cancelled by its mark; the purchase is then set for 100
+/// against it: we owe him 1,000 on every day, the purchase paid 0 (it was paid 100, the outstanding 900).
+/// Made live again by its mark: 1,000 on 19/04 and 700 from 20/04, the purchase paid and the return used 100.
+TEST(RareAccounts, APurchaseSetAgainstACancelledReturnIsPaidByItOnNoDay) {
+    const AuditDays days("19/04,20/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const auto [veda, bought, back] = billed_and_brought_back(books, "Veda", true);
+    books.cancel_by_its_mark(back);
+    db.insert("rct_det", {{"vrec_type", 'P'},
+                          {"v_rec_no", bought.key},
+                          {"sorc_type", 'R'},
+                          {"sorc_rec", back.key},
+                          {"amount", 100}});
+    stock::cor_bal(company.year());
+    const auto expect = [&](const char* stage, Decimal paid, Decimal owed_from_20_04) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), paid);
+        EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {back.key}), paid);
+        expect_owing_on_both_sides(
+            company,
+            {{"Veda",
+              veda,
+              true,
+              {{"2025-04-19", 1000_d}, {"2025-04-20", owed_from_20_04}, {"2026-03-31", owed_from_20_04}}}});
+    };
+    expect("cancelled", 0_d, 1000_d);
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back.key});
+    expect("live again", 100_d, 700_d);
+}
+
 } // namespace
 } // namespace outstanding
