@@ -4013,8 +4013,10 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 
 /// A guard: the steps that mark earlier books holding money of a party marked bill by bill by another
 /// program, money against openings whose party's nature or group turns them, opening bills set against
-/// items on their own side, or purchases paid apart from their splits against turned openings, mark neither
-/// year of the sample company, whose documents its windows made.
+/// items on their own side, purchases paid apart from their splits against turned openings, voucher lines of
+/// no side set against items, or purchases set against such lines, against returns that reach no account or
+/// against notes and returns of no side or cancelled, mark neither year of the sample company, whose
+/// documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -4023,7 +4025,9 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
         expect_steps_mark_nothing(
             db,
             {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group",
-             "opening_bills_set_against_their_own_side", "purchases_paid_by_splits_against_turned_openings"},
+             "opening_bills_set_against_their_own_side", "purchases_paid_by_splits_against_turned_openings",
+             "voucher_lines_of_no_side_set_against_items", "purchases_set_against_voucher_lines_of_no_side",
+             "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side"},
             CorrectionMark::balances);
     }
 }
@@ -4989,6 +4993,17 @@ TEST(RareAccounts, GoodsSentBackToACustomerStandInNoSeriesOnceCarried) {
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Another program sets the purchase `bought` for `amount` against the note or return `item`, and the
+/// balance correction follows.
+void set_purchase_against(TestCompany& company, int bought, int item, int amount) {
+    company.db().insert("rct_det", {{"vrec_type", 'P'},
+                                    {"v_rec_no", bought},
+                                    {"sorc_type", 'R'},
+                                    {"sorc_rec", item},
+                                    {"amount", amount}});
+    stock::cor_bal(company.year());
+}
+
 /// A note that another program turns to the other side of its party's account pays the purchases set against
 /// it, or no longer does, at once, as the correction would have it. Veda and Wira each sell us 1,000 on 05/04
 /// and are each debited 200 on 10/05, Veda by our debit note and Wira by his company's credit note; each
@@ -5009,12 +5024,7 @@ TEST(RareAccounts, APurchaseSetAgainstANoteTurnedByAnotherProgramIsPaidAsTheNote
     const samples::Saved ours = books.debit_note_to(veda, "2025-05-10", rebate).amount(200).save();
     const samples::Saved theirs = books.credit_note_from(wira, "2025-05-10", rebate).amount(200).save();
     for (const auto& [bought, note] : {std::pair{vedas, ours}, {wiras, theirs}})
-        db.insert("rct_det", {{"vrec_type", 'P'},
-                              {"v_rec_no", bought.key},
-                              {"sorc_type", 'R'},
-                              {"sorc_rec", note.key},
-                              {"amount", 100}});
-    stock::cor_bal(company.year());
+        set_purchase_against(company, bought.key, note.key, 100);
     const auto expect = [&](const char* stage, Decimal paid, Decimal owed_from_10_05) {
         SCOPED_TRACE(stage);
         for (const auto& [bought, note] : {std::pair{vedas, ours}, {wiras, theirs}}) {
@@ -5060,33 +5070,12 @@ TEST(RareAccounts, APurchaseSetAgainstGoodsTakenBackOnTheirBillIsPaidByThemOnNoD
         db.value<int>("SELECT return_no FROM return1 WHERE salepur = 'J' AND with_bill = 'Y' AND "
                       "order_no = ?",
                       {billed.key});
-    db.insert("rct_det", {{"vrec_type", 'P'},
-                          {"v_rec_no", bought.key},
-                          {"sorc_type", 'R'},
-                          {"sorc_rec", back},
-                          {"amount", 100}});
-    stock::cor_bal(company.year());
+    set_purchase_against(company, bought.key, back, 100);
     EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), 0_d);
     expect_owing_on_both_sides(
         company,
         {{"Asha", asha, false, {{"2025-04-05", 700_d}, {"2025-04-06", 200_d}, {"2026-03-31", 200_d}}}});
     one_balance::expect_the_carry_agrees(company);
-}
-
-/// A guard: the steps that mark earlier books holding voucher lines of no side set against items, or
-/// purchases set against such lines, against returns that reach no account or against notes and returns of
-/// no side, mark neither year of the sample company, whose documents its windows made.
-TEST(RareAccounts, TheStepsForItemsThatPostNothingMarkNothingInTheSampleCompany) {
-    samples::make_sample_company(test_server(), "postnothing", day("2026-06-15"));
-    for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
-        SCOPED_TRACE(code);
-        db::Connection db(test_server(), db::company_database("postnothing", code));
-        expect_steps_mark_nothing(
-            db,
-            {"voucher_lines_of_no_side_set_against_items", "purchases_set_against_voucher_lines_of_no_side",
-             "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side"},
-            CorrectionMark::balances);
-    }
 }
 
 /// A purchase that another program set against a cancelled return of goods sent back is paid by it on no
@@ -5101,12 +5090,7 @@ TEST(RareAccounts, APurchaseSetAgainstACancelledReturnIsPaidByItOnNoDay) {
     samples::Books books(db);
     const auto [veda, bought, back] = billed_and_brought_back(books, "Veda", true);
     books.cancel_by_its_mark(back);
-    db.insert("rct_det", {{"vrec_type", 'P'},
-                          {"v_rec_no", bought.key},
-                          {"sorc_type", 'R'},
-                          {"sorc_rec", back.key},
-                          {"amount", 100}});
-    stock::cor_bal(company.year());
+    set_purchase_against(company, bought.key, back.key, 100);
     const auto expect = [&](const char* stage, Decimal paid, Decimal owed_from_20_04) {
         SCOPED_TRACE(stage);
         EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), paid);
