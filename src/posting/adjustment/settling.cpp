@@ -216,20 +216,24 @@ std::map<ItemKey, Decimal> paid_by_splits(db::Connection& db, const std::vector<
         if (item.kind == ItemKind::purchase || item.kind == ItemKind::voucher_line)
             settlers.push_back(item.number);
     }
-    settlers.push_back(0);
-    db.each<PaidBySplits>(
-        "SELECT s.sorc_type AS kind, s.sorc_rec AS number, SUM(s.amount) AS amount FROM rct_det s WHERE "
-        "s.sorc_rec IN (?) AND " +
-            takes_from_item("s") +
-            " GROUP BY s.sorc_type, s.sorc_rec UNION ALL SELECT own.vrec_type, own.v_rec_no, SUM(own.amount) "
-            "FROM rct_det own WHERE own.vrec_type IN ('P', 'V') AND own.v_rec_no IN (?) AND (own.vrec_type <> 'P' "
-            "OR " +
-            takes_from_item("own") + ") GROUP BY own.vrec_type, own.v_rec_no",
-        {db::list(numbers), db::list(settlers)}, [&](const PaidBySplits& row) {
-            const ItemKey item{row.kind, row.number};
-            if (std::ranges::find(items, item) != items.end())
-                paid[item] += row.amount;
-        });
+    std::string sql =
+        "SELECT s.sorc_type AS kind, s.sorc_rec AS number, SUM(s.amount) AS amount FROM rct_det s "
+        "WHERE s.sorc_rec IN (?) AND " +
+        takes_from_item("s") + " GROUP BY s.sorc_type, s.sorc_rec";
+    db::Values values{db::list(numbers)};
+    // The server weighs every clause of a statement each time it runs, whichever rows it finds, so what a
+    // purchase or voucher line set itself is asked only when one of them is among the items.
+    if (!settlers.empty()) {
+        sql += " UNION ALL SELECT own.vrec_type, own.v_rec_no, SUM(own.amount) FROM rct_det own WHERE "
+               "own.vrec_type IN ('P', 'V') AND own.v_rec_no IN (?) AND (own.vrec_type <> 'P' OR " +
+               takes_from_item("own") + ") GROUP BY own.vrec_type, own.v_rec_no";
+        values.push_back(db::list(settlers));
+    }
+    db.each<PaidBySplits>(sql, values, [&](const PaidBySplits& row) {
+        const ItemKey item{row.kind, row.number};
+        if (std::ranges::find(items, item) != items.end())
+            paid[item] += row.amount;
+    });
     return paid;
 }
 
