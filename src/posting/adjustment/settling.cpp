@@ -659,8 +659,9 @@ void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row)
 
 namespace {
 
-/// Raises, or with -1 lowers, what the saved splits of a document take from their items.
-void move_saved_splits(db::Connection& db, DocumentKey document, int sign) {
+/// Raises, or with -1 lowers, what the saved splits of a document take from their items, and what they use of
+/// the document's own figure; or adds that to `used_apart` where it is given, for the caller to write.
+void move_saved_splits(db::Connection& db, DocumentKey document, int sign, Decimal* used_apart = nullptr) {
     if (is_cancelled_note(db, document))
         return;
     // A document not saved before has no splits to weigh.
@@ -681,7 +682,10 @@ void move_saved_splits(db::Connection& db, DocumentKey document, int sign) {
         if ((split.joins && split.takes) || !used_only_where_it_takes(document))
             used += split.amount * sign;
     }
-    raise_used(db, document, used);
+    if (used_apart)
+        *used_apart += used;
+    else
+        raise_used(db, document, used);
     moving.commit();
 }
 
@@ -694,7 +698,10 @@ void restore_adj(db::Connection& db, DocumentKey document) { move_saved_splits(d
 void replace_splits(const Year& year, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source) {
     db::Connection& db = year.db;
     db::Transaction replace(db);
-    reset_adj(db, saved);
+    // A payment's or receipt's own figure, which nothing here reads, falls by what the old splits used and
+    // rises by what the new ones use in one write at the end, or none where the two are the same.
+    Decimal released;
+    move_saved_splits(db, saved, -1, saved.kind == DocumentKind::Draft ? &released : nullptr);
     db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {saved.kind, saved.number});
     std::vector<const AdjustmentRow*> rows;
     for (const AdjustmentRow& row : tadj)
@@ -721,8 +728,7 @@ void replace_splits(const Year& year, DocumentKey saved, const AdjustmentTable& 
     }
     raise_paid(db, raised);
     splits.finish();
-    if (!cancelled)
-        raise_used(db, saved, used);
+    raise_used(db, saved, (cancelled ? Decimal() : used) + released);
     replace.commit();
 }
 
