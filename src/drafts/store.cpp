@@ -205,15 +205,16 @@ int next_serial(const Year& year, DraftNature nature) {
                                   "WHERE dd_nature = 'O' AND date BETWEEN ? AND ?",
                                   {period.from, period.to});
     }
-    // Receipts count over every row, whatever their year; every nature but a payment's is a receipt's.
-    const std::vector<QString> serials =
-        year.db.all<QString>("SELECT DISTINCT sno FROM draft WHERE dd_nature <> 'O'");
+    // Receipts count over every row, whatever their year; every nature but a payment's is a receipt's. The
+    // serials are read as they stand: the largest is the same with repeats, and the server spares sorting
+    // them out.
+    const std::vector<QString> serials = year.db.all<QString>("SELECT sno FROM draft WHERE dd_nature <> 'O'");
     return static_cast<int>(largest(serials)) + 1;
 }
 
 int receipt_serial_preview(const Year& year, bool cash) {
     const std::vector<QString> serials = year.db.all<QString>(
-        "SELECT DISTINCT sno FROM draft WHERE dd_nature <> 'O' AND cash_bank1 = ?", {cash ? '2' : '1'});
+        "SELECT sno FROM draft WHERE dd_nature <> 'O' AND cash_bank1 = ?", {cash ? '2' : '1'});
     return static_cast<int>(largest(serials)) + 1;
 }
 

@@ -38,4 +38,18 @@ TEST_F(ReceiptsOfOtherNatures, CountForTheNextSerialAndTheFreezeDate) {
     EXPECT_EQ(drafts::freeze_date(db, DraftNature::Receipt), day("2025-06-22"));
 }
 
+TEST_F(ReceiptsOfOtherNatures, ASerialRepeatedOrTypedWithTextCountsByItsLeadingNumber) {
+    // Two receipts numbered 7, one " 10.5 A" by another program, one "-20" and one "abc": the largest
+    // leading number is 10 (10.5 taken down), so the next receipt is 11; a payment 40 counts not.
+    stored('I', "7", "20250610", '1');
+    stored('I', "7", "20250611", '1');
+    stored('Z', " 10.5 A", "20250612", '1');
+    stored('I', "-20", "20250613", '1');
+    stored(' ', "abc", "20250614", '2');
+    stored('O', "40", "20250615", '1');
+    EXPECT_EQ(drafts::next_serial(company.year(), DraftNature::Receipt), 11);
+    // A cash receipt's preview sees only "abc": 1.
+    EXPECT_EQ(drafts::receipt_serial_preview(company.year(), true), 1);
+}
+
 } // namespace

@@ -216,20 +216,24 @@ std::map<ItemKey, Decimal> paid_by_splits(db::Connection& db, const std::vector<
         if (item.kind == ItemKind::purchase || item.kind == ItemKind::voucher_line)
             settlers.push_back(item.number);
     }
-    settlers.push_back(0);
-    db.each<PaidBySplits>(
-        "SELECT s.sorc_type AS kind, s.sorc_rec AS number, SUM(s.amount) AS amount FROM rct_det s WHERE "
-        "s.sorc_rec IN (?) AND " +
-            takes_from_item("s") +
-            " GROUP BY s.sorc_type, s.sorc_rec UNION ALL SELECT own.vrec_type, own.v_rec_no, SUM(own.amount) "
-            "FROM rct_det own WHERE own.vrec_type IN ('P', 'V') AND own.v_rec_no IN (?) AND (own.vrec_type <> 'P' "
-            "OR " +
-            takes_from_item("own") + ") GROUP BY own.vrec_type, own.v_rec_no",
-        {db::list(numbers), db::list(settlers)}, [&](const PaidBySplits& row) {
-            const ItemKey item{row.kind, row.number};
-            if (std::ranges::find(items, item) != items.end())
-                paid[item] += row.amount;
-        });
+    std::string sql =
+        "SELECT s.sorc_type AS kind, s.sorc_rec AS number, SUM(s.amount) AS amount FROM rct_det s "
+        "WHERE s.sorc_rec IN (?) AND " +
+        takes_from_item("s") + " GROUP BY s.sorc_type, s.sorc_rec";
+    db::Values values{db::list(numbers)};
+    // The server weighs every clause of a statement each time it runs, whichever rows it finds, so what a
+    // purchase or voucher line set itself is asked only when one of them is among the items.
+    if (!settlers.empty()) {
+        sql += " UNION ALL SELECT own.vrec_type, own.v_rec_no, SUM(own.amount) FROM rct_det own WHERE "
+               "own.vrec_type IN ('P', 'V') AND own.v_rec_no IN (?) AND (own.vrec_type <> 'P' OR " +
+               takes_from_item("own") + ") GROUP BY own.vrec_type, own.v_rec_no";
+        values.push_back(db::list(settlers));
+    }
+    db.each<PaidBySplits>(sql, values, [&](const PaidBySplits& row) {
+        const ItemKey item{row.kind, row.number};
+        if (std::ranges::find(items, item) != items.end())
+            paid[item] += row.amount;
+    });
     return paid;
 }
 
@@ -668,8 +672,9 @@ void add_adj(db::Connection& db, DocumentKey document, const AdjustmentRow& row)
 
 namespace {
 
-/// Raises, or with -1 lowers, what the saved splits of a document take from their items.
-void move_saved_splits(db::Connection& db, DocumentKey document, int sign) {
+/// Raises, or with -1 lowers, what the saved splits of a document take from their items, and what they use of
+/// the document's own figure; or adds that to `used_apart` where it is given, for the caller to write.
+void move_saved_splits(db::Connection& db, DocumentKey document, int sign, Decimal* used_apart = nullptr) {
     if (is_cancelled_note(db, document))
         return;
     // A document not saved before has no splits to weigh.
@@ -690,7 +695,10 @@ void move_saved_splits(db::Connection& db, DocumentKey document, int sign) {
         if ((split.joins && split.takes) || !used_only_where_it_takes(document))
             used += split.amount * sign;
     }
-    raise_used(db, document, used);
+    if (used_apart)
+        *used_apart += used;
+    else
+        raise_used(db, document, used);
     moving.commit();
 }
 
@@ -703,7 +711,10 @@ void restore_adj(db::Connection& db, DocumentKey document) { move_saved_splits(d
 void replace_splits(const Year& year, DocumentKey saved, const AdjustmentTable& tadj, SplitSource source) {
     db::Connection& db = year.db;
     db::Transaction replace(db);
-    reset_adj(db, saved);
+    // A payment's or receipt's own figure, which nothing here reads, falls by what the old splits used and
+    // rises by what the new ones use in one write at the end, or none where the two are the same.
+    Decimal released;
+    move_saved_splits(db, saved, -1, saved.kind == DocumentKind::Draft ? &released : nullptr);
     db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?", {saved.kind, saved.number});
     std::vector<const AdjustmentRow*> rows;
     for (const AdjustmentRow& row : tadj)
@@ -730,8 +741,7 @@ void replace_splits(const Year& year, DocumentKey saved, const AdjustmentTable& 
     }
     raise_paid(db, raised);
     splits.finish();
-    if (!cancelled)
-        raise_used(db, saved, used);
+    raise_used(db, saved, (cancelled ? Decimal() : used) + released);
     replace.commit();
 }
 
