@@ -5337,3 +5337,40 @@ TEST_F(Upgrade, PurchasesSetAgainstReturnsOffTheBooksAreMarkedForCorrection) {
         db.exec("DELETE FROM purchase");
     }
 }
+
+/// Books holding a godown move of a serial whose batch, made by the move, holds less than the move brought in
+/// less what drew on it are corrected once at their next opening. Zinc's A bought, 1 moved to the annexe
+/// under A's serial, drawn "A|1": the moved batch holding 0 marks, holding 1 marks nothing; beside a retail
+/// sale of 2 loose units of a box of 5 drawn on it (2 / 5 = 0.4 packs) holding 0.6 marks nothing and 0 marks;
+/// nor does a move with no serial, or a moved batch that moves no stock.
+TEST_F(Upgrade, GodownMovesOfSerialsShortInTheBatchTheyMadeAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("godown_moves_of_serials"); };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const int a = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"mrp", 50}});
+    const int moved =
+        db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"rec_type", 'T'}});
+    const int move = db.insert("gud_tran", {{"item_code", zinc}, {"n_p_rec_no", moved}, {"quantity", 1}});
+    db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", move}, {"p_rec_no", a}, {"quantity", 1}});
+    const auto holding = [&](const char* stock) {
+        db.exec("UPDATE purch1 SET quantity = 10, stock = 9 WHERE p_rec_no = ?", {a});
+        db.exec(std::string("UPDATE purch1 SET quantity = 1, stock = ") + stock + " WHERE p_rec_no = ?",
+                {moved});
+    };
+    holding("0");
+    EXPECT_EQ(marked_after_step(), 0) << "a move with no serial";
+    const int bought = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'N'}});
+    db.insert("purch2", {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(move)}});
+    EXPECT_EQ(marked_after_step(), 1) << "the pack brought into no batch";
+    holding("1");
+    EXPECT_EQ(marked_after_step(), 0) << "the pack in the batch the move made";
+    const int order = db.insert("c_order", {{"sale_type", 'R'}});
+    const int sale = db.insert("c_order1", {{"order_no", order}, {"item_code", zinc}, {"boxsize", 5}});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sale}, {"p_rec_no", moved}, {"quantity", 2}});
+    holding("0.6");
+    EXPECT_EQ(marked_after_step(), 0) << "2 loose units of 5 sold out of it";
+    holding("0");
+    EXPECT_EQ(marked_after_step(), 1) << "short beside the loose units sold";
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {moved});
+    EXPECT_EQ(marked_after_step(), 0) << "the moved batch moving no stock";
+}
