@@ -3246,5 +3246,33 @@ TEST_F(StockRebuild, GoodsBroughtBackOfASerialFromABatchInTransitComeBackIntoIt)
     }
 }
 
+// A guard: a redraw from a day gives back to a batch put in transit what the lines it draws afresh took of
+// it, serials' packs or not, as the batch then keeps all it brought in but its serials' packs. Zinc: A 10
+// bought on 01/04 and B 10 on 02/04, 4 sold on 05/04 and 2 on 12/04 drawn on A, then A put in transit by
+// another program: after redraws from 03/04 and from 10/04, a check and a regenerate, the sales draw "B|4"
+// and "B|2", A holds its 10, B 10 - 6 = 4 and zinc 14, where A would keep 4 beside no draw.
+TEST_F(StockRebuild, ARedrawFromADayGivesBackWhatItsLinesTookOfABatchPutInTransit) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int b = buy(zinc, "2025-04-02", 10, 20, "B");
+    const int first = sold(zinc, "2025-04-05", 4);
+    const int second = sold(zinc, "2025-04-12", 2);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {a});
+    const auto outcome = [&] {
+        return QStringList{draws(first), draws(second), left(a), left(b), of_item(zinc)};
+    };
+    const QStringList wanted{"B|4", "B|2", "10|10", "4|4", "14|14"};
+    for (const QDate from : {QDate(2025, 4, 3), QDate(2025, 4, 10)}) {
+        db::Transaction transaction(db);
+        regenerate_items_in_place(company.year(), {zinc}, from);
+        transaction.commit();
+        EXPECT_EQ(outcome(), wanted) << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
+    }
+    check();
+    EXPECT_EQ(outcome(), wanted) << "after a check";
+    regenerate();
+    EXPECT_EQ(outcome(), wanted) << "after a regenerate";
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+}
+
 } // namespace
 } // namespace stock
