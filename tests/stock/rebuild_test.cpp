@@ -63,6 +63,23 @@ struct StockRebuild : StoredStock {
 
     /// A check draws the lines to the `checked` figures, and a second, with no line marked to be drawn
     /// afresh, keeps them so and marks none.
+    /// Holds the figures to those wanted after a regenerate, beside batches where the statement closes them,
+    /// after a check, and after a writer's redraw of the item from each of the days, in that order.
+    void expect_every_rebuild_gives(int item, const std::function<QStringList()>& figures,
+                                    const QStringList& wanted, std::initializer_list<QDate> days) {
+        regenerate();
+        EXPECT_EQ(figures(), wanted) << "after a regenerate";
+        EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+        check();
+        EXPECT_EQ(figures(), wanted) << "after a check";
+        for (const QDate from : days) {
+            db::Transaction transaction(db);
+            regenerate_items_in_place(company.year(), {item}, from);
+            transaction.commit();
+            EXPECT_EQ(figures(), wanted)
+                << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
+        }
+    }
     void expect_checks_keep(const std::function<QString()>& figures, const QString& checked) {
         check();
         EXPECT_EQ(figures(), checked);
@@ -3157,18 +3174,7 @@ TEST_F(StockRebuild, ASerialSentBackFromABatchInTransitTakesItsPackOutOfIt) {
     const auto outcome = [&] {
         return QStringList{draws(returned, 'R'), left(a), of_item(zinc, "stock_qnt")};
     };
-    regenerate();
-    EXPECT_THAT(outcome(), ElementsAre("A|1", "9|9", "9"));
-    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
-    check();
-    EXPECT_THAT(outcome(), ElementsAre("A|1", "9|9", "9")) << "after a check";
-    for (const QDate from : {QDate(2025, 4, 2), QDate(2025, 4, 10)}) {
-        db::Transaction transaction(db);
-        regenerate_items_in_place(company.year(), {zinc}, from);
-        transaction.commit();
-        EXPECT_THAT(outcome(), ElementsAre("A|1", "9|9", "9"))
-            << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
-    }
+    expect_every_rebuild_gives(zinc, outcome, {"A|1", "9|9", "9"}, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
 }
 
 // A godown move of a serial takes the serial's pack out of its batch, in transit or not, and brings it into
@@ -3191,19 +3197,8 @@ TEST_F(StockRebuild, AGodownMoveOfASerialBringsItsPackIntoTheBatchItMade) {
         const auto outcome = [&] {
             return QStringList{draws(line, 'T'), left(a), left(moved), of_item(zinc)};
         };
-        const QStringList wanted{"A|1", "9|9", "1|1", "10|10"};
-        regenerate();
-        EXPECT_EQ(outcome(), wanted) << "after a regenerate";
-        EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
-        check();
-        EXPECT_EQ(outcome(), wanted) << "after a check";
-        for (const QDate from : {QDate(2025, 4, 2), QDate(2025, 4, 2), QDate(2025, 4, 10)}) {
-            db::Transaction transaction(db);
-            regenerate_items_in_place(company.year(), {zinc}, from);
-            transaction.commit();
-            EXPECT_EQ(outcome(), wanted)
-                << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
-        }
+        expect_every_rebuild_gives(zinc, outcome, {"A|1", "9|9", "1|1", "10|10"},
+                                   {QDate(2025, 4, 2), QDate(2025, 4, 2), QDate(2025, 4, 10)});
         for (const char* table : {"gud_tran", "c_order3", "purch2", "purch1", "purchase"})
             db.exec(std::string("DELETE FROM ") + table);
         regenerate();
@@ -3232,18 +3227,8 @@ TEST_F(StockRebuild, GoodsBroughtBackOfASerialFromABatchInTransitComeBackIntoIt)
     db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
     db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {a});
     const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
-    const QStringList wanted{"A|1", "10|10", "10|10"};
-    regenerate();
-    EXPECT_EQ(outcome(), wanted) << "after a regenerate";
-    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
-    check();
-    EXPECT_EQ(outcome(), wanted) << "after a check";
-    for (const QDate from : {QDate(2025, 4, 2), QDate(2025, 4, 6), QDate(2025, 4, 10)}) {
-        db::Transaction transaction(db);
-        regenerate_items_in_place(company.year(), {zinc}, from);
-        transaction.commit();
-        EXPECT_EQ(outcome(), wanted) << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
-    }
+    expect_every_rebuild_gives(zinc, outcome, {"A|1", "10|10", "10|10"},
+                               {QDate(2025, 4, 2), QDate(2025, 4, 6), QDate(2025, 4, 10)});
 }
 
 // A guard: a redraw from a day gives back to a batch put in transit what the lines it draws afresh took of
