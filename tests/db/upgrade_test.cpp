@@ -5391,3 +5391,77 @@ TEST_F(Upgrade, PurchasesSetAgainstReturnsOfNoSideAreMarkedForCorrection) {
         db.exec("DELETE FROM purchase");
     }
 }
+
+/// Books holding a godown move of a serial whose batch, made by the move, holds less than the move brought in
+/// less what drew on it are corrected once at their next opening. Zinc's A bought, 1 moved to the annexe
+/// under A's serial, drawn "A|1": the moved batch holding 0 marks, holding 1 marks nothing; beside a retail
+/// sale of 2 loose units of a box of 5 drawn on it (2 / 5 = 0.4 packs) holding 0.6 marks nothing and 0 marks;
+/// nor does a move with no serial, or a moved batch that moves no stock.
+TEST_F(Upgrade, GodownMovesOfSerialsShortInTheBatchTheyMadeAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("godown_moves_of_serials"); };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const int a = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"mrp", 50}});
+    const int moved =
+        db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"rec_type", 'T'}});
+    const int move = db.insert("gud_tran", {{"item_code", zinc}, {"n_p_rec_no", moved}, {"quantity", 1}});
+    db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", move}, {"p_rec_no", a}, {"quantity", 1}});
+    const auto holding = [&](const char* stock) {
+        db.exec("UPDATE purch1 SET quantity = 10, stock = 9 WHERE p_rec_no = ?", {a});
+        db.exec(std::string("UPDATE purch1 SET quantity = 1, stock = ") + stock + " WHERE p_rec_no = ?",
+                {moved});
+    };
+    holding("0");
+    EXPECT_EQ(marked_after_step(), 0) << "a move with no serial";
+    const int bought = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'N'}});
+    db.insert("purch2", {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(move)}});
+    EXPECT_EQ(marked_after_step(), 1) << "the pack brought into no batch";
+    holding("1");
+    EXPECT_EQ(marked_after_step(), 0) << "the pack in the batch the move made";
+    const int order = db.insert("c_order", {{"sale_type", 'R'}});
+    const int sale = db.insert("c_order1", {{"order_no", order}, {"item_code", zinc}, {"boxsize", 5}});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sale}, {"p_rec_no", moved}, {"quantity", 2}});
+    holding("0.6");
+    EXPECT_EQ(marked_after_step(), 0) << "2 loose units of 5 sold out of it";
+    holding("0");
+    EXPECT_EQ(marked_after_step(), 1) << "short beside the loose units sold";
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {moved});
+    EXPECT_EQ(marked_after_step(), 0) << "the moved batch moving no stock";
+}
+
+/// Books holding a batch in transit short of what customers brought back into it of the serials sold out of
+/// it are corrected once at their next opening. Zinc's A: 10 bought, in transit, its serial sold on a line
+/// that drew "A|1", 1 brought back on a line with no batch of its own naming the sale: A holding 9 marks;
+/// holding 10 (10 - 1 + 1) marks nothing, nor does 9 beside a cancelled return, a batch brought in, or a
+/// batch with no serial of its own.
+TEST_F(Upgrade, BatchesInTransitShortOfTheSerialsBroughtBackIntoThemAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("brought_back_into_batches_in"); };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const int a = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"mrp", 50}});
+    const int order = db.insert("c_order", {{"sale_type", ""}});
+    const int sale = db.insert("c_order1", {{"order_no", order}, {"item_code", zinc}});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sale}, {"p_rec_no", a}, {"quantity", 1}});
+    const int back = db.insert("return1", {{"salepur", 'S'}, {"date", "20250408"}});
+    db.insert(
+        "return2",
+        {{"return_no", back}, {"item_code", zinc}, {"sp_rec_no", sale}, {"p_rec_no", 0}, {"quantity", 1}});
+    const auto holding = [&](int stock) {
+        db.exec("UPDATE purch1 SET quantity = 10, in_transit = 'Y', stock = ? WHERE p_rec_no = ?",
+                {stock, a});
+    };
+    holding(9);
+    EXPECT_EQ(marked_after_step(), 0) << "no serial of its own";
+    const int bought = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'N'}});
+    db.insert("purch2", {{"ent_type", 'S'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(sale)}});
+    holding(9);
+    EXPECT_EQ(marked_after_step(), 1) << "short of the pack brought back";
+    holding(10);
+    EXPECT_EQ(marked_after_step(), 0) << "holding the pack brought back";
+    holding(9);
+    db.exec("UPDATE return1 SET status = 'X' WHERE return_no = ?", {back});
+    EXPECT_EQ(marked_after_step(), 0) << "the return cancelled";
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back});
+    db.exec("UPDATE purch1 SET in_transit = '' WHERE p_rec_no = ?", {a});
+    EXPECT_EQ(marked_after_step(), 0) << "brought in";
+}

@@ -26,7 +26,8 @@ public:
     /// Null for a batch that lines cannot draw on.
     OpenBatch* find(int p_rec_no) const;
     /// Null for a batch that a serial chosen on a line cannot take its pack of: the line takes the pack of an
-    /// open batch, and of one in transit, which lines cannot draw on otherwise, whatever the batch holds.
+    /// open batch, and of one in transit, which lines cannot draw on otherwise, whatever the batch holds; a
+    /// customer's goods brought back of a sale's draw on such a batch come back into it.
     OpenBatch* find_for_serial(int p_rec_no) const;
     /// The item of a batch that `find` gave.
     static int item_of(const OpenBatch& batch) { return static_cast<const StoredBatch&>(batch).item_code; }
