@@ -371,6 +371,37 @@ TEST(RandomKindsWritten, AccountsChangedByOtherProgramsComeAboutInABoundedRun) {
     EXPECT_THAT(kinds_not_said(run, steps, 4000), testing::IsEmpty());
 }
 
+/// The purchases set against returns and notes, and the changes of those returns after them, come about
+/// within a bounded run, each read in what its step says: against goods sent back and a customer's return,
+/// one of the run's and ones made for it credited, not credited, credited with its credit note reaching no
+/// account, without its credit note's day and on a day after the purchase; against our credit and debit
+/// notes and a company's; then such a return credited later, its credit note's day taken away and given
+/// back, cancelled by its window and by its mark, and moved to another party.
+TEST(RandomKindsWritten, PurchasesSetAgainstReturnsAndNotesComeAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"against goods sent back", " against goods sent back "},
+        {"against a customer's return", " against a customer's return "},
+        {"against our debit note", " against our debit note "},
+        {"against our credit note", " against our credit note "},
+        {"against a company's credit note", " against a company's credit note "},
+        {"against a company's debit note", " against a company's debit note "},
+        {"against a return of the run's", " (of the run's) "},
+        {"against a return credited", ", credited) "},
+        {"against a return not credited", ", not credited) "},
+        {"against a return whose credit note reaches no account", ", its credit note reaching no account) "},
+        {"against a return credited without its day", ", credited without its credit note's day) "},
+        {"against a return credited after the purchase", ", credited on "},
+        {"a return credited later", " later, on "},
+        {"a credit note's day taken away", "took the day of the credit note of return "},
+        {"a credit note's day given back", " its day back, "},
+        {"a return cancelled by its window", " which a purchase was set against, by its window"},
+        {"a return cancelled by its mark", " which a purchase was set against, by its mark"},
+        {"a return moved to another party", " which a purchase was set against, to party "}};
+    EXPECT_THAT(kinds_not_come_about([](RandomRun& run) { run.set_purchases_against_returns_and_notes(); },
+                                     steps, 4000),
+                testing::IsEmpty());
+}
+
 /// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000
 /// build/dev/bin/samples_tests --gtest_filter='Seeds*'
 unsigned seed_count() {

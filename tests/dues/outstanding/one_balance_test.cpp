@@ -2499,6 +2499,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
         run.change_receivers_as_other_programs();
     run.name_control_accounts_as_other_programs();
     run.move_parties_across_groups();
+    run.set_purchases_against_returns_and_notes();
     if (series)
         run.keep_bill_series();
     run.vary_postings();

@@ -5107,5 +5107,60 @@ TEST(RareAccounts, APurchaseSetAgainstACancelledReturnIsPaidByItOnNoDay) {
     expect("live again", 100_d, 700_d);
 }
 
+/// A purchase set against goods sent back to its party stands paid by them, as on a day, only from the day
+/// the return reaches the books. Each party sells us 1,000 on 20/08 and is sent 200 back on 05/09 with a
+/// credit note of that day; the purchase is set for 100 against the return. Veda, a supplier: we owe him
+/// 1,000 on 31/08 (the ledger holds the purchase alone), 800 from 05/09 (900 left of the purchase, 100 of the
+/// return against it). Wira, a supplier moved into the customers' group, and Asha, a customer: owed 1,000 on
+/// 31/08, then 800 (the outstanding gave 900 on 31/08 and 04/09). So for a receipt: Bina, a customer, sells
+/// us 1,000 on 20/08 and pays us 50 on 25/08, set against the goods sent back to her on 05/09: owed 1,050 on
+/// 31/08 (it gave 1,000), then 850.
+TEST(RareAccounts, APurchaseSetAgainstGoodsSentBackLaterIsPaidByThemFromTheirDay) {
+    const AuditDays days("31/08,04/09,05/09,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    db.exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 10, 100).save();
+    for (const int party : {veda, wira, asha}) {
+        const samples::Saved back =
+            books.purchase_return(party, "2025-09-05").line("Zinc", 2, 100).no_stock().save();
+        books.purchase(party, "2025-08-20")
+            .line("Zinc", 10, 100)
+            .no_stock()
+            .settles({.kind = samples::Kind::PartyNote, .key = back.key}, 100)
+            .cash(0)
+            .save();
+    }
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    books.purchase(bina, "2025-08-20").line("Zinc", 10, 100).no_stock().cash(0).save();
+    const samples::Saved hers =
+        books.purchase_return(bina, "2025-09-05").line("Zinc", 2, 100).no_stock().save();
+    const samples::Saved paid = books.receipt(bina, "2025-08-25", 50).save();
+    db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+            {hers.key, paid.key});
+    stock::cor_bal(company.year());
+    db.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
+            {db::group::customers, db::group::customers, wira});
+    const std::vector<std::pair<const char*, Decimal>> owed{
+        {"2025-08-31", 1000_d}, {"2025-09-04", 1000_d}, {"2025-09-05", 800_d}, {"2026-03-31", 800_d}};
+    std::vector<std::pair<const char*, Decimal>> owed_to_her;
+    for (const auto& [on, figure] : owed)
+        owed_to_her.emplace_back(on, -figure);
+    expect_owing_on_both_sides(company, {{"Veda", veda, true, owed},
+                                         {"Wira", wira, false, owed_to_her},
+                                         {"Asha", asha, false, owed_to_her},
+                                         {"Bina",
+                                          bina,
+                                          false,
+                                          {{"2025-08-31", -1050_d},
+                                           {"2025-09-04", -1050_d},
+                                           {"2025-09-05", -850_d},
+                                           {"2026-03-31", -850_d}}}});
+}
+
 } // namespace
 } // namespace outstanding
