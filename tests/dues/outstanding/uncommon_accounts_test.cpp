@@ -4989,5 +4989,45 @@ TEST(RareAccounts, GoodsSentBackToACustomerStandInNoSeriesOnceCarried) {
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Cash lent on a bill to a cash account other than the company's cash: what was paid back on the bill, in
+/// cash and by card, is credited to that account, as the trial balance and the running totals credit it, and
+/// the cash paid back comes into the company's cash. On branch 1, 1,000 is lent on 10/05 and 300 paid back in
+/// cash and 100 by the wallet: the account owes 1,000 - 300 - 100 = 600 from 10/05 (its ledger gave 900), the
+/// company's cash stands at -1,000 + 300 = -700 and the wallet at 100. Lent to a second till, and lent to
+/// the company's cash, which another program then gives the second till's place: the former till owes the
+/// 600 and the second till holds the -700.
+TEST(RareAccounts, CashLentToACashAccountOtherThanTheCompanysIsPaidBackIntoTheCompanysCash) {
+    const AuditDays days("09/05,10/05,31/05,31/03");
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "lent to the till, then another named the cash" : "lent to a second till");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int till = books.control_account("cash_ac");
+        const int till_2 = books.account("Till 2", db::group::cash);
+        const int wallet = books.card("Wallet");
+        books.sale(renamed ? till : till_2, "2025-05-10")
+            .line("Zinc", 1, 1000)
+            .cash(300)
+            .card(wallet, 100)
+            .set("sale_type", 'C')
+            .branch(1)
+            .save();
+        if (renamed) {
+            db.exec("UPDATE ac_dbf SET cash_ac = ?", {till_2});
+            correct_as_the_next_opening_does(company);
+        }
+        const int borrower = renamed ? till : till_2;
+        const int cash = renamed ? till_2 : till;
+        expect_every_report_agrees(company, {1});
+        const Year year = company.year();
+        for (const auto& [account, owes] : {std::pair(borrower, 600_d), {cash, -700_d}, {wallet, 100_d}}) {
+            EXPECT_EQ(ledger_on(year, account, day("2025-05-09")), 0_d) << account;
+            EXPECT_EQ(ledger_on(year, account, day("2025-05-10")), owes) << account;
+            EXPECT_EQ(one_balance::trial_line(year, account), owes) << account;
+        }
+    }
+}
+
 } // namespace
 } // namespace outstanding
