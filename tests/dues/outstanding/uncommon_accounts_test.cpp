@@ -2,6 +2,7 @@
 // periods.
 
 #include "admin/next_year.h"
+#include "books/cash_received_register.h"
 #include "db/groups.h"
 #include "db/schema.h"
 #include "db/upgrade.h"
@@ -5027,6 +5028,39 @@ TEST(RareAccounts, CashLentToACashAccountOtherThanTheCompanysIsPaidBackIntoTheCo
             EXPECT_EQ(one_balance::trial_line(year, account), owes) << account;
         }
     }
+}
+
+/// A purchase from a cash account booked through a voucher that also owes a customer the carriage: the
+/// customer's line is the purchase's carriage, posted against the purchase's party, and brings in no cash.
+/// Counter Cash, of the cash group, sells us goods of 1,000 on 10/05, booked by a voucher crediting it 1,000
+/// against Rent, paying it 100 out of the till, and crediting Veda, a customer, 35 against Freight: the cash
+/// received register lists nothing (it gave Veda 35, as the voucher holds a debit line of a cash account).
+TEST(RareAccounts, ACustomersLineOnAPurchasesVoucherBringsInNoCash) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int counter = books.account("Counter Cash", db::group::cash);
+    const int veda = books.customer("Veda");
+    const int rent = books.expense("Rent");
+    const int freight = books.expense("Freight");
+    const int till = books.control_account("cash_ac");
+    const samples::Saved bought = books.purchase(counter, "2025-05-10").line("Zinc", 1, 1000).cash(0).save();
+    const int voucher = books.voucher("2025-05-10")
+                            .credit(counter, 1000)
+                            .debit(rent, 1000)
+                            .debit(counter, 100)
+                            .credit(till, 100)
+                            .credit(veda, 35)
+                            .debit(freight, 35)
+                            .save()
+                            .key;
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {voucher, bought.key});
+    db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {voucher});
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(books::cash_received_register(year, {}).total, 0_d);
+    EXPECT_EQ(ledger_on(year, veda, day("2025-05-10")), -35_d);
 }
 
 } // namespace
