@@ -2,6 +2,7 @@
 // periods.
 
 #include "admin/next_year.h"
+#include "books/cash_received_register.h"
 #include "db/groups.h"
 #include "db/schema.h"
 #include "db/upgrade.h"
@@ -5160,6 +5161,79 @@ TEST(RareAccounts, APurchaseSetAgainstGoodsSentBackLaterIsPaidByThemFromTheirDay
                                            {"2025-09-04", -1050_d},
                                            {"2025-09-05", -850_d},
                                            {"2026-03-31", -850_d}}}});
+}
+
+/// Cash lent on a bill to a cash account other than the company's cash: what was paid back on the bill, in
+/// cash and by card, is credited to that account, as the trial balance and the running totals credit it, and
+/// the cash paid back comes into the company's cash. On branch 1, 1,000 is lent on 10/05 and 300 paid back in
+/// cash and 100 by the wallet: the account owes 1,000 - 300 - 100 = 600 from 10/05 (its ledger gave 900), the
+/// company's cash stands at -1,000 + 300 = -700 and the wallet at 100. Lent to a second till, and lent to
+/// the company's cash, which another program then gives the second till's place: the former till owes the
+/// 600 and the second till holds the -700.
+TEST(RareAccounts, CashLentToACashAccountOtherThanTheCompanysIsPaidBackIntoTheCompanysCash) {
+    const AuditDays days("09/05,10/05,31/05,31/03");
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "lent to the till, then another named the cash" : "lent to a second till");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int till = books.control_account("cash_ac");
+        const int till_2 = books.account("Till 2", db::group::cash);
+        const int wallet = books.card("Wallet");
+        books.sale(renamed ? till : till_2, "2025-05-10")
+            .line("Zinc", 1, 1000)
+            .cash(300)
+            .card(wallet, 100)
+            .set("sale_type", 'C')
+            .branch(1)
+            .save();
+        if (renamed) {
+            db.exec("UPDATE ac_dbf SET cash_ac = ?", {till_2});
+            correct_as_the_next_opening_does(company);
+        }
+        const int borrower = renamed ? till : till_2;
+        const int cash = renamed ? till_2 : till;
+        expect_every_report_agrees(company, {1});
+        const Year year = company.year();
+        for (const auto& [account, owes] : {std::pair(borrower, 600_d), {cash, -700_d}, {wallet, 100_d}}) {
+            EXPECT_EQ(ledger_on(year, account, day("2025-05-09")), 0_d) << account;
+            EXPECT_EQ(ledger_on(year, account, day("2025-05-10")), owes) << account;
+            EXPECT_EQ(one_balance::trial_line(year, account), owes) << account;
+        }
+    }
+}
+
+/// A purchase from a cash account booked through a voucher that also owes a customer the carriage: the
+/// customer's line is the purchase's carriage, posted against the purchase's party, and brings in no cash.
+/// Counter Cash, of the cash group, sells us goods of 1,000 on 10/05, booked by a voucher crediting it 1,000
+/// against Rent, paying it 100 out of the till, and crediting Veda, a customer, 35 against Freight: the cash
+/// received register lists nothing (it gave Veda 35, as the voucher holds a debit line of a cash account).
+TEST(RareAccounts, ACustomersLineOnAPurchasesVoucherBringsInNoCash) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int counter = books.account("Counter Cash", db::group::cash);
+    const int veda = books.customer("Veda");
+    const int rent = books.expense("Rent");
+    const int freight = books.expense("Freight");
+    const int till = books.control_account("cash_ac");
+    const samples::Saved bought = books.purchase(counter, "2025-05-10").line("Zinc", 1, 1000).cash(0).save();
+    const int voucher = books.voucher("2025-05-10")
+                            .credit(counter, 1000)
+                            .debit(rent, 1000)
+                            .debit(counter, 100)
+                            .credit(till, 100)
+                            .credit(veda, 35)
+                            .debit(freight, 35)
+                            .save()
+                            .key;
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {voucher, bought.key});
+    db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {voucher});
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(books::cash_received_register(year, {}).total, 0_d);
+    EXPECT_EQ(ledger_on(year, veda, day("2025-05-10")), -35_d);
 }
 
 } // namespace
