@@ -5337,3 +5337,54 @@ TEST_F(Upgrade, PurchasesSetAgainstReturnsOffTheBooksAreMarkedForCorrection) {
         db.exec("DELETE FROM purchase");
     }
 }
+
+/// Step 166 marks books in which an opening bill is set against an item of another party, as another program
+/// may write it: such a split now takes nothing, where it took from an item on the other side of the bill's.
+/// Asha's credit bill against Bina's bill, against Bina's opening bill in her debit, or against her opening
+/// balance marks; the same against Asha's own bill, a debit bill against Bina's bill (on its own side, which
+/// took nothing before either), against a cancelled bill or kept as its advance marks nothing.
+TEST_F(Upgrade, OpeningBillsSetAgainstOtherPartiesItemsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("opening_bills_set_against_other_parties_items",
+                                          "correct_balances");
+    };
+    const int asha =
+        db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}, {"org_group", "32"}, {"opbalnat", "D"}});
+    const int bina =
+        db.insert("led_dbf", {{"ledname", "Bina"}, {"balmthd", "B"}, {"org_group", "32"}, {"opbalnat", "D"}});
+    const auto opening_bill = [&](int party, const char* nature) {
+        return db.insert("op_date",
+                         {{"ledcode", party}, {"bill_no", "OB/1"}, {"amount", 500}, {"nature", nature}});
+    };
+    const int her_credit = opening_bill(asha, "C");
+    const int her_debit = opening_bill(asha, "D");
+    const int binas_bill = opening_bill(bina, "D");
+    const auto sale = [&](int party, const char* status) {
+        return db.insert("c_order", {{"ledcode", party}, {"total", 1000}, {"bil_status", status}});
+    };
+    struct Case {
+        const char* what;
+        int opening;
+        char kind;
+        int item;
+        int marked;
+    };
+    const std::array cases{Case{"a credit bill against another's bill", her_credit, 'S', sale(bina, ""), 1},
+                           Case{"against another's debit opening bill", her_credit, 'O', binas_bill, 1},
+                           Case{"against another's opening balance", her_credit, 'L', bina, 1},
+                           Case{"against her own bill", her_credit, 'S', sale(asha, ""), 0},
+                           Case{"a debit bill against another's bill", her_debit, 'S', sale(bina, ""), 0},
+                           Case{"against a cancelled bill", her_credit, 'S', sale(bina, "X"), 0},
+                           Case{"kept as its advance", her_credit, 'A', 0, 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        db.insert("rct_det", {{"vrec_type", 'O'},
+                              {"v_rec_no", each.opening},
+                              {"sorc_type", each.kind},
+                              {"sorc_rec", each.item},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+    }
+}

@@ -376,9 +376,9 @@ std::string takes_by_kinds(const std::string& split) {
 
 std::string joins_own_party(const std::string& split) {
     // A payment's party is the account it pays, a receipt's the one it comes from, a note's its own (not the
-    // one it is raised against, which it posts on the other side). An item or a document no longer stored, a
-    // cancelled item, a bill of no account (a walk-in customer's, a cash bill) and a document that names no
-    // party are left to the other rules.
+    // one it is raised against, which it posts on the other side), an opening bill's its account. An item or
+    // a document no longer stored, a cancelled item, a bill of no account (a walk-in customer's, a cash bill)
+    // and a document that names no party are left to the other rules.
     static const std::string owner =
         "(CASE #.sorc_type WHEN 'S' THEN (SELECT item_sale.ledcode FROM c_order item_sale"
         " WHERE item_sale.order_no = #.sorc_rec AND item_sale.ledcode > 0 AND NOT item_sale.bil_status <=> 'X')"
@@ -396,9 +396,11 @@ std::string joins_own_party(const std::string& split) {
         " own_draft.paid_by) FROM draft own_draft WHERE own_draft.d_rec_no = #.v_rec_no)"
         " WHEN #.vrec_type IN ('R', 'B', 'C') THEN (SELECT own_note.ledcode FROM return1 own_note"
         " WHERE own_note.return_no = #.v_rec_no)"
+        " WHEN #.vrec_type = 'O' THEN (SELECT own_bill.ledcode FROM op_date own_bill"
+        " WHERE own_bill.o_rec_no = #.v_rec_no)"
         " ELSE (SELECT own_line.ledcode FROM vouchar own_line WHERE own_line.v_rec_no = #.v_rec_no) END, 0)";
     static const std::string rule =
-        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR #.vrec_type IN ('P', 'S', 'O') OR " + owner +
+        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR #.vrec_type IN ('P', 'S') OR " + owner +
         " IS NULL OR " + party + " IS NULL OR " + owner + " = " + party + ")";
     return with_split(rule, split);
 }

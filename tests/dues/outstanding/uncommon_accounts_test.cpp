@@ -4023,7 +4023,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
         expect_steps_mark_nothing(
             db,
             {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group",
-             "opening_bills_set_against_their_own_side", "purchases_paid_by_splits_against_turned_openings"},
+             "opening_bills_set_against_their_own_side", "purchases_paid_by_splits_against_turned_openings",
+             "opening_bills_set_against_other_parties_items"},
             CorrectionMark::balances);
     }
 }
@@ -4987,6 +4988,135 @@ TEST(RareAccounts, GoodsSentBackToACustomerStandInNoSeriesOnceCarried) {
     EXPECT_EQ(owed_on(opened.year, asha2, false), -800_d);
     EXPECT_EQ(owed_on(opened.year, asha2, false, {}, series_a), 0_d);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// An opening bill set by another program against an item of another party: each party's ledger holds its
+/// own document whole, so the split takes nothing from the item and uses nothing of the bill, as a payment's
+/// against another party's bill stands as its advance. Every bill is of 10/05.
+/// - Asha opens at 800 on OB/1 of 1,000 in her debit and OB/2 of 200 in her credit, which sets 200 against
+///   Bina's bill of 1,000: Asha 800 on every day, Bina 0, then 1,000 (the outstanding gave Asha 1,000 and
+///   Bina -200, then 800).
+/// - Dina opens at 500 on OB/1, set for 100 against Kavi's OB/1 of 200 in his credit: Dina 500 and Kavi -200
+///   (it gave 400 and -100).
+/// The two parties merged, the bills are one account's and OB/2 takes its 200 from the bill.
+TEST(RareAccounts, AnOpeningBillSetAgainstAnotherPartysItemTakesNothingFromIt) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -1100);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int kavi = books.customer("Kavi", {{"balmthd", "B"}});
+    books.opening_bill(asha, "OB/1", "2025-03-10", 1000);
+    const samples::Saved asha_ob2 = books.opening_bill(asha, "OB/2", "2025-03-11", -200);
+    const samples::Saved dina_ob1 = books.opening_bill(dina, "OB/1", "2025-03-10", 500);
+    const samples::Saved kavi_ob1 = books.opening_bill(kavi, "OB/1", "2025-03-10", -200);
+    const samples::Saved bina_a1 = books.sale(bina, "2025-05-10").line("Zinc", 10, 100).save();
+    const auto store_split = [&](const samples::Saved& opening, char item, int number, Decimal amount) {
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, ?)",
+            {opening.key, QString(QChar::fromLatin1(item)), number, amount});
+    };
+    store_split(asha_ob2, 'S', bina_a1.key, 200);
+    store_split(dina_ob1, 'O', kavi_ob1.key, 100);
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Asha", asha, false, {{"2025-05-09", 800}, {"2026-03-31", 800}}),
+                  owing_by_ledger("Bina", bina, false, {{"2025-05-09", 0}, {"2025-05-10", 1000}}),
+                  owing_by_ledger("Dina", dina, false, {{"2025-05-09", 500}, {"2026-03-31", 500}}),
+                  owing_by_ledger("Kavi", kavi, false, {{"2025-05-09", -200}, {"2026-03-31", -200}})});
+    EXPECT_EQ(stored_figure(db, "c_order", "order_no", bina_a1.key), 0_d);
+    one_balance::expect_the_carry_agrees(company);
+
+    masters::merge_accounts(db, bina, asha);
+    EXPECT_EQ(stored_figure(db, "c_order", "order_no", bina_a1.key), 200_d);
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    expect_owed(year,
+                {{"Asha", asha, false, "2025-05-09", 800_d}, {"Asha", asha, false, "2026-03-31", 1800_d}});
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
+/// An opening bill that another program turns to the other side of its party's account, or gives to another
+/// party, changes what it and the money set against it take: the books are marked for the balance correction,
+/// which works the paid figures out afresh. Each bill is of 10/05.
+/// - Cara opens at 500 on OB/1 of 600 in her debit and OB/2 of 100 in her credit, set against her bill of
+///   1,000, paid 100; OB/2 turned into her debit with her opening made 700: the bill paid 0, 700 then 1,700.
+/// - Asha opens at 500 on OB/1 and pays 300 against it; OB/1 and her opening turned to her credit: -500, then
+///   -800 (her money stands on account), the opening paid 0.
+/// - Bina opens at 500 on OB/1 and pays 300 against it; OB/1 given to Kavi with the 500 of her opening: Bina
+///   0, then -300, Kavi 500, the opening paid 0.
+/// - Lata's OB/1 of no nature given her own debit nature, and Mira's renumbered OB/9 for 550, mark nothing
+///   and move no paid figure (guards).
+TEST(RareAccounts, AnOpeningBillTurnedOrMovedByAnotherProgramIsCorrected) {
+    const AuditDays days("09/05,10/05,31/03");
+    struct Case {
+        const char* name;
+        bool marks;
+        Decimal before, after, paid;
+    };
+    for (const Case& c :
+         {Case{"Cara", true, 700, 1700, 0}, Case{"Asha", true, -500, -800, 0}, Case{"Bina", true, 0, -300, 0},
+          Case{"Lata", false, 500, 200, 300}, Case{"Mira", false, 500, 200, 300}}) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int party = books.customer(c.name, {{"balmthd", "B"}});
+        const int kavi = books.customer("Kavi", {{"balmthd", "B"}});
+        samples::Saved bill;
+        samples::Saved set_against;
+        if (name == "Cara") {
+            books.opening_bill(party, "OB/1", "2025-03-10", 600);
+            bill = books.opening_bill(party, "OB/2", "2025-03-11", -100);
+            set_against = books.sale(party, "2025-05-10").line("Zinc", 10, 100).save();
+            db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
+                    " VALUES ('O', ?, 'S', ?, 100)",
+                    {bill.key, set_against.key});
+            correct_as_the_next_opening_does(company);
+            EXPECT_EQ(stored_figure(db, "c_order", "order_no", set_against.key), 100_d);
+        } else {
+            bill =
+                books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"nature", name == "Lata" ? "" : "D"}});
+            books.receipt(party, "2025-05-10", 300).settles(bill, 300).save();
+            EXPECT_EQ(stored_figure(db, "led_dbf", "ledcode", party, "ob_paid"), 300_d);
+        }
+        ASSERT_FALSE(marked_for_correction(db));
+        if (name == "Cara") {
+            db.exec("UPDATE op_date SET nature = 'D' WHERE o_rec_no = ?", {bill.key});
+            db.exec("UPDATE led_dbf SET opbal = 700 WHERE ledcode = ?", {party});
+        } else if (name == "Asha") {
+            db.exec("UPDATE op_date SET nature = 'C' WHERE o_rec_no = ?", {bill.key});
+            db.exec("UPDATE led_dbf SET opbalnat = 'C' WHERE ledcode = ?", {party});
+        } else if (name == "Bina") {
+            db.exec("UPDATE op_date SET ledcode = ? WHERE o_rec_no = ?", {kavi, bill.key});
+            db.exec("UPDATE led_dbf SET opbal = IF(ledcode = ?, 0, 500) WHERE ledcode IN (?, ?)",
+                    {party, party, kavi});
+        } else if (name == "Lata") {
+            db.exec("UPDATE op_date SET nature = 'D' WHERE o_rec_no = ?", {bill.key});
+        } else {
+            db.exec("UPDATE op_date SET bill_no = 'OB/9', amount = 550 WHERE o_rec_no = ?", {bill.key});
+            db.exec("UPDATE led_dbf SET opbal = 550 WHERE ledcode = ?", {party});
+        }
+        EXPECT_EQ(marked_for_correction(db), c.marks);
+        if (c.marks)
+            correct_as_the_next_opening_does(company);
+        if (name == "Cara")
+            EXPECT_EQ(stored_figure(db, "c_order", "order_no", set_against.key), c.paid);
+        else
+            EXPECT_EQ(stored_figure(db, "led_dbf", "ledcode", party, "ob_paid"), c.paid);
+        const Decimal shift = name == "Mira" ? Decimal(50) : Decimal();
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(
+            year, {{c.name, party, {{"2025-05-09", c.before + shift}, {"2025-05-10", c.after + shift}}}});
+        expect_owed(year, {{c.name, party, false, "2025-05-09", c.before + shift},
+                           {c.name, party, false, "2026-03-31", c.after + shift}});
+        if (name == "Bina")
+            expect_owed(year, {{"Kavi", kavi, false, "2026-03-31", 500_d}});
+    }
 }
 
 } // namespace

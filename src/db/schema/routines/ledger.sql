@@ -405,10 +405,10 @@ BEGIN
 END//
 
 -- Whether a split joins its document to an item of the document's own party, as `posting::joins_own_party`
--- tells it: a payment, receipt, note or voucher line settles only its own party's bills, purchases, opening
--- bills, opening balance, notes and voucher lines (a line is its account's alone, raised against no one);
--- what another program set against another party's stands as the document's
--- advance. So does a note's against the items of the party it is raised against, which the note posts on
+-- tells it: a payment, receipt, note, voucher line or opening bill settles only its own party's bills,
+-- purchases, opening bills, opening balance, notes and voucher lines (a line is its account's alone, raised
+-- against no one); what another program set against another party's stands as the document's advance, and
+-- an opening bill's takes nothing and uses nothing of the bill, as both ledgers hold the two whole. So does a note's against the items of the party it is raised against, which the note posts on
 -- the other side from its own party, as its window never sets it. Any other split, and one whose item or document is no longer stored, whose item is
 -- cancelled or of no account, or whose document names no party, joins; so does
 -- while a document moved, turned or cancelled lets its splits go as it stood (`@of_former_party`), its party is
@@ -416,7 +416,7 @@ END//
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
 BEGIN
-    IF item_kind NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR split_kind IN ('P', 'S', 'O') THEN
+    IF item_kind NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR split_kind IN ('P', 'S') THEN
         RETURN TRUE;
     END IF;
     RETURN split_joins_party(split_kind, settler,
@@ -436,11 +436,13 @@ END//
 CREATE FUNCTION split_joins_party(split_kind CHAR(1), settler INT, owner INT) RETURNS BOOL READS SQL DATA
 BEGIN
     DECLARE party INT DEFAULT NULL;
-    IF owner IS NULL OR split_kind IN ('P', 'S', 'O') THEN
+    IF owner IS NULL OR split_kind IN ('P', 'S') THEN
         RETURN TRUE;
     END IF;
     IF @of_former_party IS NOT NULL THEN
         SET party = @former_party;
+    ELSEIF split_kind = 'O' THEN
+        SET party = (SELECT ledcode FROM op_date WHERE o_rec_no = settler);
     ELSEIF split_kind = 'D' THEN
         SET party = (SELECT party_of_draft(dd_nature, paid_by, paid_to) FROM draft WHERE d_rec_no = settler);
     ELSEIF split_kind IN ('R', 'B', 'C') THEN
@@ -792,10 +794,11 @@ CREATE FUNCTION splits_taken_anew(kind CHAR(1), item INT, former INT, owner INT)
     RETURN splits_taken_from_party(kind, item, owner) - splits_taken_from_party(kind, item, former)//
 
 -- What documents of another party than `owner` set against a bill or purchase now standing on `owner` raises
--- nothing there, and is theirs on account, as the readers take it (`split_joins_party`); the rest stays.
+-- nothing there, and is theirs on account, as the readers take it (`split_joins_party`); the rest stays, and
+-- so does an opening bill's, which keeps no advance and takes nothing while the parties differ.
 CREATE PROCEDURE release_splits_of_other_parties(kind CHAR(1), item INT, owner INT)
     UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0
-    WHERE sorc_type = kind AND sorc_rec = item AND owner IS NOT NULL AND vrec_type <> 'P'
+    WHERE sorc_type = kind AND sorc_rec = item AND owner IS NOT NULL AND vrec_type NOT IN ('P', 'O')
       AND NOT split_joins_party(vrec_type, v_rec_no, owner)//
 
 -- What other documents set against an item that can take it no more becomes their advance, but a
