@@ -5388,3 +5388,63 @@ TEST_F(Upgrade, OpeningBillsSetAgainstOtherPartiesItemsAreMarkedForCorrection) {
         db.exec("DELETE FROM rct_det");
     }
 }
+
+/// Step 160 weighs against a purchase's paid figure only the splits that pay it: Veda's purchase paid 300 by
+/// its own split against his opening bill in his debit, with a receipt's, another purchase's, a sale's, a
+/// cancelled payment's, a credit voucher line's, an opening bill's in his credit or another party's payment's
+/// split against it, is paid as its splits take and marks nothing; with his own payment's split of 200
+/// against it, which pays it, the figure of 300 is short and marks.
+TEST_F(Upgrade, PurchasesPaidByTheirSplitsBesideSplitsThatPayNothingAreNotMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_paid_by_splits_against_turned_openings",
+                                          "correct_balances");
+    };
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    const int wira =
+        db.insert("led_dbf", {{"ledname", "Wira"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    const auto opening_bill = [&](const char* nature) {
+        return db.insert("op_date",
+                         {{"ledcode", veda}, {"bill_no", "OB/1"}, {"amount", 300}, {"nature", nature}});
+    };
+    const int pno = db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}, {"paid_amt", 300}});
+    db.insert("rct_det", {{"vrec_type", 'P'},
+                          {"v_rec_no", pno},
+                          {"sorc_type", 'O'},
+                          {"sorc_rec", opening_bill("D")},
+                          {"amount", 300}});
+    const auto draft = [&](const char* nature, const char* status, int party) {
+        return db.insert("draft", {{"dd_nature", nature},
+                                   {"dd_status", status},
+                                   {"paid_to", nature == std::string("O") ? party : 0},
+                                   {"paid_by", nature == std::string("O") ? 0 : party},
+                                   {"amount", 200}});
+    };
+    struct Case {
+        const char* what;
+        char letter;
+        int settler;
+        int marked;
+    };
+    const std::array cases{
+        Case{"a receipt", 'D', draft("I", "", veda), 0},
+        Case{"another purchase", 'P', db.insert("purchase", {{"ledcode", veda}, {"invval", 500}}), 0},
+        Case{"a sale", 'S', db.insert("c_order", {{"ledcode", veda}, {"total", 500}}), 0},
+        Case{"a cancelled payment", 'D', draft("O", "X", veda), 0},
+        Case{"a credit voucher line", 'V',
+             db.insert("vouchar", {{"ledcode", veda}, {"cr_dr", "C"}, {"amount", 200}}), 0},
+        Case{"an opening bill in his credit", 'O', opening_bill("C"), 0},
+        Case{"another party's payment", 'D', draft("O", "", wira), 0},
+        Case{"his own payment", 'D', draft("O", "", veda), 1}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int split = db.insert("rct_det", {{"vrec_type", each.letter},
+                                                {"v_rec_no", each.settler},
+                                                {"sorc_type", 'P'},
+                                                {"sorc_rec", pno},
+                                                {"amount", 200}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {split});
+    }
+}
