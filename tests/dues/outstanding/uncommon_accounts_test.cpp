@@ -5119,5 +5119,44 @@ TEST(RareAccounts, AnOpeningBillTurnedOrMovedByAnotherProgramIsCorrected) {
     }
 }
 
+/// A salesman's own bills of a customer take what her opening bills of his set against her other items, as
+/// her outstanding does. Every item is of 10/05; another program writes each split.
+/// - Gita, Ravi's, opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her credit, both his, OB/2 set
+///   for 200 against his bill to her of 1,000: 300, then 1,300 (OB/2 used whole, the bill paid 200).
+/// - Hema, Ravi's, opens at 500 on OB/1, his, set for 100 against her later purchase of 400 from her: her
+///   ledger 500, then 100; his bills of her 400 on both days, OB/1 less what it set, while her outstanding
+///   holds the 100 on account until the purchase's day (the purchase is no bill of his; a guard).
+TEST(RareAccounts, ASalesmansOpeningBillsSetAgainstHisCustomersItemsCountInHisBills) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -800);
+    const int ravi = books.salesman("Ravi");
+    const int gita = books.customer("Gita", {{"balmthd", "B"}, {"mr_code", ravi}});
+    const int hema = books.customer("Hema", {{"balmthd", "B"}, {"mr_code", ravi}});
+    books.opening_bill(gita, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+    const samples::Saved gita_ob2 =
+        books.opening_bill(gita, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
+    const samples::Saved hema_ob1 = books.opening_bill(hema, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+    const samples::Saved gita_a1 = books.sale(gita, "2025-05-10").line("Zinc", 10, 100).save();
+    const samples::Saved hema_p = books.purchase(hema, "2025-05-10").line("Zinc", 4, 100).save();
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 200),"
+        " ('O', ?, 'P', ?, 100)",
+        {gita_ob2.key, gita_a1.key, hema_ob1.key, hema_p.key});
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Gita", gita, false, {{"2025-05-09", 300}, {"2025-05-10", 1300}}),
+                  owing_by_ledger("Hema", hema, false, {{"2025-05-09", 500}, {"2025-05-10", 100}})});
+    for (const auto& [name, party, on, owed] : {std::tuple("Gita", gita, "2025-05-09", 300_d),
+                                                {"Gita", gita, "2026-03-31", 1300_d},
+                                                {"Hema", hema, "2025-05-09", 400_d},
+                                                {"Hema", hema, "2026-03-31", 400_d}}) {
+        SCOPED_TRACE(name);
+        expect_salesmans_bills(company.year(), ravi, party, on, owed);
+    }
+}
+
 } // namespace
 } // namespace outstanding
