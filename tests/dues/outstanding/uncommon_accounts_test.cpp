@@ -5040,7 +5040,7 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnotherPartysItemTakesNothingFromIt) {
 
 /// An opening bill that another program turns to the other side of its party's account, or gives to another
 /// party, changes what it and the money set against it take: the books are marked for the balance correction,
-/// which works the paid figures out afresh. Each bill is of 10/05.
+/// which works the paid figures out afresh (unmarked, they stood at 100 and 300). Each bill is of 10/05.
 /// - Cara opens at 500 on OB/1 of 600 in her debit and OB/2 of 100 in her credit, set against her bill of
 ///   1,000, paid 100; OB/2 turned into her debit with her opening made 700: the bill paid 0, 700 then 1,700.
 /// - Asha opens at 500 on OB/1 and pays 300 against it; OB/1 and her opening turned to her credit: -500, then
@@ -5101,7 +5101,7 @@ TEST(RareAccounts, AnOpeningBillTurnedOrMovedByAnotherProgramIsCorrected) {
             db.exec("UPDATE led_dbf SET opbal = 550 WHERE ledcode = ?", {party});
         }
         EXPECT_EQ(marked_for_correction(db), c.marks);
-        if (c.marks)
+        if (marked_for_correction(db))
             correct_as_the_next_opening_does(company);
         if (name == "Cara")
             EXPECT_EQ(stored_figure(db, "c_order", "order_no", set_against.key), c.paid);
@@ -5110,6 +5110,7 @@ TEST(RareAccounts, AnOpeningBillTurnedOrMovedByAnotherProgramIsCorrected) {
         const Decimal shift = name == "Mira" ? Decimal(50) : Decimal();
         const Year year = company.year();
         EXPECT_EQ(disagreements(year), "");
+        EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
         expect_balances(
             year, {{c.name, party, {{"2025-05-09", c.before + shift}, {"2025-05-10", c.after + shift}}}});
         expect_owed(year, {{c.name, party, false, "2025-05-09", c.before + shift},
