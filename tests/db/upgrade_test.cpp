@@ -5338,14 +5338,15 @@ TEST_F(Upgrade, PurchasesSetAgainstReturnsOffTheBooksAreMarkedForCorrection) {
     }
 }
 
-/// Step 166 marks books in which an opening bill is set against an item of another party, as another program
-/// may write it: such a split now takes nothing, where it took from an item on the other side of the bill's.
+/// Step 166 marks books in which an opening bill or a purchase is set against an item of another party, as
+/// another program may write it: such a split now takes nothing, where it took from an item on the other side
+/// of the document's.
 /// Asha's credit bill against Bina's bill, against Bina's opening bill in her debit, or against her opening
 /// balance marks; the same against Asha's own bill, a debit bill against Bina's bill (on its own side, which
 /// took nothing before either), against a cancelled bill or kept as its advance marks nothing.
-TEST_F(Upgrade, OpeningBillsSetAgainstOtherPartiesItemsAreMarkedForCorrection) {
+TEST_F(Upgrade, OpeningBillsAndPurchasesSetAgainstOtherPartiesItemsAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
-        return marks_for_stock_correction("opening_bills_set_against_other_parties_items",
+        return marks_for_stock_correction("opening_bills_and_purchases_set_against_other_parties_items",
                                           "correct_balances");
     };
     const int asha =
@@ -5385,6 +5386,22 @@ TEST_F(Upgrade, OpeningBillsSetAgainstOtherPartiesItemsAreMarkedForCorrection) {
                               {"sorc_rec", each.item},
                               {"amount", 100}});
         EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+    }
+    // A purchase of Veda's set against Bina's bill marks; one against his own bill, or cancelled, does not.
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    for (const auto& [what, status, party, marked] :
+         {std::tuple{"against another's bill", "", bina, 1}, std::tuple{"against his own bill", "", veda, 0},
+          std::tuple{"cancelled", "X", bina, 0}}) {
+        SCOPED_TRACE(what);
+        const int pno = db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}, {"inv_stat", status}});
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", pno},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", sale(party, "")},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), marked);
         db.exec("DELETE FROM rct_det");
     }
 }

@@ -376,9 +376,10 @@ std::string takes_by_kinds(const std::string& split) {
 
 std::string joins_own_party(const std::string& split) {
     // A payment's party is the account it pays, a receipt's the one it comes from, a note's its own (not the
-    // one it is raised against, which it posts on the other side), an opening bill's its account. An item or
-    // a document no longer stored, a cancelled item, a bill of no account (a walk-in customer's, a cash bill)
-    // and a document that names no party are left to the other rules.
+    // one it is raised against, which it posts on the other side), a purchase's or an opening bill's its
+    // account; a sale's split takes nothing anyway. An item or a document no longer stored, a cancelled item,
+    // a bill of no account (a walk-in customer's, a cash bill) and a document that names no party are left to
+    // the other rules.
     static const std::string owner =
         "(CASE #.sorc_type WHEN 'S' THEN (SELECT item_sale.ledcode FROM c_order item_sale"
         " WHERE item_sale.order_no = #.sorc_rec AND item_sale.ledcode > 0 AND NOT item_sale.bil_status <=> 'X')"
@@ -398,9 +399,11 @@ std::string joins_own_party(const std::string& split) {
         " WHERE own_note.return_no = #.v_rec_no)"
         " WHEN #.vrec_type = 'O' THEN (SELECT own_bill.ledcode FROM op_date own_bill"
         " WHERE own_bill.o_rec_no = #.v_rec_no)"
+        " WHEN #.vrec_type = 'P' THEN (SELECT own_purchase.ledcode FROM purchase own_purchase"
+        " WHERE own_purchase.pno = #.v_rec_no)"
         " ELSE (SELECT own_line.ledcode FROM vouchar own_line WHERE own_line.v_rec_no = #.v_rec_no) END, 0)";
     static const std::string rule =
-        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR #.vrec_type IN ('P', 'S') OR " + owner +
+        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR #.vrec_type = 'S' OR " + owner +
         " IS NULL OR " + party + " IS NULL OR " + owner + " = " + party + ")";
     return with_split(rule, split);
 }
@@ -488,10 +491,11 @@ std::string own_purchase_split_takes(const std::string& split, const std::string
     // The clauses of `takes_from_item` for a split of a purchase that stands: that purchase is its settling
     // document, and no other clause weighs a purchase's split. Against another purchase, or an opening,
     // voucher line, note or return in its party's credit, it stands on the item's own side and takes nothing;
-    // against a voucher line of neither side or a return that reaches no account, which post nothing, so too.
+    // against a voucher line of neither side or a return that reaches no account, which post nothing, so too,
+    // and against another party's item (`joins_own_party`).
     return "NOT COALESCE(" + purchase + ".inv_stat = 'X' OR " + split + ".sorc_type = 'P' OR " + split +
            ".sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side(split) + " = 'C' OR " +
-           against_an_item_off_the_books(split) + ", FALSE)";
+           against_an_item_off_the_books(split) + " OR NOT " + joins_own_party(split) + ", FALSE)";
 }
 
 std::string settler_stands(const std::string& split) {

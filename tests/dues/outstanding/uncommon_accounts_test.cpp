@@ -4024,7 +4024,7 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
             db,
             {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group",
              "opening_bills_set_against_their_own_side", "purchases_paid_by_splits_against_turned_openings",
-             "opening_bills_set_against_other_parties_items"},
+             "opening_bills_and_purchases_set_against_other_parties_items"},
             CorrectionMark::balances);
     }
 }
@@ -4990,16 +4990,19 @@ TEST(RareAccounts, GoodsSentBackToACustomerStandInNoSeriesOnceCarried) {
     one_balance::expect_the_carry_agrees(company);
 }
 
-/// An opening bill set by another program against an item of another party: each party's ledger holds its
-/// own document whole, so the split takes nothing from the item and uses nothing of the bill, as a payment's
-/// against another party's bill stands as its advance. Every bill is of 10/05.
+/// An opening bill or a purchase set by another program against an item of another party: each party's
+/// ledger holds its own document whole, so the split takes nothing from the item and uses or pays nothing of
+/// the document, as a payment's against another party's bill stands as its advance. Every bill is of 10/05.
 /// - Asha opens at 800 on OB/1 of 1,000 in her debit and OB/2 of 200 in her credit, which sets 200 against
 ///   Bina's bill of 1,000: Asha 800 on every day, Bina 0, then 1,000 (the outstanding gave Asha 1,000 and
 ///   Bina -200, then 800).
 /// - Dina opens at 500 on OB/1, set for 100 against Kavi's OB/1 of 200 in his credit: Dina 500 and Kavi -200
 ///   (it gave 400 and -100).
-/// The two parties merged, the bills are one account's and OB/2 takes its 200 from the bill.
-TEST(RareAccounts, AnOpeningBillSetAgainstAnotherPartysItemTakesNothingFromIt) {
+/// - Veda sells us 1,000 and his purchase sets 300 against Cara's bill of 1,000: we owe Veda 1,000 and Cara
+///   owes 1,000 from 10/05 (it gave -700 and 700), the purchase paid 0.
+/// Bina merged into Asha and Cara into Veda, the bills are one account's: OB/2 takes its 200 from the bill
+/// and the purchase is paid 300 by Cara's, now Veda's.
+TEST(RareAccounts, AnOpeningBillOrPurchaseSetAgainstAnotherPartysItemTakesNothingFromIt) {
     const AuditDays days("09/05,10/05,31/03");
     TestCompany company;
     db::Connection& db = company.db();
@@ -5007,34 +5010,53 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnotherPartysItemTakesNothingFromIt) {
     books.opening_balance(books.account("Capital", db::group::capital), -1100);
     const int asha = books.customer("Asha", {{"balmthd", "B"}});
     const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
     const int dina = books.customer("Dina", {{"balmthd", "B"}});
     const int kavi = books.customer("Kavi", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
     books.opening_bill(asha, "OB/1", "2025-03-10", 1000);
     const samples::Saved asha_ob2 = books.opening_bill(asha, "OB/2", "2025-03-11", -200);
     const samples::Saved dina_ob1 = books.opening_bill(dina, "OB/1", "2025-03-10", 500);
     const samples::Saved kavi_ob1 = books.opening_bill(kavi, "OB/1", "2025-03-10", -200);
     const samples::Saved bina_a1 = books.sale(bina, "2025-05-10").line("Zinc", 10, 100).save();
-    const auto store_split = [&](const samples::Saved& opening, char item, int number, Decimal amount) {
+    const samples::Saved cara_a1 = books.sale(cara, "2025-05-10").line("Zinc", 10, 100).save();
+    const samples::Saved veda_p = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    const auto store_split = [&](char kind, int settler, char item, int number, Decimal amount) {
         db.exec(
-            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, ?)",
-            {opening.key, QString(QChar::fromLatin1(item)), number, amount});
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES (?, ?, ?, ?, ?)",
+            {QString(QChar::fromLatin1(kind)), settler, QString(QChar::fromLatin1(item)), number, amount});
     };
-    store_split(asha_ob2, 'S', bina_a1.key, 200);
-    store_split(dina_ob1, 'O', kavi_ob1.key, 100);
+    store_split('O', asha_ob2.key, 'S', bina_a1.key, 200);
+    store_split('O', dina_ob1.key, 'O', kavi_ob1.key, 100);
+    store_split('P', veda_p.key, 'S', cara_a1.key, 300);
+    stock::cor_bal(company.year());
     expect_owing_on_both_sides(
         company, {owing_by_ledger("Asha", asha, false, {{"2025-05-09", 800}, {"2026-03-31", 800}}),
                   owing_by_ledger("Bina", bina, false, {{"2025-05-09", 0}, {"2025-05-10", 1000}}),
                   owing_by_ledger("Dina", dina, false, {{"2025-05-09", 500}, {"2026-03-31", 500}}),
-                  owing_by_ledger("Kavi", kavi, false, {{"2025-05-09", -200}, {"2026-03-31", -200}})});
-    EXPECT_EQ(stored_figure(db, "c_order", "order_no", bina_a1.key), 0_d);
+                  owing_by_ledger("Kavi", kavi, false, {{"2025-05-09", -200}, {"2026-03-31", -200}}),
+                  owing_by_ledger("Cara", cara, false, {{"2025-05-09", 0}, {"2026-03-31", 1000}}),
+                  owing_by_ledger("Veda", veda, true, {{"2025-05-09", 0}, {"2026-03-31", -1000}})});
+    for (const auto& [what, table, key, number] :
+         {std::tuple{"Bina's bill", "c_order", "order_no", bina_a1.key},
+          {"Cara's bill", "c_order", "order_no", cara_a1.key},
+          {"Veda's purchase", "purchase", "pno", veda_p.key}})
+        EXPECT_EQ(stored_figure(db, table, key, number), 0_d) << what;
     one_balance::expect_the_carry_agrees(company);
 
     masters::merge_accounts(db, bina, asha);
-    EXPECT_EQ(stored_figure(db, "c_order", "order_no", bina_a1.key), 200_d);
+    masters::merge_accounts(db, cara, veda);
+    for (const auto& [what, table, key, number, paid] :
+         {std::tuple{"Bina's bill", "c_order", "order_no", bina_a1.key, 200_d},
+          {"Cara's bill", "c_order", "order_no", cara_a1.key, 300_d},
+          {"Veda's purchase", "purchase", "pno", veda_p.key, 300_d}})
+        EXPECT_EQ(stored_figure(db, table, key, number), paid) << what;
     const Year year = company.year();
     EXPECT_EQ(disagreements(year), "");
-    expect_owed(year,
-                {{"Asha", asha, false, "2025-05-09", 800_d}, {"Asha", asha, false, "2026-03-31", 1800_d}});
+    expect_owed(year, {{"Asha", asha, false, "2025-05-09", 800_d},
+                       {"Asha", asha, false, "2026-03-31", 1800_d},
+                       {"Veda", veda, true, "2026-03-31", 0_d}});
+    EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
     one_balance::expect_correction_keeps_and_reports_agree(db, year);
 }
 

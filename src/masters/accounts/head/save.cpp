@@ -211,6 +211,13 @@ void merge_accounts(db::Connection& db, int source, int target) {
             merge_references(db, merged, source, target);
         }
         move_splits(1);
+        // A purchase is paid by its own split only against its own party's item, which the merge may make
+        // of one that was another's.
+        std::vector<int> purchases;
+        for (const Settler& settler : settlers)
+            if (settler.vrec_type == "P")
+                purchases.push_back(settler.v_rec_no);
+        settle_purchases(db, purchases);
         merging.commit();
     });
 }

@@ -1,9 +1,10 @@
--- No window sets an opening bill against anything; another program may, and against an item of another
--- party: a bill, purchase, opening, note, return or voucher line of an account other than the bill's own.
--- Each party's ledger holds its own document whole, so such a split now takes nothing from the item and uses
--- nothing of the opening bill, where it took from an item on the other side of the bill's and the outstanding
--- of both parties moved away from their ledgers. Books that hold one correct their paid figures once at their
--- next opening.
+-- No window sets an opening bill against anything, nor a purchase against another party's items; another
+-- program may set either against a bill, purchase, opening, note, return or voucher line of an account other
+-- than the document's own. Each party's ledger holds its own document whole, so such a split now takes
+-- nothing from the item and pays or uses nothing of the purchase or opening bill, where it took from an item
+-- on the other side of the document's and the outstanding of both parties moved away from their ledgers.
+-- Books that hold one correct their paid figures once at their next opening (a purchase's split against an
+-- opening, note or return in the other party's credit, which took nothing, marks them too).
 UPDATE schema_version SET correct_balances = 1
 WHERE version < 166
   AND EXISTS (
@@ -41,4 +42,17 @@ WHERE version < 166
                                        WHEN r.salepur = 'K' OR r.salepur IN ('P', 'M') AND r.credit_nt = 1 THEN 'D'
                                   END
                            FROM return1 r WHERE r.return_no = o.sorc_rec)
-        END, FALSE));
+        END, FALSE))
+  OR version < 166
+     AND EXISTS (SELECT 1 FROM rct_det s JOIN purchase p ON p.pno = s.v_rec_no
+                 WHERE s.vrec_type = 'P' AND p.ledcode > 0 AND NOT p.inv_stat <=> 'X'
+                   AND p.ledcode <> (CASE s.sorc_type
+                       WHEN 'S' THEN (SELECT c.ledcode FROM c_order c WHERE c.order_no = s.sorc_rec AND c.ledcode > 0
+                                                                       AND NOT c.bil_status <=> 'X')
+                       WHEN 'O' THEN (SELECT i.ledcode FROM op_date i WHERE i.o_rec_no = s.sorc_rec AND i.ledcode > 0)
+                       WHEN 'L' THEN (SELECT l.ledcode FROM led_dbf l WHERE l.ledcode = s.sorc_rec)
+                       WHEN 'R' THEN (SELECT r.ledcode FROM return1 r WHERE r.return_no = s.sorc_rec AND r.ledcode > 0
+                                                                        AND NOT r.status <=> 'X')
+                       WHEN 'V' THEN (SELECT v.ledcode FROM vouchar v WHERE v.v_rec_no = s.sorc_rec AND v.ledcode > 0
+                                                                       AND v.cr_dr = 'D')
+                   END));
