@@ -5338,7 +5338,61 @@ TEST_F(Upgrade, PurchasesSetAgainstReturnsOffTheBooksAreMarkedForCorrection) {
     }
 }
 
-/// Step 166 marks books in which an opening bill or a purchase is set against an item of another party, as
+TEST_F(Upgrade, PurchasesSetAgainstReturnsOfNoSideAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_set_against_returns_of_no_side", "correct_balances");
+    };
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    struct Case {
+        const char* what;
+        char kind;
+        const char* with_bill;
+        int credit_nt;
+        const char* status;
+        const char* inv_stat;
+        bool stored;
+        int marked;
+    };
+    const std::array cases{Case{"goods taken back on their bill", 'J', "Y", 0, "", "", true, 1},
+                           Case{"a return of our own goods", 'G', "", 0, "", "", true, 1},
+                           Case{"a return no longer stored", 'J', "Y", 0, "", "", false, 1},
+                           Case{"a cancelled return on its bill", 'J', "Y", 0, "X", "", true, 1},
+                           Case{"a cancelled return sent back uncredited", 'P', "", 0, "X", "", true, 1},
+                           Case{"a cancelled return sent back credited", 'P', "", 1, "X", "", true, 1},
+                           Case{"cancelled goods sent back beside a purchase", 'K', "", 0, "X", "", true, 1},
+                           Case{"a cancelled note debiting the party", 'X', "", 0, "X", "", true, 1},
+                           Case{"a cancelled note crediting the party", 'X', "", 1, "X", "", true, 0},
+                           Case{"a live return sent back uncredited", 'P', "", 0, "", "", true, 0},
+                           Case{"a live return sent back credited", 'P', "", 1, "", "", true, 0},
+                           Case{"goods taken back beside their bill", 'J', "N", 0, "", "", true, 0},
+                           Case{"goods sent back beside a purchase", 'K', "", 0, "", "", true, 0},
+                           Case{"a note debiting the party", 'X', "", 0, "", "", true, 0},
+                           Case{"a cancelled purchase", 'J', "Y", 0, "", "X", true, 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int purchase =
+            db.insert("purchase", {{"ledcode", asha}, {"invval", 1000}, {"inv_stat", each.inv_stat}});
+        const int back = db.insert("return1", {{"ledcode", asha},
+                                               {"salepur", each.kind},
+                                               {"with_bill", each.with_bill},
+                                               {"credit_nt", each.credit_nt},
+                                               {"status", each.status},
+                                               {"date", "20250420"},
+                                               {"amount", 300}});
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", purchase},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", each.stored ? back : back + 1},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec("DELETE FROM return1");
+        db.exec("DELETE FROM purchase");
+    }
+}
+
+/// Step 167 marks books in which an opening bill or a purchase is set against an item of another party, as
 /// another program may write it: such a split now takes nothing, where it took from an item on the other side
 /// of the document's.
 /// Asha's credit bill against Bina's bill, against Bina's opening bill in her debit, or against her opening

@@ -288,6 +288,7 @@ std::string with_split(const std::string& rule, const std::string& split) {
 }
 
 std::string item_side(const std::string& split);
+std::string against_a_return_paying_no_purchase(const std::string& split);
 
 /// The clauses of `takes_by_kinds`, one for each kind of settling document that may take nothing from its
 /// item; each holds at once for a split of any other kind.
@@ -311,7 +312,8 @@ const KindsClauses& takes_by_kinds_clauses() {
     // side of the party's account, where no window offers it, and takes nothing; so does a purchase, which
     // credits its party, set against another purchase or an opening, voucher line, note or return in his
     // credit (`purchase_split_on_items_side`): the ledger holds both whole; nor against a voucher line of
-    // neither side or a return that reaches no account, which post nothing. A sale, which no window sets
+    // neither side, a note or return of neither side of his account, a cancelled one or a return that
+    // reaches no account, which post nothing on him. A sale, which no window sets
     // against anything, takes nothing from any item, as no reader counts it paid by what it set; nor does an
     // opening bill, which no window sets against anything either, from an item on its own side of its party's
     // account (a sale in his debit, a purchase in his credit, any other item where `item_side` puts it), as
@@ -319,11 +321,11 @@ const KindsClauses& takes_by_kinds_clauses() {
     // which posts nothing. Any other document's split takes what it sets, which its letter tells without a
     // look at the notes.
     static const KindsClauses clauses{
-        .purchase =
-            "(#.vrec_type <> 'P' OR NOT (#.sorc_type = 'P' OR #.sorc_type IN ('O', 'L', 'V', 'R') AND " +
-            item_side("#") + " <=> 'C' OR " + against_an_item_off_the_books("#") +
-            ") AND NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
-            " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))",
+        .purchase = "(#.vrec_type <> 'P' OR NOT (#.sorc_type = 'P' OR #.sorc_type IN ('O', 'L', 'V') AND " +
+                    item_side("#") + " <=> 'C' OR " + against_a_return_paying_no_purchase("#") + " OR " +
+                    against_an_item_off_the_books("#") +
+                    ") AND NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
+                    " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))",
         .sale = "#.vrec_type <> 'S'",
         .opening =
             "(#.vrec_type <> 'O' OR NOT COALESCE((SELECT " +
@@ -467,6 +469,15 @@ std::string item_side(const std::string& split) {
     return with_split(side, split);
 }
 
+/// Whether a split, over a row of `rct_det` named `split`, is set against a note or return that pays no
+/// purchase, in SQL, as the server's `purchase_split_on_items_side` tells it: one cancelled, or one not in
+/// its party's debit (in his credit, on neither side, or no longer stored).
+std::string against_a_return_paying_no_purchase(const std::string& split) {
+    return "(" + split + ".sorc_type = 'R' AND (NOT " + item_side(split) +
+           " <=> 'D' OR EXISTS (SELECT 1 FROM return1 cancelled_note WHERE cancelled_note.return_no = " +
+           split + ".sorc_rec AND cancelled_note.status = 'X')))";
+}
+
 } // namespace
 
 std::string draft_on_items_side(const std::string& draft, const std::string& split) {
@@ -491,11 +502,13 @@ std::string own_purchase_split_takes(const std::string& split, const std::string
     // The clauses of `takes_from_item` for a split of a purchase that stands: that purchase is its settling
     // document, and no other clause weighs a purchase's split. Against another purchase, or an opening,
     // voucher line, note or return in its party's credit, it stands on the item's own side and takes nothing;
-    // against a voucher line of neither side or a return that reaches no account, which post nothing, so too,
-    // and against another party's item (`joins_own_party`).
+    // against a voucher line of neither side, a note or return of neither side of its party's account, a
+    // cancelled one or a return that reaches no account, which post nothing on him, so too, and against
+    // another party's item (`joins_own_party`).
     return "NOT COALESCE(" + purchase + ".inv_stat = 'X' OR " + split + ".sorc_type = 'P' OR " + split +
-           ".sorc_type IN ('O', 'L', 'V', 'R') AND " + item_side(split) + " = 'C' OR " +
-           against_an_item_off_the_books(split) + " OR NOT " + joins_own_party(split) + ", FALSE)";
+           ".sorc_type IN ('O', 'L', 'V') AND " + item_side(split) + " = 'C' OR " +
+           against_a_return_paying_no_purchase(split) + " OR " + against_an_item_off_the_books(split) +
+           " OR NOT " + joins_own_party(split) + ", FALSE)";
 }
 
 std::string settler_stands(const std::string& split) {

@@ -4013,8 +4013,10 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 
 /// A guard: the steps that mark earlier books holding money of a party marked bill by bill by another
 /// program, money against openings whose party's nature or group turns them, opening bills set against
-/// items on their own side, or purchases paid apart from their splits against turned openings, mark neither
-/// year of the sample company, whose documents its windows made.
+/// items on their own side, purchases paid apart from their splits against turned openings, voucher lines of
+/// no side set against items, or purchases set against such lines, against returns that reach no account or
+/// against notes and returns of no side or cancelled, mark neither year of the sample company, whose
+/// documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -4024,6 +4026,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
             db,
             {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group",
              "opening_bills_set_against_their_own_side", "purchases_paid_by_splits_against_turned_openings",
+             "voucher_lines_of_no_side_set_against_items", "purchases_set_against_voucher_lines_of_no_side",
+             "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side",
              "opening_bills_and_purchases_set_against_other_parties_items"},
             CorrectionMark::balances);
     }
@@ -4988,6 +4992,120 @@ TEST(RareAccounts, GoodsSentBackToACustomerStandInNoSeriesOnceCarried) {
     EXPECT_EQ(owed_on(opened.year, asha2, false), -800_d);
     EXPECT_EQ(owed_on(opened.year, asha2, false, {}, series_a), 0_d);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// Another program sets the purchase `bought` for `amount` against the note or return `item`, and the
+/// balance correction follows.
+void set_purchase_against(TestCompany& company, int bought, int item, int amount) {
+    company.db().insert("rct_det", {{"vrec_type", 'P'},
+                                    {"v_rec_no", bought},
+                                    {"sorc_type", 'R'},
+                                    {"sorc_rec", item},
+                                    {"amount", amount}});
+    stock::cor_bal(company.year());
+}
+
+/// A note that another program turns to the other side of its party's account pays the purchases set against
+/// it, or no longer does, at once, as the correction would have it. Veda and Wira each sell us 1,000 on 05/04
+/// and are each debited 200 on 10/05, Veda by our debit note and Wira by his company's credit note; each
+/// purchase is set for 100 against that note: we owe each 1,000 on 09/05 and 800 from 10/05, the purchase
+/// paid and the note used 100. Turned (ours into a credit note, the company's into a debit note) the note
+/// credits its party 200: 1,200 from 10/05, the purchase paid 0 and the note used 0; turned back, 800 and 100
+/// again.
+TEST(RareAccounts, APurchaseSetAgainstANoteTurnedByAnotherProgramIsPaidAsTheNoteNowStands) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    const samples::Saved vedas = books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved wiras = books.purchase(wira, "2025-04-05").line("Zinc", 10, 100).save();
+    const samples::Saved ours = books.debit_note_to(veda, "2025-05-10", rebate).amount(200).save();
+    const samples::Saved theirs = books.credit_note_from(wira, "2025-05-10", rebate).amount(200).save();
+    for (const auto& [bought, note] : {std::pair{vedas, ours}, {wiras, theirs}})
+        set_purchase_against(company, bought.key, note.key, 100);
+    const auto expect = [&](const char* stage, Decimal paid, Decimal owed_from_10_05) {
+        SCOPED_TRACE(stage);
+        for (const auto& [bought, note] : {std::pair{vedas, ours}, {wiras, theirs}}) {
+            EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), paid);
+            EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key}), paid);
+        }
+        std::vector<Owing> parties;
+        for (const auto& [name, party] : {std::pair{"Veda", veda}, {"Wira", wira}})
+            parties.push_back(
+                {name,
+                 party,
+                 true,
+                 {{"2025-05-09", 1000_d}, {"2025-05-10", owed_from_10_05}, {"2026-03-31", owed_from_10_05}}});
+        expect_owing_on_both_sides(company, parties);
+    };
+    expect("as saved", 100_d, 800_d);
+    const auto turn = [&](bool credit_notes) {
+        db.exec("UPDATE return1 SET credit_nt = ? WHERE return_no = ?", {credit_notes ? 1 : 0, ours.key});
+        db.exec("UPDATE return1 SET credit_nt = ? WHERE return_no = ?", {credit_notes ? 0 : 1, theirs.key});
+    };
+    turn(true);
+    expect("turned to credit each party", 0_d, 1200_d);
+    turn(false);
+    expect("turned back", 100_d, 800_d);
+}
+
+/// A purchase set against goods taken back on their bill, which post nothing of themselves (the bill is
+/// posted less them), is paid by them on no day. Asha is billed 1,000 on 05/04, less 300 of it taken back on
+/// the bill, and sells us 500 on 06/04; another program sets the purchase for 100 against the return on the
+/// bill: she owes 700 on 05/04 and 200 from 06/04, and the purchase is paid 0 (it was paid 100, and the
+/// outstanding gave 300).
+TEST(RareAccounts, APurchaseSetAgainstGoodsTakenBackOnTheirBillIsPaidByThemOnNoDay) {
+    const AuditDays days("05/04,06/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    books.purchase(books.supplier("From Asha"), "2025-04-01").line("Zinc", 10, 100).save();
+    const samples::Saved billed =
+        books.sale(asha, "2025-04-05").line("Zinc", 10, 100).line("Zinc", 3, 100).returned().save();
+    const samples::Saved bought = books.purchase(asha, "2025-04-06").line("Zinc", 5, 100).save();
+    const int back =
+        db.value<int>("SELECT return_no FROM return1 WHERE salepur = 'J' AND with_bill = 'Y' AND "
+                      "order_no = ?",
+                      {billed.key});
+    set_purchase_against(company, bought.key, back, 100);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), 0_d);
+    expect_owing_on_both_sides(
+        company,
+        {{"Asha", asha, false, {{"2025-04-05", 700_d}, {"2025-04-06", 200_d}, {"2026-03-31", 200_d}}}});
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A purchase that another program set against a cancelled return of goods sent back is paid by it on no
+/// day, as the return posts nothing, and by it once it is live again. Veda sells us 1,000 on 05/04 and is
+/// sent 300 back with his credit note on 20/04, cancelled by its mark; the purchase is then set for 100
+/// against it: we owe him 1,000 on every day, the purchase paid 0 (it was paid 100, the outstanding 900).
+/// Made live again by its mark: 1,000 on 19/04 and 700 from 20/04, the purchase paid and the return used 100.
+TEST(RareAccounts, APurchaseSetAgainstACancelledReturnIsPaidByItOnNoDay) {
+    const AuditDays days("19/04,20/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const auto [veda, bought, back] = billed_and_brought_back(books, "Veda", true);
+    books.cancel_by_its_mark(back);
+    set_purchase_against(company, bought.key, back.key, 100);
+    const auto expect = [&](const char* stage, Decimal paid, Decimal owed_from_20_04) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), paid);
+        EXPECT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {back.key}), paid);
+        expect_owing_on_both_sides(
+            company,
+            {{"Veda",
+              veda,
+              true,
+              {{"2025-04-19", 1000_d}, {"2025-04-20", owed_from_20_04}, {"2026-03-31", owed_from_20_04}}}});
+    };
+    expect("cancelled", 0_d, 1000_d);
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back.key});
+    expect("live again", 100_d, 700_d);
 }
 
 /// An opening bill or a purchase set by another program against an item of another party: each party's

@@ -520,11 +520,16 @@ CREATE FUNCTION opening_split_on_items_side(settler INT, item_kind CHAR(1), item
 -- account, which a purchase credits: against another purchase, or an opening, voucher line, note or return in
 -- his credit (`item_side`). It takes nothing from the item and pays nothing of the purchase: the ledger holds
 -- both whole, and a purchase is no money that could stand on account. Nor does one against a voucher line of
--- neither side, which posts nothing (`line_of_no_side`), nor one against a return that reaches no account
--- (`return_off_the_books`).
+-- neither side, which posts nothing (`line_of_no_side`), nor one against a note or return that stands on
+-- neither side of its party's account (goods taken back on their bill, which the bill is posted less, or any
+-- other that posts nothing on him), that is cancelled or that reaches no account (`return_off_the_books`):
+-- only a live one in his debit pays a purchase (`return_pays_purchases`).
 CREATE FUNCTION purchase_split_on_items_side(item_kind CHAR(1), item INT) RETURNS BOOL READS SQL DATA
-    RETURN item_kind = 'P' OR COALESCE(item_kind IN ('O', 'L', 'V', 'R') AND item_side(item_kind, item) <=> 'C',
+    RETURN item_kind = 'P' OR COALESCE(item_kind IN ('O', 'L', 'V') AND item_side(item_kind, item) <=> 'C',
                                        FALSE)
+           OR item_kind = 'R' AND (NOT item_side(item_kind, item) <=> 'D'
+                                   OR EXISTS (SELECT 1 FROM return1 cancelled_note
+                                              WHERE cancelled_note.return_no = item AND cancelled_note.status = 'X'))
            OR item_kind = 'V' AND line_of_no_side(item)
            OR item_kind = 'R' AND return_off_the_books(item)//
 

@@ -105,6 +105,11 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
             IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.return_no AND vrec_type = 'R') THEN
                 CALL move_splits_on_items('R', NEW.return_no, 1);
             END IF;
+            -- What purchases another program set against it while it stood cancelled paid nothing; it pays
+            -- them now where it stands in the supplier's debit.
+            IF return_pays_purchases(NEW.salepur, NEW.credit_nt, NEW.eff_ac, NEW.with_bill, NEW.cn_date) THEN
+                CALL turn_purchases_set_against('R', NEW.return_no, 1);
+            END IF;
         END IF;
         -- Turned by another program onto the side that pays the purchases set against it or off it (into his
         -- debit, given its credit note or its credit note's day), it pays them or no longer does at once.
@@ -204,8 +209,17 @@ BEGIN
                 END IF;
                 -- Resumed, it has used its splits as the kind it now stands as tells, whatever kind the same
                 -- change gives it.
+                -- So has it what the live purchases set against it take, where it pays them now.
                 IF NOT NEW.status <=> 'X' THEN
-                    SET NEW.adj_amt = NEW.adj_amt + IF(NEW.credit_nt = 1, splits_of('R', OLD.return_no), 0);
+                    SET NEW.adj_amt = NEW.adj_amt + IF(NEW.credit_nt = 1, splits_of('R', OLD.return_no), 0)
+                                      + IF(return_pays_purchases(NEW.salepur, NEW.credit_nt, NEW.eff_ac,
+                                                                 NEW.with_bill, NEW.cn_date),
+                                           (SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s
+                                            WHERE s.vrec_type = 'P' AND s.sorc_type = 'R'
+                                              AND s.sorc_rec = OLD.return_no
+                                              AND NOT EXISTS (SELECT 1 FROM purchase c
+                                                              WHERE c.pno = s.v_rec_no AND c.inv_stat = 'X')),
+                                           0);
                 END IF;
             END IF;
         END IF;

@@ -6,7 +6,7 @@
 -- Books that hold one correct their paid figures once at their next opening (a purchase's split against an
 -- opening, note or return in the other party's credit, which took nothing, marks them too).
 UPDATE schema_version SET correct_balances = 1
-WHERE version < 166
+WHERE version < 167
   AND EXISTS (
       SELECT 1
       FROM (SELECT s.sorc_type, s.sorc_rec, b.ledcode AS party,
@@ -43,7 +43,7 @@ WHERE version < 166
                                   END
                            FROM return1 r WHERE r.return_no = o.sorc_rec)
         END, FALSE))
-  OR version < 166
+  OR version < 167
      AND EXISTS (SELECT 1 FROM rct_det s JOIN purchase p ON p.pno = s.v_rec_no
                  WHERE s.vrec_type = 'P' AND p.ledcode > 0 AND NOT p.inv_stat <=> 'X'
                    AND p.ledcode <> (CASE s.sorc_type
