@@ -5465,3 +5465,131 @@ TEST_F(Upgrade, BatchesInTransitShortOfTheSerialsBroughtBackIntoThemAreMarkedFor
     db.exec("UPDATE purch1 SET in_transit = '' WHERE p_rec_no = ?", {a});
     EXPECT_EQ(marked_after_step(), 0) << "brought in";
 }
+
+/// Step 169 marks books in which an opening bill or a purchase is set against an item of another party, as
+/// another program may write it: such a split now takes nothing, where it took from an item on the other side
+/// of the document's.
+/// Asha's credit bill against Bina's bill, against Bina's opening bill in her debit, or against her opening
+/// balance marks; the same against Asha's own bill, a debit bill against Bina's bill (on its own side, which
+/// took nothing before either), against a cancelled bill or kept as its advance marks nothing.
+TEST_F(Upgrade, OpeningBillsAndPurchasesSetAgainstOtherPartiesItemsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("opening_bills_and_purchases_set_against_other_parties_items",
+                                          "correct_balances");
+    };
+    const int asha =
+        db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}, {"org_group", "32"}, {"opbalnat", "D"}});
+    const int bina =
+        db.insert("led_dbf", {{"ledname", "Bina"}, {"balmthd", "B"}, {"org_group", "32"}, {"opbalnat", "D"}});
+    const auto opening_bill = [&](int party, const char* nature) {
+        return db.insert("op_date",
+                         {{"ledcode", party}, {"bill_no", "OB/1"}, {"amount", 500}, {"nature", nature}});
+    };
+    const int her_credit = opening_bill(asha, "C");
+    const int her_debit = opening_bill(asha, "D");
+    const int binas_bill = opening_bill(bina, "D");
+    const auto sale = [&](int party, const char* status) {
+        return db.insert("c_order", {{"ledcode", party}, {"total", 1000}, {"bil_status", status}});
+    };
+    struct Case {
+        const char* what;
+        int opening;
+        char kind;
+        int item;
+        int marked;
+    };
+    const std::array cases{Case{"a credit bill against another's bill", her_credit, 'S', sale(bina, ""), 1},
+                           Case{"against another's debit opening bill", her_credit, 'O', binas_bill, 1},
+                           Case{"against another's opening balance", her_credit, 'L', bina, 1},
+                           Case{"against her own bill", her_credit, 'S', sale(asha, ""), 0},
+                           Case{"a debit bill against another's bill", her_debit, 'S', sale(bina, ""), 0},
+                           Case{"against a cancelled bill", her_credit, 'S', sale(bina, "X"), 0},
+                           Case{"kept as its advance", her_credit, 'A', 0, 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        db.insert("rct_det", {{"vrec_type", 'O'},
+                              {"v_rec_no", each.opening},
+                              {"sorc_type", each.kind},
+                              {"sorc_rec", each.item},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+    }
+    // A purchase of Veda's set against Bina's bill marks; one against his own bill, or cancelled, does not.
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    for (const auto& [what, status, party, marked] :
+         {std::tuple{"against another's bill", "", bina, 1}, std::tuple{"against his own bill", "", veda, 0},
+          std::tuple{"cancelled", "X", bina, 0}}) {
+        SCOPED_TRACE(what);
+        const int pno = db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}, {"inv_stat", status}});
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", pno},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", sale(party, "")},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), marked);
+        db.exec("DELETE FROM rct_det");
+    }
+}
+
+/// Step 160 weighs against a purchase's paid figure only the splits that pay it: Veda's purchase paid 300 by
+/// its own split against his opening bill in his debit, with a receipt's, another purchase's, a sale's, a
+/// cancelled payment's, a credit voucher line's, an opening bill's in his credit or another party's payment's
+/// split against it, is paid as its splits take and marks nothing; with his own payment's split of 200
+/// against it, which pays it, the figure of 300 is short and marks.
+TEST_F(Upgrade, PurchasesPaidByTheirSplitsBesideSplitsThatPayNothingAreNotMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_paid_by_splits_against_turned_openings",
+                                          "correct_balances");
+    };
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    const int wira =
+        db.insert("led_dbf", {{"ledname", "Wira"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    const auto opening_bill = [&](const char* nature) {
+        return db.insert("op_date",
+                         {{"ledcode", veda}, {"bill_no", "OB/1"}, {"amount", 300}, {"nature", nature}});
+    };
+    const int pno = db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}, {"paid_amt", 300}});
+    db.insert("rct_det", {{"vrec_type", 'P'},
+                          {"v_rec_no", pno},
+                          {"sorc_type", 'O'},
+                          {"sorc_rec", opening_bill("D")},
+                          {"amount", 300}});
+    const auto draft = [&](const char* nature, const char* status, int party) {
+        return db.insert("draft", {{"dd_nature", nature},
+                                   {"dd_status", status},
+                                   {"paid_to", nature == std::string("O") ? party : 0},
+                                   {"paid_by", nature == std::string("O") ? 0 : party},
+                                   {"amount", 200}});
+    };
+    struct Case {
+        const char* what;
+        char letter;
+        int settler;
+        int marked;
+    };
+    const std::array cases{
+        Case{"a receipt", 'D', draft("I", "", veda), 0},
+        Case{"another purchase", 'P', db.insert("purchase", {{"ledcode", veda}, {"invval", 500}}), 0},
+        Case{"a sale", 'S', db.insert("c_order", {{"ledcode", veda}, {"total", 500}}), 0},
+        Case{"a cancelled payment", 'D', draft("O", "X", veda), 0},
+        Case{"a credit voucher line", 'V',
+             db.insert("vouchar", {{"ledcode", veda}, {"cr_dr", "C"}, {"amount", 200}}), 0},
+        Case{"an opening bill in his credit", 'O', opening_bill("C"), 0},
+        Case{"another party's payment", 'D', draft("O", "", wira), 0},
+        Case{"his own payment", 'D', draft("O", "", veda), 1}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int split = db.insert("rct_det", {{"vrec_type", each.letter},
+                                                {"v_rec_no", each.settler},
+                                                {"sorc_type", 'P'},
+                                                {"sorc_rec", pno},
+                                                {"amount", 200}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {split});
+    }
+}
