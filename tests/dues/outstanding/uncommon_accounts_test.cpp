@@ -4875,18 +4875,23 @@ TEST(RareAccounts, AnOpeningBillOfThePartysBillsSetAgainstAnItemOfTheOtherSideHa
     }
 }
 
+/// Another program sets the purchase `bought` for `amount` against the note or return `item`, and the
+/// balance correction follows.
+void set_purchase_against(TestCompany& company, int bought, int item, int amount) {
+    company.db().insert("rct_det", {{"vrec_type", 'P'},
+                                    {"v_rec_no", bought},
+                                    {"sorc_type", 'R'},
+                                    {"sorc_rec", item},
+                                    {"amount", amount}});
+    stock::cor_bal(company.year());
+}
+
 /// The return `back` robbed of its credit note and the purchase `bought` set for 100 against it by another
 /// program, with the balance correction after it.
 void purchase_set_against_uncredited(TestCompany& company, const samples::Saved& bought,
                                      const samples::Saved& back) {
-    db::Connection& db = company.db();
-    db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
-    db.insert("rct_det", {{"vrec_type", 'P'},
-                          {"v_rec_no", bought.key},
-                          {"sorc_type", 'R'},
-                          {"sorc_rec", back.key},
-                          {"amount", 100}});
-    stock::cor_bal(company.year());
+    company.db().exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
+    set_purchase_against(company, bought.key, back.key, 100);
 }
 
 /// A purchase that another program set against its supplier's return is paid by it only while the return
@@ -4993,17 +4998,6 @@ TEST(RareAccounts, GoodsSentBackToACustomerStandInNoSeriesOnceCarried) {
     EXPECT_EQ(owed_on(opened.year, asha2, false), -800_d);
     EXPECT_EQ(owed_on(opened.year, asha2, false, {}, series_a), 0_d);
     one_balance::expect_the_carry_agrees(company);
-}
-
-/// Another program sets the purchase `bought` for `amount` against the note or return `item`, and the
-/// balance correction follows.
-void set_purchase_against(TestCompany& company, int bought, int item, int amount) {
-    company.db().insert("rct_det", {{"vrec_type", 'P'},
-                                    {"v_rec_no", bought},
-                                    {"sorc_type", 'R'},
-                                    {"sorc_rec", item},
-                                    {"amount", amount}});
-    stock::cor_bal(company.year());
 }
 
 /// A note that another program turns to the other side of its party's account pays the purchases set against
