@@ -3259,5 +3259,36 @@ TEST_F(StockRebuild, ARedrawFromADayGivesBackWhatItsLinesTookOfABatchPutInTransi
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
 }
 
+// A batch number that went out under two spellings and never came in is one row of the stock by batch number,
+// whose letters and expiry are those of its first line in the books' order, by day and then by line, on
+// every road: the rebuild of all items, of the item alone and the check. Zinc, kept by batch number: LOT2
+// sold 2 on 05/04 (expiry 01/2028, at 40) and 3 on 02/04 (12/2027), and the earlier saved line, of 05/04,
+// retyped "lot2" by another program; sent back to the supplier 1 "Lot2" on 06/04 and 1 "LOT2" on 03/04. The
+// sales' row: "LOT2", 12/2027, the latest sale's rate 40, 0 received and 2 + 3 = 5 gone; the returns' row:
+// "LOT2", 12/2027, the same rate, 0 and 2.
+TEST_F(StockRebuild, ANumberSoldUnderTwoSpellingsTakesTheLettersOfItsFirstLineOnEveryRoad) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int later = sale(zinc, "2025-04-05", 2, 40).batch("LOT2", "012028", 50).save().lines[0];
+    sale(zinc, "2025-04-02", 3).batch("LOT2", "122027", 50).save();
+    db.exec("UPDATE c_order1 SET batch = 'lot2' WHERE s_rec_no = ?", {later});
+    for (const auto& [date, number] : {std::pair("2025-04-06", "Lot2"), std::pair("2025-04-03", "LOT2")})
+        books.purchase_return(supplier, date).line(zinc, 1, 20).batch(number, "122027", 50).save();
+    const auto by_batch_number = [&] {
+        return rows("batch, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt",
+                    "batch_stock WHERE item_code = " + std::to_string(zinc) + " ORDER BY sale_qnt DESC");
+    };
+    const std::pair<std::string, std::function<void()>> roads[] = {
+        {"all items", [&] { regenerate(); }},
+        {"the item alone", [&] { regenerate({zinc}); }},
+        {"a check", [&] { check(); }},
+        {"a check of the item alone", [&] {
+             cor_stk(company.year(), {false, {zinc}});
+         }}};
+    for (const auto& [road, correction] : roads) {
+        correction();
+        EXPECT_THAT(by_batch_number(), ElementsAre("LOT2|122027|40|0|5", "LOT2|122027|40|0|2")) << road;
+    }
+}
+
 } // namespace
 } // namespace stock
