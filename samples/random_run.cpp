@@ -270,7 +270,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       changed_line_dice_(seed + 390251), raw_line_dice_(seed + 390261), stock_setting_dice_(seed + 390271),
       transit_dice_(seed + 390281), own_bill_dice_(seed + 390231), changed_party_dice_(seed + 390233),
       changed_receiver_dice_(seed + 390235), renamed_account_dice_(seed + 390237),
-      crossed_group_dice_(seed + 390239), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      crossed_group_dice_(seed + 390239), placed_write_off_dice_(seed + 390291),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -930,16 +931,31 @@ std::string RandomRun::write_off_a_batch() {
         if (!theirs.empty())
             chosen.insert(kept_by_item_dice_.one_of(theirs));
     }
+    int placed_batch = 0;
+    if (placed_write_offs_ && !items_by_item_.empty() && placed_write_off_dice_.chance(50)) {
+        // Goods of an item kept by item that stand away from the first godown or on a branch, which the
+        // note still takes from the item's batches by the company's rules.
+        const auto placed = db_.all<int>(
+            "SELECT p_rec_no FROM purch1 WHERE stock > 0 AND not_ef_stk <> 'Y' AND item_code IN (?) "
+            "AND (godown_no IN (?, ?) OR br_code <> 0) ORDER BY p_rec_no",
+            {db::list(items_by_item_), godown_, depot_});
+        if (!placed.empty()) {
+            placed_batch = placed_write_off_dice_.one_of(placed);
+            chosen.insert(placed_batch);
+        }
+    }
     for (const char* table : {"purch1", "bpurch1"})
         db_.exec(
             std::string("UPDATE ") + table + " SET exp_dt = ? WHERE p_rec_no IN (?) AND TRIM(exp_dt) = ''",
             {day.addMonths(2).toString("MMyyyy"), db::list(std::vector<int>(chosen.begin(), chosen.end()))});
     stockreports::ExpiryList listed = stockreports::expiring_batches(db_, {.limits = {36'500}, .as_on = day});
     std::string ticked;
+    bool placed_ticked = false;
     for (stockreports::ExpiryRow& row : listed.rows)
         if (row.is_batch() && chosen.contains(row.p_rec_no) && !row.ticked) {
             row.ticked = true;
             ticked += (ticked.empty() ? "" : ", ") + std::to_string(row.p_rec_no);
+            placed_ticked = placed_ticked || row.p_rec_no == placed_batch;
         }
     if (ticked.empty())
         return "wrote off no batch";
@@ -951,7 +967,15 @@ std::string RandomRun::write_off_a_batch() {
     std::string notes;
     for (const stockreports::WrittenNote& note : written->notes)
         notes += (notes.empty() ? "" : ", ") + std::to_string(note.return_no);
-    return "wrote batches " + ticked + " off in notes " + notes;
+    std::string placed;
+    if (placed_ticked) {
+        const int godown = db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {placed_batch});
+        const int branch = db_.value<int>("SELECT br_code FROM purch1 WHERE p_rec_no = ?", {placed_batch});
+        placed = ", batch " + std::to_string(placed_batch) + " of an item kept by item " +
+                 (godown == godown_ || godown == depot_ ? "in godown " + std::to_string(godown)
+                                                        : "on branch " + std::to_string(branch));
+    }
+    return "wrote batches " + ticked + " off in notes " + notes + placed;
 }
 
 void RandomRun::keep_items_by_item() {

@@ -621,6 +621,12 @@ public:
     /// plain update, and corrects the balances as the next opening does. Its own dice
     /// (`renamed_account_dice_`) choose when and what.
     void name_control_accounts_as_other_programs() { renamed_accounts_ = true; }
+    /// With `keep_items_by_item` and `vary_stock_work`, from now on now and then ticks, beside the batches
+    /// that a write-off from the expiry list takes, a batch of an item kept by item that stands in another
+    /// godown than the first or on a branch: the note writes off the item's expired goods from its batches by
+    /// the company's rules, as the expiry list writes them off. Its own dice (`placed_write_off_dice_`)
+    /// choose when and which, so that the documents are otherwise those of a run without it.
+    void write_off_items_kept_by_item_in_godowns_and_branches() { placed_write_offs_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -1104,6 +1110,8 @@ private:
     Dice renamed_account_dice_;
     /// chooses the moves of `move_parties_across_groups`
     Dice crossed_group_dice_;
+    /// chooses the batches of `write_off_items_kept_by_item_in_godowns_and_branches`
+    Dice placed_write_off_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1261,6 +1269,7 @@ private:
     bool changed_receivers_ = false;
     bool renamed_accounts_ = false;
     bool crossed_groups_ = false;
+    bool placed_write_offs_ = false;
     /// The second bank that `change_receivers_as_other_programs` gives the card machine; 0 until the first
     /// such change.
     int second_bank_ = 0;

@@ -52,7 +52,8 @@ inline void give_third_units(db::Connection& db) {
 /// What the random books hold besides the kinds that every run makes.
 struct BookOptions {
     /// Every document on one of two branches, as a company that keeps branches names one on each, and
-    /// write-offs that take batches of both, some of items kept by item.
+    /// write-offs that take batches of both, some of items kept by item, now and then of such an item's goods
+    /// in another godown or on a branch.
     bool on_branches = false;
     /// Taxed with VAT, as in the years before GST.
     bool before_gst = false;
@@ -105,6 +106,7 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
         run.put_on_two_branches();
         run.write_off_several_batches();
         run.keep_items_by_item();
+        run.write_off_items_kept_by_item_in_godowns_and_branches();
     }
     if (wanted.before_gst)
         run.make_vat_era();
