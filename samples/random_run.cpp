@@ -211,6 +211,15 @@ struct SidedOpening {
 };
 DB_ROW(SidedOpening, o_rec_no, side)
 
+/// A serial in stock and the batch that bears it, with the day its goods came in.
+struct SerialInStock {
+    int pp_rec_no = 0;
+    int p_rec_no = 0;
+    int item_code = 0;
+    QDate came;
+};
+DB_ROW(SerialInStock, pp_rec_no, p_rec_no, item_code, came)
+
 } // namespace
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
@@ -270,7 +279,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       changed_line_dice_(seed + 390251), raw_line_dice_(seed + 390261), stock_setting_dice_(seed + 390271),
       transit_dice_(seed + 390281), own_bill_dice_(seed + 390231), changed_party_dice_(seed + 390233),
       changed_receiver_dice_(seed + 390235), renamed_account_dice_(seed + 390237),
-      crossed_group_dice_(seed + 390239), placed_write_off_dice_(seed + 390291),
+      crossed_group_dice_(seed + 390239), placed_write_off_dice_(seed + 390291), serial_dice_(seed + 390292),
       year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
@@ -772,6 +781,9 @@ std::string RandomRun::take_a_step() {
         return name_a_control_account_anew();
     if (crossed_groups_ && crossed_group_dice_.chance(1))
         return move_a_party_across_groups();
+    if (serials_sold_ && serial_dice_.chance(5))
+        if (std::optional<std::string> worked = work_serial_goods())
+            return *worked;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -976,6 +988,71 @@ std::string RandomRun::write_off_a_batch() {
                                                         : "on branch " + std::to_string(branch));
     }
     return "wrote batches " + ticked + " off in notes " + notes + placed;
+}
+
+std::optional<std::string> RandomRun::work_serial_goods() {
+    const int throw_of_dice = serial_dice_.between(1, 100);
+    if (throw_of_dice <= 35) {
+        // A line of a live purchase, in stock and not in transit, none of whose packs bears a serial yet.
+        const auto lines = db_.all<int>(
+            "SELECT p.p_rec_no FROM purch1 p JOIN purchase h USING (pno) WHERE h.inv_stat <> 'X' "
+            "AND p.rec_type NOT IN ('G', 'C', 'T') AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' "
+            "AND p.stock >= 1 AND NOT EXISTS (SELECT 1 FROM purch2 s WHERE s.p_rec_no = p.p_rec_no "
+            "AND s.ent_type = 'P') ORDER BY p.p_rec_no");
+        if (lines.empty())
+            return std::nullopt;
+        const int line = serial_dice_.one_of(lines);
+        const int packs = db_.value<int>("SELECT FLOOR(stock) FROM purch1 WHERE p_rec_no = ?", {line});
+        const int serials = serial_dice_.between(1, std::min(packs, 3));
+        for (int serial = 0; serial < serials; ++serial)
+            books_.insert("purch2", {{"ent_type", 'P'},
+                                     {"p_rec_no", line},
+                                     {"stock", 'Y'},
+                                     {"serial_no", QString("SR%1").arg(++serials_given_)}});
+        return "gave purchase line " + std::to_string(line) + " " + std::to_string(serials) + " serials";
+    }
+    if (throw_of_dice <= 75) {
+        // A serial in stock whose batch holds a pack, sold on a bill of that pack some days after it came in.
+        const auto serials = db_.all<SerialInStock>(
+            "SELECT s.pp_rec_no, p.p_rec_no, p.item_code, h.invrcvdt AS came FROM purch2 s JOIN purch1 p USING "
+            "(p_rec_no) JOIN purchase h USING (pno) WHERE s.ent_type = 'P' AND s.stock = 'Y' AND p.stock >= 1 "
+            "AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' AND h.inv_stat <> 'X' ORDER BY s.pp_rec_no");
+        if (serials.empty())
+            return std::nullopt;
+        const SerialInStock& chosen = serial_dice_.one_of(serials);
+        const int serial = chosen.pp_rec_no;
+        const int batch = chosen.p_rec_no;
+        const QDate year_end = year_start_.addYears(1).addDays(-1);
+        const QDate day =
+            std::min(year_end, std::max(chosen.came, year_start_).addDays(serial_dice_.between(0, 60)));
+        const Saved sold = books_.sale(serial_dice_.one_of(customers_), day)
+                               .line(chosen.item_code, 1, 30)
+                               .from(batch)
+                               .save();
+        db_.update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
+        books_.insert("purch2", {{"ent_type", 'S'},
+                                 {"p_rec_no", serial},
+                                 {"serial_no", QString("*$%1").arg(sold.lines.at(0))},
+                                 {"stock", 'N'}});
+        return "sold serial " + std::to_string(serial) + " of batch " + std::to_string(batch) + " on bill " +
+               std::to_string(sold.key);
+    }
+    // A bill of one line that sold a serial, which the run does not otherwise work on.
+    std::vector<int> worked;
+    for (const Kept& document : documents_)
+        if (document.saved.kind == Kind::Sale)
+            worked.push_back(document.saved.key);
+    const auto bills = db_.all<int>(
+        "SELECT DISTINCT l.order_no FROM purch2 s JOIN c_order1 l ON l.s_rec_no = "
+        "CAST(SUBSTRING(s.serial_no, 3, 6) AS UNSIGNED) WHERE s.ent_type = 'S' AND s.serial_no LIKE '*$%' "
+        "AND l.order_no NOT IN (?) AND (SELECT COUNT(*) FROM c_order1 o WHERE o.order_no = l.order_no) = 1 "
+        "ORDER BY l.order_no",
+        {db::list(worked.empty() ? std::vector<int>{0} : worked)});
+    if (bills.empty())
+        return std::nullopt;
+    const int bill = serial_dice_.one_of(bills);
+    books_.remove({.kind = Kind::Sale, .key = bill});
+    return "deleted bill " + std::to_string(bill) + ", which sold a serial";
 }
 
 void RandomRun::keep_items_by_item() {

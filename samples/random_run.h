@@ -627,6 +627,13 @@ public:
     /// the company's rules, as the expiry list writes them off. Its own dice (`placed_write_off_dice_`)
     /// choose when and which, so that the documents are otherwise those of a run without it.
     void write_off_items_kept_by_item_in_godowns_and_branches() { placed_write_offs_ = true; }
+    /// From now on, now and then, gives a live purchase's line of whole packs in stock serials, as the
+    /// purchase window stores them, sells a serial in stock on a bill of one pack drawn on its batch, marking
+    /// it as the sale window does, or deletes through its remover a bill of one line that sold a serial and
+    /// that the run works on no more, which gives the serial back to the stock; such bills, the year before's
+    /// among them, are made by this kind alone. Its own dice (`serial_dice_`) choose when and which, so that
+    /// the documents are otherwise those of a run without it, but for the steps that this takes.
+    void sell_serial_goods() { serials_sold_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -721,6 +728,8 @@ private:
     std::string change_a_receiver_as_another_program();
     /// One change of `name_control_accounts_as_other_programs`.
     std::string name_a_control_account_anew();
+    /// One step of `sell_serial_goods`; none where nothing fits the step that the dice chose.
+    std::optional<std::string> work_serial_goods();
     /// Clears the books' mark for the balance correction, so that what a change of another program marks is
     /// told from what other work left: gives the mark as it stood.
     int clear_the_balances_mark();
@@ -1112,6 +1121,8 @@ private:
     Dice crossed_group_dice_;
     /// chooses the batches of `write_off_items_kept_by_item_in_godowns_and_branches`
     Dice placed_write_off_dice_;
+    /// chooses the steps of `sell_serial_goods` and their lines, serials and bills
+    Dice serial_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1270,6 +1281,9 @@ private:
     bool renamed_accounts_ = false;
     bool crossed_groups_ = false;
     bool placed_write_offs_ = false;
+    bool serials_sold_ = false;
+    /// How many serials `sell_serial_goods` has given lines.
+    int serials_given_ = 0;
     /// The second bank that `change_receivers_as_other_programs` gives the card machine; 0 until the first
     /// such change.
     int second_bank_ = 0;

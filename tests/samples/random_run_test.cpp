@@ -353,6 +353,17 @@ TEST(RandomKindsWritten, WriteOffsOfItemsKeptByItemInGodownsAndOnBranchesComeAbo
                 testing::IsEmpty());
 }
 
+/// The serial goods of `sell_serial_goods` come about within a bounded run, each read in what its step says:
+/// a bought line given serials, a serial sold on a bill of its batch, and such a bill deleted.
+TEST(RandomKindsWritten, SerialGoodsBoughtSoldAndTheirBillsDeletedComeAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a bought line given serials", "gave purchase line "},
+        {"a serial sold on a bill of its batch", "sold serial "},
+        {"a bill that sold a serial deleted", ", which sold a serial"}};
+    EXPECT_THAT(kinds_not_come_about([](RandomRun& run) { run.sell_serial_goods(); }, steps, 1000),
+                testing::IsEmpty());
+}
+
 /// The purchases and sales set against items on their own side, and the changes that other programs make to
 /// accounts and settings by plain statements, come about within a bounded run, each read in what its step
 /// says: a purchase against another purchase and a sale against a bill, an opening bill and an opening

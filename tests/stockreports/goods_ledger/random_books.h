@@ -71,6 +71,8 @@ struct BookOptions {
     bool saved_as_the_windows_do = false;
     /// Bills and returns with schemes and amounts off, some returned lines' stored discount holding theirs.
     bool schemes_on_bills = false;
+    /// Bought lines given serials, serials sold on bills of one pack of their batch, and such bills deleted.
+    bool serial_goods = false;
 };
 
 /// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
@@ -121,6 +123,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     }
     if (wanted.marked_on_header)
         run.mark_returns_on_their_header();
+    if (wanted.serial_goods)
+        run.sell_serial_goods();
     // Cancel marks, kinds and flags written in small letters, as another program may.
     run.store_letters_as_other_programs();
     // Goods sent back inside purchase bills, and purchase returns in loose units, as another program may.
