@@ -630,9 +630,9 @@ public:
     /// From now on, now and then, gives a live purchase's line of whole packs in stock serials, as the
     /// purchase window stores them, sells a serial in stock on a bill of one pack drawn on its batch, marking
     /// it as the sale window does, or deletes through its remover a bill of one line that sold a serial and
-    /// that the run works on no more, which gives the serial back to the stock; such bills, the year before's
-    /// among them, are made by this kind alone. Its own dice (`serial_dice_`) choose when and which, so that
-    /// the documents are otherwise those of a run without it, but for the steps that this takes.
+    /// that the run does not otherwise work on (one of this kind's, or of an earlier run's on the same
+    /// books), which gives the serial back to the stock. Its own dice (`serial_dice_`) choose when and which,
+    /// so that the documents are otherwise those of a run without it, but for the steps that this takes.
     void sell_serial_goods() { serials_sold_ = true; }
 
 private:
