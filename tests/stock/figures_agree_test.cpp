@@ -1452,7 +1452,8 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     // batch in transit beside the serials sent out of it.
     expect_steps_mark_nothing(db,
                               {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
-                               "carried_lines_bringing_nothing", "serials_sent_out"},
+                               "carried_lines_bringing_nothing", "serials_sent_out",
+                               "serials_taken_from_carried"},
                               CorrectionMark::stock);
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {

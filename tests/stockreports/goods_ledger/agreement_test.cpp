@@ -2595,60 +2595,11 @@ TEST(RareEdges, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
     expect_carried_alike(years.next, fresh);
 }
 
-/// A serial of a carried line that the new year sells: the year before's line that the opening line carries,
-/// the serial's number and the day of the bill.
-struct CarriedSerialSold {
-    int l_y_code = 0;
-    QString serial_no;
-    QDate day;
-};
-
-/// Sells on `day` in `next` the serial `serial_no` of the opening line that carries the year before's line
-/// `l_y_code`, on a bill of one pack of that line to the first customer of the name Asha, marked as the sale
-/// window marks it.
-void sell_carried_serial(db::Connection& next, const CarriedSerialSold& sold) {
-    const int line = next.value<int>("SELECT curr_rec FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?",
-                                     {sold.l_y_code});
-    const int item = next.value<int>("SELECT item_code FROM purch1 WHERE p_rec_no = ?", {line});
-    const int serial = next.value<int>(
-        "SELECT pp_rec_no FROM purch2 WHERE ent_type = 'P' AND p_rec_no = ? AND serial_no = ?",
-        {line, sold.serial_no});
-    samples::Books books(next);
-    const int customer = next.value<int>("SELECT MIN(ledcode) FROM led_dbf WHERE ledname = 'Asha'");
-    const samples::Saved bill = books.sale(customer, sold.day).line(item, 1, 30).from(line).save();
-    next.update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
-    books.insert("purch2", {{"ent_type", 'S'},
-                            {"p_rec_no", serial},
-                            {"serial_no", QString("*$%1").arg(bill.lines.at(0))},
-                            {"stock", 'N'}});
-}
-
-/// The new year sells one to three carried serials in stock, each on an opening line holding a pack, in its
-/// first month, as its dice (`seed` + 390293) choose; gives what it sold.
-std::vector<CarriedSerialSold> sell_carried_serials(db::Connection& next, unsigned seed) {
-    samples::Dice dice(seed + 390293);
-    const QDate start = next.value<QDate>("SELECT finyr FROM compinfo");
-    std::vector<CarriedSerialSold> sold;
-    for (int bills = dice.between(1, 3); bills > 0; --bills) {
-        const auto in_stock = next.all<QString>(
-            "SELECT CONCAT(f.l_y_code, '|', s.serial_no) FROM purch2 s JOIN purch1 p USING (p_rec_no) "
-            "JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no WHERE s.ent_type = 'P' "
-            "AND s.stock = 'Y' AND p.pno = 0 AND p.stock >= 1 AND p.in_transit <> 'Y' ORDER BY s.pp_rec_no");
-        if (in_stock.empty())
-            break;
-        const QStringList chosen = dice.one_of(in_stock).split('|');
-        sold.push_back({chosen[0].toInt(), chosen[1], start.addDays(dice.between(0, 30))});
-        sell_carried_serial(next, sold.back());
-    }
-    return sold;
-}
-
 /// Seeded random books carried into the next year, which then sees the year before move on (as many random
 /// steps again, with its stock then corrected), and carried again: every carried line, its copy, its terms
 /// and every item's totals, saleable and broken, stand as a fresh carry of the same year before has them.
-/// Serial goods are bought and sold in both years: the new year sells carried serials between the carry and
-/// its run again, the year before sells more and deletes bills that sold them, before the carry and after
-/// it; the fresh carry is given the new year's same bills, and the serials stand as it has them.
+/// Serial goods are bought and sold in the year before, and bills that sold them deleted, before the carry
+/// and between it and its run again, and the serials stand as the fresh carry has them.
 TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
     for (unsigned seed = first_seed(); seed < first_seed() + seed_count(); ++seed) {
         SCOPED_TRACE(seed);
@@ -2662,15 +2613,6 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
         const admin::CarryOptions every = {.items = true, .balances = true, .heads = true, .stock = true};
         admin::YearRun again = run;
         again.ccode = admin::create_next_year(run, every).ccode;
-        std::vector<CarriedSerialSold> sold_next;
-        // In books kept by batch number no writer counts a sale in that stock as it is saved, so the new
-        // year's bills wait for the correction at its next opening.
-        bool sales_marked = false;
-        {
-            db::Connection carried{test_server(), db::company_database(company.base_name(), again.ccode)};
-            sold_next = sell_carried_serials(carried, seed);
-            sales_marked = carried.value<int>("SELECT correct_stock FROM schema_version") != 0;
-        }
         samples::RandomRun later(company.db(), seed + 5000, samples::RandomRun::Reach::documents);
         later.make_every_kind();
         later.sell_serial_goods();
@@ -2680,17 +2622,14 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
         admin::carry_again(again, {.items = true, .heads = true, .stock = true});
         db::Connection next{test_server(), db::company_database(company.base_name(), again.ccode)};
         // Only the issue sale of batches sold beyond what they received, where stock is kept by batch number,
-        // and those bills wait for the correction at the next opening.
+        // waits for the correction at the next opening.
         const Year opened{next, YearSettings::read(next), Side::A};
-        if (!sales_marked && !next.exists("SELECT 1 FROM c_order WHERE sale_type = 'I'"))
+        if (!next.exists("SELECT 1 FROM c_order WHERE sale_type = 'I'"))
             EXPECT_FALSE(stock::correct_marked_stock(opened));
         else
             stock::correct_marked_stock(opened);
         db::Connection fresh{test_server(), db::company_database(company.base_name(),
                                                                  admin::create_next_year(run, every).ccode)};
-        for (const CarriedSerialSold& sold : sold_next)
-            sell_carried_serial(fresh, sold);
-        stock::correct_marked_stock(Year{fresh, YearSettings::read(fresh), Side::A});
         expect_carried_alike(next, fresh);
     }
 }
@@ -3040,6 +2979,37 @@ TEST(RareTransits, SerialsOfACarriedLineThatNowBringsNothingAreOutOfStock) {
 
     EXPECT_EQ(years.opening_line(), "0.000 -1.000");
     EXPECT_EQ(years.marks(), (std::vector<QString>{"SN1 N", "SN2 N", "SN3 N"}));
+}
+
+/// Yew's Y1 carried at 3 with SN1, SN2 and SN3 in stock; the new year sells SN1 on 03/04, and the year before
+/// then sells all 3 packs of Y1 on 20/03. Carried again, Y1 carries nothing and holds 0 − 1 = −1, and the
+/// books are marked; the next opening's correction leaves SN1's draw of 1 on Y1, as a line that chose a
+/// serial takes that serial's pack, so Y1 still holds −1, yew −1 on both sides, and every batch and item
+/// holds what its lines and draws give. Before, the correction put Y1 at 0 beside SN1's draw of 1 (and yew at
+/// 0).
+TEST(RareTransits, ASerialSoldOnACarriedLineThatNowBringsNothingStaysTakenFromItThroughTheCorrection) {
+    CarriedSerials years;
+    years.carry();
+    years.sell_now("SN1", "2026-04-03");
+    years.books.sale(years.parties.party, "2026-03-20")
+        .branch(1)
+        .line(years.yew, 3, 30)
+        .from(years.y1)
+        .save();
+    years.carry_again();
+    ASSERT_EQ(years.opening_line(), "0.000 -1.000");
+    ASSERT_EQ(years.next->value<int>("SELECT correct_stock FROM schema_version"), 1);
+
+    stock::correct_marked_stock(Year{*years.next, YearSettings::read(*years.next), Side::A});
+    EXPECT_EQ(years.opening_line(), "0.000 -1.000");
+    EXPECT_EQ(years.next->all<QString>(
+                  "SELECT CONCAT_WS(' ', rec_type, p_rec_no, ROUND(quantity, 3)) FROM c_order3"),
+              std::vector<QString>{QString("S %1 1.000").arg(years.opening)});
+    EXPECT_EQ(years.next->value<QString>("SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) "
+                                         "FROM product1 WHERE l_y_code = ?",
+                                         {years.yew}),
+              "-1.000 -1.000");
+    expect_none(samples::stock_faults(*years.next));
 }
 
 /// Yew's SN1 sold in the year before on 30/03, after the year was made; carried again, SN1 comes over sold
