@@ -5257,7 +5257,7 @@ TEST_F(Upgrade, BatchesInTransitHoldingTheSerialsSentOutOfThemAreMarkedForCorrec
 /// 0 marks; holding −1 (0 − 1) marks nothing, nor does Y1 holding 0 in transit (another step weighs it) or
 /// bringing 1.
 TEST_F(Upgrade, CarriedLinesBringingNothingBesideTheSerialsTakenFromThemAreMarkedForCorrection) {
-    const auto marked_after_step = [&] { return marks_for_stock_correction("serials_taken_from_carried"); };
+    const auto marked_after_step = [&] { return marks_for_stock_correction("serials_taken_from_emptied"); };
     const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
     const int y1 = db.insert("purch1", {{"pno", 0}, {"item_code", zinc}, {"batch", "Y1"}, {"mrp", 50}});
     const auto line = [&](const std::string& set) {

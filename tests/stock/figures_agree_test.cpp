@@ -1453,7 +1453,7 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     expect_steps_mark_nothing(db,
                               {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
                                "carried_lines_bringing_nothing", "serials_sent_out",
-                               "serials_taken_from_carried"},
+                               "serials_taken_from_emptied"},
                               CorrectionMark::stock);
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
