@@ -5251,6 +5251,33 @@ TEST_F(Upgrade, BatchesInTransitHoldingTheSerialsSentOutOfThemAreMarkedForCorrec
     EXPECT_EQ(marked_after_step(), 0) << "the purchase cancelled";
 }
 
+/// Books of an earlier version whose rebuild left a carried line that brings nothing at nothing beside the
+/// draw of a serial chosen on a new year's sale are corrected once at their next opening. Zinc's Y1, carried
+/// and emptied by the year before (quantity 0), its one serial chosen on a sale line drawing 1 on it: holding
+/// 0 marks; holding −1 (0 − 1) marks nothing, nor does Y1 holding 0 in transit (another step weighs it) or
+/// bringing 1.
+TEST_F(Upgrade, CarriedLinesBringingNothingBesideTheSerialsTakenFromThemAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("serials_taken_from_emptied"); };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int y1 = db.insert("purch1", {{"pno", 0}, {"item_code", zinc}, {"batch", "Y1"}, {"mrp", 50}});
+    const auto line = [&](const std::string& set) {
+        db.exec("UPDATE purch1 SET rec_type = 'O', quantity = 0, in_transit = '', " + set +
+                    " WHERE p_rec_no = ?",
+                {y1});
+    };
+    const int bought = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", y1}, {"stock", 'N'}});
+    db.insert("purch2", {{"ent_type", 'S'}, {"p_rec_no", bought}, {"serial_no", "*$7"}});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", 7}, {"p_rec_no", y1}, {"quantity", 1}});
+    line("stock = 0");
+    EXPECT_EQ(marked_after_step(), 1) << "the serial's pack still in its line";
+    line("stock = -1");
+    EXPECT_EQ(marked_after_step(), 0) << "the serial's pack out of its line";
+    line("stock = 0, in_transit = 'Y'");
+    EXPECT_EQ(marked_after_step(), 0) << "in transit";
+    line("stock = 0, quantity = 1");
+    EXPECT_EQ(marked_after_step(), 0) << "bringing 1";
+}
+
 /// Books kept by batch number in which a customer's return line without a batch of its own counts whole cases
 /// of its sale's case size (`qnt_unit` 'C', only another program writes one) hold its cases under the label
 /// of the sale's batch in packs: zinc's C1, 30 bought, counted 30 + 20 = 50 beside one case of 20 taken back,
