@@ -3259,5 +3259,52 @@ TEST_F(StockRebuild, ARedrawFromADayGivesBackWhatItsLinesTookOfABatchPutInTransi
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
 }
 
+// A serial chosen on a retail line takes what its draw names, one loose unit of its batch, as the triggers
+// take it and the stock statement counts it. Strip, box 10: A 10 bought on 01/04, 1 loose unit sold at the
+// counter on 05/04 under A's serial: A holds 10 - 1 / 10 = 9.9 packs and 100 - 1 = 99 units, and so does
+// strip, in its godown or put in transit by another program; with the unit brought back on 08/04 on a retail
+// line naming the sale and no batch of its own, A and strip hold 10 and 100 again. So after a regenerate, a
+// check, redraws from before the sale, between it and the return and after both, and strip corrected alone.
+TEST_F(StockRebuild, ASerialOnARetailLineTakesTheLooseUnitItsDrawNames) {
+    const int strip = books.item("Strip", {{"boxsize", 10}});
+    for (const bool in_transit : {false, true})
+        for (const bool brought_back : {false, true}) {
+            SCOPED_TRACE(std::string(in_transit ? "in transit" : "in its godown") +
+                         (brought_back ? ", brought back" : ""));
+            const int a = buy(strip, "2025-04-01", 10, 20, "A");
+            const int line = sale(strip, "2025-04-05", 1).retail().from(a).save().lines[0];
+            const int bought = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+            books.insert("purch2",
+                         {{"ent_type", 'S'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(line)}});
+            if (brought_back) {
+                books.sale_return(party, "2025-04-08")
+                    .retail()
+                    .line(strip, 1, 3)
+                    .set_line("sp_rec_no", line)
+                    .set_line("ccode", company.year().settings.inf.ccode)
+                    .set_line("p_rec_no", 0)
+                    .save();
+                db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+            }
+            const QString held = brought_back ? "10|100" : "9.9|99";
+            const auto outcome = [&] {
+                return QStringList{draws(line), left(a), of_item(strip, "stock_qnt, stock1_qnt")};
+            };
+            if (!brought_back) {
+                EXPECT_EQ(outcome(), (QStringList{"A|1", held, held})) << "as the triggers took it";
+            }
+            if (in_transit)
+                db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {a});
+            expect_every_rebuild_gives(strip, outcome, {"A|1", held, held},
+                                       {QDate(2025, 4, 2), QDate(2025, 4, 6), QDate(2025, 4, 10)});
+            regenerate({strip});
+            EXPECT_EQ(outcome(), (QStringList{"A|1", held, held})) << "strip corrected alone";
+            for (const char* table :
+                 {"return2", "return1", "c_order3", "c_order1", "c_order", "purch2", "purch1", "purchase"})
+                db.exec(std::string("DELETE FROM ") + table);
+            regenerate();
+        }
+}
+
 } // namespace
 } // namespace stock
