@@ -1339,5 +1339,40 @@ TEST(SerialsOutOfTransitRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, db));
 }
 
+/// A small year of a serial moved into a batch put in transit, figured by hand, on branch 1: rue, 10 to a
+/// box, R1 10 bought on 01/04; SN1 of R1 moved to the depot on 05/04; the depot's batch then put in transit
+/// by another program, and the books corrected as the next opening does: R1 10 - 1 = 9, the depot's batch 1
+/// in transit, rue 9 + 1 = 10, on both sides, and every road and the new year reach those figures.
+TEST(SerialsIntoTransitRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    const int rue = books.item("Rue", {{"under", maker}, {"boxsize", 10}});
+    const int r1 =
+        boxed_as(10)(
+            books.purchase(supplier, "2025-04-01").branch(1).line(rue, 10, 20).batch("R1", "122027", 50))
+            .save()
+            .lines[0];
+    const int move =
+        books.transfer(books.godown("DEPOT"), "2025-04-05").branch(1).line(rue, 1).from(r1).save().lines[0];
+    const int serial = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", r1}, {"stock", 'Y'}});
+    books.insert("purch2",
+                 {{"ent_type", 'T'}, {"p_rec_no", serial}, {"serial_no", QString("*$%1").arg(move)}});
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = (SELECT n_p_rec_no FROM gud_tran)");
+    stock::cor_stk(company.year(), {.lregen = true});
+
+    const std::vector<QString> hand{"Rue 9.000", "Rue 1.000"};
+    for (const char* batches : {"purch1", "bpurch1"})
+        EXPECT_EQ(batches_holding_stock(db, batches), hand) << batches;
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) FROM product1 "
+                          "WHERE item_code = ?",
+                          {rue}),
+        "10.000|10.000");
+    expect_none(road_faults(db, {rue}, {0, 4, 7, 9, 364}));
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, db));
+}
+
 } // namespace
 } // namespace goods_ledger
