@@ -1340,9 +1340,10 @@ TEST(SerialsOutOfTransitRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
 }
 
 /// A small year of a serial moved into a batch put in transit, figured by hand, on branch 1: rue, 10 to a
-/// box, R1 10 bought on 01/04; SN1 of R1 moved to the depot on 05/04; the depot's batch then put in transit
-/// by another program, and the books corrected as the next opening does: R1 10 - 1 = 9, the depot's batch 1
-/// in transit, rue 9 + 1 = 10, on both sides, and every road and the new year reach those figures.
+/// box, R1 10 bought on 01/04; SN1 of R1 moved to the depot on 05/04; SN2 of R1 sold at the counter on 06/04,
+/// one loose unit; the depot's batch then put in transit by another program, and the books corrected as the
+/// next opening does: R1 10 - 1 - 1 / 10 = 8.9, the depot's batch 1 in transit, rue 8.9 + 1 = 9.9, on both
+/// sides, and every road and the new year reach those figures.
 TEST(SerialsIntoTransitRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -1356,20 +1357,27 @@ TEST(SerialsIntoTransitRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
             .lines[0];
     const int move =
         books.transfer(books.godown("DEPOT"), "2025-04-05").branch(1).line(rue, 1).from(r1).save().lines[0];
-    const int serial = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", r1}, {"stock", 'Y'}});
-    books.insert("purch2",
-                 {{"ent_type", 'T'}, {"p_rec_no", serial}, {"serial_no", QString("*$%1").arg(move)}});
+    const auto serial_of_r1 = [&](char kind, int line) {
+        const int serial = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", r1}, {"stock", 'Y'}});
+        books.insert("purch2",
+                     {{"ent_type", kind}, {"p_rec_no", serial}, {"serial_no", QString("*$%1").arg(line)}});
+    };
+    serial_of_r1('T', move);
+    const int sold = boxed_as(10)(books.sale(party, "2025-04-06").branch(1).retail().line(rue, 1, 3).from(r1))
+                         .save()
+                         .lines[0];
+    serial_of_r1('S', sold);
     db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = (SELECT n_p_rec_no FROM gud_tran)");
     stock::cor_stk(company.year(), {.lregen = true});
 
-    const std::vector<QString> hand{"Rue 9.000", "Rue 1.000"};
+    const std::vector<QString> hand{"Rue 8.900", "Rue 1.000"};
     for (const char* batches : {"purch1", "bpurch1"})
         EXPECT_EQ(batches_holding_stock(db, batches), hand) << batches;
     EXPECT_EQ(
         db.value<QString>("SELECT CONCAT_WS('|', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) FROM product1 "
                           "WHERE item_code = ?",
                           {rue}),
-        "10.000|10.000");
+        "9.900|9.900");
     expect_none(road_faults(db, {rue}, {0, 4, 7, 9, 364}));
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, db));
 }
