@@ -1278,8 +1278,8 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
         back.drawn(sale, std::move(drawn));
 
     // Each batch as it stood before the first of those lines drew on it. A move into a batch that holds no
-    // stock gives back what the triggers took for it too, as it is drawn afresh on no batch, and takes out of
-    // the batch it made in transit what they brought there.
+    // stock gives back what its stored draws took too, as every line drawn afresh does, and takes out of the
+    // batch it made in transit what they brought there.
     for (const ReplayedLine& line : lines) {
         const auto drawn = std::ranges::equal_range(draws, LineKey{line.rec_type, line.rec_no}, {}, key_of);
         OpenBatch* arrival = serial_arrival_of(batches, line);
