@@ -3312,39 +3312,43 @@ TEST_F(StockRebuild, ASerialOnARetailLineTakesTheLooseUnitItsDrawNames) {
 // batch it made put in transit: under A's serial, A holds 10 - 1 = 9, the moved batch 1 and zinc 9 + 1 = 10;
 // with no serial, the move draws "-|1", A holds 10, the moved batch 0 and zinc 10; alike after a redraw from
 // a day of the books as the triggers left them, a regenerate, a check, redraws from before the move and after
-// it, and zinc corrected alone.
+// it, and zinc corrected alone, under methods 6, 0 and by batch number.
 TEST_F(StockRebuild, AGodownMoveIntoABatchInTransitBringsOnlyASerialsPackIntoIt) {
     const int annexe = books.godown("Annexe");
-    for (const bool with_serial : {true, false}) {
-        SCOPED_TRACE(with_serial ? "under a serial" : "no serial");
-        const int a = buy(zinc, "2025-04-01", 10, 20, "A");
-        const int move = books.transfer(annexe, "2025-04-05").line(zinc, 1).from(a).save().lines[0];
-        const int moved = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
-        if (with_serial) {
-            const int bought = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
-            books.insert("purch2",
-                         {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(move)}});
+    for (const int method : {6, 0, batch_wise_stock})
+        for (const bool with_serial : {true, false}) {
+            SCOPED_TRACE(std::to_string(method) + (with_serial ? " under a serial" : " no serial"));
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+            const int move = books.transfer(annexe, "2025-04-05").line(zinc, 1).from(a).save().lines[0];
+            const int moved = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+            if (with_serial) {
+                const int bought =
+                    books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+                books.insert(
+                    "purch2",
+                    {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(move)}});
+            }
+            db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+            const auto outcome = [&] {
+                return QStringList{draws(move, 'T'), left(a), left(moved), of_item(zinc)};
+            };
+            const QStringList wanted = with_serial ? QStringList{"A|1", "9|9", "1|1", "10|10"}
+                                                   : QStringList{"-|1", "10|10", "0|0", "10|10"};
+            {
+                db::Transaction transaction(db);
+                regenerate_items_in_place(company.year(), {zinc}, QDate(2025, 4, 2));
+                transaction.commit();
+                EXPECT_EQ(outcome(), wanted) << "after a redraw of the books as the triggers left them";
+            }
+            expect_every_rebuild_gives(zinc, outcome, wanted,
+                                       {QDate(2025, 4, 2), QDate(2025, 4, 2), QDate(2025, 4, 10)});
+            regenerate({zinc});
+            EXPECT_EQ(outcome(), wanted) << "zinc corrected alone";
+            for (const char* table : {"gud_tran", "c_order3", "purch2", "purch1", "purchase"})
+                db.exec(std::string("DELETE FROM ") + table);
+            regenerate();
         }
-        db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
-        const auto outcome = [&] {
-            return QStringList{draws(move, 'T'), left(a), left(moved), of_item(zinc)};
-        };
-        const QStringList wanted = with_serial ? QStringList{"A|1", "9|9", "1|1", "10|10"}
-                                               : QStringList{"-|1", "10|10", "0|0", "10|10"};
-        {
-            db::Transaction transaction(db);
-            regenerate_items_in_place(company.year(), {zinc}, QDate(2025, 4, 2));
-            transaction.commit();
-            EXPECT_EQ(outcome(), wanted) << "after a redraw of the books as the triggers left them";
-        }
-        expect_every_rebuild_gives(zinc, outcome, wanted,
-                                   {QDate(2025, 4, 2), QDate(2025, 4, 2), QDate(2025, 4, 10)});
-        regenerate({zinc});
-        EXPECT_EQ(outcome(), wanted) << "zinc corrected alone";
-        for (const char* table : {"gud_tran", "c_order3", "purch2", "purch1", "purchase"})
-            db.exec(std::string("DELETE FROM ") + table);
-        regenerate();
-    }
 }
 
 } // namespace
