@@ -5620,3 +5620,64 @@ TEST_F(Upgrade, PurchasesPaidByTheirSplitsBesideSplitsThatPayNothingAreNotMarked
         db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {split});
     }
 }
+
+/// The two steps that weigh a batch in transit beside the serials sold out of it count its draws in packs,
+/// loose units of a retail line by its box, and what customers brought back into it: the one marks a batch
+/// holding more, the other one holding less, than its line brought in and the goods brought back less its
+/// draws. Zinc's A of 10, box 1, or strip's A of 10, box 10, in transit, its serial sold on a line of 1 pack,
+/// or of 1 loose unit at the counter, drawing "A|1", with 1 brought back on a line of no batch naming the
+/// sale or none: beside the pack brought back A holding 10 - 1 + 1 = 10 marks on neither step and 11 marks on
+/// the first; beside the loose unit sold, 10 - 1 / 10 = 9.9 marks on neither and 10 on the first; beside the
+/// loose unit brought back, 10 marks on neither and 9.9 on the second.
+TEST_F(Upgrade, BatchesInTransitBesideSerialsSoldCountTheirDrawsInPacksAndWhatCameBack) {
+    struct Case {
+        const char* what;
+        const char* step;
+        bool retail;
+        bool brought_back;
+        const char* stock;
+        int marked;
+    };
+    const char* sent_out = "serials_sent_out";
+    const char* brought_back = "brought_back_into_batches_in";
+    const Case cases[] = {
+        {"a pack sold and brought back", sent_out, false, true, "10", 0},
+        {"a pack sold and brought back, one pack over", sent_out, false, true, "11", 1},
+        {"a loose unit sold", sent_out, true, false, "9.9", 0},
+        {"a loose unit sold, its pack still in", sent_out, true, false, "10", 1},
+        {"a loose unit sold and brought back", sent_out, true, true, "10", 0},
+        {"a loose unit sold and brought back", brought_back, true, true, "10", 0},
+        {"a loose unit sold and brought back, the unit not in", brought_back, true, true, "9.9", 1},
+        {"a loose unit sold", brought_back, true, false, "9.9", 0},
+    };
+    const int item = db.insert("product1", {{"item_name", "STRIP"}});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.what) + " under " + each.step);
+        const int box = each.retail ? 10 : 1;
+        const int bill = db.insert("purchase", {{"invno", "P1"}});
+        const int a = db.insert("purch1", {{"pno", bill}, {"item_code", item}, {"batch", "A"}, {"mrp", 50}});
+        const int order = db.insert("c_order", {{"sale_type", each.retail ? "R" : ""}});
+        const int sale = db.insert("c_order1", {{"order_no", order}, {"item_code", item}, {"boxsize", box}});
+        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sale}, {"p_rec_no", a}, {"quantity", 1}});
+        const int bought = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'N'}});
+        db.insert("purch2",
+                  {{"ent_type", 'S'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(sale)}});
+        if (each.brought_back) {
+            const int back = db.insert(
+                "return1", {{"salepur", 'S'}, {"retail", each.retail ? "Y" : ""}, {"date", "20250408"}});
+            db.insert("return2", {{"return_no", back},
+                                  {"item_code", item},
+                                  {"sp_rec_no", sale},
+                                  {"p_rec_no", 0},
+                                  {"boxsize", box},
+                                  {"quantity", 1}});
+        }
+        db.exec(std::string("UPDATE purch1 SET quantity = 10, boxsize = ?, in_transit = 'Y', stock = ") +
+                    each.stock + " WHERE p_rec_no = ?",
+                {box, a});
+        EXPECT_EQ(marks_for_stock_correction(each.step), each.marked);
+        for (const char* table :
+             {"return2", "return1", "purch2", "c_order3", "c_order1", "c_order", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}

@@ -1678,8 +1678,8 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
         expect_steps_mark_nothing(db,
                                   {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
                                    "side_b_copies_given_to_carried_lines_empty", "broken_goods_of_no_line",
-                                   "carried_lines_bringing_nothing", "godown_moves_of_serials",
-                                   "brought_back_into_batches_in"},
+                                   "carried_lines_bringing_nothing", "serials_sent_out",
+                                   "godown_moves_of_serials", "brought_back_into_batches_in"},
                                   CorrectionMark::stock);
     }
 }
