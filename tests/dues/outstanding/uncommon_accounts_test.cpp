@@ -4015,8 +4015,8 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 /// program, money against openings whose party's nature or group turns them, opening bills set against
 /// items on their own side, purchases paid apart from their splits against turned openings, voucher lines of
 /// no side set against items, or purchases set against such lines, against returns that reach no account or
-/// against notes and returns of no side or cancelled, mark neither year of the sample company, whose
-/// documents its windows made.
+/// against notes and returns of no side or cancelled, or against cancelled bills, mark neither year of the
+/// sample company, whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -4027,7 +4027,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
             {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group",
              "opening_bills_set_against_their_own_side", "purchases_paid_by_splits_against_turned_openings",
              "voucher_lines_of_no_side_set_against_items", "purchases_set_against_voucher_lines_of_no_side",
-             "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side"},
+             "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side",
+             "purchases_set_against_cancelled_bills"},
             CorrectionMark::balances);
     }
 }
