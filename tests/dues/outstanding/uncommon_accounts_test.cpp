@@ -7,6 +7,7 @@
 #include "db/upgrade.h"
 #include "dues/dueslist/dues.h"
 #include "dues/interest/interest.h"
+#include "dues/outstanding/advances.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "masters/accounts/head/opening.h"
@@ -5220,6 +5221,15 @@ TEST(RareAccounts, WhatIsSetAgainstACancelledItemTakesNothingFromItUntilItIsLive
         }
         EXPECT_EQ(paid(parties[3]), live ? 50_d : 0_d);
         EXPECT_EQ(paid(parties[4]), 0_d);
+        // The money's 50 is listed among the advances while the item stands cancelled.
+        std::map<int, Decimal> advances;
+        for (const AdvanceRow& row : unadjusted_advances(db))
+            advances[row.ledcode] += row.amount;
+        for (const Party& party : parties) {
+            if (party.settler == Settler::money) {
+                EXPECT_EQ(advances[party.code], live ? 0_d : 50_d) << party.name;
+            }
+        }
         expect_owing_on_both_sides(company, owing);
         EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty());
     };
