@@ -249,13 +249,15 @@ DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled) {
     const bool was_cancelled = before->status.trimmed() == "X";
     // It moves them itself, one split at a time, as the settling raised them, and so keeps the triggers out.
     const db::SessionFlag moved(db, "splits_moved");
+    // What other documents set against it is let go while it still reads live, so that a purchase is paid
+    // back what its split took as the note stood.
     if (cancelled && !was_cancelled)
         posting::reset_adj(db, key);
+    if (cancelled)
+        release_settlements(db, return_no);
     db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {cancelled ? "X" : "", return_no});
     if (!cancelled && was_cancelled)
         posting::restore_adj(db, key);
-    if (cancelled)
-        release_settlements(db, return_no);
     transaction.commit();
     return change_of(year, return_no, {before->ledcode, before->against}, false);
 }
