@@ -5121,8 +5121,9 @@ TEST(RareAccounts, APurchaseSetAgainstACancelledReturnIsPaidByItOnNoDay) {
 /// bill; Ella sells us 500 on 10/04, set for 50 against her bill of 08/04 while it was live, and the bill is
 /// then cancelled (the split goes with the cancel). Cancelled: 1,000 on 07/04 and 08/04; 500 from 10/04 for
 /// the money and the purchases, 900 for the notes and the journal; Dina's and Ella's purchases paid 0 (Dina's
-/// was paid 50 and the outstanding gave 550; the money's 450, the notes' 950). Live again: 1,100 on 08/04,
-/// 600 and 1,000 from 10/04; Dina's purchase paid 50, Ella's 0.
+/// was paid 50; the outstanding gave 550 for the money and Dina, 950 for the notes and the journal, as the
+/// 50 was taken from the cancelled item). The money's 50 is among the advances. Live again: 1,100 on 08/04,
+/// 600 and 1,000 from 10/04; Dina's purchase paid 50, Ella's 0, and no advance is left.
 TEST(RareAccounts, WhatIsSetAgainstACancelledItemTakesNothingFromItUntilItIsLiveAgain) {
     const AuditDays days("07/04,08/04,10/04,31/03");
     TestCompany company;
