@@ -230,8 +230,10 @@ public:
         lines_ = rows_by_number(db, "SELECT v_rec_no, ledcode, cr_dr, from_other FROM vouchar", "v_rec_no",
                                 wanted_few(lines, any_line), &StoredLine::v_rec_no);
         // Only a live bill or purchase of an account has an owner that the rule weighs.
-        sale_owners_ = owners(db, "c_order", "order_no", "bil_status", wanted(sales, any_sale));
-        purchase_owners_ = owners(db, "purchase", "pno", "inv_stat", wanted(purchases, any_purchase));
+        sale_owners_ =
+            owners(db, "c_order", "order_no", "bil_status", wanted(sales, any_sale), cancelled_sales_);
+        purchase_owners_ =
+            owners(db, "purchase", "pno", "inv_stat", wanted(purchases, any_purchase), cancelled_purchases_);
         // An opening bill stands on its own nature, or else on its party's opening nature, and one of neither
         // beside its party's bills (`opening_side_of`); one of an account no longer stored is still that
         // account's, and stands on no side.
@@ -340,16 +342,17 @@ public:
     }
 
     /// Whether a payment's, receipt's, voucher line's, credit note's or return's split is set against an
-    /// item that reaches no account: a return (`returns_off_the_books`), or a voucher line of neither side,
-    /// which posts nothing. The books take the item on no day, while the ledger holds the money or the note,
-    /// so what another program set so stands on account, as against a bill dated after the day. It takes
-    /// from a return once the return reaches the account. A debit note keeps no advance, and stays open by
-    /// what it set there (`posting::against_an_item_off_the_books`), nor does a return that reaches no
-    /// account itself, which the books hold nothing of.
+    /// item that reaches no account: a return (`returns_off_the_books`), a voucher line of neither side,
+    /// which posts nothing, or a cancelled bill, purchase, note or return, which posts nothing either. The
+    /// books take the item on no day, while the ledger holds the money or the note, so what another program
+    /// set so stands on account, as against a bill dated after the day. It takes from a return once the
+    /// return reaches the account, and from a cancelled item once it is live again. A debit note keeps no
+    /// advance, and stays open by what it set there (`posting::against_an_item_off_the_books`), nor does a
+    /// return that reaches no account itself, which the books hold nothing of.
     bool on_an_item_off_the_books(const BareSplit& split) const {
         const Settler settler = settler_of(split.vrec_type);
         const char item = upper(split.sorc_type);
-        if ((item != 'R' && item != 'V') || settler == Settler::other)
+        if ((item != 'R' && item != 'V' && item != 'S' && item != 'P') || settler == Settler::other)
             return false;
         if (settler == Settler::note) {
             const StoredNote* note = found(notes_, split.v_rec_no);
@@ -362,26 +365,34 @@ public:
             const StoredLine* line = found(lines_, split.sorc_rec);
             return line && upper(line->cr_dr) != 'C' && upper(line->cr_dr) != 'D';
         }
+        if (item == 'S' || item == 'P')
+            return std::ranges::binary_search(item == 'S' ? cancelled_sales_ : cancelled_purchases_,
+                                              split.sorc_rec);
         const StoredNote* back = found(notes_, split.sorc_rec);
-        return back && back->off_books;
+        return back && (back->off_books || upper(back->status) == 'X');
     }
 
 private:
-    /// The accounts of the live bills or purchases of an account among `numbers`, or of all. All of them
-    /// come from the index of their accounts, without reading the rows, and the few cancelled ones are then
-    /// left out.
+    /// The accounts of the live bills or purchases of an account among `numbers`, or of all, and in
+    /// `cancelled` the numbers of the cancelled ones, in order. All of them come from the index of their
+    /// accounts, without reading the rows, and the few cancelled ones are then left out.
     static Numbered<Owner> owners(db::Connection& db, const std::string& table, const std::string& key,
-                                  const std::string& status, const std::set<int>* numbers) {
+                                  const std::string& status, const std::set<int>* numbers,
+                                  std::vector<int>& cancelled) {
         const std::string select =
             "SELECT " + key + " AS number, ledcode FROM " + table + " WHERE ledcode > 0";
-        if (numbers)
+        if (numbers) {
+            if (!numbers->empty())
+                cancelled = db.all<int>("SELECT " + key + " FROM " + table + " WHERE " + status +
+                                            " = 'X' AND " + key + " IN (?) ORDER BY 1",
+                                        {db::list(std::vector<int>(numbers->begin(), numbers->end()))});
             return rows_by_number(db, select + " AND NOT " + status + " <=> 'X'", key.c_str(), numbers,
                                   &Owner::number);
+        }
         Numbered<Owner> found{.number = &Owner::number, .rows = {}};
         db.each<Owner>(
             select, {}, [&](const Owner& owner) { found.rows.push_back(owner); }, db::Transfer::Text);
-        std::vector<int> cancelled =
-            db.all<int>("SELECT " + key + " FROM " + table + " WHERE " + status + " = 'X'");
+        cancelled = db.all<int>("SELECT " + key + " FROM " + table + " WHERE " + status + " = 'X'");
         std::ranges::sort(cancelled);
         std::erase_if(found.rows, [&](const Owner& owner) {
             return std::ranges::binary_search(cancelled, owner.number);
@@ -449,6 +460,8 @@ private:
     }
 
     Numbered<Owner> sale_owners_, purchase_owners_;
+    /// The cancelled bills and purchases among those read, in order.
+    std::vector<int> cancelled_sales_, cancelled_purchases_;
     Numbered<OpeningSide> opening_bills_, opening_balances_;
 };
 

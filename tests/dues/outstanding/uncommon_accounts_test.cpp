@@ -8,6 +8,7 @@
 #include "db/upgrade.h"
 #include "dues/dueslist/dues.h"
 #include "dues/interest/interest.h"
+#include "dues/outstanding/advances.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
 #include "masters/accounts/head/opening.h"
@@ -4016,8 +4017,8 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 /// program, money against openings whose party's nature or group turns them, opening bills set against
 /// items on their own side, purchases paid apart from their splits against turned openings, voucher lines of
 /// no side set against items, or purchases set against such lines, against returns that reach no account or
-/// against notes and returns of no side or cancelled, mark neither year of the sample company, whose
-/// documents its windows made.
+/// against notes and returns of no side or cancelled, or against cancelled bills, mark neither year of the
+/// sample company, whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -4029,7 +4030,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
              "opening_bills_set_against_their_own_side", "purchases_paid_by_splits_against_turned_openings",
              "voucher_lines_of_no_side_set_against_items", "purchases_set_against_voucher_lines_of_no_side",
              "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side",
-             "opening_bills_and_purchases_set_against_other_parties_items"},
+             "opening_bills_and_purchases_set_against_other_parties_items",
+             "purchases_set_against_cancelled_bills"},
             CorrectionMark::balances);
     }
 }
@@ -5420,6 +5422,143 @@ TEST(RareAccounts, ASalesmansOpeningBillsSetAgainstHisCustomersItemsCountInHisBi
         SCOPED_TRACE(name);
         expect_salesmans_bills(company.year(), ravi, party, on, owed);
     }
+}
+
+/// Money, notes, voucher lines and purchases that another program set against a cancelled bill, purchase or
+/// note, which posts nothing, take nothing from it: money, a credit note and a line keep it as their advance,
+/// a debit note stands open by it and a purchase is paid nothing by it; once the item is live again by its
+/// mark, it takes what they set. Each party is billed 1,000 on 05/04 (a supplier sells us 1,000) and has an
+/// item of 100 of 08/04, cancelled by its mark: Asha and Veda a bill or purchase, Bina our debit note, Wira
+/// our credit note. Asha, Bina, Veda and Wira pay or are paid 500 on 10/04, 450 against the first bill or
+/// purchase and 50 on account, which another program then sets against the cancelled item; Cara has our
+/// credit note of 100, Xena our debit note of 100 and Gita a journal crediting her 100, each of 10/04, set
+/// for 50 against a cancelled bill or purchase; Dina sells us 500 on 10/04, set for 50 against her cancelled
+/// bill; Ella sells us 500 on 10/04, set for 50 against her bill of 08/04 while it was live, and the bill is
+/// then cancelled (the split goes with the cancel). Cancelled: 1,000 on 07/04 and 08/04; 500 from 10/04 for
+/// the money and the purchases, 900 for the notes and the journal; Dina's and Ella's purchases paid 0 (Dina's
+/// was paid 50; the outstanding gave 550 for the money and Dina, 950 for the notes and the journal, as the
+/// 50 was taken from the cancelled item). The money's 50 is among the advances. Live again: 1,100 on 08/04,
+/// 600 and 1,000 from 10/04; Dina's purchase paid 50, Ella's 0, and no advance is left.
+TEST(RareAccounts, WhatIsSetAgainstACancelledItemTakesNothingFromItUntilItIsLiveAgain) {
+    const AuditDays days("07/04,08/04,10/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int rebate = books.expense("Rebate");
+    enum class Settler { money, note, line, purchase, purchase_before };
+    struct Party {
+        const char* name;
+        bool supplier;
+        Settler settler;
+        bool note_item;
+        Decimal left; ///< of the 1,000 once the settler stands, 500 or 900
+        int code = 0;
+        samples::Saved item, settler_saved;
+    };
+    std::vector<Party> parties{{"Asha", false, Settler::money, false, 500_d},
+                               {"Bina", false, Settler::money, true, 500_d},
+                               {"Cara", false, Settler::note, false, 900_d},
+                               {"Dina", false, Settler::purchase, false, 500_d},
+                               {"Ella", false, Settler::purchase_before, false, 500_d},
+                               {"Gita", false, Settler::line, false, 900_d},
+                               {"Veda", true, Settler::money, false, 500_d},
+                               {"Wira", true, Settler::money, true, 500_d},
+                               {"Xena", true, Settler::note, false, 900_d}};
+    for (Party& party : parties) {
+        party.code = party.supplier ? books.supplier(party.name, {{"balmthd", "B"}})
+                                    : books.customer(party.name, {{"balmthd", "B"}});
+        const samples::Saved billed =
+            party.supplier ? books.purchase(party.code, "2025-04-05").line("Zinc", 10, 100).save()
+                           : books.sale(party.code, "2025-04-05").line("Zinc", 10, 100).save();
+        party.item = party.note_item
+                         ? (party.supplier ? books.credit_note_to(party.code, "2025-04-08", rebate)
+                                           : books.debit_note_to(party.code, "2025-04-08", rebate))
+                               .line("Zinc", 1, 100)
+                               .save()
+                     : party.supplier ? books.purchase(party.code, "2025-04-08").line("Zinc", 1, 100).save()
+                                      : books.sale(party.code, "2025-04-08").line("Zinc", 1, 100).save();
+        char kind = 'D';
+        switch (party.settler) {
+        case Settler::money:
+            party.settler_saved =
+                party.supplier ? books.payment(party.code, "2025-04-10", 500).settles(billed, 450).save()
+                               : books.receipt(party.code, "2025-04-10", 500).settles(billed, 450).save();
+            break;
+        case Settler::note:
+            kind = 'R';
+            party.settler_saved = (party.supplier ? books.debit_note_to(party.code, "2025-04-10", rebate)
+                                                  : books.credit_note_to(party.code, "2025-04-10", rebate))
+                                      .line("Zinc", 1, 100)
+                                      .save();
+            break;
+        case Settler::line:
+            kind = 'V';
+            books.voucher("2025-04-10").debit(rebate, 100).credit(party.code, 100).save();
+            party.settler_saved.key =
+                db.value<int>("SELECT MAX(v_rec_no) FROM vouchar WHERE ledcode = ?", {party.code});
+            break;
+        case Settler::purchase:
+        case Settler::purchase_before:
+            kind = 'P';
+            party.settler_saved = books.purchase(party.code, "2025-04-10").line("Zinc", 5, 100).save();
+            break;
+        }
+        if (party.settler != Settler::purchase_before)
+            books.cancel_by_its_mark(party.item);
+        // Another program sets 50 of the settler against the item: of money, what stood on account.
+        db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ? AND sorc_type = 'A'",
+                {std::string(1, kind), party.settler_saved.key});
+        db.insert("rct_det", {{"vrec_type", kind},
+                              {"v_rec_no", party.settler_saved.key},
+                              {"sorc_type", party.note_item  ? 'R'
+                                            : party.supplier ? 'P'
+                                                             : 'S'},
+                              {"sorc_rec", party.item.key},
+                              {"amount", 50}});
+    }
+    stock::cor_bal(company.year());
+    books.cancel_by_its_mark(parties[4].item);
+    const auto paid = [&](const Party& party) {
+        return db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {party.settler_saved.key});
+    };
+    const auto expect = [&](const char* stage, bool live) {
+        SCOPED_TRACE(stage);
+        std::vector<Owing> owing;
+        for (const Party& party : parties) {
+            const Decimal item = live ? 100_d : 0_d;
+            owing.push_back({party.name,
+                             party.code,
+                             party.supplier,
+                             {{"2025-04-07", 1000_d},
+                              {"2025-04-08", 1000_d + item},
+                              {"2025-04-10", party.left + item},
+                              {"2026-03-31", party.left + item}}});
+        }
+        EXPECT_EQ(paid(parties[3]), live ? 50_d : 0_d);
+        EXPECT_EQ(paid(parties[4]), 0_d);
+        // The money's 50 is listed among the advances while the item stands cancelled.
+        std::map<int, Decimal> advances;
+        for (const AdvanceRow& row : unadjusted_advances(db))
+            advances[row.ledcode] += row.amount;
+        for (const Party& party : parties) {
+            if (party.settler == Settler::money) {
+                EXPECT_EQ(advances[party.code], live ? 0_d : 50_d) << party.name;
+            }
+        }
+        expect_owing_on_both_sides(company, owing);
+        EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty());
+    };
+    expect("cancelled", false);
+    for (const Party& party : parties)
+        if (party.note_item)
+            db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {party.item.key});
+        else if (party.supplier)
+            db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {party.item.key});
+        else
+            db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {party.item.key});
+    expect("live again", true);
+    one_balance::expect_the_carry_agrees(company);
 }
 
 } // namespace

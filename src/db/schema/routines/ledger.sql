@@ -523,15 +523,28 @@ CREATE FUNCTION opening_split_on_items_side(settler INT, item_kind CHAR(1), item
 -- neither side, which posts nothing (`line_of_no_side`), nor one against a note or return that stands on
 -- neither side of its party's account (goods taken back on their bill, which the bill is posted less, or any
 -- other that posts nothing on him), that is cancelled or that reaches no account (`return_off_the_books`):
--- only a live one in his debit pays a purchase (`return_pays_purchases`).
+-- only a live one in his debit pays a purchase (`return_pays_purchases`). Nor does one against a cancelled
+-- bill (`cancelled_bill`), which posts nothing, but while the bill's own cancel lets the purchase go.
 CREATE FUNCTION purchase_split_on_items_side(item_kind CHAR(1), item INT) RETURNS BOOL READS SQL DATA
     RETURN item_kind = 'P' OR COALESCE(item_kind IN ('O', 'L', 'V') AND item_side(item_kind, item) <=> 'C',
                                        FALSE)
+           OR item_kind = 'S' AND NOT item <=> @bill_cancelled AND cancelled_bill(item)
            OR item_kind = 'R' AND (NOT item_side(item_kind, item) <=> 'D'
                                    OR EXISTS (SELECT 1 FROM return1 cancelled_note
                                               WHERE cancelled_note.return_no = item AND cancelled_note.status = 'X'))
            OR item_kind = 'V' AND line_of_no_side(item)
            OR item_kind = 'R' AND return_off_the_books(item)//
+
+-- Whether a stored bill is cancelled (`posting::against_a_cancelled_bill`).
+CREATE FUNCTION cancelled_bill(bill INT) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM c_order cancelled WHERE cancelled.order_no = bill AND cancelled.bil_status = 'X')//
+
+-- What the live purchases set against an item: what they take from it, and are paid by it, while it is one
+-- that pays them (`purchase_split_on_items_side`).
+CREATE FUNCTION set_by_live_purchases(kind CHAR(1), item INT) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN (SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s
+            WHERE s.vrec_type = 'P' AND s.sorc_type = kind AND s.sorc_rec = item
+              AND NOT EXISTS (SELECT 1 FROM purchase c WHERE c.pno = s.v_rec_no AND c.inv_stat = 'X'))//
 
 -- Whether a return of goods posts nothing (`posting::returns_off_the_books`): one back from a customer or sent
 -- back to a supplier without a credit note that reaches the accounts (`return_side`), or credited without the

@@ -214,12 +214,7 @@ BEGIN
                     SET NEW.adj_amt = NEW.adj_amt + IF(NEW.credit_nt = 1, splits_of('R', OLD.return_no), 0)
                                       + IF(return_pays_purchases(NEW.salepur, NEW.credit_nt, NEW.eff_ac,
                                                                  NEW.with_bill, NEW.cn_date),
-                                           (SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s
-                                            WHERE s.vrec_type = 'P' AND s.sorc_type = 'R'
-                                              AND s.sorc_rec = OLD.return_no
-                                              AND NOT EXISTS (SELECT 1 FROM purchase c
-                                                              WHERE c.pno = s.v_rec_no AND c.inv_stat = 'X')),
-                                           0);
+                                           set_by_live_purchases('R', OLD.return_no), 0);
                 END IF;
             END IF;
         END IF;
