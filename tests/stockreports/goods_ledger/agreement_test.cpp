@@ -2819,25 +2819,21 @@ struct CarriedSerials {
     void carry_again() { admin::carry_again(run, {.items = true, .heads = true, .stock = true}); }
 
     /// A bill of one pack of `batch` that takes the serial `serial`, as the sale window marks it.
-    static samples::Saved sell(db::Connection& on, samples::Books& with, int customer, samples::Day date,
-                               int item, int batch, int serial) {
+    static samples::Saved sell(samples::Books& with, int customer, samples::Day date, int item, int batch,
+                               int serial) {
         const samples::Saved sold = with.sale(customer, date).branch(1).line(item, 1, 30).from(batch).save();
-        on.update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
-        with.insert("purch2", {{"ent_type", 'S'},
-                               {"p_rec_no", serial},
-                               {"serial_no", QString("*$%1").arg(sold.lines[0])},
-                               {"stock", 'N'}});
+        with.take_serial(serial, 'S', sold.lines[0]);
         return sold;
     }
     /// The year before sells its serial `number` of Y1 on `date`.
     samples::Saved sell_before(const char* number, samples::Day date) {
-        return sell(db, books, parties.party, date, yew, y1, serials[number]);
+        return sell(books, parties.party, date, yew, y1, serials[number]);
     }
     /// The new year sells the serial `number` of Y1's opening line on `date`.
     samples::Saved sell_now(const char* number, samples::Day date) {
-        return sell(*next, *now,
-                    next->value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'"), date,
-                    next->value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {yew}), opening,
+        return sell(*now, next->value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'"),
+                    date, next->value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {yew}),
+                    opening,
                     next->value<int>("SELECT pp_rec_no FROM purch2 WHERE serial_no = ? AND ent_type = 'P'",
                                      {number}));
     }
