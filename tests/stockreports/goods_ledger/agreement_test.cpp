@@ -3008,6 +3008,52 @@ TEST(RareTransits, ASerialSoldOnACarriedLineThatNowBringsNothingStaysTakenFromIt
     expect_none(samples::stock_faults(*years.next));
 }
 
+/// As above, and the new year's customer brings SN1's pack back on 10/04 on a return that keeps no batch of
+/// its own: what comes back of the sale's draw on Y1 comes back into Y1, which after the next opening's
+/// correction holds 0 − 1 + 1 = 0, yew 0 on both sides, and every batch and item holds what its lines and
+/// draws give.
+TEST(RareTransits, GoodsBroughtBackOfASerialSoldOnACarriedLineThatNowBringsNothingComeBackIntoIt) {
+    CarriedSerials years;
+    years.carry();
+    const int sold = years.sell_now("SN1", "2026-04-03").lines[0];
+    samples::Entry back =
+        years.now
+            ->sale_return(
+                years.next->value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'"),
+                "2026-04-10")
+            .branch(1)
+            .line(years.next->value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {years.yew}), 1,
+                  30);
+    of_sold_line(back, sold).save();
+    // Another program writes no batch for the goods brought back.
+    years.next->exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    years.books.sale(years.parties.party, "2026-03-20")
+        .branch(1)
+        .line(years.yew, 3, 30)
+        .from(years.y1)
+        .save();
+    years.carry_again();
+    years.next->exec("UPDATE schema_version SET correct_stock = 1");
+
+    stock::correct_marked_stock(Year{*years.next, YearSettings::read(*years.next), Side::A});
+    EXPECT_EQ(years.opening_line(), "0.000 0.000");
+    EXPECT_EQ(years.next->value<QString>("SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) "
+                                         "FROM product1 WHERE l_y_code = ?",
+                                         {years.yew}),
+              "0.000 0.000");
+    expect_none(samples::stock_faults(*years.next, {.unbatched_returns = true}));
+    // The stock statement closes Y1 at the same 0 − 1 + 1.
+    const Year now{*years.next, YearSettings::read(*years.next), Side::A};
+    bool stated = false;
+    for (const stock::BatchRow& batch : stock::batch_stock(
+             now, {.period = now.settings.period(), .companies = stock::all_companies(*years.next)}))
+        if (batch.p_rec_no == years.opening) {
+            stated = true;
+            EXPECT_EQ(std::tie(batch.sl_qnt, batch.s_ret_qnt, batch.cl_qnt), std::tuple(1, 1, 0));
+        }
+    EXPECT_TRUE(stated);
+}
+
 /// Yew's SN1 sold in the year before on 30/03, after the year was made; carried again, SN1 comes over sold
 /// and SN2 and SN3 in stock. A regenerate of the new year, where no line chose SN1, leaves it sold, and so it
 /// does where the carry made the year with SN1 sold (05/04): SN1 N, SN2 Y, SN3 Y. Before, the regenerate put
