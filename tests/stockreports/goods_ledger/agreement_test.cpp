@@ -2829,6 +2829,10 @@ struct CarriedSerials {
     samples::Saved sell_before(const char* number, samples::Day date) {
         return sell(books, parties.party, date, yew, y1, serials[number]);
     }
+    /// The year before sells all 3 packs of Y1 on `date`, choosing none of their serials.
+    void empty_y1_before(samples::Day date) {
+        books.sale(parties.party, date).branch(1).line(yew, 3, 30).from(y1).save();
+    }
     /// The new year sells the serial `number` of Y1's opening line on `date`.
     samples::Saved sell_now(const char* number, samples::Day date) {
         return sell(*now, next->value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'"),
@@ -2987,11 +2991,7 @@ TEST(RareTransits, ASerialSoldOnACarriedLineThatNowBringsNothingStaysTakenFromIt
     CarriedSerials years;
     years.carry();
     years.sell_now("SN1", "2026-04-03");
-    years.books.sale(years.parties.party, "2026-03-20")
-        .branch(1)
-        .line(years.yew, 3, 30)
-        .from(years.y1)
-        .save();
+    years.empty_y1_before("2026-03-20");
     years.carry_again();
     ASSERT_EQ(years.opening_line(), "0.000 -1.000");
     ASSERT_EQ(years.next->value<int>("SELECT correct_stock FROM schema_version"), 1);
@@ -3027,11 +3027,7 @@ TEST(RareTransits, GoodsBroughtBackOfASerialSoldOnACarriedLineThatNowBringsNothi
     of_sold_line(back, sold).save();
     // Another program writes no batch for the goods brought back.
     years.next->exec("DELETE FROM purch1 WHERE rec_type = 'G'");
-    years.books.sale(years.parties.party, "2026-03-20")
-        .branch(1)
-        .line(years.yew, 3, 30)
-        .from(years.y1)
-        .save();
+    years.empty_y1_before("2026-03-20");
     years.carry_again();
     years.next->exec("UPDATE schema_version SET correct_stock = 1");
 
