@@ -358,6 +358,14 @@ int Books::insert(const std::string& table, const Fields& columns) {
     return store_.db().insert(table, columns.columns());
 }
 
+void Books::take_serial(int serial, char kind, int line, const QString& note) {
+    store_.db().update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
+    QString marker = QString("*$%1").arg(line);
+    if (!note.isEmpty())
+        marker = marker.leftJustified(8) + note;
+    insert("purch2", {{"ent_type", kind}, {"p_rec_no", serial}, {"serial_no", marker}, {"stock", 'N'}});
+}
+
 int Books::item_code(const ItemRef& wanted) {
     if (wanted.name.isEmpty())
         return wanted.code;

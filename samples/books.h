@@ -62,6 +62,10 @@ public:
     int godown(const QString& name);
     /// Inserts a row into any table; returns its key, if the server gave it one.
     int insert(const std::string& table, const Fields& columns);
+    /// Marks the serial whose row as bought is `serial` taken by the outgoing line `line`, as the sale window
+    /// (`kind` 'S') or the purchase return window ('R') marks it: out of stock, beside a marker naming the
+    /// line, which may carry `note` after its eighth character.
+    void take_serial(int serial, char kind, int line, const QString& note = {});
 
     /// The code of an item; one that is named for the first time is made.
     int item_code(const ItemRef& item);

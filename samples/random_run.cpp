@@ -1035,11 +1035,7 @@ std::optional<std::string> RandomRun::work_serial_goods() {
                                .line(chosen.item_code, 1, 30)
                                .from(batch)
                                .save();
-        db_.update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
-        books_.insert("purch2", {{"ent_type", 'S'},
-                                 {"p_rec_no", serial},
-                                 {"serial_no", QString("*$%1").arg(sold.lines.at(0))},
-                                 {"stock", 'N'}});
+        books_.take_serial(serial, 'S', sold.lines.at(0));
         return "sold serial " + std::to_string(serial) + " of batch " + std::to_string(batch) + " on bill " +
                std::to_string(sold.key);
     }
@@ -3350,20 +3346,14 @@ void RandomRun::keep_serials(const Saved& saved) {
     if (in_stock.empty())
         return;
     const int serial = dice_.one_of(in_stock);
-    db_.update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
     if (saved.kind == Kind::Sale && dice_.chance(30)) {
+        db_.update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
         books_.insert("oth_info",
                       {{"ent_type", "SLSR"}, {"src_type", 'S'}, {"src_rec_no", line}, {"data_code", serial}});
         return;
     }
     // A marker may carry text after its eighth character.
-    QString marker = QString("*$%1").arg(line);
-    if (dice_.chance(50))
-        marker = marker.leftJustified(8) + "blue";
-    books_.insert("purch2", {{"ent_type", saved.kind == Kind::Sale ? 'S' : 'R'},
-                             {"p_rec_no", serial},
-                             {"serial_no", marker},
-                             {"stock", 'N'}});
+    books_.take_serial(serial, saved.kind == Kind::Sale ? 'S' : 'R', line, dice_.chance(50) ? "blue" : "");
 }
 
 Entry RandomRun::composed(const Kept& document) {

@@ -1162,8 +1162,8 @@ void GoodsComingBack::bring_back(std::size_t line) {
     is_back_[line] = true;
     std::vector<BroughtBack> shares;
     share_out(lines_[line], draws_.at(lines_[line].sp_rec_no), shares);
-    // A sale's draw on a batch in transit is a serial's, and what comes back of it comes back into that
-    // batch, as the stock statement counts it.
+    // A sale's draw on a batch in transit, or on one here that brings nothing, is a serial's, and what comes
+    // back of it comes back into that batch, as the stock statement counts it.
     for (const BroughtBack& share : shares)
         if (OpenBatch* batch = batches_.find_for_serial(share.p_rec_no)) {
             const Decimal packs = batch->stock, units = batch->stock1;

@@ -28,7 +28,7 @@ public:
     /// Null for a batch that a serial chosen on a line cannot take its pack of: the line takes the pack of an
     /// open batch, of one in transit, and of a batch here that brings nothing (a carried line the year before
     /// has emptied), which lines cannot draw on otherwise, whatever the batch holds; a customer's goods
-    /// brought back of a sale's draw on a batch in transit come back into it.
+    /// brought back of a sale's draw on such a batch come back into it.
     OpenBatch* find_for_serial(int p_rec_no) const;
     /// The item of a batch that `find` gave.
     static int item_of(const OpenBatch& batch) { return static_cast<const StoredBatch&>(batch).item_code; }

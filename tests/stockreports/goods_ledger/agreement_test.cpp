@@ -2819,25 +2819,25 @@ struct CarriedSerials {
     void carry_again() { admin::carry_again(run, {.items = true, .heads = true, .stock = true}); }
 
     /// A bill of one pack of `batch` that takes the serial `serial`, as the sale window marks it.
-    static samples::Saved sell(db::Connection& on, samples::Books& with, int customer, samples::Day date,
-                               int item, int batch, int serial) {
+    static samples::Saved sell(samples::Books& with, int customer, samples::Day date, int item, int batch,
+                               int serial) {
         const samples::Saved sold = with.sale(customer, date).branch(1).line(item, 1, 30).from(batch).save();
-        on.update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
-        with.insert("purch2", {{"ent_type", 'S'},
-                               {"p_rec_no", serial},
-                               {"serial_no", QString("*$%1").arg(sold.lines[0])},
-                               {"stock", 'N'}});
+        with.take_serial(serial, 'S', sold.lines[0]);
         return sold;
     }
     /// The year before sells its serial `number` of Y1 on `date`.
     samples::Saved sell_before(const char* number, samples::Day date) {
-        return sell(db, books, parties.party, date, yew, y1, serials[number]);
+        return sell(books, parties.party, date, yew, y1, serials[number]);
+    }
+    /// The year before sells all 3 packs of Y1 on `date`, choosing none of their serials.
+    void empty_y1_before(samples::Day date) {
+        books.sale(parties.party, date).branch(1).line(yew, 3, 30).from(y1).save();
     }
     /// The new year sells the serial `number` of Y1's opening line on `date`.
     samples::Saved sell_now(const char* number, samples::Day date) {
-        return sell(*next, *now,
-                    next->value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'"), date,
-                    next->value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {yew}), opening,
+        return sell(*now, next->value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'"),
+                    date, next->value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {yew}),
+                    opening,
                     next->value<int>("SELECT pp_rec_no FROM purch2 WHERE serial_no = ? AND ent_type = 'P'",
                                      {number}));
     }
@@ -2991,11 +2991,7 @@ TEST(RareTransits, ASerialSoldOnACarriedLineThatNowBringsNothingStaysTakenFromIt
     CarriedSerials years;
     years.carry();
     years.sell_now("SN1", "2026-04-03");
-    years.books.sale(years.parties.party, "2026-03-20")
-        .branch(1)
-        .line(years.yew, 3, 30)
-        .from(years.y1)
-        .save();
+    years.empty_y1_before("2026-03-20");
     years.carry_again();
     ASSERT_EQ(years.opening_line(), "0.000 -1.000");
     ASSERT_EQ(years.next->value<int>("SELECT correct_stock FROM schema_version"), 1);
@@ -3010,6 +3006,48 @@ TEST(RareTransits, ASerialSoldOnACarriedLineThatNowBringsNothingStaysTakenFromIt
                                          {years.yew}),
               "-1.000 -1.000");
     expect_none(samples::stock_faults(*years.next));
+}
+
+/// As above, and the new year's customer brings SN1's pack back on 10/04 on a return that keeps no batch of
+/// its own: what comes back of the sale's draw on Y1 comes back into Y1, which after the next opening's
+/// correction holds 0 − 1 + 1 = 0, yew 0 on both sides, and every batch and item holds what its lines and
+/// draws give.
+TEST(RareTransits, GoodsBroughtBackOfASerialSoldOnACarriedLineThatNowBringsNothingComeBackIntoIt) {
+    CarriedSerials years;
+    years.carry();
+    const int sold = years.sell_now("SN1", "2026-04-03").lines[0];
+    samples::Entry back =
+        years.now
+            ->sale_return(
+                years.next->value<int>("SELECT ledcode FROM led_dbf WHERE ledname = 'Asha Medicals'"),
+                "2026-04-10")
+            .branch(1)
+            .line(years.next->value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {years.yew}), 1,
+                  30);
+    of_sold_line(back, sold).save();
+    // Another program writes no batch for the goods brought back.
+    years.next->exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    years.empty_y1_before("2026-03-20");
+    years.carry_again();
+    years.next->exec("UPDATE schema_version SET correct_stock = 1");
+
+    stock::correct_marked_stock(Year{*years.next, YearSettings::read(*years.next), Side::A});
+    EXPECT_EQ(years.opening_line(), "0.000 0.000");
+    EXPECT_EQ(years.next->value<QString>("SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) "
+                                         "FROM product1 WHERE l_y_code = ?",
+                                         {years.yew}),
+              "0.000 0.000");
+    expect_none(samples::stock_faults(*years.next, {.unbatched_returns = true}));
+    // The stock statement closes Y1 at the same 0 − 1 + 1.
+    const Year now{*years.next, YearSettings::read(*years.next), Side::A};
+    bool stated = false;
+    for (const stock::BatchRow& batch : stock::batch_stock(
+             now, {.period = now.settings.period(), .companies = stock::all_companies(*years.next)}))
+        if (batch.p_rec_no == years.opening) {
+            stated = true;
+            EXPECT_EQ(std::tie(batch.sl_qnt, batch.s_ret_qnt, batch.cl_qnt), std::tuple(1, 1, 0));
+        }
+    EXPECT_TRUE(stated);
 }
 
 /// Yew's SN1 sold in the year before on 30/03, after the year was made; carried again, SN1 comes over sold

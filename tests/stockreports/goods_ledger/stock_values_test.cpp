@@ -366,5 +366,48 @@ TEST(RareGodownsStockValues, EveryReportValuesTheSameMovementsAlike) {
     expect_none(value_faults(company.db(), items.all(), {0, 1, 2, 3, 4, 5, 6, 364}, {0, 1, 2}));
 }
 
+/// Goods in transit are worth on side B what its copy of their line costs, in the statement and in the goods
+/// ledger alike: zinc, 10 bought at 100 with 5 loose units in boxes of 10 and 3 of them received short, in
+/// transit, its side B copy costing 90 a pack. On side B the statement holds 10 + 0.5 − 3 = 7.5 in transit
+/// worth 7.5 × 90 = 675 and nothing in hand; the ledger's row of the line is worth (10 + 0.5) × 90 = 945, the
+/// shortage's 3 × 90 = 270 more than the statement's column. Side A: 7.5 × 100 = 750, and 1,050.
+TEST_F(CostOnSideB, GoodsInTransitAreWorthWhatTheirSideBCopyCosts) {
+    const int batch = books.purchase(supplier, "2025-04-10")
+                          .line(zinc, 10, 100)
+                          .batch("B1", "122027", 50)
+                          .set_line("l_qnt", 5)
+                          .set_line("boxsize", 10)
+                          .set_line("short_qnt", "3")
+                          .set_line("in_transit", 'Y')
+                          .save()
+                          .lines[0];
+    company.db().exec("UPDATE purch1 SET flat_rate = '100.0000000' WHERE p_rec_no = ?", {batch});
+    company.db().exec("UPDATE bpurch1 SET flat_rate = '90.0000000' WHERE p_rec_no = ?", {batch});
+    for (const auto& [side, in_transit, on_the_line] : {std::tuple(Side::A, Decimal(750), Decimal(1'050)),
+                                                        std::tuple(Side::B, Decimal(675), Decimal(945))}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        request_side = side;
+        const Year year = company.year(side);
+        const stock::StatementOptions whole{.period = year.settings.period(),
+                                            .companies = stock::all_companies(company.db())};
+        bool found = false;
+        for (const stock::StatementRow& row : stock::item_statement(year, whole).items) {
+            if (row.item_code == zinc) {
+                found = true;
+                EXPECT_EQ(std::tie(row.trnsit_qnt, row.cl_qnt), std::tuple(7.5_d, 7.5_d));
+                EXPECT_EQ(row.trnsit_val, in_transit);
+                EXPECT_EQ(row.phys_val(), 0);
+            }
+        }
+        EXPECT_TRUE(found);
+        Decimal bought;
+        for (const Movement& row : shown({.code = zinc}))
+            if (row.tran_type == 1)
+                bought += row.amount;
+        EXPECT_EQ(bought, on_the_line);
+    }
+    expect_none(value_faults(company.db(), {zinc}, {0}));
+}
+
 } // namespace
 } // namespace goods_ledger
