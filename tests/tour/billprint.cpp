@@ -224,6 +224,72 @@ TEST_F(BillprintTour, PartyBills) {
     press("Esc");
 }
 
+/// A customer's bills when she sold us goods and was paid more for them than their value, on screen and in
+/// every output of her dues slip. Kiran is billed T/31 of 500 on 01/12, sells us goods of 300 on 03/12 for
+/// which we pay her 400 in cash, is billed T/32 of 200 on 05/12, is credited 50 for goods brought back on
+/// 06/12 (set against T/32) and pays 520 on 10/12. Her ledger: 500 + 400 - 300 + 200 - 50 - 520 = 230. First
+/// in, first out, the return and the receipt clear T/31 and 70 of the 100 she owes from 03/12, leaving 30 of
+/// it and T/32 whole: T/31 open 0 and unticked, T/32 open 200 and ticked. Her slip lists T/32 alone, at 200
+/// less the 50 set against it: 150, in words "ONE HUNDRED FIFTY".
+TEST_F(BillprintTour, PartyBillsBesideAPurchasePaidBeyondItsValue) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int kiran =
+        books.customer("KIRAN MEDICAL STORES", {{"city_code", city}, {"address1", "12, STATION ROAD"}});
+    books.sale(kiran, "2026-12-01").line("Vat Syrup", 5, 100).set("bill_no", "T/31").save();
+    books.purchase(kiran, "2026-12-03").line("Vat Syrup", 3, 100).cash(400).set("invno", "KM/7").save();
+    const auto later =
+        books.sale(kiran, "2026-12-05").line("Vat Syrup", 2, 100).set("bill_no", "T/32").save();
+    const auto back =
+        books.sale_return(kiran, "2026-12-06").line("Vat Syrup", "0.5", 100).set("cn_no", 931).save();
+    books.insert("rct_det", {{"vrec_type", "R"},
+                             {"v_rec_no", back.key},
+                             {"sorc_type", "S"},
+                             {"sorc_rec", later.key},
+                             {"amount", back.total}});
+    books.receipt(kiran, "2026-12-10", 520).save();
+    session.open_window("frmpartybills");
+    type("KIRAN MEDICAL STORES");
+    press("Enter Enter Enter");
+    shot("billprint-party-bills-paid-beyond-value");
+    EXPECT_THAT(lines_of("grdBills"), testing::ElementsAre("|T/31|01/12/26|01/12/26||500.00|0.00",
+                                                           "x|T/32|05/12/26|05/12/26||200.00|200.00"));
+    const QString folder = session.settings().rep_path();
+    const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+    const auto print = [&](const char* keys, int output, const QString& name) {
+        for (const QString& file : QDir(folder).entryList({"*.docx"}))
+            QFile::remove(QDir(folder).filePath(file));
+        // The saved document is then opened, which a screen without a word processor cannot do.
+        if (output == 3)
+            on_dialog([&] { press("Esc"); });
+        press(keys, [&] {
+            find<ui::ChoiceField>("cmbOutput").set_value(output);
+            find<ui::CheckField>("chkPreview").setChecked(true);
+            press("Alt+P");
+        });
+        if (output == 3) {
+            const QStringList made = QDir(folder).entryList({"*.docx"});
+            ASSERT_EQ(made.size(), 1);
+            QFile::remove(pictures.filePath(name + ".docx"));
+            EXPECT_TRUE(QFile::copy(QDir(folder).filePath(made.front()), pictures.filePath(name + ".docx")));
+            return;
+        }
+        shot(name);
+        save_previewed(name);
+        press("Esc");
+    };
+    print("Alt+D", 2, "billprint-dues-slip-paid-beyond-value-pages");
+    print("Alt+D", 3, "billprint-dues-slip-paid-beyond-value-word");
+    print("Alt+A", 2, "billprint-acknowledgement-paid-beyond-value-pages");
+    // On a dot-matrix printer, as the format may ask.
+    db.exec("INSERT INTO bil_form (for_name, fld_name, descr) SELECT DISTINCT for_name, 'DOS_WINDOW', 'D' "
+            "FROM bil_form WHERE for_name IN ('Dues Slip', 'Sale Acknowledgement')");
+    print("Alt+D", 1, "billprint-dues-slip-paid-beyond-value-text");
+    print("Alt+A", 1, "billprint-acknowledgement-paid-beyond-value-text");
+}
+
 TEST_F(BillprintTour, Form22) {
     const db::Transaction undone(session.db());
     // The customer's first bill of the year, made a vehicle's, with the numbers its purchase wrote.

@@ -3,6 +3,8 @@
 #include "framework/fields.h"
 #include "tour/fixture/tour.h"
 
+#include <optional>
+
 namespace {
 
 /// Previews the open receipt's money receipt as text and drawn, a picture of each as NAME-text and
@@ -18,6 +20,16 @@ void preview_money_receipt(Tour& tour, const QString& name) {
         tour.press("Esc");
     }
 }
+
+/// A stop that changes the company's settings for itself: they are undone after it and read again, so that
+/// the stops after it find the sample company as it stands.
+struct SettingsTour : Tour {
+    std::optional<db::Transaction> undone{std::in_place, session.db()};
+    ~SettingsTour() override {
+        undone.reset();
+        session.create_master();
+    }
+};
 
 } // namespace
 
@@ -148,7 +160,7 @@ TEST_F(Tour, ReceiptList) {
     preview_money_receipt(*this, "drafts-money-receipt");
 }
 
-TEST_F(Tour, NarrowMoneyReceipt) {
+TEST_F(SettingsTour, NarrowMoneyReceipt) {
     session.db().exec("UPDATE oth_setting SET rcptpos_askmr_chq_prn = 'YN'");
     session.create_master();
     open("DD_FROM_PARTY");
@@ -157,7 +169,7 @@ TEST_F(Tour, NarrowMoneyReceipt) {
     preview_money_receipt(*this, "drafts-narrow-receipt");
 }
 
-TEST_F(Tour, ReceiptListEveryFilter) {
+TEST_F(SettingsTour, ReceiptListEveryFilter) {
     session.db().exec("UPDATE oth_setting SET ask_rcptno_rcpt_ent = 'Y'");
     session.db().exec("UPDATE ac_dbf SET ask_branch = 'Y'");
     session.db().exec("INSERT INTO branch (br_name) VALUES ('CAMP'), ('KOTHRUD')");
@@ -188,7 +200,7 @@ TEST_F(Tour, DraftRegisters) {
     shot("drafts-outgoing-register");
 }
 
-TEST_F(Tour, ReceiptWithEveryRow) {
+TEST_F(SettingsTour, ReceiptWithEveryRow) {
     session.db().exec_script("UPDATE ac_dbf SET ask_branch = 'Y', areaincmdrft = 'Y';\n"
                              "UPDATE ask_field SET ask_salesman_in_vch = 'Y', maintain_bill_series = 'Y';\n"
                              "UPDATE oth_setting SET ask_rcptno_rcpt_ent = 'Y';\n"
