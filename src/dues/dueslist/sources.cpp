@@ -579,13 +579,6 @@ private:
         return (sale.rounded == 'Y' ? posting::rounded_bill(year_, amount) : amount) - kept.apart;
     }
 
-    QString bill_no(const SaleBill& sale) const {
-        if (!is_blank(sale.bill_no) || year_.side == Side::B)
-            return sale.bill_no;
-        return is_blank(sale.challan_no) ? "S.No." + QString::number(sale.s_no)
-                                         : "Challan " + sale.challan_no;
-    }
-
     void add_sales() {
         db::Values values;
         const std::string where = sales_where(values);
@@ -629,7 +622,8 @@ private:
                                     .due_date = due,
                                     .bill_date = sale.date,
                                     .bill_amt = amount,
-                                    .bill_no = bill_no(sale),
+                                    .bill_no = posting::sale_number(sale.bill_no, sale.challan_no, sale.s_no,
+                                                                    year_.side),
                                     .order_no = sale.order_no});
                 }
                 // What was set against a bill counts only with the bill: one not yet due takes nothing off
