@@ -211,6 +211,15 @@ struct SidedOpening {
 };
 DB_ROW(SidedOpening, o_rec_no, side)
 
+/// A serial in stock and the batch that bears it, with the day its goods came in.
+struct SerialInStock {
+    int pp_rec_no = 0;
+    int p_rec_no = 0;
+    int item_code = 0;
+    QDate came;
+};
+DB_ROW(SerialInStock, pp_rec_no, p_rec_no, item_code, came)
+
 } // namespace
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
@@ -270,7 +279,9 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       changed_line_dice_(seed + 390251), raw_line_dice_(seed + 390261), stock_setting_dice_(seed + 390271),
       transit_dice_(seed + 390281), own_bill_dice_(seed + 390231), changed_party_dice_(seed + 390233),
       changed_receiver_dice_(seed + 390235), renamed_account_dice_(seed + 390237),
-      crossed_group_dice_(seed + 390239), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      crossed_group_dice_(seed + 390239), returned_purchase_dice_(seed + 390201),
+      returned_turn_dice_(seed + 390203), placed_write_off_dice_(seed + 390291), serial_dice_(seed + 390292),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -771,6 +782,14 @@ std::string RandomRun::take_a_step() {
         return name_a_control_account_anew();
     if (crossed_groups_ && crossed_group_dice_.chance(1))
         return move_a_party_across_groups();
+    if (purchases_on_returns_ && returned_purchase_dice_.chance(3))
+        return set_a_purchase_against_a_return();
+    if (purchases_on_returns_ && !returns_set_against_.empty() && returned_turn_dice_.chance(2))
+        if (std::optional<std::string> turned = turn_a_return_a_purchase_was_set_against())
+            return *turned;
+    if (serials_sold_ && serial_dice_.chance(5))
+        if (std::optional<std::string> worked = work_serial_goods())
+            return *worked;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -930,16 +949,31 @@ std::string RandomRun::write_off_a_batch() {
         if (!theirs.empty())
             chosen.insert(kept_by_item_dice_.one_of(theirs));
     }
+    int placed_batch = 0;
+    if (placed_write_offs_ && !items_by_item_.empty() && placed_write_off_dice_.chance(50)) {
+        // Goods of an item kept by item that stand away from the first godown or on a branch, which the
+        // note still takes from the item's batches by the company's rules.
+        const auto placed = db_.all<int>(
+            "SELECT p_rec_no FROM purch1 WHERE stock > 0 AND not_ef_stk <> 'Y' AND item_code IN (?) "
+            "AND (godown_no IN (?, ?) OR br_code <> 0) ORDER BY p_rec_no",
+            {db::list(items_by_item_), godown_, depot_});
+        if (!placed.empty()) {
+            placed_batch = placed_write_off_dice_.one_of(placed);
+            chosen.insert(placed_batch);
+        }
+    }
     for (const char* table : {"purch1", "bpurch1"})
         db_.exec(
             std::string("UPDATE ") + table + " SET exp_dt = ? WHERE p_rec_no IN (?) AND TRIM(exp_dt) = ''",
             {day.addMonths(2).toString("MMyyyy"), db::list(std::vector<int>(chosen.begin(), chosen.end()))});
     stockreports::ExpiryList listed = stockreports::expiring_batches(db_, {.limits = {36'500}, .as_on = day});
     std::string ticked;
+    bool placed_ticked = false;
     for (stockreports::ExpiryRow& row : listed.rows)
         if (row.is_batch() && chosen.contains(row.p_rec_no) && !row.ticked) {
             row.ticked = true;
             ticked += (ticked.empty() ? "" : ", ") + std::to_string(row.p_rec_no);
+            placed_ticked = placed_ticked || row.p_rec_no == placed_batch;
         }
     if (ticked.empty())
         return "wrote off no batch";
@@ -951,7 +985,80 @@ std::string RandomRun::write_off_a_batch() {
     std::string notes;
     for (const stockreports::WrittenNote& note : written->notes)
         notes += (notes.empty() ? "" : ", ") + std::to_string(note.return_no);
-    return "wrote batches " + ticked + " off in notes " + notes;
+    std::string placed;
+    if (placed_ticked) {
+        const int godown = db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {placed_batch});
+        const int branch = db_.value<int>("SELECT br_code FROM purch1 WHERE p_rec_no = ?", {placed_batch});
+        placed = ", batch " + std::to_string(placed_batch) + " of an item kept by item " +
+                 (godown == godown_ || godown == depot_ ? "in godown " + std::to_string(godown)
+                                                        : "on branch " + std::to_string(branch));
+    }
+    return "wrote batches " + ticked + " off in notes " + notes + placed;
+}
+
+std::optional<std::string> RandomRun::work_serial_goods() {
+    const int throw_of_dice = serial_dice_.between(1, 100);
+    if (throw_of_dice <= 35) {
+        // A line of a live purchase, in stock and not in transit, none of whose packs bears a serial yet.
+        const auto lines = db_.all<int>(
+            "SELECT p.p_rec_no FROM purch1 p JOIN purchase h USING (pno) WHERE h.inv_stat <> 'X' "
+            "AND p.rec_type NOT IN ('G', 'C', 'T') AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' "
+            "AND p.stock >= 1 AND NOT EXISTS (SELECT 1 FROM purch2 s WHERE s.p_rec_no = p.p_rec_no "
+            "AND s.ent_type = 'P') ORDER BY p.p_rec_no");
+        if (lines.empty())
+            return std::nullopt;
+        const int line = serial_dice_.one_of(lines);
+        const int packs = db_.value<int>("SELECT FLOOR(stock) FROM purch1 WHERE p_rec_no = ?", {line});
+        const int serials = serial_dice_.between(1, std::min(packs, 3));
+        for (int serial = 0; serial < serials; ++serial)
+            books_.insert("purch2", {{"ent_type", 'P'},
+                                     {"p_rec_no", line},
+                                     {"stock", 'Y'},
+                                     {"serial_no", QString("SR%1").arg(++serials_given_)}});
+        return "gave purchase line " + std::to_string(line) + " " + std::to_string(serials) + " serials";
+    }
+    if (throw_of_dice <= 75) {
+        // A serial in stock whose batch holds a pack, sold on a bill of that pack some days after it came in.
+        const auto serials = db_.all<SerialInStock>(
+            "SELECT s.pp_rec_no, p.p_rec_no, p.item_code, h.invrcvdt AS came FROM purch2 s JOIN purch1 p USING "
+            "(p_rec_no) JOIN purchase h USING (pno) WHERE s.ent_type = 'P' AND s.stock = 'Y' AND p.stock >= 1 "
+            "AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' AND h.inv_stat <> 'X' ORDER BY s.pp_rec_no");
+        if (serials.empty())
+            return std::nullopt;
+        const SerialInStock& chosen = serial_dice_.one_of(serials);
+        const int serial = chosen.pp_rec_no;
+        const int batch = chosen.p_rec_no;
+        const QDate year_end = year_start_.addYears(1).addDays(-1);
+        const QDate day =
+            std::min(year_end, std::max(chosen.came, year_start_).addDays(serial_dice_.between(0, 60)));
+        const Saved sold = books_.sale(serial_dice_.one_of(customers_), day)
+                               .line(chosen.item_code, 1, 30)
+                               .from(batch)
+                               .save();
+        db_.update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
+        books_.insert("purch2", {{"ent_type", 'S'},
+                                 {"p_rec_no", serial},
+                                 {"serial_no", QString("*$%1").arg(sold.lines.at(0))},
+                                 {"stock", 'N'}});
+        return "sold serial " + std::to_string(serial) + " of batch " + std::to_string(batch) + " on bill " +
+               std::to_string(sold.key);
+    }
+    // A bill of one line that sold a serial, which the run does not otherwise work on.
+    std::vector<int> worked;
+    for (const Kept& document : documents_)
+        if (document.saved.kind == Kind::Sale)
+            worked.push_back(document.saved.key);
+    const auto bills = db_.all<int>(
+        "SELECT DISTINCT l.order_no FROM purch2 s JOIN c_order1 l ON l.s_rec_no = "
+        "CAST(SUBSTRING(s.serial_no, 3, 6) AS UNSIGNED) WHERE s.ent_type = 'S' AND s.serial_no LIKE '*$%' "
+        "AND l.order_no NOT IN (?) AND (SELECT COUNT(*) FROM c_order1 o WHERE o.order_no = l.order_no) = 1 "
+        "ORDER BY l.order_no",
+        {db::list(worked.empty() ? std::vector<int>{0} : worked)});
+    if (bills.empty())
+        return std::nullopt;
+    const int bill = serial_dice_.one_of(bills);
+    books_.remove({.kind = Kind::Sale, .key = bill});
+    return "deleted bill " + std::to_string(bill) + ", which sold a serial";
 }
 
 void RandomRun::keep_items_by_item() {
@@ -2417,6 +2524,180 @@ std::string RandomRun::name_a_control_account_anew() {
                rate.std_text() + "%";
     }
     return said + " by a plain update" + balances_corrected_as_the_next_opening(mark);
+}
+
+namespace {
+
+/// How a return or note stands as `turn_a_return_a_purchase_was_set_against` weighs it.
+struct ReturnStand {
+    QString salepur;
+    int credit_nt = 0;
+    QString eff_ac;
+    QString cn_date;
+    QDate date;
+    int ledcode = 0;
+};
+DB_ROW(ReturnStand, salepur, credit_nt, eff_ac, cn_date, date, ledcode)
+
+} // namespace
+
+std::string RandomRun::set_a_purchase_against_a_return() {
+    Dice& dice = returned_purchase_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    // What the purchase is set against: a customer's return or goods sent back to a supplier, our credit or
+    // debit note, or a company's; the return's party is the purchase's, a note's a supplier or now and then
+    // a customer who sells us goods.
+    struct Shape {
+        Kind kind;
+        bool credit;
+        const char* name;
+    };
+    static constexpr Shape shapes[] = {{Kind::PurchaseReturn, true, "goods sent back "},
+                                       {Kind::SaleReturn, true, "a customer's return "},
+                                       {Kind::PartyNote, false, "our debit note "},
+                                       {Kind::PartyNote, true, "our credit note "},
+                                       {Kind::CompanyNote, true, "a company's credit note "},
+                                       {Kind::CompanyNote, false, "a company's debit note "}};
+    const int throw_of_dice = dice.between(1, 100);
+    const Shape& shape = shapes[throw_of_dice <= 30   ? 0
+                                : throw_of_dice <= 50 ? 1
+                                : throw_of_dice <= 62 ? 2
+                                : throw_of_dice <= 74 ? 3
+                                : throw_of_dice <= 87 ? 4
+                                                      : 5];
+    const bool goods = shape.kind == Kind::PurchaseReturn || shape.kind == Kind::SaleReturn;
+    const bool of_customer = shape.kind == Kind::SaleReturn || (!goods && dice.chance(30));
+    const int party = of_customer ? customers_[0] : suppliers_[0];
+    // One of the run's own that has something left to set, as it stands, or one made for it.
+    const std::vector<int> kept =
+        keys_of_kept(goods ? std::initializer_list<Kind>{shape.kind, shape.kind == Kind::SaleReturn
+                                                                         ? Kind::CustomerBreakage
+                                                                         : Kind::DamageReturn}
+                           : std::initializer_list<Kind>{shape.kind});
+    const std::vector<int> standing =
+        kept.empty()
+            ? std::vector<int>{}
+            : db_.all<int>("SELECT return_no FROM return1 WHERE return_no IN (?) AND ledcode = ? AND "
+                           "status <> 'X' AND date BETWEEN ? AND ? AND amount - adj_amt >= 1 AND "
+                           "(? OR credit_nt = ?) ORDER BY 1",
+                           {db::list(kept), party, year_start_, year_start_.addDays(330), goods,
+                            shape.credit ? 1 : 0});
+    Saved back;
+    QDate from;
+    std::string stands = "of the run's";
+    if (standing.empty() || dice.chance(60)) {
+        from = year_start_.addDays(dice.between(0, 330));
+        Entry entry = shape.kind == Kind::SaleReturn       ? books_.sale_return(party, from)
+                      : shape.kind == Kind::PurchaseReturn ? books_.purchase_return(party, from)
+                      : shape.kind == Kind::PartyNote
+                          ? (shape.credit ? books_.credit_note_to(party, from, heads_[1])
+                                          : books_.debit_note_to(party, from, heads_[1]))
+                          : (shape.credit ? books_.credit_note_from(party, from, heads_[1])
+                                          : books_.debit_note_from(party, from, heads_[1]));
+        if (goods)
+            // The line moves no stock, so that no sale or batch reaches it.
+            taxed_line(entry, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12, shape.kind)
+                .no_stock();
+        else
+            entry.amount(Decimal(dice.between(100, 30'000)) / 100);
+        back = entry.branch(branch).save();
+        returns_set_against_.push_back(back);
+        stands = "made for it";
+    } else {
+        back = {.kind = shape.kind, .key = dice.one_of(standing)};
+        from = std::max(year_start_,
+                        db_.value<QDate>("SELECT date FROM return1 WHERE return_no = ?", {back.key}));
+    }
+    const QDate date = std::clamp(from.addDays(dice.between(-10, 30)), year_start_, year_end);
+    // A return made for it stands credited, without its credit note, with a credit note of no day, or with
+    // one dated after the purchase, as another program may have written it.
+    if (goods && stands == "made for it") {
+        const int credited = dice.between(1, 100);
+        if (credited <= 30)
+            stands += ", credited";
+        else if (credited <= 60) {
+            const bool unmarked = shape.kind == Kind::SaleReturn && dice.chance(50);
+            db_.exec(unmarked ? "UPDATE return1 SET eff_ac = 'N' WHERE return_no = ?"
+                              : "UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?",
+                     {back.key});
+            stands += unmarked ? ", its credit note reaching no account" : ", not credited";
+        } else if (credited <= 75) {
+            db_.exec("UPDATE return1 SET cn_date = '' WHERE return_no = ?", {back.key});
+            stands += ", credited without its credit note's day";
+        } else {
+            const QDate noted = std::min(year_end, std::max(from, date).addDays(dice.between(1, 40)));
+            db_.exec("UPDATE return1 SET cn_date = ? WHERE return_no = ?", {noted, back.key});
+            stands += ", credited on " + noted.toString("dd/MM").toStdString();
+        }
+    }
+    Entry purchase = books_.purchase(party, date);
+    taxed_line(purchase, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12, Kind::Purchase)
+        .no_stock();
+    const Decimal left =
+        db_.value<Decimal>("SELECT amount - adj_amt FROM return1 WHERE return_no = ?", {back.key});
+    const Decimal amount =
+        std::max(Decimal(1),
+                 std::min({(purchase.total() / 3).round(2), left, Decimal(dice.between(100, 10'000)) / 100}));
+    const Saved bought =
+        purchase.settles({.kind = Kind::PartyNote, .key = back.key}, amount).cash(0).branch(branch).save();
+    return "set purchase " + std::to_string(bought.key) + " against " + shape.name +
+           std::to_string(back.key) + " (" + stands + ") of party " + std::to_string(party) + ", of " +
+           amount.std_text();
+}
+
+std::optional<std::string> RandomRun::turn_a_return_a_purchase_was_set_against() {
+    Dice& dice = returned_turn_dice_;
+    const std::size_t at =
+        static_cast<std::size_t>(dice.between(0, static_cast<int>(returns_set_against_.size()) - 1));
+    const Saved back = returns_set_against_[at];
+    const std::optional<ReturnStand> row = db_.first<ReturnStand>(
+        "SELECT salepur, credit_nt, COALESCE(eff_ac, '') AS eff_ac, cn_date, date, ledcode "
+        "FROM return1 WHERE return_no = ? AND status <> 'X'",
+        {back.key});
+    if (!row) {
+        returns_set_against_.erase(returns_set_against_.begin() + static_cast<std::ptrdiff_t>(at));
+        return std::nullopt;
+    }
+    const auto& [salepur, credit_nt, eff_ac, cn_date, date, ledcode] = *row;
+    const std::string named = "return " + std::to_string(back.key);
+    const bool goods = salepur == "S" || salepur == "P";
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    const int throw_of_dice = dice.between(1, 100);
+    const int mark = clear_the_balances_mark();
+    std::string said;
+    if (goods && throw_of_dice <= 50) {
+        const QDate day = std::min(year_end, std::max(date, year_start_).addDays(dice.between(0, 60)));
+        if (credit_nt != 1 || (salepur == "S" && eff_ac != "Y")) {
+            db_.exec("UPDATE return1 SET credit_nt = 1, eff_ac = 'Y', cn_date = ? WHERE return_no = ?",
+                     {day, back.key});
+            said = "credited " + named + " later, on " + day.toString("dd/MM").toStdString();
+        } else if (cn_date.trimmed().isEmpty()) {
+            db_.exec("UPDATE return1 SET cn_date = ? WHERE return_no = ?", {day, back.key});
+            said =
+                "gave the credit note of " + named + " its day back, " + day.toString("dd/MM").toStdString();
+        } else {
+            db_.exec("UPDATE return1 SET cn_date = '' WHERE return_no = ?", {back.key});
+            said = "took the day of the credit note of " + named + " away";
+        }
+        said += " by a plain update";
+    } else if (throw_of_dice <= 80) {
+        const bool by_mark = dice.chance(50);
+        if (by_mark)
+            books_.cancel_by_its_mark(back);
+        else
+            books_.cancel(back);
+        returns_set_against_.erase(returns_set_against_.begin() + static_cast<std::ptrdiff_t>(at));
+        said = "cancelled " + named + ", which a purchase was set against, " +
+               (by_mark ? "by its mark" : "by its window");
+    } else {
+        const int party = fellow_of(is_among(customers_, ledcode));
+        db_.exec("UPDATE return1 SET ledcode = ? WHERE return_no = ?", {party, back.key});
+        returns_set_against_.erase(returns_set_against_.begin() + static_cast<std::ptrdiff_t>(at));
+        said = "moved " + named + ", which a purchase was set against, to party " + std::to_string(party) +
+               " by a plain update";
+    }
+    return said + balances_corrected_as_the_next_opening(mark);
 }
 
 std::string RandomRun::move_a_supplier_across_the_state() {

@@ -621,6 +621,30 @@ public:
     /// plain update, and corrects the balances as the next opening does. Its own dice
     /// (`renamed_account_dice_`) choose when and what.
     void name_control_accounts_as_other_programs() { renamed_accounts_ = true; }
+    /// From now on, now and then, sets a new purchase against a return or note of its party through the
+    /// purchase's own adjustment, as only another program lists them: a customer's return or goods sent
+    /// back to a supplier, each credited, not credited, credited without its credit note's day or with a
+    /// credit note dated after the purchase; our credit or debit note, or a company's; the return or note
+    /// one of the run's or one made for it, its line moving no stock. Later, now and then, such a return is
+    /// credited, its credit note's day taken away or given back, cancelled by its window or by its mark, or
+    /// moved to another party, by a plain update, and the balances corrected as the next opening does where
+    /// the change marks the books. Its own dice (`returned_purchase_dice_` and `returned_turn_dice_`) choose
+    /// when and what, so that the documents are otherwise those of a run without it, but for the steps that
+    /// this takes.
+    void set_purchases_against_returns_and_notes() { purchases_on_returns_ = true; }
+    /// With `keep_items_by_item` and `vary_stock_work`, from now on now and then ticks, beside the batches
+    /// that a write-off from the expiry list takes, a batch of an item kept by item that stands in another
+    /// godown than the first or on a branch: the note writes off the item's expired goods from its batches by
+    /// the company's rules, as the expiry list writes them off. Its own dice (`placed_write_off_dice_`)
+    /// choose when and which, so that the documents are otherwise those of a run without it.
+    void write_off_items_kept_by_item_in_godowns_and_branches() { placed_write_offs_ = true; }
+    /// From now on, now and then, gives a live purchase's line of whole packs in stock serials, as the
+    /// purchase window stores them, sells a serial in stock on a bill of one pack drawn on its batch, marking
+    /// it as the sale window does, or deletes through its remover a bill of one line that sold a serial and
+    /// that the run does not otherwise work on (one of this kind's, or of an earlier run's on the same
+    /// books), which gives the serial back to the stock. Its own dice (`serial_dice_`) choose when and which,
+    /// so that the documents are otherwise those of a run without it, but for the steps that this takes.
+    void sell_serial_goods() { serials_sold_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -715,6 +739,13 @@ private:
     std::string change_a_receiver_as_another_program();
     /// One change of `name_control_accounts_as_other_programs`.
     std::string name_a_control_account_anew();
+    /// One purchase of `set_purchases_against_returns_and_notes`.
+    std::string set_a_purchase_against_a_return();
+    /// One change of `set_purchases_against_returns_and_notes` to a return that a purchase was set against;
+    /// none where no such return can take one.
+    std::optional<std::string> turn_a_return_a_purchase_was_set_against();
+    /// One step of `sell_serial_goods`; none where nothing fits the step that the dice chose.
+    std::optional<std::string> work_serial_goods();
     /// Clears the books' mark for the balance correction, so that what a change of another program marks is
     /// told from what other work left: gives the mark as it stood.
     int clear_the_balances_mark();
@@ -1104,6 +1135,14 @@ private:
     Dice renamed_account_dice_;
     /// chooses the moves of `move_parties_across_groups`
     Dice crossed_group_dice_;
+    /// chooses the purchases of `set_purchases_against_returns_and_notes`, their returns and notes
+    Dice returned_purchase_dice_;
+    /// chooses the changes of `set_purchases_against_returns_and_notes` to the returns set against
+    Dice returned_turn_dice_;
+    /// chooses the batches of `write_off_items_kept_by_item_in_godowns_and_branches`
+    Dice placed_write_off_dice_;
+    /// chooses the steps of `sell_serial_goods` and their lines, serials and bills
+    Dice serial_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1261,6 +1300,10 @@ private:
     bool changed_receivers_ = false;
     bool renamed_accounts_ = false;
     bool crossed_groups_ = false;
+    bool placed_write_offs_ = false;
+    bool serials_sold_ = false;
+    /// How many serials `sell_serial_goods` has given lines.
+    int serials_given_ = 0;
     /// The second bank that `change_receivers_as_other_programs` gives the card machine; 0 until the first
     /// such change.
     int second_bank_ = 0;
@@ -1269,6 +1312,10 @@ private:
     std::vector<int> tills_;
     /// How many accounts `name_control_accounts_as_other_programs` has made to name.
     int accounts_named_ = 0;
+    bool purchases_on_returns_ = false;
+    /// The returns and notes that `set_purchases_against_returns_and_notes` set a purchase against and that
+    /// are neither cancelled nor moved yet.
+    std::vector<Saved> returns_set_against_;
 };
 
 } // namespace samples

@@ -334,6 +334,36 @@ TEST(RandomKindsWritten, StockSettingsAndGoodsInTransitOfOtherProgramsComeAboutI
                 testing::IsEmpty());
 }
 
+/// The write-offs from the expiry list of goods of items kept by item that stand in another godown than the
+/// first, in the godown that moved goods go on to, and on a branch come about within a bounded run, each read
+/// in what its step says.
+TEST(RandomKindsWritten, WriteOffsOfItemsKeptByItemInGodownsAndOnBranchesComeAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"goods of an item kept by item written off in another godown",
+         " of an item kept by item in godown "},
+        {"goods of an item kept by item written off on a branch", " of an item kept by item on branch "}};
+    EXPECT_THAT(kinds_not_come_about(
+                    [](RandomRun& run) {
+                        run.vary_stock_work();
+                        run.keep_items_by_item();
+                        run.put_on_two_branches();
+                        run.write_off_items_kept_by_item_in_godowns_and_branches();
+                    },
+                    steps, 3000),
+                testing::IsEmpty());
+}
+
+/// The serial goods of `sell_serial_goods` come about within a bounded run, each read in what its step says:
+/// a bought line given serials, a serial sold on a bill of its batch, and such a bill deleted.
+TEST(RandomKindsWritten, SerialGoodsBoughtSoldAndTheirBillsDeletedComeAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a bought line given serials", "gave purchase line "},
+        {"a serial sold on a bill of its batch", "sold serial "},
+        {"a bill that sold a serial deleted", ", which sold a serial"}};
+    EXPECT_THAT(kinds_not_come_about([](RandomRun& run) { run.sell_serial_goods(); }, steps, 1000),
+                testing::IsEmpty());
+}
+
 /// The purchases and sales set against items on their own side, and the changes that other programs make to
 /// accounts and settings by plain statements, come about within a bounded run, each read in what its step
 /// says: a purchase against another purchase and a sale against a bill, an opening bill and an opening
@@ -369,6 +399,37 @@ TEST(RandomKindsWritten, AccountsChangedByOtherProgramsComeAboutInABoundedRun) {
         {"another account of the settings named anew", "_ac by a plain update"},
         {"a tax slab's account named anew", " of the slabs of "}};
     EXPECT_THAT(kinds_not_said(run, steps, 4000), testing::IsEmpty());
+}
+
+/// The purchases set against returns and notes, and the changes of those returns after them, come about
+/// within a bounded run, each read in what its step says: against goods sent back and a customer's return,
+/// one of the run's and ones made for it credited, not credited, credited with its credit note reaching no
+/// account, without its credit note's day and on a day after the purchase; against our credit and debit
+/// notes and a company's; then such a return credited later, its credit note's day taken away and given
+/// back, cancelled by its window and by its mark, and moved to another party.
+TEST(RandomKindsWritten, PurchasesSetAgainstReturnsAndNotesComeAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"against goods sent back", " against goods sent back "},
+        {"against a customer's return", " against a customer's return "},
+        {"against our debit note", " against our debit note "},
+        {"against our credit note", " against our credit note "},
+        {"against a company's credit note", " against a company's credit note "},
+        {"against a company's debit note", " against a company's debit note "},
+        {"against a return of the run's", " (of the run's) "},
+        {"against a return credited", ", credited) "},
+        {"against a return not credited", ", not credited) "},
+        {"against a return whose credit note reaches no account", ", its credit note reaching no account) "},
+        {"against a return credited without its day", ", credited without its credit note's day) "},
+        {"against a return credited after the purchase", ", credited on "},
+        {"a return credited later", " later, on "},
+        {"a credit note's day taken away", "took the day of the credit note of return "},
+        {"a credit note's day given back", " its day back, "},
+        {"a return cancelled by its window", " which a purchase was set against, by its window"},
+        {"a return cancelled by its mark", " which a purchase was set against, by its mark"},
+        {"a return moved to another party", " which a purchase was set against, to party "}};
+    EXPECT_THAT(kinds_not_come_about([](RandomRun& run) { run.set_purchases_against_returns_and_notes(); },
+                                     steps, 4000),
+                testing::IsEmpty());
 }
 
 /// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000

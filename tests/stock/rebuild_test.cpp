@@ -63,6 +63,23 @@ struct StockRebuild : StoredStock {
 
     /// A check draws the lines to the `checked` figures, and a second, with no line marked to be drawn
     /// afresh, keeps them so and marks none.
+    /// Holds the figures to those wanted after a regenerate, beside batches where the statement closes them,
+    /// after a check, and after a writer's redraw of the item from each of the days, in that order.
+    void expect_every_rebuild_gives(int item, const std::function<QStringList()>& figures,
+                                    const QStringList& wanted, std::initializer_list<QDate> days) {
+        regenerate();
+        EXPECT_EQ(figures(), wanted) << "after a regenerate";
+        EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+        check();
+        EXPECT_EQ(figures(), wanted) << "after a check";
+        for (const QDate from : days) {
+            db::Transaction transaction(db);
+            regenerate_items_in_place(company.year(), {item}, from);
+            transaction.commit();
+            EXPECT_EQ(figures(), wanted)
+                << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
+        }
+    }
     void expect_checks_keep(const std::function<QString()>& figures, const QString& checked) {
         check();
         EXPECT_EQ(figures(), checked);
@@ -3157,17 +3174,119 @@ TEST_F(StockRebuild, ASerialSentBackFromABatchInTransitTakesItsPackOutOfIt) {
     const auto outcome = [&] {
         return QStringList{draws(returned, 'R'), left(a), of_item(zinc, "stock_qnt")};
     };
-    regenerate();
-    EXPECT_THAT(outcome(), ElementsAre("A|1", "9|9", "9"));
-    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    expect_every_rebuild_gives(zinc, outcome, {"A|1", "9|9", "9"}, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+}
+
+// A godown move of a serial takes the serial's pack out of its batch, in transit or not, and brings it into
+// the batch that the move made, as the triggers and the stock statement count it. Zinc: A 10 bought on
+// 01/04, 1 moved to the annexe on 05/04 under A's serial: A holds 10 - 1 = 9, the moved batch 1 and zinc
+// 9 + 1 = 10, after a regenerate, a check and two redraws from a day, with A in its godown or put in transit
+// by another program.
+TEST_F(StockRebuild, AGodownMoveOfASerialBringsItsPackIntoTheBatchItMade) {
+    for (const bool in_transit : {false, true}) {
+        SCOPED_TRACE(in_transit ? "in transit" : "in its godown");
+        const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+        const int line =
+            books.transfer(books.godown("Annexe"), "2025-04-05").line(zinc, 1).from(a).save().lines[0];
+        const int moved = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
+        const int bought = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+        books.insert("purch2",
+                     {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(line)}});
+        if (in_transit)
+            db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {a});
+        const auto outcome = [&] {
+            return QStringList{draws(line, 'T'), left(a), left(moved), of_item(zinc)};
+        };
+        expect_every_rebuild_gives(zinc, outcome, {"A|1", "9|9", "1|1", "10|10"},
+                                   {QDate(2025, 4, 2), QDate(2025, 4, 2), QDate(2025, 4, 10)});
+        for (const char* table : {"gud_tran", "c_order3", "purch2", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+        regenerate();
+    }
+}
+
+// What a customer brings back of a serial sold from a batch in transit, on a line with no batch of its own,
+// comes back into that batch, as the stock statement counts it. Zinc: A 10 bought on 01/04, 1 sold on 05/04
+// under A's serial, brought back on 08/04 on a line naming the sale, A put in transit by another program:
+// A holds 10 - 1 + 1 = 10 and zinc 10 after a regenerate, a check and redraws from before the sale, between
+// it and the return and after both.
+TEST_F(StockRebuild, GoodsBroughtBackOfASerialFromABatchInTransitComeBackIntoIt) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int line = sold(zinc, "2025-04-05", 1);
+    const int bought = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+    books.insert("purch2",
+                 {{"ent_type", 'S'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(line)}});
     check();
-    EXPECT_THAT(outcome(), ElementsAre("A|1", "9|9", "9")) << "after a check";
-    for (const QDate from : {QDate(2025, 4, 2), QDate(2025, 4, 10)}) {
+    books.sale_return(party, "2025-04-08")
+        .line(zinc, 1, 30)
+        .set_line("sp_rec_no", line)
+        .set_line("ccode", company.year().settings.inf.ccode)
+        .set_line("p_rec_no", 0)
+        .save();
+    // Another program writes no batch for the goods brought back.
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {a});
+    const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+    expect_every_rebuild_gives(zinc, outcome, {"A|1", "10|10", "10|10"},
+                               {QDate(2025, 4, 2), QDate(2025, 4, 6), QDate(2025, 4, 10)});
+}
+
+// A guard: a redraw from a day gives back to a batch put in transit what the lines it draws afresh took of
+// it, serials' packs or not, as the batch then keeps all it brought in but its serials' packs. Zinc: A 10
+// bought on 01/04 and B 10 on 02/04, 4 sold on 05/04 and 2 on 12/04 drawn on A, then A put in transit by
+// another program: after redraws from 03/04 and from 10/04, a check and a regenerate, the sales draw "B|4"
+// and "B|2", A holds its 10, B 10 - 6 = 4 and zinc 14, where A would keep 4 beside no draw.
+TEST_F(StockRebuild, ARedrawFromADayGivesBackWhatItsLinesTookOfABatchPutInTransit) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int b = buy(zinc, "2025-04-02", 10, 20, "B");
+    const int first = sold(zinc, "2025-04-05", 4);
+    const int second = sold(zinc, "2025-04-12", 2);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {a});
+    const auto outcome = [&] {
+        return QStringList{draws(first), draws(second), left(a), left(b), of_item(zinc)};
+    };
+    const QStringList wanted{"B|4", "B|2", "10|10", "4|4", "14|14"};
+    for (const QDate from : {QDate(2025, 4, 3), QDate(2025, 4, 10)}) {
         db::Transaction transaction(db);
         regenerate_items_in_place(company.year(), {zinc}, from);
         transaction.commit();
-        EXPECT_THAT(outcome(), ElementsAre("A|1", "9|9", "9"))
-            << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(outcome(), wanted) << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
+    }
+    check();
+    EXPECT_EQ(outcome(), wanted) << "after a check";
+    regenerate();
+    EXPECT_EQ(outcome(), wanted) << "after a regenerate";
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+}
+
+// A batch number that went out under two spellings and never came in is one row of the stock by batch number,
+// whose letters and expiry are those of its first line in the books' order, by day and then by line, on
+// every road: the rebuild of all items, of the item alone and the check. Zinc, kept by batch number: LOT2
+// sold 2 on 05/04 (expiry 01/2028, at 40) and 3 on 02/04 (12/2027), and the earlier saved line, of 05/04,
+// retyped "lot2" by another program; sent back to the supplier 1 "Lot2" on 06/04 and 1 "LOT2" on 03/04. The
+// sales' row: "LOT2", 12/2027, the latest sale's rate 40, 0 received and 2 + 3 = 5 gone; the returns' row:
+// "LOT2", 12/2027, the same rate, 0 and 2.
+TEST_F(StockRebuild, ANumberSoldUnderTwoSpellingsTakesTheLettersOfItsFirstLineOnEveryRoad) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int later = sale(zinc, "2025-04-05", 2, 40).batch("LOT2", "012028", 50).save().lines[0];
+    sale(zinc, "2025-04-02", 3).batch("LOT2", "122027", 50).save();
+    db.exec("UPDATE c_order1 SET batch = 'lot2' WHERE s_rec_no = ?", {later});
+    for (const auto& [date, number] : {std::pair("2025-04-06", "Lot2"), std::pair("2025-04-03", "LOT2")})
+        books.purchase_return(supplier, date).line(zinc, 1, 20).batch(number, "122027", 50).save();
+    const auto by_batch_number = [&] {
+        return rows("batch, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt",
+                    "batch_stock WHERE item_code = " + std::to_string(zinc) + " ORDER BY sale_qnt DESC");
+    };
+    const std::pair<std::string, std::function<void()>> roads[] = {
+        {"all items", [&] { regenerate(); }},
+        {"the item alone", [&] { regenerate({zinc}); }},
+        {"a check", [&] { check(); }},
+        {"a check of the item alone", [&] {
+             cor_stk(company.year(), {false, {zinc}});
+         }}};
+    for (const auto& [road, correction] : roads) {
+        correction();
+        EXPECT_THAT(by_batch_number(), ElementsAre("LOT2|122027|40|0|5", "LOT2|122027|40|0|2")) << road;
     }
 }
 

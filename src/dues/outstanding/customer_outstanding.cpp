@@ -557,6 +557,12 @@ private:
         }
     }
 
+    /// Whether the return `r` is goods sent back to the party with her credit note of a day, in SQL: it
+    /// debits her from that day.
+    static std::string returns_to_her() {
+        return "r.salepur IN ('P', 'M') AND r.credit_nt = 1 AND r.cn_date <> '' AND r.status <> 'X'";
+    }
+
     /// Goods sent back to her, where she sold them to us, debit her as her ledger has them: from the day of
     /// her credit note, in every series as the purchase stands there, by what they have not set against her
     /// items. A return without its credit note, or one of no day, reaches no account. A copy that the
@@ -564,10 +570,8 @@ private:
     void add_returns_to() {
         const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
         for (const posting::ReturnDocument& note : posting::read_returns(
-                 year_,
-                 {"r.salepur IN ('P', 'M') AND r.credit_nt = 1 AND r.cn_date <> '' AND r.status <> 'X' AND " +
-                      posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
-                  {reads_to_, db::list(all_codes_)}})) {
+                 year_, {returns_to_her() + " AND " + posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
+                         {reads_to_, db::list(all_codes_)}})) {
             if (!all_series() && note.carried)
                 continue;
             const QDate dated = posting::posted_on(note);
@@ -629,7 +633,8 @@ private:
 
     /// The bills dated after the day that the run would list on it, by their keys, with their parties. A
     /// run of one series lists its own bills, debit notes and voucher lines, and the company's credit notes
-    /// that stand beside bills.
+    /// that stand beside bills; every run lists the goods sent back to her that her credit note dates after
+    /// the day (`add_returns_to`).
     std::map<posting::ItemKey, int> later_bills() const {
         std::map<posting::ItemKey, int> bills;
         db::Where where = owed_sales();
@@ -659,6 +664,11 @@ private:
                             " AND r.status <> 'X' AND r.date > ? AND r.ledcode IN (?)",
                         {reads_to_, db::list(all_codes_)}, [&](const Owner& note) {
                             bills[{ItemKind::note, note.number}] = note.ledcode;
+                        });
+        db_.each<Owner>("SELECT r.return_no AS number, r.ledcode FROM return1 r WHERE " + returns_to_her() +
+                            " AND " + posting::posted_on("r") + " > ? AND r.ledcode IN (?)",
+                        {reads_to_, db::list(all_codes_)}, [&](const Owner& back) {
+                            bills[{ItemKind::note, back.number}] = back.ledcode;
                         });
         return bills;
     }

@@ -172,10 +172,14 @@ public:
     }
 
 private:
-    /// The serials' packs are out of their batches already (`hold`).
+    /// The serials' packs are out of their batches already (`hold`); a transfer moves each pack that left its
+    /// batch into the batch it made.
     void draw_serials(const ReplayedLine& line, const std::vector<ChosenSerial>& serials) {
+        OpenBatch* arrival = arrival_of(batches_, line);
         for (const ChosenSerial& serial : serials) {
             write(line, serial.p_rec_no, 1);
+            if (arrival && batches_.find_for_serial(serial.p_rec_no))
+                move_into(*arrival, 1);
             if (serial.pp_rec_no != 0)
                 later(sold_serials_, {serial.pp_rec_no, 'N'});
         }
@@ -624,7 +628,7 @@ private:
         OpenBatch* arrival = arrival_of(batches_, line);
         courses_.touch(arrival);
         for (CheckedDraw& draw : draws) {
-            if (arrival && batches_.find(draw.p_rec_no))
+            if (arrival && batches_.find_for_serial(draw.p_rec_no))
                 move_into(*arrival, draw.quantity);
             draw.is_ok = true;
         }
@@ -1151,8 +1155,10 @@ void GoodsComingBack::bring_back(std::size_t line) {
     is_back_[line] = true;
     std::vector<BroughtBack> shares;
     share_out(lines_[line], draws_.at(lines_[line].sp_rec_no), shares);
+    // A sale's draw on a batch in transit is a serial's, and what comes back of it comes back into that
+    // batch, as the stock statement counts it.
     for (const BroughtBack& share : shares)
-        if (OpenBatch* batch = batches_.find(share.p_rec_no)) {
+        if (OpenBatch* batch = batches_.find_for_serial(share.p_rec_no)) {
             const Decimal packs = batch->stock, units = batch->stock1;
             take_draw(*batch, {.retail = share.retail, .boxsize = share.boxsize}, -share.quantity);
             if (moved_)

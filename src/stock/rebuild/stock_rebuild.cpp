@@ -120,7 +120,7 @@ void take_out_goods_brought_back(const Year& year, const ListedItems& items, Wor
                                  const NewReturns& left_out) {
     for (const BroughtBack& back : brought_back(year.db, items, left_out.written_from, left_out.batched))
         if (OpenBatch* batch =
-                left_out.named.contains(back.rt_rec_no) ? nullptr : batches.find(back.p_rec_no))
+                left_out.named.contains(back.rt_rec_no) ? nullptr : batches.find_for_serial(back.p_rec_no))
             take_draw(*batch, {.retail = back.retail, .boxsize = back.boxsize}, back.quantity);
 }
 

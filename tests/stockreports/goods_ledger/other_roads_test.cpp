@@ -1290,5 +1290,54 @@ TEST(RareTransitsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
+/// A small year of serials taken out of a batch put in transit, figured by hand, on branch 1: rue, 10 to a
+/// box, R1 10 bought on 01/04 and R2 10 on 02/04; SN1 of R1 sold on 05/04 and brought back on 08/04 on a line
+/// with no batch of its own; SN2 of R1 moved to the depot on 10/04; R1 then put in transit by another
+/// program, and the books corrected as the next opening does: R1 10 - 1 + 1 - 1 = 9, R2 10, the depot's
+/// batch 1, rue 20, on both sides, and every road and the new year reach those figures.
+TEST(SerialsOutOfTransitRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    const auto boxed = boxed_as(10);
+    const int rue = books.item("Rue", {{"under", maker}, {"boxsize", 10}});
+    const auto bought = [&](samples::Day date, const char* batch) {
+        return boxed(books.purchase(supplier, date).branch(1).line(rue, 10, 20).batch(batch, "122027", 50))
+            .save()
+            .lines[0];
+    };
+    const int r1 = bought("2025-04-01", "R1");
+    bought("2025-04-02", "R2");
+    const auto serial_of_r1 = [&](char kind, int line) {
+        const int serial = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", r1}, {"stock", 'Y'}});
+        books.insert("purch2",
+                     {{"ent_type", kind}, {"p_rec_no", serial}, {"serial_no", QString("*$%1").arg(line)}});
+    };
+    const int sold =
+        boxed(books.sale(party, "2025-04-05").branch(1).line(rue, 1, 30).from(r1)).save().lines[0];
+    serial_of_r1('S', sold);
+    samples::Entry back = books.sale_return(party, "2025-04-08").branch(1).line(rue, 1, 30);
+    of_sold_line(boxed(back), sold).save();
+    // Another program writes no batch for the goods brought back.
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    const int move =
+        books.transfer(books.godown("DEPOT"), "2025-04-10").branch(1).line(rue, 1).from(r1).save().lines[0];
+    serial_of_r1('T', move);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {r1});
+    stock::cor_stk(company.year(), {.lregen = true});
+
+    const std::vector<QString> hand{"Rue 9.000", "Rue 10.000", "Rue 1.000"};
+    for (const char* batches : {"purch1", "bpurch1"})
+        EXPECT_EQ(batches_holding_stock(db, batches), hand) << batches;
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) FROM product1 "
+                          "WHERE item_code = ?",
+                          {rue}),
+        "20.000|20.000");
+    expect_none(road_faults(db, {rue}, {0, 4, 7, 9, 364}));
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, db));
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -1,0 +1,33 @@
+-- What a customer brings back of a sale line on a line without a batch of its own comes back into the batches
+-- that the sale drew on, and a sale draws on a batch in transit only by a serial chosen of it; the version
+-- before this one took such a serial's pack out of its batch and brought back into it nothing, so that the
+-- batch and its item held less than the statement counts. Books holding a batch in transit that moves stock,
+-- on a live purchase or the opening stock, with serials of its own, that holds less than its line brought in
+-- and the goods brought back into it (by the share of each sale's draws that it bore, loose units of a retail
+-- return by its box) less what its draws took out, are corrected once at their next opening.
+UPDATE schema_version SET correct_stock = 1
+WHERE version < 168
+  AND EXISTS (SELECT 1 FROM purch1 b
+              WHERE b.in_transit = 'Y' AND NOT b.not_ef_stk <=> 'Y' AND b.rec_type NOT IN ('T', 'G', 'J')
+                AND (b.pno = 0 OR EXISTS (SELECT 1 FROM purchase p WHERE p.pno = b.pno
+                                          AND NOT p.inv_stat <=> 'X'))
+                AND EXISTS (SELECT 1 FROM purch2 s WHERE s.ent_type = 'P' AND s.p_rec_no = b.p_rec_no)
+                AND b.stock + COALESCE((SELECT SUM(d.quantity) FROM c_order3 d WHERE d.p_rec_no = b.p_rec_no), 0)
+                    < cal_purch1_qnt(b.quantity, b.free, b.deal, b.boxsize, b.casesize, b.short_qnt, b.l_qnt)
+                      + COALESCE(
+                          (SELECT SUM((l.quantity
+                                       * IF(NOT r.retail <=> 'Y' AND l.qnt_unit = 'C'
+                                            AND ROUND(leading_number(l.casesize), 3) > 0,
+                                            ROUND(leading_number(l.casesize), 3), 1)
+                                       + free_packs(l.free, l.deal)
+                                       + IF(r.retail <=> 'Y', l.case_qnt * GREATEST(l.boxsize, 1), 0))
+                                      * d.quantity
+                                      / (SELECT SUM(a.quantity) FROM c_order3 a
+                                         WHERE a.rec_type = 'S' AND a.s_rec_no = d.s_rec_no)
+                                      / IF(r.retail <=> 'Y', GREATEST(l.boxsize, 1), 1))
+                           FROM c_order3 d
+                           JOIN return2 l ON l.sp_rec_no = d.s_rec_no AND l.p_rec_no = 0
+                           JOIN return1 r ON r.return_no = l.return_no
+                           WHERE d.rec_type = 'S' AND d.p_rec_no = b.p_rec_no AND r.salepur = 'S'
+                             AND NOT r.status <=> 'X'), 0)
+                      - 0.01);
