@@ -224,6 +224,61 @@ TEST_F(BillprintTour, PartyBills) {
     press("Esc");
 }
 
+struct PartyBillsTour : Tour {
+    /// Prints from the party's bills by `keys` in the output of the print question's code `output` (1 the
+    /// text printer, 2 the printer, 3 Word), previewed and saved as `name`, a Word document beside the
+    /// pictures.
+    void print_party_bills(const char* keys, int output, const QString& name) {
+        const QString folder = session.settings().rep_path();
+        const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+        for (const QString& file : QDir(folder).entryList({"*.docx"}))
+            QFile::remove(QDir(folder).filePath(file));
+        // The saved document is then opened, which a screen without a word processor cannot do.
+        if (output == 3)
+            on_dialog([&] { press("Esc"); });
+        press(keys, [&] {
+            find<ui::ChoiceField>("cmbOutput").set_value(output);
+            find<ui::CheckField>("chkPreview").setChecked(true);
+            press("Alt+P");
+        });
+        if (output == 3) {
+            const QStringList made = QDir(folder).entryList({"*.docx"});
+            ASSERT_EQ(made.size(), 1);
+            QFile::remove(pictures.filePath(name + ".docx"));
+            EXPECT_TRUE(QFile::copy(QDir(folder).filePath(made.front()), pictures.filePath(name + ".docx")));
+            return;
+        }
+        shot(name);
+        save_previewed(name);
+        press("Esc");
+    }
+};
+
+/// A customer of seventy bills, T/101 to T/170 of 100 each, from 01/10, every one open and so ticked: a dues
+/// slip of two pages, drawn, in Word and on the text printer, totalling 7,000, its second page opening with
+/// the captions between their rules, as the first.
+TEST_F(PartyBillsTour, EveryBillOfSeventyOnTheDuesSlip) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int lalit =
+        books.customer("LALIT MEDICAL HALL", {{"city_code", city}, {"address1", "3, FORT LANE"}});
+    for (int bill = 0; bill < 70; ++bill)
+        books.sale(lalit, QDate(2026, 10, 1).addDays(bill))
+            .line("Vat Syrup", 1, 100)
+            .set("bill_no", QString("T/%1").arg(101 + bill))
+            .save();
+    session.open_window("frmpartybills");
+    type("LALIT MEDICAL HALL");
+    press("Enter Enter Enter");
+    EXPECT_EQ(text_of("lblTicked"), "Ticked: 70 bills, 7,000.00");
+    print_party_bills("Alt+D", 2, "billprint-dues-slip-seventy-bills-pages");
+    print_party_bills("Alt+D", 3, "billprint-dues-slip-seventy-bills-word");
+    db.exec("INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('Dues Slip', 'DOS_WINDOW', 'D')");
+    print_party_bills("Alt+D", 1, "billprint-dues-slip-seventy-bills-text");
+}
+
 /// A customer's bills when she sold us goods and was paid more for them than their value, on screen and in
 /// every output of her dues slip. Kiran is billed T/31 of 500 on 01/12, sells us goods of 300 on 03/12 for
 /// which we pay her 400 in cash, is billed T/32 of 200 on 05/12, is credited 50 for goods brought back on
@@ -231,7 +286,7 @@ TEST_F(BillprintTour, PartyBills) {
 /// in, first out, the return and the receipt clear T/31 and 70 of the 100 she owes from 03/12, leaving 30 of
 /// it and T/32 whole: T/31 open 0 and unticked, T/32 open 200 and ticked. Her slip lists T/32 alone, at 200
 /// less the 50 set against it: 150, in words "ONE HUNDRED FIFTY".
-TEST_F(BillprintTour, PartyBillsBesideAPurchasePaidBeyondItsValue) {
+TEST_F(PartyBillsTour, BesideAPurchasePaidBeyondItsValue) {
     const db::Transaction undone(session.db());
     db::Connection& db = session.db();
     samples::Books books(db);
@@ -256,38 +311,14 @@ TEST_F(BillprintTour, PartyBillsBesideAPurchasePaidBeyondItsValue) {
     shot("billprint-party-bills-paid-beyond-value");
     EXPECT_THAT(lines_of("grdBills"), testing::ElementsAre("|T/31|01/12/26|01/12/26||500.00|0.00",
                                                            "x|T/32|05/12/26|05/12/26||200.00|200.00"));
-    const QString folder = session.settings().rep_path();
-    const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
-    const auto print = [&](const char* keys, int output, const QString& name) {
-        for (const QString& file : QDir(folder).entryList({"*.docx"}))
-            QFile::remove(QDir(folder).filePath(file));
-        // The saved document is then opened, which a screen without a word processor cannot do.
-        if (output == 3)
-            on_dialog([&] { press("Esc"); });
-        press(keys, [&] {
-            find<ui::ChoiceField>("cmbOutput").set_value(output);
-            find<ui::CheckField>("chkPreview").setChecked(true);
-            press("Alt+P");
-        });
-        if (output == 3) {
-            const QStringList made = QDir(folder).entryList({"*.docx"});
-            ASSERT_EQ(made.size(), 1);
-            QFile::remove(pictures.filePath(name + ".docx"));
-            EXPECT_TRUE(QFile::copy(QDir(folder).filePath(made.front()), pictures.filePath(name + ".docx")));
-            return;
-        }
-        shot(name);
-        save_previewed(name);
-        press("Esc");
-    };
-    print("Alt+D", 2, "billprint-dues-slip-paid-beyond-value-pages");
-    print("Alt+D", 3, "billprint-dues-slip-paid-beyond-value-word");
-    print("Alt+A", 2, "billprint-acknowledgement-paid-beyond-value-pages");
+    print_party_bills("Alt+D", 2, "billprint-dues-slip-paid-beyond-value-pages");
+    print_party_bills("Alt+D", 3, "billprint-dues-slip-paid-beyond-value-word");
+    print_party_bills("Alt+A", 2, "billprint-acknowledgement-paid-beyond-value-pages");
     // On a dot-matrix printer, as the format may ask.
     db.exec("INSERT INTO bil_form (for_name, fld_name, descr) SELECT DISTINCT for_name, 'DOS_WINDOW', 'D' "
             "FROM bil_form WHERE for_name IN ('Dues Slip', 'Sale Acknowledgement')");
-    print("Alt+D", 1, "billprint-dues-slip-paid-beyond-value-text");
-    print("Alt+A", 1, "billprint-acknowledgement-paid-beyond-value-text");
+    print_party_bills("Alt+D", 1, "billprint-dues-slip-paid-beyond-value-text");
+    print_party_bills("Alt+A", 1, "billprint-acknowledgement-paid-beyond-value-text");
 }
 
 TEST_F(BillprintTour, Form22) {
