@@ -38,36 +38,42 @@ TEST_F(BillprintTour, Assignments) {
     shot("billprint-assignments");
 }
 
+/// Answers the print question that `keys` open with the output of code `output` (1 the text printer, 2 the
+/// printer, 3 Word), in preview, and keeps what it gives as `name`: pictures of the preview and its pages, or
+/// the Word document, beside the pictures.
+void print_and_keep(Tour& tour, const QString& keys, int output, const QString& name) {
+    const QString folder = tour.session.settings().rep_path();
+    for (const QString& file : QDir(folder).entryList({"*.docx"}))
+        QFile::remove(QDir(folder).filePath(file));
+    // The saved document is then opened, which a screen without a word processor cannot do.
+    if (output == 3)
+        tour.on_dialog([&] { tour.press("Esc"); });
+    tour.press(keys, [&] {
+        tour.find<ui::ChoiceField>("cmbOutput").set_value(output);
+        tour.find<ui::CheckField>("chkPreview").setChecked(true);
+        tour.press("Alt+P");
+    });
+    if (output == 3) {
+        const QStringList made = QDir(folder).entryList({"*.docx"});
+        ASSERT_EQ(made.size(), 1);
+        const QString copy = QDir(qEnvironmentVariable("TOUR_PICTURES", ".")).filePath(name + ".docx");
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(QDir(folder).filePath(made.front()), copy));
+        return;
+    }
+    tour.shot(name);
+    tour.save_previewed(name);
+    tour.press("Esc");
+}
+
 struct PrintTour : Tour {
     /// Prints the documents listed for the window's dates on the text printer, drawn and in Word, saving each
     /// preview under `stem` and "-text" or "-pages", and the Word document beside them as `stem` "-word".
     void print_text_pages_and_word(const QString& stem) {
-        const QString folder = session.settings().rep_path();
         for (const auto& [output, name] :
-             {std::pair{0, stem + "-text"}, {1, stem + "-pages"}, {2, stem + "-word"}}) {
-            for (const QString& file : QDir(folder).entryList({"*.docx"}))
-                QFile::remove(QDir(folder).filePath(file));
+             {std::pair{1, stem + "-text"}, {2, stem + "-pages"}, {3, stem + "-word"}}) {
             press("Alt+O");
-            // The saved document is then opened, which a screen without a word processor cannot do.
-            if (output == 2)
-                on_dialog([&] { press("Esc"); });
-            press("Alt+P", [&] {
-                find<ui::ChoiceField>("cmbOutput").setCurrentIndex(output);
-                find<ui::CheckField>("chkPreview").setChecked(true);
-                press("Alt+P");
-            });
-            if (output == 2) {
-                const QStringList made = QDir(folder).entryList({"*.docx"});
-                ASSERT_EQ(made.size(), 1);
-                const QString copy =
-                    QDir(qEnvironmentVariable("TOUR_PICTURES", ".")).filePath(name + ".docx");
-                QFile::remove(copy);
-                EXPECT_TRUE(QFile::copy(QDir(folder).filePath(made.front()), copy));
-                continue;
-            }
-            shot(name);
-            save_previewed(name);
-            press("Esc");
+            print_and_keep(*this, "Alt+P", output, name);
         }
     }
 
@@ -224,40 +230,10 @@ TEST_F(BillprintTour, PartyBills) {
     press("Esc");
 }
 
-struct PartyBillsTour : Tour {
-    /// Prints from the party's bills by `keys` in the output of the print question's code `output` (1 the
-    /// text printer, 2 the printer, 3 Word), previewed and saved as `name`, a Word document beside the
-    /// pictures.
-    void print_party_bills(const char* keys, int output, const QString& name) {
-        const QString folder = session.settings().rep_path();
-        const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
-        for (const QString& file : QDir(folder).entryList({"*.docx"}))
-            QFile::remove(QDir(folder).filePath(file));
-        // The saved document is then opened, which a screen without a word processor cannot do.
-        if (output == 3)
-            on_dialog([&] { press("Esc"); });
-        press(keys, [&] {
-            find<ui::ChoiceField>("cmbOutput").set_value(output);
-            find<ui::CheckField>("chkPreview").setChecked(true);
-            press("Alt+P");
-        });
-        if (output == 3) {
-            const QStringList made = QDir(folder).entryList({"*.docx"});
-            ASSERT_EQ(made.size(), 1);
-            QFile::remove(pictures.filePath(name + ".docx"));
-            EXPECT_TRUE(QFile::copy(QDir(folder).filePath(made.front()), pictures.filePath(name + ".docx")));
-            return;
-        }
-        shot(name);
-        save_previewed(name);
-        press("Esc");
-    }
-};
-
 /// A customer of seventy bills, T/101 to T/170 of 100 each, from 01/10, every one open and so ticked: a dues
 /// slip of two pages, drawn, in Word and on the text printer, totalling 7,000, its second page opening with
 /// the captions between their rules, as the first.
-TEST_F(PartyBillsTour, EveryBillOfSeventyOnTheDuesSlip) {
+TEST_F(BillprintTour, DuesSlipOfSeventyBills) {
     const db::Transaction undone(session.db());
     db::Connection& db = session.db();
     samples::Books books(db);
@@ -273,10 +249,10 @@ TEST_F(PartyBillsTour, EveryBillOfSeventyOnTheDuesSlip) {
     type("LALIT MEDICAL HALL");
     press("Enter Enter Enter");
     EXPECT_EQ(text_of("lblTicked"), "Ticked: 70 bills, 7,000.00");
-    print_party_bills("Alt+D", 2, "billprint-dues-slip-seventy-bills-pages");
-    print_party_bills("Alt+D", 3, "billprint-dues-slip-seventy-bills-word");
+    print_and_keep(*this, "Alt+D", 2, "billprint-dues-slip-seventy-bills-pages");
+    print_and_keep(*this, "Alt+D", 3, "billprint-dues-slip-seventy-bills-word");
     db.exec("INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('Dues Slip', 'DOS_WINDOW', 'D')");
-    print_party_bills("Alt+D", 1, "billprint-dues-slip-seventy-bills-text");
+    print_and_keep(*this, "Alt+D", 1, "billprint-dues-slip-seventy-bills-text");
 }
 
 /// A customer's bills when she sold us goods and was paid more for them than their value, on screen and in
@@ -286,7 +262,7 @@ TEST_F(PartyBillsTour, EveryBillOfSeventyOnTheDuesSlip) {
 /// in, first out, the return and the receipt clear T/31 and 70 of the 100 she owes from 03/12, leaving 30 of
 /// it and T/32 whole: T/31 open 0 and unticked, T/32 open 200 and ticked. Her slip lists T/32 alone, at 200
 /// less the 50 set against it: 150, in words "ONE HUNDRED FIFTY".
-TEST_F(PartyBillsTour, BesideAPurchasePaidBeyondItsValue) {
+TEST_F(BillprintTour, PartyBillsBesideAPurchasePaidBeyondItsValue) {
     const db::Transaction undone(session.db());
     db::Connection& db = session.db();
     samples::Books books(db);
@@ -311,14 +287,14 @@ TEST_F(PartyBillsTour, BesideAPurchasePaidBeyondItsValue) {
     shot("billprint-party-bills-paid-beyond-value");
     EXPECT_THAT(lines_of("grdBills"), testing::ElementsAre("|T/31|01/12/26|01/12/26||500.00|0.00",
                                                            "x|T/32|05/12/26|05/12/26||200.00|200.00"));
-    print_party_bills("Alt+D", 2, "billprint-dues-slip-paid-beyond-value-pages");
-    print_party_bills("Alt+D", 3, "billprint-dues-slip-paid-beyond-value-word");
-    print_party_bills("Alt+A", 2, "billprint-acknowledgement-paid-beyond-value-pages");
+    print_and_keep(*this, "Alt+D", 2, "billprint-dues-slip-paid-beyond-value-pages");
+    print_and_keep(*this, "Alt+D", 3, "billprint-dues-slip-paid-beyond-value-word");
+    print_and_keep(*this, "Alt+A", 2, "billprint-acknowledgement-paid-beyond-value-pages");
     // On a dot-matrix printer, as the format may ask.
     db.exec("INSERT INTO bil_form (for_name, fld_name, descr) SELECT DISTINCT for_name, 'DOS_WINDOW', 'D' "
             "FROM bil_form WHERE for_name IN ('Dues Slip', 'Sale Acknowledgement')");
-    print_party_bills("Alt+D", 1, "billprint-dues-slip-paid-beyond-value-text");
-    print_party_bills("Alt+A", 1, "billprint-acknowledgement-paid-beyond-value-text");
+    print_and_keep(*this, "Alt+D", 1, "billprint-dues-slip-paid-beyond-value-text");
+    print_and_keep(*this, "Alt+A", 1, "billprint-acknowledgement-paid-beyond-value-text");
 }
 
 TEST_F(BillprintTour, Form22) {
