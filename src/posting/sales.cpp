@@ -357,4 +357,12 @@ std::vector<SaleBill> chk_sale4(const Year& year, const SaleFilter& filter) {
     return SaleReader(year, filter).read();
 }
 
+QString sale_number(const QString& bill_no, const QString& challan_no, int s_no, Side side) {
+    if (!is_blank(bill_no) || side == Side::B)
+        return bill_no.trimmed();
+    if (!is_blank(challan_no))
+        return "Challan " + challan_no.trimmed();
+    return "S.No." + QString::number(s_no);
+}
+
 } // namespace posting

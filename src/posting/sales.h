@@ -117,4 +117,8 @@ struct SaleFilter {
 /// are left out, and so are the lines and charges of stock issues and replacements, and bills without rows.
 std::vector<SaleBill> chk_sale4(const Year& year, const SaleFilter& filter);
 
+/// How the lists of a party's bills name a sale: by its bill number; on side A, where it has none, by
+/// "Challan " and its challan number, else by "S.No." and its serial. A side B copy has no other number.
+QString sale_number(const QString& bill_no, const QString& challan_no, int s_no, Side side);
+
 } // namespace posting

@@ -78,7 +78,8 @@ TEST_F(BodiesTest, ALongParticularIsCutWithoutTheSecondLineSetting) {
 
 TEST_F(BodiesTest, ATextPageBreaksWhenFourLinesAreLeft) {
     const int freight = books.expense("Freight");
-    columns(Kind::OtherReceipt, {RowBuilder('M', "PARTICULAR", 1).column(8)});
+    columns(Kind::OtherReceipt, {setting("LINE_BEF_HD", "1"), setting("LINE_AFT_HD", "1"),
+                                 RowBuilder('M', "PARTICULAR", 1).column(8)});
     context.frame.mpage_len = 7;
     context.frame.mdoc_no = "17";
     context.columns.mstr = "Particulars";
@@ -87,9 +88,10 @@ TEST_F(BodiesTest, ATextPageBreaksWhenFourLinesAreLeft) {
     bodies.other_receipt(context, {{voucher_row('C', freight, "1"), voucher_row('C', freight, "2"),
                                     voucher_row('C', freight, "3")}});
     // Two lines and four to spare are six of seven; three and four reach the seventh, and the rule closes
-    // the page.
-    EXPECT_THAT(lines(), ElementsAre("Freight ", "Freight ", "Freight ", "========", "Continued on Page 2",
-                                     "", "", "", "", "", "Bill No.17 Continued", "Particulars", "--------"));
+    // the page. The next opens with the captions between the rules that the format sets, as the first.
+    EXPECT_THAT(lines(),
+                ElementsAre("Freight ", "Freight ", "Freight ", "========", "Continued on Page 2", "", "", "",
+                            "", "", "Bill No.17 Continued", "========", "Particulars", "--------"));
     EXPECT_EQ(context.frame.mpage_no, 2);
 }
 

@@ -213,5 +213,23 @@ TEST_F(DocumentWindows, AChequeIsShownInTheFormatOfThePayingBankAndTheChoiceClos
     EXPECT_FALSE(shows("cmbCrossing")) << "the choice closes once the cheque is shown";
 }
 
+/// A sale without a bill number goes by its challan number, or by its serial where it has none, in the list
+/// and on the slip, as the party's other lists of bills name it.
+TEST_F(DocumentWindows, ASaleWithoutABillNumberGoesByItsChallanOrItsSerial) {
+    books.sale(asha, "2025-04-01").line("Zinc", 1, "100.00").set("bill_no", "A/1").save();
+    books.sale(asha, "2025-04-02").line("Zinc", 2, "100.00").unbilled().set("challan_no", "12").save();
+    const auto unnumbered = books.sale(asha, "2025-04-03").line("Zinc", 3, "100.00").unbilled().save();
+    company.db().exec("UPDATE c_order SET challan_no = '', s_no = 5 WHERE order_no = ?", {unnumbered.key});
+    session.open_window("frmpartybills");
+    type("Asha");
+    press("Enter Enter Enter");
+    EXPECT_THAT(lines_of("grdBills"), ElementsAre("x|A/1|01/04/25|11/04/25||100.00|100.00",
+                                                  "x|Challan 12|02/04/25|12/04/25||200.00|200.00",
+                                                  "x|S.No.5|03/04/25|13/04/25||300.00|300.00"));
+    const QString slip = print_to_file("Alt+D");
+    EXPECT_TRUE(slip.contains("Challan 12")) << slip.toStdString();
+    EXPECT_TRUE(slip.contains("S.No.5")) << slip.toStdString();
+}
+
 } // namespace
 } // namespace billprint

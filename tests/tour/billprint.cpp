@@ -38,36 +38,42 @@ TEST_F(BillprintTour, Assignments) {
     shot("billprint-assignments");
 }
 
+/// Answers the print question that `keys` open with the output of code `output` (1 the text printer, 2 the
+/// printer, 3 Word), in preview, and keeps what it gives as `name`: pictures of the preview and its pages, or
+/// the Word document, beside the pictures.
+void print_and_keep(Tour& tour, const QString& keys, int output, const QString& name) {
+    const QString folder = tour.session.settings().rep_path();
+    for (const QString& file : QDir(folder).entryList({"*.docx"}))
+        QFile::remove(QDir(folder).filePath(file));
+    // The saved document is then opened, which a screen without a word processor cannot do.
+    if (output == 3)
+        tour.on_dialog([&] { tour.press("Esc"); });
+    tour.press(keys, [&] {
+        tour.find<ui::ChoiceField>("cmbOutput").set_value(output);
+        tour.find<ui::CheckField>("chkPreview").setChecked(true);
+        tour.press("Alt+P");
+    });
+    if (output == 3) {
+        const QStringList made = QDir(folder).entryList({"*.docx"});
+        ASSERT_EQ(made.size(), 1);
+        const QString copy = QDir(qEnvironmentVariable("TOUR_PICTURES", ".")).filePath(name + ".docx");
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(QDir(folder).filePath(made.front()), copy));
+        return;
+    }
+    tour.shot(name);
+    tour.save_previewed(name);
+    tour.press("Esc");
+}
+
 struct PrintTour : Tour {
     /// Prints the documents listed for the window's dates on the text printer, drawn and in Word, saving each
     /// preview under `stem` and "-text" or "-pages", and the Word document beside them as `stem` "-word".
     void print_text_pages_and_word(const QString& stem) {
-        const QString folder = session.settings().rep_path();
         for (const auto& [output, name] :
-             {std::pair{0, stem + "-text"}, {1, stem + "-pages"}, {2, stem + "-word"}}) {
-            for (const QString& file : QDir(folder).entryList({"*.docx"}))
-                QFile::remove(QDir(folder).filePath(file));
+             {std::pair{1, stem + "-text"}, {2, stem + "-pages"}, {3, stem + "-word"}}) {
             press("Alt+O");
-            // The saved document is then opened, which a screen without a word processor cannot do.
-            if (output == 2)
-                on_dialog([&] { press("Esc"); });
-            press("Alt+P", [&] {
-                find<ui::ChoiceField>("cmbOutput").setCurrentIndex(output);
-                find<ui::CheckField>("chkPreview").setChecked(true);
-                press("Alt+P");
-            });
-            if (output == 2) {
-                const QStringList made = QDir(folder).entryList({"*.docx"});
-                ASSERT_EQ(made.size(), 1);
-                const QString copy =
-                    QDir(qEnvironmentVariable("TOUR_PICTURES", ".")).filePath(name + ".docx");
-                QFile::remove(copy);
-                EXPECT_TRUE(QFile::copy(QDir(folder).filePath(made.front()), copy));
-                continue;
-            }
-            shot(name);
-            save_previewed(name);
-            press("Esc");
+            print_and_keep(*this, "Alt+P", output, name);
         }
     }
 
@@ -222,6 +228,73 @@ TEST_F(BillprintTour, PartyBills) {
     press("Alt+A", [&] { preview_as(*this, 1); });
     shot("billprint-acknowledgement-text");
     press("Esc");
+}
+
+/// A customer of seventy bills, T/101 to T/170 of 100 each, from 01/10, every one open and so ticked: a dues
+/// slip of two pages, drawn, in Word and on the text printer, totalling 7,000, its second page opening with
+/// the captions between their rules, as the first.
+TEST_F(BillprintTour, DuesSlipOfSeventyBills) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int lalit =
+        books.customer("LALIT MEDICAL HALL", {{"city_code", city}, {"address1", "3, FORT LANE"}});
+    for (int bill = 0; bill < 70; ++bill)
+        books.sale(lalit, QDate(2026, 10, 1).addDays(bill))
+            .line("Vat Syrup", 1, 100)
+            .set("bill_no", QString("T/%1").arg(101 + bill))
+            .save();
+    session.open_window("frmpartybills");
+    type("LALIT MEDICAL HALL");
+    press("Enter Enter Enter");
+    EXPECT_EQ(text_of("lblTicked"), "Ticked: 70 bills, 7,000.00");
+    print_and_keep(*this, "Alt+D", 2, "billprint-dues-slip-seventy-bills-pages");
+    print_and_keep(*this, "Alt+D", 3, "billprint-dues-slip-seventy-bills-word");
+    db.exec("INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('Dues Slip', 'DOS_WINDOW', 'D')");
+    print_and_keep(*this, "Alt+D", 1, "billprint-dues-slip-seventy-bills-text");
+}
+
+/// A customer's bills when she sold us goods and was paid more for them than their value, on screen and in
+/// every output of her dues slip. Kiran is billed T/31 of 500 on 01/12, sells us goods of 300 on 03/12 for
+/// which we pay her 400 in cash, is billed T/32 of 200 on 05/12, is credited 50 for goods brought back on
+/// 06/12 (set against T/32) and pays 520 on 10/12. Her ledger: 500 + 400 - 300 + 200 - 50 - 520 = 230. First
+/// in, first out, the return and the receipt clear T/31 and 70 of the 100 she owes from 03/12, leaving 30 of
+/// it and T/32 whole: T/31 open 0 and unticked, T/32 open 200 and ticked. Her slip lists T/32 alone, at 200
+/// less the 50 set against it: 150, in words "ONE HUNDRED FIFTY".
+TEST_F(BillprintTour, PartyBillsBesideAPurchasePaidBeyondItsValue) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int kiran =
+        books.customer("KIRAN MEDICAL STORES", {{"city_code", city}, {"address1", "12, STATION ROAD"}});
+    books.sale(kiran, "2026-12-01").line("Vat Syrup", 5, 100).set("bill_no", "T/31").save();
+    books.purchase(kiran, "2026-12-03").line("Vat Syrup", 3, 100).cash(400).set("invno", "KM/7").save();
+    const auto later =
+        books.sale(kiran, "2026-12-05").line("Vat Syrup", 2, 100).set("bill_no", "T/32").save();
+    const auto back =
+        books.sale_return(kiran, "2026-12-06").line("Vat Syrup", "0.5", 100).set("cn_no", 931).save();
+    books.insert("rct_det", {{"vrec_type", "R"},
+                             {"v_rec_no", back.key},
+                             {"sorc_type", "S"},
+                             {"sorc_rec", later.key},
+                             {"amount", back.total}});
+    books.receipt(kiran, "2026-12-10", 520).save();
+    session.open_window("frmpartybills");
+    type("KIRAN MEDICAL STORES");
+    press("Enter Enter Enter");
+    shot("billprint-party-bills-paid-beyond-value");
+    EXPECT_THAT(lines_of("grdBills"), testing::ElementsAre("|T/31|01/12/26|01/12/26||500.00|0.00",
+                                                           "x|T/32|05/12/26|05/12/26||200.00|200.00"));
+    print_and_keep(*this, "Alt+D", 2, "billprint-dues-slip-paid-beyond-value-pages");
+    print_and_keep(*this, "Alt+D", 3, "billprint-dues-slip-paid-beyond-value-word");
+    print_and_keep(*this, "Alt+A", 2, "billprint-acknowledgement-paid-beyond-value-pages");
+    // On a dot-matrix printer, as the format may ask.
+    db.exec("INSERT INTO bil_form (for_name, fld_name, descr) SELECT DISTINCT for_name, 'DOS_WINDOW', 'D' "
+            "FROM bil_form WHERE for_name IN ('Dues Slip', 'Sale Acknowledgement')");
+    print_and_keep(*this, "Alt+D", 1, "billprint-dues-slip-paid-beyond-value-text");
+    print_and_keep(*this, "Alt+A", 1, "billprint-acknowledgement-paid-beyond-value-text");
 }
 
 TEST_F(BillprintTour, Form22) {

@@ -379,3 +379,55 @@ TEST_F(DuesListTour, DuesOfASalesmansOpeningNumberedAdvance) {
 }
 
 } // namespace
+
+namespace {
+
+/// A salesman's own bills of a customer whose opening bill of his in her credit was set against his later
+/// bill, by keyboard, on screen and in both styles, and her whole dues list. GITA MEDICAL, Zubin's, opens at
+/// 300 on OB/1 of 500 in her debit and OB/2 of 200 in her credit, both his; he bills her T/23 of 1,000 on
+/// 10/12, and another program sets OB/2 for 200 against T/23. As on 09/12 his bills of her come to
+/// 500 - 200 = 300; as on today to 300 + 1,000 = 1,300, as her ledger and her whole list, row by row as
+/// that list (where a line of 200 dated the year's last day stood, OB/1 at 100).
+TEST_F(DuesListTour, DuesOfASalesmansOpeningBillInHisCustomersCredit) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const QDate first = session.year().settings.inf.finyr;
+    const int zubin = books.salesman("ZUBIN KAPADIA");
+    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int gita =
+        books.customer("GITA MEDICAL", {{"balmthd", "B"}, {"city_code", city}, {"mr_code", zubin}});
+    books.opening_bill(gita, "OB/1", first.addDays(-22), 500, {{"rep_code", zubin}});
+    const samples::Saved credit =
+        books.opening_bill(gita, "OB/2", first.addDays(-21), -200, {{"rep_code", zubin}});
+    const samples::Saved bill =
+        books.sale(gita, "2026-12-10").line("Vat Syrup", 10, 100).set("bill_no", "T/23").save();
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 200)",
+        {credit.key, bill.key});
+    // Each bill's number, amount, dues and the running dues, then the total; OB/2 comes off the earliest
+    // bill, as in her whole list.
+    for (const auto& [day, name, rows] :
+         {std::tuple{"09/12/26", QString("dues-salesman-credit-opening-before-bill"),
+                     QStringList{"OB/1|500.00|300.00|300.00", "|||300.00"}},
+          {"02/01/27", QString("dues-salesman-credit-opening"),
+           QStringList{"OB/1|500.00|300.00|300.00", "T/23|1,000.00|1,000.00|1,300.00", "|||1,300.00"}}}) {
+        open("S_BBILL_RCVBLE");
+        click("chkWithAdvance");
+        click("txtArea");
+        type("ZUBIN");
+        press("Tab");
+        find<QWidget>("txtSDate").setFocus();
+        type(QString(day) + "\t");
+        press("Alt+O");
+        shot(name + "-detail");
+        EXPECT_EQ(shown_dues(), rows) << day;
+        print_every_style(name);
+        press("Esc Esc");
+    }
+    EXPECT_THAT(
+        dues_of_one_party("ABILL_RCVBLE", "GITA", "dues-credit-opening-whole"),
+        testing::ElementsAre("OB/1|500.00|300.00|300.00", "T/23|1,000.00|1,000.00|1,300.00", "|||1,300.00"));
+}
+
+} // namespace

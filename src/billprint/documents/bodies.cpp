@@ -81,17 +81,21 @@ struct BuiltLine {
 
 /// The page break of text output after a body's line, when the page has four lines or fewer left: the rule,
 /// the page's totals and "Continued on Page", and on the next page the continuation line, the page header and
-/// the captions, as the item table breaks its pages.
+/// the captions with the format's rules before and after them, as the item table breaks its pages.
 void break_text_page(PrintContext& context, Prompter& prompter, const Year& year) {
     auto& frame = context.frame;
     auto& copy = context.copy;
     if (!text_output(context) || frame.mpage_len == 999 || copy.mline_printed + 4 < frame.mpage_len)
         return;
     turn_text_page(context, year, prompter, {.closing = " Continued"});
-    if (!context.columns.mstr.text().isEmpty()) {
-        context.put_line(context.columns.mstr, 'D');
+    if (context.columns.mstr.text().isEmpty())
+        return;
+    // The captions again between the rules that the format sets around them, as on the first page.
+    if (context.setting(u"LINE_BEF_HD").whole() == 1)
+        context.put_line(context.columns.mhor1_line, 'D');
+    context.put_line(context.columns.mstr, 'D');
+    if (context.setting(u"LINE_AFT_HD").whole() == 1)
         context.put_line(context.columns.mhor2_line, 'D');
-    }
 }
 
 /// Builds the lines of the bodies without an item table from the item columns of the format.

@@ -4,6 +4,7 @@
 #include "db/groups.h"
 #include "db/row.h"
 #include "db/transaction.h"
+#include "posting/sales.h"
 
 #include <map>
 
@@ -14,13 +15,15 @@ namespace {
 struct StoredBill {
     int order_no = 0;
     QString bill_no;
+    QString challan_no;
+    int s_no = 0;
     QDate date;
     QDate due_on;
     Decimal total;
     QString sale_type;
     QString no_of_case;
 };
-DB_ROW(StoredBill, order_no, bill_no, date, due_on, total, sale_type, no_of_case)
+DB_ROW(StoredBill, order_no, bill_no, challan_no, s_no, date, due_on, total, sale_type, no_of_case)
 
 struct Party {
     QString ledname;
@@ -36,12 +39,15 @@ std::vector<PartyBillLine> party_bills(const Year& year, int party, QDate from, 
     for (const auto& due : check_outstanding(year, party, credit_days).dues)
         if (due.order_no != 0)
             open[due.order_no] += due.amount;
-    const std::string table = year.side == Side::B ? "bsales" : "c_order";
+    const bool side_b = year.side == Side::B;
+    const std::string table = side_b ? "bsales" : "c_order";
     std::vector<PartyBillLine> bills;
     year.db.each<StoredBill>(
-        "SELECT s.order_no, s.bill_no, s.date, s.due_on, s.total, s.sale_type, "
-        "COALESCE((SELECT MIN(d.no_of_case) FROM c_order2 d WHERE d.order_no = s.order_no), '') AS no_of_case "
-        "FROM " +
+        "SELECT s.order_no, s.bill_no, " +
+            std::string(side_b ? "'' AS challan_no, 0 AS s_no" : "s.challan_no, s.s_no") +
+            ", s.date, s.due_on, s.total, s.sale_type, "
+            "COALESCE((SELECT MIN(d.no_of_case) FROM c_order2 d WHERE d.order_no = s.order_no), '') AS no_of_case "
+            "FROM " +
             table +
             " s WHERE s.ledcode = ? AND s.bil_status <> 'X' AND s.date BETWEEN ? AND ? "
             "ORDER BY s.date, s.order_no",
@@ -49,7 +55,7 @@ std::vector<PartyBillLine> party_bills(const Year& year, int party, QDate from, 
             const auto left = open.find(stored.order_no);
             bills.push_back(
                 {.order_no = stored.order_no,
-                 .bill_no = stored.bill_no,
+                 .bill_no = posting::sale_number(stored.bill_no, stored.challan_no, stored.s_no, year.side),
                  .date = stored.date,
                  .due_on = stored.due_on,
                  .due_date = stored.due_on.isValid() ? stored.due_on : stored.date.addDays(credit_days),

@@ -305,10 +305,10 @@ private:
         for (OpeningBill& bill : year_.db.all<OpeningBill>(sql + " ORDER BY o_rec_no", values))
             bills[bill.ledcode].push_back(std::move(bill));
         const std::map<int, Decimal> settled = settlements('O', bills);
-        // A salesman's own bills leave out the party's other items: each of his bills is followed by what it
-        // set against her items on the other side itself by the run's last day (one in her debit by what it
-        // took off them, one in her credit by what it used), as the outstanding of his bills takes it, where
-        // the whole list has those items whole beside it.
+        // A salesman's own bills leave out the party's other items: each of his bills in her debit is
+        // followed by what it set against her items on the other side itself by the run's last day, and one
+        // in her credit stands by what it has not used by then, as the outstanding of his bills takes them,
+        // where the whole list has those items whole beside it.
         std::map<int, Decimal> used;
         std::map<int, Decimal> used_in_credit;
         if (criteria_.salesman_bills) {
@@ -367,16 +367,22 @@ private:
             for (const OpeningBill& bill : bills[ledcode]) {
                 const char nature = bill.nature == ' ' ? party.opbalnat : bill.nature;
                 const QDate due = bill.due_date.isValid() ? bill.due_date : bill.inv_date;
-                if (counts && nature == credit_side)
-                    credit(ledcode, opening_entry(entry(bill.inv_date, bill.amount, {}, due)));
-                else if (counts)
+                if (counts && nature == credit_side) {
+                    // One in her credit stands by what it has not used: what it set against her bills comes
+                    // off them as their settlements do.
+                    const auto spent = used_in_credit.find(bill.o_rec_no);
+                    const Decimal left =
+                        bill.amount - (spent == used_in_credit.end() ? Decimal() : spent->second);
+                    credit(ledcode, opening_entry(entry(bill.inv_date, left, {}, due)));
+                } else if (counts) {
                     debit(ledcode,
                           opening_entry(entry(bill.inv_date, bill.amount,
                                               is_blank(bill.bill_no) ? "Opening" : bill.bill_no, due)));
+                }
                 if (bill_wise(i))
                     add_settlement(ledcode, settled, bill.o_rec_no, nature == credit_side);
-                add_settlement(ledcode, nature == credit_side ? used_in_credit : used, bill.o_rec_no,
-                               nature == credit_side);
+                if (nature != credit_side)
+                    add_settlement(ledcode, used, bill.o_rec_no);
             }
             // What the bills leave of the opening stands beside them: the bill detail lets the clerk go on
             // with bills short of the balance, and the ledger holds it whole. A salesman's own bills take
@@ -584,13 +590,6 @@ private:
         return (sale.rounded == 'Y' ? posting::rounded_bill(year_, amount) : amount) - kept.apart;
     }
 
-    QString bill_no(const SaleBill& sale) const {
-        if (!is_blank(sale.bill_no) || year_.side == Side::B)
-            return sale.bill_no;
-        return is_blank(sale.challan_no) ? "S.No." + QString::number(sale.s_no)
-                                         : "Challan " + sale.challan_no;
-    }
-
     void add_sales() {
         db::Values values;
         const std::string where = sales_where(values);
@@ -634,7 +633,8 @@ private:
                                     .due_date = due,
                                     .bill_date = sale.date,
                                     .bill_amt = amount,
-                                    .bill_no = bill_no(sale),
+                                    .bill_no = posting::sale_number(sale.bill_no, sale.challan_no, sale.s_no,
+                                                                    year_.side),
                                     .order_no = sale.order_no});
                 }
                 // What was set against a bill counts only with the bill: one not yet due takes nothing off

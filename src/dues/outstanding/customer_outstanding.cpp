@@ -9,6 +9,7 @@
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
+#include "posting/sales.h"
 #include "posting/scope.h"
 #include "session/side_tables.h"
 
@@ -319,14 +320,6 @@ private:
         return sale.date.addDays(parties_.at(sale.ledcode).cr_days);
     }
 
-    QString number_of(const Sale& sale) const {
-        if (!is_blank(sale.bill_no) || year_.side == Side::B)
-            return sale.bill_no.trimmed();
-        if (!is_blank(sale.challan_no))
-            return "Challan " + sale.challan_no.trimmed();
-        return "S.No." + QString::number(sale.s_no);
-    }
-
     /// The bills of the run's parties that they owe for, of the run's series (unless `of_any_series`) and
     /// salesman: stock issues and replacements owe nothing.
     db::Where owed_sales(bool of_any_series = false) const {
@@ -371,7 +364,9 @@ private:
                 // A bill settled in full makes no row, and most are: it is left before its row is made.
                 if (sale.total == paid)
                     return;
-                OutstandingRow row = item(sale.ledcode, number_of(sale), sale.date, sale_key(sale.order_no));
+                OutstandingRow row = item(
+                    sale.ledcode, posting::sale_number(sale.bill_no, sale.challan_no, sale.s_no, year_.side),
+                    sale.date, sale_key(sale.order_no));
                 row.due_on = due;
                 row.bill_amt = sale.total;
                 row.paid_amt = paid;

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 namespace dues {
 namespace {
@@ -538,6 +539,31 @@ TEST_F(DuesList, ASalesmansOwnBillsTakeAnOpeningBalanceWithWhatSettledIt) {
     criteria.salesman_bills = ravi;
     // 800 less the 500 set against it, and the bill of 400.
     EXPECT_THAT(open_amounts(run(criteria)), ElementsAre("300.00", "400.00"));
+}
+
+/// An opening bill of his in his customer's credit, set by another program against his later bill, stands in
+/// his list by what it has not used, as in her whole list: Gita opens at 300 on OB/1 of 500 in her debit and
+/// OB/2 of 200 in her credit, both Ravi's, and OB/2 is set for 200 against his bill of 1,000 of 10/05. As on
+/// 09/05 his list holds OB/1 at 500 - 200 = 300; as on 31/05 OB/1 at 300 and the bill at 1,000, 1,300 in all,
+/// where OB/1 stood at 100 beside a line of 200 dated the year's last day.
+TEST_F(DuesList, ASalesmansOpeningBillInHerCreditStandsByWhatItHasNotUsed) {
+    const int ravi = books.salesman("Ravi");
+    const int gita = books.customer("Gita", {{"balmthd", "B"}, {"mr_code", ravi}});
+    books.opening_bill(gita, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+    const samples::Saved credit = books.opening_bill(gita, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
+    const samples::Saved bill = books.sale(gita, "2025-05-10").line("Zinc 20", 1, 1000).salesman(ravi).save();
+    company.db().exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 200)",
+        {credit.key, bill.key});
+
+    for (const auto& [on, amounts] : {std::pair{"2025-05-09", std::vector<QString>{"300.00"}},
+                                      {"2025-05-31", std::vector<QString>{"300.00", "1000.00"}}}) {
+        DuesCriteria criteria = as_on(on, {});
+        criteria.salesman_bills = ravi;
+        EXPECT_THAT(open_amounts(run(criteria)), ElementsAreArray(amounts)) << on;
+        EXPECT_THAT(open_amounts(run(as_on(on, {gita}))), ElementsAreArray(amounts))
+            << on << ", her whole list";
+    }
 }
 
 } // namespace
