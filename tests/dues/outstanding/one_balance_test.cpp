@@ -269,6 +269,10 @@ private:
                 "UNION SELECT vat_ac FROM tax_slab UNION SELECT tax_ac FROM tax_slab"))
             output_taxes.insert(account);
         output_taxes.erase(0);
+        std::set<QString> booked_through_vouchers;
+        for (const int purchase : year_.db.all<int>(
+                 "SELECT pno FROM purchase WHERE vno IN (SELECT vno FROM vouchar WHERE from_other = 'P')"))
+            booked_through_vouchers.insert(QString("P") + QString::number(purchase));
         ledger::each_ledger(
             year_, codes, {.branch = branch_}, [&](std::size_t place, const ledger::Ledger& built) {
                 const Account& account = accounts_[place];
@@ -299,6 +303,13 @@ private:
                         !(row.db_amt - row.cr_amt).is_zero())
                         of_vouchers_[account.ledcode].push_back(
                             {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt, row.ledcode});
+                if (account.org_group == db::group::cash)
+                    for (const ledger::Row& row : built.rows)
+                        if (row.date.isValid() && booked_through_vouchers.contains(row.src_rec) &&
+                            row.tran_type == ledger::TranType::Purchase &&
+                            !(row.db_amt - row.cr_amt).is_zero())
+                            of_purchase_vouchers_[account.ledcode].push_back(
+                                {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt, row.ledcode});
                 // The tax payable on a reverse-charge entry (a journal row of no document) is no sale's.
                 if (output_taxes.contains(account.ledcode))
                     for (const ledger::Row& row : built.rows)
@@ -1540,10 +1551,12 @@ private:
             }
             // A voucher brings in from each customer what a cash account's own ledger sets its lines against:
             // of a voucher of cash and bank lines, what its cash lines take.
+            // Of a voucher that a purchase from a customer made, the cash lines that it debits name her.
             for (const int account : cash_accounts)
-                for (const Posting& row : of_vouchers_[account])
-                    if (period.contains(row.date) && row.amount > 0 && customers_.contains(row.other))
-                        received[row.other] += row.amount;
+                for (const auto* rows : {&of_vouchers_[account], &of_purchase_vouchers_[account]})
+                    for (const Posting& row : *rows)
+                        if (period.contains(row.date) && row.amount > 0 && customers_.contains(row.other))
+                            received[row.other] += row.amount;
             for (const int customer : customers_)
                 if (!left_out.contains(customer) && listed[customer] != received[customer])
                     found("customer " + std::to_string(customer) + ": cash received " + dd_mm(from) + " to " +
@@ -1631,8 +1644,10 @@ private:
     std::set<int> posted_; ///< the accounts whose ledgers hold a row that posts
     std::map<int, std::vector<Posting>> postings_;
     std::map<int, std::vector<Posting>> of_vouchers_; ///< every account's postings from vouchers
-    std::map<QString, std::vector<Posting>> taxed_;   ///< the output tax accounts' postings, by document
-    std::map<QString, int> party_of_;                 ///< the party of each sale bill and return
+    /// The cash accounts' postings from the vouchers that purchases made, each naming the purchase's party.
+    std::map<int, std::vector<Posting>> of_purchase_vouchers_;
+    std::map<QString, std::vector<Posting>> taxed_; ///< the output tax accounts' postings, by document
+    std::map<QString, int> party_of_;               ///< the party of each sale bill and return
     std::set<int> customers_, suppliers_;
     /// The returns and notes that credit a customer, as the declarations have them.
     std::set<QString> credit_notes_;

@@ -5428,5 +5428,57 @@ TEST(RareAccounts, ASalesmansOpeningBillsSetAgainstHisCustomersItemsCountInHisBi
     }
 }
 
+/// Purchases from customers booked through the vouchers they made, each on its own day: the cash account's
+/// ledger names the purchase's party on each cash line of the voucher, so the cash received register takes
+/// from her what the voucher debits to cash, not her credit for the goods.
+/// - Asha sells us 1,000 on 10/05; the voucher credits her 1,000 and debits Rent 900, then the till 100:
+///   100 received, she is owed 1,000.
+/// - Bina sells us 500 on 12/05; the voucher's first debit line is the till's 50, then Rent 450: 50 received.
+/// - Cara sells us 400 on 14/05 and is paid 100 in cash on the voucher (her debit 100, the till's credit
+///   100): nothing received, she is owed 300.
+/// Each voucher's first debit line on cash or not, the register holds 150 in all and the till 50 on 14/05.
+TEST(RareAccounts, APurchaseFromACustomerBookedThroughItsVoucherBringsInWhatTheVoucherDebitsToCash) {
+    const AuditDays days("11/05,13/05,14/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha");
+    const int bina = books.customer("Bina");
+    const int cara = books.customer("Cara");
+    const int rent = books.expense("Rent");
+    const int till = books.control_account("cash_ac");
+    const auto book = [&](int party, const char* date, Decimal value,
+                          const std::function<void(samples::Entry&)>& lines) {
+        const samples::Saved bought = books.purchase(party, date).line("Zinc", 1, value).cash(0).save();
+        samples::Entry voucher = books.voucher(date);
+        lines(voucher);
+        const int vno = voucher.save().key;
+        for (const char* table : {"purchase", "bpurchase"})
+            db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {vno, bought.key});
+        db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {vno});
+    };
+    book(asha, "2025-05-10", 1000,
+         [&](samples::Entry& v) { v.credit(asha, 1000).debit(rent, 900).debit(till, 100); });
+    book(bina, "2025-05-12", 500,
+         [&](samples::Entry& v) { v.debit(till, 50).credit(bina, 500).debit(rent, 450); });
+    book(cara, "2025-05-14", 400,
+         [&](samples::Entry& v) { v.credit(cara, 400).debit(rent, 400).debit(cara, 100).credit(till, 100); });
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    const books::ReceivedRegister received = books::cash_received_register(year, {});
+    std::map<int, Decimal> by_party;
+    for (const books::RegisterRow& row : received.by_party)
+        by_party[row.ledcode] = row.cash;
+    EXPECT_EQ(by_party[asha], 100_d);
+    EXPECT_EQ(by_party[bina], 50_d);
+    EXPECT_FALSE(by_party.contains(cara));
+    EXPECT_EQ(received.total, 150_d);
+    EXPECT_EQ(books::cash_received_register(year, {.period = {day("2025-05-11"), day("2025-05-31")}}).total,
+              50_d);
+    for (const auto& [party, owed] : {std::pair(asha, -1000_d), {bina, -500_d}, {cara, -300_d}})
+        EXPECT_EQ(ledger_on(year, party, day("2025-05-31")), owed) << party;
+    EXPECT_EQ(ledger_on(year, till, day("2025-05-14")), 50_d);
+}
+
 } // namespace
 } // namespace outstanding
