@@ -251,11 +251,14 @@ DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled) {
     const db::SessionFlag moved(db, "splits_moved");
     if (cancelled && !was_cancelled)
         posting::reset_adj(db, key);
+    // What others set against it is let go while it still stands, by what each took from it as it stood: a
+    // purchase's split against a cancelled note takes nothing, so once cancelled it would leave the
+    // purchase paid.
+    if (cancelled)
+        release_settlements(db, return_no);
     db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {cancelled ? "X" : "", return_no});
     if (!cancelled && was_cancelled)
         posting::restore_adj(db, key);
-    if (cancelled)
-        release_settlements(db, return_no);
     transaction.commit();
     return change_of(year, return_no, {before->ledcode, before->against}, false);
 }
