@@ -133,15 +133,33 @@ std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines
             }
         return Decimal();
     };
+    // What `own`, a line of the party of the purchase that made the voucher, takes of its cash lines: the
+    // cash account's ledger names that party on each of them whole, and the party's lines on the other side
+    // take them in their order, each as much as it holds.
+    const auto taken_by_party = [&cash](const std::vector<VoucherLine>& voucher, const VoucherLine& own) {
+        Decimal rest;
+        for (const VoucherLine& till : voucher)
+            if (!till.is_item && till.posts() && cash.contains(till.ledcode) && till.counters(own))
+                rest += till.amount;
+        for (const VoucherLine& other : voucher) {
+            if (other.is_item || other.ledcode != own.ledcode || other.cr_dr != own.cr_dr)
+                continue;
+            const Decimal taken = std::min(other.amount, rest);
+            if (other.v_rec_no == own.v_rec_no)
+                return taken;
+            rest -= taken;
+        }
+        return Decimal();
+    };
     std::vector<VoucherCash> taken_in_cash;
     for (const OwnLine& line : own_lines) {
         const auto own = by_key.find(line.v_rec_no);
         if (own == by_key.end())
             continue;
         const std::vector<VoucherLine>& voucher = of_voucher[line.vno];
-        // Of the voucher that a purchase made, the party's own line stands whole; another account's line is
-        // posted against the purchase's party, and no cash line of the voucher pays it.
-        Decimal in_cash = line.of_its_party ? own->second->amount : Decimal();
+        // Of the voucher that a purchase made, another account's line is posted against the purchase's party,
+        // and no cash line of the voucher pays it.
+        Decimal in_cash = line.of_its_party ? taken_by_party(voucher, *own->second) : Decimal();
         if (!line.of_purchase)
             for (const VoucherLine& till : voucher)
                 if (!till.is_item && till.posts() && cash.contains(till.ledcode) &&

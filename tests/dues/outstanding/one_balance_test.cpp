@@ -269,6 +269,9 @@ private:
                 "UNION SELECT vat_ac FROM tax_slab UNION SELECT tax_ac FROM tax_slab"))
             output_taxes.insert(account);
         output_taxes.erase(0);
+        for (const int purchase : year_.db.all<int>(
+                 "SELECT pno FROM purchase WHERE vno IN (SELECT vno FROM vouchar WHERE from_other = 'P')"))
+            booked_through_vouchers_.insert(QString("P") + QString::number(purchase));
         ledger::each_ledger(
             year_, codes, {.branch = branch_}, [&](std::size_t place, const ledger::Ledger& built) {
                 const Account& account = accounts_[place];
@@ -299,6 +302,13 @@ private:
                         !(row.db_amt - row.cr_amt).is_zero())
                         of_vouchers_[account.ledcode].push_back(
                             {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt, row.ledcode});
+                if (account.org_group == db::group::cash)
+                    for (const ledger::Row& row : built.rows)
+                        if (row.date.isValid() && booked_through_vouchers_.contains(row.src_rec) &&
+                            row.tran_type == ledger::TranType::Purchase &&
+                            !(row.db_amt - row.cr_amt).is_zero())
+                            of_purchase_vouchers_[account.ledcode].push_back(
+                                {row.date, row.src_rec, row.data_type, row.db_amt - row.cr_amt, row.ledcode});
                 // The tax payable on a reverse-charge entry (a journal row of no document) is no sale's.
                 if (output_taxes.contains(account.ledcode))
                     for (const ledger::Row& row : built.rows)
@@ -1349,15 +1359,6 @@ private:
             paid_from[QString("D") + QString::number(payment.number)] = payment.ledcode;
         const std::vector<int> suppliers =
             year_.db.all<int>("SELECT ledcode FROM led_dbf WHERE group_code = ?", {db::group::suppliers});
-        // A purchase booked through the voucher it made pays its cash out of the account of that voucher's
-        // cash line, which is the cash account's only while no other account is named the company's cash.
-        std::set<QString> paid_elsewhere;
-        for (
-            const int purchase : year_.db.all<int>(
-                "SELECT p.pno FROM purchase p WHERE p.vno IN (SELECT vno FROM vouchar WHERE from_other = 'P') "
-                "AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = p.vno AND v.ledcode = ?)",
-                {cash}))
-            paid_elsewhere.insert(QString("P") + QString::number(purchase));
         for (std::size_t day = 0; day < days_.size(); ++day) {
             const Period period = period_to(day);
             const QDate from = period.from;
@@ -1373,17 +1374,20 @@ private:
                         continue;
                     const auto payer = paid_from.find(row.key);
                     if ((row.key.startsWith('P') && row.kind == ledger::DataType::Money &&
-                         !paid_elsewhere.contains(row.key)) ||
+                         !booked_through_vouchers_.contains(row.key)) ||
                         (payer != paid_from.end() && payer->second == cash))
                         paid[supplier] += row.amount;
                 }
             }
             // A voucher pays each supplier what the cash account's own ledger sets its lines against: of a
             // voucher of cash and bank lines, what its cash lines take.
-            for (const Posting& row : of_vouchers_[cash])
-                if (period.contains(row.date) && row.amount < 0 &&
-                    std::ranges::find(suppliers, row.other) != suppliers.end())
-                    paid[row.other] -= row.amount;
+            // A purchase booked through the voucher it made pays out what that voucher's lines on the cash
+            // account credit, which the cash account's ledger names the purchase's party on.
+            for (const auto* rows : {&of_vouchers_[cash], &of_purchase_vouchers_[cash]})
+                for (const Posting& row : *rows)
+                    if (period.contains(row.date) && row.amount < 0 &&
+                        std::ranges::find(suppliers, row.other) != suppliers.end())
+                        paid[row.other] -= row.amount;
             for (const int supplier : suppliers)
                 if (listed[supplier] != paid[supplier])
                     found("supplier " + std::to_string(supplier) + ": cash paid " + dd_mm(from) + " to " +
@@ -1540,10 +1544,12 @@ private:
             }
             // A voucher brings in from each customer what a cash account's own ledger sets its lines against:
             // of a voucher of cash and bank lines, what its cash lines take.
+            // Of a voucher that a purchase from a customer made, the cash lines that it debits name her.
             for (const int account : cash_accounts)
-                for (const Posting& row : of_vouchers_[account])
-                    if (period.contains(row.date) && row.amount > 0 && customers_.contains(row.other))
-                        received[row.other] += row.amount;
+                for (const auto* rows : {&of_vouchers_[account], &of_purchase_vouchers_[account]})
+                    for (const Posting& row : *rows)
+                        if (period.contains(row.date) && row.amount > 0 && customers_.contains(row.other))
+                            received[row.other] += row.amount;
             for (const int customer : customers_)
                 if (!left_out.contains(customer) && listed[customer] != received[customer])
                     found("customer " + std::to_string(customer) + ": cash received " + dd_mm(from) + " to " +
@@ -1631,8 +1637,11 @@ private:
     std::set<int> posted_; ///< the accounts whose ledgers hold a row that posts
     std::map<int, std::vector<Posting>> postings_;
     std::map<int, std::vector<Posting>> of_vouchers_; ///< every account's postings from vouchers
-    std::map<QString, std::vector<Posting>> taxed_;   ///< the output tax accounts' postings, by document
-    std::map<QString, int> party_of_;                 ///< the party of each sale bill and return
+    /// The cash accounts' postings from the vouchers that purchases made, each naming the purchase's party.
+    std::map<int, std::vector<Posting>> of_purchase_vouchers_;
+    std::set<QString> booked_through_vouchers_; ///< the keys of the purchases booked through their vouchers
+    std::map<QString, std::vector<Posting>> taxed_; ///< the output tax accounts' postings, by document
+    std::map<QString, int> party_of_;               ///< the party of each sale bill and return
     std::set<int> customers_, suppliers_;
     /// The returns and notes that credit a customer, as the declarations have them.
     std::set<QString> credit_notes_;

@@ -2,6 +2,7 @@
 // periods.
 
 #include "admin/next_year.h"
+#include "books/cash_paid_register.h"
 #include "books/cash_received_register.h"
 #include "db/groups.h"
 #include "db/schema.h"
@@ -5559,6 +5560,173 @@ TEST(RareAccounts, WhatIsSetAgainstACancelledItemTakesNothingFromItUntilItIsLive
             db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {party.item.key});
     expect("live again", true);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// Purchases from customers booked through the vouchers they made, each on its own day: the cash account's
+/// ledger names the purchase's party on each cash line of the voucher, so the cash received register takes
+/// from her what the voucher debits to cash, not her credit for the goods.
+/// - Asha sells us 1,000 on 10/05; the voucher credits her 1,000 and debits Rent 900, then the till 100:
+///   100 received, she is owed 1,000.
+/// - Bina sells us 500 on 12/05; the voucher's first debit line is the till's 50, then Rent 450: 50 received.
+/// - Cara sells us 400 on 14/05 and is paid 100 in cash on the voucher (her debit 100, the till's credit
+///   100): nothing received, she is owed 300.
+/// Each voucher's first debit line on cash or not, the register holds 150 in all and the till 50 on 14/05.
+/// So the cash paid register pays a supplier what the voucher credits to cash: Veda sells us 1,000 on 16/05
+/// and is paid 100 on the voucher, 40 out of the till and 60 from the bank: 40 paid (it gave 100), the till
+/// at 10 from 16/05.
+TEST(RareAccounts, APurchaseBookedThroughItsVoucherBringsInOrPaysOutWhatTheVoucherHoldsInCash) {
+    const AuditDays days("11/05,13/05,14/05,16/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha");
+    const int bina = books.customer("Bina");
+    const int cara = books.customer("Cara");
+    const int rent = books.expense("Rent");
+    const int till = books.control_account("cash_ac");
+    const auto book = [&](int party, const char* date, Decimal value,
+                          const std::function<void(samples::Entry&)>& lines) {
+        const samples::Saved bought = books.purchase(party, date).line("Zinc", 1, value).cash(0).save();
+        samples::Entry voucher = books.voucher(date);
+        lines(voucher);
+        const int vno = voucher.save().key;
+        for (const char* table : {"purchase", "bpurchase"})
+            db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {vno, bought.key});
+        db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {vno});
+    };
+    book(asha, "2025-05-10", 1000,
+         [&](samples::Entry& v) { v.credit(asha, 1000).debit(rent, 900).debit(till, 100); });
+    book(bina, "2025-05-12", 500,
+         [&](samples::Entry& v) { v.debit(till, 50).credit(bina, 500).debit(rent, 450); });
+    book(cara, "2025-05-14", 400,
+         [&](samples::Entry& v) { v.credit(cara, 400).debit(rent, 400).debit(cara, 100).credit(till, 100); });
+    const int veda = books.supplier("Veda");
+    const int bank = books.bank("City Bank");
+    book(veda, "2025-05-16", 1000, [&](samples::Entry& v) {
+        v.credit(veda, 1000).debit(rent, 1000).debit(veda, 100).credit(till, 40).credit(bank, 60);
+    });
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    const books::ReceivedRegister received = books::cash_received_register(year, {});
+    std::map<int, Decimal> by_party;
+    for (const books::RegisterRow& row : received.by_party)
+        by_party[row.ledcode] = row.cash;
+    EXPECT_EQ(by_party[asha], 100_d);
+    EXPECT_EQ(by_party[bina], 50_d);
+    EXPECT_FALSE(by_party.contains(cara));
+    EXPECT_EQ(received.total, 150_d);
+    EXPECT_EQ(books::cash_received_register(year, {.period = {day("2025-05-11"), day("2025-05-31")}}).total,
+              50_d);
+    for (const auto& [party, owed] :
+         {std::pair(asha, -1000_d), {bina, -500_d}, {cara, -300_d}, {veda, -900_d}})
+        EXPECT_EQ(ledger_on(year, party, day("2025-05-31")), owed) << party;
+    EXPECT_EQ(ledger_on(year, till, day("2025-05-14")), 50_d);
+    EXPECT_EQ(ledger_on(year, till, day("2025-05-16")), 10_d);
+    const books::PaidRegister paid = books::cash_paid_register(year, {});
+    ASSERT_EQ(paid.by_party.size(), 1U);
+    EXPECT_EQ(paid.by_party.front().ledcode, veda);
+    EXPECT_EQ(paid.total, 40_d);
+}
+
+/// Cash lent on bills to the company's cash, a second till and a customer, each on branches 1 and 2, paid
+/// back in cash (300), by a card settled at a bank (200), by the wallet (100), by all three, and not at all;
+/// then a third till, or the second, named the company's cash. Every report agrees on every day, of each
+/// branch too. Before any renaming the second till and the customer each owe 2 x (700 + 800 + 900 + 400 +
+/// 1,000) = 7,600, and the company's cash stands at -2 x (200 + 100 + 300) - 20 x 1,000 + 4 x 600 = -18,800.
+/// A guard.
+TEST(RareAccounts, CashLentOnBillsPaidBackEachWayAgreesOnEveryBranchWhicheverTillIsTheCompanysCash) {
+    const AuditDays days("09/05,10/05,14/05,20/05,31/05,03/06,08/06,31/03");
+    for (const int renamed : {0, 1, 2}) {
+        SCOPED_TRACE(renamed);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int till = books.control_account("cash_ac");
+        const int till_2 = books.account("Till 2", db::group::cash);
+        const int till_3 = books.account("Till 3", db::group::cash);
+        const int asha = books.customer("Asha");
+        const int wallet = books.card("Wallet");
+        const int visa = books.card("Visa", books.bank("City Bank"));
+        int next_day = 0;
+        for (const int party : {till, till_2, asha})
+            for (int paid_back = 0; paid_back < 5; ++paid_back)
+                for (const int branch : {1, 2}) {
+                    samples::Entry bill = books.sale(party, QDate(2025, 5, 10).addDays(next_day++))
+                                              .line("Zinc", 1, 1000)
+                                              .set("sale_type", 'C')
+                                              .branch(branch);
+                    bill.cash(paid_back == 0 || paid_back == 3 ? 300 : 0);
+                    if (paid_back == 1 || paid_back == 3)
+                        bill.card(visa, 200);
+                    if (paid_back == 2 || paid_back == 3)
+                        bill.card(wallet, 100);
+                    bill.save();
+                }
+        if (renamed != 0) {
+            db.exec("UPDATE ac_dbf SET cash_ac = ?", {renamed == 1 ? till_3 : till_2});
+            correct_as_the_next_opening_does(company);
+        }
+        expect_every_report_agrees(company, {1, 2});
+        if (renamed == 0) {
+            for (const auto& [account, owes] : {std::pair(till_2, 7600_d), {asha, 7600_d}, {till, -18800_d}})
+                EXPECT_EQ(ledger_on(company.year(), account, day("2026-03-31")), owes) << account;
+        }
+    }
+}
+
+/// Goods sent back on 05/09 to Veda and Wira (suppliers, Wira then moved into the customers' group) and to
+/// Asha and Bina (customers we bought from), 200 each, credited by a credit note of 01/09, 05/09 or 12/09;
+/// each sold us 1,000 on 20/08 set for 40 against the return and 100 on 16/09 set for 30 against it, and
+/// each customer pays us 20 on 25/08 and 20 on 10/09, both set against it. Every report agrees on every
+/// day. Veda stands at -800 / -1,000 / -1,000 on 04/09 and -800 / -800 / -1,000 on 11/09 by the credit
+/// note's day, -900 at the year's end; Asha 20 and then 40 lower by her receipts. A guard.
+TEST(RareAccounts, GoodsSentBackCreditedBeforeOnOrAfterTheirDayAgreeOnBothSides) {
+    const AuditDays days("31/08,01/09,04/09,05/09,09/09,10/09,11/09,12/09,16/09,31/03");
+    for (const auto& [credited, on_04_09, on_11_09] : {std::tuple("2025-09-01", -800_d, -800_d),
+                                                       {"2025-09-05", -1000_d, -800_d},
+                                                       {"2025-09-12", -1000_d, -1000_d}}) {
+        SCOPED_TRACE(credited);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        db.exec("UPDATE ask_field SET sl_party_list = 1, pur_party_list = 1");
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int bina = books.customer("Bina", {{"balmthd", "B"}});
+        books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 10, 100).save();
+        for (const int party : {veda, wira, asha, bina}) {
+            const samples::Saved back =
+                books.purchase_return(party, "2025-09-05").line("Zinc", 2, 100).no_stock().save();
+            db.exec("UPDATE return1 SET cn_date = ? WHERE return_no = ?", {day(credited), back.key});
+            for (const auto& [on, quantity, set] : {std::tuple("2025-08-20", 10, 40), {"2025-09-16", 1, 30}})
+                books.purchase(party, on)
+                    .line("Zinc", quantity, 100)
+                    .no_stock()
+                    .settles({.kind = samples::Kind::PartyNote, .key = back.key}, set)
+                    .cash(0)
+                    .save();
+            if (party == asha || party == bina)
+                for (const char* on : {"2025-08-25", "2025-09-10"}) {
+                    const samples::Saved paid = books.receipt(party, on, 20).save();
+                    db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND "
+                            "v_rec_no = ?",
+                            {back.key, paid.key});
+                }
+        }
+        stock::cor_bal(company.year());
+        db.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
+                {db::group::customers, db::group::customers, wira});
+        correct_as_the_next_opening_does(company);
+        expect_every_report_agrees(company);
+        const Year year = company.year();
+        for (const auto& [on, figure] :
+             {std::pair("2025-09-04", on_04_09), {"2025-09-11", on_11_09}, {"2026-03-31", -900_d}}) {
+            EXPECT_EQ(ledger_on(year, veda, day(on)), figure) << on;
+            EXPECT_EQ(ledger_on(year, asha, day(on)), figure - (on == std::string("2025-09-04") ? 20 : 40))
+                << on;
+        }
+    }
 }
 
 } // namespace
