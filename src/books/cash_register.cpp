@@ -25,9 +25,8 @@ struct OwnLine {
     QDate date;
     QString remark;
     bool of_purchase = false; ///< of the voucher that a purchase made, which its ledger posts whole
-    int purchase_party = 0;   ///< that purchase's party
 };
-DB_ROW(OwnLine, v_rec_no, vno, ledcode, date, remark, of_purchase, purchase_party)
+DB_ROW(OwnLine, v_rec_no, vno, ledcode, date, remark, of_purchase)
 
 struct VoucherLine {
     int v_rec_no = 0;
@@ -98,8 +97,7 @@ std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines
                                       const std::set<int>& cash) {
     const std::vector<OwnLine> own_lines = year.db.all<OwnLine>(
         "SELECT x.v_rec_no, x.vno, x.ledcode, x.date, x.remark, x.from_other = 'P' AND EXISTS (SELECT 1 FROM "
-        "purchase p WHERE p.vno = x.vno) AS of_purchase, COALESCE((SELECT p.ledcode FROM purchase p WHERE "
-        "p.vno = x.vno ORDER BY p.pno LIMIT 1), 0) AS purchase_party " +
+        "purchase p WHERE p.vno = x.vno) AS of_purchase " +
             lines + " ORDER BY x.date, x.v_rec_no",
         values);
     std::map<int, std::vector<VoucherLine>> of_voucher;
@@ -139,10 +137,7 @@ std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines
         if (own == by_key.end())
             continue;
         const std::vector<VoucherLine>& voucher = of_voucher[line.vno];
-        // The ledgers post each line of a purchase's voucher whole against the purchase's party, the cash
-        // lines too: the cash is that party's, and none of it another party's, such as a carrier's.
-        Decimal in_cash =
-            line.of_purchase && line.ledcode == line.purchase_party ? own->second->amount : Decimal();
+        Decimal in_cash = line.of_purchase ? own->second->amount : Decimal();
         if (!line.of_purchase)
             for (const VoucherLine& till : voucher)
                 if (!till.is_item && till.posts() && cash.contains(till.ledcode) &&

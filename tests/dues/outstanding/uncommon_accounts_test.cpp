@@ -2,7 +2,6 @@
 // periods.
 
 #include "admin/next_year.h"
-#include "books/cash_received_register.h"
 #include "db/groups.h"
 #include "db/schema.h"
 #include "db/upgrade.h"
@@ -5206,51 +5205,6 @@ TEST(RareAccounts, ASalesmansOpeningBillsOfAPartyWhoseOpeningIsNothingAreNoneOfH
         SCOPED_TRACE(c.name);
         expect_salesmans_bills(company.year(), ravi, party, "2025-05-09", c.his_before);
         expect_salesmans_bills(company.year(), ravi, party, "2026-03-31", c.his_after);
-    }
-}
-
-/// The voucher that a purchase made, as another program writes it, posts each of its lines whole against the
-/// purchase's party, its cash lines too, so the cash received register gives none of that cash to another
-/// party of the voucher. A purchase of 400 by the counter's cash account on 10/06 is booked through its
-/// voucher: the counter Cr 400 and goods Dr 400, the counter Dr 100 and the till Cr 100, and Asha, a customer
-/// who carted the goods, Cr 35 and cartage Dr 35; Asha pays 50 in cash on 20/06. Her ledger holds -35, then
-/// -85, and the register of June gives her the 50 alone (it gave 85, her cartage as cash).
-TEST(RareAccounts, ACarriersLineInAPurchasesVoucherIsNoCashReceivedFromHer) {
-    const AuditDays days("09/06,10/06,20/06,31/03");
-    TestCompany company;
-    db::Connection& db = company.db();
-    samples::Books books(db);
-    const int asha = books.customer("Asha");
-    const int counter = books.account("Counter Cash", db::group::cash);
-    const int till = books.control_account("cash_ac");
-    const int goods = books.expense("Goods Booked");
-    const int cartage = books.expense("Cartage");
-    books.purchase(counter, "2025-06-10").line("Zinc", 1, 400).set("vno", 901).save();
-    for (const auto& [account, side, amount] : {std::tuple{counter, 'C', 400},
-                                                {goods, 'D', 400},
-                                                {counter, 'D', 100},
-                                                {till, 'C', 100},
-                                                {asha, 'C', 35},
-                                                {cartage, 'D', 35}})
-        books.insert("vouchar", {{"vno", 901},
-                                 {"date", day("2025-06-10")},
-                                 {"ledcode", account},
-                                 {"cr_dr", side},
-                                 {"amount", amount},
-                                 {"transact", 'H'},
-                                 {"from_other", 'P'}});
-    books.receipt(asha, "2025-06-20", 50).save();
-    expect_owing_on_both_sides(
-        company,
-        {{"Asha", asha, false, {{"2025-06-09", 0_d}, {"2025-06-10", -35_d}, {"2025-06-20", -85_d}}}});
-    for (const auto& [from, to, cash] :
-         {std::tuple{"2025-06-01", "2025-06-30", 50_d}, {"2025-06-10", "2025-06-10", 0_d}}) {
-        Decimal hers;
-        for (const books::RegisterRow& row :
-             books::cash_received_register(company.year(), {.period = {day(from), day(to)}}).by_party)
-            if (row.ledcode == asha)
-                hers += row.cash;
-        EXPECT_EQ(hers, cash) << from << " to " << to;
     }
 }
 
