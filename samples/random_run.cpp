@@ -211,6 +211,15 @@ struct SidedOpening {
 };
 DB_ROW(SidedOpening, o_rec_no, side)
 
+/// A serial in stock and the batch that bears it, with the day its goods came in.
+struct SerialInStock {
+    int pp_rec_no = 0;
+    int p_rec_no = 0;
+    int item_code = 0;
+    QDate came;
+};
+DB_ROW(SerialInStock, pp_rec_no, p_rec_no, item_code, came)
+
 } // namespace
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
@@ -271,7 +280,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       transit_dice_(seed + 390281), own_bill_dice_(seed + 390231), changed_party_dice_(seed + 390233),
       changed_receiver_dice_(seed + 390235), renamed_account_dice_(seed + 390237),
       crossed_group_dice_(seed + 390239), returned_purchase_dice_(seed + 390201),
-      returned_turn_dice_(seed + 390203), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      returned_turn_dice_(seed + 390203), placed_write_off_dice_(seed + 390291), serial_dice_(seed + 390292),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -777,6 +787,9 @@ std::string RandomRun::take_a_step() {
     if (purchases_on_returns_ && !returns_set_against_.empty() && returned_turn_dice_.chance(2))
         if (std::optional<std::string> turned = turn_a_return_a_purchase_was_set_against())
             return *turned;
+    if (serials_sold_ && serial_dice_.chance(5))
+        if (std::optional<std::string> worked = work_serial_goods())
+            return *worked;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -936,16 +949,31 @@ std::string RandomRun::write_off_a_batch() {
         if (!theirs.empty())
             chosen.insert(kept_by_item_dice_.one_of(theirs));
     }
+    int placed_batch = 0;
+    if (placed_write_offs_ && !items_by_item_.empty() && placed_write_off_dice_.chance(50)) {
+        // Goods of an item kept by item that stand away from the first godown or on a branch, which the
+        // note still takes from the item's batches by the company's rules.
+        const auto placed = db_.all<int>(
+            "SELECT p_rec_no FROM purch1 WHERE stock > 0 AND not_ef_stk <> 'Y' AND item_code IN (?) "
+            "AND (godown_no IN (?, ?) OR br_code <> 0) ORDER BY p_rec_no",
+            {db::list(items_by_item_), godown_, depot_});
+        if (!placed.empty()) {
+            placed_batch = placed_write_off_dice_.one_of(placed);
+            chosen.insert(placed_batch);
+        }
+    }
     for (const char* table : {"purch1", "bpurch1"})
         db_.exec(
             std::string("UPDATE ") + table + " SET exp_dt = ? WHERE p_rec_no IN (?) AND TRIM(exp_dt) = ''",
             {day.addMonths(2).toString("MMyyyy"), db::list(std::vector<int>(chosen.begin(), chosen.end()))});
     stockreports::ExpiryList listed = stockreports::expiring_batches(db_, {.limits = {36'500}, .as_on = day});
     std::string ticked;
+    bool placed_ticked = false;
     for (stockreports::ExpiryRow& row : listed.rows)
         if (row.is_batch() && chosen.contains(row.p_rec_no) && !row.ticked) {
             row.ticked = true;
             ticked += (ticked.empty() ? "" : ", ") + std::to_string(row.p_rec_no);
+            placed_ticked = placed_ticked || row.p_rec_no == placed_batch;
         }
     if (ticked.empty())
         return "wrote off no batch";
@@ -957,7 +985,80 @@ std::string RandomRun::write_off_a_batch() {
     std::string notes;
     for (const stockreports::WrittenNote& note : written->notes)
         notes += (notes.empty() ? "" : ", ") + std::to_string(note.return_no);
-    return "wrote batches " + ticked + " off in notes " + notes;
+    std::string placed;
+    if (placed_ticked) {
+        const int godown = db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {placed_batch});
+        const int branch = db_.value<int>("SELECT br_code FROM purch1 WHERE p_rec_no = ?", {placed_batch});
+        placed = ", batch " + std::to_string(placed_batch) + " of an item kept by item " +
+                 (godown == godown_ || godown == depot_ ? "in godown " + std::to_string(godown)
+                                                        : "on branch " + std::to_string(branch));
+    }
+    return "wrote batches " + ticked + " off in notes " + notes + placed;
+}
+
+std::optional<std::string> RandomRun::work_serial_goods() {
+    const int throw_of_dice = serial_dice_.between(1, 100);
+    if (throw_of_dice <= 35) {
+        // A line of a live purchase, in stock and not in transit, none of whose packs bears a serial yet.
+        const auto lines = db_.all<int>(
+            "SELECT p.p_rec_no FROM purch1 p JOIN purchase h USING (pno) WHERE h.inv_stat <> 'X' "
+            "AND p.rec_type NOT IN ('G', 'C', 'T') AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' "
+            "AND p.stock >= 1 AND NOT EXISTS (SELECT 1 FROM purch2 s WHERE s.p_rec_no = p.p_rec_no "
+            "AND s.ent_type = 'P') ORDER BY p.p_rec_no");
+        if (lines.empty())
+            return std::nullopt;
+        const int line = serial_dice_.one_of(lines);
+        const int packs = db_.value<int>("SELECT FLOOR(stock) FROM purch1 WHERE p_rec_no = ?", {line});
+        const int serials = serial_dice_.between(1, std::min(packs, 3));
+        for (int serial = 0; serial < serials; ++serial)
+            books_.insert("purch2", {{"ent_type", 'P'},
+                                     {"p_rec_no", line},
+                                     {"stock", 'Y'},
+                                     {"serial_no", QString("SR%1").arg(++serials_given_)}});
+        return "gave purchase line " + std::to_string(line) + " " + std::to_string(serials) + " serials";
+    }
+    if (throw_of_dice <= 75) {
+        // A serial in stock whose batch holds a pack, sold on a bill of that pack some days after it came in.
+        const auto serials = db_.all<SerialInStock>(
+            "SELECT s.pp_rec_no, p.p_rec_no, p.item_code, h.invrcvdt AS came FROM purch2 s JOIN purch1 p USING "
+            "(p_rec_no) JOIN purchase h USING (pno) WHERE s.ent_type = 'P' AND s.stock = 'Y' AND p.stock >= 1 "
+            "AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' AND h.inv_stat <> 'X' ORDER BY s.pp_rec_no");
+        if (serials.empty())
+            return std::nullopt;
+        const SerialInStock& chosen = serial_dice_.one_of(serials);
+        const int serial = chosen.pp_rec_no;
+        const int batch = chosen.p_rec_no;
+        const QDate year_end = year_start_.addYears(1).addDays(-1);
+        const QDate day =
+            std::min(year_end, std::max(chosen.came, year_start_).addDays(serial_dice_.between(0, 60)));
+        const Saved sold = books_.sale(serial_dice_.one_of(customers_), day)
+                               .line(chosen.item_code, 1, 30)
+                               .from(batch)
+                               .save();
+        db_.update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
+        books_.insert("purch2", {{"ent_type", 'S'},
+                                 {"p_rec_no", serial},
+                                 {"serial_no", QString("*$%1").arg(sold.lines.at(0))},
+                                 {"stock", 'N'}});
+        return "sold serial " + std::to_string(serial) + " of batch " + std::to_string(batch) + " on bill " +
+               std::to_string(sold.key);
+    }
+    // A bill of one line that sold a serial, which the run does not otherwise work on.
+    std::vector<int> worked;
+    for (const Kept& document : documents_)
+        if (document.saved.kind == Kind::Sale)
+            worked.push_back(document.saved.key);
+    const auto bills = db_.all<int>(
+        "SELECT DISTINCT l.order_no FROM purch2 s JOIN c_order1 l ON l.s_rec_no = "
+        "CAST(SUBSTRING(s.serial_no, 3, 6) AS UNSIGNED) WHERE s.ent_type = 'S' AND s.serial_no LIKE '*$%' "
+        "AND l.order_no NOT IN (?) AND (SELECT COUNT(*) FROM c_order1 o WHERE o.order_no = l.order_no) = 1 "
+        "ORDER BY l.order_no",
+        {db::list(worked.empty() ? std::vector<int>{0} : worked)});
+    if (bills.empty())
+        return std::nullopt;
+    const int bill = serial_dice_.one_of(bills);
+    books_.remove({.kind = Kind::Sale, .key = bill});
+    return "deleted bill " + std::to_string(bill) + ", which sold a serial";
 }
 
 void RandomRun::keep_items_by_item() {

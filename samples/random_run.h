@@ -632,6 +632,19 @@ public:
     /// when and what, so that the documents are otherwise those of a run without it, but for the steps that
     /// this takes.
     void set_purchases_against_returns_and_notes() { purchases_on_returns_ = true; }
+    /// With `keep_items_by_item` and `vary_stock_work`, from now on now and then ticks, beside the batches
+    /// that a write-off from the expiry list takes, a batch of an item kept by item that stands in another
+    /// godown than the first or on a branch: the note writes off the item's expired goods from its batches by
+    /// the company's rules, as the expiry list writes them off. Its own dice (`placed_write_off_dice_`)
+    /// choose when and which, so that the documents are otherwise those of a run without it.
+    void write_off_items_kept_by_item_in_godowns_and_branches() { placed_write_offs_ = true; }
+    /// From now on, now and then, gives a live purchase's line of whole packs in stock serials, as the
+    /// purchase window stores them, sells a serial in stock on a bill of one pack drawn on its batch, marking
+    /// it as the sale window does, or deletes through its remover a bill of one line that sold a serial and
+    /// that the run does not otherwise work on (one of this kind's, or of an earlier run's on the same
+    /// books), which gives the serial back to the stock. Its own dice (`serial_dice_`) choose when and which,
+    /// so that the documents are otherwise those of a run without it, but for the steps that this takes.
+    void sell_serial_goods() { serials_sold_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -731,6 +744,8 @@ private:
     /// One change of `set_purchases_against_returns_and_notes` to a return that a purchase was set against;
     /// none where no such return can take one.
     std::optional<std::string> turn_a_return_a_purchase_was_set_against();
+    /// One step of `sell_serial_goods`; none where nothing fits the step that the dice chose.
+    std::optional<std::string> work_serial_goods();
     /// Clears the books' mark for the balance correction, so that what a change of another program marks is
     /// told from what other work left: gives the mark as it stood.
     int clear_the_balances_mark();
@@ -1124,6 +1139,10 @@ private:
     Dice returned_purchase_dice_;
     /// chooses the changes of `set_purchases_against_returns_and_notes` to the returns set against
     Dice returned_turn_dice_;
+    /// chooses the batches of `write_off_items_kept_by_item_in_godowns_and_branches`
+    Dice placed_write_off_dice_;
+    /// chooses the steps of `sell_serial_goods` and their lines, serials and bills
+    Dice serial_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1281,6 +1300,10 @@ private:
     bool changed_receivers_ = false;
     bool renamed_accounts_ = false;
     bool crossed_groups_ = false;
+    bool placed_write_offs_ = false;
+    bool serials_sold_ = false;
+    /// How many serials `sell_serial_goods` has given lines.
+    int serials_given_ = 0;
     /// The second bank that `change_receivers_as_other_programs` gives the card machine; 0 until the first
     /// such change.
     int second_bank_ = 0;

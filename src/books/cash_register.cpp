@@ -24,9 +24,10 @@ struct OwnLine {
     int ledcode = 0;
     QDate date;
     QString remark;
-    bool of_purchase = false; ///< of the voucher that a purchase made, which its ledger posts whole
+    bool of_purchase = false;  ///< of the voucher that a purchase made, which its ledger posts whole
+    bool of_its_party = false; ///< of that voucher, a line of the purchase's own party
 };
-DB_ROW(OwnLine, v_rec_no, vno, ledcode, date, remark, of_purchase)
+DB_ROW(OwnLine, v_rec_no, vno, ledcode, date, remark, of_purchase, of_its_party)
 
 struct VoucherLine {
     int v_rec_no = 0;
@@ -97,7 +98,8 @@ std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines
                                       const std::set<int>& cash) {
     const std::vector<OwnLine> own_lines = year.db.all<OwnLine>(
         "SELECT x.v_rec_no, x.vno, x.ledcode, x.date, x.remark, x.from_other = 'P' AND EXISTS (SELECT 1 FROM "
-        "purchase p WHERE p.vno = x.vno) AS of_purchase " +
+        "purchase p WHERE p.vno = x.vno) AS of_purchase, x.from_other = 'P' AND EXISTS (SELECT 1 FROM purchase p "
+        "WHERE p.vno = x.vno AND p.ledcode = x.ledcode) AS of_its_party " +
             lines + " ORDER BY x.date, x.v_rec_no",
         values);
     std::map<int, std::vector<VoucherLine>> of_voucher;
@@ -137,7 +139,9 @@ std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines
         if (own == by_key.end())
             continue;
         const std::vector<VoucherLine>& voucher = of_voucher[line.vno];
-        Decimal in_cash = line.of_purchase ? own->second->amount : Decimal();
+        // Of the voucher that a purchase made, the party's own line stands whole; another account's line is
+        // posted against the purchase's party, and no cash line of the voucher pays it.
+        Decimal in_cash = line.of_its_party ? own->second->amount : Decimal();
         if (!line.of_purchase)
             for (const VoucherLine& till : voucher)
                 if (!till.is_item && till.posts() && cash.contains(till.ledcode) &&

@@ -39,9 +39,10 @@ struct VoucherCash {
 /// What each of some voucher lines takes of the cash lines of its voucher, on the cash accounts `cash`, as
 /// the cash account's ledger shows each cash line: against the lines of the voucher on the other side, in
 /// their order, each giving as much as it holds of what the cash line still lacks, then against lines of
-/// neither side (a cash line of neither side gives nothing, as that ledger leaves it out); a line of the
-/// voucher that a purchase made takes its whole amount, as that ledger posts it
-/// whole. `lines` is the rest of a query that
+/// neither side (a cash line of neither side gives nothing, as that ledger leaves it out); of the voucher
+/// that a purchase made, a line of the purchase's party takes its whole amount, as that ledger posts it
+/// whole, and a line of another account nothing, as its ledger posts it against the purchase's party.
+/// `lines` is the rest of a query that
 /// selects the lines as `x` ("FROM vouchar x ... WHERE ..."), with its `values`; the lines come in the
 /// order of their day and key, those that take no cash left out. A failed read throws.
 std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines, const db::Values& values,

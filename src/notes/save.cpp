@@ -251,11 +251,13 @@ DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled) {
     const db::SessionFlag moved(db, "splits_moved");
     if (cancelled && !was_cancelled)
         posting::reset_adj(db, key);
+    // They are let go while the note still stands, so that each takes off what it paid as it paid it: a
+    // purchase set against a cancelled note is paid nothing by it.
+    if (cancelled)
+        release_settlements(db, return_no);
     db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {cancelled ? "X" : "", return_no});
     if (!cancelled && was_cancelled)
         posting::restore_adj(db, key);
-    if (cancelled)
-        release_settlements(db, return_no);
     transaction.commit();
     return change_of(year, return_no, {before->ledcode, before->against}, false);
 }

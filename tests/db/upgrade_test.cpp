@@ -5251,6 +5251,33 @@ TEST_F(Upgrade, BatchesInTransitHoldingTheSerialsSentOutOfThemAreMarkedForCorrec
     EXPECT_EQ(marked_after_step(), 0) << "the purchase cancelled";
 }
 
+/// Books of an earlier version whose rebuild left a carried line that brings nothing at nothing beside the
+/// draw of a serial chosen on a new year's sale are corrected once at their next opening. Zinc's Y1, carried
+/// and emptied by the year before (quantity 0), its one serial chosen on a sale line drawing 1 on it: holding
+/// 0 marks; holding −1 (0 − 1) marks nothing, nor does Y1 holding 0 in transit (another step weighs it) or
+/// bringing 1.
+TEST_F(Upgrade, CarriedLinesBringingNothingBesideTheSerialsTakenFromThemAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("serials_taken_from_emptied"); };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int y1 = db.insert("purch1", {{"pno", 0}, {"item_code", zinc}, {"batch", "Y1"}, {"mrp", 50}});
+    const auto line = [&](const std::string& set) {
+        db.exec("UPDATE purch1 SET rec_type = 'O', quantity = 0, in_transit = '', " + set +
+                    " WHERE p_rec_no = ?",
+                {y1});
+    };
+    const int bought = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", y1}, {"stock", 'N'}});
+    db.insert("purch2", {{"ent_type", 'S'}, {"p_rec_no", bought}, {"serial_no", "*$7"}});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", 7}, {"p_rec_no", y1}, {"quantity", 1}});
+    line("stock = 0");
+    EXPECT_EQ(marked_after_step(), 1) << "the serial's pack still in its line";
+    line("stock = -1");
+    EXPECT_EQ(marked_after_step(), 0) << "the serial's pack out of its line";
+    line("stock = 0, in_transit = 'Y'");
+    EXPECT_EQ(marked_after_step(), 0) << "in transit";
+    line("stock = 0, quantity = 1");
+    EXPECT_EQ(marked_after_step(), 0) << "bringing 1";
+}
+
 /// Books kept by batch number in which a customer's return line without a batch of its own counts whole cases
 /// of its sale's case size (`qnt_unit` 'C', only another program writes one) hold its cases under the label
 /// of the sale's batch in packs: zinc's C1, 30 bought, counted 30 + 20 = 50 beside one case of 20 taken back,
@@ -5464,4 +5491,193 @@ TEST_F(Upgrade, BatchesInTransitShortOfTheSerialsBroughtBackIntoThemAreMarkedFor
     db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {back});
     db.exec("UPDATE purch1 SET in_transit = '' WHERE p_rec_no = ?", {a});
     EXPECT_EQ(marked_after_step(), 0) << "brought in";
+}
+
+/// Step 169 marks books in which an opening bill or a purchase is set against an item of another party, as
+/// another program may write it: such a split now takes nothing, where it took from an item on the other side
+/// of the document's.
+/// Asha's credit bill against Bina's bill, against Bina's opening bill in her debit, or against her opening
+/// balance marks; the same against Asha's own bill, a debit bill against Bina's bill (on its own side, which
+/// took nothing before either), against a cancelled bill or kept as its advance marks nothing.
+TEST_F(Upgrade, OpeningBillsAndPurchasesSetAgainstOtherPartiesItemsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("opening_bills_and_purchases_set_against_other_parties_items",
+                                          "correct_balances");
+    };
+    const int asha =
+        db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}, {"org_group", "32"}, {"opbalnat", "D"}});
+    const int bina =
+        db.insert("led_dbf", {{"ledname", "Bina"}, {"balmthd", "B"}, {"org_group", "32"}, {"opbalnat", "D"}});
+    const auto opening_bill = [&](int party, const char* nature) {
+        return db.insert("op_date",
+                         {{"ledcode", party}, {"bill_no", "OB/1"}, {"amount", 500}, {"nature", nature}});
+    };
+    const int her_credit = opening_bill(asha, "C");
+    const int her_debit = opening_bill(asha, "D");
+    const int binas_bill = opening_bill(bina, "D");
+    const auto sale = [&](int party, const char* status) {
+        return db.insert("c_order", {{"ledcode", party}, {"total", 1000}, {"bil_status", status}});
+    };
+    struct Case {
+        const char* what;
+        int opening;
+        char kind;
+        int item;
+        int marked;
+    };
+    const std::array cases{Case{"a credit bill against another's bill", her_credit, 'S', sale(bina, ""), 1},
+                           Case{"against another's debit opening bill", her_credit, 'O', binas_bill, 1},
+                           Case{"against another's opening balance", her_credit, 'L', bina, 1},
+                           Case{"against her own bill", her_credit, 'S', sale(asha, ""), 0},
+                           Case{"a debit bill against another's bill", her_debit, 'S', sale(bina, ""), 0},
+                           Case{"against a cancelled bill", her_credit, 'S', sale(bina, "X"), 0},
+                           Case{"kept as its advance", her_credit, 'A', 0, 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        db.insert("rct_det", {{"vrec_type", 'O'},
+                              {"v_rec_no", each.opening},
+                              {"sorc_type", each.kind},
+                              {"sorc_rec", each.item},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+    }
+    // A purchase of Veda's set against Bina's bill marks; one against his own bill, or cancelled, does not.
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    for (const auto& [what, status, party, marked] :
+         {std::tuple{"against another's bill", "", bina, 1}, std::tuple{"against his own bill", "", veda, 0},
+          std::tuple{"cancelled", "X", bina, 0}}) {
+        SCOPED_TRACE(what);
+        const int pno = db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}, {"inv_stat", status}});
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", pno},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", sale(party, "")},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), marked);
+        db.exec("DELETE FROM rct_det");
+    }
+}
+
+/// Step 160 weighs against a purchase's paid figure only the splits that pay it: Veda's purchase paid 300 by
+/// its own split against his opening bill in his debit, with a receipt's, another purchase's, a sale's, a
+/// cancelled payment's, a credit voucher line's, an opening bill's in his credit or another party's payment's
+/// split against it, is paid as its splits take and marks nothing; with his own payment's split of 200
+/// against it, which pays it, the figure of 300 is short and marks.
+TEST_F(Upgrade, PurchasesPaidByTheirSplitsBesideSplitsThatPayNothingAreNotMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_paid_by_splits_against_turned_openings",
+                                          "correct_balances");
+    };
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    const int wira =
+        db.insert("led_dbf", {{"ledname", "Wira"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    const auto opening_bill = [&](const char* nature) {
+        return db.insert("op_date",
+                         {{"ledcode", veda}, {"bill_no", "OB/1"}, {"amount", 300}, {"nature", nature}});
+    };
+    const int pno = db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}, {"paid_amt", 300}});
+    db.insert("rct_det", {{"vrec_type", 'P'},
+                          {"v_rec_no", pno},
+                          {"sorc_type", 'O'},
+                          {"sorc_rec", opening_bill("D")},
+                          {"amount", 300}});
+    const auto draft = [&](const char* nature, const char* status, int party) {
+        return db.insert("draft", {{"dd_nature", nature},
+                                   {"dd_status", status},
+                                   {"paid_to", nature == std::string("O") ? party : 0},
+                                   {"paid_by", nature == std::string("O") ? 0 : party},
+                                   {"amount", 200}});
+    };
+    struct Case {
+        const char* what;
+        char letter;
+        int settler;
+        int marked;
+    };
+    const std::array cases{
+        Case{"a receipt", 'D', draft("I", "", veda), 0},
+        Case{"another purchase", 'P', db.insert("purchase", {{"ledcode", veda}, {"invval", 500}}), 0},
+        Case{"a sale", 'S', db.insert("c_order", {{"ledcode", veda}, {"total", 500}}), 0},
+        Case{"a cancelled payment", 'D', draft("O", "X", veda), 0},
+        Case{"a credit voucher line", 'V',
+             db.insert("vouchar", {{"ledcode", veda}, {"cr_dr", "C"}, {"amount", 200}}), 0},
+        Case{"an opening bill in his credit", 'O', opening_bill("C"), 0},
+        Case{"another party's payment", 'D', draft("O", "", wira), 0},
+        Case{"his own payment", 'D', draft("O", "", veda), 1}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int split = db.insert("rct_det", {{"vrec_type", each.letter},
+                                                {"v_rec_no", each.settler},
+                                                {"sorc_type", 'P'},
+                                                {"sorc_rec", pno},
+                                                {"amount", 200}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {split});
+    }
+}
+
+/// The two steps that weigh a batch in transit beside the serials sold out of it count its draws in packs,
+/// loose units of a retail line by its box, and what customers brought back into it: the one marks a batch
+/// holding more, the other one holding less, than its line brought in and the goods brought back less its
+/// draws. Zinc's A of 10, box 1, or strip's A of 10, box 10, in transit, its serial sold on a line of 1 pack,
+/// or of 1 loose unit at the counter, drawing "A|1", with 1 brought back on a line of no batch naming the
+/// sale or none: beside the pack brought back A holding 10 - 1 + 1 = 10 marks on neither step and 11 marks on
+/// the first; beside the loose unit sold, 10 - 1 / 10 = 9.9 marks on neither and 10 on the first; beside the
+/// loose unit brought back, 10 marks on neither and 9.9 on the second.
+TEST_F(Upgrade, BatchesInTransitBesideSerialsSoldCountTheirDrawsInPacksAndWhatCameBack) {
+    struct Case {
+        const char* what;
+        const char* step;
+        bool retail;
+        bool brought_back;
+        const char* stock;
+        int marked;
+    };
+    const char* sent_out = "serials_sent_out";
+    const char* brought_back = "brought_back_into_batches_in";
+    const Case cases[] = {
+        {"a pack sold and brought back", sent_out, false, true, "10", 0},
+        {"a pack sold and brought back, one pack over", sent_out, false, true, "11", 1},
+        {"a loose unit sold", sent_out, true, false, "9.9", 0},
+        {"a loose unit sold, its pack still in", sent_out, true, false, "10", 1},
+        {"a loose unit sold and brought back", sent_out, true, true, "10", 0},
+        {"a loose unit sold and brought back", brought_back, true, true, "10", 0},
+        {"a loose unit sold and brought back, the unit not in", brought_back, true, true, "9.9", 1},
+        {"a loose unit sold", brought_back, true, false, "9.9", 0},
+    };
+    const int item = db.insert("product1", {{"item_name", "STRIP"}});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.what) + " under " + each.step);
+        const int box = each.retail ? 10 : 1;
+        const int bill = db.insert("purchase", {{"invno", "P1"}});
+        const int a = db.insert("purch1", {{"pno", bill}, {"item_code", item}, {"batch", "A"}, {"mrp", 50}});
+        const int order = db.insert("c_order", {{"sale_type", each.retail ? "R" : ""}});
+        const int sale = db.insert("c_order1", {{"order_no", order}, {"item_code", item}, {"boxsize", box}});
+        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sale}, {"p_rec_no", a}, {"quantity", 1}});
+        const int bought = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'N'}});
+        db.insert("purch2",
+                  {{"ent_type", 'S'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(sale)}});
+        if (each.brought_back) {
+            const int back = db.insert(
+                "return1", {{"salepur", 'S'}, {"retail", each.retail ? "Y" : ""}, {"date", "20250408"}});
+            db.insert("return2", {{"return_no", back},
+                                  {"item_code", item},
+                                  {"sp_rec_no", sale},
+                                  {"p_rec_no", 0},
+                                  {"boxsize", box},
+                                  {"quantity", 1}});
+        }
+        db.exec(std::string("UPDATE purch1 SET quantity = 10, boxsize = ?, in_transit = 'Y', stock = ") +
+                    each.stock + " WHERE p_rec_no = ?",
+                {box, a});
+        EXPECT_EQ(marks_for_stock_correction(each.step), each.marked);
+        for (const char* table :
+             {"return2", "return1", "purch2", "c_order3", "c_order1", "c_order", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
 }

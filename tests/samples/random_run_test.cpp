@@ -334,6 +334,36 @@ TEST(RandomKindsWritten, StockSettingsAndGoodsInTransitOfOtherProgramsComeAboutI
                 testing::IsEmpty());
 }
 
+/// The write-offs from the expiry list of goods of items kept by item that stand in another godown than the
+/// first, in the godown that moved goods go on to, and on a branch come about within a bounded run, each read
+/// in what its step says.
+TEST(RandomKindsWritten, WriteOffsOfItemsKeptByItemInGodownsAndOnBranchesComeAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"goods of an item kept by item written off in another godown",
+         " of an item kept by item in godown "},
+        {"goods of an item kept by item written off on a branch", " of an item kept by item on branch "}};
+    EXPECT_THAT(kinds_not_come_about(
+                    [](RandomRun& run) {
+                        run.vary_stock_work();
+                        run.keep_items_by_item();
+                        run.put_on_two_branches();
+                        run.write_off_items_kept_by_item_in_godowns_and_branches();
+                    },
+                    steps, 3000),
+                testing::IsEmpty());
+}
+
+/// The serial goods of `sell_serial_goods` come about within a bounded run, each read in what its step says:
+/// a bought line given serials, a serial sold on a bill of its batch, and such a bill deleted.
+TEST(RandomKindsWritten, SerialGoodsBoughtSoldAndTheirBillsDeletedComeAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a bought line given serials", "gave purchase line "},
+        {"a serial sold on a bill of its batch", "sold serial "},
+        {"a bill that sold a serial deleted", ", which sold a serial"}};
+    EXPECT_THAT(kinds_not_come_about([](RandomRun& run) { run.sell_serial_goods(); }, steps, 1000),
+                testing::IsEmpty());
+}
+
 /// The purchases and sales set against items on their own side, and the changes that other programs make to
 /// accounts and settings by plain statements, come about within a bounded run, each read in what its step
 /// says: a purchase against another purchase and a sale against a bill, an opening bill and an opening

@@ -1357,7 +1357,8 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// typed in other letters, broken goods sent back deleted by their saver, a purchase's numbered lines given
 /// another printed price, cancelled bills made live again by their mark, moves and conversions inserted
 /// again, purchase lines changed, written and deleted by another program's plain statements, stock settings
-/// changed and goods put in transit and brought in as other programs do.
+/// changed and goods put in transit and brought in as other programs do; and goods of items kept by item
+/// written off in other godowns.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1379,6 +1380,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.insert_and_delete_purchase_lines_as_other_programs();
     run.change_stock_settings_as_other_programs();
     run.bring_goods_through_transit_as_other_programs();
+    run.write_off_items_kept_by_item_in_godowns_and_branches();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
@@ -1452,7 +1454,8 @@ TEST_P(RandomRebuilds, AnItemCorrectedAloneKeepsWhatTheWholeRebuildWrote) {
     expect_steps_mark_nothing(db,
                               {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
                                "carried_lines_bringing_nothing", "serials_sent_out",
-                               "godown_moves_of_serials", "brought_back_into_batches_in"},
+                               "godown_moves_of_serials", "brought_back_into_batches_in",
+                               "serials_taken_from_emptied"},
                               CorrectionMark::stock);
     const samples::Figures whole = samples::stored_figures(db);
     for (const int item : db.all<int>("SELECT item_code FROM product1 WHERE grp_prod = 'P' ORDER BY 1")) {
@@ -1675,8 +1678,8 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
         expect_steps_mark_nothing(db,
                                   {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
                                    "side_b_copies_given_to_carried_lines_empty", "broken_goods_of_no_line",
-                                   "carried_lines_bringing_nothing", "godown_moves_of_serials",
-                                   "brought_back_into_batches_in"},
+                                   "carried_lines_bringing_nothing", "serials_sent_out",
+                                   "godown_moves_of_serials", "brought_back_into_batches_in"},
                                   CorrectionMark::stock);
     }
 }

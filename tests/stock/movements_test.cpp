@@ -633,5 +633,41 @@ TEST(WholeYear, EveryBatchClosesOnTheStockThatTheTriggersKept) {
     }
 }
 
+/// A line in transit is in transit whole, as its batch holds it: 10 bought with 5 loose units in boxes of 10,
+/// 3 of them received short, put in transit, are 10 + 0.5 − 3 = 7.5 in transit and at the close, none in
+/// hand; a carried line of 8 with 5 loose units in transit is 8.5 in transit and in hand none; the item's row
+/// closes at 16, all in transit, and what it holds in hand is worth nothing. Before, the loose units and the
+/// shortage stood in hand: 10 in transit, 7.5 − 10 = −2.5 in hand; 8 in transit, 0.5 in hand.
+TEST_F(Movements, GoodsInTransitAreInTransitWithTheirLooseUnitsLessWhatCameShort) {
+    const BatchRow bought = batch(books.purchase(supplier, "2025-06-10")
+                                      .line(zinc, 10, 20)
+                                      .set_line("l_qnt", 5)
+                                      .set_line("boxsize", 10)
+                                      .set_line("short_qnt", "3")
+                                      .set_line("in_transit", 'Y')
+                                      .save()
+                                      .batches.at(0));
+    EXPECT_EQ(std::tie(bought.trnsit_qnt, bought.cl_qnt, bought.pur_qnt), std::tuple(7.5_d, 7.5_d, 0));
+    EXPECT_EQ(bought.cl_qnt - bought.trnsit_qnt, 0);
+
+    const BatchRow carried = batch(books.opening_stock()
+                                       .line(zinc, 8, 15)
+                                       .set_line("l_qnt", 5)
+                                       .set_line("boxsize", 10)
+                                       .set_line("in_transit", 'Y')
+                                       .save()
+                                       .batches.at(0));
+    EXPECT_EQ(std::tie(carried.trnsit_qnt, carried.cl_qnt, carried.op_qnt), std::tuple(8.5_d, 8.5_d, 8.5_d));
+    EXPECT_EQ(carried.cl_qnt - carried.trnsit_qnt, 0);
+
+    // The statement's row of the item: 7.5 + 8.5 = 16 at the close, all in transit, none in hand and worth
+    // nothing in hand.
+    const StatementRow item = item_row(zinc);
+    EXPECT_EQ(std::tie(item.cl_qnt, item.trnsit_qnt), std::tuple(16, 16));
+    EXPECT_EQ(item.phys_qnt(), 0);
+    EXPECT_NE(item.cl_value, 0);
+    EXPECT_EQ(item.phys_val(), 0);
+}
+
 } // namespace
 } // namespace stock

@@ -3259,5 +3259,128 @@ TEST_F(StockRebuild, ARedrawFromADayGivesBackWhatItsLinesTookOfABatchPutInTransi
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
 }
 
+// A batch number that went out under two spellings and never came in is one row of the stock by batch number,
+// whose letters and expiry are those of its first line in the books' order, by day and then by line, on
+// every road: the rebuild of all items, of the item alone and the check. Zinc, kept by batch number: LOT2
+// sold 2 on 05/04 (expiry 01/2028, at 40) and 3 on 02/04 (12/2027), and the earlier saved line, of 05/04,
+// retyped "lot2" by another program; sent back to the supplier 1 "Lot2" on 06/04 and 1 "LOT2" on 03/04. The
+// sales' row: "LOT2", 12/2027, the latest sale's rate 40, 0 received and 2 + 3 = 5 gone; the returns' row:
+// "LOT2", 12/2027, the same rate, 0 and 2.
+TEST_F(StockRebuild, ANumberSoldUnderTwoSpellingsTakesTheLettersOfItsFirstLineOnEveryRoad) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int later = sale(zinc, "2025-04-05", 2, 40).batch("LOT2", "012028", 50).save().lines[0];
+    sale(zinc, "2025-04-02", 3).batch("LOT2", "122027", 50).save();
+    db.exec("UPDATE c_order1 SET batch = 'lot2' WHERE s_rec_no = ?", {later});
+    for (const auto& [date, number] : {std::pair("2025-04-06", "Lot2"), std::pair("2025-04-03", "LOT2")})
+        books.purchase_return(supplier, date).line(zinc, 1, 20).batch(number, "122027", 50).save();
+    const auto by_batch_number = [&] {
+        return rows("batch, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt",
+                    "batch_stock WHERE item_code = " + std::to_string(zinc) + " ORDER BY sale_qnt DESC");
+    };
+    const std::pair<std::string, std::function<void()>> roads[] = {
+        {"all items", [&] { regenerate(); }},
+        {"the item alone", [&] { regenerate({zinc}); }},
+        {"a check", [&] { check(); }},
+        {"a check of the item alone", [&] {
+             cor_stk(company.year(), {false, {zinc}});
+         }}};
+    for (const auto& [road, correction] : roads) {
+        correction();
+        EXPECT_THAT(by_batch_number(), ElementsAre("LOT2|122027|40|0|5", "LOT2|122027|40|0|2")) << road;
+    }
+}
+
+// A serial chosen on a retail line takes what its draw names, one loose unit of its batch, as the triggers
+// take it and the stock statement counts it. Strip, box 10: A 10 bought on 01/04, 1 loose unit sold at the
+// counter on 05/04 under A's serial: A holds 10 - 1 / 10 = 9.9 packs and 100 - 1 = 99 units, and so does
+// strip, in its godown or put in transit by another program; with the unit brought back on 08/04 on a retail
+// line naming the sale and no batch of its own, A and strip hold 10 and 100 again. So after a regenerate, a
+// check, redraws from before the sale, between it and the return and after both, and strip corrected alone.
+TEST_F(StockRebuild, ASerialOnARetailLineTakesTheLooseUnitItsDrawNames) {
+    const int strip = books.item("Strip", {{"boxsize", 10}});
+    for (const bool in_transit : {false, true})
+        for (const bool brought_back : {false, true}) {
+            SCOPED_TRACE(std::string(in_transit ? "in transit" : "in its godown") +
+                         (brought_back ? ", brought back" : ""));
+            const int a = buy(strip, "2025-04-01", 10, 20, "A");
+            const int line = sale(strip, "2025-04-05", 1).retail().from(a).save().lines[0];
+            const int bought = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+            books.insert("purch2",
+                         {{"ent_type", 'S'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(line)}});
+            if (brought_back) {
+                books.sale_return(party, "2025-04-08")
+                    .retail()
+                    .line(strip, 1, 3)
+                    .set_line("sp_rec_no", line)
+                    .set_line("ccode", company.year().settings.inf.ccode)
+                    .set_line("p_rec_no", 0)
+                    .save();
+                db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+            }
+            const QString held = brought_back ? "10|100" : "9.9|99";
+            const auto outcome = [&] {
+                return QStringList{draws(line), left(a), of_item(strip, "stock_qnt, stock1_qnt")};
+            };
+            if (!brought_back) {
+                EXPECT_EQ(outcome(), (QStringList{"A|1", held, held})) << "as the triggers took it";
+            }
+            if (in_transit)
+                db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {a});
+            expect_every_rebuild_gives(strip, outcome, {"A|1", held, held},
+                                       {QDate(2025, 4, 2), QDate(2025, 4, 6), QDate(2025, 4, 10)});
+            regenerate({strip});
+            EXPECT_EQ(outcome(), (QStringList{"A|1", held, held})) << "strip corrected alone";
+            for (const char* table :
+                 {"return2", "return1", "c_order3", "c_order1", "c_order", "purch2", "purch1", "purchase"})
+                db.exec(std::string("DELETE FROM ") + table);
+            regenerate();
+        }
+}
+
+// A godown move into a batch that another program put in transit: a serial chosen on it takes its pack out of
+// its batch and brings it into the batch the move made, as the statement counts the serial's draw, where a
+// move of no serial sends its goods nowhere. Zinc: A 10 bought on 01/04, 1 moved to the annexe on 05/04, the
+// batch it made put in transit: under A's serial, A holds 10 - 1 = 9, the moved batch 1 and zinc 9 + 1 = 10;
+// with no serial, the move draws "-|1", A holds 10, the moved batch 0 and zinc 10; alike after a redraw from
+// a day of the books as the triggers left them, a regenerate, a check, redraws from before the move and after
+// it, and zinc corrected alone, under methods 6, 0 and by batch number.
+TEST_F(StockRebuild, AGodownMoveIntoABatchInTransitBringsOnlyASerialsPackIntoIt) {
+    const int annexe = books.godown("Annexe");
+    for (const int method : {6, 0, batch_wise_stock})
+        for (const bool with_serial : {true, false}) {
+            SCOPED_TRACE(std::to_string(method) + (with_serial ? " under a serial" : " no serial"));
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+            const int move = books.transfer(annexe, "2025-04-05").line(zinc, 1).from(a).save().lines[0];
+            const int moved = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+            if (with_serial) {
+                const int bought =
+                    books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+                books.insert(
+                    "purch2",
+                    {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(move)}});
+            }
+            db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+            const auto outcome = [&] {
+                return QStringList{draws(move, 'T'), left(a), left(moved), of_item(zinc)};
+            };
+            const QStringList wanted = with_serial ? QStringList{"A|1", "9|9", "1|1", "10|10"}
+                                                   : QStringList{"-|1", "10|10", "0|0", "10|10"};
+            {
+                db::Transaction transaction(db);
+                regenerate_items_in_place(company.year(), {zinc}, QDate(2025, 4, 2));
+                transaction.commit();
+                EXPECT_EQ(outcome(), wanted) << "after a redraw of the books as the triggers left them";
+            }
+            expect_every_rebuild_gives(zinc, outcome, wanted,
+                                       {QDate(2025, 4, 2), QDate(2025, 4, 2), QDate(2025, 4, 10)});
+            regenerate({zinc});
+            EXPECT_EQ(outcome(), wanted) << "zinc corrected alone";
+            for (const char* table : {"gud_tran", "c_order3", "purch2", "purch1", "purchase"})
+                db.exec(std::string("DELETE FROM ") + table);
+            regenerate();
+        }
+}
+
 } // namespace
 } // namespace stock

@@ -305,17 +305,22 @@ private:
         for (OpeningBill& bill : year_.db.all<OpeningBill>(sql + " ORDER BY o_rec_no", values))
             bills[bill.ledcode].push_back(std::move(bill));
         const std::map<int, Decimal> settled = settlements('O', bills);
-        // A salesman's own bills leave out the party's other items: each of his bills in her debit is
-        // followed by what it set against her items on the other side itself, as the outstanding of his bills
-        // takes it, where the whole list has those items whole beside it.
+        // A salesman's own bills leave out the party's other items: each of his bills is followed by what it
+        // set against her items on the other side itself by the run's last day (one in her debit by what it
+        // took off them, one in her credit by what it used), as the outstanding of his bills takes it, where
+        // the whole list has those items whole beside it.
         std::map<int, Decimal> used;
+        std::map<int, Decimal> used_in_credit;
         if (criteria_.salesman_bills) {
             std::vector<int> billed;
             for (const auto& [ledcode, kept] : bills)
                 if (bill_wise(place_.at(ledcode)))
                     billed.push_back(ledcode);
-            if (!billed.empty())
+            if (!billed.empty()) {
                 used = posting::settled_by_openings(year_.db, billed, dates_.last);
+                // What one in her credit set against a bill dated after the day stands on account until then.
+                used_in_credit = posting::settled_by_openings(year_.db, billed, dates_.last, true);
+            }
         }
         // A salesman's own bills leave out the opening bills of others; the whole balance stands in only for
         // a party that keeps no opening bills at all.
@@ -370,8 +375,8 @@ private:
                                               is_blank(bill.bill_no) ? "Opening" : bill.bill_no, due)));
                 if (bill_wise(i))
                     add_settlement(ledcode, settled, bill.o_rec_no, nature == credit_side);
-                if (nature != credit_side)
-                    add_settlement(ledcode, used, bill.o_rec_no);
+                add_settlement(ledcode, nature == credit_side ? used_in_credit : used, bill.o_rec_no,
+                               nature == credit_side);
             }
             // What the bills leave of the opening stands beside them: the bill detail lets the clerk go on
             // with bills short of the balance, and the ledger holds it whole. A salesman's own bills take

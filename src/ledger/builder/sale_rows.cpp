@@ -111,7 +111,9 @@ public:
         if (build_.year.settings.inf.led_w_item == 'Y')
             write_details(sheet, bill);
 
-        if (!is_cash_account)
+        // Cash paid back on a bill that lent it goes into the company's cash, so it is credited to any other
+        // party, a cash account too, as the trial balance credits it.
+        if (!is_cash_account || (lends_cash && bill.ledcode != build_.ac.cash_ac))
             sheet.post_any(receipt, DrCr::Cr, bill.cash);
         sheet.remark(line.below(customer(bill)));
         sheet.narration(line.below(narrations_.of(bill.order_no)));

@@ -110,11 +110,12 @@ std::string takes_from_item(const std::string& split, bool of_any_party = false)
 std::string own_purchase_split_takes(const std::string& split, const std::string& purchase);
 
 /// Whether a split joins its document to an item of the document's own party, in SQL over a row of `rct_det`
-/// named `split`. A payment, a receipt, a note or a voucher line settles only its own party's bills,
-/// purchases, opening bills, opening balance, notes and returns and voucher lines (a note not those of the
-/// party it is raised against, which it posts on the other side, nor that party's money the note; a voucher
-/// line is raised against no one, and is its account's alone): what another program
-/// set against another party's takes nothing from that item and stands as its document's advance, as the
+/// named `split`. A payment, a receipt, a note, a voucher line, a purchase or an opening bill settles only
+/// its own party's bills, purchases, opening bills, opening balance, notes and returns and voucher lines (a
+/// note not those of the party it is raised against, which it posts on the other side, nor that party's money
+/// the note; a voucher line is raised against no one, and is its account's alone): what another program set
+/// against another party's takes nothing from that item and stands as its document's advance (a purchase or
+/// an opening bill, which keeps no advance, stands whole and is paid or has used nothing by it), as each
 /// party's ledger holds the document and the item whole. Any other split, and one whose item or document is
 /// no longer stored, joins.
 std::string joins_own_party(const std::string& split);

@@ -747,7 +747,7 @@ std::map<int, Decimal> settled_by_purchases(db::Connection& db, const std::vecto
 }
 
 std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties,
-                                           QDate taking_by) {
+                                           QDate taking_by, bool every_item_by_its_day) {
     std::map<int, Decimal> used;
     // An opening bill has used only what takes from its items: what it set against an item on its own side of
     // the party's account still stands in it.
@@ -762,6 +762,15 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
             " AND " +
             posted_on("item") + " > ?)";
         values.push_back(taking_by);
+        if (every_item_by_its_day) {
+            sql +=
+                " AND NOT EXISTS (SELECT 1 FROM c_order item WHERE s.sorc_type = 'S' AND item.order_no ="
+                " s.sorc_rec AND item.date > ?) AND NOT EXISTS (SELECT 1 FROM purchase item WHERE"
+                " s.sorc_type = 'P' AND item.pno = s.sorc_rec AND item.invrcvdt > ?) AND NOT EXISTS (SELECT 1"
+                " FROM vouchar item WHERE s.sorc_type = 'V' AND item.v_rec_no = s.sorc_rec AND item.date > ?)";
+            for (int dated = 0; dated < 3; ++dated)
+                values.push_back(taking_by);
+        }
     }
     db.each<SetByBill>(sql + " GROUP BY s.v_rec_no", values,
                        [&](const SetByBill& row) { used[row.pno] = row.amount; });

@@ -382,9 +382,10 @@ std::string takes_by_kinds(const std::string& split) {
 
 std::string joins_own_party(const std::string& split) {
     // A payment's party is the account it pays, a receipt's the one it comes from, a note's its own (not the
-    // one it is raised against, which it posts on the other side). An item or a document no longer stored, a
-    // cancelled item, a bill of no account (a walk-in customer's, a cash bill) and a document that names no
-    // party are left to the other rules.
+    // one it is raised against, which it posts on the other side), a purchase's or an opening bill's its
+    // account; a sale's split takes nothing anyway. An item or a document no longer stored, a cancelled item,
+    // a bill of no account (a walk-in customer's, a cash bill) and a document that names no party are left to
+    // the other rules.
     static const std::string owner =
         "(CASE #.sorc_type WHEN 'S' THEN (SELECT item_sale.ledcode FROM c_order item_sale"
         " WHERE item_sale.order_no = #.sorc_rec AND item_sale.ledcode > 0 AND NOT item_sale.bil_status <=> 'X')"
@@ -402,9 +403,13 @@ std::string joins_own_party(const std::string& split) {
         " own_draft.paid_by) FROM draft own_draft WHERE own_draft.d_rec_no = #.v_rec_no)"
         " WHEN #.vrec_type IN ('R', 'B', 'C') THEN (SELECT own_note.ledcode FROM return1 own_note"
         " WHERE own_note.return_no = #.v_rec_no)"
+        " WHEN #.vrec_type = 'O' THEN (SELECT own_bill.ledcode FROM op_date own_bill"
+        " WHERE own_bill.o_rec_no = #.v_rec_no)"
+        " WHEN #.vrec_type = 'P' THEN (SELECT own_purchase.ledcode FROM purchase own_purchase"
+        " WHERE own_purchase.pno = #.v_rec_no)"
         " ELSE (SELECT own_line.ledcode FROM vouchar own_line WHERE own_line.v_rec_no = #.v_rec_no) END, 0)";
     static const std::string rule =
-        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR #.vrec_type IN ('P', 'S', 'O') OR " + owner +
+        "(#.sorc_type NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR #.vrec_type = 'S' OR " + owner +
         " IS NULL OR " + party + " IS NULL OR " + owner + " = " + party + ")";
     return with_split(rule, split);
 }
@@ -502,11 +507,12 @@ std::string own_purchase_split_takes(const std::string& split, const std::string
     // document, and no other clause weighs a purchase's split. Against another purchase, or an opening,
     // voucher line, note or return in its party's credit, it stands on the item's own side and takes nothing;
     // against a voucher line of neither side, a note or return of neither side of its party's account, a
-    // cancelled one or a return that reaches no account, which post nothing on him, so too.
+    // cancelled one or a return that reaches no account, which post nothing on him, so too, and against
+    // another party's item (`joins_own_party`).
     return "NOT COALESCE(" + purchase + ".inv_stat = 'X' OR " + split + ".sorc_type = 'P' OR " + split +
            ".sorc_type IN ('O', 'L', 'V') AND " + item_side(split) + " = 'C' OR " +
            against_a_return_paying_no_purchase(split) + " OR " + against_an_item_off_the_books(split) +
-           ", FALSE)";
+           " OR NOT " + joins_own_party(split) + ", FALSE)";
 }
 
 std::string settler_stands(const std::string& split) {

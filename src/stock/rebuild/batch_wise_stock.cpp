@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace stock {
 namespace {
@@ -26,14 +27,40 @@ struct Labelled {
     Decimal free;
     int per_pack = 0; ///< Of a line counted in loose units.
     Decimal sale_price;
+    QDate day;          ///< Of a line's document; none for a batch, which holds no day of its own.
+    int line = 0;       ///< The line's key, or the batch's.
+    bool drawn = false; ///< A batch that lines of another label drew on.
 };
-DB_ROW(Labelled, item_code, batch, mrp, exp_dt, wh_sl_rate, quantity, free, per_pack, sale_price)
+DB_ROW(Labelled, item_code, batch, mrp, exp_dt, wh_sl_rate, quantity, free, per_pack, sale_price, day, line)
 
 /// Item, batch number and MRP. Batch numbers compare as the server compares them.
 using Label = std::tuple<int, QString, Decimal>;
 using ByLabel = std::map<Label, Labelled>;
 
 Label label_of(const Labelled& line) { return {line.item_code, stored_key(line.batch), line.mrp.round(2)}; }
+
+/// Where a line stands in the books: by its day, then by its key; the lines of the sums' own kind before the
+/// batches that their lines drew on.
+std::tuple<bool, QDate, int> place_of(const Labelled& line) { return {line.drawn, line.day, line.line}; }
+
+/// Counts `packs` of `goods` under their label. A number typed in other letters is the same label, which
+/// takes the letters, expiry and rate of its first line in the books, whichever line a read meets first: the
+/// server meets them in an order of its own, which differs between the rebuild of all items and of a few.
+void count_in(ByLabel& sums, const Labelled& goods, Decimal packs) {
+    const auto [at, fresh] = sums.try_emplace(label_of(goods), goods);
+    Labelled& sum = at->second;
+    if (fresh) {
+        sum.quantity = 0;
+    } else if (place_of(goods) < place_of(sum)) {
+        sum.batch = goods.batch;
+        sum.exp_dt = goods.exp_dt;
+        sum.wh_sl_rate = goods.wh_sl_rate;
+        sum.day = goods.day;
+        sum.line = goods.line;
+        sum.drawn = goods.drawn;
+    }
+    sum.quantity += packs;
+}
 
 const std::string select_label = "SELECT l.item_code, l.batch, l.mrp, l.exp_dt, ";
 const std::string of_sale_lines = "FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no WHERE ";
@@ -47,17 +74,17 @@ const std::string of_sale_lines = "FROM c_order1 l JOIN c_order o ON o.order_no 
 // alone brought nothing, as its batch holds nothing.
 const std::string receipts =
     select_label +
-    "l.wh_sl_rate, cal_purch1_qnt(l.quantity, l.free, l.deal, l.boxsize, l.casesize, l.short_qnt, l.l_qnt) AS "
-    "quantity, '' AS free FROM purch1 l WHERE l.not_ef_stk <> 'Y' AND l.rec_type <> 'T' AND (l.rec_type IN "
-    "('O', 'G') OR NOT EXISTS (SELECT 1 FROM purchase x WHERE x.pno = l.pno AND x.inv_stat = 'X')) AND "
-    "(l.rec_type <> 'G' "
-    "OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = rl.return_no "
-    "WHERE rl.p_rec_no = l.p_rec_no AND rr.status <> 'X' AND NOT " +
+    "l.wh_sl_rate, l.p_rec_no AS line, cal_purch1_qnt(l.quantity, l.free, l.deal, l.boxsize, l.casesize, "
+    "l.short_qnt, l.l_qnt) AS quantity, '' AS free FROM purch1 l WHERE l.not_ef_stk <> 'Y' AND l.rec_type <> "
+    "'T' AND (l.rec_type IN ('O', 'G') OR NOT EXISTS (SELECT 1 FROM purchase x WHERE x.pno = l.pno AND "
+    "x.inv_stat = 'X')) AND (l.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON "
+    "rr.return_no = rl.return_no WHERE rl.p_rec_no = l.p_rec_no AND rr.status <> 'X' AND NOT " +
     is_inside_cash_lent_or_cancelled("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND NOT " +
     made_of_goods_kept_on_a_cancelled_document("l") + " AND ";
 const std::string sold_lines = "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
 const std::string sales = select_label +
-                          "l.tot_qnt AS quantity, IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack " +
+                          "o.date AS day, l.s_rec_no AS line, l.tot_qnt AS quantity, IF(o.sale_type IN ('R', "
+                          "'J'), l.boxsize, 0) AS per_pack " +
                           of_sale_lines + sold_lines;
 // What goes back to suppliers goes out as the rebuild draws it: on a purchase return (not its broken goods)
 // and inside a purchase bill (its returned lines) alike, a line that counts cases by their size, and only
@@ -70,8 +97,8 @@ const std::string lines_sent_out =
     moves_no_stock("r", "l") + " AND NOT " + is_kept_on_a_cancelled_document("r") +
     " AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1) AND ";
 const std::string returns_out =
-    select_label + "l.quantity * IF(r.salepur IN ('P', 'K'), " + units_per_returned("r", "l") +
-    ", 1) + IF(r.retail = 'Y', " + boxed_units_sql("l") +
+    select_label + "r.date AS day, l.rt_rec_no AS line, l.quantity * IF(r.salepur IN ('P', 'K'), " +
+    units_per_returned("r", "l") + ", 1) + IF(r.retail = 'Y', " + boxed_units_sql("l") +
     ", 0) AS quantity, IF(l.deal = '', l.free, '') AS free, IF(r.retail = 'Y', l.boxsize, 0) AS per_pack "
     "FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE " +
     lines_sent_out;
@@ -79,8 +106,8 @@ const std::string returns_out =
 // Where a line drew on a batch of another number or MRP than its own, or a conversion took goods out of a
 // batch, the goods left that batch's number, as the batches lost them.
 const std::string drawn_columns =
-    "SELECT b.item_code, b.batch, b.mrp, b.exp_dt, b.wh_sl_rate, l.item_code AS line_item, l.batch AS "
-    "line_batch, l.mrp AS line_mrp, d.quantity, ";
+    "SELECT b.p_rec_no, b.item_code, b.batch, b.mrp, b.exp_dt, b.wh_sl_rate, l.item_code AS line_item, "
+    "l.batch AS line_batch, l.mrp AS line_mrp, d.quantity, ";
 const std::string sales_drawn =
     drawn_columns +
     "IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack FROM c_order3 d "
@@ -96,14 +123,15 @@ const std::string returns_drawn =
 // A godown move keeps its goods under their number and MRP, but where it drew on a batch of another label
 // than the batch it made, the goods left the one and came into the other.
 const std::string moved_apart =
-    "SELECT b.item_code, b.batch, b.mrp, b.exp_dt, b.wh_sl_rate, m.item_code AS line_item, m.batch AS "
-    "line_batch, m.mrp AS line_mrp, m.exp_dt AS line_exp_dt, m.wh_sl_rate AS line_rate, d.quantity FROM "
+    "SELECT b.p_rec_no, b.item_code, b.batch, b.mrp, b.exp_dt, b.wh_sl_rate, m.p_rec_no AS line_p_rec_no, "
+    "m.item_code AS line_item, m.batch AS line_batch, m.mrp AS line_mrp, m.exp_dt AS line_exp_dt, "
+    "m.wh_sl_rate AS line_rate, d.quantity FROM "
     "c_order3 d JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no JOIN purch1 b ON b.p_rec_no = "
     "d.p_rec_no JOIN purch1 m ON m.p_rec_no = t.n_p_rec_no WHERE ";
 const std::string converted =
-    "SELECT l.item_code, l.batch, l.mrp, l.exp_dt, l.wh_sl_rate, d.quantity FROM c_order3 d JOIN conv_stk c "
-    "ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no JOIN purch1 l ON l.p_rec_no = d.p_rec_no WHERE "
-    "c.nature = 'O' AND ";
+    "SELECT l.item_code, l.batch, l.mrp, l.exp_dt, l.wh_sl_rate, l.p_rec_no AS line, d.quantity FROM c_order3 "
+    "d JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no JOIN purch1 l ON l.p_rec_no = "
+    "d.p_rec_no WHERE c.nature = 'O' AND ";
 
 struct BatchOfLabel {
     int p_rec_no = 0;
@@ -117,6 +145,7 @@ DB_ROW(BatchOfLabel, p_rec_no, item_code, batch, mrp, exp_dt, wh_sl_rate)
 
 /// A draw on a batch, with the batch's label and the label of the line that drew it.
 struct LabelledDraw {
+    int p_rec_no = 0;
     int item_code = 0;
     QString batch;
     Decimal mrp;
@@ -128,14 +157,13 @@ struct LabelledDraw {
     Decimal quantity;
     int per_pack = 0;
 };
-DB_ROW(LabelledDraw, item_code, batch, mrp, exp_dt, wh_sl_rate, line_item, line_batch, line_mrp, quantity,
-       per_pack)
+DB_ROW(LabelledDraw, p_rec_no, item_code, batch, mrp, exp_dt, wh_sl_rate, line_item, line_batch, line_mrp,
+       quantity, per_pack)
 
 ByLabel sum_by_label(db::Connection& db, const std::string& query, const ListedItems& items) {
     ByLabel sums;
     db.each<Labelled>(query + items.has("l.item_code") + items.lock(), {items.value()}, [&](Labelled& line) {
-        const Decimal packs = (std::exchange(line.quantity, 0) + line.free) / or_one(line.per_pack);
-        sums.try_emplace(label_of(line), line).first->second.quantity += packs;
+        count_in(sums, line, (line.quantity + line.free) / or_one(line.per_pack));
     });
     return sums;
 }
@@ -149,7 +177,9 @@ void move_to_batches_drawn(db::Connection& db, const std::string& query, const L
         query + items.has("l.item_code") + " AND " + items.has("b.item_code") + items.lock(),
         {items.value(), items.value()}, [&](const LabelledDraw& draw) {
             const Label line{draw.line_item, stored_key(draw.line_batch), draw.line_mrp.round(2)};
-            const Labelled batch{draw.item_code, draw.batch, draw.mrp, draw.exp_dt, draw.wh_sl_rate};
+            Labelled batch{draw.item_code, draw.batch, draw.mrp, draw.exp_dt, draw.wh_sl_rate};
+            batch.line = draw.p_rec_no;
+            batch.drawn = true;
             const Label drawn = label_of(batch);
             const auto own = sums.find(line);
             if (drawn == line || own == sums.end())
@@ -157,7 +187,7 @@ void move_to_batches_drawn(db::Connection& db, const std::string& query, const L
             const Decimal packs = draw.quantity / or_one(draw.per_pack);
             own->second.quantity -= packs;
             left.insert(line);
-            sums.try_emplace(drawn, batch).first->second.quantity += packs;
+            count_in(sums, batch, packs);
         });
     for (const Label& label : left)
         if (const auto own = sums.find(label); own != sums.end() && own->second.quantity.is_zero())
@@ -166,11 +196,13 @@ void move_to_batches_drawn(db::Connection& db, const std::string& query, const L
 
 /// A move between batches of two labels.
 struct MovedApart {
+    int p_rec_no = 0;
     int item_code = 0;
     QString batch;
     Decimal mrp;
     QString exp_dt;
     Decimal wh_sl_rate;
+    int line_p_rec_no = 0;
     int line_item = 0;
     QString line_batch;
     Decimal line_mrp;
@@ -178,8 +210,8 @@ struct MovedApart {
     Decimal line_rate;
     Decimal quantity;
 };
-DB_ROW(MovedApart, item_code, batch, mrp, exp_dt, wh_sl_rate, line_item, line_batch, line_mrp, line_exp_dt,
-       line_rate, quantity)
+DB_ROW(MovedApart, p_rec_no, item_code, batch, mrp, exp_dt, wh_sl_rate, line_p_rec_no, line_item, line_batch,
+       line_mrp, line_exp_dt, line_rate, quantity)
 
 /// What godown moves took out of batches of one label into a batch of another: gone out of the one and
 /// received into the other.
@@ -187,13 +219,14 @@ void move_between_labels(db::Connection& db, const ListedItems& items, ByLabel& 
     db.each<MovedApart>(
         moved_apart + items.has("b.item_code") + " AND " + items.has("m.item_code") + items.lock(),
         {items.value(), items.value()}, [&](const MovedApart& move) {
-            const Labelled from{move.item_code, move.batch, move.mrp, move.exp_dt, move.wh_sl_rate};
-            const Labelled into{move.line_item, move.line_batch, move.line_mrp, move.line_exp_dt,
-                                move.line_rate};
+            Labelled from{move.item_code, move.batch, move.mrp, move.exp_dt, move.wh_sl_rate};
+            Labelled into{move.line_item, move.line_batch, move.line_mrp, move.line_exp_dt, move.line_rate};
             if (label_of(from) == label_of(into))
                 return;
-            sent.try_emplace(label_of(from), from).first->second.quantity += move.quantity;
-            received.try_emplace(label_of(into), into).first->second.quantity += move.quantity;
+            from.line = move.p_rec_no;
+            into.line = move.line_p_rec_no;
+            count_in(sent, from, move.quantity);
+            count_in(received, into, move.quantity);
         });
 }
 
@@ -230,8 +263,9 @@ void add_brought_back(db::Connection& db, const ListedItems& items, ByLabel& rec
         "not_ef_stk <> 'Y'" +
             items.lock(),
         {db::list(batches)}, [&](const BatchOfLabel& batch) {
-            const Labelled goods{batch.item_code, batch.batch, batch.mrp, batch.exp_dt, batch.wh_sl_rate};
-            received.try_emplace(label_of(goods), goods).first->second.quantity += packs[batch.p_rec_no];
+            Labelled goods{batch.item_code, batch.batch, batch.mrp, batch.exp_dt, batch.wh_sl_rate};
+            goods.line = batch.p_rec_no;
+            count_in(received, goods, packs[batch.p_rec_no]);
         });
 }
 

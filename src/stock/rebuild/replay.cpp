@@ -35,6 +35,13 @@ bool sends_nowhere(const WorkingSet& batches, const OutgoingLine& line) {
     return line.rec_type == DrawKind::Transfer && !arrival_of(batches, line);
 }
 
+/// The batch that a transfer line made, where it holds stock or is in transit; null for any other line. A
+/// serial's pack that a move takes out of its batch comes into the batch the move made in transit too, as the
+/// stock statement counts the serial's draw there, where other goods go nowhere.
+OpenBatch* serial_arrival_of(const WorkingSet& batches, const OutgoingLine& line) {
+    return line.rec_type == DrawKind::Transfer ? batches.find_for_serial(line.own_batch) : nullptr;
+}
+
 /// By batch number, where printed prices count, a line takes only batches of its own number and price. A
 /// purchase saved again at another price after a line drew on its batch leaves the line's own price as it
 /// was, while the goods that it took now bear the new one: a line whose stored draws name such batches, and
@@ -175,7 +182,7 @@ private:
     /// The serials' packs are out of their batches already (`hold`); a transfer moves each pack that left its
     /// batch into the batch it made.
     void draw_serials(const ReplayedLine& line, const std::vector<ChosenSerial>& serials) {
-        OpenBatch* arrival = arrival_of(batches_, line);
+        OpenBatch* arrival = serial_arrival_of(batches_, line);
         for (const ChosenSerial& serial : serials) {
             write(line, serial.p_rec_no, 1);
             if (arrival && batches_.find_for_serial(serial.p_rec_no))
@@ -625,7 +632,7 @@ private:
         if (drawn.size() != draws.size() || drawn != chosen)
             return gen_prec_in_c3(line);
         // The packs are out of their batches already; a transfer still moves them into the batch it made.
-        OpenBatch* arrival = arrival_of(batches_, line);
+        OpenBatch* arrival = serial_arrival_of(batches_, line);
         courses_.touch(arrival);
         for (CheckedDraw& draw : draws) {
             if (arrival && batches_.find_for_serial(draw.p_rec_no))
@@ -1270,16 +1277,17 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     for (auto& [sale, drawn] : kept)
         back.drawn(sale, std::move(drawn));
 
-    // Each batch as it stood before the first of those lines drew on it.
+    // Each batch as it stood before the first of those lines drew on it. A move into a batch that holds no
+    // stock gives back what its stored draws took too, as every line drawn afresh does, and takes out of the
+    // batch it made in transit what they brought there.
     for (const ReplayedLine& line : lines) {
         const auto drawn = std::ranges::equal_range(draws, LineKey{line.rec_type, line.rec_no}, {}, key_of);
-        if (drawn.empty() || sends_nowhere(batches, line))
-            continue;
+        OpenBatch* arrival = serial_arrival_of(batches, line);
         for (const StoredDraw& draw : drawn)
             if (OpenBatch* batch =
                     draw.p_rec_no == line.own_batch ? nullptr : batches.find_for_serial(draw.p_rec_no)) {
                 take_draw(*batch, line, -draw.quantity);
-                if (OpenBatch* arrival = arrival_of(batches, line))
+                if (arrival)
                     move_into(*arrival, -draw.quantity);
             }
     }

@@ -81,6 +81,8 @@ WorkingSet::WorkingSet(const Year& year, const ListedItems& items, const Progres
             open_[batch.p_rec_no] = &batch;
         } else if (batch.is_in_transit && !batch.is_cancelled) {
             in_transit_[batch.p_rec_no] = &batch;
+        } else if (batch.is_here) {
+            emptied_[batch.p_rec_no] = &batch;
         }
     }
 }
@@ -98,14 +100,17 @@ OpenBatch* WorkingSet::find(int p_rec_no) const {
 OpenBatch* WorkingSet::find_for_serial(int p_rec_no) const {
     if (OpenBatch* open = find(p_rec_no))
         return open;
-    const auto found = in_transit_.find(p_rec_no);
-    return found == in_transit_.end() ? nullptr : found->second;
+    if (const auto found = in_transit_.find(p_rec_no); found != in_transit_.end())
+        return found->second;
+    const auto found = emptied_.find(p_rec_no);
+    return found == emptied_.end() ? nullptr : found->second;
 }
 
 void WorkingSet::start_from_stored() {
     for (std::size_t index = 0; index < batches_.size(); ++index)
-        if (StoredBatch& batch = batches_[index];
-            open_.contains(batch.p_rec_no) || in_transit_.contains(batch.p_rec_no)) {
+        if (StoredBatch& batch = batches_[index]; open_.contains(batch.p_rec_no) ||
+                                                  in_transit_.contains(batch.p_rec_no) ||
+                                                  emptied_.contains(batch.p_rec_no)) {
             batch.stock = starts_[index].stored.packs;
             batch.stock1 = starts_[index].stored.units;
         }

@@ -26,8 +26,9 @@ public:
     /// Null for a batch that lines cannot draw on.
     OpenBatch* find(int p_rec_no) const;
     /// Null for a batch that a serial chosen on a line cannot take its pack of: the line takes the pack of an
-    /// open batch, and of one in transit, which lines cannot draw on otherwise, whatever the batch holds; a
-    /// customer's goods brought back of a sale's draw on such a batch come back into it.
+    /// open batch, of one in transit, and of a batch here that brings nothing (a carried line the year before
+    /// has emptied), which lines cannot draw on otherwise, whatever the batch holds; a customer's goods
+    /// brought back of a sale's draw on a batch in transit come back into it.
     OpenBatch* find_for_serial(int p_rec_no) const;
     /// The item of a batch that `find` gave.
     static int item_of(const OpenBatch& batch) { return static_cast<const StoredBatch&>(batch).item_code; }
@@ -82,6 +83,8 @@ private:
     std::vector<Start> starts_; ///< One for each of `batches_`.
     std::unordered_map<int, OpenBatch*> open_;
     std::unordered_map<int, OpenBatch*> in_transit_;
+    /// The batches here that lines cannot draw on, as they bring nothing: a serial's pack still leaves them.
+    std::unordered_map<int, OpenBatch*> emptied_;
     std::unordered_set<int> held_; ///< Every batch of the items, where not all are.
     std::map<int, Item> items_;
 };

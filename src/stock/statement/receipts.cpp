@@ -71,8 +71,10 @@ void count_earlier(const Receipt& line, Decimal quantity, bool in_transit, Figur
 
 void count_purchase(const Receipt& line, bool is_before, Figures& batch) {
     const bool taken_back = line.rec_type == taken_back_batch;
+    // A line in transit is in transit whole, as its closing counts it: its loose units with it, less what
+    // came short, so that nothing of it stands in hand.
     if (line.in_transit && !taken_back)
-        batch.trnsit_qnt = line.full_quantity();
+        batch.trnsit_qnt = line.with_loose();
     if (is_before)
         return count_earlier(line, line.with_loose(), line.in_transit, batch);
     if (taken_back) {
@@ -100,10 +102,10 @@ void count_transfer(const Receipt& line, bool is_before, Figures& batch) {
 }
 
 void count_opening(const Receipt& line, bool, Figures& batch) {
-    // A carried batch brings its loose units as any purchase does.
+    // A carried batch brings its loose units as any purchase does, in transit too.
     count_earlier(line, line.with_loose(), line.in_transit, batch);
     if (line.in_transit)
-        batch.trnsit_qnt = line.full_quantity();
+        batch.trnsit_qnt = line.with_loose();
 }
 
 void count_conversion(const Receipt& line, bool is_before, Figures& batch) {

@@ -2493,10 +2493,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.move_suppliers_across_the_state();
     run.set_bills_on_their_own_side();
     run.change_parties_as_other_programs();
-    // Not yet on two branches: there, on one seed and day list, the company's cash ledger takes a bill to the
-    // former till whole where its trial balance takes it less 309.48, not yet worked out.
-    if (!branches)
-        run.change_receivers_as_other_programs();
+    run.change_receivers_as_other_programs();
     run.name_control_accounts_as_other_programs();
     run.move_parties_across_groups();
     run.set_purchases_against_returns_and_notes();

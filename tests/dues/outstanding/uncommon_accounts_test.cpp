@@ -2,6 +2,7 @@
 // periods.
 
 #include "admin/next_year.h"
+#include "books/cash_received_register.h"
 #include "db/groups.h"
 #include "db/schema.h"
 #include "db/upgrade.h"
@@ -4027,7 +4028,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
             {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group",
              "opening_bills_set_against_their_own_side", "purchases_paid_by_splits_against_turned_openings",
              "voucher_lines_of_no_side_set_against_items", "purchases_set_against_voucher_lines_of_no_side",
-             "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side"},
+             "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side",
+             "opening_bills_and_purchases_set_against_other_parties_items"},
             CorrectionMark::balances);
     }
 }
@@ -4873,18 +4875,23 @@ TEST(RareAccounts, AnOpeningBillOfThePartysBillsSetAgainstAnItemOfTheOtherSideHa
     }
 }
 
+/// Another program sets the purchase `bought` for `amount` against the note or return `item`, and the
+/// balance correction follows.
+void set_purchase_against(TestCompany& company, int bought, int item, int amount) {
+    company.db().insert("rct_det", {{"vrec_type", 'P'},
+                                    {"v_rec_no", bought},
+                                    {"sorc_type", 'R'},
+                                    {"sorc_rec", item},
+                                    {"amount", amount}});
+    stock::cor_bal(company.year());
+}
+
 /// The return `back` robbed of its credit note and the purchase `bought` set for 100 against it by another
 /// program, with the balance correction after it.
 void purchase_set_against_uncredited(TestCompany& company, const samples::Saved& bought,
                                      const samples::Saved& back) {
-    db::Connection& db = company.db();
-    db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
-    db.insert("rct_det", {{"vrec_type", 'P'},
-                          {"v_rec_no", bought.key},
-                          {"sorc_type", 'R'},
-                          {"sorc_rec", back.key},
-                          {"amount", 100}});
-    stock::cor_bal(company.year());
+    company.db().exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
+    set_purchase_against(company, bought.key, back.key, 100);
 }
 
 /// A purchase that another program set against its supplier's return is paid by it only while the return
@@ -4991,17 +4998,6 @@ TEST(RareAccounts, GoodsSentBackToACustomerStandInNoSeriesOnceCarried) {
     EXPECT_EQ(owed_on(opened.year, asha2, false), -800_d);
     EXPECT_EQ(owed_on(opened.year, asha2, false, {}, series_a), 0_d);
     one_balance::expect_the_carry_agrees(company);
-}
-
-/// Another program sets the purchase `bought` for `amount` against the note or return `item`, and the
-/// balance correction follows.
-void set_purchase_against(TestCompany& company, int bought, int item, int amount) {
-    company.db().insert("rct_det", {{"vrec_type", 'P'},
-                                    {"v_rec_no", bought},
-                                    {"sorc_type", 'R'},
-                                    {"sorc_rec", item},
-                                    {"amount", amount}});
-    stock::cor_bal(company.year());
 }
 
 /// A note that another program turns to the other side of its party's account pays the purchases set against
@@ -5160,6 +5156,270 @@ TEST(RareAccounts, APurchaseSetAgainstGoodsSentBackLaterIsPaidByThemFromTheirDay
                                            {"2025-09-04", -1050_d},
                                            {"2025-09-05", -850_d},
                                            {"2026-03-31", -850_d}}}});
+}
+
+/// Cash lent on a bill to a cash account other than the company's cash: what was paid back on the bill, in
+/// cash and by card, is credited to that account, as the trial balance and the running totals credit it, and
+/// the cash paid back comes into the company's cash. On branch 1, 1,000 is lent on 10/05 and 300 paid back in
+/// cash and 100 by the wallet: the account owes 1,000 - 300 - 100 = 600 from 10/05 (its ledger gave 900), the
+/// company's cash stands at -1,000 + 300 = -700 and the wallet at 100. Lent to a second till, and lent to
+/// the company's cash, which another program then gives the second till's place: the former till owes the
+/// 600 and the second till holds the -700.
+TEST(RareAccounts, CashLentToACashAccountOtherThanTheCompanysIsPaidBackIntoTheCompanysCash) {
+    const AuditDays days("09/05,10/05,31/05,31/03");
+    for (const bool renamed : {false, true}) {
+        SCOPED_TRACE(renamed ? "lent to the till, then another named the cash" : "lent to a second till");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int till = books.control_account("cash_ac");
+        const int till_2 = books.account("Till 2", db::group::cash);
+        const int wallet = books.card("Wallet");
+        books.sale(renamed ? till : till_2, "2025-05-10")
+            .line("Zinc", 1, 1000)
+            .cash(300)
+            .card(wallet, 100)
+            .set("sale_type", 'C')
+            .branch(1)
+            .save();
+        if (renamed) {
+            db.exec("UPDATE ac_dbf SET cash_ac = ?", {till_2});
+            correct_as_the_next_opening_does(company);
+        }
+        const int borrower = renamed ? till : till_2;
+        const int cash = renamed ? till_2 : till;
+        expect_every_report_agrees(company, {1});
+        const Year year = company.year();
+        for (const auto& [account, owes] : {std::pair(borrower, 600_d), {cash, -700_d}, {wallet, 100_d}}) {
+            EXPECT_EQ(ledger_on(year, account, day("2025-05-09")), 0_d) << account;
+            EXPECT_EQ(ledger_on(year, account, day("2025-05-10")), owes) << account;
+            EXPECT_EQ(one_balance::trial_line(year, account), owes) << account;
+        }
+    }
+}
+
+/// A purchase from a cash account booked through a voucher that also owes a customer the carriage: the
+/// customer's line is the purchase's carriage, posted against the purchase's party, and brings in no cash.
+/// Counter Cash, of the cash group, sells us goods of 1,000 on 10/05, booked by a voucher crediting it 1,000
+/// against Rent, paying it 100 out of the till, and crediting Veda, a customer, 35 against Freight: the cash
+/// received register lists nothing (it gave Veda 35, as the voucher holds a debit line of a cash account).
+TEST(RareAccounts, ACustomersLineOnAPurchasesVoucherBringsInNoCash) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int counter = books.account("Counter Cash", db::group::cash);
+    const int veda = books.customer("Veda");
+    const int rent = books.expense("Rent");
+    const int freight = books.expense("Freight");
+    const int till = books.control_account("cash_ac");
+    const samples::Saved bought = books.purchase(counter, "2025-05-10").line("Zinc", 1, 1000).cash(0).save();
+    const int voucher = books.voucher("2025-05-10")
+                            .credit(counter, 1000)
+                            .debit(rent, 1000)
+                            .debit(counter, 100)
+                            .credit(till, 100)
+                            .credit(veda, 35)
+                            .debit(freight, 35)
+                            .save()
+                            .key;
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {voucher, bought.key});
+    db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {voucher});
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    EXPECT_EQ(books::cash_received_register(year, {}).total, 0_d);
+    EXPECT_EQ(ledger_on(year, veda, day("2025-05-10")), -35_d);
+}
+
+/// An opening bill or a purchase set by another program against an item of another party: each party's
+/// ledger holds its own document whole, so the split takes nothing from the item and uses or pays nothing of
+/// the document, as a payment's against another party's bill stands as its advance. Every bill is of 10/05.
+/// - Asha opens at 800 on OB/1 of 1,000 in her debit and OB/2 of 200 in her credit, which sets 200 against
+///   Bina's bill of 1,000: Asha 800 on every day, Bina 0, then 1,000 (the outstanding gave Asha 1,000 and
+///   Bina -200, then 800).
+/// - Dina opens at 500 on OB/1, set for 100 against Kavi's OB/1 of 200 in his credit: Dina 500 and Kavi -200
+///   (it gave 400 and -100).
+/// - Veda sells us 1,000 and his purchase sets 300 against Cara's bill of 1,000: we owe Veda 1,000 and Cara
+///   owes 1,000 from 10/05 (it gave -700 and 700), the purchase paid 0.
+/// Bina merged into Asha and Cara into Veda, the bills are one account's: OB/2 takes its 200 from the bill
+/// and the purchase is paid 300 by Cara's, now Veda's.
+TEST(RareAccounts, AnOpeningBillOrPurchaseSetAgainstAnotherPartysItemTakesNothingFromIt) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -1100);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int kavi = books.customer("Kavi", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.opening_bill(asha, "OB/1", "2025-03-10", 1000);
+    const samples::Saved asha_ob2 = books.opening_bill(asha, "OB/2", "2025-03-11", -200);
+    const samples::Saved dina_ob1 = books.opening_bill(dina, "OB/1", "2025-03-10", 500);
+    const samples::Saved kavi_ob1 = books.opening_bill(kavi, "OB/1", "2025-03-10", -200);
+    const samples::Saved bina_a1 = books.sale(bina, "2025-05-10").line("Zinc", 10, 100).save();
+    const samples::Saved cara_a1 = books.sale(cara, "2025-05-10").line("Zinc", 10, 100).save();
+    const samples::Saved veda_p = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    const auto store_split = [&](char kind, int settler, char item, int number, Decimal amount) {
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES (?, ?, ?, ?, ?)",
+            {QString(QChar::fromLatin1(kind)), settler, QString(QChar::fromLatin1(item)), number, amount});
+    };
+    store_split('O', asha_ob2.key, 'S', bina_a1.key, 200);
+    store_split('O', dina_ob1.key, 'O', kavi_ob1.key, 100);
+    store_split('P', veda_p.key, 'S', cara_a1.key, 300);
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Asha", asha, false, {{"2025-05-09", 800}, {"2026-03-31", 800}}),
+                  owing_by_ledger("Bina", bina, false, {{"2025-05-09", 0}, {"2025-05-10", 1000}}),
+                  owing_by_ledger("Dina", dina, false, {{"2025-05-09", 500}, {"2026-03-31", 500}}),
+                  owing_by_ledger("Kavi", kavi, false, {{"2025-05-09", -200}, {"2026-03-31", -200}}),
+                  owing_by_ledger("Cara", cara, false, {{"2025-05-09", 0}, {"2026-03-31", 1000}}),
+                  owing_by_ledger("Veda", veda, true, {{"2025-05-09", 0}, {"2026-03-31", -1000}})});
+    for (const auto& [what, table, key, number] :
+         {std::tuple{"Bina's bill", "c_order", "order_no", bina_a1.key},
+          {"Cara's bill", "c_order", "order_no", cara_a1.key},
+          {"Veda's purchase", "purchase", "pno", veda_p.key}})
+        EXPECT_EQ(stored_figure(db, table, key, number), 0_d) << what;
+    one_balance::expect_the_carry_agrees(company);
+
+    masters::merge_accounts(db, bina, asha);
+    masters::merge_accounts(db, cara, veda);
+    for (const auto& [what, table, key, number, paid] :
+         {std::tuple{"Bina's bill", "c_order", "order_no", bina_a1.key, 200_d},
+          {"Cara's bill", "c_order", "order_no", cara_a1.key, 300_d},
+          {"Veda's purchase", "purchase", "pno", veda_p.key, 300_d}})
+        EXPECT_EQ(stored_figure(db, table, key, number), paid) << what;
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    expect_owed(year, {{"Asha", asha, false, "2025-05-09", 800_d},
+                       {"Asha", asha, false, "2026-03-31", 1800_d},
+                       {"Veda", veda, true, "2026-03-31", 0_d}});
+    EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
+/// An opening bill that another program turns to the other side of its party's account, or gives to another
+/// party, changes what it and the money set against it take: the books are marked for the balance correction,
+/// which works the paid figures out afresh (unmarked, they stood at 100 and 300). Each bill is of 10/05.
+/// - Cara opens at 500 on OB/1 of 600 in her debit and OB/2 of 100 in her credit, set against her bill of
+///   1,000, paid 100; OB/2 turned into her debit with her opening made 700: the bill paid 0, 700 then 1,700.
+/// - Asha opens at 500 on OB/1 and pays 300 against it; OB/1 and her opening turned to her credit: -500, then
+///   -800 (her money stands on account), the opening paid 0.
+/// - Bina opens at 500 on OB/1 and pays 300 against it; OB/1 given to Kavi with the 500 of her opening: Bina
+///   0, then -300, Kavi 500, the opening paid 0.
+/// - Lata's OB/1 of no nature given her own debit nature, and Mira's renumbered OB/9 for 550, mark nothing
+///   and move no paid figure (guards).
+TEST(RareAccounts, AnOpeningBillTurnedOrMovedByAnotherProgramIsCorrected) {
+    const AuditDays days("09/05,10/05,31/03");
+    struct Case {
+        const char* name;
+        bool marks;
+        Decimal before, after, paid;
+    };
+    for (const Case& c :
+         {Case{"Cara", true, 700, 1700, 0}, Case{"Asha", true, -500, -800, 0}, Case{"Bina", true, 0, -300, 0},
+          Case{"Lata", false, 500, 200, 300}, Case{"Mira", false, 500, 200, 300}}) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int party = books.customer(c.name, {{"balmthd", "B"}});
+        const int kavi = books.customer("Kavi", {{"balmthd", "B"}});
+        samples::Saved bill;
+        samples::Saved set_against;
+        if (name == "Cara") {
+            books.opening_bill(party, "OB/1", "2025-03-10", 600);
+            bill = books.opening_bill(party, "OB/2", "2025-03-11", -100);
+            set_against = books.sale(party, "2025-05-10").line("Zinc", 10, 100).save();
+            db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
+                    " VALUES ('O', ?, 'S', ?, 100)",
+                    {bill.key, set_against.key});
+            correct_as_the_next_opening_does(company);
+            EXPECT_EQ(stored_figure(db, "c_order", "order_no", set_against.key), 100_d);
+        } else {
+            bill =
+                books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"nature", name == "Lata" ? "" : "D"}});
+            books.receipt(party, "2025-05-10", 300).settles(bill, 300).save();
+            EXPECT_EQ(stored_figure(db, "led_dbf", "ledcode", party, "ob_paid"), 300_d);
+        }
+        ASSERT_FALSE(marked_for_correction(db));
+        if (name == "Cara") {
+            db.exec("UPDATE op_date SET nature = 'D' WHERE o_rec_no = ?", {bill.key});
+            db.exec("UPDATE led_dbf SET opbal = 700 WHERE ledcode = ?", {party});
+        } else if (name == "Asha") {
+            db.exec("UPDATE op_date SET nature = 'C' WHERE o_rec_no = ?", {bill.key});
+            db.exec("UPDATE led_dbf SET opbalnat = 'C' WHERE ledcode = ?", {party});
+        } else if (name == "Bina") {
+            db.exec("UPDATE op_date SET ledcode = ? WHERE o_rec_no = ?", {kavi, bill.key});
+            db.exec("UPDATE led_dbf SET opbal = IF(ledcode = ?, 0, 500) WHERE ledcode IN (?, ?)",
+                    {party, party, kavi});
+        } else if (name == "Lata") {
+            db.exec("UPDATE op_date SET nature = 'D' WHERE o_rec_no = ?", {bill.key});
+        } else {
+            db.exec("UPDATE op_date SET bill_no = 'OB/9', amount = 550 WHERE o_rec_no = ?", {bill.key});
+            db.exec("UPDATE led_dbf SET opbal = 550 WHERE ledcode = ?", {party});
+        }
+        EXPECT_EQ(marked_for_correction(db), c.marks);
+        if (marked_for_correction(db))
+            correct_as_the_next_opening_does(company);
+        if (name == "Cara")
+            EXPECT_EQ(stored_figure(db, "c_order", "order_no", set_against.key), c.paid);
+        else
+            EXPECT_EQ(stored_figure(db, "led_dbf", "ledcode", party, "ob_paid"), c.paid);
+        const Decimal shift = name == "Mira" ? Decimal(50) : Decimal();
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+        expect_balances(
+            year, {{c.name, party, {{"2025-05-09", c.before + shift}, {"2025-05-10", c.after + shift}}}});
+        expect_owed(year, {{c.name, party, false, "2025-05-09", c.before + shift},
+                           {c.name, party, false, "2026-03-31", c.after + shift}});
+        if (name == "Bina")
+            expect_owed(year, {{"Kavi", kavi, false, "2026-03-31", 500_d}});
+    }
+}
+
+/// A salesman's own bills of a customer take what her opening bills of his set against her other items, as
+/// her outstanding does. Every item is of 10/05; another program writes each split.
+/// - Gita, Ravi's, opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her credit, both his, OB/2 set
+///   for 200 against his bill to her of 1,000: 300, then 1,300 (OB/2 used whole, the bill paid 200).
+/// - Hema, Ravi's, opens at 500 on OB/1, his, set for 100 against her later purchase of 400 from her: her
+///   ledger 500, then 100; his bills of her 400 on both days, OB/1 less what it set, while her outstanding
+///   holds the 100 on account until the purchase's day (the purchase is no bill of his; a guard).
+TEST(RareAccounts, ASalesmansOpeningBillsSetAgainstHisCustomersItemsCountInHisBills) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -800);
+    const int ravi = books.salesman("Ravi");
+    const int gita = books.customer("Gita", {{"balmthd", "B"}, {"mr_code", ravi}});
+    const int hema = books.customer("Hema", {{"balmthd", "B"}, {"mr_code", ravi}});
+    books.opening_bill(gita, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+    const samples::Saved gita_ob2 =
+        books.opening_bill(gita, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
+    const samples::Saved hema_ob1 = books.opening_bill(hema, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+    const samples::Saved gita_a1 = books.sale(gita, "2025-05-10").line("Zinc", 10, 100).save();
+    const samples::Saved hema_p = books.purchase(hema, "2025-05-10").line("Zinc", 4, 100).save();
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 200),"
+        " ('O', ?, 'P', ?, 100)",
+        {gita_ob2.key, gita_a1.key, hema_ob1.key, hema_p.key});
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Gita", gita, false, {{"2025-05-09", 300}, {"2025-05-10", 1300}}),
+                  owing_by_ledger("Hema", hema, false, {{"2025-05-09", 500}, {"2025-05-10", 100}})});
+    for (const auto& [name, party, on, owed] : {std::tuple("Gita", gita, "2025-05-09", 300_d),
+                                                {"Gita", gita, "2026-03-31", 1300_d},
+                                                {"Hema", hema, "2025-05-09", 400_d},
+                                                {"Hema", hema, "2026-03-31", 400_d}}) {
+        SCOPED_TRACE(name);
+        expect_salesmans_bills(company.year(), ravi, party, on, owed);
+    }
 }
 
 /// A salesman's opening bill of a party whose opening is set to nothing afterwards, by the clerk or by

@@ -5,6 +5,7 @@
 #include "masters/accounts/head/save.h"
 #include "samples/audit.h"
 #include "samples/books.h"
+#include "session/codes.h"
 #include "session/connections.h"
 #include "support/faults.h"
 #include "support/peer.h"
@@ -649,4 +650,34 @@ TEST_F(AccountRules, AnOpeningTurnedByTheClerkTurnsWhatItsOpeningBillsSetAgainst
     const auto [cara, cara_bill] = opened("CARA");
     turned(cara, 'C', 'D');
     EXPECT_EQ(paid(cara_bill), 0_d);
+}
+
+/// The account window's save writes the twin's group but none of the twin's opening bills, which keep their
+/// own natures and splits: where the new group turns the side of a twin opening bill that money was set
+/// against (one of no nature beside a twin opening of no side), the twin's own trigger marks the twin's books
+/// for the balance correction, and the company's stay unmarked, as the save follows its own change. ASHA's
+/// twin opens at nothing on OB/1 of 500 of no nature, with 300 received against it; moved to the suppliers'
+/// group, the twin is marked (a guard).
+TEST_F(AccountRules, ASaveThatTurnsTheTwinsOpeningBillsMarksTheTwinForCorrection) {
+    db::Connection& transfer = add_transfer_company();
+    transfer.exec("ALTER TABLE led_dbf AUTO_INCREMENT = 5001");
+    AccountEntry fresh = entry("ASHA", db::group::customers);
+    fresh.balmthd = balancing::bill_by_bill;
+    const rows::LedDbf asha = saved(fresh);
+    ASSERT_NE(asha.tag_id, 0);
+    samples::Books twin_books{transfer};
+    const samples::Saved bill =
+        twin_books.opening_bill(asha.tag_id, "OB/1", "2025-03-10", 500, {{"nature", ""}});
+    transfer.exec("UPDATE led_dbf SET balmthd = 'B', opbalnat = '' WHERE ledcode = ?", {asha.tag_id});
+    twin_books.receipt(asha.tag_id, "2025-05-10", 300).settles(bill, 300).save();
+    const auto marked = [](db::Connection& books) {
+        return books.exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0");
+    };
+    ASSERT_FALSE(marked(transfer));
+    AccountEntry moved = load_account(session, asha.ledcode);
+    moved.group_code = db::group::suppliers;
+    save_account(session, moved);
+    EXPECT_EQ(stored_account(transfer, asha.tag_id).org_group, QString(db::group::suppliers));
+    EXPECT_TRUE(marked(transfer));
+    EXPECT_FALSE(marked(db));
 }

@@ -2598,6 +2598,8 @@ TEST(RareEdges, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
 /// Seeded random books carried into the next year, which then sees the year before move on (as many random
 /// steps again, with its stock then corrected), and carried again: every carried line, its copy, its terms
 /// and every item's totals, saleable and broken, stand as a fresh carry of the same year before has them.
+/// Serial goods are bought and sold in the year before, and bills that sold them deleted, before the carry
+/// and between it and its run again, and the serials stand as the fresh carry has them.
 TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
     for (unsigned seed = first_seed(); seed < first_seed() + seed_count(); ++seed) {
         SCOPED_TRACE(seed);
@@ -2605,7 +2607,7 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
         // Every third seed keeps its stock by batch number.
         if (seed % 3 == 0)
             company.db().exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-        write_random_books(company, seed);
+        write_random_books(company, seed, {.serial_goods = true});
         admin::YearRun run{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
         run.free_goods_left = free_goods_left;
         const admin::CarryOptions every = {.items = true, .balances = true, .heads = true, .stock = true};
@@ -2613,6 +2615,7 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
         again.ccode = admin::create_next_year(run, every).ccode;
         samples::RandomRun later(company.db(), seed + 5000, samples::RandomRun::Reach::documents);
         later.make_every_kind();
+        later.sell_serial_goods();
         for (int step = 0; step < 120; ++step)
             later.step();
         stock::cor_stk(company.year(), {.lregen = true});
@@ -2976,6 +2979,37 @@ TEST(RareTransits, SerialsOfACarriedLineThatNowBringsNothingAreOutOfStock) {
 
     EXPECT_EQ(years.opening_line(), "0.000 -1.000");
     EXPECT_EQ(years.marks(), (std::vector<QString>{"SN1 N", "SN2 N", "SN3 N"}));
+}
+
+/// Yew's Y1 carried at 3 with SN1, SN2 and SN3 in stock; the new year sells SN1 on 03/04, and the year before
+/// then sells all 3 packs of Y1 on 20/03. Carried again, Y1 carries nothing and holds 0 − 1 = −1, and the
+/// books are marked; the next opening's correction leaves SN1's draw of 1 on Y1, as a line that chose a
+/// serial takes that serial's pack, so Y1 still holds −1, yew −1 on both sides, and every batch and item
+/// holds what its lines and draws give. Before, the correction put Y1 at 0 beside SN1's draw of 1 (and yew at
+/// 0).
+TEST(RareTransits, ASerialSoldOnACarriedLineThatNowBringsNothingStaysTakenFromItThroughTheCorrection) {
+    CarriedSerials years;
+    years.carry();
+    years.sell_now("SN1", "2026-04-03");
+    years.books.sale(years.parties.party, "2026-03-20")
+        .branch(1)
+        .line(years.yew, 3, 30)
+        .from(years.y1)
+        .save();
+    years.carry_again();
+    ASSERT_EQ(years.opening_line(), "0.000 -1.000");
+    ASSERT_EQ(years.next->value<int>("SELECT correct_stock FROM schema_version"), 1);
+
+    stock::correct_marked_stock(Year{*years.next, YearSettings::read(*years.next), Side::A});
+    EXPECT_EQ(years.opening_line(), "0.000 -1.000");
+    EXPECT_EQ(years.next->all<QString>(
+                  "SELECT CONCAT_WS(' ', rec_type, p_rec_no, ROUND(quantity, 3)) FROM c_order3"),
+              std::vector<QString>{QString("S %1 1.000").arg(years.opening)});
+    EXPECT_EQ(years.next->value<QString>("SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) "
+                                         "FROM product1 WHERE l_y_code = ?",
+                                         {years.yew}),
+              "-1.000 -1.000");
+    expect_none(samples::stock_faults(*years.next));
 }
 
 /// Yew's SN1 sold in the year before on 30/03, after the year was made; carried again, SN1 comes over sold

@@ -1290,6 +1290,21 @@ TEST(RareTransitsRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
 }
 
+/// Holds a small year of rue to its hand figures: each batch holding goods, on both sides, rue's totals on
+/// both sides, every road and the new year.
+void expect_rue_stands(TestCompany& company, int rue, const std::vector<QString>& hand, const char* totals) {
+    db::Connection& db = company.db();
+    for (const char* batches : {"purch1", "bpurch1"})
+        EXPECT_EQ(batches_holding_stock(db, batches), hand) << batches;
+    EXPECT_EQ(
+        db.value<QString>("SELECT CONCAT_WS('|', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) FROM product1 "
+                          "WHERE item_code = ?",
+                          {rue}),
+        totals);
+    expect_none(road_faults(db, {rue}, {0, 4, 7, 9, 364}));
+    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, db));
+}
+
 /// A small year of serials taken out of a batch put in transit, figured by hand, on branch 1: rue, 10 to a
 /// box, R1 10 bought on 01/04 and R2 10 on 02/04; SN1 of R1 sold on 05/04 and brought back on 08/04 on a line
 /// with no batch of its own; SN2 of R1 moved to the depot on 10/04; R1 then put in transit by another
@@ -1327,16 +1342,41 @@ TEST(SerialsOutOfTransitRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
     db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {r1});
     stock::cor_stk(company.year(), {.lregen = true});
 
-    const std::vector<QString> hand{"Rue 9.000", "Rue 10.000", "Rue 1.000"};
-    for (const char* batches : {"purch1", "bpurch1"})
-        EXPECT_EQ(batches_holding_stock(db, batches), hand) << batches;
-    EXPECT_EQ(
-        db.value<QString>("SELECT CONCAT_WS('|', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) FROM product1 "
-                          "WHERE item_code = ?",
-                          {rue}),
-        "20.000|20.000");
-    expect_none(road_faults(db, {rue}, {0, 4, 7, 9, 364}));
-    expect_none(new_year_faults(company.base_name(), TestCompany::ccode, db));
+    expect_rue_stands(company, rue, {"Rue 9.000", "Rue 10.000", "Rue 1.000"}, "20.000|20.000");
+}
+
+/// A small year of a serial moved into a batch put in transit, figured by hand, on branch 1: rue, 10 to a
+/// box, R1 10 bought on 01/04; SN1 of R1 moved to the depot on 05/04; SN2 of R1 sold at the counter on 06/04,
+/// one loose unit; the depot's batch then put in transit by another program, and the books corrected as the
+/// next opening does: R1 10 - 1 - 1 / 10 = 8.9, the depot's batch 1 in transit, rue 8.9 + 1 = 9.9, on both
+/// sides, and every road and the new year reach those figures.
+TEST(SerialsIntoTransitRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    const int rue = books.item("Rue", {{"under", maker}, {"boxsize", 10}});
+    const int r1 =
+        boxed_as(10)(
+            books.purchase(supplier, "2025-04-01").branch(1).line(rue, 10, 20).batch("R1", "122027", 50))
+            .save()
+            .lines[0];
+    const int move =
+        books.transfer(books.godown("DEPOT"), "2025-04-05").branch(1).line(rue, 1).from(r1).save().lines[0];
+    const auto serial_of_r1 = [&](char kind, int line) {
+        const int serial = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", r1}, {"stock", 'Y'}});
+        books.insert("purch2",
+                     {{"ent_type", kind}, {"p_rec_no", serial}, {"serial_no", QString("*$%1").arg(line)}});
+    };
+    serial_of_r1('T', move);
+    const int sold = boxed_as(10)(books.sale(party, "2025-04-06").branch(1).retail().line(rue, 1, 3).from(r1))
+                         .save()
+                         .lines[0];
+    serial_of_r1('S', sold);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = (SELECT n_p_rec_no FROM gud_tran)");
+    stock::cor_stk(company.year(), {.lregen = true});
+
+    expect_rue_stands(company, rue, {"Rue 8.900", "Rue 1.000"}, "9.900|9.900");
 }
 
 } // namespace

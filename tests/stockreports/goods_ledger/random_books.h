@@ -52,7 +52,8 @@ inline void give_third_units(db::Connection& db) {
 /// What the random books hold besides the kinds that every run makes.
 struct BookOptions {
     /// Every document on one of two branches, as a company that keeps branches names one on each, and
-    /// write-offs that take batches of both, some of items kept by item.
+    /// write-offs that take batches of both, some of items kept by item, now and then of such an item's goods
+    /// in another godown or on a branch.
     bool on_branches = false;
     /// Taxed with VAT, as in the years before GST.
     bool before_gst = false;
@@ -70,6 +71,8 @@ struct BookOptions {
     bool saved_as_the_windows_do = false;
     /// Bills and returns with schemes and amounts off, some returned lines' stored discount holding theirs.
     bool schemes_on_bills = false;
+    /// Bought lines given serials, serials sold on bills of one pack of their batch, and such bills deleted.
+    bool serial_goods = false;
 };
 
 /// Seeded random work makes every kind of goods row: purchases with free, loose and short goods, retail sales
@@ -105,6 +108,7 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
         run.put_on_two_branches();
         run.write_off_several_batches();
         run.keep_items_by_item();
+        run.write_off_items_kept_by_item_in_godowns_and_branches();
     }
     if (wanted.before_gst)
         run.make_vat_era();
@@ -119,6 +123,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     }
     if (wanted.marked_on_header)
         run.mark_returns_on_their_header();
+    if (wanted.serial_goods)
+        run.sell_serial_goods();
     // Cancel marks, kinds and flags written in small letters, as another program may.
     run.store_letters_as_other_programs();
     // Goods sent back inside purchase bills, and purchase returns in loose units, as another program may.

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace goods_ledger {
 namespace {
@@ -23,20 +24,24 @@ struct Columns {
     Decimal received, in_transit, sold, taken_back, sent_back, broken;
 };
 
-/// The lines in transit, and their bills' keys and batch numbers, by which a shortage row, which names no
-/// line, is told to be one of theirs.
+/// The lines in transit, and the bills' keys, items and batch numbers of those of them received short, by
+/// which a shortage row, which names no line, is told to be one of theirs: another line of the same bill and
+/// batch number, of another item or of the same one received in full, may be in transit while this one is
+/// not.
 struct InTransit {
     std::set<int> lines;
-    std::set<std::pair<QString, QString>> bills;
+    std::set<std::tuple<QString, int, QString>> bills;
 
     explicit InTransit(db::Connection& db) : lines(lines_in_transit(db)) {
-        for (const QString& bill : db.all<QString>("SELECT CONCAT('P', pno, '|', TRIM(batch)) FROM purch1 "
-                                                   "WHERE in_transit = 'Y' AND pno > 0"))
-            bills.emplace(bill.section('|', 0, 0), bill.section('|', 1));
+        for (const QString& bill : db.all<QString>(
+                 "SELECT CONCAT('P', pno, '|', item_code, '|', TRIM(batch)) "
+                 "FROM purch1 WHERE in_transit = 'Y' AND pno > 0 AND TRIM(short_qnt) NOT IN ('', '0')"))
+            bills.emplace(bill.section('|', 0, 0), bill.section('|', 1, 1).toInt(), bill.section('|', 2));
     }
     bool brought(const Movement& row) const {
-        return row.nature == nature::shortage ? bills.contains({row.src_rec.trimmed(), row.batch.trimmed()})
-                                              : lines.contains(row.p_rec_no);
+        return row.nature == nature::shortage
+                   ? bills.contains({row.src_rec.trimmed(), row.item_code, row.batch.trimmed()})
+                   : lines.contains(row.p_rec_no);
     }
 };
 

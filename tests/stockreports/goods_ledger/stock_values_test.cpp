@@ -15,13 +15,14 @@ namespace {
 // are worth what the stock statement of that period gives for the same movements, on every branch and each
 // one and on both sides: what came in at cost, and the sales, the goods taken back and the goods sent back at
 // what their documents hold, taxes in. Each batch of the expiry list is worth what the statement's closing
-// stock of that batch is at cost.
+// stock of that batch is at cost. The goods in transit at the period's end, whatever day they were bought,
+// are worth in the statement's column of them what the ledger's rows of their lines are worth.
 
 /// Values are summed from rows rounded to two places.
 const Decimal value_slack("0.05");
 
 struct Worth {
-    Decimal received, sold, taken_back, sent_back;
+    Decimal received, sold, taken_back, sent_back, in_transit;
 };
 
 std::map<int, Worth> statement_worth(const Year& year, const Period& period, int branch) {
@@ -35,7 +36,12 @@ std::map<int, Worth> statement_worth(const Year& year, const Period& period, int
         const Decimal bought = batch.pur_qnt + batch.rcvd_qnt;
         worth[batch.item_code].received +=
             batch.flat_rate * (bought + (bought != 0 ? batch.shortage : Decimal{}));
+        // So are the goods in transit, of whatever day, beside the statement's own value of them.
+        if (batch.trnsit_qnt != 0)
+            worth[batch.item_code].in_transit += batch.flat_rate * batch.shortage;
     }
+    for (const stock::StatementRow& row : stock::item_statement(year, at_cost).batches)
+        worth[row.item_code].in_transit += row.trnsit_val;
     stock::StatementOptions with_tax = at_cost;
     with_tax.with_tax = true;
     for (const stock::BatchRow& batch : stock::batch_stock(year, with_tax))
@@ -52,12 +58,16 @@ std::map<int, Worth> statement_worth(const Year& year, const Period& period, int
 Worth ledger_worth(const std::vector<Movement>& rows, const Period& period, const std::set<int>& in_transit) {
     Worth worth;
     for (const Movement& row : rows) {
-        if (!row.counts() || !row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
+        if (!row.counts() || !row.tdate.isValid() || row.tdate > period.to)
             continue;
         const QString kind = row.tran_nat.trimmed();
         // Openings and moves between godowns bring nothing new in; goods in transit are valued in the
-        // statement's column of their own, not among its purchases.
-        if (row.tran_type == 1 && kind != "God.Tran" && in_transit.contains(row.p_rec_no))
+        // statement's column of their own, not among its purchases, whatever day they were bought.
+        if (row.tran_type == 1 && kind != "God.Tran" && in_transit.contains(row.p_rec_no)) {
+            worth.in_transit += row.amount;
+            continue;
+        }
+        if (row.tdate < period.from)
             continue;
         if (row.tran_type == 1 && kind != "God.Tran")
             worth.received += row.amount;
@@ -101,6 +111,8 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
                     expect_near(faults, at + " taken back", ledger.taken_back, stated.taken_back,
                                 value_slack);
                     expect_near(faults, at + " sent back", ledger.sent_back, stated.sent_back, value_slack);
+                    expect_near(faults, at + " in transit", ledger.in_transit, stated.in_transit,
+                                value_slack);
                 }
             }
         }

@@ -404,31 +404,37 @@ BEGIN
     END IF;
 END//
 
+-- The account whose item a split names, as `split_joins_own_party` weighs it: a live bill's, purchase's, note's
+-- or return's, an opening bill's or voucher line's, or the opening balance's own; NULL for one of no account,
+-- cancelled or gone.
+CREATE FUNCTION split_item_owner(item_kind CHAR(1), item INT) RETURNS INT READS SQL DATA
+    RETURN CASE item_kind
+        WHEN 'S' THEN (SELECT ledcode FROM c_order WHERE order_no = item AND ledcode > 0 AND NOT bil_status <=> 'X')
+        WHEN 'P' THEN (SELECT ledcode FROM purchase WHERE pno = item AND ledcode > 0 AND NOT inv_stat <=> 'X')
+        WHEN 'O' THEN (SELECT ledcode FROM op_date WHERE o_rec_no = item AND ledcode > 0)
+        WHEN 'R' THEN (SELECT ledcode FROM return1 WHERE return_no = item AND ledcode > 0 AND NOT status <=> 'X')
+        WHEN 'V' THEN (SELECT ledcode FROM vouchar WHERE v_rec_no = item AND ledcode > 0)
+        ELSE (SELECT ledcode FROM led_dbf WHERE ledcode = item)
+    END//
+
 -- Whether a split joins its document to an item of the document's own party, as `posting::joins_own_party`
--- tells it: a payment, receipt, note or voucher line settles only its own party's bills, purchases, opening
--- bills, opening balance, notes and voucher lines (a line is its account's alone, raised against no one);
--- what another program set against another party's stands as the document's
--- advance. So does a note's against the items of the party it is raised against, which the note posts on
--- the other side from its own party, as its window never sets it. Any other split, and one whose item or document is no longer stored, whose item is
--- cancelled or of no account, or whose document names no party, joins; so does
--- while a document moved, turned or cancelled lets its splits go as it stood (`@of_former_party`), its party is
--- the one it stood on then (`@former_party`).
+-- tells it: a payment, receipt, note, voucher line, purchase or opening bill settles only its own party's
+-- bills, purchases, opening bills, opening balance, notes and voucher lines (a line is its account's alone,
+-- raised against no one); what another program set against another party's stands as the document's advance,
+-- and a purchase's or an opening bill's, which keep no advance, takes nothing and pays or uses nothing of its
+-- document, as each party's ledger holds its own whole. So does a note's against the items of the party it is
+-- raised against, which the note posts on the other side from its own party, as its window never sets it.
+-- Any other split, and one whose item or document is no longer stored, whose item is cancelled or of no
+-- account, or whose document names no party, joins; so does a sale's, which takes nothing anyway. While a
+-- document moved, turned or cancelled lets its splits go as it stood (`@of_former_party`), its party is the one
+-- it stood on then (`@former_party`).
 CREATE FUNCTION split_joins_own_party(split_kind CHAR(1), settler INT, item_kind CHAR(1), item INT)
     RETURNS BOOL READS SQL DATA
 BEGIN
-    IF item_kind NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR split_kind IN ('P', 'S', 'O') THEN
+    IF item_kind NOT IN ('S', 'P', 'O', 'L', 'R', 'V') OR split_kind = 'S' THEN
         RETURN TRUE;
     END IF;
-    RETURN split_joins_party(split_kind, settler,
-        CASE item_kind
-            WHEN 'S' THEN (SELECT ledcode FROM c_order WHERE order_no = item AND ledcode > 0
-                                                          AND NOT bil_status <=> 'X')
-            WHEN 'P' THEN (SELECT ledcode FROM purchase WHERE pno = item AND ledcode > 0 AND NOT inv_stat <=> 'X')
-            WHEN 'O' THEN (SELECT ledcode FROM op_date WHERE o_rec_no = item AND ledcode > 0)
-            WHEN 'R' THEN (SELECT ledcode FROM return1 WHERE return_no = item AND ledcode > 0 AND NOT status <=> 'X')
-            WHEN 'V' THEN (SELECT ledcode FROM vouchar WHERE v_rec_no = item AND ledcode > 0)
-            ELSE (SELECT ledcode FROM led_dbf WHERE ledcode = item)
-        END);
+    RETURN split_joins_party(split_kind, settler, split_item_owner(item_kind, item));
 END//
 
 -- Whether a split of a document settles a bill or purchase of `owner` by the document's party
@@ -436,11 +442,15 @@ END//
 CREATE FUNCTION split_joins_party(split_kind CHAR(1), settler INT, owner INT) RETURNS BOOL READS SQL DATA
 BEGIN
     DECLARE party INT DEFAULT NULL;
-    IF owner IS NULL OR split_kind IN ('P', 'S', 'O') THEN
+    IF owner IS NULL OR split_kind = 'S' THEN
         RETURN TRUE;
     END IF;
     IF @of_former_party IS NOT NULL THEN
         SET party = @former_party;
+    ELSEIF split_kind = 'P' THEN
+        SET party = (SELECT ledcode FROM purchase WHERE pno = settler);
+    ELSEIF split_kind = 'O' THEN
+        SET party = (SELECT ledcode FROM op_date WHERE o_rec_no = settler);
     ELSEIF split_kind = 'D' THEN
         SET party = (SELECT party_of_draft(dd_nature, paid_by, paid_to) FROM draft WHERE d_rec_no = settler);
     ELSEIF split_kind IN ('R', 'B', 'C') THEN
@@ -547,10 +557,13 @@ CREATE FUNCTION line_of_no_side(line INT) RETURNS BOOL READS SQL DATA
     RETURN EXISTS (SELECT 1 FROM vouchar no_side WHERE no_side.v_rec_no = line
                                                    AND NOT COALESCE(no_side.cr_dr, '') IN ('C', 'D'))//
 
--- What a purchase's own splits pay of it, whatever its cancel mark: those but on their items' own side.
-CREATE FUNCTION purchase_paid_by_own_splits(settler INT) RETURNS DECIMAL(18,2) READS SQL DATA
-    RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det WHERE vrec_type = 'P' AND v_rec_no = settler
-                                                          AND NOT purchase_split_on_items_side(sorc_type, sorc_rec))//
+-- What a purchase's own splits pay of it while it stands on `party`, whatever its cancel mark: those but on
+-- their items' own side and those against another party's items (`split_item_owner`).
+CREATE FUNCTION purchase_paid_by_own_splits(settler INT, party INT) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det
+            WHERE vrec_type = 'P' AND v_rec_no = settler AND NOT purchase_split_on_items_side(sorc_type, sorc_rec)
+              AND (NOT COALESCE(party, 0) > 0 OR sorc_type NOT IN ('S', 'P', 'O', 'L', 'R', 'V')
+                   OR COALESCE(split_item_owner(sorc_type, sorc_rec) = party, TRUE)))//
 
 -- Where a note or return of kind `kind` with these marks posts its party (`item_side`): a note ours to him
 -- crediting him as a company's debit note does, ours of debit or a company's credit note debiting him; goods
@@ -797,10 +810,11 @@ CREATE FUNCTION splits_taken_anew(kind CHAR(1), item INT, former INT, owner INT)
     RETURN splits_taken_from_party(kind, item, owner) - splits_taken_from_party(kind, item, former)//
 
 -- What documents of another party than `owner` set against a bill or purchase now standing on `owner` raises
--- nothing there, and is theirs on account, as the readers take it (`split_joins_party`); the rest stays.
+-- nothing there, and is theirs on account, as the readers take it (`split_joins_party`); the rest stays, and
+-- so does an opening bill's, which keeps no advance and takes nothing while the parties differ.
 CREATE PROCEDURE release_splits_of_other_parties(kind CHAR(1), item INT, owner INT)
     UPDATE rct_det SET sorc_type = 'A', sorc_rec = 0
-    WHERE sorc_type = kind AND sorc_rec = item AND owner IS NOT NULL AND vrec_type <> 'P'
+    WHERE sorc_type = kind AND sorc_rec = item AND owner IS NOT NULL AND vrec_type NOT IN ('P', 'O')
       AND NOT split_joins_party(vrec_type, v_rec_no, owner)//
 
 -- What other documents set against an item that can take it no more becomes their advance, but a

@@ -176,6 +176,27 @@ CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
         END IF;
     END IF//
 
+-- An opening bill changed by another program in what decides what it and the money set against it take
+-- (the account window follows its own changes as it saves the account, @account_saved): another side of its
+-- party's account (`item_side`: its nature, or its party's opening nature where it has none), another party
+-- (`split_joins_own_party`) or another number that the splits name. Where splits stand against it or of it,
+-- the books are marked for the balance correction, which works out afresh what each item is paid; the
+-- trigger of an opening bill may not write the documents whose own triggers post to the accounts. A change
+-- of its amount, number, days or salesman moves no stored figure: every reader takes those as they stand.
+CREATE TRIGGER update_op_date AFTER UPDATE ON op_date FOR EACH ROW
+    IF @account_saved IS NULL
+       AND NOT (NEW.o_rec_no, NEW.ledcode,
+                (SELECT opening_of_no_side(COALESCE(NULLIF(TRIM(NEW.nature), ''), l.opbalnat), l.org_group)
+                 FROM led_dbf l WHERE l.ledcode = NEW.ledcode))
+               <=> (OLD.o_rec_no, OLD.ledcode,
+                    (SELECT opening_of_no_side(COALESCE(NULLIF(TRIM(OLD.nature), ''), l.opbalnat), l.org_group)
+                     FROM led_dbf l WHERE l.ledcode = OLD.ledcode))
+       AND EXISTS (SELECT 1 FROM rct_det s
+                   WHERE s.sorc_type = 'O' AND s.sorc_rec = OLD.o_rec_no
+                      OR s.vrec_type = 'O' AND s.v_rec_no = OLD.o_rec_no AND s.sorc_type <> 'A') THEN
+        CALL balances_wait();
+    END IF//
+
 -- A line that bears a purchase's voucher number decides how that purchase posts (`follow_voucher_line`).
 CREATE TRIGGER insert_vouchar AFTER INSERT ON vouchar FOR EACH ROW
 BEGIN

@@ -44,7 +44,7 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
             IF purchase_lets_splits_go(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
                 IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P'
                            UNION ALL SELECT 1 FROM rct_det WHERE sorc_rec = NEW.pno AND sorc_type = 'P') THEN
-                    UPDATE bpurchase SET paid_amt = paid_amt - purchase_paid_by_own_splits(NEW.pno)
+                    UPDATE bpurchase SET paid_amt = paid_amt - purchase_paid_by_own_splits(NEW.pno, OLD.ledcode)
                                          - splits_taken_from_party('P', NEW.pno, IF(OLD.ledcode > 0, OLD.ledcode, NULL))
                     WHERE pno = NEW.pno;
                     -- Its own splits took from their items as it stood live, whatever mark the row now holds.
@@ -66,7 +66,7 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
             -- (this side's in `cancel_purchase`).
             IF OLD.inv_stat <=> 'X' AND NOT NEW.inv_stat <=> 'X'
                AND EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P') THEN
-                UPDATE bpurchase SET paid_amt = paid_amt + purchase_paid_by_own_splits(NEW.pno) WHERE pno = NEW.pno;
+                UPDATE bpurchase SET paid_amt = paid_amt + purchase_paid_by_own_splits(NEW.pno, NEW.ledcode) WHERE pno = NEW.pno;
                 CALL move_splits_on_items('P', NEW.pno, 1);
             END IF;
         END IF;
@@ -78,11 +78,11 @@ CREATE TRIGGER cancel_purchase BEFORE UPDATE ON purchase FOR EACH ROW
     IF NOT (NEW.inv_stat, NEW.ledcode) <=> (OLD.inv_stat, OLD.ledcode) THEN
         IF OLD.inv_stat <=> 'X' AND NOT NEW.inv_stat <=> 'X'
            AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
-            SET NEW.paid_amt = NEW.paid_amt + purchase_paid_by_own_splits(OLD.pno);
+            SET NEW.paid_amt = NEW.paid_amt + purchase_paid_by_own_splits(OLD.pno, NEW.ledcode);
         END IF;
         IF purchase_lets_splits_go(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
             IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-                SET NEW.paid_amt = NEW.paid_amt - purchase_paid_by_own_splits(OLD.pno)
+                SET NEW.paid_amt = NEW.paid_amt - purchase_paid_by_own_splits(OLD.pno, OLD.ledcode)
                                    - splits_taken_from_party('P', OLD.pno, IF(OLD.ledcode > 0, OLD.ledcode, NULL));
             END IF;
         ELSEIF @splits_follow IS NULL

@@ -162,6 +162,10 @@ void store_opening_bills(db::Connection& db, int ledcode, int rep_code,
     posting::put_unsplit_money_on_account(db, {ledcode});
 }
 
+void settle_purchases(db::Connection& db, const std::vector<int>& purchases) {
+    settle_items(db, {"purchase", "bpurchase"}, "pno", "paid_amt", posting::purchase_settled, purchases);
+}
+
 void delete_opening_bills(db::Connection& db, int ledcode) {
     drop_opening_bills(db, "ledcode = ?", ledcode);
     posting::release_openings_that_are_no_items(db, {ledcode});

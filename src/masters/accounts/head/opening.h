@@ -46,6 +46,10 @@ void store_opening_bills(db::Connection& db, int ledcode, int rep_code,
 
 void delete_opening_bills(db::Connection& db, int ledcode);
 
+/// Works out afresh what is paid on each of the purchases, on both sides of the books, from what their splits
+/// and those against them take.
+void settle_purchases(db::Connection& db, const std::vector<int>& purchases);
+
 /// The party's opening bills that another program set against other items (no window does), whose splits
 /// take by the side each bill stands on: its own nature, or else its party's opening nature and group.
 std::vector<int> settling_opening_bills(db::Connection& db, int ledcode);

@@ -16,6 +16,8 @@
 #include "session/session.h"
 #include "session/settings.h"
 
+#include <algorithm>
+
 namespace masters {
 namespace {
 
@@ -39,6 +41,7 @@ constexpr Reference merged[] = {{"c_order", "ledcode"},   {"bsales", "ledcode"},
 struct Settler {
     QString vrec_type;
     int v_rec_no = 0;
+    bool operator==(const Settler&) const = default;
 };
 DB_ROW(Settler, vrec_type, v_rec_no)
 
@@ -183,7 +186,7 @@ void merge_accounts(db::Connection& db, int source, int target) {
         // write it, took nothing from the item while the two were apart, and takes from it once they are one:
         // the documents that hold one take their splits off their items as they stand apart and put them on
         // again as they stand merged.
-        const std::vector<Settler> settlers = db.all<Settler>(
+        std::vector<Settler> settlers = db.all<Settler>(
             "SELECT DISTINCT s.vrec_type, s.v_rec_no FROM (SELECT 'S' AS kind, order_no AS item FROM c_order"
             " WHERE ledcode IN (?, ?) UNION ALL SELECT 'P', pno FROM purchase WHERE ledcode IN (?, ?)"
             " UNION ALL SELECT 'O', o_rec_no FROM op_date WHERE ledcode IN (?, ?)"
@@ -192,6 +195,11 @@ void merge_accounts(db::Connection& db, int source, int target) {
             " JOIN rct_det s ON s.sorc_type = items.kind AND s.sorc_rec = items.item"
             " WHERE NOT split_joins_own_party(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec)",
             {source, target, source, target, source, target, source, target, source, target});
+        // The source's opening bills stay its own while its items go to the target: what such a bill set
+        // against them took while they were one party's, and takes nothing once they are another's.
+        for (const int bill : settling_opening_bills(db, source))
+            if (std::ranges::find(settlers, Settler{"O", bill}) == settlers.end())
+                settlers.push_back({"O", bill});
         const auto move_splits = [&](int direction) {
             for (const Settler& settler : settlers)
                 db.exec("CALL move_splits_on_items(?, ?, ?)",
@@ -203,6 +211,13 @@ void merge_accounts(db::Connection& db, int source, int target) {
             merge_references(db, merged, source, target);
         }
         move_splits(1);
+        // A purchase is paid by its own split only against its own party's item, which the merge may make
+        // of one that was another's.
+        std::vector<int> purchases;
+        for (const Settler& settler : settlers)
+            if (settler.vrec_type == "P")
+                purchases.push_back(settler.v_rec_no);
+        settle_purchases(db, purchases);
         merging.commit();
     });
 }

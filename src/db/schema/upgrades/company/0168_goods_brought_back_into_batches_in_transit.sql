@@ -4,7 +4,8 @@
 -- batch and its item held less than the statement counts. Books holding a batch in transit that moves stock,
 -- on a live purchase or the opening stock, with serials of its own, that holds less than its line brought in
 -- and the goods brought back into it (by the share of each sale's draws that it bore, loose units of a retail
--- return by its box) less what its draws took out, are corrected once at their next opening.
+-- return by its box) less what its draws took out (in packs, loose units of a retail line by its box, as the
+-- draws take them), are corrected once at their next opening.
 UPDATE schema_version SET correct_stock = 1
 WHERE version < 168
   AND EXISTS (SELECT 1 FROM purch1 b
@@ -12,7 +13,17 @@ WHERE version < 168
                 AND (b.pno = 0 OR EXISTS (SELECT 1 FROM purchase p WHERE p.pno = b.pno
                                           AND NOT p.inv_stat <=> 'X'))
                 AND EXISTS (SELECT 1 FROM purch2 s WHERE s.ent_type = 'P' AND s.p_rec_no = b.p_rec_no)
-                AND b.stock + COALESCE((SELECT SUM(d.quantity) FROM c_order3 d WHERE d.p_rec_no = b.p_rec_no), 0)
+                AND b.stock + COALESCE(
+                        (SELECT SUM(IF(d.rec_type = 'S' AND o.sale_type IN ('R', 'J')
+                                       OR d.rec_type = 'R' AND r.retail = 'Y',
+                                       ROUND(d.quantity / GREATEST(COALESCE(c.boxsize, l.boxsize, 1), 1), 3),
+                                       d.quantity))
+                         FROM c_order3 d
+                         LEFT JOIN c_order1 c ON d.rec_type = 'S' AND c.s_rec_no = d.s_rec_no
+                         LEFT JOIN c_order o ON o.order_no = c.order_no
+                         LEFT JOIN return2 l ON d.rec_type = 'R' AND l.rt_rec_no = d.s_rec_no
+                         LEFT JOIN return1 r ON r.return_no = l.return_no
+                         WHERE d.p_rec_no = b.p_rec_no), 0)
                     < cal_purch1_qnt(b.quantity, b.free, b.deal, b.boxsize, b.casesize, b.short_qnt, b.l_qnt)
                       + COALESCE(
                           (SELECT SUM((l.quantity
