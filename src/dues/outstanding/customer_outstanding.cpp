@@ -466,7 +466,10 @@ private:
                 const bool on_account = nature == 'C';
                 // A bill numbered "ADVANCE" in her debit is hers to pay like any other: the ledger holds it
                 // in the opening, and the dues list lists it.
-                if ((request_.salesman && bill.rep_code != *request_.salesman) ||
+                // A salesman's own bills hold no opening bill of a party whose opening is nothing, as his
+                // dues list reads none: her ledger opens at nothing, and the whole outstanding sets the bills
+                // against that opening.
+                if ((request_.salesman && (bill.rep_code != *request_.salesman || party.opbal.is_zero())) ||
                     (!all_series() && bill.ser_code != request_.series))
                     return;
                 OutstandingRow row = item(bill.ledcode, cut(bill.bill_no.trimmed(), 15), bill.inv_date, {});

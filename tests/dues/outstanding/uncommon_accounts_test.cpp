@@ -5729,5 +5729,51 @@ TEST(RareAccounts, GoodsSentBackCreditedBeforeOnOrAfterTheirDayAgreeOnBothSides)
     }
 }
 
+/// A salesman's opening bill of a party whose opening is set to nothing afterwards, by the clerk or by
+/// another program: the ledger opens her at nothing, and the dues list reads no opening bill of a party whose
+/// opening is nothing, so his own bills of her in the outstanding leave her opening bills out too. Each
+/// customer, Ravi's, opens at 1,300 on OB/1 of 900, his, and OB/2 of 400 of no salesman, is billed 500 by
+/// Ravi on 05/05 and pays 300 against OB/1 on 10/05.
+/// - Asha's opening is then set to nothing in her debit: she owes 500, then 200, and Ravi's bills of her come
+///   to 500 on both days (the outstanding of his bills gave 1,400 and 1,100).
+/// - Cara's is set to nothing in her credit: the same figures.
+/// - Bina's stays at 1,300: she owes 1,800, then 1,500, and his bills of her come to 1,400, then 1,100 (a
+///   guard).
+TEST(RareAccounts, ASalesmansOpeningBillsOfAPartyWhoseOpeningIsNothingAreNoneOfHisBills) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int capital = books.account("Capital", db::group::capital);
+    const int ravi = books.salesman("Ravi");
+    struct Case {
+        const char* name;
+        const char* opening; ///< the side of the opening set to nothing, or none to keep it
+        Decimal before, after, his_before, his_after;
+    };
+    std::vector<Owing> owing;
+    std::vector<std::pair<int, Case>> parties;
+    for (const Case& c : {Case{"Asha", "D", 500, 200, 500, 500}, Case{"Cara", "C", 500, 200, 500, 500},
+                          Case{"Bina", nullptr, 1800, 1500, 1400, 1100}}) {
+        const int party = books.customer(c.name, {{"balmthd", "B"}, {"mr_code", ravi}});
+        const samples::Saved his = books.opening_bill(party, "OB/1", "2025-03-10", 900, {{"rep_code", ravi}});
+        books.opening_bill(party, "OB/2", "2025-03-12", 400);
+        books.sale(party, "2025-05-05").line("Zinc", 5, 100).salesman(ravi).save();
+        books.receipt(party, "2025-05-10", 300).settles(his, 300).save();
+        if (c.opening)
+            db.exec("UPDATE led_dbf SET opbal = 0, opbalnat = ? WHERE ledcode = ?", {c.opening, party});
+        owing.push_back({c.name, party, false, {{"2025-05-09", c.before}, {"2025-05-10", c.after}}});
+        parties.emplace_back(party, c);
+    }
+    // Bina's opening is the capital's.
+    books.opening_balance(capital, -1300);
+    expect_owing_on_both_sides(company, owing);
+    for (const auto& [party, c] : parties) {
+        SCOPED_TRACE(c.name);
+        expect_salesmans_bills(company.year(), ravi, party, "2025-05-09", c.his_before);
+        expect_salesmans_bills(company.year(), ravi, party, "2026-03-31", c.his_after);
+    }
+}
+
 } // namespace
 } // namespace outstanding
