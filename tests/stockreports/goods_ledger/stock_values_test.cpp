@@ -25,20 +25,25 @@ struct Worth {
     Decimal received, sold, taken_back, sent_back, in_transit;
 };
 
-std::map<int, Worth> statement_worth(const Year& year, const Period& period, int branch) {
+std::map<int, Worth> statement_worth(const Year& year, const Period& period, int branch,
+                                     const std::set<int>& in_transit) {
     std::map<int, Worth> worth;
     const stock::StatementOptions at_cost{
         .period = period, .companies = stock::all_companies(year.db), .br_code = branch};
     // A bill's row in the ledger is worth all that the line billed, and its shortage row nothing; the
     // statement counts what came in, and so the goods received short within the period are added back at
-    // cost.
+    // cost, even where the line brought nothing at all.
     for (const stock::BatchRow& batch : stock::batch_stock(year, at_cost)) {
-        const Decimal bought = batch.pur_qnt + batch.rcvd_qnt;
-        worth[batch.item_code].received +=
-            batch.flat_rate * (bought + (bought != 0 ? batch.shortage : Decimal{}));
         // So are the goods in transit, of whatever day, beside the statement's own value of them.
-        if (batch.trnsit_qnt != 0)
+        if (in_transit.contains(batch.p_rec_no)) {
             worth[batch.item_code].in_transit += batch.flat_rate * batch.shortage;
+            continue;
+        }
+        const Decimal bought = batch.pur_qnt + batch.rcvd_qnt;
+        const bool received_in_period =
+            bought != 0 || (batch.invrcvdt >= period.from && batch.invrcvdt <= period.to);
+        worth[batch.item_code].received +=
+            batch.flat_rate * (bought + (received_in_period ? batch.shortage : Decimal{}));
     }
     for (const stock::StatementRow& row : stock::item_statement(year, at_cost).batches)
         worth[row.item_code].in_transit += row.trnsit_val;
@@ -97,7 +102,7 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
                 ledgers[item] = get_data(year, {.code = item, .br_code = branch});
             for (const int offset : days) {
                 const Period period{settings.inf.finyr.addDays(offset), settings.period().to};
-                const std::map<int, Worth> statement = statement_worth(year, period, branch);
+                const std::map<int, Worth> statement = statement_worth(year, period, branch, in_transit);
                 for (const int item : items) {
                     const std::string at = std::string(side == Side::A ? "side A" : "side B") + " branch " +
                                            std::to_string(branch) + " from " +
@@ -407,6 +412,40 @@ TEST_F(CostOnSideB, GoodsInTransitAreWorthWhatTheirSideBCopyCosts) {
         EXPECT_EQ(bought, on_the_line);
     }
     expect_none(value_faults(company.db(), {zinc}, {0}));
+}
+
+/// A line received wholly short brought nothing, yet its bill's row in the ledger is worth all it billed: 3
+/// at 100 bought on 10/05 and all 3 short are worth 300 in the ledger's receipts, and in the statement
+/// nothing bought beside 3 short at a cost of 100, 300; 2 at 50 bought on 10/06, all short and still in
+/// transit, are worth 100 in the ledger and nothing in transit in the statement beside 2 short at 50, 100.
+/// From 01/06 the first line lies before the period and neither report counts it among what came in.
+using ReceivedWhollyShort = LedgerFixture;
+TEST_F(ReceivedWhollyShort, ALineThatBroughtNothingIsWorthWhatItBilledInEveryReport) {
+    const int short_line = books.purchase(supplier, "2025-05-10")
+                               .line(zinc, 3, 100)
+                               .batch("B1", "122027", 150)
+                               .set_line("short_qnt", "3")
+                               .save()
+                               .lines[0];
+    const int in_transit = books.purchase(supplier, "2025-06-10")
+                               .line(zinc, 2, 50)
+                               .batch("B2", "122027", 80)
+                               .set_line("short_qnt", "2")
+                               .set_line("in_transit", "Y")
+                               .save()
+                               .lines[0];
+    std::map<int, Decimal> billed;
+    for (const Movement& row : ledger_of(zinc))
+        if (row.tran_type == 1)
+            billed[row.p_rec_no] += row.amount;
+    EXPECT_EQ(billed, (std::map<int, Decimal>{{short_line, 300}, {in_transit, 100}}));
+    const Year year = company.year();
+    for (const stock::BatchRow& batch : stock::batch_stock(
+             year, {.period = year.settings.period(), .companies = stock::all_companies(company.db())}))
+        if (batch.p_rec_no == short_line || batch.p_rec_no == in_transit) {
+            EXPECT_EQ(batch.pur_qnt + batch.trnsit_qnt, 0) << batch.p_rec_no;
+        }
+    expect_none(value_faults(company.db(), {zinc}, {0, 61}));
 }
 
 } // namespace
