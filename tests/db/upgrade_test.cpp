@@ -5645,3 +5645,42 @@ TEST_F(Upgrade, PurchasesSetAgainstOtherPartiesItemsThatPaidNothingLeaveTheBooks
         db.exec("DELETE FROM rct_det");
     }
 }
+
+/// Books holding a split of an opening bill no longer stored, or one against such a bill, are marked for the
+/// balance correction; a gone bill's own advance, and splits of and against a standing bill, mark nothing.
+TEST_F(Upgrade, SplitsOfOpeningBillsDeletedByAnotherProgramAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_of_opening_bills_deleted_by_another_program",
+                                          "correct_balances");
+    };
+    const int asha =
+        db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}, {"org_group", "32"}, {"opbalnat", "D"}});
+    const int standing =
+        db.insert("op_date", {{"ledcode", asha}, {"bill_no", "OB/1"}, {"amount", 500}, {"nature", "C"}});
+    const int gone = standing + 1;
+    const int sale = db.insert("c_order", {{"ledcode", asha}, {"total", 1000}});
+    struct Case {
+        const char* what;
+        char kind;
+        int settler;
+        char item_kind;
+        int item;
+        int marked;
+    };
+    const std::array cases{Case{"a gone bill's split against a bill", 'O', gone, 'S', sale, 1},
+                           Case{"a receipt's split against a gone bill", 'D', 1, 'O', gone, 1},
+                           Case{"a gone bill's advance", 'O', gone, 'A', 0, 0},
+                           Case{"a standing bill's split against a bill", 'O', standing, 'S', sale, 0},
+                           Case{"a receipt's split against a standing bill", 'D', 1, 'O', standing, 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        db.insert("rct_det", {{"vrec_type", each.kind},
+                              {"v_rec_no", each.settler},
+                              {"sorc_type", each.item_kind},
+                              {"sorc_rec", each.item},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+    }
+}

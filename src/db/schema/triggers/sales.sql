@@ -61,7 +61,7 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
                 IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
                     UPDATE bsales SET paid_amt = paid_amt - splits_taken_from_party('S', OLD.order_no, IF(OLD.ledcode > 0, OLD.ledcode, NULL))
                     WHERE order_no = OLD.order_no;
-                    CALL release_splits_against('S', OLD.order_no);
+                    CALL release_splits_against_of('S', OLD.order_no, settled_owner(OLD.bil_status, OLD.ledcode));
                 END IF;
             ELSEIF @splits_follow IS NULL
                    AND NOT settled_owner(OLD.bil_status, OLD.ledcode) <=> settled_owner(NEW.bil_status, NEW.ledcode) THEN
