@@ -5524,5 +5524,33 @@ TEST(RareAccounts, ABillMovedToAnotherPartyLetsGoAPurchasesSplitAsItStood) {
     }
 }
 
+/// A merge that gives a voucher line to the account whose purchase was set against it makes the purchase paid
+/// by it: Veda's purchase of 1,000 of 10/05 sets 300 against a line of 10/05 debiting Vena 300, paid 0 while
+/// the two stand apart; Vena merged into Veda: the purchase paid 300, Veda owed 700 from 10/05.
+TEST(RareAccounts, AMergeGivingAVoucherLineToThePurchasesSupplierPaysThePurchase) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int vena = books.supplier("Vena", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const samples::Saved bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    books.voucher("2025-05-10").debit(vena, 300).credit(rebate, 300).save();
+    const int line = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {vena});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('P', ?, 'V', ?, 300)",
+        {bought.key, line});
+    correct_as_the_next_opening_does(company);
+    EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 0_d);
+    masters::merge_accounts(db, vena, veda);
+    EXPECT_FALSE(marked_for_correction(db));
+    EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 300_d);
+    EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    expect_owed(year, {{"Veda", veda, true, "2025-05-09", 0_d}, {"Veda", veda, true, "2026-03-31", 700_d}});
+}
+
 } // namespace
 } // namespace outstanding
