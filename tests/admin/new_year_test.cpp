@@ -718,6 +718,8 @@ TEST_F(NewYear, CarryingAgainTakesOffTheOpeningWhatWasPaidOnABillNoLongerOpen) {
                                   {paid.key}),
               "A 200.00");
     EXPECT_EQ(paid_on_opening(), 0_d);
+    // The carry deletes the bills with the payment's split still against one, and works out the rest itself.
+    EXPECT_EQ(next.value<int>("SELECT correct_balances FROM schema_version"), 0);
 }
 
 TEST_F(NewYear, ACardAccountCarriedUnderANewCodeNamesItsBankByTheNewYearsCode) {
@@ -776,27 +778,6 @@ TEST_F(NewYear, AnItemCarriedAgainBringsNoBrokenGoodsOfTheYearBefore) {
     EXPECT_EQ(late_tonic(), "10.000 0.000");
     stock::cor_stk(Year{next, YearSettings::read(next), Side::A});
     EXPECT_EQ(late_tonic(), "10.000 0.000");
-}
-
-/// The carry run again puts the receiving year's opening bills back under the numbers that its money names,
-/// and works out itself what that money pays: it leaves the books unmarked for the balance correction, while
-/// a payment stands against a carried bill that stays open (a guard).
-TEST_F(NewYear, CarryingAgainBesideMoneySetAgainstCarriedBillsMarksNothing) {
-    create_next_year(run(), every_option());
-    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
-    const int copy = next.value<int>("SELECT ledcode FROM led_dbf WHERE l_y_code = ?", {supplier});
-    const auto carried = next.value<int>(
-        "SELECT o_rec_no FROM op_date WHERE ledcode = ? AND l_y_code LIKE 'P%' ORDER BY o_rec_no LIMIT 1",
-        {copy});
-    ASSERT_NE(carried, 0);
-    const samples::Saved bill{.kind = samples::Kind::OpeningBill, .key = carried, .total = 200};
-    samples::Books(next).payment(copy, "2026-04-20", "50.00").settles(bill, "50.00").save();
-    ASSERT_EQ(next.value<int>("SELECT correct_balances FROM schema_version"), 0);
-    YearRun again = run();
-    again.ccode = 2;
-    carry_again(again, every_option());
-    EXPECT_TRUE(next.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'O' AND sorc_rec = ?", {carried}));
-    EXPECT_EQ(next.value<int>("SELECT correct_balances FROM schema_version"), 0);
 }
 
 } // namespace

@@ -29,6 +29,8 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace outstanding {
 namespace {
@@ -5308,6 +5310,23 @@ TEST(RareAccounts, AnOpeningBillOrPurchaseSetAgainstAnotherPartysItemTakesNothin
     one_balance::expect_correction_keeps_and_reports_agree(db, year);
 }
 
+/// Cara's opening bills of 10/03 and 11/03 as another program sets one against her bill: OB/1 of 600 in her
+/// debit and OB/2 of 100 in her credit, set against her bill of 1,000 of 10/05, paid 100 once corrected. It
+/// gives OB/2 and the bill.
+std::pair<samples::Saved, samples::Saved>
+opening_bill_set_against_her_bill(TestCompany& company, samples::Books& books, int party) {
+    db::Connection& db = company.db();
+    books.opening_bill(party, "OB/1", "2025-03-10", 600);
+    const samples::Saved bill = books.opening_bill(party, "OB/2", "2025-03-11", -100);
+    const samples::Saved set_against = books.sale(party, "2025-05-10").line("Zinc", 10, 100).save();
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 100)",
+        {bill.key, set_against.key});
+    correct_as_the_next_opening_does(company);
+    EXPECT_EQ(stored_figure(db, "c_order", "order_no", set_against.key), 100_d);
+    return {bill, set_against};
+}
+
 /// An opening bill that another program turns to the other side of its party's account, or gives to another
 /// party, changes what it and the money set against it take: the books are marked for the balance correction,
 /// which works the paid figures out afresh (unmarked, they stood at 100 and 300). Each bill is of 10/05.
@@ -5339,14 +5358,7 @@ TEST(RareAccounts, AnOpeningBillTurnedOrMovedByAnotherProgramIsCorrected) {
         samples::Saved bill;
         samples::Saved set_against;
         if (name == "Cara") {
-            books.opening_bill(party, "OB/1", "2025-03-10", 600);
-            bill = books.opening_bill(party, "OB/2", "2025-03-11", -100);
-            set_against = books.sale(party, "2025-05-10").line("Zinc", 10, 100).save();
-            db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
-                    " VALUES ('O', ?, 'S', ?, 100)",
-                    {bill.key, set_against.key});
-            correct_as_the_next_opening_does(company);
-            EXPECT_EQ(stored_figure(db, "c_order", "order_no", set_against.key), 100_d);
+            std::tie(bill, set_against) = opening_bill_set_against_her_bill(company, books, party);
         } else {
             bill =
                 books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"nature", name == "Lata" ? "" : "D"}});
@@ -5454,14 +5466,7 @@ TEST(RareAccounts, AnOpeningBillDeletedByAnotherProgramIsCorrected) {
         samples::Saved bill;
         samples::Saved set_against;
         if (name == "Cara") {
-            books.opening_bill(party, "OB/1", "2025-03-10", 600);
-            bill = books.opening_bill(party, "OB/2", "2025-03-11", -100);
-            set_against = books.sale(party, "2025-05-10").line("Zinc", 10, 100).save();
-            db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
-                    " VALUES ('O', ?, 'S', ?, 100)",
-                    {bill.key, set_against.key});
-            correct_as_the_next_opening_does(company);
-            EXPECT_EQ(stored_figure(db, "c_order", "order_no", set_against.key), 100_d);
+            std::tie(bill, set_against) = opening_bill_set_against_her_bill(company, books, party);
         } else {
             bill = books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"nature", "D"}});
             if (name == "Asha") {
