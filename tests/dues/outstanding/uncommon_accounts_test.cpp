@@ -5557,5 +5557,39 @@ TEST(RareAccounts, AMergeGivingAVoucherLineToThePurchasesSupplierPaysThePurchase
     expect_owed(year, {{"Veda", veda, true, "2025-05-09", 0_d}, {"Veda", veda, true, "2026-03-31", 700_d}});
 }
 
+/// A voucher line that another program gives to another account lets go what a purchase set against it,
+/// weighed by the account the line stood on. Veda's purchase of 1,000 of 10/05 sets 300 against a line of
+/// 10/05 debiting 300:
+/// - Vena's line, given to Veda: the purchase paid 0 before and after (it gave -300), Veda owed 700.
+/// - Veda's line, paid 300 by the purchase, given to Vena: the purchase paid 0, Veda owed 1,000.
+TEST(RareAccounts, AVoucherLineMovedToAnotherAccountLetsGoAPurchasesSplitAsItStood) {
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "Veda's line" : "Vena's line");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int vena = books.supplier("Vena", {{"balmthd", "B"}});
+        const int rebate = books.expense("Rebate");
+        const samples::Saved bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+        books.voucher("2025-05-10").debit(own ? veda : vena, 300).credit(rebate, 300).save();
+        const int line = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {own ? veda : vena});
+        db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
+                " VALUES ('P', ?, 'V', ?, 300)",
+                {bought.key, line});
+        correct_as_the_next_opening_does(company);
+        EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), own ? Decimal(300) : Decimal());
+        db.exec("UPDATE vouchar SET ledcode = ? WHERE v_rec_no = ?", {own ? vena : veda, line});
+        if (marked_for_correction(db))
+            correct_as_the_next_opening_does(company);
+        EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 0_d);
+        EXPECT_EQ(stored_figure(db, "bpurchase", "pno", bought.key), 0_d);
+        EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        expect_owed(year, {{"Veda", veda, true, "2026-03-31", own ? Decimal(1000) : Decimal(700)}});
+    }
+}
+
 } // namespace
 } // namespace outstanding
