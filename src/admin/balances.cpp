@@ -1,6 +1,7 @@
 #include "admin/carry.h"
 #include "db/bulk_update.h"
 #include "db/rows/led_dbf.h"
+#include "db/transaction.h"
 #include "posting/adjustment/adjustment.h"
 #include "posting/adjustment/settlements.h"
 #include "posting/engine.h"
@@ -534,7 +535,12 @@ void carry_openings(Carry& carry, const CarryOptions& options) {
     openings.finish();
 
     int counter = carry.to.value<int>("SELECT COALESCE(MAX(o_rec_no), 10000) FROM op_date");
-    carry.to.exec("DELETE FROM op_date WHERE ledcode IN (?)", {db::list(parties)});
+    {
+        // The bills come back under the numbers that the receiving year's money names: the delete marks
+        // nothing.
+        const db::SessionFlag carried(carry.to, "bills_carried");
+        carry.to.exec("DELETE FROM op_date WHERE ledcode IN (?)", {db::list(parties)});
+    }
 
     const OpenBills bills(carry, customers, suppliers, as_documents.returns);
     db::BulkInsert insert(carry.to, "op_date",

@@ -52,6 +52,7 @@ constexpr Step steps[] = {
     {"oth_info", "del_oth_info", "/31"},
     {"ask_field", "update_ask_field", "/32"},
     {"led_dbf", "update_led_dbf", "/34"}, {"op_date", "update_op_date", "/34"},
+    {"op_date", "del_op_date", "/34"},
     {"ac_dbf", "update_ac_dbf", "/35"}, {"oth_setting", "update_oth_setting", "/35"},
     {"tax_slab", "update_tax_slab", "/35"}, {"tax_slab", "insert_tax_slab", "/35"},
     {"tax_slab", "del_tax_slab", "/35"},

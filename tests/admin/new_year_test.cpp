@@ -718,6 +718,8 @@ TEST_F(NewYear, CarryingAgainTakesOffTheOpeningWhatWasPaidOnABillNoLongerOpen) {
                                   {paid.key}),
               "A 200.00");
     EXPECT_EQ(paid_on_opening(), 0_d);
+    // The carry deletes the bills with the payment's split still against one, and works out the rest itself.
+    EXPECT_EQ(next.value<int>("SELECT correct_balances FROM schema_version"), 0);
 }
 
 TEST_F(NewYear, ACardAccountCarriedUnderANewCodeNamesItsBankByTheNewYearsCode) {

@@ -5716,3 +5716,94 @@ TEST_F(Upgrade, PurchasesSetAgainstCancelledBillsAreMarkedForCorrection) {
         db.exec("DELETE FROM purchase");
     }
 }
+
+/// Veda's purchase set against an opening, note or return of Bina's that pays a purchase nothing on either
+/// rule (one in her credit, or a return that reaches no account) leaves the books unmarked; against one in
+/// her debit, which paid it before and pays nothing now, it marks them.
+TEST_F(Upgrade, PurchasesSetAgainstOtherPartiesItemsThatPaidNothingLeaveTheBooksUnmarked) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("opening_bills_and_purchases_set_against_other_parties_items",
+                                          "correct_balances");
+    };
+    const auto party = [&](const char* name, const char* nature) {
+        return db.insert("led_dbf",
+                         {{"ledname", name}, {"balmthd", "B"}, {"org_group", "32"}, {"opbalnat", nature}});
+    };
+    const int bina = party("Bina", "D");
+    const int cara = party("Cara", "C");
+    const int veda =
+        db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}, {"opbalnat", "C"}});
+    const auto opening_bill = [&](int owner, const char* nature) {
+        return db.insert("op_date",
+                         {{"ledcode", owner}, {"bill_no", "OB/1"}, {"amount", 500}, {"nature", nature}});
+    };
+    const auto purchase_return = [&](const char* noted) {
+        return db.insert("return1",
+                         {{"ledcode", bina}, {"salepur", 'P'}, {"credit_nt", 1}, {"cn_date", noted}});
+    };
+    struct Case {
+        const char* what;
+        char kind;
+        int item;
+        int marked;
+    };
+    const std::array cases{
+        Case{"her opening bill in her credit", 'O', opening_bill(bina, "C"), 0},
+        Case{"her opening bill of no nature, in her debit by her opening", 'O', opening_bill(bina, ""), 1},
+        Case{"an opening balance in her credit", 'L', cara, 0},
+        Case{"an opening balance in her debit", 'L', bina, 1},
+        Case{"her sale return in her credit", 'R', return_of(bina, 'S', 1, "Y", "N"), 0},
+        Case{"a return to her debited with its note's day", 'R', purchase_return("20250510"), 1},
+        Case{"a return to her without its note's day", 'R', purchase_return(""), 0}};
+    const int pno = db.insert("purchase", {{"ledcode", veda}, {"invval", 1000}});
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", pno},
+                              {"sorc_type", each.kind},
+                              {"sorc_rec", each.item},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+    }
+}
+
+/// Books holding a split of an opening bill no longer stored, or one against such a bill, are marked for the
+/// balance correction; a gone bill's own advance, and splits of and against a standing bill, mark nothing.
+TEST_F(Upgrade, SplitsOfOpeningBillsDeletedByAnotherProgramAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("splits_of_opening_bills_deleted_by_another_program",
+                                          "correct_balances");
+    };
+    const int asha =
+        db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}, {"org_group", "32"}, {"opbalnat", "D"}});
+    const int standing =
+        db.insert("op_date", {{"ledcode", asha}, {"bill_no", "OB/1"}, {"amount", 500}, {"nature", "C"}});
+    const int gone = standing + 1;
+    const int sale = db.insert("c_order", {{"ledcode", asha}, {"total", 1000}});
+    struct Case {
+        const char* what;
+        char kind;
+        int settler;
+        char item_kind;
+        int item;
+        int marked;
+    };
+    const std::array cases{Case{"a gone bill's split against a bill", 'O', gone, 'S', sale, 1},
+                           Case{"a receipt's split against a gone bill", 'D', 1, 'O', gone, 1},
+                           Case{"a gone bill's advance", 'O', gone, 'A', 0, 0},
+                           Case{"a standing bill's split against a bill", 'O', standing, 'S', sale, 0},
+                           Case{"a receipt's split against a standing bill", 'D', 1, 'O', standing, 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        db.insert("rct_det", {{"vrec_type", each.kind},
+                              {"v_rec_no", each.settler},
+                              {"sorc_type", each.item_kind},
+                              {"sorc_rec", each.item},
+                              {"amount", 100}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+    }
+}

@@ -31,6 +31,8 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
+#include <utility>
 
 namespace outstanding {
 namespace {
@@ -4018,8 +4020,8 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 /// program, money against openings whose party's nature or group turns them, opening bills set against
 /// items on their own side, purchases paid apart from their splits against turned openings, voucher lines of
 /// no side set against items, or purchases set against such lines, against returns that reach no account or
-/// against notes and returns of no side or cancelled, or against cancelled bills, mark neither year of the
-/// sample company, whose documents its windows made.
+/// against notes and returns of no side or cancelled, or against cancelled bills, or splits of or against
+/// opening bills deleted, mark neither year of the sample company, whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -4032,7 +4034,7 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
              "voucher_lines_of_no_side_set_against_items", "purchases_set_against_voucher_lines_of_no_side",
              "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side",
              "opening_bills_and_purchases_set_against_other_parties_items",
-             "purchases_set_against_cancelled_bills"},
+             "purchases_set_against_cancelled_bills", "splits_of_opening_bills_deleted_by_another_program"},
             CorrectionMark::balances);
     }
 }
@@ -5304,6 +5306,23 @@ TEST(RareAccounts, AnOpeningBillOrPurchaseSetAgainstAnotherPartysItemTakesNothin
     one_balance::expect_correction_keeps_and_reports_agree(db, year);
 }
 
+/// Cara's opening bills of 10/03 and 11/03 as another program sets one against her bill: OB/1 of 600 in her
+/// debit and OB/2 of 100 in her credit, set against her bill of 1,000 of 10/05, paid 100 once corrected. It
+/// gives OB/2 and the bill.
+std::pair<samples::Saved, samples::Saved>
+opening_bill_set_against_her_bill(TestCompany& company, samples::Books& books, int party) {
+    db::Connection& db = company.db();
+    books.opening_bill(party, "OB/1", "2025-03-10", 600);
+    const samples::Saved bill = books.opening_bill(party, "OB/2", "2025-03-11", -100);
+    const samples::Saved set_against = books.sale(party, "2025-05-10").line("Zinc", 10, 100).save();
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 100)",
+        {bill.key, set_against.key});
+    correct_as_the_next_opening_does(company);
+    EXPECT_EQ(stored_figure(db, "c_order", "order_no", set_against.key), 100_d);
+    return {bill, set_against};
+}
+
 /// An opening bill that another program turns to the other side of its party's account, or gives to another
 /// party, changes what it and the money set against it take: the books are marked for the balance correction,
 /// which works the paid figures out afresh (unmarked, they stood at 100 and 300). Each bill is of 10/05.
@@ -5335,14 +5354,7 @@ TEST(RareAccounts, AnOpeningBillTurnedOrMovedByAnotherProgramIsCorrected) {
         samples::Saved bill;
         samples::Saved set_against;
         if (name == "Cara") {
-            books.opening_bill(party, "OB/1", "2025-03-10", 600);
-            bill = books.opening_bill(party, "OB/2", "2025-03-11", -100);
-            set_against = books.sale(party, "2025-05-10").line("Zinc", 10, 100).save();
-            db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
-                    " VALUES ('O', ?, 'S', ?, 100)",
-                    {bill.key, set_against.key});
-            correct_as_the_next_opening_does(company);
-            EXPECT_EQ(stored_figure(db, "c_order", "order_no", set_against.key), 100_d);
+            std::tie(bill, set_against) = opening_bill_set_against_her_bill(company, books, party);
         } else {
             bill =
                 books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"nature", name == "Lata" ? "" : "D"}});
@@ -5772,6 +5784,156 @@ TEST(RareAccounts, ASalesmansOpeningBillsOfAPartyWhoseOpeningIsNothingAreNoneOfH
         SCOPED_TRACE(c.name);
         expect_salesmans_bills(company.year(), ravi, party, "2025-05-09", c.his_before);
         expect_salesmans_bills(company.year(), ravi, party, "2026-03-31", c.his_after);
+    }
+}
+
+/// An opening bill that another program deletes while splits stand against it or of it leaves the paid
+/// figures of the other items standing: the books are marked for the balance correction, which works them out
+/// afresh (unmarked, they stood at 100 and 300). Each other item is of 10/05.
+/// - Cara opens at 500 on OB/1 of 600 in her debit and OB/2 of 100 in her credit, set against her bill of
+///   1,000, paid 100; OB/2 deleted with her opening made 600: the bill paid 0, 600 then 1,600.
+/// - Asha opens at 500 on OB/1 and pays 300 against it; OB/1 deleted: the opening paid 0, 500 then 200.
+/// - Lata opens at 500 on OB/1 and pays 300 on account; OB/1 deleted: nothing marked (a guard).
+TEST(RareAccounts, AnOpeningBillDeletedByAnotherProgramIsCorrected) {
+    const AuditDays days("09/05,10/05,31/03");
+    struct Case {
+        const char* name;
+        bool marks;
+        Decimal before, after, paid;
+    };
+    for (const Case& c : {Case{"Cara", true, 600, 1600, 0}, Case{"Asha", true, 500, 200, 0},
+                          Case{"Lata", false, 500, 200, 0}}) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int party = books.customer(c.name, {{"balmthd", "B"}});
+        samples::Saved bill;
+        samples::Saved set_against;
+        if (name == "Cara") {
+            std::tie(bill, set_against) = opening_bill_set_against_her_bill(company, books, party);
+        } else {
+            bill = books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"nature", "D"}});
+            if (name == "Asha") {
+                books.receipt(party, "2025-05-10", 300).settles(bill, 300).save();
+                EXPECT_EQ(stored_figure(db, "led_dbf", "ledcode", party, "ob_paid"), 300_d);
+            } else {
+                books.receipt(party, "2025-05-10", 300).save();
+            }
+        }
+        ASSERT_FALSE(marked_for_correction(db));
+        db.exec("DELETE FROM op_date WHERE o_rec_no = ?", {bill.key});
+        if (name == "Cara")
+            db.exec("UPDATE led_dbf SET opbal = 600 WHERE ledcode = ?", {party});
+        EXPECT_EQ(marked_for_correction(db), c.marks);
+        if (marked_for_correction(db))
+            correct_as_the_next_opening_does(company);
+        if (name == "Cara")
+            EXPECT_EQ(stored_figure(db, "c_order", "order_no", set_against.key), c.paid);
+        else
+            EXPECT_EQ(stored_figure(db, "led_dbf", "ledcode", party, "ob_paid"), c.paid);
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+        expect_balances(year, {{c.name, party, {{"2025-05-09", c.before}, {"2025-05-10", c.after}}}});
+        expect_owed(year, {{c.name, party, false, "2025-05-09", c.before},
+                           {c.name, party, false, "2026-03-31", c.after}});
+    }
+}
+
+/// A bill that another program gives to another party lets go what a purchase set against it, weighed by the
+/// party the bill stood on: the purchase is paid by it only while the bill is its own supplier's. Veda's
+/// purchase of 1,000 of 10/05 sets 300 against a bill of 1,000 of 10/05.
+/// - The bill Cara's, given to Veda: the purchase paid 0 before and after (it gave -300).
+/// - The bill Veda's, paid 300 by the purchase, given to Cara: both paid 0 (the purchase kept 300).
+TEST(RareAccounts, ABillMovedToAnotherPartyLetsGoAPurchasesSplitAsItStood) {
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "Veda's bill" : "Cara's bill");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int cara = books.customer("Cara", {{"balmthd", "B"}});
+        const samples::Saved bill = books.sale(own ? veda : cara, "2025-05-10").line("Zinc", 10, 100).save();
+        const samples::Saved bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+        db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
+                " VALUES ('P', ?, 'S', ?, 300)",
+                {bought.key, bill.key});
+        correct_as_the_next_opening_does(company);
+        const Decimal paid_before = own ? Decimal(300) : Decimal();
+        EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), paid_before);
+        EXPECT_EQ(stored_figure(db, "c_order", "order_no", bill.key), paid_before);
+        db.exec("UPDATE c_order SET ledcode = ? WHERE order_no = ?", {own ? cara : veda, bill.key});
+        if (marked_for_correction(db))
+            correct_as_the_next_opening_does(company);
+        EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 0_d);
+        EXPECT_EQ(stored_figure(db, "bpurchase", "pno", bought.key), 0_d);
+        EXPECT_EQ(stored_figure(db, "c_order", "order_no", bill.key), 0_d);
+        EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+        EXPECT_EQ(disagreements(company.year()), "");
+    }
+}
+
+/// A merge that gives a voucher line to the account whose purchase was set against it makes the purchase paid
+/// by it: Veda's purchase of 1,000 of 10/05 sets 300 against a line of 10/05 debiting Vena 300, paid 0 while
+/// the two stand apart; Vena merged into Veda: the purchase paid 300, Veda owed 700 from 10/05.
+TEST(RareAccounts, AMergeGivingAVoucherLineToThePurchasesSupplierPaysThePurchase) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int vena = books.supplier("Vena", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const samples::Saved bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    books.voucher("2025-05-10").debit(vena, 300).credit(rebate, 300).save();
+    const int line = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {vena});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('P', ?, 'V', ?, 300)",
+        {bought.key, line});
+    correct_as_the_next_opening_does(company);
+    EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 0_d);
+    masters::merge_accounts(db, vena, veda);
+    EXPECT_FALSE(marked_for_correction(db));
+    EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 300_d);
+    EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    expect_owed(year, {{"Veda", veda, true, "2025-05-09", 0_d}, {"Veda", veda, true, "2026-03-31", 700_d}});
+}
+
+/// A voucher line that another program gives to another account lets go what a purchase set against it,
+/// weighed by the account the line stood on. Veda's purchase of 1,000 of 10/05 sets 300 against a line of
+/// 10/05 debiting 300:
+/// - Vena's line, given to Veda: the purchase paid 0 before and after (it gave -300), Veda owed 700.
+/// - Veda's line, paid 300 by the purchase, given to Vena: the purchase paid 0, Veda owed 1,000.
+TEST(RareAccounts, AVoucherLineMovedToAnotherAccountLetsGoAPurchasesSplitAsItStood) {
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "Veda's line" : "Vena's line");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int vena = books.supplier("Vena", {{"balmthd", "B"}});
+        const int rebate = books.expense("Rebate");
+        const samples::Saved bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+        books.voucher("2025-05-10").debit(own ? veda : vena, 300).credit(rebate, 300).save();
+        const int line = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {own ? veda : vena});
+        db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
+                " VALUES ('P', ?, 'V', ?, 300)",
+                {bought.key, line});
+        correct_as_the_next_opening_does(company);
+        EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), own ? Decimal(300) : Decimal());
+        db.exec("UPDATE vouchar SET ledcode = ? WHERE v_rec_no = ?", {own ? vena : veda, line});
+        if (marked_for_correction(db))
+            correct_as_the_next_opening_does(company);
+        EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 0_d);
+        EXPECT_EQ(stored_figure(db, "bpurchase", "pno", bought.key), 0_d);
+        EXPECT_THAT(samples::settlement_faults(db), testing::IsEmpty());
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        expect_owed(year, {{"Veda", veda, true, "2026-03-31", own ? Decimal(1000) : Decimal(700)}});
     }
 }
 

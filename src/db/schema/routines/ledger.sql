@@ -134,7 +134,7 @@ BEGIN
         CALL keep_splits_on_account(kind, document);
     END IF;
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = document AND sorc_type = kind) THEN
-        CALL release_splits_against(kind, document);
+        CALL release_splits_against_of(kind, document, settled_owner('', former_party));
     END IF;
 END//
 
@@ -839,6 +839,12 @@ CREATE PROCEDURE release_splits_of_other_parties(kind CHAR(1), item INT, owner I
 -- all the same, and its own paid figure stays as it stood until the balance correction, as every reader of
 -- what is paid on it takes the splits.
 CREATE PROCEDURE release_splits_against(kind CHAR(1), item INT)
+    CALL release_splits_against_of(kind, item, split_item_owner(kind, item))//
+
+-- The same for an item that stood on `owner` (NULL: cancelled or of no account) as its splits took from it,
+-- which a bill or voucher line moved to another party, or a bill cancelled, no longer stands on as its
+-- trigger lets them go: a purchase was paid by its split only where the item was its own supplier's.
+CREATE PROCEDURE release_splits_against_of(kind CHAR(1), item INT, owner INT)
 BEGIN
     -- An opening bill about to go, while its row still stands, is paid on no more; nor is a party's
     -- opening balance once opening bills stand for it.
@@ -857,12 +863,14 @@ BEGIN
         WHERE l.ledcode = item AND s.amount IS NOT NULL;
     END IF;
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = item AND sorc_type = kind AND vrec_type = 'P'
-                                       AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)) THEN
+                                       AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec)
+                                       AND split_joins_party(vrec_type, v_rec_no, owner)) THEN
         paid: BEGIN
             DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE purchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
                                     WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
-                                      AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
+                                      AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec)
+                                      AND split_joins_party(vrec_type, v_rec_no, owner)
                                     GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt - s.amount;
         END paid;
@@ -870,7 +878,8 @@ BEGIN
             DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE bpurchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
                                      WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
-                                       AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
+                                       AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec)
+                                       AND split_joins_party(vrec_type, v_rec_no, owner)
                                      GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt - s.amount;
         END billed;

@@ -64,7 +64,7 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
                     SET @bill_cancelled = OLD.order_no;
                     UPDATE bsales SET paid_amt = paid_amt - splits_taken_from_party('S', OLD.order_no, IF(OLD.ledcode > 0, OLD.ledcode, NULL))
                     WHERE order_no = OLD.order_no;
-                    CALL release_splits_against('S', OLD.order_no);
+                    CALL release_splits_against_of('S', OLD.order_no, settled_owner(OLD.bil_status, OLD.ledcode));
                     SET @bill_cancelled = NULL;
                 END IF;
             ELSEIF @splits_follow IS NULL

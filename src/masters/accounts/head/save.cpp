@@ -182,19 +182,20 @@ void merge_accounts(db::Connection& db, int source, int target) {
             db.all<int>("SELECT o_rec_no FROM op_date WHERE ledcode = ?", {source}));
         posting::release_splits_against(db, posting::ItemKind::opening_balance, {source});
         // The documents of both go to the one account together, and so what one set against another's
-        // item (a bill, purchase, opening or note) stays set against it. Such a split, as another program may
-        // write it, took nothing from the item while the two were apart, and takes from it once they are one:
-        // the documents that hold one take their splits off their items as they stand apart and put them on
-        // again as they stand merged.
+        // item (a bill, purchase, opening, note or voucher line) stays set against it. Such a split, as
+        // another program may write it, took nothing from the item while the two were apart, and takes from
+        // it once they are one: the documents that hold one take their splits off their items as they stand
+        // apart and put them on again as they stand merged.
         std::vector<Settler> settlers = db.all<Settler>(
             "SELECT DISTINCT s.vrec_type, s.v_rec_no FROM (SELECT 'S' AS kind, order_no AS item FROM c_order"
             " WHERE ledcode IN (?, ?) UNION ALL SELECT 'P', pno FROM purchase WHERE ledcode IN (?, ?)"
             " UNION ALL SELECT 'O', o_rec_no FROM op_date WHERE ledcode IN (?, ?)"
             " UNION ALL SELECT 'L', ledcode FROM led_dbf WHERE ledcode IN (?, ?)"
-            " UNION ALL SELECT 'R', return_no FROM return1 WHERE ledcode IN (?, ?)) items"
+            " UNION ALL SELECT 'R', return_no FROM return1 WHERE ledcode IN (?, ?)"
+            " UNION ALL SELECT 'V', v_rec_no FROM vouchar WHERE ledcode IN (?, ?)) items"
             " JOIN rct_det s ON s.sorc_type = items.kind AND s.sorc_rec = items.item"
             " WHERE NOT split_joins_own_party(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec)",
-            {source, target, source, target, source, target, source, target, source, target});
+            {source, target, source, target, source, target, source, target, source, target, source, target});
         // The source's opening bills stay its own while its items go to the target: what such a bill set
         // against them took while they were one party's, and takes nothing once they are another's.
         for (const int bill : settling_opening_bills(db, source))

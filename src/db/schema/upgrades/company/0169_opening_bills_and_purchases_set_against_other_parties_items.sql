@@ -3,8 +3,9 @@
 -- than the document's own. Each party's ledger holds its own document whole, so such a split now takes
 -- nothing from the item and pays or uses nothing of the purchase or opening bill, where it took from an item
 -- on the other side of the document's and the outstanding of both parties moved away from their ledgers.
--- Books that hold one correct their paid figures once at their next opening (a purchase's split against an
--- opening, note or return in the other party's credit, which took nothing, marks them too).
+-- Books that hold one correct their paid figures once at their next opening. A purchase's split against an
+-- opening, note or return of the other party that paid it nothing before either (one in that party's credit, a
+-- note or return of no side, or a return that reaches no account) leaves them as they are.
 UPDATE schema_version SET correct_balances = 1
 WHERE version < 169
   AND EXISTS (
@@ -49,10 +50,19 @@ WHERE version < 169
                    AND p.ledcode <> (CASE s.sorc_type
                        WHEN 'S' THEN (SELECT c.ledcode FROM c_order c WHERE c.order_no = s.sorc_rec AND c.ledcode > 0
                                                                        AND NOT c.bil_status <=> 'X')
-                       WHEN 'O' THEN (SELECT i.ledcode FROM op_date i WHERE i.o_rec_no = s.sorc_rec AND i.ledcode > 0)
-                       WHEN 'L' THEN (SELECT l.ledcode FROM led_dbf l WHERE l.ledcode = s.sorc_rec)
+                       WHEN 'O' THEN (SELECT i.ledcode FROM op_date i JOIN led_dbf l ON l.ledcode = i.ledcode
+                                      WHERE i.o_rec_no = s.sorc_rec AND i.ledcode > 0
+                                        AND IF(COALESCE(NULLIF(TRIM(i.nature), ''), l.opbalnat) IN ('D', 'C'),
+                                               COALESCE(NULLIF(TRIM(i.nature), ''), l.opbalnat),
+                                               IF(TRIM(l.org_group) = '31', 'C', 'D')) = 'D')
+                       WHEN 'L' THEN (SELECT l.ledcode FROM led_dbf l WHERE l.ledcode = s.sorc_rec
+                                        AND IF(l.opbalnat IN ('D', 'C'), l.opbalnat,
+                                               IF(TRIM(l.org_group) = '31', 'C', 'D')) = 'D')
                        WHEN 'R' THEN (SELECT r.ledcode FROM return1 r WHERE r.return_no = s.sorc_rec AND r.ledcode > 0
-                                                                        AND NOT r.status <=> 'X')
+                                                                        AND NOT r.status <=> 'X'
+                                        AND (r.salepur IN ('L', 'X') AND (r.salepur = 'X') <> (r.credit_nt = 1)
+                                             OR r.salepur = 'K'
+                                             OR r.salepur IN ('P', 'M') AND r.credit_nt = 1 AND r.cn_date <> ''))
                        WHEN 'V' THEN (SELECT v.ledcode FROM vouchar v WHERE v.v_rec_no = s.sorc_rec AND v.ledcode > 0
                                                                        AND v.cr_dr = 'D')
                    END));
