@@ -5424,6 +5424,35 @@ TEST(RareAccounts, ASalesmansOpeningBillsSetAgainstHisCustomersItemsCountInHisBi
     }
 }
 
+/// Checks the parties of a fixture where another program set 50 against an item of 100 of 08/04 that owes
+/// nothing (`counts` false) or that owes again (`counts` true), beside a bill of 1,000 of 05/04: what each
+/// owes on 07/04, 08/04, 10/04 and 31/03, `left` of the 1,000 from 10/04 and the item's 100 where it counts,
+/// on both sides and by the ledger audit, and the 50 of each party that set money among the advances while
+/// the item owes nothing.
+template <class Party>
+void expect_owing_beside_an_item(TestCompany& company, const std::vector<Party>& parties, bool counts) {
+    std::vector<Owing> owing;
+    const Decimal item = counts ? 100_d : 0_d;
+    for (const Party& party : parties)
+        owing.push_back({party.name,
+                         party.code,
+                         party.supplier,
+                         {{"2025-04-07", 1000_d},
+                          {"2025-04-08", 1000_d + item},
+                          {"2025-04-10", party.left + item},
+                          {"2026-03-31", party.left + item}}});
+    std::map<int, Decimal> advances;
+    for (const AdvanceRow& row : unadjusted_advances(company.db()))
+        advances[row.ledcode] += row.amount;
+    for (const Party& party : parties) {
+        if (party.settler == decltype(party.settler)::money) {
+            EXPECT_EQ(advances[party.code], counts ? 0_d : 50_d) << party.name;
+        }
+    }
+    expect_owing_on_both_sides(company, owing);
+    EXPECT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
+}
+
 /// Money, notes, voucher lines and purchases that another program set against a cancelled bill, purchase or
 /// note, which posts nothing, take nothing from it: money, a credit note and a line keep it as their advance,
 /// a debit note stands open by it and a purchase is paid nothing by it; once the item is live again by its
@@ -5524,30 +5553,9 @@ TEST(RareAccounts, WhatIsSetAgainstACancelledItemTakesNothingFromItUntilItIsLive
     };
     const auto expect = [&](const char* stage, bool live) {
         SCOPED_TRACE(stage);
-        std::vector<Owing> owing;
-        for (const Party& party : parties) {
-            const Decimal item = live ? 100_d : 0_d;
-            owing.push_back({party.name,
-                             party.code,
-                             party.supplier,
-                             {{"2025-04-07", 1000_d},
-                              {"2025-04-08", 1000_d + item},
-                              {"2025-04-10", party.left + item},
-                              {"2026-03-31", party.left + item}}});
-        }
         EXPECT_EQ(paid(parties[3]), live ? 50_d : 0_d);
         EXPECT_EQ(paid(parties[4]), 0_d);
-        // The money's 50 is listed among the advances while the item stands cancelled.
-        std::map<int, Decimal> advances;
-        for (const AdvanceRow& row : unadjusted_advances(db))
-            advances[row.ledcode] += row.amount;
-        for (const Party& party : parties) {
-            if (party.settler == Settler::money) {
-                EXPECT_EQ(advances[party.code], live ? 0_d : 50_d) << party.name;
-            }
-        }
-        expect_owing_on_both_sides(company, owing);
-        EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty());
+        expect_owing_beside_an_item(company, parties, live);
     };
     expect("cancelled", false);
     for (const Party& party : parties)
@@ -5593,6 +5601,7 @@ TEST(RareAccounts, WhatIsSetAgainstAStockIssueTakesNothingFromItUntilItIsAnOrdin
         Decimal left; ///< of the 1,000 once the settler stands, 500 or 900
         int code = 0;
         samples::Saved item, settler_saved;
+        bool supplier = false;
     };
     std::vector<Party> parties{{"Asha", 'I', Settler::money, 500_d},
                                {"Bina", 'P', Settler::money, 500_d},
@@ -5662,32 +5671,11 @@ TEST(RareAccounts, WhatIsSetAgainstAStockIssueTakesNothingFromItUntilItIsAnOrdin
     };
     const auto expect = [&](const char* stage, bool owed) {
         SCOPED_TRACE(stage);
-        std::vector<Owing> owing;
-        for (const Party& party : parties) {
-            const Decimal item = owed ? 100_d : 0_d;
-            owing.push_back({party.name,
-                             party.code,
-                             false,
-                             {{"2025-04-07", 1000_d},
-                              {"2025-04-08", 1000_d + item},
-                              {"2025-04-10", party.left + item},
-                              {"2026-03-31", party.left + item}}});
-        }
         EXPECT_EQ(paid(parties[3]), owed ? 50_d : 0_d);
         EXPECT_EQ(paid(parties[4]), 0_d);
         EXPECT_EQ(paid(parties[6]), owed ? 50_d : 0_d);
         EXPECT_EQ(paid(parties[7]), 0_d);
-        // The money's 50 is listed among the advances while the bill owes nothing.
-        std::map<int, Decimal> advances;
-        for (const AdvanceRow& row : unadjusted_advances(db))
-            advances[row.ledcode] += row.amount;
-        for (const Party& party : parties) {
-            if (party.settler == Settler::money) {
-                EXPECT_EQ(advances[party.code], owed ? 0_d : 50_d) << party.name;
-            }
-        }
-        expect_owing_on_both_sides(company, owing);
-        EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty());
+        expect_owing_beside_an_item(company, parties, owed);
     };
     expect("owing nothing", false);
     for (const Party& party : parties)
