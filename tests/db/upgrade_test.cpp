@@ -5807,3 +5807,41 @@ TEST_F(Upgrade, SplitsOfOpeningBillsDeletedByAnotherProgramAreMarkedForCorrectio
         db.exec("DELETE FROM rct_det");
     }
 }
+
+TEST_F(Upgrade, PurchasesSetAgainstStockIssuesAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_set_against_stock_issues", "correct_balances");
+    };
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    struct Case {
+        const char* what;
+        const char* sale_type;
+        const char* bil_status;
+        const char* inv_stat;
+        int marked;
+    };
+    const std::array cases{Case{"a live purchase against a stock issue", "I", "", "", 1},
+                           Case{"a live purchase against a replacement", "P", "", "", 1},
+                           Case{"a live purchase against an ordinary bill", "", "", "", 0},
+                           Case{"a live purchase against a cancelled stock issue", "I", "X", "", 0},
+                           Case{"a cancelled purchase against a stock issue", "I", "", "X", 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int purchase =
+            db.insert("purchase", {{"ledcode", asha}, {"invval", 500}, {"inv_stat", each.inv_stat}});
+        const int bill = db.insert("c_order", {{"ledcode", asha},
+                                               {"total", 100},
+                                               {"sale_type", each.sale_type},
+                                               {"bil_status", each.bil_status}});
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", purchase},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", bill},
+                              {"amount", 50}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec("DELETE FROM c_order");
+        db.exec("DELETE FROM purchase");
+    }
+}

@@ -114,7 +114,7 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
     /// a return that reaches no account or whose credit note has no day, which the books hold nothing of,
     /// and a cancelled payment or receipt or a voucher line of neither side, which stands nowhere); or
     /// against a voucher line of neither side, which posts nothing, or a cancelled bill, purchase, note or
-    /// return, which posts nothing either, but a note's no longer stored.
+    /// return, a stock issue or a replacement, which post nothing either, but a note's no longer stored.
     QStringList on_account_by_the_server(const std::string& of_party = {}) {
         const std::string off_the_books = "n.salepur IN ('S', 'C', 'P', 'M') AND (return_side(n.salepur, "
                                           "n.credit_nt, n.eff_ac, n.with_bill) IS NULL OR n.cn_date = '')";
@@ -138,7 +138,7 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
             "))"
             " AND (NOT split_takes_by_kinds(s.vrec_type, s.v_rec_no, s.sorc_type, s.sorc_rec) OR (s.sorc_type = 'V'"
             " AND EXISTS (SELECT 1 FROM vouchar i WHERE i.v_rec_no = s.sorc_rec AND NOT COALESCE(i.cr_dr, '') IN"
-            " ('C', 'D')) OR s.sorc_type = 'S' AND cancelled_bill(s.sorc_rec) OR s.sorc_type = 'P' AND EXISTS ("
+            " ('C', 'D')) OR s.sorc_type = 'S' AND bill_owing_nothing(s.sorc_rec) OR s.sorc_type = 'P' AND EXISTS ("
             "SELECT 1 FROM purchase i WHERE i.pno = s.sorc_rec AND i.inv_stat = 'X') OR s.sorc_type = 'R' AND "
             "EXISTS (SELECT 1 FROM return1 i WHERE i.return_no = s.sorc_rec AND i.status = 'X'))"
             " AND NOT (s.vrec_type IN ('R', 'B', 'C') AND NOT EXISTS (SELECT 1 FROM return1 n"

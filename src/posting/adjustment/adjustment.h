@@ -150,14 +150,15 @@ std::string opening_side_of(const std::string& nature, const std::string& party)
 std::string returns_off_the_books(const std::string& note);
 
 /// Whether a split, over a row of `rct_det` named `split`, is set against an item that reaches no account,
-/// in SQL: a return (`returns_off_the_books`), a voucher line of neither side, which posts nothing, or a
-/// cancelled bill, purchase, note or return, which posts nothing either. The reports take it on account, or
-/// a debit note whole, as on no day does the item stand; a purchase is paid nothing by it.
+/// in SQL: a return (`returns_off_the_books`), a voucher line of neither side, which posts nothing, a
+/// cancelled bill, purchase, note or return, or a stock issue or a replacement, which post nothing either.
+/// The reports take it on account, or a debit note whole, as on no day does the item stand; a purchase is
+/// paid nothing by it.
 std::string against_an_item_off_the_books(const std::string& split);
 
-/// Whether a split, over a row of `rct_det` named `split`, is set against a cancelled bill or purchase, in
-/// SQL.
-std::string against_a_cancelled_bill(const std::string& split);
+/// Whether a split, over a row of `rct_det` named `split`, is set against a bill or purchase that owes
+/// nothing, in SQL: a cancelled one, or a stock issue or a replacement, which post nothing on the party.
+std::string against_a_bill_owing_nothing(const std::string& split);
 
 /// Whether a split, over a row of `rct_det` named `split`, is set against a stored voucher line of neither
 /// side of its account (a `cr_dr` other than 'C' or 'D'), which posts nothing, in SQL.

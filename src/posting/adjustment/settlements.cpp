@@ -78,6 +78,13 @@ struct Owner {
 };
 DB_ROW(Owner, number, ledcode)
 
+/// A bill or purchase that owes nothing, and whether it is cancelled.
+struct OwingNothing {
+    int number = 0;
+    bool cancelled = false;
+};
+DB_ROW(OwingNothing, number, cancelled)
+
 /// The side of the party's account, 'D' or 'C', that an opening bill or an account's opening balance stands
 /// on.
 struct OpeningSide {
@@ -230,10 +237,10 @@ public:
         lines_ = rows_by_number(db, "SELECT v_rec_no, ledcode, cr_dr, from_other FROM vouchar", "v_rec_no",
                                 wanted_few(lines, any_line), &StoredLine::v_rec_no);
         // Only a live bill or purchase of an account has an owner that the rule weighs.
-        sale_owners_ =
-            owners(db, "c_order", "order_no", "bil_status", wanted(sales, any_sale), cancelled_sales_);
-        purchase_owners_ =
-            owners(db, "purchase", "pno", "inv_stat", wanted(purchases, any_purchase), cancelled_purchases_);
+        sale_owners_ = owners(db, "c_order", "order_no", "bil_status", "sale_type IN ('I', 'P')",
+                              wanted(sales, any_sale), sales_owing_nothing_);
+        purchase_owners_ = owners(db, "purchase", "pno", "inv_stat", "FALSE", wanted(purchases, any_purchase),
+                                  purchases_owing_nothing_);
         // An opening bill stands on its own nature, or else on its party's opening nature, and one of neither
         // beside its party's bills (`opening_side_of`); one of an account no longer stored is still that
         // account's, and stands on no side.
@@ -343,10 +350,11 @@ public:
 
     /// Whether a payment's, receipt's, voucher line's, credit note's or return's split is set against an
     /// item that reaches no account: a return (`returns_off_the_books`), a voucher line of neither side,
-    /// which posts nothing, or a cancelled bill, purchase, note or return, which posts nothing either. The
-    /// books take the item on no day, while the ledger holds the money or the note, so what another program
-    /// set so stands on account, as against a bill dated after the day. It takes from a return once the
-    /// return reaches the account, and from a cancelled item once it is live again. A debit note keeps no
+    /// which posts nothing, a cancelled bill, purchase, note or return, or a stock issue or a replacement,
+    /// which post nothing either. The books take the item on no day, while the ledger holds the money or the
+    /// note, so what another program set so stands on account, as against a bill dated after the day. It
+    /// takes from a return once the return reaches the account, from a cancelled item once it is live again
+    /// and from a stock issue or a replacement once it is made an ordinary bill. A debit note keeps no
     /// advance, and stays open by what it set there (`posting::against_an_item_off_the_books`), nor does a
     /// return that reaches no account itself, which the books hold nothing of.
     bool on_an_item_off_the_books(const BareSplit& split) const {
@@ -366,7 +374,7 @@ public:
             return line && upper(line->cr_dr) != 'C' && upper(line->cr_dr) != 'D';
         }
         if (item == 'S' || item == 'P')
-            return std::ranges::binary_search(item == 'S' ? cancelled_sales_ : cancelled_purchases_,
+            return std::ranges::binary_search(item == 'S' ? sales_owing_nothing_ : purchases_owing_nothing_,
                                               split.sorc_rec);
         const StoredNote* back = found(notes_, split.sorc_rec);
         return back && (back->off_books || upper(back->status) == 'X');
@@ -374,26 +382,35 @@ public:
 
 private:
     /// The accounts of the live bills or purchases of an account among `numbers`, or of all, and in
-    /// `cancelled` the numbers of the cancelled ones, in order. All of them come from the index of their
-    /// accounts, without reading the rows, and the few cancelled ones are then left out.
+    /// `owing_nothing` the numbers of those that owe nothing, in order: the cancelled ones, and those that
+    /// `also_owing_nothing` names (a stock issue or a replacement, which stays its account's). All of them
+    /// come from the index of their accounts, without reading the rows, and the few cancelled ones are then
+    /// left out.
     static Numbered<Owner> owners(db::Connection& db, const std::string& table, const std::string& key,
-                                  const std::string& status, const std::set<int>* numbers,
-                                  std::vector<int>& cancelled) {
+                                  const std::string& status, const std::string& also_owing_nothing,
+                                  const std::set<int>* numbers, std::vector<int>& owing_nothing) {
         const std::string select =
             "SELECT " + key + " AS number, ledcode FROM " + table + " WHERE ledcode > 0";
+        const std::string nothing_owed = "SELECT " + key + " AS number, " + status +
+                                         " <=> 'X' AS cancelled FROM " + table + " WHERE (" + status +
+                                         " = 'X' OR " + also_owing_nothing + ")";
+        std::vector<int> cancelled;
+        const auto keep = [&](const OwingNothing& row) {
+            owing_nothing.push_back(row.number);
+            if (row.cancelled)
+                cancelled.push_back(row.number);
+        };
         if (numbers) {
             if (!numbers->empty())
-                cancelled = db.all<int>("SELECT " + key + " FROM " + table + " WHERE " + status +
-                                            " = 'X' AND " + key + " IN (?) ORDER BY 1",
-                                        {db::list(std::vector<int>(numbers->begin(), numbers->end()))});
+                db.each<OwingNothing>(nothing_owed + " AND " + key + " IN (?) ORDER BY 1",
+                                      {db::list(std::vector<int>(numbers->begin(), numbers->end()))}, keep);
             return rows_by_number(db, select + " AND NOT " + status + " <=> 'X'", key.c_str(), numbers,
                                   &Owner::number);
         }
         Numbered<Owner> found{.number = &Owner::number, .rows = {}};
         db.each<Owner>(
             select, {}, [&](const Owner& owner) { found.rows.push_back(owner); }, db::Transfer::Text);
-        cancelled = db.all<int>("SELECT " + key + " FROM " + table + " WHERE " + status + " = 'X'");
-        std::ranges::sort(cancelled);
+        db.each<OwingNothing>(nothing_owed + " ORDER BY 1", {}, keep);
         std::erase_if(found.rows, [&](const Owner& owner) {
             return std::ranges::binary_search(cancelled, owner.number);
         });
@@ -460,8 +477,8 @@ private:
     }
 
     Numbered<Owner> sale_owners_, purchase_owners_;
-    /// The cancelled bills and purchases among those read, in order.
-    std::vector<int> cancelled_sales_, cancelled_purchases_;
+    /// The bills and purchases among those read that owe nothing (`owners`), in order.
+    std::vector<int> sales_owing_nothing_, purchases_owing_nothing_;
     Numbered<OpeningSide> opening_bills_, opening_balances_;
 };
 

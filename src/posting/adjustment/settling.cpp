@@ -441,15 +441,17 @@ std::string against_an_item_off_the_books(const std::string& split) {
     return "(" + split +
            ".sorc_type = 'R' AND EXISTS (SELECT 1 FROM return1 off_books WHERE off_books.return_no = " +
            split + ".sorc_rec AND (" + returns_off_the_books("off_books") +
-           " OR off_books.status = 'X')) OR " + against_a_cancelled_bill(split) + " OR " +
+           " OR off_books.status = 'X')) OR " + against_a_bill_owing_nothing(split) + " OR " +
            against_a_line_of_no_side(split) + ")";
 }
 
-std::string against_a_cancelled_bill(const std::string& split) {
-    // As the server's `cancelled_bill`.
+std::string against_a_bill_owing_nothing(const std::string& split) {
+    // As the server's `bill_owing_nothing`.
     return "(" + split +
-           ".sorc_type = 'S' AND EXISTS (SELECT 1 FROM c_order cancelled_bill WHERE cancelled_bill.order_no = " +
-           split + ".sorc_rec AND cancelled_bill.bil_status = 'X') OR " + split +
+           ".sorc_type = 'S' AND EXISTS (SELECT 1 FROM c_order owing_nothing WHERE owing_nothing.order_no = " +
+           split +
+           ".sorc_rec AND (owing_nothing.bil_status = 'X' OR owing_nothing.sale_type IN ('I', 'P'))) OR " +
+           split +
            ".sorc_type = 'P' AND EXISTS (SELECT 1 FROM purchase cancelled_bill WHERE cancelled_bill.pno = " +
            split + ".sorc_rec AND cancelled_bill.inv_stat = 'X'))";
 }

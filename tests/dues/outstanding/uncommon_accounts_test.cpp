@@ -4020,8 +4020,9 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 /// program, money against openings whose party's nature or group turns them, opening bills set against
 /// items on their own side, purchases paid apart from their splits against turned openings, voucher lines of
 /// no side set against items, or purchases set against such lines, against returns that reach no account or
-/// against notes and returns of no side or cancelled, or against cancelled bills, or splits of or against
-/// opening bills deleted, mark neither year of the sample company, whose documents its windows made.
+/// against notes and returns of no side or cancelled, or against cancelled bills, stock issues or
+/// replacements, or splits of or against opening bills deleted, mark neither year of the sample company,
+/// whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -4034,7 +4035,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
              "voucher_lines_of_no_side_set_against_items", "purchases_set_against_voucher_lines_of_no_side",
              "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side",
              "opening_bills_and_purchases_set_against_other_parties_items",
-             "purchases_set_against_cancelled_bills", "splits_of_opening_bills_deleted_by_another_program"},
+             "purchases_set_against_cancelled_bills", "splits_of_opening_bills_deleted_by_another_program",
+             "purchases_set_against_stock_issues"},
             CorrectionMark::balances);
     }
 }
@@ -5437,6 +5439,35 @@ TEST(RareAccounts, ASalesmansOpeningBillsSetAgainstHisCustomersItemsCountInHisBi
     }
 }
 
+/// Checks the parties of a fixture where another program set 50 against an item of 100 of 08/04 that owes
+/// nothing (`counts` false) or that owes again (`counts` true), beside a bill of 1,000 of 05/04: what each
+/// owes on 07/04, 08/04, 10/04 and 31/03, `left` of the 1,000 from 10/04 and the item's 100 where it counts,
+/// on both sides and by the ledger audit, and the 50 of each party that set money among the advances while
+/// the item owes nothing.
+template <class Party>
+void expect_owing_beside_an_item(TestCompany& company, const std::vector<Party>& parties, bool counts) {
+    std::vector<Owing> owing;
+    const Decimal item = counts ? 100_d : 0_d;
+    for (const Party& party : parties)
+        owing.push_back({party.name,
+                         party.code,
+                         party.supplier,
+                         {{"2025-04-07", 1000_d},
+                          {"2025-04-08", 1000_d + item},
+                          {"2025-04-10", party.left + item},
+                          {"2026-03-31", party.left + item}}});
+    std::map<int, Decimal> advances;
+    for (const AdvanceRow& row : unadjusted_advances(company.db()))
+        advances[row.ledcode] += row.amount;
+    for (const Party& party : parties) {
+        if (party.settler == decltype(party.settler)::money) {
+            EXPECT_EQ(advances[party.code], counts ? 0_d : 50_d) << party.name;
+        }
+    }
+    expect_owing_on_both_sides(company, owing);
+    EXPECT_THAT(samples::ledger_faults(company.db()), testing::IsEmpty());
+}
+
 /// Money, notes, voucher lines and purchases that another program set against a cancelled bill, purchase or
 /// note, which posts nothing, take nothing from it: money, a credit note and a line keep it as their advance,
 /// a debit note stands open by it and a purchase is paid nothing by it; once the item is live again by its
@@ -5537,30 +5568,9 @@ TEST(RareAccounts, WhatIsSetAgainstACancelledItemTakesNothingFromItUntilItIsLive
     };
     const auto expect = [&](const char* stage, bool live) {
         SCOPED_TRACE(stage);
-        std::vector<Owing> owing;
-        for (const Party& party : parties) {
-            const Decimal item = live ? 100_d : 0_d;
-            owing.push_back({party.name,
-                             party.code,
-                             party.supplier,
-                             {{"2025-04-07", 1000_d},
-                              {"2025-04-08", 1000_d + item},
-                              {"2025-04-10", party.left + item},
-                              {"2026-03-31", party.left + item}}});
-        }
         EXPECT_EQ(paid(parties[3]), live ? 50_d : 0_d);
         EXPECT_EQ(paid(parties[4]), 0_d);
-        // The money's 50 is listed among the advances while the item stands cancelled.
-        std::map<int, Decimal> advances;
-        for (const AdvanceRow& row : unadjusted_advances(db))
-            advances[row.ledcode] += row.amount;
-        for (const Party& party : parties) {
-            if (party.settler == Settler::money) {
-                EXPECT_EQ(advances[party.code], live ? 0_d : 50_d) << party.name;
-            }
-        }
-        expect_owing_on_both_sides(company, owing);
-        EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty());
+        expect_owing_beside_an_item(company, parties, live);
     };
     expect("cancelled", false);
     for (const Party& party : parties)
@@ -5935,6 +5945,121 @@ TEST(RareAccounts, AVoucherLineMovedToAnotherAccountLetsGoAPurchasesSplitAsItSto
         EXPECT_EQ(disagreements(year), "");
         expect_owed(year, {{"Veda", veda, true, "2026-03-31", own ? Decimal(1000) : Decimal(700)}});
     }
+}
+
+/// Money, notes, voucher lines and purchases that another program set against a stock issue or a replacement,
+/// which owes nothing and posts nothing on its party, take nothing from it: money, a credit note and a line
+/// keep it as their advance and a purchase is paid nothing by it; once the bill is made an ordinary one, it
+/// takes what they set. Each customer is billed 1,000 on 05/04 and has a stock issue (Asha, Cara, Dina, Ella,
+/// Fara, Hana) or a replacement (Bina, Gita) of 100 of 08/04. Asha and Bina pay 500 on 10/04, 450 against the
+/// bill and 50 on account, which another program then sets against the stock issue or replacement; Cara has
+/// our credit note of 100 and Gita a journal crediting her 100, each of 10/04, set for 50 against it; Dina
+/// sells us 500 on 10/04, set for 50 against her stock issue; Ella sells us 500 on 10/04, set for 50 against
+/// her bill of 08/04 while it was an ordinary one, and the bill is then made a stock issue (the split goes
+/// with it); Fara sells us 500 on 10/04, set for 50 against her stock issue while it stands cancelled, and it
+/// is then made live again, a stock issue still; Hana likewise against her live stock issue, which is then
+/// cancelled (the split goes with the cancel) and made live again. Owing nothing: 1,000 on 07/04 and 08/04;
+/// from 10/04 500 for the money and the purchases, 900 for the note and the journal; the four purchases paid
+/// 0 (the outstanding gave 550 for the money and Dina, 950 for the note and the journal, as the 50 was taken
+/// from the stock issue; Dina's purchase was paid 50). The money's 50 is among the advances. Made ordinary
+/// bills: 1,100 on 08/04, 600 and 1,000 from 10/04; Dina's and Fara's purchases paid 50, Ella's and Hana's 0,
+/// and no advance is left.
+TEST(RareAccounts, WhatIsSetAgainstAStockIssueTakesNothingFromItUntilItIsAnOrdinaryBill) {
+    const AuditDays days("07/04,08/04,10/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int rebate = books.expense("Rebate");
+    enum class Settler { money, note, line, purchase, purchase_before };
+    struct Party {
+        const char* name;
+        char kind; ///< of the item: 'I' a stock issue, 'P' a replacement
+        Settler settler;
+        Decimal left; ///< of the 1,000 once the settler stands, 500 or 900
+        int code = 0;
+        samples::Saved item, settler_saved;
+        bool supplier = false;
+    };
+    std::vector<Party> parties{{"Asha", 'I', Settler::money, 500_d},
+                               {"Bina", 'P', Settler::money, 500_d},
+                               {"Cara", 'I', Settler::note, 900_d},
+                               {"Dina", 'I', Settler::purchase, 500_d},
+                               {"Ella", 'I', Settler::purchase_before, 500_d},
+                               {"Gita", 'P', Settler::line, 900_d},
+                               {"Fara", 'I', Settler::purchase, 500_d},
+                               {"Hana", 'I', Settler::purchase, 500_d}};
+    const auto make = [&](const Party& party, const char* kind) {
+        for (const char* table : {"c_order", "bsales"})
+            db.exec(std::string("UPDATE ") + table + " SET sale_type = ? WHERE order_no = ?",
+                    {kind, party.item.key});
+    };
+    for (Party& party : parties) {
+        party.code = books.customer(party.name, {{"balmthd", "B"}});
+        const samples::Saved billed = books.sale(party.code, "2025-04-05").line("Zinc", 10, 100).save();
+        party.item = party.settler == Settler::purchase_before
+                         ? books.sale(party.code, "2025-04-08").line("Zinc", 1, 100).save()
+                         : books.sale(party.code, "2025-04-08")
+                               .set("sale_type", party.kind)
+                               .line("Zinc", 1, 100)
+                               .save();
+        char kind = 'D';
+        switch (party.settler) {
+        case Settler::money:
+            party.settler_saved = books.receipt(party.code, "2025-04-10", 500).settles(billed, 450).save();
+            break;
+        case Settler::note:
+            kind = 'R';
+            party.settler_saved =
+                books.credit_note_to(party.code, "2025-04-10", rebate).line("Zinc", 1, 100).save();
+            break;
+        case Settler::line:
+            kind = 'V';
+            books.voucher("2025-04-10").debit(rebate, 100).credit(party.code, 100).save();
+            party.settler_saved.key =
+                db.value<int>("SELECT MAX(v_rec_no) FROM vouchar WHERE ledcode = ?", {party.code});
+            break;
+        case Settler::purchase:
+        case Settler::purchase_before:
+            kind = 'P';
+            party.settler_saved = books.purchase(party.code, "2025-04-10").line("Zinc", 5, 100).save();
+            break;
+        }
+        if (std::string_view(party.name) == "Fara")
+            books.cancel_by_its_mark(party.item);
+        // Another program sets 50 of the settler against the item: of money, what stood on account.
+        db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ? AND sorc_type = 'A'",
+                {std::string(1, kind), party.settler_saved.key});
+        db.insert("rct_det", {{"vrec_type", kind},
+                              {"v_rec_no", party.settler_saved.key},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", party.item.key},
+                              {"amount", 50}});
+    }
+    stock::cor_bal(company.year());
+    make(parties[4], "I");
+    // Fara's stock issue, cancelled when her purchase was set against it, is made live again, a stock issue
+    // still, which pays the purchase nothing; Hana's is cancelled, which lets her purchase's split go, and
+    // made live again.
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {parties[6].item.key});
+    books.cancel_by_its_mark(parties[7].item);
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {parties[7].item.key});
+    const auto paid = [&](const Party& party) {
+        return db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {party.settler_saved.key});
+    };
+    const auto expect = [&](const char* stage, bool owed) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(paid(parties[3]), owed ? 50_d : 0_d);
+        EXPECT_EQ(paid(parties[4]), 0_d);
+        EXPECT_EQ(paid(parties[6]), owed ? 50_d : 0_d);
+        EXPECT_EQ(paid(parties[7]), 0_d);
+        expect_owing_beside_an_item(company, parties, owed);
+    };
+    expect("owing nothing", false);
+    for (const Party& party : parties)
+        make(party, "");
+    expect("made ordinary bills", true);
+    one_balance::expect_the_carry_agrees(company);
 }
 
 } // namespace

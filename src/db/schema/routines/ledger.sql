@@ -524,20 +524,28 @@ CREATE FUNCTION opening_split_on_items_side(settler INT, item_kind CHAR(1), item
 -- neither side of its party's account (goods taken back on their bill, which the bill is posted less, or any
 -- other that posts nothing on him), that is cancelled or that reaches no account (`return_off_the_books`):
 -- only a live one in his debit pays a purchase (`return_pays_purchases`). Nor does one against a cancelled
--- bill (`cancelled_bill`), which posts nothing, but while the bill's own cancel lets the purchase go.
+-- bill, a stock issue or a replacement (`bill_owing_nothing`), which posts nothing on him, but while the
+-- bill's own cancel, or its turn into a stock issue or a replacement, lets the purchase go.
 CREATE FUNCTION purchase_split_on_items_side(item_kind CHAR(1), item INT) RETURNS BOOL READS SQL DATA
     RETURN item_kind = 'P' OR COALESCE(item_kind IN ('O', 'L', 'V') AND item_side(item_kind, item) <=> 'C',
                                        FALSE)
-           OR item_kind = 'S' AND NOT item <=> @bill_cancelled AND cancelled_bill(item)
+           OR item_kind = 'S' AND NOT item <=> @bill_cancelled AND bill_owing_nothing(item)
            OR item_kind = 'R' AND (NOT item_side(item_kind, item) <=> 'D'
                                    OR EXISTS (SELECT 1 FROM return1 cancelled_note
                                               WHERE cancelled_note.return_no = item AND cancelled_note.status = 'X'))
            OR item_kind = 'V' AND line_of_no_side(item)
            OR item_kind = 'R' AND return_off_the_books(item)//
 
--- Whether a stored bill is cancelled (`posting::against_a_cancelled_bill`).
-CREATE FUNCTION cancelled_bill(bill INT) RETURNS BOOL READS SQL DATA
-    RETURN EXISTS (SELECT 1 FROM c_order cancelled WHERE cancelled.order_no = bill AND cancelled.bil_status = 'X')//
+-- Whether a bill with this mark and kind owes nothing and posts nothing on its party: a cancelled one, a
+-- stock issue or a replacement (`post_sale`).
+CREATE FUNCTION sale_owes_nothing(status CHAR(1), kind CHAR(1)) RETURNS BOOL DETERMINISTIC
+    RETURN status <=> 'X' OR COALESCE(kind, '') IN ('I', 'P')//
+
+-- Whether a stored bill owes nothing (`sale_owes_nothing`, `posting::against_a_bill_owing_nothing`).
+CREATE FUNCTION bill_owing_nothing(bill INT) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM c_order owing_nothing WHERE owing_nothing.order_no = bill
+                                                         AND (owing_nothing.bil_status = 'X'
+                                                              OR owing_nothing.sale_type IN ('I', 'P')))//
 
 -- What the live purchases set against an item: what they take from it, and are paid by it, while it is one
 -- that pays them (`purchase_split_on_items_side`).

@@ -59,9 +59,10 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
         IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
             IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
                 IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
-                    -- What the purchases set against it took while it stood live comes off, though it now
-                    -- reads cancelled (`purchase_split_on_items_side`).
-                    SET @bill_cancelled = OLD.order_no;
+                    -- What the purchases set against it took while it stood live and owed comes off, though
+                    -- it now reads cancelled or a stock issue (`purchase_split_on_items_side`); a stock issue
+                    -- or a replacement cancelled took nothing of them.
+                    SET @bill_cancelled = IF(sale_owes_nothing(OLD.bil_status, OLD.sale_type), NULL, OLD.order_no);
                     UPDATE bsales SET paid_amt = paid_amt - splits_taken_from_party('S', OLD.order_no, IF(OLD.ledcode > 0, OLD.ledcode, NULL))
                     WHERE order_no = OLD.order_no;
                     CALL release_splits_against_of('S', OLD.order_no, settled_owner(OLD.bil_status, OLD.ledcode));
@@ -76,10 +77,10 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
                     CALL release_splits_of_other_parties('S', OLD.order_no, settled_owner(NEW.bil_status, NEW.ledcode));
                 END IF;
             END IF;
-            -- Made live again holding splits that another program's purchases gave it while it stood
-            -- cancelled, which paid nothing then, it takes them and pays those purchases, on both sides (this
-            -- side's own figure in `cancel_c_order`).
-            IF OLD.bil_status <=> 'X' AND NOT NEW.bil_status <=> 'X'
+            -- Made live again, or an ordinary bill, holding splits that another program's purchases gave it
+            -- while it stood cancelled, a stock issue or a replacement, which paid nothing then, it takes them
+            -- and pays those purchases, on both sides (this side's own figure in `cancel_c_order`).
+            IF sale_owes_nothing(OLD.bil_status, OLD.sale_type) AND NOT sale_owes_nothing(NEW.bil_status, NEW.sale_type)
                AND EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S' AND vrec_type = 'P') THEN
                 UPDATE bsales SET paid_amt = paid_amt + set_by_live_purchases('S', OLD.order_no)
                 WHERE order_no = OLD.order_no;
@@ -130,7 +131,7 @@ CREATE TRIGGER cancel_c_order BEFORE UPDATE ON c_order FOR EACH ROW
                     settled_owner(OLD.bil_status, OLD.ledcode), settled_owner(NEW.bil_status, NEW.ledcode));
             END IF;
         END IF;
-        IF OLD.bil_status <=> 'X' AND NOT NEW.bil_status <=> 'X'
+        IF sale_owes_nothing(OLD.bil_status, OLD.sale_type) AND NOT sale_owes_nothing(NEW.bil_status, NEW.sale_type)
            AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
             SET NEW.paid_amt = NEW.paid_amt + set_by_live_purchases('S', OLD.order_no);
         END IF;
