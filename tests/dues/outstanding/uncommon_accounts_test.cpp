@@ -5439,6 +5439,54 @@ TEST(RareAccounts, ASalesmansOpeningBillsSetAgainstHisCustomersItemsCountInHisBi
     }
 }
 
+/// What settles against an item that owes nothing in the fixtures below: money of 500 (450 against the
+/// party's bill or purchase), a note of 100, a journal line of 100 crediting the party, or a purchase of 500
+/// from her (set against the item before it stops owing, or after).
+enum class ItemSettler { money, note, line, purchase, purchase_before };
+
+/// Saves on 10/04 the settler of a party's item beside `billed`, and gives the kind it is set by as a split
+/// (`kind`).
+samples::Saved save_settler(db::Connection& db, samples::Books& books, int party, bool supplier,
+                            ItemSettler settler, const samples::Saved& billed, int rebate, char& kind) {
+    kind = 'D';
+    switch (settler) {
+    case ItemSettler::money:
+        return supplier ? books.payment(party, "2025-04-10", 500).settles(billed, 450).save()
+                        : books.receipt(party, "2025-04-10", 500).settles(billed, 450).save();
+    case ItemSettler::note:
+        kind = 'R';
+        return (supplier ? books.debit_note_to(party, "2025-04-10", rebate)
+                         : books.credit_note_to(party, "2025-04-10", rebate))
+            .line("Zinc", 1, 100)
+            .save();
+    case ItemSettler::line: {
+        kind = 'V';
+        books.voucher("2025-04-10").debit(rebate, 100).credit(party, 100).save();
+        samples::Saved line;
+        line.key = db.value<int>("SELECT MAX(v_rec_no) FROM vouchar WHERE ledcode = ?", {party});
+        return line;
+    }
+    case ItemSettler::purchase:
+    case ItemSettler::purchase_before:
+        kind = 'P';
+        return books.purchase(party, "2025-04-10").line("Zinc", 5, 100).save();
+    }
+    return {};
+}
+
+/// Another program sets 50 of the settler against the item of kind `item_kind`: of money, what stood on
+/// account.
+void set_fifty_against(db::Connection& db, char kind, const samples::Saved& settler, char item_kind,
+                       const samples::Saved& item) {
+    db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ? AND sorc_type = 'A'",
+            {std::string(1, kind), settler.key});
+    db.insert("rct_det", {{"vrec_type", kind},
+                          {"v_rec_no", settler.key},
+                          {"sorc_type", item_kind},
+                          {"sorc_rec", item.key},
+                          {"amount", 50}});
+}
+
 /// Checks the parties of a fixture where another program set 50 against an item of 100 of 08/04 that owes
 /// nothing (`counts` false) or that owes again (`counts` true), beside a bill of 1,000 of 05/04: what each
 /// owes on 07/04, 08/04, 10/04 and 31/03, `left` of the 1,000 from 10/04 and the item's 100 where it counts,
@@ -5490,25 +5538,24 @@ TEST(RareAccounts, WhatIsSetAgainstACancelledItemTakesNothingFromItUntilItIsLive
     samples::Books books(db);
     books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
     const int rebate = books.expense("Rebate");
-    enum class Settler { money, note, line, purchase, purchase_before };
     struct Party {
         const char* name;
         bool supplier;
-        Settler settler;
+        ItemSettler settler;
         bool note_item;
         Decimal left; ///< of the 1,000 once the settler stands, 500 or 900
         int code = 0;
         samples::Saved item, settler_saved;
     };
-    std::vector<Party> parties{{"Asha", false, Settler::money, false, 500_d},
-                               {"Bina", false, Settler::money, true, 500_d},
-                               {"Cara", false, Settler::note, false, 900_d},
-                               {"Dina", false, Settler::purchase, false, 500_d},
-                               {"Ella", false, Settler::purchase_before, false, 500_d},
-                               {"Gita", false, Settler::line, false, 900_d},
-                               {"Veda", true, Settler::money, false, 500_d},
-                               {"Wira", true, Settler::money, true, 500_d},
-                               {"Xena", true, Settler::note, false, 900_d}};
+    std::vector<Party> parties{{"Asha", false, ItemSettler::money, false, 500_d},
+                               {"Bina", false, ItemSettler::money, true, 500_d},
+                               {"Cara", false, ItemSettler::note, false, 900_d},
+                               {"Dina", false, ItemSettler::purchase, false, 500_d},
+                               {"Ella", false, ItemSettler::purchase_before, false, 500_d},
+                               {"Gita", false, ItemSettler::line, false, 900_d},
+                               {"Veda", true, ItemSettler::money, false, 500_d},
+                               {"Wira", true, ItemSettler::money, true, 500_d},
+                               {"Xena", true, ItemSettler::note, false, 900_d}};
     for (Party& party : parties) {
         party.code = party.supplier ? books.supplier(party.name, {{"balmthd", "B"}})
                                     : books.customer(party.name, {{"balmthd", "B"}});
@@ -5523,43 +5570,15 @@ TEST(RareAccounts, WhatIsSetAgainstACancelledItemTakesNothingFromItUntilItIsLive
                      : party.supplier ? books.purchase(party.code, "2025-04-08").line("Zinc", 1, 100).save()
                                       : books.sale(party.code, "2025-04-08").line("Zinc", 1, 100).save();
         char kind = 'D';
-        switch (party.settler) {
-        case Settler::money:
-            party.settler_saved =
-                party.supplier ? books.payment(party.code, "2025-04-10", 500).settles(billed, 450).save()
-                               : books.receipt(party.code, "2025-04-10", 500).settles(billed, 450).save();
-            break;
-        case Settler::note:
-            kind = 'R';
-            party.settler_saved = (party.supplier ? books.debit_note_to(party.code, "2025-04-10", rebate)
-                                                  : books.credit_note_to(party.code, "2025-04-10", rebate))
-                                      .line("Zinc", 1, 100)
-                                      .save();
-            break;
-        case Settler::line:
-            kind = 'V';
-            books.voucher("2025-04-10").debit(rebate, 100).credit(party.code, 100).save();
-            party.settler_saved.key =
-                db.value<int>("SELECT MAX(v_rec_no) FROM vouchar WHERE ledcode = ?", {party.code});
-            break;
-        case Settler::purchase:
-        case Settler::purchase_before:
-            kind = 'P';
-            party.settler_saved = books.purchase(party.code, "2025-04-10").line("Zinc", 5, 100).save();
-            break;
-        }
-        if (party.settler != Settler::purchase_before)
+        party.settler_saved =
+            save_settler(db, books, party.code, party.supplier, party.settler, billed, rebate, kind);
+        if (party.settler != ItemSettler::purchase_before)
             books.cancel_by_its_mark(party.item);
-        // Another program sets 50 of the settler against the item: of money, what stood on account.
-        db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ? AND sorc_type = 'A'",
-                {std::string(1, kind), party.settler_saved.key});
-        db.insert("rct_det", {{"vrec_type", kind},
-                              {"v_rec_no", party.settler_saved.key},
-                              {"sorc_type", party.note_item  ? 'R'
-                                            : party.supplier ? 'P'
-                                                             : 'S'},
-                              {"sorc_rec", party.item.key},
-                              {"amount", 50}});
+        set_fifty_against(db, kind, party.settler_saved,
+                          party.note_item  ? 'R'
+                          : party.supplier ? 'P'
+                                           : 'S',
+                          party.item);
     }
     stock::cor_bal(company.year());
     books.cancel_by_its_mark(parties[4].item);
@@ -5971,24 +5990,23 @@ TEST(RareAccounts, WhatIsSetAgainstAStockIssueTakesNothingFromItUntilItIsAnOrdin
     samples::Books books(db);
     books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
     const int rebate = books.expense("Rebate");
-    enum class Settler { money, note, line, purchase, purchase_before };
     struct Party {
         const char* name;
         char kind; ///< of the item: 'I' a stock issue, 'P' a replacement
-        Settler settler;
+        ItemSettler settler;
         Decimal left; ///< of the 1,000 once the settler stands, 500 or 900
         int code = 0;
         samples::Saved item, settler_saved;
         bool supplier = false;
     };
-    std::vector<Party> parties{{"Asha", 'I', Settler::money, 500_d},
-                               {"Bina", 'P', Settler::money, 500_d},
-                               {"Cara", 'I', Settler::note, 900_d},
-                               {"Dina", 'I', Settler::purchase, 500_d},
-                               {"Ella", 'I', Settler::purchase_before, 500_d},
-                               {"Gita", 'P', Settler::line, 900_d},
-                               {"Fara", 'I', Settler::purchase, 500_d},
-                               {"Hana", 'I', Settler::purchase, 500_d}};
+    std::vector<Party> parties{{"Asha", 'I', ItemSettler::money, 500_d},
+                               {"Bina", 'P', ItemSettler::money, 500_d},
+                               {"Cara", 'I', ItemSettler::note, 900_d},
+                               {"Dina", 'I', ItemSettler::purchase, 500_d},
+                               {"Ella", 'I', ItemSettler::purchase_before, 500_d},
+                               {"Gita", 'P', ItemSettler::line, 900_d},
+                               {"Fara", 'I', ItemSettler::purchase, 500_d},
+                               {"Hana", 'I', ItemSettler::purchase, 500_d}};
     const auto make = [&](const Party& party, const char* kind) {
         for (const char* table : {"c_order", "bsales"})
             db.exec(std::string("UPDATE ") + table + " SET sale_type = ? WHERE order_no = ?",
@@ -5997,44 +6015,17 @@ TEST(RareAccounts, WhatIsSetAgainstAStockIssueTakesNothingFromItUntilItIsAnOrdin
     for (Party& party : parties) {
         party.code = books.customer(party.name, {{"balmthd", "B"}});
         const samples::Saved billed = books.sale(party.code, "2025-04-05").line("Zinc", 10, 100).save();
-        party.item = party.settler == Settler::purchase_before
+        party.item = party.settler == ItemSettler::purchase_before
                          ? books.sale(party.code, "2025-04-08").line("Zinc", 1, 100).save()
                          : books.sale(party.code, "2025-04-08")
                                .set("sale_type", party.kind)
                                .line("Zinc", 1, 100)
                                .save();
         char kind = 'D';
-        switch (party.settler) {
-        case Settler::money:
-            party.settler_saved = books.receipt(party.code, "2025-04-10", 500).settles(billed, 450).save();
-            break;
-        case Settler::note:
-            kind = 'R';
-            party.settler_saved =
-                books.credit_note_to(party.code, "2025-04-10", rebate).line("Zinc", 1, 100).save();
-            break;
-        case Settler::line:
-            kind = 'V';
-            books.voucher("2025-04-10").debit(rebate, 100).credit(party.code, 100).save();
-            party.settler_saved.key =
-                db.value<int>("SELECT MAX(v_rec_no) FROM vouchar WHERE ledcode = ?", {party.code});
-            break;
-        case Settler::purchase:
-        case Settler::purchase_before:
-            kind = 'P';
-            party.settler_saved = books.purchase(party.code, "2025-04-10").line("Zinc", 5, 100).save();
-            break;
-        }
+        party.settler_saved = save_settler(db, books, party.code, false, party.settler, billed, rebate, kind);
         if (std::string_view(party.name) == "Fara")
             books.cancel_by_its_mark(party.item);
-        // Another program sets 50 of the settler against the item: of money, what stood on account.
-        db.exec("DELETE FROM rct_det WHERE vrec_type = ? AND v_rec_no = ? AND sorc_type = 'A'",
-                {std::string(1, kind), party.settler_saved.key});
-        db.insert("rct_det", {{"vrec_type", kind},
-                              {"v_rec_no", party.settler_saved.key},
-                              {"sorc_type", 'S'},
-                              {"sorc_rec", party.item.key},
-                              {"amount", 50}});
+        set_fifty_against(db, kind, party.settler_saved, 'S', party.item);
     }
     stock::cor_bal(company.year());
     make(parties[4], "I");
