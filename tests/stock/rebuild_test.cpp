@@ -3382,5 +3382,51 @@ TEST_F(StockRebuild, AGodownMoveIntoABatchInTransitBringsOnlyASerialsPackIntoIt)
         }
 }
 
+// A godown move whose batch another program marks as moving no stock moves nothing, under a serial as without
+// one: the batch it made holds nothing (a batch that moves no stock ends at nothing), and what the move drew
+// stays in the batch it left, as the stock statement counts it there; the serial's draw still names its
+// batch. Zinc: A 10 bought on 01/04, 1 moved to the annexe on 05/04, the moved batch marked: A 10, the moved
+// batch 0 and zinc 10 on every road, by batch and by batch number, where under A's serial the pack left A for
+// nowhere (A 9, zinc 9).
+TEST_F(StockRebuild, AGodownMoveIntoABatchThatMovesNoStockTakesNothingFromItsBatch) {
+    const int annexe = books.godown("Annexe");
+    for (const int method : {6, 0, batch_wise_stock})
+        for (const bool with_serial : {true, false}) {
+            SCOPED_TRACE(std::to_string(method) + (with_serial ? " under a serial" : " no serial"));
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+            const int move = books.transfer(annexe, "2025-04-05").line(zinc, 1).from(a).save().lines[0];
+            const int moved = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+            if (with_serial) {
+                const int bought =
+                    books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+                books.insert(
+                    "purch2",
+                    {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(move)}});
+            }
+            for (const char* table : {"purch1", "bpurch1"})
+                db.exec(std::string("UPDATE ") + table + " SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {moved});
+            const auto outcome = [&] {
+                return QStringList{draws(move, 'T'), left(a), left(moved), of_item(zinc)};
+            };
+            const QStringList wanted{with_serial ? "A|1" : "-|1", "10|10", "0|0", "10|10"};
+            // The triggers took the serial's pack out before the batch was marked, and left nothing to tell
+            // so.
+            if (!with_serial) {
+                db::Transaction transaction(db);
+                regenerate_items_in_place(company.year(), {zinc}, QDate(2025, 4, 2));
+                transaction.commit();
+                EXPECT_EQ(outcome(), wanted) << "after a redraw of the books as the triggers left them";
+            }
+            expect_every_rebuild_gives(zinc, outcome, wanted,
+                                       {QDate(2025, 4, 2), QDate(2025, 4, 2), QDate(2025, 4, 10)});
+            regenerate({zinc});
+            EXPECT_EQ(outcome(), wanted) << "zinc corrected alone";
+            for (const char* table : {"gud_tran", "c_order3", "purch2", "purch1", "purchase"})
+                db.exec(std::string("DELETE FROM ") + table);
+            regenerate();
+        }
+}
+
 } // namespace
 } // namespace stock
