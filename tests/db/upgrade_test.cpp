@@ -5845,3 +5845,31 @@ TEST_F(Upgrade, PurchasesSetAgainstStockIssuesAreMarkedForCorrection) {
         db.exec("DELETE FROM purchase");
     }
 }
+
+/// Books holding a godown move with a serial chosen into a batch that moves no stock are corrected once at
+/// their next opening, as an earlier version's rebuild took the serial's pack out of its batch for nowhere.
+/// Zinc's A of 10, 1 moved under A's serial: the moved batch moving stock marks nothing, nor does a move with
+/// no serial into a batch moving none; the serial's move into such a batch marks, and so it does not where
+/// the serial's own batch moves no stock either.
+TEST_F(Upgrade, SerialsMovedIntoBatchesMovingNoStockAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("serials_moved_into_batches_moving");
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const int a = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"mrp", 50}});
+    const int moved =
+        db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"rec_type", 'T'}});
+    const int move = db.insert("gud_tran", {{"item_code", zinc}, {"n_p_rec_no", moved}, {"quantity", 1}});
+    db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", move}, {"p_rec_no", a}, {"quantity", 1}});
+    db.exec("UPDATE purch1 SET quantity = 10, stock = 9 WHERE p_rec_no = ?", {a});
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {moved});
+    EXPECT_EQ(marked_after_step(), 0) << "a move with no serial";
+    const int bought = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'N'}});
+    db.insert("purch2", {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(move)}});
+    EXPECT_EQ(marked_after_step(), 1) << "the serial's pack taken for nowhere";
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {a});
+    EXPECT_EQ(marked_after_step(), 0) << "the serial's batch moving no stock either";
+    db.exec("UPDATE purch1 SET not_ef_stk = '' WHERE p_rec_no IN (?, ?)", {a, moved});
+    EXPECT_EQ(marked_after_step(), 0) << "the moved batch moving stock";
+}
