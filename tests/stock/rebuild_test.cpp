@@ -3342,9 +3342,9 @@ TEST_F(StockRebuild, ASerialOnARetailLineTakesTheLooseUnitItsDrawNames) {
 
 /// Zinc's A of 10 bought on 01/04 and 1 moved to the annexe on 05/04, under A's serial and with none, under
 /// methods 6, 0 and by batch number; then another program marks the batch the move made (`mark`). Holds the
-/// move's draws, A, the moved batch and zinc to those `wanted` (under a serial, and with none) after a redraw
-/// of the books as the triggers left them (where `triggers_follow` says they can), every rebuild and zinc
-/// corrected alone.
+/// books marked for the stock correction, and the move's draws, A, the moved batch and zinc to those `wanted`
+/// (under a serial, and with none) after a redraw of the books as the triggers left them (where
+/// `triggers_follow` says they can), every rebuild and zinc corrected alone.
 void StockRebuild::expect_a_move_into_a_batch_marked(const std::function<void(int moved)>& mark,
                                                      const QStringList& under_a_serial,
                                                      const QStringList& with_no_serial,
@@ -3364,7 +3364,10 @@ void StockRebuild::expect_a_move_into_a_batch_marked(const std::function<void(in
                     "purch2",
                     {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(move)}});
             }
+            db.exec("UPDATE schema_version SET correct_stock = 0");
             mark(moved);
+            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1)
+                << "the books marked for the correction";
             const auto outcome = [&] {
                 return QStringList{draws(move, 'T'), left(a), left(moved), of_item(zinc)};
             };
