@@ -5845,3 +5845,68 @@ TEST_F(Upgrade, PurchasesSetAgainstStockIssuesAreMarkedForCorrection) {
         db.exec("DELETE FROM purchase");
     }
 }
+
+/// Books holding a godown move with a serial chosen into a batch that moves no stock are corrected once at
+/// their next opening, as an earlier version's rebuild took the serial's pack out of its batch for nowhere.
+/// Zinc's A of 10, 1 moved under A's serial: the moved batch moving stock marks nothing, nor does a move with
+/// no serial into a batch moving none; the serial's move into such a batch marks, and so it does not where
+/// the serial's own batch moves no stock either.
+TEST_F(Upgrade, SerialsMovedIntoBatchesMovingNoStockAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("serials_moved_into_batches_moving");
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const int a = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"mrp", 50}});
+    const int moved =
+        db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"rec_type", 'T'}});
+    const int move = db.insert("gud_tran", {{"item_code", zinc}, {"n_p_rec_no", moved}, {"quantity", 1}});
+    db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", move}, {"p_rec_no", a}, {"quantity", 1}});
+    db.exec("UPDATE purch1 SET quantity = 10, stock = 9 WHERE p_rec_no = ?", {a});
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {moved});
+    EXPECT_EQ(marked_after_step(), 0) << "a move with no serial";
+    const int bought = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'N'}});
+    db.insert("purch2", {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(move)}});
+    EXPECT_EQ(marked_after_step(), 1) << "the serial's pack taken for nowhere";
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {a});
+    EXPECT_EQ(marked_after_step(), 0) << "the serial's batch moving no stock either";
+    db.exec("UPDATE purch1 SET not_ef_stk = '' WHERE p_rec_no IN (?, ?)", {a, moved});
+    EXPECT_EQ(marked_after_step(), 0) << "the moved batch moving stock";
+}
+
+/// A customer's line that moves no stock, by its own mark or its return's, brings nothing back into a batch
+/// in transit for the two steps that weigh it beside the serials sold out of it, as the rebuild brings
+/// nothing back of it. Zinc's A of 10 in transit, its serial sold on a line that drew "A|1", 1 brought back
+/// on a line of no batch naming the sale that moves no stock: A holding 10 - 1 = 9 marks on neither step,
+/// where the second marked it; holding 10 marks on the first, which passed it by.
+TEST_F(Upgrade, GoodsBroughtBackOnLinesMovingNoStockComeBackIntoNoBatchInTransit) {
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const int a = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"mrp", 50}});
+    const int order = db.insert("c_order", {{"sale_type", ""}});
+    const int sale = db.insert("c_order1", {{"order_no", order}, {"item_code", zinc}, {"boxsize", 1}});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sale}, {"p_rec_no", a}, {"quantity", 1}});
+    const int bought = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'N'}});
+    db.insert("purch2", {{"ent_type", 'S'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(sale)}});
+    for (const bool on_the_header : {false, true}) {
+        SCOPED_TRACE(on_the_header ? "the return marked" : "the line marked");
+        const int back = db.insert(
+            "return1", {{"salepur", 'S'}, {"date", "20250408"}, {"not_ef_stk", on_the_header ? "Y" : ""}});
+        db.insert("return2", {{"return_no", back},
+                              {"item_code", zinc},
+                              {"sp_rec_no", sale},
+                              {"p_rec_no", 0},
+                              {"boxsize", 1},
+                              {"quantity", 1},
+                              {"not_ef_stk", on_the_header ? "" : "Y"}});
+        for (const auto& [stock, sent_out, brought_back] : {std::tuple("9", 0, 0), {"10", 1, 0}}) {
+            db.exec(std::string("UPDATE purch1 SET quantity = 10, in_transit = 'Y', stock = ") + stock +
+                        " WHERE p_rec_no = ?",
+                    {a});
+            EXPECT_EQ(marks_for_stock_correction("serials_sent_out"), sent_out) << stock;
+            EXPECT_EQ(marks_for_stock_correction("brought_back_into_batches_in"), brought_back) << stock;
+        }
+        db.exec("DELETE FROM return2");
+        db.exec("DELETE FROM return1");
+    }
+}

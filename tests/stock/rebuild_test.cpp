@@ -80,6 +80,9 @@ struct StockRebuild : StoredStock {
                 << "after a redraw from " << from.toString(Qt::ISODate).toStdString();
         }
     }
+    void expect_a_move_into_a_batch_marked(const std::function<void(int moved)>& mark,
+                                           const QStringList& under_a_serial,
+                                           const QStringList& with_no_serial, bool triggers_follow);
     void expect_checks_keep(const std::function<QString()>& figures, const QString& checked) {
         check();
         EXPECT_EQ(figures(), checked);
@@ -3337,14 +3340,15 @@ TEST_F(StockRebuild, ASerialOnARetailLineTakesTheLooseUnitItsDrawNames) {
         }
 }
 
-// A godown move into a batch that another program put in transit: a serial chosen on it takes its pack out of
-// its batch and brings it into the batch the move made, as the statement counts the serial's draw, where a
-// move of no serial sends its goods nowhere. Zinc: A 10 bought on 01/04, 1 moved to the annexe on 05/04, the
-// batch it made put in transit: under A's serial, A holds 10 - 1 = 9, the moved batch 1 and zinc 9 + 1 = 10;
-// with no serial, the move draws "-|1", A holds 10, the moved batch 0 and zinc 10; alike after a redraw from
-// a day of the books as the triggers left them, a regenerate, a check, redraws from before the move and after
-// it, and zinc corrected alone, under methods 6, 0 and by batch number.
-TEST_F(StockRebuild, AGodownMoveIntoABatchInTransitBringsOnlyASerialsPackIntoIt) {
+/// Zinc's A of 10 bought on 01/04 and 1 moved to the annexe on 05/04, under A's serial and with none, under
+/// methods 6, 0 and by batch number; then another program marks the batch the move made (`mark`). Holds the
+/// books marked for the stock correction, and the move's draws, A, the moved batch and zinc to those `wanted`
+/// (under a serial, and with none) after a redraw of the books as the triggers left them (where
+/// `triggers_follow` says they can), every rebuild and zinc corrected alone.
+void StockRebuild::expect_a_move_into_a_batch_marked(const std::function<void(int moved)>& mark,
+                                                     const QStringList& under_a_serial,
+                                                     const QStringList& with_no_serial,
+                                                     bool triggers_follow) {
     const int annexe = books.godown("Annexe");
     for (const int method : {6, 0, batch_wise_stock})
         for (const bool with_serial : {true, false}) {
@@ -3360,13 +3364,15 @@ TEST_F(StockRebuild, AGodownMoveIntoABatchInTransitBringsOnlyASerialsPackIntoIt)
                     "purch2",
                     {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(move)}});
             }
-            db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            mark(moved);
+            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1)
+                << "the books marked for the correction";
             const auto outcome = [&] {
                 return QStringList{draws(move, 'T'), left(a), left(moved), of_item(zinc)};
             };
-            const QStringList wanted = with_serial ? QStringList{"A|1", "9|9", "1|1", "10|10"}
-                                                   : QStringList{"-|1", "10|10", "0|0", "10|10"};
-            {
+            const QStringList wanted = with_serial ? under_a_serial : with_no_serial;
+            if (triggers_follow || !with_serial) {
                 db::Transaction transaction(db);
                 regenerate_items_in_place(company.year(), {zinc}, QDate(2025, 4, 2));
                 transaction.commit();
@@ -3380,6 +3386,35 @@ TEST_F(StockRebuild, AGodownMoveIntoABatchInTransitBringsOnlyASerialsPackIntoIt)
                 db.exec(std::string("DELETE FROM ") + table);
             regenerate();
         }
+}
+
+// A godown move into a batch that another program put in transit: a serial chosen on it takes its pack out of
+// its batch and brings it into the batch the move made, as the statement counts the serial's draw, where a
+// move of no serial sends its goods nowhere. Zinc: A 10 bought on 01/04, 1 moved to the annexe on 05/04, the
+// batch it made put in transit: under A's serial, A holds 10 - 1 = 9, the moved batch 1 and zinc 9 + 1 = 10;
+// with no serial, the move draws "-|1", A holds 10, the moved batch 0 and zinc 10; alike after a redraw from
+// a day of the books as the triggers left them, a regenerate, a check, redraws from before the move and after
+// it, and zinc corrected alone, under methods 6, 0 and by batch number.
+TEST_F(StockRebuild, AGodownMoveIntoABatchInTransitBringsOnlyASerialsPackIntoIt) {
+    expect_a_move_into_a_batch_marked(
+        [&](int moved) { db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved}); },
+        {"A|1", "9|9", "1|1", "10|10"}, {"-|1", "10|10", "0|0", "10|10"}, true);
+}
+
+// A godown move whose batch another program marks as moving no stock moves nothing, under a serial as without
+// one: the batch it made holds nothing (a batch that moves no stock ends at nothing), and what the move drew
+// stays in the batch it left, as the stock statement counts it there; the serial's draw still names its
+// batch. Zinc: A 10 bought on 01/04, 1 moved to the annexe on 05/04, the moved batch marked: A 10, the moved
+// batch 0 and zinc 10 on every road, by batch and by batch number, where under A's serial the pack left A for
+// nowhere (A 9, zinc 9).
+TEST_F(StockRebuild, AGodownMoveIntoABatchThatMovesNoStockTakesNothingFromItsBatch) {
+    // The triggers took the serial's pack out before the batch was marked, and left nothing to tell so.
+    expect_a_move_into_a_batch_marked(
+        [&](int moved) {
+            for (const char* table : {"purch1", "bpurch1"})
+                db.exec(std::string("UPDATE ") + table + " SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {moved});
+        },
+        {"A|1", "10|10", "0|0", "10|10"}, {"-|1", "10|10", "0|0", "10|10"}, false);
 }
 
 } // namespace

@@ -1702,5 +1702,24 @@ TEST_F(ReturnLines, AnotherProgramsStatementsReadingTheItemsRunAndStandAfterTheN
     }
 }
 
+/// A number that only went out takes, once goods come back under it, the letters, expiry and rate of the
+/// batch that brings them, as a correction gives a number that came in the letters of its first batch. Zinc
+/// kept by batch number: 2 sold as "LOT2", expiry 01/2028, and the books corrected (a row "LOT2" of nothing
+/// received and 2 gone out); 10 taken back on 01/05 as "lot2", expiry 12/2027: "lot2", 12/2027, 10 received
+/// and 2 gone out at once, and a rebuild changes nothing. The saving kept "LOT2" and 01/2028 until the next
+/// correction.
+TEST_F(ReturnLines, ANumberThatOnlyWentOutTakesTheLettersOfTheGoodsThatComeBackUnderIt) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    sale(zinc, "2025-04-10", 2).batch("LOT2", "012028", 50).save();
+    cor_stk(company.year(), {});
+    const auto by_number = [&] { return row("batch, exp_dt, rcvd_qnt, sale_qnt", "batch_stock"); };
+    ASSERT_EQ(by_number(), "LOT2|012028|0|2");
+    SaleReturnRow line = goods(10);
+    line.batch = "lot2";
+    sr_br_save::add_record(new_return('S'), line, 'R');
+    EXPECT_EQ(by_number(), "lot2|122027|10|2");
+    EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+}
+
 } // namespace
 } // namespace stock

@@ -42,6 +42,13 @@ OpenBatch* serial_arrival_of(const WorkingSet& batches, const OutgoingLine& line
     return line.rec_type == DrawKind::Transfer ? batches.find_for_serial(line.own_batch) : nullptr;
 }
 
+/// Whether a line's serials leave their batches: a godown move into a batch that the stock does not count
+/// (one that moves no stock) moves nothing, serials as other goods, and their packs stay where they were, as
+/// the stock statement counts them.
+bool sends_serials(const WorkingSet& batches, const OutgoingLine& line) {
+    return line.rec_type != DrawKind::Transfer || serial_arrival_of(batches, line);
+}
+
 /// By batch number, where printed prices count, a line takes only batches of its own number and price. A
 /// purchase saved again at another price after a line drew on its batch leaves the line's own price as it
 /// was, while the goods that it took now bear the new one: a line whose stored draws name such batches, and
@@ -137,7 +144,8 @@ public:
     /// would give it less.
     void hold(std::span<const ReplayedLine> lines) {
         for (const ReplayedLine& line : lines) {
-            if (const auto* serials = serials_of({line.rec_type, line.rec_no}))
+            if (const auto* serials = serials_of({line.rec_type, line.rec_no});
+                serials && sends_serials(batches_, line))
                 for (const ChosenSerial& serial : *serials)
                     if (OpenBatch* batch = batches_.find_for_serial(serial.p_rec_no))
                         take_draw(*batch, line, 1);
@@ -1277,21 +1285,6 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     for (auto& [sale, drawn] : kept)
         back.drawn(sale, std::move(drawn));
 
-    // Each batch as it stood before the first of those lines drew on it. A move into a batch that holds no
-    // stock gives back what its stored draws took too, as every line drawn afresh does, and takes out of the
-    // batch it made in transit what they brought there.
-    for (const ReplayedLine& line : lines) {
-        const auto drawn = std::ranges::equal_range(draws, LineKey{line.rec_type, line.rec_no}, {}, key_of);
-        OpenBatch* arrival = serial_arrival_of(batches, line);
-        for (const StoredDraw& draw : drawn)
-            if (OpenBatch* batch =
-                    draw.p_rec_no == line.own_batch ? nullptr : batches.find_for_serial(draw.p_rec_no)) {
-                take_draw(*batch, line, -draw.quantity);
-                if (arrival)
-                    move_into(*arrival, -draw.quantity);
-            }
-    }
-
     place_branches(year, batches, lines);
     const Progress unseen;
     StoredDraws stored(year.db, std::move(draws), items.locks, unseen);
@@ -1299,6 +1292,24 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
     // draw is one change for the online copy, and a line's new draws over its own rows leave most of their
     // indexes as they are.
     DrawWriter writer(year, batches, back, &stored, items.locks, true);
+
+    // Each batch as it stood before the first of those lines drew on it. A move into a batch that holds no
+    // stock gives back what its stored draws took too, as every line drawn afresh does, and takes out of the
+    // batch it made in transit what they brought there; the serials of a move that sends them nowhere took
+    // nothing.
+    for (const ReplayedLine& line : lines) {
+        const LineKey key{line.rec_type, line.rec_no};
+        if (!sends_serials(batches, line) && writer.serials_of(key))
+            continue;
+        OpenBatch* arrival = serial_arrival_of(batches, line);
+        for (const StoredDraw& draw : stored.of_line(key))
+            if (OpenBatch* batch =
+                    draw.p_rec_no == line.own_batch ? nullptr : batches.find_for_serial(draw.p_rec_no)) {
+                take_draw(*batch, line, -draw.quantity);
+                if (arrival)
+                    move_into(*arrival, -draw.quantity);
+            }
+    }
     keep_to_the_prices_drawn(lines, batches, writer.allocator(),
                              [&](const LineKey& key) { return stored.of_line(key); });
     writer.hold(lines);

@@ -192,12 +192,16 @@ void write_batch(const ReturnEntry& entry, int p_rec_no, const db::Assignments& 
     }
 }
 
-/// Moves the batch-wise total of the batch's item, number and MRP; false when there is none.
+/// Moves the batch-wise total of the batch's item, number and MRP; false when there is none. A number that
+/// only went out until now (its row in the letters, expiry and rate of the lines that took goods out) takes
+/// those of the batch that first brings goods in under it, as a correction gives a number that came in.
 bool add_received(db::Connection& db, const rows::Purch1& batch, Decimal packs) {
-    return db.exec(
-               "UPDATE batch_stock SET rcvd_qnt = rcvd_qnt + ? WHERE item_code = ? AND batch = ? AND mrp = ? "
-               "ORDER BY auto_id LIMIT 1",
-               {packs, batch.item_code, batch.batch, batch.mrp}) > 0;
+    const int first_in = packs > 0 ? 1 : 0;
+    return db.exec("UPDATE batch_stock SET batch = IF(? AND rcvd_qnt = 0, ?, batch), exp_dt = IF(? AND "
+                   "rcvd_qnt = 0, ?, exp_dt), wh_sl_rate = IF(? AND rcvd_qnt = 0, ?, wh_sl_rate), rcvd_qnt = "
+                   "rcvd_qnt + ? WHERE item_code = ? AND batch = ? AND mrp = ? ORDER BY auto_id LIMIT 1",
+                   {first_in, batch.batch, first_in, batch.exp_dt, first_in, batch.wh_sl_rate, packs,
+                    batch.item_code, batch.batch, batch.mrp}) > 0;
 }
 
 /// Takes what `batch` brought in out of the stock by batch number: under the batch's item, number and MRP, as

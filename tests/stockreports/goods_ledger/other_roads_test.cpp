@@ -1345,13 +1345,11 @@ TEST(SerialsOutOfTransitRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
     expect_rue_stands(company, rue, {"Rue 9.000", "Rue 10.000", "Rue 1.000"}, "20.000|20.000");
 }
 
-/// A small year of a serial moved into a batch put in transit, figured by hand, on branch 1: rue, 10 to a
-/// box, R1 10 bought on 01/04; SN1 of R1 moved to the depot on 05/04; SN2 of R1 sold at the counter on 06/04,
-/// one loose unit; the depot's batch then put in transit by another program, and the books corrected as the
-/// next opening does: R1 10 - 1 - 1 / 10 = 8.9, the depot's batch 1 in transit, rue 8.9 + 1 = 9.9, on both
-/// sides, and every road and the new year reach those figures.
-TEST(SerialsIntoTransitRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
-    TestCompany company;
+/// A small year of a serial moved out of R1, figured by hand, on branch 1: rue, 10 to a box, R1 10 bought on
+/// 01/04; SN1 of R1 moved to the depot on 05/04; SN2 of R1 sold at the counter on 06/04, one loose unit; then
+/// another program marks the depot's batch (`mark`, given it), and the books are corrected as the next
+/// opening does. Gives rue.
+int write_serial_moved_to_the_depot(TestCompany& company, const std::function<void(int depots)>& mark) {
     db::Connection& db = company.db();
     samples::Books books{db};
     const auto [party, supplier, maker] = open_rare_books(db, books);
@@ -1373,10 +1371,32 @@ TEST(SerialsIntoTransitRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
                          .save()
                          .lines[0];
     serial_of_r1('S', sold);
-    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = (SELECT n_p_rec_no FROM gud_tran)");
+    mark(db.value<int>("SELECT n_p_rec_no FROM gud_tran"));
     stock::cor_stk(company.year(), {.lregen = true});
+    return rue;
+}
 
+/// The depot's batch put in transit: R1 10 - 1 - 1 / 10 = 8.9, the depot's batch 1 in transit, rue
+/// 8.9 + 1 = 9.9, on both sides, and every road and the new year reach those figures.
+TEST(SerialsIntoTransitRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
+    TestCompany company;
+    const int rue = write_serial_moved_to_the_depot(company, [&](int depots) {
+        company.db().exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {depots});
+    });
     expect_rue_stands(company, rue, {"Rue 8.900", "Rue 1.000"}, "9.900|9.900");
+}
+
+/// The depot's batch and its twin marked as moving no stock: the move moves nothing, so R1 holds
+/// 10 - 1 / 10 = 9.9, the depot's batch nothing, rue 9.9, on both sides, and every road and the new year
+/// reach those figures.
+TEST(SerialsIntoBatchesMovingNoStockRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
+    TestCompany company;
+    const int rue = write_serial_moved_to_the_depot(company, [&](int depots) {
+        for (const char* batches : {"purch1", "bpurch1"})
+            company.db().exec(std::string("UPDATE ") + batches + " SET not_ef_stk = 'Y' WHERE p_rec_no = ?",
+                              {depots});
+    });
+    expect_rue_stands(company, rue, {"Rue 9.900"}, "9.900|9.900");
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 -- statement counts that draw; an earlier version's rebuild left a batch in transit with all that it brought
 -- in beside such a draw, so that the batch and its item held the pack that had gone. Books holding a batch in
 -- transit that moves stock, on a live purchase or the opening stock, with a serial chosen on a line and more
--- stock than its line brought in and what customers brought back into it on lines without a batch of their
--- own (by the share of each sale's draws that it bore) less what its draws took out (in packs, loose units of
--- a retail line by its box, as the draws take them), are corrected once at their next opening.
+-- stock than its line brought in and what customers brought back into it on lines that move stock without a
+-- batch of their own (by the share of each sale's draws that it bore) less what its draws took out (in packs,
+-- loose units of a retail line by its box, as the draws take them), are corrected once at their next opening.
 UPDATE schema_version SET correct_stock = 1
 WHERE version < 164
   AND EXISTS (SELECT 1 FROM purch2 m
@@ -41,5 +41,6 @@ WHERE version < 164
                            JOIN return2 l ON l.sp_rec_no = d.s_rec_no AND l.p_rec_no = 0
                            JOIN return1 r ON r.return_no = l.return_no
                            WHERE d.rec_type = 'S' AND d.p_rec_no = b.p_rec_no AND r.salepur = 'S'
-                             AND NOT r.status <=> 'X'), 0)
+                             AND NOT r.status <=> 'X' AND NOT r.not_ef_stk <=> 'Y'
+                             AND NOT l.not_ef_stk <=> 'Y' AND NOT l.salepur <=> 'B'), 0)
                       + 0.01);

@@ -3,9 +3,9 @@
 -- before this one took such a serial's pack out of its batch and brought back into it nothing, so that the
 -- batch and its item held less than the statement counts. Books holding a batch in transit that moves stock,
 -- on a live purchase or the opening stock, with serials of its own, that holds less than its line brought in
--- and the goods brought back into it (by the share of each sale's draws that it bore, loose units of a retail
--- return by its box) less what its draws took out (in packs, loose units of a retail line by its box, as the
--- draws take them), are corrected once at their next opening.
+-- and the goods brought back into it on lines that move stock (by the share of each sale's draws that it
+-- bore, loose units of a retail return by its box) less what its draws took out (in packs, loose units of a
+-- retail line by its box, as the draws take them), are corrected once at their next opening.
 UPDATE schema_version SET correct_stock = 1
 WHERE version < 168
   AND EXISTS (SELECT 1 FROM purch1 b
@@ -40,5 +40,6 @@ WHERE version < 168
                            JOIN return2 l ON l.sp_rec_no = d.s_rec_no AND l.p_rec_no = 0
                            JOIN return1 r ON r.return_no = l.return_no
                            WHERE d.rec_type = 'S' AND d.p_rec_no = b.p_rec_no AND r.salepur = 'S'
-                             AND NOT r.status <=> 'X'), 0)
+                             AND NOT r.status <=> 'X' AND NOT r.not_ef_stk <=> 'Y'
+                             AND NOT l.not_ef_stk <=> 'Y' AND NOT l.salepur <=> 'B'), 0)
                       - 0.01);
