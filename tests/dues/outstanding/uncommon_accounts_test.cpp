@@ -6053,5 +6053,110 @@ TEST(RareAccounts, WhatIsSetAgainstAStockIssueTakesNothingFromItUntilItIsAnOrdin
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A bill that comes to owe again (made live by its mark, or a stock issue made an ordinary bill) pays the
+/// purchases that another program set against it while it owed nothing only where the purchase is of the
+/// party it now stands on, as a purchase set against another party's live bill takes nothing and is paid
+/// nothing (each party's ledger holds its own document whole). Each bill is of 100 of 08/04 and each purchase
+/// of 500 of 10/04, set for 50 against the bill while it owes nothing.
+/// - Asha's bill, cancelled, and Veda's purchase: made live, Asha owes 100 from 08/04 and Veda is owed 500
+/// from
+///   10/04, the bill and the purchase paid 0 (the purchase was paid 50, and the bill 50 on one side).
+/// - Bina's stock issue and Wira's purchase: made an ordinary bill, likewise 100 and 500, both paid 0.
+/// - Cara's bill, cancelled, and Xena's purchase: made live on Xena, who is then owed 500 - 100 = 400 from
+///   10/04 (100 on 08/04 and 09/04), the bill and the purchase paid 50; Cara owes nothing.
+/// - Yara's bill, cancelled, and her own purchase: made live on Dina, Dina owes 100 from 08/04 and Yara is
+/// owed
+///   500 from 10/04, both paid 0 (the purchase was paid 50).
+/// While the bills owe nothing, each customer owes nothing and each supplier is owed 500 from 10/04.
+TEST(RareAccounts, ABillThatComesToOweAgainPaysOnlyItsOwnPartysPurchasesSetAgainstIt) {
+    const AuditDays days("07/04,08/04,10/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    const int xena = books.supplier("Xena", {{"balmthd", "B"}});
+    const int yara = books.supplier("Yara", {{"balmthd", "B"}});
+    struct Case {
+        int billed, seller, made_on;
+        bool stock_issue;
+        Decimal paid; ///< of the bill and the purchase once it owes again
+        samples::Saved bill, bought;
+    };
+    std::vector<Case> cases{{asha, veda, asha, false, 0_d},
+                            {bina, wira, bina, true, 0_d},
+                            {cara, xena, xena, false, 50_d},
+                            {yara, yara, dina, false, 0_d}};
+    for (Case& c : cases) {
+        c.bill = c.stock_issue
+                     ? books.sale(c.billed, "2025-04-08").set("sale_type", 'I').line("Zinc", 1, 100).save()
+                     : books.sale(c.billed, "2025-04-08").line("Zinc", 1, 100).save();
+        if (!c.stock_issue)
+            books.cancel_by_its_mark(c.bill);
+        c.bought = books.purchase(c.seller, "2025-04-10").line("Zinc", 5, 100).save();
+        set_fifty_against(db, 'P', c.bought, 'S', c.bill);
+    }
+    stock::cor_bal(company.year());
+    const auto expect_paid = [&](bool owing) {
+        for (const Case& c : cases) {
+            const Decimal paid = owing ? c.paid : 0_d;
+            EXPECT_EQ(stored_figure(db, "purchase", "pno", c.bought.key), paid) << c.bought.key;
+            EXPECT_EQ(stored_figure(db, "bpurchase", "pno", c.bought.key), paid) << c.bought.key;
+            EXPECT_EQ(stored_figure(db, "c_order", "order_no", c.bill.key), paid) << c.bill.key;
+            EXPECT_EQ(stored_figure(db, "bsales", "order_no", c.bill.key), paid) << c.bill.key;
+        }
+    };
+    {
+        SCOPED_TRACE("owing nothing");
+        expect_paid(false);
+        std::vector<Owing> owing;
+        for (const int party : {asha, bina, cara, dina})
+            owing.push_back(
+                owing_by_ledger("customer", party, false, {{"2025-04-08", 0}, {"2026-03-31", 0}}));
+        for (const int party : {veda, wira, xena, yara})
+            owing.push_back(owing_by_ledger("supplier", party, true,
+                                            {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}));
+        expect_owing_on_both_sides(company, owing);
+    }
+    for (const Case& c : cases)
+        for (const char* table : {"c_order", "bsales"})
+            if (c.stock_issue)
+                db.exec(std::string("UPDATE ") + table + " SET sale_type = '' WHERE order_no = ?",
+                        {c.bill.key});
+            else
+                db.exec(std::string("UPDATE ") + table +
+                            " SET bil_status = '', ledcode = ? WHERE order_no = ?",
+                        {c.made_on, c.bill.key});
+    {
+        SCOPED_TRACE("owing again");
+        EXPECT_FALSE(marked_for_correction(db));
+        expect_paid(true);
+        expect_owing_on_both_sides(
+            company,
+            {owing_by_ledger("Asha", asha, false,
+                             {{"2025-04-07", 0}, {"2025-04-08", 100}, {"2026-03-31", 100}}),
+             owing_by_ledger("Bina", bina, false,
+                             {{"2025-04-07", 0}, {"2025-04-08", 100}, {"2026-03-31", 100}}),
+             owing_by_ledger("Cara", cara, false, {{"2025-04-08", 0}, {"2026-03-31", 0}}),
+             owing_by_ledger("Dina", dina, false,
+                             {{"2025-04-07", 0}, {"2025-04-08", 100}, {"2026-03-31", 100}}),
+             owing_by_ledger("Veda", veda, true,
+                             {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
+             owing_by_ledger("Wira", wira, true,
+                             {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
+             owing_by_ledger(
+                 "Xena", xena, true,
+                 {{"2025-04-07", 0}, {"2025-04-08", 100}, {"2025-04-10", -400}, {"2026-03-31", -400}}),
+             owing_by_ledger("Yara", yara, true,
+                             {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}})});
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding

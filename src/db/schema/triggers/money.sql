@@ -225,7 +225,8 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
         -- Turned onto or off its debit side, the line pays the purchases set against it or no longer does,
         -- before a move to another account lets them go as it then stands.
         IF NOT (NEW.cr_dr <=> 'D') <=> (OLD.cr_dr <=> 'D') THEN
-            CALL turn_purchases_set_against('V', OLD.v_rec_no, IF(NEW.cr_dr <=> 'D', 1, -1));
+            CALL turn_purchases_set_against('V', OLD.v_rec_no, IF(NEW.cr_dr <=> 'D', 1, -1),
+                                            settled_owner('', OLD.ledcode));
         END IF;
         -- A line moved to another account by another program sets nothing against the former party's items
         -- and is settled by none of his documents: both stand on account.
@@ -269,7 +270,7 @@ BEGIN
         -- The release weighs the line as gone, as paying the purchases set against it; a line that stood on
         -- its credit side or on neither paid them nothing, and first becomes one that did.
         IF NOT OLD.cr_dr <=> 'D' THEN
-            CALL turn_purchases_set_against('V', OLD.v_rec_no, 1);
+            CALL turn_purchases_set_against('V', OLD.v_rec_no, 1, settled_owner('', OLD.ledcode));
         END IF;
         CALL release_splits_against('V', OLD.v_rec_no);
     END IF;
