@@ -6158,5 +6158,70 @@ TEST(RareAccounts, ABillThatComesToOweAgainPaysOnlyItsOwnPartysPurchasesSetAgain
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// So a voucher line or a note that comes to pay purchases pays only its own party's: each purchase is of
+/// 500 of 10/04 and set for 50, by another program, against another supplier's item of 100.
+/// - Vena's line crediting her (a journal of 10/04 debiting Rebate), with Veda's purchase set against it,
+/// turned
+///   by another program to debit her: Vena owes 100 from 10/04, Veda is owed 500, the purchase paid 0 (it was
+///   paid 50).
+/// - Vina's line debiting her, with Vera's purchase set against it, deleted with its journal: Vina 0, Vera
+/// 500,
+///   paid 0.
+/// - Our debit note of 100 to Wira of 08/04, cancelled, with Vida's purchase set against it, made live again:
+///   Wira owes 100 from 08/04, Vida is owed 500, the purchase paid 0 and the note used 0 (each was 50).
+TEST(RareAccounts, ALineOrNoteThatComesToPayPurchasesPaysOnlyItsOwnPartys) {
+    const AuditDays days("07/04,08/04,10/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int rebate = books.expense("Rebate");
+    const int vena = books.supplier("Vena", {{"balmthd", "B"}});
+    const int vina = books.supplier("Vina", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int vera = books.supplier("Vera", {{"balmthd", "B"}});
+    const int vida = books.supplier("Vida", {{"balmthd", "B"}});
+    books.voucher("2025-04-10").debit(rebate, 100).credit(vena, 100).save();
+    books.voucher("2025-04-10").debit(vina, 100).credit(rebate, 100).save();
+    const auto line_of = [&](int party) {
+        samples::Saved line;
+        line.key = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {party});
+        return line;
+    };
+    const samples::Saved vena_line = line_of(vena);
+    const samples::Saved vina_line = line_of(vina);
+    const samples::Saved note = books.debit_note_to(wira, "2025-04-08", rebate).line("Zinc", 1, 100).save();
+    books.cancel_by_its_mark(note);
+    const samples::Saved veda_bought = books.purchase(veda, "2025-04-10").line("Zinc", 5, 100).save();
+    const samples::Saved vera_bought = books.purchase(vera, "2025-04-10").line("Zinc", 5, 100).save();
+    const samples::Saved vida_bought = books.purchase(vida, "2025-04-10").line("Zinc", 5, 100).save();
+    set_fifty_against(db, 'P', veda_bought, 'V', vena_line);
+    set_fifty_against(db, 'P', vera_bought, 'V', vina_line);
+    set_fifty_against(db, 'P', vida_bought, 'R', note);
+    stock::cor_bal(company.year());
+    const int journal = db.value<int>("SELECT vno FROM vouchar WHERE v_rec_no = ?", {vena_line.key});
+    db.exec("UPDATE vouchar SET cr_dr = IF(cr_dr = 'C', 'D', 'C') WHERE vno = ?", {journal});
+    db.exec(
+        "DELETE FROM vouchar WHERE vno = (SELECT vno FROM (SELECT vno FROM vouchar WHERE v_rec_no = ?) v)",
+        {vina_line.key});
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note.key});
+    EXPECT_FALSE(marked_for_correction(db));
+    for (const samples::Saved& bought : {veda_bought, vera_bought, vida_bought}) {
+        EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 0_d) << bought.key;
+        EXPECT_EQ(stored_figure(db, "bpurchase", "pno", bought.key), 0_d) << bought.key;
+    }
+    EXPECT_EQ(stored_figure(db, "return1", "return_no", note.key, "adj_amt"), 0_d);
+    expect_owing_on_both_sides(
+        company,
+        {owing_by_ledger("Vena", vena, true, {{"2025-04-09", 0}, {"2025-04-10", 100}, {"2026-03-31", 100}}),
+         owing_by_ledger("Vina", vina, true, {{"2025-04-10", 0}, {"2026-03-31", 0}}),
+         owing_by_ledger("Wira", wira, true, {{"2025-04-07", 0}, {"2025-04-08", 100}, {"2026-03-31", 100}}),
+         owing_by_ledger("Veda", veda, true, {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
+         owing_by_ledger("Vera", vera, true, {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
+         owing_by_ledger("Vida", vida, true,
+                         {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}})});
+}
+
 } // namespace
 } // namespace outstanding
