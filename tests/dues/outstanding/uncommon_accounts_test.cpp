@@ -4021,7 +4021,8 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 /// items on their own side, purchases paid apart from their splits against turned openings, voucher lines of
 /// no side set against items, or purchases set against such lines, against returns that reach no account or
 /// against notes and returns of no side or cancelled, or against cancelled bills, stock issues or
-/// replacements, or splits of or against opening bills deleted, mark neither year of the sample company,
+/// replacements, or against other parties' items that came to pay them, or splits of or against opening
+/// bills deleted, mark neither year of the sample company,
 /// whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
@@ -4036,7 +4037,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
              "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side",
              "opening_bills_and_purchases_set_against_other_parties_items",
              "purchases_set_against_cancelled_bills", "splits_of_opening_bills_deleted_by_another_program",
-             "purchases_set_against_stock_issues"},
+             "purchases_set_against_stock_issues",
+             "purchases_set_against_other_parties_items_that_came_to_pay"},
             CorrectionMark::balances);
     }
 }
