@@ -6225,5 +6225,66 @@ TEST(RareAccounts, ALineOrNoteThatComesToPayPurchasesPaysOnlyItsOwnPartys) {
                          {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}})});
 }
 
+/// A salesman's own bills take nothing of his stock issues or cancelled bills, nor of what another program
+/// set against them, and take it once the item owes again. Each of Ravi's customers is billed 1,000 on 05/04
+/// by him and has an item of his of 100 of 08/04 that owes nothing, and 50 is set against it on 10/04.
+/// - Gita's stock issue and Hema's cancelled bill, against which their purchases of 500 set 50: his bills
+///   1,000 on 09/04 and 31/03; made an ordinary bill or live again, 1,100 and 1,050.
+/// - Ira's stock issue and Juhi's cancelled bill, against which their receipts of 500 (450 against the bill)
+///   set 50, which stands on account while the item owes nothing: made an ordinary bill or live again, his
+///   bills 1,100 on 09/04 and 600 on 31/03.
+TEST(RareAccounts, ASalesmansBillsTakeWhatIsSetAgainstHisItemsOnceTheyOweAgain) {
+    const AuditDays days("07/04,08/04,10/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int ravi = books.salesman("Ravi");
+    struct Case {
+        const char* name;
+        bool cancelled, purchase;
+        Decimal after;
+        int code = 0;
+        samples::Saved bill, item;
+    };
+    std::vector<Case> cases{{"Gita", false, true, 1050_d},
+                            {"Hema", true, true, 1050_d},
+                            {"Ira", false, false, 600_d},
+                            {"Juhi", true, false, 600_d}};
+    for (Case& c : cases) {
+        c.code = books.customer(c.name, {{"balmthd", "B"}, {"mr_code", ravi}});
+        c.bill = books.sale(c.code, "2025-04-05").line("Zinc", 10, 100).save();
+        c.item = c.cancelled
+                     ? books.sale(c.code, "2025-04-08").line("Zinc", 1, 100).save()
+                     : books.sale(c.code, "2025-04-08").set("sale_type", 'I').line("Zinc", 1, 100).save();
+        if (c.cancelled)
+            books.cancel_by_its_mark(c.item);
+        if (c.purchase)
+            set_fifty_against(db, 'P', books.purchase(c.code, "2025-04-10").line("Zinc", 5, 100).save(), 'S',
+                              c.item);
+        else
+            set_fifty_against(db, 'D', books.receipt(c.code, "2025-04-10", 500).settles(c.bill, 450).save(),
+                              'S', c.item);
+    }
+    stock::cor_bal(company.year());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.purchase) {
+            expect_salesmans_bills(company.year(), ravi, c.code, "2025-04-09", 1000_d);
+            expect_salesmans_bills(company.year(), ravi, c.code, "2026-03-31", 1000_d);
+        }
+        for (const char* table : {"c_order", "bsales"})
+            db.exec(std::string("UPDATE ") + table +
+                        " SET bil_status = '', sale_type = '' WHERE order_no = ?",
+                    {c.item.key});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_salesmans_bills(company.year(), ravi, c.code, "2025-04-09", 1100_d);
+        expect_salesmans_bills(company.year(), ravi, c.code, "2026-03-31", c.after);
+    }
+    EXPECT_EQ(disagreements(company.year()), "");
+}
+
 } // namespace
 } // namespace outstanding
