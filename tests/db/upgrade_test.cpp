@@ -5813,23 +5813,28 @@ TEST_F(Upgrade, PurchasesSetAgainstStockIssuesAreMarkedForCorrection) {
         return marks_for_stock_correction("purchases_set_against_stock_issues", "correct_balances");
     };
     const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    const int bina = db.insert("led_dbf", {{"ledname", "Bina"}, {"balmthd", "B"}});
     struct Case {
         const char* what;
         const char* sale_type;
         const char* bil_status;
         const char* inv_stat;
         int marked;
+        bool of_another_party = false;
     };
-    const std::array cases{Case{"a live purchase against a stock issue", "I", "", "", 1},
-                           Case{"a live purchase against a replacement", "P", "", "", 1},
-                           Case{"a live purchase against an ordinary bill", "", "", "", 0},
-                           Case{"a live purchase against a cancelled stock issue", "I", "X", "", 0},
-                           Case{"a cancelled purchase against a stock issue", "I", "", "X", 0}};
+    const std::array cases{
+        Case{"a live purchase against a stock issue", "I", "", "", 1},
+        Case{"a live purchase against a replacement", "P", "", "", 1},
+        Case{"a live purchase against an ordinary bill", "", "", "", 0},
+        Case{"a live purchase against a cancelled stock issue", "I", "X", "", 0},
+        Case{"a cancelled purchase against a stock issue", "I", "", "X", 0},
+        Case{"a live purchase of another party against a stock issue", "I", "", "", 0, true}};
     EXPECT_EQ(marked_after_step(), 0);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const int purchase =
-            db.insert("purchase", {{"ledcode", asha}, {"invval", 500}, {"inv_stat", each.inv_stat}});
+        const int purchase = db.insert(
+            "purchase",
+            {{"ledcode", each.of_another_party ? bina : asha}, {"invval", 500}, {"inv_stat", each.inv_stat}});
         const int bill = db.insert("c_order", {{"ledcode", asha},
                                                {"total", 100},
                                                {"sale_type", each.sale_type},
