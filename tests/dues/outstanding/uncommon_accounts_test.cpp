@@ -6055,6 +6055,25 @@ TEST(RareAccounts, WhatIsSetAgainstAStockIssueTakesNothingFromItUntilItIsAnOrdin
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A bill of 100 of 08/04 to `party` that owes nothing: a stock issue, or a bill cancelled by its mark.
+samples::Saved bill_owing_nothing(samples::Books& books, int party, bool stock_issue) {
+    if (stock_issue)
+        return books.sale(party, "2025-04-08").set("sale_type", 'I').line("Zinc", 1, 100).save();
+    const samples::Saved bill = books.sale(party, "2025-04-08").line("Zinc", 1, 100).save();
+    books.cancel_by_its_mark(bill);
+    return bill;
+}
+
+/// Another program makes a bill live and an ordinary one on both sides, and gives it to `party` where that
+/// is not 0.
+void make_owe_again(db::Connection& db, const samples::Saved& bill, int party = 0) {
+    for (const char* table : {"c_order", "bsales"})
+        db.exec(
+            std::string("UPDATE ") + table +
+                " SET bil_status = '', sale_type = '', ledcode = IF(? > 0, ?, ledcode) WHERE order_no = ?",
+            {party, party, bill.key});
+}
+
 /// A bill that comes to owe again (made live by its mark, or a stock issue made an ordinary bill) pays the
 /// purchases that another program set against it while it owed nothing only where the purchase is of the
 /// party it now stands on, as a purchase set against another party's live bill takes nothing and is paid
@@ -6095,11 +6114,7 @@ TEST(RareAccounts, ABillThatComesToOweAgainPaysOnlyItsOwnPartysPurchasesSetAgain
                             {cara, xena, xena, false, 50_d},
                             {yara, yara, dina, false, 0_d}};
     for (Case& c : cases) {
-        c.bill = c.stock_issue
-                     ? books.sale(c.billed, "2025-04-08").set("sale_type", 'I').line("Zinc", 1, 100).save()
-                     : books.sale(c.billed, "2025-04-08").line("Zinc", 1, 100).save();
-        if (!c.stock_issue)
-            books.cancel_by_its_mark(c.bill);
+        c.bill = bill_owing_nothing(books, c.billed, c.stock_issue);
         c.bought = books.purchase(c.seller, "2025-04-10").line("Zinc", 5, 100).save();
         set_fifty_against(db, 'P', c.bought, 'S', c.bill);
     }
@@ -6126,14 +6141,7 @@ TEST(RareAccounts, ABillThatComesToOweAgainPaysOnlyItsOwnPartysPurchasesSetAgain
         expect_owing_on_both_sides(company, owing);
     }
     for (const Case& c : cases)
-        for (const char* table : {"c_order", "bsales"})
-            if (c.stock_issue)
-                db.exec(std::string("UPDATE ") + table + " SET sale_type = '' WHERE order_no = ?",
-                        {c.bill.key});
-            else
-                db.exec(std::string("UPDATE ") + table +
-                            " SET bil_status = '', ledcode = ? WHERE order_no = ?",
-                        {c.made_on, c.bill.key});
+        make_owe_again(db, c.bill, c.made_on);
     {
         SCOPED_TRACE("owing again");
         EXPECT_FALSE(marked_for_correction(db));
@@ -6254,11 +6262,7 @@ TEST(RareAccounts, ASalesmansBillsTakeWhatIsSetAgainstHisItemsOnceTheyOweAgain) 
     for (Case& c : cases) {
         c.code = books.customer(c.name, {{"balmthd", "B"}, {"mr_code", ravi}});
         c.bill = books.sale(c.code, "2025-04-05").line("Zinc", 10, 100).save();
-        c.item = c.cancelled
-                     ? books.sale(c.code, "2025-04-08").line("Zinc", 1, 100).save()
-                     : books.sale(c.code, "2025-04-08").set("sale_type", 'I').line("Zinc", 1, 100).save();
-        if (c.cancelled)
-            books.cancel_by_its_mark(c.item);
+        c.item = bill_owing_nothing(books, c.code, !c.cancelled);
         if (c.purchase)
             set_fifty_against(db, 'P', books.purchase(c.code, "2025-04-10").line("Zinc", 5, 100).save(), 'S',
                               c.item);
@@ -6273,10 +6277,7 @@ TEST(RareAccounts, ASalesmansBillsTakeWhatIsSetAgainstHisItemsOnceTheyOweAgain) 
             expect_salesmans_bills(company.year(), ravi, c.code, "2025-04-09", 1000_d);
             expect_salesmans_bills(company.year(), ravi, c.code, "2026-03-31", 1000_d);
         }
-        for (const char* table : {"c_order", "bsales"})
-            db.exec(std::string("UPDATE ") + table +
-                        " SET bil_status = '', sale_type = '' WHERE order_no = ?",
-                    {c.item.key});
+        make_owe_again(db, c.item);
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
