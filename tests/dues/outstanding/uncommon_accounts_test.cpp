@@ -6287,5 +6287,53 @@ TEST(RareAccounts, ASalesmansBillsTakeWhatIsSetAgainstHisItemsOnceTheyOweAgain) 
     EXPECT_EQ(disagreements(company.year()), "");
 }
 
+/// An opening bill that another program set against a bill owing nothing has used nothing of itself until the
+/// bill owes again. Each customer, Ravi's, opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her
+/// credit, both his, and is billed 1,000 by him on 10/05 on a bill that owes nothing, against which OB/2 is
+/// set for 200: Asha's cancelled, Bina's a stock issue. Owing nothing: 300 on every day, in her ledger, her
+/// outstanding and his bills. Made live or an ordinary bill: 300 on 09/05 and 1,300 from 10/05, OB/2 used 200
+/// and the bill paid 200.
+TEST(RareAccounts, AnOpeningBillSetAgainstABillOwingNothingHasUsedNothingUntilItOwes) {
+    const AuditDays days("09/05,10/05,31/03");
+    for (const bool owe_again : {false, true}) {
+        SCOPED_TRACE(owe_again ? "owing again" : "owing nothing");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        books.opening_balance(books.account("Capital", db::group::capital), -600);
+        books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+        const int ravi = books.salesman("Ravi");
+        std::vector<Owing> owing;
+        for (const auto& [name, stock_issue] : {std::pair("Asha", false), {"Bina", true}}) {
+            const int code = books.customer(name, {{"balmthd", "B"}, {"mr_code", ravi}});
+            books.opening_bill(code, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+            const samples::Saved ob2 =
+                books.opening_bill(code, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
+            const samples::Saved bill =
+                stock_issue
+                    ? books.sale(code, "2025-05-10").set("sale_type", 'I').line("Zinc", 10, 100).save()
+                    : books.sale(code, "2025-05-10").line("Zinc", 10, 100).save();
+            if (!stock_issue)
+                books.cancel_by_its_mark(bill);
+            db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
+                    " VALUES ('O', ?, 'S', ?, 200)",
+                    {ob2.key, bill.key});
+            stock::cor_bal(company.year());
+            if (owe_again) {
+                make_owe_again(db, bill);
+                EXPECT_EQ(stored_figure(db, "c_order", "order_no", bill.key), 200_d) << name;
+            }
+            const int from = owe_again ? 1300 : 300;
+            owing.push_back(owing_by_ledger(
+                name, code, false, {{"2025-05-09", 300}, {"2025-05-10", from}, {"2026-03-31", from}}));
+            SCOPED_TRACE(name);
+            expect_salesmans_bills(company.year(), ravi, code, "2025-05-09", 300_d);
+            expect_salesmans_bills(company.year(), ravi, code, "2026-03-31", Decimal(from));
+        }
+        expect_owing_on_both_sides(company, owing);
+        one_balance::expect_the_carry_agrees(company);
+    }
+}
+
 } // namespace
 } // namespace outstanding
