@@ -6287,12 +6287,22 @@ TEST(RareAccounts, ASalesmansBillsTakeWhatIsSetAgainstHisItemsOnceTheyOweAgain) 
     EXPECT_EQ(disagreements(company.year()), "");
 }
 
+/// Another program sets 200 of an opening bill against an item of kind `item_kind`.
+void set_opening_bill_against(db::Connection& db, const samples::Saved& opening_bill, char item_kind,
+                              const samples::Saved& item) {
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, 200)",
+        {opening_bill.key, std::string(1, item_kind), item.key});
+}
+
 /// An opening bill that another program set against a bill owing nothing has used nothing of itself until the
-/// bill owes again. Each customer, Ravi's, opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her
-/// credit, both his, and is billed 1,000 by him on 10/05 on a bill that owes nothing, against which OB/2 is
-/// set for 200: Asha's cancelled, Bina's a stock issue. Owing nothing: 300 on every day, in her ledger, her
-/// outstanding and his bills. Made live or an ordinary bill: 300 on 09/05 and 1,300 from 10/05, OB/2 used 200
-/// and the bill paid 200.
+/// bill owes again, as it keeps no advance. Each customer, Ravi's, opens at 300 on OB/1 of 500 in her debit
+/// and OB/2 of 200 in her credit, both his, and is billed 1,000 by him on 10/05 on a bill that owes nothing,
+/// against which OB/2 is set for 200: Asha's cancelled, Bina's a stock issue. Veda, a supplier, is owed 300
+/// on OB/1 of 500 in his credit and OB/2 of 200 in his debit, set for 200 against his cancelled purchase of
+/// 1,000 of 10/05. Owing nothing: 300 on every day, in each ledger, outstanding and his bills (the
+/// outstanding gave 500). Made live or an ordinary bill: 300 on 09/05 and 1,300 from 10/05, OB/2 used 200 and
+/// the bill or purchase paid 200. Each stage in its books, carried into the next year.
 TEST(RareAccounts, AnOpeningBillSetAgainstABillOwingNothingHasUsedNothingUntilItOwes) {
     const AuditDays days("09/05,10/05,31/03");
     for (const bool owe_again : {false, true}) {
@@ -6300,9 +6310,10 @@ TEST(RareAccounts, AnOpeningBillSetAgainstABillOwingNothingHasUsedNothingUntilIt
         TestCompany company;
         db::Connection& db = company.db();
         samples::Books books(db);
-        books.opening_balance(books.account("Capital", db::group::capital), -600);
+        books.opening_balance(books.account("Capital", db::group::capital), -300);
         books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
         const int ravi = books.salesman("Ravi");
+        const int from = owe_again ? 1300 : 300;
         std::vector<Owing> owing;
         for (const auto& [name, stock_issue] : {std::pair("Asha", false), {"Bina", true}}) {
             const int code = books.customer(name, {{"balmthd", "B"}, {"mr_code", ravi}});
@@ -6315,21 +6326,31 @@ TEST(RareAccounts, AnOpeningBillSetAgainstABillOwingNothingHasUsedNothingUntilIt
                     : books.sale(code, "2025-05-10").line("Zinc", 10, 100).save();
             if (!stock_issue)
                 books.cancel_by_its_mark(bill);
-            db.exec("INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount)"
-                    " VALUES ('O', ?, 'S', ?, 200)",
-                    {ob2.key, bill.key});
+            set_opening_bill_against(db, ob2, 'S', bill);
             stock::cor_bal(company.year());
             if (owe_again) {
                 make_owe_again(db, bill);
                 EXPECT_EQ(stored_figure(db, "c_order", "order_no", bill.key), 200_d) << name;
             }
-            const int from = owe_again ? 1300 : 300;
             owing.push_back(owing_by_ledger(
                 name, code, false, {{"2025-05-09", 300}, {"2025-05-10", from}, {"2026-03-31", from}}));
             SCOPED_TRACE(name);
             expect_salesmans_bills(company.year(), ravi, code, "2025-05-09", 300_d);
             expect_salesmans_bills(company.year(), ravi, code, "2026-03-31", Decimal(from));
         }
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        books.opening_bill(veda, "OB/1", "2025-03-10", -500);
+        const samples::Saved ob2 = books.opening_bill(veda, "OB/2", "2025-03-11", 200);
+        const samples::Saved bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+        books.cancel_by_its_mark(bought);
+        set_opening_bill_against(db, ob2, 'P', bought);
+        stock::cor_bal(company.year());
+        if (owe_again) {
+            db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+            EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 200_d);
+        }
+        owing.push_back(owing_by_ledger(
+            "Veda", veda, true, {{"2025-05-09", -300}, {"2025-05-10", -from}, {"2026-03-31", -from}}));
         expect_owing_on_both_sides(company, owing);
         one_balance::expect_the_carry_agrees(company);
     }
