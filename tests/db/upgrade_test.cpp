@@ -5813,23 +5813,28 @@ TEST_F(Upgrade, PurchasesSetAgainstStockIssuesAreMarkedForCorrection) {
         return marks_for_stock_correction("purchases_set_against_stock_issues", "correct_balances");
     };
     const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    const int bina = db.insert("led_dbf", {{"ledname", "Bina"}, {"balmthd", "B"}});
     struct Case {
         const char* what;
         const char* sale_type;
         const char* bil_status;
         const char* inv_stat;
         int marked;
+        bool of_another_party = false;
     };
-    const std::array cases{Case{"a live purchase against a stock issue", "I", "", "", 1},
-                           Case{"a live purchase against a replacement", "P", "", "", 1},
-                           Case{"a live purchase against an ordinary bill", "", "", "", 0},
-                           Case{"a live purchase against a cancelled stock issue", "I", "X", "", 0},
-                           Case{"a cancelled purchase against a stock issue", "I", "", "X", 0}};
+    const std::array cases{
+        Case{"a live purchase against a stock issue", "I", "", "", 1},
+        Case{"a live purchase against a replacement", "P", "", "", 1},
+        Case{"a live purchase against an ordinary bill", "", "", "", 0},
+        Case{"a live purchase against a cancelled stock issue", "I", "X", "", 0},
+        Case{"a cancelled purchase against a stock issue", "I", "", "X", 0},
+        Case{"a live purchase of another party against a stock issue", "I", "", "", 0, true}};
     EXPECT_EQ(marked_after_step(), 0);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        const int purchase =
-            db.insert("purchase", {{"ledcode", asha}, {"invval", 500}, {"inv_stat", each.inv_stat}});
+        const int purchase = db.insert(
+            "purchase",
+            {{"ledcode", each.of_another_party ? bina : asha}, {"invval", 500}, {"inv_stat", each.inv_stat}});
         const int bill = db.insert("c_order", {{"ledcode", asha},
                                                {"total", 100},
                                                {"sale_type", each.sale_type},
@@ -5908,5 +5913,55 @@ TEST_F(Upgrade, GoodsBroughtBackOnLinesMovingNoStockComeBackIntoNoBatchInTransit
         }
         db.exec("DELETE FROM return2");
         db.exec("DELETE FROM return1");
+    }
+}
+
+/// Veda's live purchase set against another party's live bill, or a note, return or voucher line of hers that
+/// stands in her debit, marks the books; against his own bill, her cancelled bill or stock issue, a note in
+/// her credit or a credit line, or a cancelled purchase of his against her bill, it does not.
+TEST_F(Upgrade, PurchasesSetAgainstOtherPartiesItemsThatCameToPayAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_set_against_other_parties_items_that_came_to_pay",
+                                          "correct_balances");
+    };
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}, {"org_group", "31"}});
+    const int bina = db.insert("led_dbf", {{"ledname", "Bina"}, {"balmthd", "B"}, {"org_group", "31"}});
+    const auto bill = [&](int party, const char* status, const char* kind) {
+        return db.insert("c_order",
+                         {{"ledcode", party}, {"total", 100}, {"bil_status", status}, {"sale_type", kind}});
+    };
+    const auto line = [&](const char* side) {
+        return db.insert("vouchar", {{"ledcode", bina}, {"cr_dr", side}, {"amount", 100}});
+    };
+    struct Case {
+        const char* what;
+        char kind;
+        int item;
+        const char* inv_stat;
+        int marked;
+    };
+    const std::array cases{
+        Case{"her live bill", 'S', bill(bina, "", ""), "", 1},
+        Case{"his own live bill", 'S', bill(veda, "", ""), "", 0},
+        Case{"her cancelled bill", 'S', bill(bina, "X", ""), "", 0},
+        Case{"her stock issue", 'S', bill(bina, "", "I"), "", 0},
+        Case{"goods sent back to her", 'R', return_of(bina, 'K', 0, "Y", "N"), "", 1},
+        Case{"a note in her credit", 'R', return_of(bina, 'X', 1, "Y", "N"), "", 0},
+        Case{"a line debiting her", 'V', line("D"), "", 1},
+        Case{"a line crediting her", 'V', line("C"), "", 0},
+        Case{"a cancelled purchase against her live bill", 'S', bill(bina, "", ""), "X", 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int purchase =
+            db.insert("purchase", {{"ledcode", veda}, {"invval", 500}, {"inv_stat", each.inv_stat}});
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", purchase},
+                              {"sorc_type", each.kind},
+                              {"sorc_rec", each.item},
+                              {"amount", 50}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec("DELETE FROM purchase");
     }
 }

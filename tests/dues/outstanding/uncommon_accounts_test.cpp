@@ -4021,7 +4021,8 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 /// items on their own side, purchases paid apart from their splits against turned openings, voucher lines of
 /// no side set against items, or purchases set against such lines, against returns that reach no account or
 /// against notes and returns of no side or cancelled, or against cancelled bills, stock issues or
-/// replacements, or splits of or against opening bills deleted, mark neither year of the sample company,
+/// replacements, or against other parties' items that came to pay them, or splits of or against opening
+/// bills deleted, mark neither year of the sample company,
 /// whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
@@ -4036,7 +4037,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
              "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side",
              "opening_bills_and_purchases_set_against_other_parties_items",
              "purchases_set_against_cancelled_bills", "splits_of_opening_bills_deleted_by_another_program",
-             "purchases_set_against_stock_issues"},
+             "purchases_set_against_stock_issues",
+             "purchases_set_against_other_parties_items_that_came_to_pay"},
             CorrectionMark::balances);
     }
 }
@@ -6051,6 +6053,307 @@ TEST(RareAccounts, WhatIsSetAgainstAStockIssueTakesNothingFromItUntilItIsAnOrdin
         make(party, "");
     expect("made ordinary bills", true);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// A bill of 100 of 08/04 to `party` that owes nothing: a stock issue, or a bill cancelled by its mark.
+samples::Saved bill_owing_nothing(samples::Books& books, int party, bool stock_issue) {
+    if (stock_issue)
+        return books.sale(party, "2025-04-08").set("sale_type", 'I').line("Zinc", 1, 100).save();
+    const samples::Saved bill = books.sale(party, "2025-04-08").line("Zinc", 1, 100).save();
+    books.cancel_by_its_mark(bill);
+    return bill;
+}
+
+/// Another program makes a bill live and an ordinary one on both sides, and gives it to `party` where that
+/// is not 0.
+void make_owe_again(db::Connection& db, const samples::Saved& bill, int party = 0) {
+    for (const char* table : {"c_order", "bsales"})
+        db.exec(
+            std::string("UPDATE ") + table +
+                " SET bil_status = '', sale_type = '', ledcode = IF(? > 0, ?, ledcode) WHERE order_no = ?",
+            {party, party, bill.key});
+}
+
+/// A bill that comes to owe again (made live by its mark, or a stock issue made an ordinary bill) pays the
+/// purchases that another program set against it while it owed nothing only where the purchase is of the
+/// party it now stands on, as a purchase set against another party's live bill takes nothing and is paid
+/// nothing (each party's ledger holds its own document whole). Each bill is of 100 of 08/04 and each purchase
+/// of 500 of 10/04, set for 50 against the bill while it owes nothing.
+/// - Asha's bill, cancelled, and Veda's purchase: made live, Asha owes 100 from 08/04 and Veda is owed 500
+/// from
+///   10/04, the bill and the purchase paid 0 (the purchase was paid 50, and the bill 50 on one side).
+/// - Bina's stock issue and Wira's purchase: made an ordinary bill, likewise 100 and 500, both paid 0.
+/// - Cara's bill, cancelled, and Xena's purchase: made live on Xena, who is then owed 500 - 100 = 400 from
+///   10/04 (100 on 08/04 and 09/04), the bill and the purchase paid 50; Cara owes nothing.
+/// - Yara's bill, cancelled, and her own purchase: made live on Dina, Dina owes 100 from 08/04 and Yara is
+/// owed
+///   500 from 10/04, both paid 0 (the purchase was paid 50).
+/// While the bills owe nothing, each customer owes nothing and each supplier is owed 500 from 10/04.
+TEST(RareAccounts, ABillThatComesToOweAgainPaysOnlyItsOwnPartysPurchasesSetAgainstIt) {
+    const AuditDays days("07/04,08/04,10/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    const int cara = books.customer("Cara", {{"balmthd", "B"}});
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    const int xena = books.supplier("Xena", {{"balmthd", "B"}});
+    const int yara = books.supplier("Yara", {{"balmthd", "B"}});
+    struct Case {
+        int billed, seller, made_on;
+        bool stock_issue;
+        Decimal paid; ///< of the bill and the purchase once it owes again
+        samples::Saved bill, bought;
+    };
+    std::vector<Case> cases{{asha, veda, asha, false, 0_d},
+                            {bina, wira, bina, true, 0_d},
+                            {cara, xena, xena, false, 50_d},
+                            {yara, yara, dina, false, 0_d}};
+    for (Case& c : cases) {
+        c.bill = bill_owing_nothing(books, c.billed, c.stock_issue);
+        c.bought = books.purchase(c.seller, "2025-04-10").line("Zinc", 5, 100).save();
+        set_fifty_against(db, 'P', c.bought, 'S', c.bill);
+    }
+    stock::cor_bal(company.year());
+    const auto expect_paid = [&](bool owing) {
+        for (const Case& c : cases) {
+            const Decimal paid = owing ? c.paid : 0_d;
+            EXPECT_EQ(stored_figure(db, "purchase", "pno", c.bought.key), paid) << c.bought.key;
+            EXPECT_EQ(stored_figure(db, "bpurchase", "pno", c.bought.key), paid) << c.bought.key;
+            EXPECT_EQ(stored_figure(db, "c_order", "order_no", c.bill.key), paid) << c.bill.key;
+            EXPECT_EQ(stored_figure(db, "bsales", "order_no", c.bill.key), paid) << c.bill.key;
+        }
+    };
+    {
+        SCOPED_TRACE("owing nothing");
+        expect_paid(false);
+        std::vector<Owing> owing;
+        for (const int party : {asha, bina, cara, dina})
+            owing.push_back(
+                owing_by_ledger("customer", party, false, {{"2025-04-08", 0}, {"2026-03-31", 0}}));
+        for (const int party : {veda, wira, xena, yara})
+            owing.push_back(owing_by_ledger("supplier", party, true,
+                                            {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}));
+        expect_owing_on_both_sides(company, owing);
+    }
+    for (const Case& c : cases)
+        make_owe_again(db, c.bill, c.made_on);
+    {
+        SCOPED_TRACE("owing again");
+        EXPECT_FALSE(marked_for_correction(db));
+        expect_paid(true);
+        expect_owing_on_both_sides(
+            company,
+            {owing_by_ledger("Asha", asha, false,
+                             {{"2025-04-07", 0}, {"2025-04-08", 100}, {"2026-03-31", 100}}),
+             owing_by_ledger("Bina", bina, false,
+                             {{"2025-04-07", 0}, {"2025-04-08", 100}, {"2026-03-31", 100}}),
+             owing_by_ledger("Cara", cara, false, {{"2025-04-08", 0}, {"2026-03-31", 0}}),
+             owing_by_ledger("Dina", dina, false,
+                             {{"2025-04-07", 0}, {"2025-04-08", 100}, {"2026-03-31", 100}}),
+             owing_by_ledger("Veda", veda, true,
+                             {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
+             owing_by_ledger("Wira", wira, true,
+                             {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
+             owing_by_ledger(
+                 "Xena", xena, true,
+                 {{"2025-04-07", 0}, {"2025-04-08", 100}, {"2025-04-10", -400}, {"2026-03-31", -400}}),
+             owing_by_ledger("Yara", yara, true,
+                             {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}})});
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// So a voucher line or a note that comes to pay purchases pays only its own party's: each purchase is of
+/// 500 of 10/04 and set for 50, by another program, against another supplier's item of 100.
+/// - Vena's line crediting her (a journal of 10/04 debiting Rebate), with Veda's purchase set against it,
+/// turned
+///   by another program to debit her: Vena owes 100 from 10/04, Veda is owed 500, the purchase paid 0 (it was
+///   paid 50).
+/// - Vina's line debiting her, with Vera's purchase set against it, deleted with its journal: Vina 0, Vera
+/// 500,
+///   paid 0.
+/// - Our debit note of 100 to Wira of 08/04, cancelled, with Vida's purchase set against it, made live again:
+///   Wira owes 100 from 08/04, Vida is owed 500, the purchase paid 0 and the note used 0 (each was 50).
+TEST(RareAccounts, ALineOrNoteThatComesToPayPurchasesPaysOnlyItsOwnPartys) {
+    const AuditDays days("07/04,08/04,10/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int rebate = books.expense("Rebate");
+    const int vena = books.supplier("Vena", {{"balmthd", "B"}});
+    const int vina = books.supplier("Vina", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int vera = books.supplier("Vera", {{"balmthd", "B"}});
+    const int vida = books.supplier("Vida", {{"balmthd", "B"}});
+    books.voucher("2025-04-10").debit(rebate, 100).credit(vena, 100).save();
+    books.voucher("2025-04-10").debit(vina, 100).credit(rebate, 100).save();
+    const auto line_of = [&](int party) {
+        samples::Saved line;
+        line.key = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {party});
+        return line;
+    };
+    const samples::Saved vena_line = line_of(vena);
+    const samples::Saved vina_line = line_of(vina);
+    const samples::Saved note = books.debit_note_to(wira, "2025-04-08", rebate).line("Zinc", 1, 100).save();
+    books.cancel_by_its_mark(note);
+    const samples::Saved veda_bought = books.purchase(veda, "2025-04-10").line("Zinc", 5, 100).save();
+    const samples::Saved vera_bought = books.purchase(vera, "2025-04-10").line("Zinc", 5, 100).save();
+    const samples::Saved vida_bought = books.purchase(vida, "2025-04-10").line("Zinc", 5, 100).save();
+    set_fifty_against(db, 'P', veda_bought, 'V', vena_line);
+    set_fifty_against(db, 'P', vera_bought, 'V', vina_line);
+    set_fifty_against(db, 'P', vida_bought, 'R', note);
+    stock::cor_bal(company.year());
+    const int journal = db.value<int>("SELECT vno FROM vouchar WHERE v_rec_no = ?", {vena_line.key});
+    db.exec("UPDATE vouchar SET cr_dr = IF(cr_dr = 'C', 'D', 'C') WHERE vno = ?", {journal});
+    db.exec(
+        "DELETE FROM vouchar WHERE vno = (SELECT vno FROM (SELECT vno FROM vouchar WHERE v_rec_no = ?) v)",
+        {vina_line.key});
+    db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note.key});
+    EXPECT_FALSE(marked_for_correction(db));
+    for (const samples::Saved& bought : {veda_bought, vera_bought, vida_bought}) {
+        EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 0_d) << bought.key;
+        EXPECT_EQ(stored_figure(db, "bpurchase", "pno", bought.key), 0_d) << bought.key;
+    }
+    EXPECT_EQ(stored_figure(db, "return1", "return_no", note.key, "adj_amt"), 0_d);
+    expect_owing_on_both_sides(
+        company,
+        {owing_by_ledger("Vena", vena, true, {{"2025-04-09", 0}, {"2025-04-10", 100}, {"2026-03-31", 100}}),
+         owing_by_ledger("Vina", vina, true, {{"2025-04-10", 0}, {"2026-03-31", 0}}),
+         owing_by_ledger("Wira", wira, true, {{"2025-04-07", 0}, {"2025-04-08", 100}, {"2026-03-31", 100}}),
+         owing_by_ledger("Veda", veda, true, {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
+         owing_by_ledger("Vera", vera, true, {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
+         owing_by_ledger("Vida", vida, true,
+                         {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}})});
+}
+
+/// A salesman's own bills take nothing of his stock issues or cancelled bills, nor of what another program
+/// set against them, and take it once the item owes again. Each of Ravi's customers is billed 1,000 on 05/04
+/// by him and has an item of his of 100 of 08/04 that owes nothing, and 50 is set against it on 10/04.
+/// - Gita's stock issue and Hema's cancelled bill, against which their purchases of 500 set 50: his bills
+///   1,000 on 09/04 and 31/03; made an ordinary bill or live again, 1,100 and 1,050.
+/// - Ira's stock issue and Juhi's cancelled bill, against which their receipts of 500 (450 against the bill)
+///   set 50, which stands on account while the item owes nothing: made an ordinary bill or live again, his
+///   bills 1,100 on 09/04 and 600 on 31/03.
+TEST(RareAccounts, ASalesmansBillsTakeWhatIsSetAgainstHisItemsOnceTheyOweAgain) {
+    const AuditDays days("07/04,08/04,10/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int ravi = books.salesman("Ravi");
+    struct Case {
+        const char* name;
+        bool cancelled, purchase;
+        Decimal after;
+        int code = 0;
+        samples::Saved bill, item;
+    };
+    std::vector<Case> cases{{"Gita", false, true, 1050_d},
+                            {"Hema", true, true, 1050_d},
+                            {"Ira", false, false, 600_d},
+                            {"Juhi", true, false, 600_d}};
+    for (Case& c : cases) {
+        c.code = books.customer(c.name, {{"balmthd", "B"}, {"mr_code", ravi}});
+        c.bill = books.sale(c.code, "2025-04-05").line("Zinc", 10, 100).save();
+        c.item = bill_owing_nothing(books, c.code, !c.cancelled);
+        if (c.purchase)
+            set_fifty_against(db, 'P', books.purchase(c.code, "2025-04-10").line("Zinc", 5, 100).save(), 'S',
+                              c.item);
+        else
+            set_fifty_against(db, 'D', books.receipt(c.code, "2025-04-10", 500).settles(c.bill, 450).save(),
+                              'S', c.item);
+    }
+    stock::cor_bal(company.year());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.purchase) {
+            expect_salesmans_bills(company.year(), ravi, c.code, "2025-04-09", 1000_d);
+            expect_salesmans_bills(company.year(), ravi, c.code, "2026-03-31", 1000_d);
+        }
+        make_owe_again(db, c.item);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_salesmans_bills(company.year(), ravi, c.code, "2025-04-09", 1100_d);
+        expect_salesmans_bills(company.year(), ravi, c.code, "2026-03-31", c.after);
+    }
+    EXPECT_EQ(disagreements(company.year()), "");
+}
+
+/// Another program sets 200 of an opening bill against an item of kind `item_kind`.
+void set_opening_bill_against(db::Connection& db, const samples::Saved& opening_bill, char item_kind,
+                              const samples::Saved& item) {
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, 200)",
+        {opening_bill.key, std::string(1, item_kind), item.key});
+}
+
+/// An opening bill that another program set against a bill owing nothing has used nothing of itself until the
+/// bill owes again, as it keeps no advance. Each customer, Ravi's, opens at 300 on OB/1 of 500 in her debit
+/// and OB/2 of 200 in her credit, both his, and is billed 1,000 by him on 10/05 on a bill that owes nothing,
+/// against which OB/2 is set for 200: Asha's cancelled, Bina's a stock issue. Veda, a supplier, is owed 300
+/// on OB/1 of 500 in his credit and OB/2 of 200 in his debit, set for 200 against his cancelled purchase of
+/// 1,000 of 10/05. Owing nothing: 300 on every day, in each ledger, outstanding and his bills (the
+/// outstanding gave 500). Made live or an ordinary bill: 300 on 09/05 and 1,300 from 10/05, OB/2 used 200 and
+/// the bill or purchase paid 200. Each stage in its books, carried into the next year.
+TEST(RareAccounts, AnOpeningBillSetAgainstABillOwingNothingHasUsedNothingUntilItOwes) {
+    const AuditDays days("09/05,10/05,31/03");
+    for (const bool owe_again : {false, true}) {
+        SCOPED_TRACE(owe_again ? "owing again" : "owing nothing");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        books.opening_balance(books.account("Capital", db::group::capital), -300);
+        books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+        const int ravi = books.salesman("Ravi");
+        const int from = owe_again ? 1300 : 300;
+        std::vector<Owing> owing;
+        for (const auto& [name, stock_issue] : {std::pair("Asha", false), {"Bina", true}}) {
+            const int code = books.customer(name, {{"balmthd", "B"}, {"mr_code", ravi}});
+            books.opening_bill(code, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+            const samples::Saved ob2 =
+                books.opening_bill(code, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
+            const samples::Saved bill =
+                stock_issue
+                    ? books.sale(code, "2025-05-10").set("sale_type", 'I').line("Zinc", 10, 100).save()
+                    : books.sale(code, "2025-05-10").line("Zinc", 10, 100).save();
+            if (!stock_issue)
+                books.cancel_by_its_mark(bill);
+            set_opening_bill_against(db, ob2, 'S', bill);
+            stock::cor_bal(company.year());
+            if (owe_again) {
+                make_owe_again(db, bill);
+                EXPECT_EQ(stored_figure(db, "c_order", "order_no", bill.key), 200_d) << name;
+            }
+            owing.push_back(owing_by_ledger(
+                name, code, false, {{"2025-05-09", 300}, {"2025-05-10", from}, {"2026-03-31", from}}));
+            SCOPED_TRACE(name);
+            expect_salesmans_bills(company.year(), ravi, code, "2025-05-09", 300_d);
+            expect_salesmans_bills(company.year(), ravi, code, "2026-03-31", Decimal(from));
+        }
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        books.opening_bill(veda, "OB/1", "2025-03-10", -500);
+        const samples::Saved ob2 = books.opening_bill(veda, "OB/2", "2025-03-11", 200);
+        const samples::Saved bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+        books.cancel_by_its_mark(bought);
+        set_opening_bill_against(db, ob2, 'P', bought);
+        stock::cor_bal(company.year());
+        if (owe_again) {
+            db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+            EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 200_d);
+        }
+        owing.push_back(owing_by_ledger(
+            "Veda", veda, true, {{"2025-05-09", -300}, {"2025-05-10", -from}, {"2026-03-31", -from}}));
+        expect_owing_on_both_sides(company, owing);
+        one_balance::expect_the_carry_agrees(company);
+    }
 }
 
 } // namespace

@@ -525,11 +525,14 @@ CREATE FUNCTION opening_split_on_items_side(settler INT, item_kind CHAR(1), item
 -- other that posts nothing on him), that is cancelled or that reaches no account (`return_off_the_books`):
 -- only a live one in his debit pays a purchase (`return_pays_purchases`). Nor does one against a cancelled
 -- bill, a stock issue or a replacement (`bill_owing_nothing`), which posts nothing on him, but while the
--- bill's own cancel, or its turn into a stock issue or a replacement, lets the purchase go.
+-- bill's own cancel, or its turn into a stock issue or a replacement, lets the purchase go; and while the
+-- trigger of a bill that comes to owe again weighs what it took as it stood (`@bill_owed_nothing`), the bill
+-- owes nothing though its row no longer says so.
 CREATE FUNCTION purchase_split_on_items_side(item_kind CHAR(1), item INT) RETURNS BOOL READS SQL DATA
     RETURN item_kind = 'P' OR COALESCE(item_kind IN ('O', 'L', 'V') AND item_side(item_kind, item) <=> 'C',
                                        FALSE)
-           OR item_kind = 'S' AND NOT item <=> @bill_cancelled AND bill_owing_nothing(item)
+           OR item_kind = 'S' AND (item <=> @bill_owed_nothing
+                                   OR NOT item <=> @bill_cancelled AND bill_owing_nothing(item))
            OR item_kind = 'R' AND (NOT item_side(item_kind, item) <=> 'D'
                                    OR EXISTS (SELECT 1 FROM return1 cancelled_note
                                               WHERE cancelled_note.return_no = item AND cancelled_note.status = 'X'))
@@ -547,12 +550,14 @@ CREATE FUNCTION bill_owing_nothing(bill INT) RETURNS BOOL READS SQL DATA
                                                          AND (owing_nothing.bil_status = 'X'
                                                               OR owing_nothing.sale_type IN ('I', 'P')))//
 
--- What the live purchases set against an item: what they take from it, and are paid by it, while it is one
--- that pays them (`purchase_split_on_items_side`).
-CREATE FUNCTION set_by_live_purchases(kind CHAR(1), item INT) RETURNS DECIMAL(18,2) READS SQL DATA
+-- What the live purchases of `owner` set against an item standing on that account (NULL: of every party):
+-- what they take from it, and are paid by it, while it is one that pays them (`purchase_split_on_items_side`);
+-- another supplier's purchase takes nothing of it (`split_joins_party`).
+CREATE FUNCTION set_by_live_purchases(kind CHAR(1), item INT, owner INT) RETURNS DECIMAL(18,2) READS SQL DATA
     RETURN (SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s
             WHERE s.vrec_type = 'P' AND s.sorc_type = kind AND s.sorc_rec = item
-              AND NOT EXISTS (SELECT 1 FROM purchase c WHERE c.pno = s.v_rec_no AND c.inv_stat = 'X'))//
+              AND NOT EXISTS (SELECT 1 FROM purchase c WHERE c.pno = s.v_rec_no AND c.inv_stat = 'X')
+              AND split_joins_party(s.vrec_type, s.v_rec_no, owner))//
 
 -- Whether a return of goods posts nothing (`posting::returns_off_the_books`): one back from a customer or sent
 -- back to a supplier without a credit note that reaches the accounts (`return_side`), or credited without the
@@ -901,13 +906,15 @@ END//
 -- a note or return in the supplier's debit that reaches his account, pays a purchase, a credit line or a note
 -- in his credit standing on the purchase's own side, and a line of neither side or a return that reaches no
 -- account posting nothing (`purchase_split_on_items_side`). A cancelled purchase is paid by none of its own
--- splits.
-CREATE PROCEDURE turn_purchases_set_against(kind CHAR(1), item INT, direction INT)
-    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_type = kind AND sorc_rec = item AND vrec_type = 'P') THEN
+-- splits, nor is one of another supplier than the item's `owner` (`split_joins_party`; NULL: every party's).
+CREATE PROCEDURE turn_purchases_set_against(kind CHAR(1), item INT, direction INT, owner INT)
+    IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_type = kind AND sorc_rec = item AND vrec_type = 'P'
+                                       AND split_joins_party(vrec_type, v_rec_no, owner)) THEN
         paid: BEGIN
             DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE purchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
                                     WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
+                                      AND split_joins_party(vrec_type, v_rec_no, owner)
                                     GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt + direction * s.amount
             WHERE NOT p.inv_stat <=> 'X';
@@ -916,6 +923,7 @@ CREATE PROCEDURE turn_purchases_set_against(kind CHAR(1), item INT, direction IN
             DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
             UPDATE bpurchase p JOIN (SELECT v_rec_no, SUM(amount) AS amount FROM rct_det
                                      WHERE vrec_type = 'P' AND sorc_type = kind AND sorc_rec = item
+                                       AND split_joins_party(vrec_type, v_rec_no, owner)
                                      GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt + direction * s.amount
             WHERE NOT EXISTS (SELECT 1 FROM purchase c WHERE c.pno = p.pno AND c.inv_stat = 'X');

@@ -225,7 +225,8 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
         -- Turned onto or off its debit side, the line pays the purchases set against it or no longer does,
         -- before a move to another account lets them go as it then stands.
         IF NOT (NEW.cr_dr <=> 'D') <=> (OLD.cr_dr <=> 'D') THEN
-            CALL turn_purchases_set_against('V', OLD.v_rec_no, IF(NEW.cr_dr <=> 'D', 1, -1));
+            CALL turn_purchases_set_against('V', OLD.v_rec_no, IF(NEW.cr_dr <=> 'D', 1, -1),
+                                            settled_owner('', OLD.ledcode));
         END IF;
         -- A line moved to another account by another program sets nothing against the former party's items
         -- and is settled by none of his documents: both stand on account.
@@ -267,10 +268,11 @@ BEGIN
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'SO';
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.v_rec_no AND sorc_type = 'V') THEN
         -- The release weighs the line as gone, as paying the purchases set against it; a line that stood on
-        -- its credit side or on neither paid them nothing, and first becomes one that did.
+        -- its credit side or on neither paid them nothing, and first becomes one that did. Either way only
+        -- its own account's purchases were paid by it, which the row no longer tells.
         IF NOT OLD.cr_dr <=> 'D' THEN
-            CALL turn_purchases_set_against('V', OLD.v_rec_no, 1);
+            CALL turn_purchases_set_against('V', OLD.v_rec_no, 1, settled_owner('', OLD.ledcode));
         END IF;
-        CALL release_splits_against('V', OLD.v_rec_no);
+        CALL release_splits_against_of('V', OLD.v_rec_no, settled_owner('', OLD.ledcode));
     END IF;
 END//

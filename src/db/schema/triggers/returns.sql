@@ -108,7 +108,7 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
             -- What purchases another program set against it while it stood cancelled paid nothing; it pays
             -- them now where it stands in the supplier's debit.
             IF return_pays_purchases(NEW.salepur, NEW.credit_nt, NEW.eff_ac, NEW.with_bill, NEW.cn_date) THEN
-                CALL turn_purchases_set_against('R', NEW.return_no, 1);
+                CALL turn_purchases_set_against('R', NEW.return_no, 1, settled_owner('', NEW.ledcode));
             END IF;
         END IF;
         -- Turned by another program onto the side that pays the purchases set against it or off it (into his
@@ -119,7 +119,8 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
                    <=> return_pays_purchases(OLD.salepur, OLD.credit_nt, OLD.eff_ac, OLD.with_bill, OLD.cn_date) THEN
             CALL turn_purchases_set_against('R', NEW.return_no,
                                             IF(return_pays_purchases(NEW.salepur, NEW.credit_nt, NEW.eff_ac,
-                                                                     NEW.with_bill, NEW.cn_date), 1, -1));
+                                                                     NEW.with_bill, NEW.cn_date), 1, -1),
+                                            settled_owner('', NEW.ledcode));
         END IF;
         -- Turned by another program into the other kind of note on the party it keeps (a credit note into a
         -- debit note, or one from a company into one to a party), or a return given its credit note or robbed
@@ -214,7 +215,8 @@ BEGIN
                     SET NEW.adj_amt = NEW.adj_amt + IF(NEW.credit_nt = 1, splits_of('R', OLD.return_no), 0)
                                       + IF(return_pays_purchases(NEW.salepur, NEW.credit_nt, NEW.eff_ac,
                                                                  NEW.with_bill, NEW.cn_date),
-                                           set_by_live_purchases('R', OLD.return_no), 0);
+                                           set_by_live_purchases('R', OLD.return_no,
+                                                                 settled_owner('', NEW.ledcode)), 0);
                 END IF;
             END IF;
         END IF;

@@ -71,20 +71,26 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
             ELSEIF @splits_follow IS NULL
                    AND NOT settled_owner(OLD.bil_status, OLD.ledcode) <=> settled_owner(NEW.bil_status, NEW.ledcode) THEN
                 IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
+                    -- What purchases set against it while it owed nothing took nothing, as `cancel_c_order`
+                    -- weighs it on the row that still stands so; the block below pays them.
+                    SET @bill_owed_nothing = IF(sale_owes_nothing(OLD.bil_status, OLD.sale_type), OLD.order_no, NULL);
                     UPDATE bsales SET paid_amt = paid_amt + splits_taken_anew('S', OLD.order_no,
                         settled_owner(OLD.bil_status, OLD.ledcode), settled_owner(NEW.bil_status, NEW.ledcode))
                     WHERE order_no = OLD.order_no;
+                    SET @bill_owed_nothing = NULL;
                     CALL release_splits_of_other_parties('S', OLD.order_no, settled_owner(NEW.bil_status, NEW.ledcode));
                 END IF;
             END IF;
             -- Made live again, or an ordinary bill, holding splits that another program's purchases gave it
-            -- while it stood cancelled, a stock issue or a replacement, which paid nothing then, it takes them
-            -- and pays those purchases, on both sides (this side's own figure in `cancel_c_order`).
+            -- while it stood cancelled, a stock issue or a replacement, which paid nothing then, it takes those
+            -- of the party it now stands on and pays them, on both sides (this side's own figure in
+            -- `cancel_c_order`); another supplier's purchase takes nothing of it (`split_joins_party`).
             IF sale_owes_nothing(OLD.bil_status, OLD.sale_type) AND NOT sale_owes_nothing(NEW.bil_status, NEW.sale_type)
                AND EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S' AND vrec_type = 'P') THEN
-                UPDATE bsales SET paid_amt = paid_amt + set_by_live_purchases('S', OLD.order_no)
+                UPDATE bsales SET paid_amt = paid_amt + set_by_live_purchases('S', OLD.order_no,
+                                                                              settled_owner(NEW.bil_status, NEW.ledcode))
                 WHERE order_no = OLD.order_no;
-                CALL turn_purchases_set_against('S', OLD.order_no, 1);
+                CALL turn_purchases_set_against('S', OLD.order_no, 1, settled_owner(NEW.bil_status, NEW.ledcode));
             END IF;
         END IF;
         -- A bill that lends cash took no goods, so what was returned on or beside it brought none back; what
@@ -133,7 +139,8 @@ CREATE TRIGGER cancel_c_order BEFORE UPDATE ON c_order FOR EACH ROW
         END IF;
         IF sale_owes_nothing(OLD.bil_status, OLD.sale_type) AND NOT sale_owes_nothing(NEW.bil_status, NEW.sale_type)
            AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
-            SET NEW.paid_amt = NEW.paid_amt + set_by_live_purchases('S', OLD.order_no);
+            SET NEW.paid_amt = NEW.paid_amt + set_by_live_purchases('S', OLD.order_no,
+                                                                    settled_owner(NEW.bil_status, NEW.ledcode));
         END IF;
     END IF//
 
