@@ -220,6 +220,12 @@ struct SerialInStock {
 };
 DB_ROW(SerialInStock, pp_rec_no, p_rec_no, item_code, came)
 
+/// The serials in stock of live purchases whose batch, in its godown and moving stock, holds a pack.
+const char* const serials_in_stock =
+    "SELECT s.pp_rec_no, p.p_rec_no, p.item_code, h.invrcvdt AS came FROM purch2 s JOIN purch1 p USING "
+    "(p_rec_no) JOIN purchase h USING (pno) WHERE s.ent_type = 'P' AND s.stock = 'Y' AND p.stock >= 1 "
+    "AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' AND h.inv_stat <> 'X' ORDER BY s.pp_rec_no";
+
 } // namespace
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
@@ -1025,10 +1031,7 @@ std::optional<std::string> RandomRun::work_serial_goods() {
         return give_a_bought_line_serials(serial_dice_);
     if (throw_of_dice <= 75) {
         // A serial in stock whose batch holds a pack, sold on a bill of that pack some days after it came in.
-        const auto serials = db_.all<SerialInStock>(
-            "SELECT s.pp_rec_no, p.p_rec_no, p.item_code, h.invrcvdt AS came FROM purch2 s JOIN purch1 p USING "
-            "(p_rec_no) JOIN purchase h USING (pno) WHERE s.ent_type = 'P' AND s.stock = 'Y' AND p.stock >= 1 "
-            "AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' AND h.inv_stat <> 'X' ORDER BY s.pp_rec_no");
+        const auto serials = db_.all<SerialInStock>(serials_in_stock);
         if (serials.empty())
             return std::nullopt;
         const SerialInStock& chosen = serial_dice_.one_of(serials);
@@ -1080,10 +1083,7 @@ std::optional<std::string> RandomRun::work_moved_serials() {
     if (throw_of_dice <= 50) {
         // A serial in stock whose batch holds a pack, moved to another godown on a move of that pack drawn on
         // its batch, some days after it came in, and marked as the move window marks it.
-        const auto serials = db_.all<SerialInStock>(
-            "SELECT s.pp_rec_no, p.p_rec_no, p.item_code, h.invrcvdt AS came FROM purch2 s JOIN purch1 p USING "
-            "(p_rec_no) JOIN purchase h USING (pno) WHERE s.ent_type = 'P' AND s.stock = 'Y' AND p.stock >= 1 "
-            "AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' AND h.inv_stat <> 'X' ORDER BY s.pp_rec_no");
+        const auto serials = db_.all<SerialInStock>(serials_in_stock);
         if (serials.empty())
             return std::nullopt;
         const SerialInStock& chosen = dice.one_of(serials);
