@@ -1682,8 +1682,7 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
                                   {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
                                    "side_b_copies_given_to_carried_lines_empty", "broken_goods_of_no_line",
                                    "carried_lines_bringing_nothing", "serials_sent_out",
-                                   "godown_moves_of_serials", "brought_back_into_batches_in",
-                                   "godown_moves_of_serials_into"},
+                                   "godown_moves_of_serials", "brought_back_into_batches_in"},
                                   CorrectionMark::stock);
     }
 }
