@@ -220,6 +220,12 @@ struct SerialInStock {
 };
 DB_ROW(SerialInStock, pp_rec_no, p_rec_no, item_code, came)
 
+/// The serials in stock of live purchases whose batch, in its godown and moving stock, holds a pack.
+const char* const serials_in_stock =
+    "SELECT s.pp_rec_no, p.p_rec_no, p.item_code, h.invrcvdt AS came FROM purch2 s JOIN purch1 p USING "
+    "(p_rec_no) JOIN purchase h USING (pno) WHERE s.ent_type = 'P' AND s.stock = 'Y' AND p.stock >= 1 "
+    "AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' AND h.inv_stat <> 'X' ORDER BY s.pp_rec_no";
+
 } // namespace
 
 DB_ROW(SoldLine, s_rec_no, item_code, ledcode, date, br_code, quantity, rate, casesize, packed_apart)
@@ -281,7 +287,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       changed_receiver_dice_(seed + 390235), renamed_account_dice_(seed + 390237),
       crossed_group_dice_(seed + 390239), returned_purchase_dice_(seed + 390201),
       returned_turn_dice_(seed + 390203), placed_write_off_dice_(seed + 390291), serial_dice_(seed + 390292),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      moved_serial_dice_(seed + 390293), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -790,6 +796,9 @@ std::string RandomRun::take_a_step() {
     if (serials_sold_ && serial_dice_.chance(5))
         if (std::optional<std::string> worked = work_serial_goods())
             return *worked;
+    if (serials_moved_ && moved_serial_dice_.chance(5))
+        if (std::optional<std::string> moved = work_moved_serials())
+            return *moved;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -996,33 +1005,33 @@ std::string RandomRun::write_off_a_batch() {
     return "wrote batches " + ticked + " off in notes " + notes + placed;
 }
 
+std::optional<std::string> RandomRun::give_a_bought_line_serials(Dice& dice) {
+    // A line of a live purchase, in stock and not in transit, none of whose packs bears a serial yet.
+    const auto lines =
+        db_.all<int>("SELECT p.p_rec_no FROM purch1 p JOIN purchase h USING (pno) WHERE h.inv_stat <> 'X' "
+                     "AND p.rec_type NOT IN ('G', 'C', 'T') AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' "
+                     "AND p.stock >= 1 AND NOT EXISTS (SELECT 1 FROM purch2 s WHERE s.p_rec_no = p.p_rec_no "
+                     "AND s.ent_type = 'P') ORDER BY p.p_rec_no");
+    if (lines.empty())
+        return std::nullopt;
+    const int line = dice.one_of(lines);
+    const int packs = db_.value<int>("SELECT FLOOR(stock) FROM purch1 WHERE p_rec_no = ?", {line});
+    const int serials = dice.between(1, std::min(packs, 3));
+    for (int serial = 0; serial < serials; ++serial)
+        books_.insert("purch2", {{"ent_type", 'P'},
+                                 {"p_rec_no", line},
+                                 {"stock", 'Y'},
+                                 {"serial_no", QString("SR%1").arg(++serials_given_)}});
+    return "gave purchase line " + std::to_string(line) + " " + std::to_string(serials) + " serials";
+}
+
 std::optional<std::string> RandomRun::work_serial_goods() {
     const int throw_of_dice = serial_dice_.between(1, 100);
-    if (throw_of_dice <= 35) {
-        // A line of a live purchase, in stock and not in transit, none of whose packs bears a serial yet.
-        const auto lines = db_.all<int>(
-            "SELECT p.p_rec_no FROM purch1 p JOIN purchase h USING (pno) WHERE h.inv_stat <> 'X' "
-            "AND p.rec_type NOT IN ('G', 'C', 'T') AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' "
-            "AND p.stock >= 1 AND NOT EXISTS (SELECT 1 FROM purch2 s WHERE s.p_rec_no = p.p_rec_no "
-            "AND s.ent_type = 'P') ORDER BY p.p_rec_no");
-        if (lines.empty())
-            return std::nullopt;
-        const int line = serial_dice_.one_of(lines);
-        const int packs = db_.value<int>("SELECT FLOOR(stock) FROM purch1 WHERE p_rec_no = ?", {line});
-        const int serials = serial_dice_.between(1, std::min(packs, 3));
-        for (int serial = 0; serial < serials; ++serial)
-            books_.insert("purch2", {{"ent_type", 'P'},
-                                     {"p_rec_no", line},
-                                     {"stock", 'Y'},
-                                     {"serial_no", QString("SR%1").arg(++serials_given_)}});
-        return "gave purchase line " + std::to_string(line) + " " + std::to_string(serials) + " serials";
-    }
+    if (throw_of_dice <= 35)
+        return give_a_bought_line_serials(serial_dice_);
     if (throw_of_dice <= 75) {
         // A serial in stock whose batch holds a pack, sold on a bill of that pack some days after it came in.
-        const auto serials = db_.all<SerialInStock>(
-            "SELECT s.pp_rec_no, p.p_rec_no, p.item_code, h.invrcvdt AS came FROM purch2 s JOIN purch1 p USING "
-            "(p_rec_no) JOIN purchase h USING (pno) WHERE s.ent_type = 'P' AND s.stock = 'Y' AND p.stock >= 1 "
-            "AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' AND h.inv_stat <> 'X' ORDER BY s.pp_rec_no");
+        const auto serials = db_.all<SerialInStock>(serials_in_stock);
         if (serials.empty())
             return std::nullopt;
         const SerialInStock& chosen = serial_dice_.one_of(serials);
@@ -1055,6 +1064,120 @@ std::optional<std::string> RandomRun::work_serial_goods() {
     const int bill = serial_dice_.one_of(bills);
     books_.remove({.kind = Kind::Sale, .key = bill});
     return "deleted bill " + std::to_string(bill) + ", which sold a serial";
+}
+
+std::optional<std::string> RandomRun::work_moved_serials() {
+    Dice& dice = moved_serial_dice_;
+    const int throw_of_dice = dice.between(1, 100);
+    if (throw_of_dice <= 20)
+        return give_a_bought_line_serials(dice);
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    // Made at the first move that needs it, so that runs without it keep the godowns they always had.
+    const auto other_godown = [&](int godown) {
+        if (godown != godown_)
+            return godown_;
+        if (depot_ == 0)
+            depot_ = books_.godown("Depot");
+        return depot_;
+    };
+    if (throw_of_dice <= 50) {
+        // A serial in stock whose batch holds a pack, moved to another godown on a move of that pack drawn on
+        // its batch, some days after it came in, and marked as the move window marks it.
+        const auto serials = db_.all<SerialInStock>(serials_in_stock);
+        if (serials.empty())
+            return std::nullopt;
+        const SerialInStock& chosen = dice.one_of(serials);
+        const int to = other_godown(
+            db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {chosen.p_rec_no}));
+        const QDate day = std::min(year_end, std::max(chosen.came, year_start_).addDays(dice.between(0, 60)));
+        const Saved moved = books_.transfer(to, day).line(chosen.item_code, 1).from(chosen.p_rec_no).save();
+        books_.take_serial(chosen.pp_rec_no, 'T', moved.lines.at(0));
+        return "moved serial " + std::to_string(chosen.pp_rec_no) + " of batch " +
+               std::to_string(chosen.p_rec_no) + " to godown " + std::to_string(to) + " in move " +
+               std::to_string(moved.key);
+    }
+    // The batches that the moves of serials made, with the day of the move and the whole packs they hold.
+    const auto made = db_.all<MadeBatch>(
+        "SELECT n.p_rec_no, n.item_code, t.tran_date AS moved, FLOOR(n.stock) AS packs FROM purch2 m "
+        "JOIN gud_tran t ON t.t_rec_no = leading_number(SUBSTRING(m.serial_no, 3)) JOIN purch1 n ON "
+        "n.p_rec_no = t.n_p_rec_no WHERE m.ent_type = 'T' AND m.serial_no LIKE '*$%' AND n.rec_type = 'T' "
+        "AND n.not_ef_stk <> 'Y' ORDER BY n.p_rec_no");
+    if (made.empty())
+        return std::nullopt;
+    if (throw_of_dice <= 62) {
+        // Another program puts such a batch in transit, or brings it in; the stock is corrected as the next
+        // opening does where that marks the books.
+        const MadeBatch& batch = dice.one_of(made);
+        const bool in_transit =
+            db_.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ? AND in_transit = 'Y'", {batch.p_rec_no});
+        const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
+        db_.exec("UPDATE schema_version SET correct_stock = 0");
+        db_.exec("UPDATE purch1 SET in_transit = ? WHERE p_rec_no = ?",
+                 {in_transit ? "" : "Y", batch.p_rec_no});
+        return std::string(in_transit ? "brought in" : "put in transit") + " batch " +
+               std::to_string(batch.p_rec_no) + " that a serial's move made, by a plain update" +
+               corrected_as_the_next_opening(mark);
+    }
+    std::vector<MadeBatch> holding;
+    for (const MadeBatch& batch : made)
+        if (batch.packs >= 1 &&
+            !db_.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ? AND in_transit = 'Y'", {batch.p_rec_no}))
+            holding.push_back(batch);
+    if (throw_of_dice <= 80) {
+        // A pack of such a batch sold on a bill drawn on it, on the move's day or later.
+        if (holding.empty())
+            return std::nullopt;
+        const MadeBatch& batch = dice.one_of(holding);
+        const QDate day = std::min(year_end, batch.moved.addDays(dice.between(0, 30)));
+        const Saved sold = books_.sale(dice.one_of(customers_), day)
+                               .line(batch.item_code, 1, 30)
+                               .from(batch.p_rec_no)
+                               .save();
+        return "sold a pack of batch " + std::to_string(batch.p_rec_no) +
+               " that a serial's move made on bill " + std::to_string(sold.key);
+    }
+    if (throw_of_dice <= 90) {
+        // What a customer brings back of a bill drawn on such a batch, on a line naming the sale: into a
+        // batch of its own, or into the batches that the sale drew on.
+        std::vector<int> batches;
+        for (const MadeBatch& batch : made)
+            batches.push_back(batch.p_rec_no);
+        std::vector<SoldLine> lines;
+        for (const SoldLine& line : sold_lines(0, year_end))
+            if (db_.exists("SELECT 1 FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ? AND p_rec_no IN (?)",
+                           {line.s_rec_no, db::list(batches)}))
+                lines.push_back(line);
+        if (lines.empty())
+            return std::nullopt;
+        const SoldLine& sold = dice.one_of(lines);
+        Entry entry =
+            books_.sale_return(sold.ledcode, std::min(year_end, sold.date.addDays(dice.between(0, 20))));
+        if (vat_era_)
+            entry.line(sold.item_code, 1, sold.rate, Vat{"5"});
+        else
+            entry.line(sold.item_code, 1, sold.rate, Gst{12});
+        entry.set_line("sp_rec_no", sold.s_rec_no)
+            .set_line("ccode", db_.value<int>("SELECT ccode FROM compinfo"))
+            .set_line("casesize", sold.casesize);
+        const bool into_its_batches = dice.chance(50);
+        if (into_its_batches)
+            entry.set_line("ccode", 0).set_line("p_rec_no", 0);
+        const Saved back = entry.save();
+        return "took back a pack of sale line " + std::to_string(sold.s_rec_no) +
+               ", drawn on a batch that a serial's move made, in return " + std::to_string(back.key) +
+               (into_its_batches ? " into the batches it drew on" : "");
+    }
+    // A pack of such a batch moved on to a third godown.
+    if (holding.empty())
+        return std::nullopt;
+    const MadeBatch& batch = dice.one_of(holding);
+    const int to =
+        other_godown(db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {batch.p_rec_no}));
+    const QDate day = std::min(year_end, batch.moved.addDays(dice.between(0, 30)));
+    const Saved moved = books_.transfer(to, day).line(batch.item_code, 1).from(batch.p_rec_no).save();
+    return "moved on a pack of batch " + std::to_string(batch.p_rec_no) +
+           " that a serial's move made to godown " + std::to_string(to) + " in move " +
+           std::to_string(moved.key);
 }
 
 void RandomRun::keep_items_by_item() {

@@ -645,6 +645,15 @@ public:
     /// books), which gives the serial back to the stock. Its own dice (`serial_dice_`) choose when and which,
     /// so that the documents are otherwise those of a run without it, but for the steps that this takes.
     void sell_serial_goods() { serials_sold_ = true; }
+    /// From now on, now and then, gives a live purchase's line of whole packs in stock serials, moves a
+    /// serial in stock to another godown on a move of one pack drawn on its batch, marking it as the move
+    /// window does, and works on the batches that such moves made: puts one in transit or brings it in by a
+    /// plain update, as another program may (the stock then corrected as the next opening does where that
+    /// marks the books), sells a pack of one on a bill drawn on it, takes back a pack of such a bill on a
+    /// line naming the sale (into a batch of its own or into the batches the sale drew on), or moves a pack
+    /// of one on to a third godown. Its own dice (`moved_serial_dice_`) choose when and which, so that the
+    /// documents are otherwise those of a run without it, but for the steps that this takes.
+    void move_serial_goods() { serials_moved_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -746,6 +755,11 @@ private:
     std::optional<std::string> turn_a_return_a_purchase_was_set_against();
     /// One step of `sell_serial_goods`; none where nothing fits the step that the dice chose.
     std::optional<std::string> work_serial_goods();
+    /// Gives a line of a live purchase in stock, none of whose packs bears a serial, one to three serials by
+    /// `dice`; none where no line fits.
+    std::optional<std::string> give_a_bought_line_serials(Dice& dice);
+    /// One step of `move_serial_goods`; none where nothing fits the step that the dice chose.
+    std::optional<std::string> work_moved_serials();
     /// Clears the books' mark for the balance correction, so that what a change of another program marks is
     /// told from what other work left: gives the mark as it stood.
     int clear_the_balances_mark();
@@ -1143,6 +1157,8 @@ private:
     Dice placed_write_off_dice_;
     /// chooses the steps of `sell_serial_goods` and their lines, serials and bills
     Dice serial_dice_;
+    /// chooses the steps of `move_serial_goods`, their serials, batches, godowns, days and bills
+    Dice moved_serial_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1316,6 +1332,7 @@ private:
     /// The returns and notes that `set_purchases_against_returns_and_notes` set a purchase against and that
     /// are neither cancelled nor moved yet.
     std::vector<Saved> returns_set_against_;
+    bool serials_moved_ = false;
 };
 
 } // namespace samples

@@ -5965,3 +5965,42 @@ TEST_F(Upgrade, PurchasesSetAgainstOtherPartiesItemsThatCameToPayAreMarkedForCor
         db.exec("DELETE FROM purchase");
     }
 }
+
+/// Books holding a godown move of a serial that an earlier version's rebuild drew otherwise than it does now
+/// are corrected once at their next opening. Zinc's A bought, 1 moved to the annexe under A's serial, drawn
+/// "A|1": its made batch there and counting marks nothing; moving no stock, or gone, it marks, but not once
+/// the move draws "-|1"; with the batch there, the move made 3 by another program marks beside "A|1" alone,
+/// and not beside "A|1" and "-|2"; nor does a move with no serial, its batch gone or the move made larger.
+TEST_F(Upgrade, GodownMovesOfSerialsIntoNothingOrBeyondThemAreMarkedForCorrection) {
+    const auto marked_after_step = [&] { return marks_for_stock_correction("godown_moves_of_serials_into"); };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int bill = db.insert("purchase", {{"invno", "P1"}});
+    const int a = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"mrp", 50}});
+    const auto made_batch = [&] {
+        return db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"rec_type", 'T'}});
+    };
+    const int moved = made_batch();
+    const int move = db.insert("gud_tran", {{"item_code", zinc}, {"n_p_rec_no", moved}, {"quantity", 1}});
+    const int draw =
+        db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", move}, {"p_rec_no", a}, {"quantity", 1}});
+    const int bought = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'N'}});
+    db.insert("purch2", {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(move)}});
+    EXPECT_EQ(marked_after_step(), 0) << "the made batch there and counting";
+    db.exec("UPDATE purch1 SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {moved});
+    EXPECT_EQ(marked_after_step(), 1) << "the made batch moving no stock";
+    db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {moved});
+    EXPECT_EQ(marked_after_step(), 1) << "the made batch gone";
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE auto_id = ?", {draw});
+    EXPECT_EQ(marked_after_step(), 0) << "drawn on no batch";
+    db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?", {a, draw});
+    db.exec("UPDATE gud_tran SET n_p_rec_no = ?, quantity = 3 WHERE t_rec_no = ?", {made_batch(), move});
+    EXPECT_EQ(marked_after_step(), 1) << "the move made 3 beside its serial's draw alone";
+    const int rest =
+        db.insert("c_order3", {{"rec_type", 'T'}, {"s_rec_no", move}, {"p_rec_no", 0}, {"quantity", 2}});
+    EXPECT_EQ(marked_after_step(), 0) << "the rest drawn on no batch";
+    db.exec("DELETE FROM c_order3 WHERE auto_id = ?", {rest});
+    db.exec("DELETE FROM purch2 WHERE ent_type = 'T'");
+    EXPECT_EQ(marked_after_step(), 0) << "a move with no serial made larger";
+    db.exec("UPDATE gud_tran SET n_p_rec_no = 0 WHERE t_rec_no = ?", {move});
+    EXPECT_EQ(marked_after_step(), 0) << "a move with no serial, its batch gone";
+}

@@ -364,6 +364,22 @@ TEST(RandomKindsWritten, SerialGoodsBoughtSoldAndTheirBillsDeletedComeAboutInABo
                 testing::IsEmpty());
 }
 
+/// The serial goods of `move_serial_goods` come about within a bounded run, each read in what its step says:
+/// a serial moved to another godown, the batch its move made put in transit and brought in, a pack of it
+/// sold, taken back into a batch of its own and into the batches the sale drew on, and moved on.
+TEST(RandomKindsWritten, SerialGoodsMovedBetweenGodownsComeAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a serial moved to another godown", "moved serial "},
+        {"a serial's moved batch put in transit", "put in transit batch "},
+        {"a serial's moved batch brought in", "brought in batch "},
+        {"a pack of a serial's moved batch sold", "sold a pack of batch "},
+        {"such a pack taken back into a batch of its own", "took back a pack of sale line "},
+        {"such a pack taken back into the batches its sale drew on", " into the batches it drew on"},
+        {"a pack of a serial's moved batch moved on", "moved on a pack of batch "}};
+    EXPECT_THAT(kinds_not_come_about([](RandomRun& run) { run.move_serial_goods(); }, steps, 3000),
+                testing::IsEmpty());
+}
+
 /// The purchases and sales set against items on their own side, and the changes that other programs make to
 /// accounts and settings by plain statements, come about within a bounded run, each read in what its step
 /// says: a purchase against another purchase and a sale against a bill, an opening bill and an opening

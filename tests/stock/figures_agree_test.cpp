@@ -1357,8 +1357,9 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// typed in other letters, broken goods sent back deleted by their saver, a purchase's numbered lines given
 /// another printed price, cancelled bills made live again by their mark, moves and conversions inserted
 /// again, purchase lines changed, written and deleted by another program's plain statements, stock settings
-/// changed and goods put in transit and brought in as other programs do; and goods of items kept by item
-/// written off in other godowns.
+/// changed and goods put in transit and brought in as other programs do; goods of items kept by item
+/// written off in other godowns; and serials moved between godowns, the batches their moves made put in
+/// transit, sold, taken back and moved on.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1381,6 +1382,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.change_stock_settings_as_other_programs();
     run.bring_goods_through_transit_as_other_programs();
     run.write_off_items_kept_by_item_in_godowns_and_branches();
+    run.move_serial_goods();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
@@ -1669,7 +1671,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
 /// A guard: the steps that mark earlier books holding purchase lines or twins apart from what their purchase,
 /// mark or quantities bring, opening lines holding nothing of what they bring, carried lines' side B copies
 /// left empty, carried items holding broken goods of no line, or batches short of the serials moved or
-/// brought back into them, mark neither year of the sample company, whose documents its windows made.
+/// brought back into them, or moves of serials into batches counting nothing or beyond them, mark neither
+/// year of the sample company, whose documents its windows made.
 TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYear) {
     samples::make_sample_company(test_server(), "linesapart", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {

@@ -3403,18 +3403,74 @@ TEST_F(StockRebuild, AGodownMoveIntoABatchInTransitBringsOnlyASerialsPackIntoIt)
 
 // A godown move whose batch another program marks as moving no stock moves nothing, under a serial as without
 // one: the batch it made holds nothing (a batch that moves no stock ends at nothing), and what the move drew
-// stays in the batch it left, as the stock statement counts it there; the serial's draw still names its
-// batch. Zinc: A 10 bought on 01/04, 1 moved to the annexe on 05/04, the moved batch marked: A 10, the moved
+// stays in the batch it left, as the stock statement counts it there; the serial's draw, as a move's of no
+// serial, is on no batch. Zinc: A 10 bought on 01/04, 1 moved to the annexe on 05/04, the moved batch marked: A 10, the moved
 // batch 0 and zinc 10 on every road, by batch and by batch number, where under A's serial the pack left A for
 // nowhere (A 9, zinc 9).
 TEST_F(StockRebuild, AGodownMoveIntoABatchThatMovesNoStockTakesNothingFromItsBatch) {
-    // The triggers took the serial's pack out before the batch was marked, and left nothing to tell so.
     expect_a_move_into_a_batch_marked(
         [&](int moved) {
             for (const char* table : {"purch1", "bpurch1"})
                 db.exec(std::string("UPDATE ") + table + " SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {moved});
         },
-        {"A|1", "10|10", "0|0", "10|10"}, {"-|1", "10|10", "0|0", "10|10"}, false);
+        {"-|1", "10|10", "0|0", "10|10"}, {"-|1", "10|10", "0|0", "10|10"}, true);
+}
+
+// A godown move of a serial whose made batch counts nothing, as another program leaves it, sends the serial's
+// pack nowhere, as every other move into such a batch sends its goods, and as the stock statement counts the
+// move: only between two batches that it counts. Zinc: A 10 bought on 01/04, 1 moved to the annexe on 05/04
+// under A's serial; then another program deletes the move's row and inserts it again as it stood, which takes
+// the batch it made away, or marks that batch as moving no stock: A keeps its 10, the move draws "-|1" and
+// zinc holds 10, after a regenerate, a check and redraws from before the move and after it. Before, the
+// rebuild took the serial's pack out of A (9, zinc 9) while the statement closed A at 10.
+TEST_F(StockRebuild, AGodownMoveOfASerialIntoABatchThatCountsNothingSendsItsPackNowhere) {
+    const int annexe = books.godown("Annexe");
+    for (const bool batch_gone : {true, false}) {
+        SCOPED_TRACE(batch_gone ? "its batch gone" : "its batch moving no stock");
+        const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+        const int move = books.transfer(annexe, "2025-04-05").line(zinc, 1).from(a).save().lines[0];
+        const int moved = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+        const int bought = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+        books.take_serial(bought, 'T', move);
+        if (batch_gone) {
+            db.exec("CREATE TEMPORARY TABLE rewritten_move SELECT * FROM gud_tran WHERE t_rec_no = ?",
+                    {move});
+            db.exec("DELETE FROM gud_tran WHERE t_rec_no = ?", {move});
+            db.exec("INSERT INTO gud_tran SELECT * FROM rewritten_move");
+            db.exec("DROP TEMPORARY TABLE rewritten_move");
+        } else {
+            for (const char* table : {"purch1", "bpurch1"})
+                db.exec(std::string("UPDATE ") + table + " SET not_ef_stk = 'Y' WHERE p_rec_no = ?", {moved});
+        }
+        const auto outcome = [&] { return QStringList{draws(move, 'T'), left(a), of_item(zinc)}; };
+        expect_every_rebuild_gives(zinc, outcome, {"-|1", "10|10", "10|10"},
+                                   {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+        for (const char* table : {"gud_tran", "c_order3", "purch2", "purch1", "bpurch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+        regenerate();
+    }
+}
+
+// A godown move that another program made larger than the serials chosen on it takes one pack of each
+// serial's batch and finds no stock for the rest, so that the batch it made holds what the move drew, as the
+// stock statement counts it: the move's quantity less what it drew on no batch. Zinc: A 10 bought on 01/04, 1
+// moved to the annexe on 05/04 under A's serial, the move's quantity then changed to 3: the move draws "A|1"
+// and "-|2", A holds 10 - 1 = 9, the moved batch 3 - 2 = 1 and zinc 10, after the correction at the next
+// opening, a regenerate, a check and redraws from before the move and after it. Before, the move drew "A|1"
+// alone and the statement closed the moved batch at 3.
+TEST_F(StockRebuild, AGodownMoveLargerThanItsSerialsFindsNoStockForTheRest) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int move =
+        books.transfer(books.godown("Annexe"), "2025-04-05").line(zinc, 1).from(a).save().lines[0];
+    const int moved = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+    const int bought = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+    books.take_serial(bought, 'T', move);
+    db.exec("UPDATE gud_tran SET quantity = 3 WHERE t_rec_no = ?", {move});
+    const auto outcome = [&] { return QStringList{draws(move, 'T'), left(a), left(moved), of_item(zinc)}; };
+    const QStringList wanted{"A|1 -|2", "9|9", "1|1", "10|10"};
+    ASSERT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(outcome(), wanted) << "after the correction at the next opening";
+    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
 }
 
 } // namespace

@@ -239,6 +239,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.change_stock_settings_as_other_programs();
         run.bring_goods_through_transit_as_other_programs();
         run.write_off_items_kept_by_item_in_godowns_and_branches();
+        run.move_serial_goods();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

@@ -42,11 +42,21 @@ OpenBatch* serial_arrival_of(const WorkingSet& batches, const OutgoingLine& line
     return line.rec_type == DrawKind::Transfer ? batches.find_for_serial(line.own_batch) : nullptr;
 }
 
-/// Whether a line's serials leave their batches: a godown move into a batch that the stock does not count
-/// (one that moves no stock) moves nothing, serials as other goods, and their packs stay where they were, as
-/// the stock statement counts them.
-bool sends_serials(const WorkingSet& batches, const OutgoingLine& line) {
-    return line.rec_type != DrawKind::Transfer || serial_arrival_of(batches, line);
+/// Whether a transfer line sends its serials' packs nowhere: the batch it made counts nothing (another
+/// program took it away, or marked it as moving no stock), so the move takes nothing out of the serials'
+/// batches, as every other move into such a batch takes nothing and as the stock statement counts a move only
+/// between two batches that it counts. Its serials stay taken by it.
+bool sends_serials_nowhere(const WorkingSet& batches, const OutgoingLine& line) {
+    return line.rec_type == DrawKind::Transfer && !serial_arrival_of(batches, line);
+}
+
+/// What a transfer line moves beyond the packs of its `serials`, as another program may make it larger: it
+/// finds no stock, as the stock statement takes it out of the batch the move made again; nothing for any
+/// other line, whose serials are all it takes.
+Decimal moved_beyond_serials(const OutgoingLine& line, std::size_t serials) {
+    return line.rec_type == DrawKind::Transfer
+               ? std::max(Decimal{}, line.s_qnt - Decimal(static_cast<int>(serials)))
+               : Decimal{};
 }
 
 /// By batch number, where printed prices count, a line takes only batches of its own number and price. A
@@ -145,7 +155,7 @@ public:
     void hold(std::span<const ReplayedLine> lines) {
         for (const ReplayedLine& line : lines) {
             if (const auto* serials = serials_of({line.rec_type, line.rec_no});
-                serials && sends_serials(batches_, line))
+                serials && !sends_serials_nowhere(batches_, line))
                 for (const ChosenSerial& serial : *serials)
                     if (OpenBatch* batch = batches_.find_for_serial(serial.p_rec_no))
                         take_draw(*batch, line, 1);
@@ -190,6 +200,13 @@ private:
     /// The serials' packs are out of their batches already (`hold`); a transfer moves each pack that left its
     /// batch into the batch it made.
     void draw_serials(const ReplayedLine& line, const std::vector<ChosenSerial>& serials) {
+        if (sends_serials_nowhere(batches_, line)) {
+            write(line, 0, line.s_qnt);
+            for (const ChosenSerial& serial : serials)
+                if (serial.pp_rec_no != 0)
+                    later(sold_serials_, {serial.pp_rec_no, 'N'});
+            return;
+        }
         OpenBatch* arrival = serial_arrival_of(batches_, line);
         for (const ChosenSerial& serial : serials) {
             write(line, serial.p_rec_no, 1);
@@ -198,6 +215,8 @@ private:
             if (serial.pp_rec_no != 0)
                 later(sold_serials_, {serial.pp_rec_no, 'N'});
         }
+        if (const Decimal beyond = moved_beyond_serials(line, serials.size()); beyond > 0)
+            write(line, 0, beyond);
     }
 
     void draw_batches(const ReplayedLine& line) {
@@ -552,7 +571,8 @@ private:
             misfits_in_order_.push_back(&line);
             return;
         }
-        if (const auto* serials = writer_.serials_of({line.rec_type, line.rec_no}))
+        if (const auto* serials = writer_.serials_of({line.rec_type, line.rec_no});
+            serials && !sends_serials_nowhere(batches_, line))
             return check_serials(line, draws, *serials);
         Decimal remaining = line.s_qnt;
         Decimal named;
@@ -628,16 +648,20 @@ private:
     /// stock. Draws that are not those of its serials go, and the line is drawn again here, at its own date.
     void check_serials(ReplayedLine& line, std::span<CheckedDraw> draws,
                        const std::vector<ChosenSerial>& serials) {
+        const Decimal beyond = moved_beyond_serials(line, serials.size());
         std::vector<int> drawn;
+        std::size_t nowhere = 0;
         for (const CheckedDraw& draw : draws)
-            if (draw.quantity == 1)
+            if (beyond > 0 && draw.p_rec_no == 0 && draw.quantity == beyond)
+                ++nowhere;
+            else if (draw.quantity == 1)
                 drawn.push_back(draw.p_rec_no);
         std::vector<int> chosen;
         for (const ChosenSerial& serial : serials)
             chosen.push_back(serial.p_rec_no);
         std::ranges::sort(drawn);
         std::ranges::sort(chosen);
-        if (drawn.size() != draws.size() || drawn != chosen)
+        if (drawn.size() + nowhere != draws.size() || nowhere != (beyond > 0 ? 1U : 0U) || drawn != chosen)
             return gen_prec_in_c3(line);
         // The packs are out of their batches already; a transfer still moves them into the batch it made.
         OpenBatch* arrival = serial_arrival_of(batches_, line);
@@ -1295,12 +1319,9 @@ bool regenerate_draws_from(const Year& year, const ListedItems& items, WorkingSe
 
     // Each batch as it stood before the first of those lines drew on it. A move into a batch that holds no
     // stock gives back what its stored draws took too, as every line drawn afresh does, and takes out of the
-    // batch it made in transit what they brought there; the serials of a move that sends them nowhere took
-    // nothing.
+    // batch it made in transit what they brought there.
     for (const ReplayedLine& line : lines) {
         const LineKey key{line.rec_type, line.rec_no};
-        if (!sends_serials(batches, line) && writer.serials_of(key))
-            continue;
         OpenBatch* arrival = serial_arrival_of(batches, line);
         for (const StoredDraw& draw : stored.of_line(key))
             if (OpenBatch* batch =

@@ -2616,6 +2616,7 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
         samples::RandomRun later(company.db(), seed + 5000, samples::RandomRun::Reach::documents);
         later.make_every_kind();
         later.sell_serial_goods();
+        later.move_serial_goods();
         for (int step = 0; step < 120; ++step)
             later.step();
         stock::cor_stk(company.year(), {.lregen = true});

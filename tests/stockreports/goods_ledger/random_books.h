@@ -82,10 +82,10 @@ struct BookOptions {
 /// stock receipts, transfers to and from branches), returns that move no stock, merged items, batches
 /// written off, goods sent back inside a purchase bill (some of them cancelled), purchase returns in loose
 /// units, items given other strip sizes, and sale bills cancelled by their mark with the goods returned on
-/// them left live, and purchases cancelled with goods sent back inside them. Its
-/// draws are then chosen afresh, as a stock rebuild leaves them. Some of its letters are stored in small
-/// letters. 250 steps, or as many as RANDOM_RUN_STEPS
-/// says.
+/// them left live, purchases cancelled with goods sent back inside them, and serials moved between godowns,
+/// the batches their moves made put in transit, sold, taken back and moved on. Its draws are then chosen
+/// afresh, as a stock rebuild leaves them. Some of its letters are stored in small letters. 250 steps, or as
+/// many as RANDOM_RUN_STEPS says.
 inline void write_random_books(TestCompany& company, unsigned seed, const BookOptions& wanted = {}) {
     db::Connection& db = company.db();
     samples::RandomRun run(db, seed, samples::RandomRun::Reach::documents);
@@ -150,6 +150,9 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.insert_and_delete_purchase_lines_as_other_programs();
     run.change_stock_settings_as_other_programs();
     run.bring_goods_through_transit_as_other_programs();
+    // Serials moved between godowns, and the batches their moves made put in transit, sold, taken back and
+    // moved on.
+    run.move_serial_goods();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
