@@ -6053,5 +6053,52 @@ TEST(RareAccounts, WhatIsSetAgainstAStockIssueTakesNothingFromItUntilItIsAnOrdin
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Cash paid out on the voucher that a purchase made, for something other than the supplier (freight), is no
+/// payment of his: his ledger shows none, and the cash paid register lists none, though the cash account's
+/// ledger names him on it as on every line of that voucher.
+/// - Veda sells us 1,000 on 10/05, booked by a voucher crediting him 1,000 against Rent and paying Freight 75
+///   out of the till: nothing paid to him, he is owed 1,000, the till stands at -75.
+/// - Wira sells us 500 on 12/05, booked by a voucher crediting him 500 against Rent, debiting him 100 and
+///   Freight 40, paid 140 out of the till: 100 paid to him, he is owed 400, the till at -215.
+/// The register holds 100 in all, and each report agrees (the audit took the 75 and 140 as paid to them).
+TEST(RareAccounts, CashPaidOnAPurchasesVoucherForFreightPaysNothingToTheSupplier) {
+    const AuditDays days("09/05,10/05,12/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda");
+    const int wira = books.supplier("Wira");
+    const int rent = books.expense("Rent");
+    const int freight = books.expense("Freight");
+    const int till = books.control_account("cash_ac");
+    const auto book = [&](int party, const char* date, Decimal value,
+                          const std::function<void(samples::Entry&)>& lines) {
+        const samples::Saved bought = books.purchase(party, date).line("Zinc", 1, value).cash(0).save();
+        samples::Entry voucher = books.voucher(date);
+        lines(voucher);
+        const int vno = voucher.save().key;
+        for (const char* table : {"purchase", "bpurchase"})
+            db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {vno, bought.key});
+        db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {vno});
+    };
+    book(veda, "2025-05-10", 1000, [&](samples::Entry& v) {
+        v.credit(veda, 1000).debit(rent, 1000).debit(freight, 75).credit(till, 75);
+    });
+    book(wira, "2025-05-12", 500, [&](samples::Entry& v) {
+        v.credit(wira, 500).debit(rent, 500).debit(wira, 100).debit(freight, 40).credit(till, 140);
+    });
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    const books::PaidRegister paid = books::cash_paid_register(year, {});
+    ASSERT_EQ(paid.by_party.size(), 1U);
+    EXPECT_EQ(paid.by_party.front().ledcode, wira);
+    EXPECT_EQ(paid.total, 100_d);
+    EXPECT_EQ(books::cash_paid_register(year, {.period = {day("2025-05-10"), day("2025-05-11")}}).total, 0_d);
+    expect_balances(year, {{"Veda", veda, {{"2025-05-10", -1000_d}}},
+                           {"Wira", wira, {{"2025-05-12", -400_d}}},
+                           {"till", till, {{"2025-05-10", -75_d}, {"2025-05-12", -215_d}}},
+                           {"Freight", freight, {{"2026-03-31", 115_d}}}});
+}
+
 } // namespace
 } // namespace outstanding
