@@ -6100,5 +6100,39 @@ TEST(RareAccounts, CashPaidOnAPurchasesVoucherForFreightPaysNothingToTheSupplier
                            {"Freight", freight, {{"2026-03-31", 115_d}}}});
 }
 
+/// A salesman's opening bill in the credit of a customer of no opening side (her opening counts in no book),
+/// set by another program against her bill: it counts nothing itself, but what it set still comes off the
+/// bill, so his bills of her stand as her ledger does. Esha, Ravi's, holds OB/1 of 500 in her debit and OB/2
+/// of 200 in her credit, both his; he bills her 1,000 on 10/05, OB/2 is set for 200 against that bill, and
+/// she pays 100 against OB/1 on 20/05. Her ledger, her outstanding and his bills of her, in his dues list and
+/// in the outstanding of his bills: 0 on 09/05, 1,000 on 10/05 and 19/05, 900 from 20/05 (his dues list gave
+/// 800 and 700, leaving out what OB/2 used).
+TEST(RareAccounts, ASalesmansCreditOpeningBillOfAPartyOfNoSideStandsByWhatItSetInHisBills) {
+    const AuditDays days("09/05,10/05,19/05,20/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int ravi = books.salesman("Ravi");
+    const int esha = books.customer("Esha", {{"balmthd", "B"}, {"mr_code", ravi}});
+    const samples::Saved ob1 = books.opening_bill(esha, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+    const samples::Saved ob2 = books.opening_bill(esha, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
+    db.exec("UPDATE led_dbf SET opbalnat = '' WHERE ledcode = ?", {esha});
+    const samples::Saved bill = books.sale(esha, "2025-05-10").line("Zinc", 10, 100).salesman(ravi).save();
+    books.receipt(esha, "2025-05-20", 100).settles(ob1, 100).save();
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 200)",
+        {ob2.key, bill.key});
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger(
+                     "Esha", esha, false,
+                     {{"2025-05-09", 0}, {"2025-05-10", 1000}, {"2025-05-19", 1000}, {"2025-05-20", 900}})});
+    for (const auto& [on, owed] : {std::pair("2025-05-09", 0_d),
+                                   {"2025-05-10", 1000_d},
+                                   {"2025-05-19", 1000_d},
+                                   {"2026-03-31", 900_d}})
+        expect_salesmans_bills(company.year(), ravi, esha, on, owed);
+}
+
 } // namespace
 } // namespace outstanding
