@@ -5603,6 +5603,19 @@ TEST(RareAccounts, WhatIsSetAgainstACancelledItemTakesNothingFromItUntilItIsLive
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A purchase of `value` from `party` on `date`, booked through the voucher it made, whose lines `lines`
+/// writes, as another program books one.
+void book_through_its_voucher(db::Connection& db, samples::Books& books, int party, const char* date,
+                              Decimal value, const std::function<void(samples::Entry&)>& lines) {
+    const samples::Saved bought = books.purchase(party, date).line("Zinc", 1, value).cash(0).save();
+    samples::Entry voucher = books.voucher(date);
+    lines(voucher);
+    const int vno = voucher.save().key;
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {vno, bought.key});
+    db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {vno});
+}
+
 /// Purchases from customers booked through the vouchers they made, each on its own day: the cash account's
 /// ledger names the purchase's party on each cash line of the voucher, so the cash received register takes
 /// from her what the voucher debits to cash, not her credit for the goods.
@@ -5625,25 +5638,18 @@ TEST(RareAccounts, APurchaseBookedThroughItsVoucherBringsInOrPaysOutWhatTheVouch
     const int cara = books.customer("Cara");
     const int rent = books.expense("Rent");
     const int till = books.control_account("cash_ac");
-    const auto book = [&](int party, const char* date, Decimal value,
-                          const std::function<void(samples::Entry&)>& lines) {
-        const samples::Saved bought = books.purchase(party, date).line("Zinc", 1, value).cash(0).save();
-        samples::Entry voucher = books.voucher(date);
-        lines(voucher);
-        const int vno = voucher.save().key;
-        for (const char* table : {"purchase", "bpurchase"})
-            db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {vno, bought.key});
-        db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {vno});
-    };
-    book(asha, "2025-05-10", 1000,
-         [&](samples::Entry& v) { v.credit(asha, 1000).debit(rent, 900).debit(till, 100); });
-    book(bina, "2025-05-12", 500,
-         [&](samples::Entry& v) { v.debit(till, 50).credit(bina, 500).debit(rent, 450); });
-    book(cara, "2025-05-14", 400,
-         [&](samples::Entry& v) { v.credit(cara, 400).debit(rent, 400).debit(cara, 100).credit(till, 100); });
+    book_through_its_voucher(db, books, asha, "2025-05-10", 1000, [&](samples::Entry& v) {
+        v.credit(asha, 1000).debit(rent, 900).debit(till, 100);
+    });
+    book_through_its_voucher(db, books, bina, "2025-05-12", 500, [&](samples::Entry& v) {
+        v.debit(till, 50).credit(bina, 500).debit(rent, 450);
+    });
+    book_through_its_voucher(db, books, cara, "2025-05-14", 400, [&](samples::Entry& v) {
+        v.credit(cara, 400).debit(rent, 400).debit(cara, 100).credit(till, 100);
+    });
     const int veda = books.supplier("Veda");
     const int bank = books.bank("City Bank");
-    book(veda, "2025-05-16", 1000, [&](samples::Entry& v) {
+    book_through_its_voucher(db, books, veda, "2025-05-16", 1000, [&](samples::Entry& v) {
         v.credit(veda, 1000).debit(rent, 1000).debit(veda, 100).credit(till, 40).credit(bank, 60);
     });
     expect_every_report_agrees(company);
@@ -6071,20 +6077,10 @@ TEST(RareAccounts, CashPaidOnAPurchasesVoucherForFreightPaysNothingToTheSupplier
     const int rent = books.expense("Rent");
     const int freight = books.expense("Freight");
     const int till = books.control_account("cash_ac");
-    const auto book = [&](int party, const char* date, Decimal value,
-                          const std::function<void(samples::Entry&)>& lines) {
-        const samples::Saved bought = books.purchase(party, date).line("Zinc", 1, value).cash(0).save();
-        samples::Entry voucher = books.voucher(date);
-        lines(voucher);
-        const int vno = voucher.save().key;
-        for (const char* table : {"purchase", "bpurchase"})
-            db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {vno, bought.key});
-        db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {vno});
-    };
-    book(veda, "2025-05-10", 1000, [&](samples::Entry& v) {
+    book_through_its_voucher(db, books, veda, "2025-05-10", 1000, [&](samples::Entry& v) {
         v.credit(veda, 1000).debit(rent, 1000).debit(freight, 75).credit(till, 75);
     });
-    book(wira, "2025-05-12", 500, [&](samples::Entry& v) {
+    book_through_its_voucher(db, books, wira, "2025-05-12", 500, [&](samples::Entry& v) {
         v.credit(wira, 500).debit(rent, 500).debit(wira, 100).debit(freight, 40).credit(till, 140);
     });
     expect_every_report_agrees(company);
