@@ -6130,5 +6130,63 @@ TEST(RareAccounts, ASalesmansCreditOpeningBillOfAPartyOfNoSideStandsByWhatItSetI
         expect_salesmans_bills(company.year(), ravi, esha, on, owed);
 }
 
+/// What an opening bill that is none of a salesman's bills set against his bill dated after the day stands on
+/// account in none of his bills until then, as the bill itself stands in none: in his dues list and in the
+/// outstanding of his bills alike (the outstanding gave it as an advance). Ravi bills each customer, his,
+/// 1,000 on 10/05, and OB/2 of 200 in her credit is set for 200 against that bill.
+/// - Esha opens at nothing (another program set her opening to 0) beside OB/1 of 500 in her debit and OB/2,
+///   both his: his bills of her 0 on 09/05 (the outstanding gave -200), and from 10/05 800, the bill less
+///   what OB/2 set, as his list reads no opening bill of an opening of nothing; her ledger 0, then 1,000.
+/// - Gita opens at 300 on OB/1 of 500 in her debit, his, and OB/2, Mohan's: his bills of her 500 on 09/05 (it
+///   gave 300) and 1,300 from 10/05; her ledger 300, then 1,300. Mohan's bills of her hold OB/2 by what it
+///   has not used by the day: -200 on 09/05 (the outstanding of his bills gave 0, as it took the bill's split
+///   whatever its day), 0 from 10/05.
+TEST(RareAccounts, WhatAnOpeningBillOfNoneOfHisBillsSetAgainstHisLaterBillStandsInNoneOfThem) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int capital = books.account("Capital", db::group::capital);
+    const int ravi = books.salesman("Ravi");
+    const int mohan = books.salesman("Mohan");
+    struct Case {
+        const char* name;
+        int their_salesman; ///< of OB/2
+        bool opens_at_nothing;
+        Decimal before, after, his_before, his_after;
+    };
+    std::vector<Owing> owing;
+    std::vector<std::pair<int, Case>> parties;
+    for (const Case& c :
+         {Case{"Esha", ravi, true, 0, 1000, 0, 800}, Case{"Gita", mohan, false, 300, 1300, 500, 1300}}) {
+        const int party = books.customer(c.name, {{"balmthd", "B"}, {"mr_code", ravi}});
+        books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+        const samples::Saved ob2 =
+            books.opening_bill(party, "OB/2", "2025-03-11", -200, {{"rep_code", c.their_salesman}});
+        if (c.opens_at_nothing)
+            db.exec("UPDATE led_dbf SET opbal = 0, opbalnat = 'D' WHERE ledcode = ?", {party});
+        const samples::Saved bill =
+            books.sale(party, "2025-05-10").line("Zinc", 10, 100).salesman(ravi).save();
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 200)",
+            {ob2.key, bill.key});
+        owing.push_back({c.name, party, false, {{"2025-05-09", c.before}, {"2025-05-10", c.after}}});
+        parties.emplace_back(party, c);
+    }
+    // Gita's opening is the capital's.
+    books.opening_balance(capital, -300);
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+    for (const auto& [party, c] : parties) {
+        SCOPED_TRACE(c.name);
+        expect_salesmans_bills(company.year(), ravi, party, "2025-05-09", c.his_before);
+        expect_salesmans_bills(company.year(), ravi, party, "2026-03-31", c.his_after);
+        if (c.their_salesman == mohan) {
+            expect_salesmans_bills(company.year(), mohan, party, "2025-05-09", -200_d);
+            expect_salesmans_bills(company.year(), mohan, party, "2026-03-31", 0_d);
+        }
+    }
+}
+
 } // namespace
 } // namespace outstanding
