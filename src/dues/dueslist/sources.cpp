@@ -378,6 +378,11 @@ private:
                     debit(ledcode,
                           opening_entry(entry(bill.inv_date, bill.amount,
                                               is_blank(bill.bill_no) ? "Opening" : bill.bill_no, due)));
+                } else if (nature == credit_side) {
+                    // Of an opening of no side, one in her credit counts nothing, but what it set against her
+                    // bills still comes off them: it stands against her by that much, as her ledger holds
+                    // those bills whole.
+                    add_settlement(ledcode, used_in_credit, bill.o_rec_no, /*in_credit=*/true);
                 }
                 if (bill_wise(i))
                     add_settlement(ledcode, settled, bill.o_rec_no, nature == credit_side);

@@ -452,6 +452,11 @@ private:
         // A bill in her debit has used what it set against her credit items, but one of a note or return
         // that the books take after the day only from then (no advance stands for it until then).
         const std::map<int, Decimal> used_by_then = posting::settled_by_openings(db_, bill_wise_, reads_to_);
+        // A salesman's own bills take one in her credit by what it has not used by the day, every item by its
+        // day, as his dues list does: the item it was set against may be none of his bills, and what it set
+        // against a later one stands on account in none of them.
+        const std::map<int, Decimal> used_in_credit =
+            request_.salesman ? posting::settled_by_openings(db_, bill_wise_, reads_to_, true) : used;
         db_.each<OpeningBill>(
             "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code"
             " FROM op_date WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",
@@ -477,9 +482,9 @@ private:
                 row.in_the_books = true;
                 const Decimal settled_here = settled(ItemKind::opening_bill, bill.o_rec_no);
                 if (on_account) {
-                    const auto found = used.find(bill.o_rec_no);
+                    const auto found = used_in_credit.find(bill.o_rec_no);
                     set_on_account(row, counted, settled_here,
-                                   found == used.end() ? Decimal() : found->second);
+                                   found == used_in_credit.end() ? Decimal() : found->second);
                 } else {
                     const auto found = used_by_then.find(bill.o_rec_no);
                     row.bill_amt = counted.amount;
@@ -733,6 +738,10 @@ private:
             }
         const std::set<int> company_notes = company_notes_of(advances);
         for (const posting::AdvanceSplit& advance : advances) {
+            // A salesman's own bills hold each of his opening bills by what it has not used by the day
+            // (`add_opening_bills`): what one set against a later item stands on account in none of them.
+            if (request_.salesman && advance.vrec_type == 'O')
+                continue;
             // A payment's advance and a company's note's stand in every series, as the payment and the note
             // do; a carried copy's in none.
             const bool payment = advance.vrec_type == 'D' && !advance.credits_party;

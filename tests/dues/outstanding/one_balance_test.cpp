@@ -1381,13 +1381,26 @@ private:
             }
             // A voucher pays each supplier what the cash account's own ledger sets its lines against: of a
             // voucher of cash and bank lines, what its cash lines take.
+            for (const Posting& row : of_vouchers_[cash])
+                if (period.contains(row.date) && row.amount < 0 &&
+                    std::ranges::find(suppliers, row.other) != suppliers.end())
+                    paid[row.other] -= row.amount;
             // A purchase booked through the voucher it made pays out what that voucher's lines on the cash
-            // account credit, which the cash account's ledger names the purchase's party on.
-            for (const auto* rows : {&of_vouchers_[cash], &of_purchase_vouchers_[cash]})
-                for (const Posting& row : *rows)
-                    if (period.contains(row.date) && row.amount < 0 &&
-                        std::ranges::find(suppliers, row.other) != suppliers.end())
-                        paid[row.other] -= row.amount;
+            // account credit, which the cash account's ledger names the purchase's party on, as far as the
+            // voucher debits that party: cash paid on it for anything else (freight, another account's
+            // carriage) is no payment of his, and his ledger shows none.
+            std::map<std::pair<int, QString>, Decimal> paid_on_voucher;
+            for (const Posting& row : of_purchase_vouchers_[cash])
+                if (period.contains(row.date) && row.amount < 0 &&
+                    std::ranges::find(suppliers, row.other) != suppliers.end())
+                    paid_on_voucher[{row.other, row.key}] -= row.amount;
+            for (const auto& [booked, cash_paid] : paid_on_voucher) {
+                Decimal debited;
+                for (const Posting& row : postings_[booked.first])
+                    if (row.key == booked.second && period.contains(row.date) && row.amount > 0)
+                        debited += row.amount;
+                paid[booked.first] += std::min(cash_paid, debited);
+            }
             for (const int supplier : suppliers)
                 if (listed[supplier] != paid[supplier])
                     found("supplier " + std::to_string(supplier) + ": cash paid " + dd_mm(from) + " to " +

@@ -5605,6 +5605,19 @@ TEST(RareAccounts, WhatIsSetAgainstACancelledItemTakesNothingFromItUntilItIsLive
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// A purchase of `value` from `party` on `date`, booked through the voucher it made, whose lines `lines`
+/// writes, as another program books one.
+void book_through_its_voucher(db::Connection& db, samples::Books& books, int party, const char* date,
+                              Decimal value, const std::function<void(samples::Entry&)>& lines) {
+    const samples::Saved bought = books.purchase(party, date).line("Zinc", 1, value).cash(0).save();
+    samples::Entry voucher = books.voucher(date);
+    lines(voucher);
+    const int vno = voucher.save().key;
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {vno, bought.key});
+    db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {vno});
+}
+
 /// Purchases from customers booked through the vouchers they made, each on its own day: the cash account's
 /// ledger names the purchase's party on each cash line of the voucher, so the cash received register takes
 /// from her what the voucher debits to cash, not her credit for the goods.
@@ -5627,25 +5640,18 @@ TEST(RareAccounts, APurchaseBookedThroughItsVoucherBringsInOrPaysOutWhatTheVouch
     const int cara = books.customer("Cara");
     const int rent = books.expense("Rent");
     const int till = books.control_account("cash_ac");
-    const auto book = [&](int party, const char* date, Decimal value,
-                          const std::function<void(samples::Entry&)>& lines) {
-        const samples::Saved bought = books.purchase(party, date).line("Zinc", 1, value).cash(0).save();
-        samples::Entry voucher = books.voucher(date);
-        lines(voucher);
-        const int vno = voucher.save().key;
-        for (const char* table : {"purchase", "bpurchase"})
-            db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {vno, bought.key});
-        db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {vno});
-    };
-    book(asha, "2025-05-10", 1000,
-         [&](samples::Entry& v) { v.credit(asha, 1000).debit(rent, 900).debit(till, 100); });
-    book(bina, "2025-05-12", 500,
-         [&](samples::Entry& v) { v.debit(till, 50).credit(bina, 500).debit(rent, 450); });
-    book(cara, "2025-05-14", 400,
-         [&](samples::Entry& v) { v.credit(cara, 400).debit(rent, 400).debit(cara, 100).credit(till, 100); });
+    book_through_its_voucher(db, books, asha, "2025-05-10", 1000, [&](samples::Entry& v) {
+        v.credit(asha, 1000).debit(rent, 900).debit(till, 100);
+    });
+    book_through_its_voucher(db, books, bina, "2025-05-12", 500, [&](samples::Entry& v) {
+        v.debit(till, 50).credit(bina, 500).debit(rent, 450);
+    });
+    book_through_its_voucher(db, books, cara, "2025-05-14", 400, [&](samples::Entry& v) {
+        v.credit(cara, 400).debit(rent, 400).debit(cara, 100).credit(till, 100);
+    });
     const int veda = books.supplier("Veda");
     const int bank = books.bank("City Bank");
-    book(veda, "2025-05-16", 1000, [&](samples::Entry& v) {
+    book_through_its_voucher(db, books, veda, "2025-05-16", 1000, [&](samples::Entry& v) {
         v.credit(veda, 1000).debit(rent, 1000).debit(veda, 100).credit(till, 40).credit(bank, 60);
     });
     expect_every_report_agrees(company);
@@ -6353,6 +6359,135 @@ TEST(RareAccounts, AnOpeningBillSetAgainstABillOwingNothingHasUsedNothingUntilIt
             "Veda", veda, true, {{"2025-05-09", -300}, {"2025-05-10", -from}, {"2026-03-31", -from}}));
         expect_owing_on_both_sides(company, owing);
         one_balance::expect_the_carry_agrees(company);
+    }
+}
+
+/// Cash paid out on the voucher that a purchase made, for something other than the supplier (freight), is no
+/// payment of his: his ledger shows none, and the cash paid register lists none, though the cash account's
+/// ledger names him on it as on every line of that voucher.
+/// - Veda sells us 1,000 on 10/05, booked by a voucher crediting him 1,000 against Rent and paying Freight 75
+///   out of the till: nothing paid to him, he is owed 1,000, the till stands at -75.
+/// - Wira sells us 500 on 12/05, booked by a voucher crediting him 500 against Rent, debiting him 100 and
+///   Freight 40, paid 140 out of the till: 100 paid to him, he is owed 400, the till at -215.
+/// The register holds 100 in all, and each report agrees (the audit took the 75 and 140 as paid to them).
+TEST(RareAccounts, CashPaidOnAPurchasesVoucherForFreightPaysNothingToTheSupplier) {
+    const AuditDays days("09/05,10/05,12/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda");
+    const int wira = books.supplier("Wira");
+    const int rent = books.expense("Rent");
+    const int freight = books.expense("Freight");
+    const int till = books.control_account("cash_ac");
+    book_through_its_voucher(db, books, veda, "2025-05-10", 1000, [&](samples::Entry& v) {
+        v.credit(veda, 1000).debit(rent, 1000).debit(freight, 75).credit(till, 75);
+    });
+    book_through_its_voucher(db, books, wira, "2025-05-12", 500, [&](samples::Entry& v) {
+        v.credit(wira, 500).debit(rent, 500).debit(wira, 100).debit(freight, 40).credit(till, 140);
+    });
+    expect_every_report_agrees(company);
+    const Year year = company.year();
+    const books::PaidRegister paid = books::cash_paid_register(year, {});
+    ASSERT_EQ(paid.by_party.size(), 1U);
+    EXPECT_EQ(paid.by_party.front().ledcode, wira);
+    EXPECT_EQ(paid.total, 100_d);
+    EXPECT_EQ(books::cash_paid_register(year, {.period = {day("2025-05-10"), day("2025-05-11")}}).total, 0_d);
+    expect_balances(year, {{"Veda", veda, {{"2025-05-10", -1000_d}}},
+                           {"Wira", wira, {{"2025-05-12", -400_d}}},
+                           {"till", till, {{"2025-05-10", -75_d}, {"2025-05-12", -215_d}}},
+                           {"Freight", freight, {{"2026-03-31", 115_d}}}});
+}
+
+/// A salesman's opening bill in the credit of a customer of no opening side (her opening counts in no book),
+/// set by another program against her bill: it counts nothing itself, but what it set still comes off the
+/// bill, so his bills of her stand as her ledger does. Esha, Ravi's, holds OB/1 of 500 in her debit and OB/2
+/// of 200 in her credit, both his; he bills her 1,000 on 10/05, OB/2 is set for 200 against that bill, and
+/// she pays 100 against OB/1 on 20/05. Her ledger, her outstanding and his bills of her, in his dues list and
+/// in the outstanding of his bills: 0 on 09/05, 1,000 on 10/05 and 19/05, 900 from 20/05 (his dues list gave
+/// 800 and 700, leaving out what OB/2 used).
+TEST(RareAccounts, ASalesmansCreditOpeningBillOfAPartyOfNoSideStandsByWhatItSetInHisBills) {
+    const AuditDays days("09/05,10/05,19/05,20/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int ravi = books.salesman("Ravi");
+    const int esha = books.customer("Esha", {{"balmthd", "B"}, {"mr_code", ravi}});
+    const samples::Saved ob1 = books.opening_bill(esha, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+    const samples::Saved ob2 = books.opening_bill(esha, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
+    db.exec("UPDATE led_dbf SET opbalnat = '' WHERE ledcode = ?", {esha});
+    const samples::Saved bill = books.sale(esha, "2025-05-10").line("Zinc", 10, 100).salesman(ravi).save();
+    books.receipt(esha, "2025-05-20", 100).settles(ob1, 100).save();
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 200)",
+        {ob2.key, bill.key});
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger(
+                     "Esha", esha, false,
+                     {{"2025-05-09", 0}, {"2025-05-10", 1000}, {"2025-05-19", 1000}, {"2025-05-20", 900}})});
+    for (const auto& [on, owed] : {std::pair("2025-05-09", 0_d),
+                                   {"2025-05-10", 1000_d},
+                                   {"2025-05-19", 1000_d},
+                                   {"2026-03-31", 900_d}})
+        expect_salesmans_bills(company.year(), ravi, esha, on, owed);
+}
+
+/// What an opening bill that is none of a salesman's bills set against his bill dated after the day stands on
+/// account in none of his bills until then, as the bill itself stands in none: in his dues list and in the
+/// outstanding of his bills alike (the outstanding gave it as an advance). Ravi bills each customer, his,
+/// 1,000 on 10/05, and OB/2 of 200 in her credit is set for 200 against that bill.
+/// - Esha opens at nothing (another program set her opening to 0) beside OB/1 of 500 in her debit and OB/2,
+///   both his: his bills of her 0 on 09/05 (the outstanding gave -200), and from 10/05 800, the bill less
+///   what OB/2 set, as his list reads no opening bill of an opening of nothing; her ledger 0, then 1,000.
+/// - Gita opens at 300 on OB/1 of 500 in her debit, his, and OB/2, Mohan's: his bills of her 500 on 09/05 (it
+///   gave 300) and 1,300 from 10/05; her ledger 300, then 1,300. Mohan's bills of her hold OB/2 by what it
+///   has not used by the day: -200 on 09/05 (the outstanding of his bills gave 0, as it took the bill's split
+///   whatever its day), 0 from 10/05.
+TEST(RareAccounts, WhatAnOpeningBillOfNoneOfHisBillsSetAgainstHisLaterBillStandsInNoneOfThem) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int capital = books.account("Capital", db::group::capital);
+    const int ravi = books.salesman("Ravi");
+    const int mohan = books.salesman("Mohan");
+    struct Case {
+        const char* name;
+        int their_salesman; ///< of OB/2
+        bool opens_at_nothing;
+        Decimal before, after, his_before, his_after;
+    };
+    std::vector<Owing> owing;
+    std::vector<std::pair<int, Case>> parties;
+    for (const Case& c :
+         {Case{"Esha", ravi, true, 0, 1000, 0, 800}, Case{"Gita", mohan, false, 300, 1300, 500, 1300}}) {
+        const int party = books.customer(c.name, {{"balmthd", "B"}, {"mr_code", ravi}});
+        books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+        const samples::Saved ob2 =
+            books.opening_bill(party, "OB/2", "2025-03-11", -200, {{"rep_code", c.their_salesman}});
+        if (c.opens_at_nothing)
+            db.exec("UPDATE led_dbf SET opbal = 0, opbalnat = 'D' WHERE ledcode = ?", {party});
+        const samples::Saved bill =
+            books.sale(party, "2025-05-10").line("Zinc", 10, 100).salesman(ravi).save();
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 200)",
+            {ob2.key, bill.key});
+        owing.push_back({c.name, party, false, {{"2025-05-09", c.before}, {"2025-05-10", c.after}}});
+        parties.emplace_back(party, c);
+    }
+    // Gita's opening is the capital's.
+    books.opening_balance(capital, -300);
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+    for (const auto& [party, c] : parties) {
+        SCOPED_TRACE(c.name);
+        expect_salesmans_bills(company.year(), ravi, party, "2025-05-09", c.his_before);
+        expect_salesmans_bills(company.year(), ravi, party, "2026-03-31", c.his_after);
+        if (c.their_salesman == mohan) {
+            expect_salesmans_bills(company.year(), mohan, party, "2025-05-09", -200_d);
+            expect_salesmans_bills(company.year(), mohan, party, "2026-03-31", 0_d);
+        }
     }
 }
 
