@@ -98,14 +98,18 @@ std::string set_clause(const Assignments& columns, Values& values) {
 
 } // namespace
 
-Rows::Rows(std::unique_ptr<Statement> statement, const Layout& layout) : statement_(std::move(statement)) {
+Rows::Rows(std::unique_ptr<Statement> statement, const Layout& layout, PreparedStatements* kept)
+    : statement_(std::move(statement)), kept_(kept) {
     for (const std::string& column : statement_->column_names())
         fields_.push_back(field_for(column, layout));
     if (layout.kind == Layout::Kind::Single && fields_.size() > 1)
         throw Error(0, "A query for one value has several columns");
 }
 
-Rows::~Rows() = default;
+Rows::~Rows() {
+    if (kept_)
+        kept_->give_back(std::move(statement_));
+}
 
 bool Rows::next(void* row) {
     if (!statement_->fetch())
@@ -125,7 +129,8 @@ bool Rows::next(void* row) {
 }
 
 Connection::Connection(Endpoint endpoint, QString database)
-    : endpoint_(std::move(endpoint)), database_(std::move(database)), handle_(nullptr, mysql_close) {
+    : endpoint_(std::move(endpoint)), database_(std::move(database)), handle_(nullptr, mysql_close),
+      prepared_(std::make_unique<PreparedStatements>()) {
     // Writing to a server that has gone must be an error, not the end of the program.
     std::signal(SIGPIPE, SIG_IGN);
     connect();
@@ -157,6 +162,8 @@ void Connection::connect() {
     if (!is_private)
         give_up_on_a_silent_network(mysql_get_socket(handle.get()));
     handle_ = std::move(handle);
+    // The statements of a connection that is gone went with it.
+    prepared_->clear();
 }
 
 bool Connection::is_dropped() const {
@@ -188,17 +195,21 @@ void Connection::make_ready(std::string_view sql) {
 }
 
 void Connection::undo(const std::string& sql) noexcept {
-    if (handle_ && mysql_real_query(handle_.get(), sql.data(), sql.size()) != 0)
+    if (handle_ && mysql_real_query(handle_.get(), sql.data(), sql.size()) != 0) {
         handle_.reset();
+        prepared_->clear();
+    }
 }
 
 std::int64_t Connection::exec(std::string_view sql, const Values& values) {
     make_ready(sql);
     MYSQL* const handle = handle_.get();
     if (!values.empty()) {
-        const Statement statement(handle, sql, values);
-        last_insert_id_ = statement.insert_id();
-        return statement.affected_rows();
+        std::unique_ptr<Statement> statement = prepared_->run(handle, sql, values);
+        last_insert_id_ = statement->insert_id();
+        const std::int64_t affected = statement->affected_rows();
+        prepared_->give_back(std::move(statement));
+        return affected;
     }
     // Sent as plain text, because not every kind of statement can be prepared.
     int status = mysql_real_query(handle, sql.data(), sql.size());
@@ -239,7 +250,7 @@ Rows Connection::query(std::string_view sql, const Values& values, const Layout&
     make_ready(sql);
     if (transfer == Transfer::Text && values.empty())
         return {std::make_unique<Statement>(handle_.get(), sql, Statement::AsText{}), layout};
-    return {std::make_unique<Statement>(handle_.get(), sql, values), layout};
+    return {prepared_->run(handle_.get(), sql, values), layout, prepared_.get()};
 }
 
 bool Connection::exists(std::string_view sql, const Values& values) {

@@ -12,6 +12,7 @@ struct st_mysql;
 namespace db {
 
 class Statement;
+class PreparedStatements;
 
 /// How the rows of a query travel. `Text` suits a query that binds no values and gives very many rows: the
 /// server sends each value as its text, which the client reads where it arrives, where a bound query has
@@ -22,7 +23,8 @@ enum class Transfer { Bound, Text };
 /// The rows of one query, read one at a time as the server sends them.
 class Rows {
 public:
-    Rows(std::unique_ptr<Statement> statement, const Layout& layout);
+    /// A statement of `kept` goes back there once its rows are done with.
+    Rows(std::unique_ptr<Statement> statement, const Layout& layout, PreparedStatements* kept = nullptr);
     ~Rows();
 
     /// Fills `row`, which is of the layout's type; false after the last row.
@@ -31,6 +33,7 @@ public:
 private:
     std::unique_ptr<Statement> statement_;
     std::vector<const Field*> fields_; ///< for each column; null where it is passed over
+    PreparedStatements* kept_ = nullptr;
 };
 
 /// A connection to one database. Every `?` of a statement takes the next value; every failure throws Error.
@@ -141,6 +144,8 @@ private:
     std::int64_t last_insert_id_ = 0;
     int open_transactions_ = 0;
     int open_snapshots_ = 0; ///< 1 while the outermost transaction is a snapshot
+    /// Closed before the connection, which they belong to.
+    std::unique_ptr<PreparedStatements> prepared_;
 };
 
 } // namespace db

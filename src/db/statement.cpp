@@ -10,6 +10,12 @@ namespace {
 
 constexpr std::size_t first_buffer_size = 128;
 
+/// How many prepared statements a connection keeps. The server holds each until it is closed, and counts them
+/// all against its own limit, for every connection of every user.
+constexpr std::size_t kept_statements = 64;
+/// A statement of more values than this is a bulk one, seldom run with the same text again.
+constexpr std::size_t most_values_kept = 1000;
+
 bool is_list(const Value& value) { return value.kind() == Value::Kind::List; }
 
 /// The statement with each list's `?` turned into one for each of its items.
@@ -82,7 +88,6 @@ Statement::Statement(st_mysql* connection, std::string_view sql, const Values& v
     if (!handle_)
         throw error_for(mysql_errno(connection), mysql_error(connection));
     execute(std::ranges::any_of(values, is_list) ? with_lists_spread(sql, values) : std::string(sql), values);
-    describe_result();
 }
 
 Statement::Statement(st_mysql* connection, std::string_view sql)
@@ -115,7 +120,7 @@ struct Statement::TextRows {
 Statement::Statement(st_mysql* connection, std::string_view sql, AsText)
     : handle_(nullptr, close_statement), buffers_(std::make_unique<Buffers>()),
       text_(std::make_unique<TextRows>()) {
-    beginning_ = sql.substr(0, 200);
+    text_sql_ = sql;
     text_->connection = connection;
     if (mysql_real_query(connection, sql.data(), sql.size()) != 0)
         throw error_for(mysql_errno(connection), mysql_error(connection));
@@ -143,7 +148,7 @@ void Statement::execute(std::string_view sql, const Values& values) {
 }
 
 void Statement::prepare(std::string_view sql) {
-    beginning_ = sql.substr(0, 200);
+    text_sql_ = sql;
     check(mysql_stmt_prepare(handle_.get(), sql.data(), sql.size()));
 }
 
@@ -153,10 +158,15 @@ void Statement::run(const Values& values) {
     add_bindings(values, bindings);
     if (bindings.size() != mysql_stmt_param_count(handle_.get()))
         throw Error(0, "The values do not match the statement " +
-                           QString::fromUtf8(beginning_.data(), static_cast<qsizetype>(beginning_.size())));
+                           QString::fromUtf8(text_sql_.data(), static_cast<qsizetype>(std::min<std::size_t>(
+                                                                   text_sql_.size(), 200))));
+    read_all_ = false;
     if (!bindings.empty())
         check(mysql_stmt_bind_param(handle_.get(), bindings.data()));
     check(mysql_stmt_execute(handle_.get()));
+    names_.clear();
+    describe_result();
+    read_all_ = names_.empty();
 }
 
 void Statement::describe_result() {
@@ -197,8 +207,10 @@ bool Statement::fetch() {
         return true;
     }
     const int status = names_.empty() ? MYSQL_NO_DATA : mysql_stmt_fetch(handle_.get());
-    if (status == MYSQL_NO_DATA)
+    if (status == MYSQL_NO_DATA) {
+        read_all_ = true;
         return false;
+    }
     if (status == MYSQL_DATA_TRUNCATED)
         fetch_long_cells();
     else
@@ -228,6 +240,57 @@ Cell Statement::cell(std::size_t column) const {
     const Buffers::Column& buffer = buffers_->columns[column];
     return {{buffer.bytes.data(), buffer.is_null ? 0 : buffer.length}, buffer.is_null != 0};
 }
+
+bool Statement::finish() noexcept {
+    if (text_ || !handle_ || mysql_stmt_errno(handle_.get()) != 0)
+        return false;
+    while (!read_all_) {
+        const int status = mysql_stmt_fetch(handle_.get());
+        if (status == MYSQL_NO_DATA)
+            read_all_ = true;
+        else if (status != 0 && status != MYSQL_DATA_TRUNCATED)
+            return false;
+    }
+    MYSQL* const connection = handle_->mysql;
+    return connection && mysql_errno(connection) == 0 && !mysql_more_results(connection) &&
+           connection->status == MYSQL_STATUS_READY;
+}
+
+std::unique_ptr<Statement> PreparedStatements::run(st_mysql* connection, std::string_view sql,
+                                                   const Values& values) {
+    const bool has_lists = std::ranges::any_of(values, is_list);
+    const std::string spread = has_lists ? with_lists_spread(sql, values) : std::string();
+    const std::string_view text = has_lists ? std::string_view(spread) : sql;
+    const auto found = std::ranges::find_if(kept_, [&](const std::unique_ptr<Statement>& statement) {
+        return statement->text() == text && statement->connection() == connection;
+    });
+    if (found == kept_.end())
+        return std::make_unique<Statement>(connection, sql, values);
+    std::unique_ptr<Statement> statement = std::move(*found);
+    kept_.erase(found);
+    statement->run(values);
+    return statement;
+}
+
+void PreparedStatements::give_back(std::unique_ptr<Statement> statement) noexcept {
+    if (!statement || !statement->finish() ||
+        mysql_stmt_param_count(statement->handle_.get()) > most_values_kept)
+        return;
+    // The client library names the columns of a statement run again as at its first run, and a read of a
+    // table's every column (`*`) would then miss a change to the table. The rows of a read that names its
+    // columns stand as its text names them.
+    if (!statement->column_names().empty() && statement->text().find('*') != std::string::npos)
+        return;
+    if (std::ranges::any_of(kept_, [&](const std::unique_ptr<Statement>& other) {
+            return other->text() == statement->text();
+        }))
+        return;
+    kept_.insert(kept_.begin(), std::move(statement));
+    if (kept_.size() > kept_statements)
+        kept_.pop_back();
+}
+
+void PreparedStatements::clear() noexcept { kept_.clear(); }
 
 std::int64_t Statement::affected_rows() const {
     return static_cast<std::int64_t>(mysql_stmt_affected_rows(handle_.get()));

@@ -22,7 +22,7 @@ public:
     Statement(st_mysql* connection, std::string_view sql, AsText);
     ~Statement();
 
-    /// Runs the prepared statement again with other values; it gives no rows.
+    /// Runs the prepared statement again with other values, whose lists it was prepared for.
     void run(const Values& values);
     /// The connection that it was prepared on.
     st_mysql* connection() const;
@@ -35,7 +35,14 @@ public:
     bool fetch();
     Cell cell(std::size_t column) const;
 
+    /// The text it was prepared from, its lists spread.
+    const std::string& text() const { return text_sql_; }
+    /// Reads what is left of its rows, and tells whether it may run again: false when it failed, has
+    /// further results, or was sent as text.
+    bool finish() noexcept;
+
 private:
+    friend class PreparedStatements;
     struct Buffers;
 
     void execute(std::string_view sql, const Values& values);
@@ -46,11 +53,28 @@ private:
     void check(int status) const;
 
     std::unique_ptr<st_mysql_stmt, void (*)(st_mysql_stmt*)> handle_;
-    std::string beginning_; ///< of its text, for a message
+    std::string text_sql_;
+    bool read_all_ = false; ///< its last run has no rows left to read
     std::vector<std::string> names_;
     std::unique_ptr<Buffers> buffers_;
     struct TextRows;
     std::unique_ptr<TextRows> text_;
+};
+
+/// The statements that a connection has prepared, kept for the next run of the same text: to prepare a
+/// statement takes the server a turn of its own, and a long one as much work as to run it. The most lately
+/// used are kept; a statement in use is out of the store until it is given back.
+class PreparedStatements {
+public:
+    /// Runs `sql` with the values, prepared again if no kept statement has its text.
+    std::unique_ptr<Statement> run(st_mysql* connection, std::string_view sql, const Values& values);
+    /// Keeps a statement that has served, if it may run again.
+    void give_back(std::unique_ptr<Statement> statement) noexcept;
+    /// Closes them all; for a connection that is made again, which has forgotten them.
+    void clear() noexcept;
+
+private:
+    std::vector<std::unique_ptr<Statement>> kept_; ///< the most lately used first
 };
 
 /// The error to throw for what the client library reports, in plain words where its own are not.

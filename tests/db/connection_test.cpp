@@ -449,3 +449,59 @@ TEST(Login, NoServerLearnsThePasswordByAskingForItInAnotherWay) {
             EXPECT_THAT(packet["login"].toString().toStdString(), Not(HasSubstr(Peer::password)));
     }
 }
+
+struct Columns {
+    int id = 0;
+    int a = 0;
+    int b = 0;
+    int c = 0;
+};
+DB_ROW(Columns, id, a, b, c)
+
+/// A statement with values is prepared once and run again for the same text, as its first run read: after
+/// a reader that stopped at its first row, a failure, a change of its table's columns and a connection made
+/// again. A connection keeps only so many of them on the server.
+TEST_F(Database, AStatementRunAgainReadsAsItsFirstRunDid) {
+    const auto prepared = [&] {
+        return db.value<int>("SELECT variable_value FROM information_schema.session_status "
+                             "WHERE variable_name = 'Com_stmt_prepare'");
+    };
+    const std::string later = "SELECT id FROM entry WHERE id > ? ORDER BY id";
+    const int before = prepared();
+    for (const int id : {1, 2, 3})
+        add(id);
+    EXPECT_EQ(db.first<int>(later, {0}), 1);
+    EXPECT_EQ(db.first<int>(later, {1}), 2);
+    EXPECT_THAT(db.all<int>(later, {0}), ElementsAre(1, 2, 3));
+    EXPECT_EQ(prepared() - before, 2); // the insert and the query
+    {
+        db::Transaction save(db);
+        EXPECT_THROW(add(2), db::Error);
+        add(4);
+        save.commit();
+    }
+    EXPECT_THAT(db.all<int>(later, {2}), ElementsAre(3, 4));
+
+    db.exec("CREATE TABLE pair (id INT, a INT)");
+    db.exec("INSERT INTO pair VALUES (1, 2)");
+    const std::string whole = "SELECT * FROM pair WHERE id = ?";
+    EXPECT_EQ(db.value<Columns>(whole, {1}).a, 2);
+    db.exec("ALTER TABLE pair ADD COLUMN b INT DEFAULT 5 AFTER id");
+    const Columns changed = db.value<Columns>(whole, {1});
+    EXPECT_EQ(changed.a, 2);
+    EXPECT_EQ(changed.b, 5);
+    db.exec("ALTER TABLE pair RENAME COLUMN a TO c, RENAME COLUMN b TO a");
+    const Columns renamed = db.value<Columns>(whole, {1});
+    EXPECT_EQ(renamed.a, 5);
+    EXPECT_EQ(renamed.b, 0);
+    EXPECT_EQ(renamed.c, 2);
+
+    drop_connection();
+    EXPECT_THAT(db.all<int>(later, {3}), ElementsAre(4));
+
+    for (int id = 0; id < 200; ++id)
+        db.value<int>("SELECT ? + " + std::to_string(id), {id});
+    EXPECT_LE(db.value<int>("SELECT variable_value FROM information_schema.global_status "
+                            "WHERE variable_name = 'Prepared_stmt_count'"),
+              70);
+}
