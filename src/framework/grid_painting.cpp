@@ -128,6 +128,8 @@ private:
             return paint_wrapped(room, text, ink.fore);
         if (format.has(AlignRight))
             shrink_to_fit(text, room.width());
+        else if (format.has(Squeezed))
+            return paint_squeezed(room, format, text, ink.fore);
         else
             text = painter_.fontMetrics().elidedText(text, Qt::ElideRight, room.width() + cell_padding - 2);
         painter_.setPen(ink.fore);
@@ -143,6 +145,23 @@ private:
         QFont smaller = painter_.font();
         smaller.setPixelSize(std::max(6, smaller.pixelSize() * (room + cell_padding) / needed));
         painter_.setFont(smaller);
+    }
+
+    // A name cut short can be another one: its letters narrow instead, as far as they stay readable.
+    void paint_squeezed(const QRect& room, const ColumnFormat& format, QString text, const QColor& colour) {
+        const int width = room.width() + cell_padding - 2;
+        const int needed = painter_.fontMetrics().horizontalAdvance(text);
+        const double factor = needed <= width ? 1.0 : std::max(squeeze_floor, double(width) / needed);
+        if (needed * factor > width)
+            text = painter_.fontMetrics().elidedText(text, Qt::ElideRight, int(width / factor));
+        painter_.save();
+        painter_.translate(room.left(), room.top());
+        painter_.scale(factor, 1.0);
+        painter_.setPen(colour);
+        painter_.drawText(QRectF(0, 0, room.width() / factor, room.height()),
+                          static_cast<int>(alignment_of(format)) | Qt::TextSingleLine | Qt::TextDontClip,
+                          text);
+        painter_.restore();
     }
 
     void paint_button(const QRect& room, const QString& caption) {
