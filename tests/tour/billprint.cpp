@@ -490,30 +490,16 @@ TEST_F(BillprintTour, DesignerKinds) {
     shot("billprint-kinds-j-window-middle");
     press("Ctrl+PgUp");
     shot("billprint-kinds-j-window-upper");
-}
-
-} // namespace
-
-namespace {
-
-/// The fonts of a format printed by Windows: the item table's and the heading's "Font" columns show
-/// "COURIER NEW" whole in the ten characters that the pages give them.
-TEST_F(BillprintTour, DesignerFontsOfAWindowFormat) {
-    open("BILL_FORMAT_J");
-    press("Alt+N");
-    press("Return");
-    for (int page = 0; page < 5; ++page)
-        press("Ctrl+PgDown");
-    find<ui::OptionField>("setDOS_WINDOW").option(0)->setFocus();
-    press("Right");
-    press("Ctrl+PgUp Ctrl+PgUp Ctrl+PgUp Ctrl+PgUp");
+    // The item table's and the heading's "Font" columns show "COURIER NEW" whole in the ten characters that
+    // the pages give them, beside the field's name, which stays in view.
+    press("Ctrl+PgDown");
     for (int column = 0; column < 16; ++column)
         press("Right");
-    shot("billprint-designer-window-middle-fonts");
+    shot("billprint-kinds-j-window-middle-fonts");
     press("Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown");
     for (int column = 0; column < 12; ++column)
         press("Right");
-    shot("billprint-designer-window-header-fonts");
+    shot("billprint-kinds-j-window-header-fonts");
 }
 
 } // namespace
