@@ -88,11 +88,28 @@ TEST_F(BodiesTest, ATextPageBreaksWhenFourLinesAreLeft) {
     bodies.other_receipt(context, {{voucher_row('C', freight, "1"), voucher_row('C', freight, "2"),
                                     voucher_row('C', freight, "3")}});
     // Two lines and four to spare are six of seven; three and four reach the seventh, and the rule closes
-    // the page. The next opens with the captions between the rules that the format sets, as the first.
-    EXPECT_THAT(lines(),
-                ElementsAre("Freight ", "Freight ", "Freight ", "========", "Continued on Page 2", "", "", "",
-                            "", "", "Bill No.17 Continued", "========", "Particulars", "--------"));
+    // the page. The next opens with the captions and the rule under them.
+    EXPECT_THAT(lines(), ElementsAre("Freight ", "Freight ", "Freight ", "========", "Continued on Page 2",
+                                     "", "", "", "", "", "Bill No.17 Continued", "Particulars", "--------"));
     EXPECT_EQ(context.frame.mpage_no, 2);
+
+    // An acknowledgement breaks its pages as the item table does: its captions come again between the rules
+    // that the format sets around them on the first page.
+    context = {};
+    const int party = books.customer("Asha Medicals");
+    columns(Kind::Acknowledgement, {setting("LINE_BEF_HD", "1"), setting("LINE_AFT_HD", "1"),
+                                    RowBuilder('M', "BILL_NO", 1).column(4)});
+    context.frame.mpage_len = 7;
+    context.frame.mdoc_no = "17";
+    context.columns.mstr = "Bill";
+    context.columns.mhor1_line = QString(4, '=');
+    context.columns.mhor2_line = QString(4, '-');
+    PartyBillsDocument bills{party, {}, 0, {}};
+    for (const char* number : {"A/1", "A/2", "A/3"})
+        bills.bills.push_back({0, number, QDate(2024, 4, 1), {}, party, Decimal("100.00"), true});
+    bodies.acknowledgement(context, bills);
+    EXPECT_THAT(lines(), ElementsAre("A/1 ", "A/2 ", "A/3 ", "====", "Continued on Page 2", "", "", "", "",
+                                     "", "Bill No.17 Continued", "====", "Bill", "----"));
 }
 
 TEST_F(BodiesTest, AQuotationPricesItsFilledLines) {
