@@ -239,3 +239,20 @@ TEST_F(OutstandingWindow, PrintsToTheTextPrinterAndKeepsTheHeadingTicksForTheSes
 
 } // namespace
 } // namespace outstanding
+
+namespace outstanding {
+namespace {
+
+TEST_F(OutstandingWindow, TheReportKeepsItsFirstColumnInViewWhenItScrollsSideways) {
+    const int arun = books.supplier("Arun Pharma");
+    books.purchase(arun, "2025-04-02").line("Zinc 20", 1, 100).set("invno", "A-1").save();
+    open("MINV_PAYABLE");
+    find("txtSDate").setFocus();
+    type("300425\n");
+    find("txtParty").setFocus();
+    press("F12 Alt+O");
+    EXPECT_EQ(find<ui::GridView>("grdOutStand").display().frozen_columns, 1);
+}
+
+} // namespace
+} // namespace outstanding
