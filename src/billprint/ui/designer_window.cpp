@@ -312,7 +312,7 @@ private:
         }
         auto* grid = new ::ui::Grid<Row>(grid_name, std::move(shown));
         // The field's name stays in view while its settings scroll sideways.
-        grid->set_display({.frozen_columns = 1, .lines = grid->display().lines});
+        grid->set_frozen_columns(1);
         // The print text of the upper part and the page header shows in bold on a bold row.
         const int print_text = portion == 'U' || portion == 'V' ? 8 : -1;
         grid->style_cells([print_text](const Row& row, int column) {

@@ -363,6 +363,7 @@ void LedgerForm::show_data() {
         shown = free_ledger_;
     } else if (type == ReportType::PartySalePurchase && summary_button_->text().startsWith("Detail")) {
         summary_->set_columns(summary_columns(decimals));
+        summary_->set_frozen_columns(3);
         summary_->set_rows(run_.summary);
         shown = summary_;
     } else if (day_view_) {
@@ -372,6 +373,11 @@ void LedgerForm::show_data() {
     } else {
         const Period whole = year();
         movements_->set_columns(movement_columns(decimals, type, run_.rows_in_view(whole)));
+        // The date, nature and number stay in view while the rest scrolls sideways; the prescription and
+        // category views keep none.
+        const bool by_patient =
+            type == ReportType::PrescriptionRegister || type == ReportType::CategoryReport;
+        movements_->set_frozen_columns(by_patient ? 0 : 3);
         movements_->set_rows(run_.rows);
         movements_->set_filter([this, whole](const Movement& row) { return run_.in_view(row, whole); });
         follow_filter();
