@@ -43,6 +43,7 @@ TEST_F(OutstandingWindow, ListsTheChosenSuppliersAgedAndGoesBackToTheList) {
     EXPECT_EQ(text_of("Label5"), "Total Dues :         400.00");
     // A letter finds the parties' names, never the indented bill and total texts.
     auto& report = find<ui::GridView>("grdOutStand");
+    EXPECT_EQ(report.display().frozen_columns, 1) << "the names stay in view while the periods scroll";
     press("V");
     EXPECT_EQ(report.current_line(), 3);
     press("V T");
@@ -235,23 +236,6 @@ TEST_F(OutstandingWindow, PrintsToTheTextPrinterAndKeepsTheHeadingTicksForTheSes
     EXPECT_TRUE(printed.contains("\033MInvoice Number"));
     EXPECT_EQ(session.context().ac.hor_line_rpt, 'Y');
     EXPECT_EQ(company.db().value<QString>("SELECT hor_line_rpt FROM ac_dbf"), "N");
-}
-
-} // namespace
-} // namespace outstanding
-
-namespace outstanding {
-namespace {
-
-TEST_F(OutstandingWindow, TheReportKeepsItsFirstColumnInViewWhenItScrollsSideways) {
-    const int arun = books.supplier("Arun Pharma");
-    books.purchase(arun, "2025-04-02").line("Zinc 20", 1, 100).set("invno", "A-1").save();
-    open("MINV_PAYABLE");
-    find("txtSDate").setFocus();
-    type("300425\n");
-    find("txtParty").setFocus();
-    press("F12 Alt+O");
-    EXPECT_EQ(find<ui::GridView>("grdOutStand").display().frozen_columns, 1);
 }
 
 } // namespace
