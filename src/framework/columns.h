@@ -48,7 +48,12 @@ enum ColumnFlag {
     AlignCentre = 64,
     Wrapped = 128,  ///< a long text goes on in further lines, in rows that are high enough
     AsButton = 256, ///< the text is a button's caption; a click or the space bar activates the row
+    Squeezed = 512, ///< a text a little too long for the column narrows its letters to show whole
 };
+
+/// The narrowest that a `Squeezed` text's letters become, as a part of their width; a text that would need
+/// them narrower is cut short.
+inline constexpr double squeeze_floor = 0.6;
 
 /// How a column looks. A "\n" breaks its heading; a grid whose headings are all empty has no heading row.
 struct ColumnFormat {

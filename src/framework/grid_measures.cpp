@@ -54,6 +54,12 @@ void GridView::set_display(const GridDisplay& display) {
     updateGeometry();
 }
 
+void GridView::set_frozen_columns(int count) {
+    display_.frozen_columns = count;
+    lay_out();
+    viewport()->update();
+}
+
 void GridView::set_column_widths(std::vector<int> widths) {
     given_widths_ = std::move(widths);
     lay_out();

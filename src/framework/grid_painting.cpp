@@ -128,6 +128,8 @@ private:
             return paint_wrapped(room, text, ink.fore);
         if (format.has(AlignRight))
             shrink_to_fit(text, room.width());
+        else if (format.has(Squeezed))
+            return paint_squeezed(room, format, text, ink.fore);
         else
             text = painter_.fontMetrics().elidedText(text, Qt::ElideRight, room.width() + cell_padding - 2);
         painter_.setPen(ink.fore);
@@ -143,6 +145,26 @@ private:
         QFont smaller = painter_.font();
         smaller.setPixelSize(std::max(6, smaller.pixelSize() * (room + cell_padding) / needed));
         painter_.setFont(smaller);
+    }
+
+    // A name cut short can be another one: its letters narrow instead, while they stay readable. One that
+    // would need them narrower is cut as any other text.
+    void paint_squeezed(const QRect& room, const ColumnFormat& format, const QString& text,
+                        const QColor& colour) {
+        const int width = room.width() + cell_padding - 2;
+        const int needed = painter_.fontMetrics().horizontalAdvance(text);
+        const int flags = static_cast<int>(alignment_of(format)) | Qt::TextSingleLine | Qt::TextDontClip;
+        painter_.setPen(colour);
+        if (needed <= width || needed * squeeze_floor > width) {
+            painter_.drawText(room, flags, painter_.fontMetrics().elidedText(text, Qt::ElideRight, width));
+            return;
+        }
+        const double factor = double(width) / needed;
+        painter_.save();
+        painter_.translate(room.left(), room.top());
+        painter_.scale(factor, 1.0);
+        painter_.drawText(QRectF(0, 0, room.width() / factor, room.height()), flags, text);
+        painter_.restore();
     }
 
     void paint_button(const QRect& room, const QString& caption) {
@@ -189,9 +211,15 @@ private:
             painter_.fillRect(box, scheme_.grid_heading.back);
             painter_.fillRect(box.left(), box.bottom(), box.width(), 1, scheme_.grid_line);
             rule_off(box, scheme_.grid_line);
-            painter_.setPen(scheme_.grid_heading.fore);
-            painter_.drawText(box.adjusted(cell_padding, 0, -cell_padding, 0),
-                              static_cast<int>(alignment_of(format)), heading_of(format));
+            const QRect room = box.adjusted(cell_padding, 0, -cell_padding, 0);
+            const QString heading = heading_of(format);
+            // A heading of one line that the column's room cuts narrows as a long name does.
+            if (!heading.contains('\n'))
+                paint_squeezed(room, format, heading, scheme_.grid_heading.fore);
+            else {
+                painter_.setPen(scheme_.grid_heading.fore);
+                painter_.drawText(room, static_cast<int>(alignment_of(format)), heading);
+            }
             if (grid_.order_ && grid_.order_->column == index)
                 paint_arrow(box, format.has(AlignRight));
         }

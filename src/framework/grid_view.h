@@ -110,6 +110,9 @@ public:
     /// The display settings in force, with their real sizes.
     GridDisplay display() const;
     void set_display(const GridDisplay& display);
+    /// Keeps the first `count` columns in view while the others scroll sideways; the rest of the display
+    /// stays.
+    void set_frozen_columns(int count);
     /// Gives the columns these widths, in pixels, in place of their own; spare room is still shared out.
     void set_column_widths(std::vector<int> widths);
     /// Takes the form's list colours in place of its grid colours, and drops the rules.

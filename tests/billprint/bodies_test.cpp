@@ -77,22 +77,37 @@ TEST_F(BodiesTest, ALongParticularIsCutWithoutTheSecondLineSetting) {
 }
 
 TEST_F(BodiesTest, ATextPageBreaksWhenFourLinesAreLeft) {
+    // A page of seven lines whose captions stand between the two rules that the format sets.
+    const auto seven_lines = [this](Kind kind, format::Row column, const QString& caption) {
+        context = {};
+        columns(kind, {setting("LINE_BEF_HD", "1"), setting("LINE_AFT_HD", "1"), std::move(column)});
+        context.frame.mpage_len = 7;
+        context.frame.mdoc_no = "17";
+        context.columns.mstr = caption;
+        context.columns.mhor1_line = QString(caption.size(), '=');
+        context.columns.mhor2_line = QString(caption.size(), '-');
+    };
     const int freight = books.expense("Freight");
-    columns(Kind::OtherReceipt, {setting("LINE_BEF_HD", "1"), setting("LINE_AFT_HD", "1"),
-                                 RowBuilder('M', "PARTICULAR", 1).column(8)});
-    context.frame.mpage_len = 7;
-    context.frame.mdoc_no = "17";
-    context.columns.mstr = "Particulars";
-    context.columns.mhor1_line = QString(8, '=');
-    context.columns.mhor2_line = QString(8, '-');
+    seven_lines(Kind::OtherReceipt, RowBuilder('M', "PARTICULAR", 1).column(8), "Particulars");
     bodies.other_receipt(context, {{voucher_row('C', freight, "1"), voucher_row('C', freight, "2"),
                                     voucher_row('C', freight, "3")}});
     // Two lines and four to spare are six of seven; three and four reach the seventh, and the rule closes
-    // the page. The next opens with the captions between the rules that the format sets, as the first.
+    // the page. The next opens with the captions and the rule under them.
     EXPECT_THAT(lines(),
-                ElementsAre("Freight ", "Freight ", "Freight ", "========", "Continued on Page 2", "", "", "",
-                            "", "", "Bill No.17 Continued", "========", "Particulars", "--------"));
+                ElementsAre("Freight ", "Freight ", "Freight ", "===========", "Continued on Page 2", "", "",
+                            "", "", "", "Bill No.17 Continued", "Particulars", "-----------"));
     EXPECT_EQ(context.frame.mpage_no, 2);
+
+    // An acknowledgement breaks its pages as the item table does: its captions come again between the rules
+    // that the format sets around them on the first page.
+    const int party = books.customer("Asha Medicals");
+    seven_lines(Kind::Acknowledgement, RowBuilder('M', "BILL_NO", 1).column(4), "Bill");
+    PartyBillsDocument bills{party, {}, 0, {}};
+    for (const char* number : {"A/1", "A/2", "A/3"})
+        bills.bills.push_back({0, number, QDate(2024, 4, 1), {}, party, Decimal("100.00"), true});
+    bodies.acknowledgement(context, bills);
+    EXPECT_THAT(lines(), ElementsAre("A/1 ", "A/2 ", "A/3 ", "====", "Continued on Page 2", "", "", "", "",
+                                     "", "Bill No.17 Continued", "====", "Bill", "----"));
 }
 
 TEST_F(BodiesTest, AQuotationPricesItsFilledLines) {

@@ -1,6 +1,7 @@
 #include "billprint/format/format.h"
 #include "billprint/ui/designer_screens.h"
 #include "framework/fields.h"
+#include "framework/grid_view.h"
 #include "framework/window.h"
 #include "session/settings.h"
 #include "support/windows/window_test.h"
@@ -356,6 +357,21 @@ TEST_F(DesignerWindow, AlignmentTakesOnlyBlankLeftCentreOrRight) {
     type("c\n");
     press("Alt+S");
     EXPECT_EQ(stored("GPRD_AMT", "L"), "C");
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+TEST_F(DesignerWindow, EveryPortionGridKeepsItsFirstColumnInViewWhenItScrollsSideways) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Return");
+    for (const char* grid :
+         {"grdUpperformat", "GrdLowerFormat", "grdLastformat", "GrdHeaderFormat", "grdPageHeader"})
+        EXPECT_EQ(find<::ui::GridView>(grid).display().frozen_columns, 1) << grid;
 }
 
 } // namespace

@@ -490,6 +490,16 @@ TEST_F(BillprintTour, DesignerKinds) {
     shot("billprint-kinds-j-window-middle");
     press("Ctrl+PgUp");
     shot("billprint-kinds-j-window-upper");
+    // The item table's and the heading's "Font" columns show "COURIER NEW" whole in the ten characters that
+    // the pages give them, beside the field's name, which stays in view.
+    press("Ctrl+PgDown");
+    for (int column = 0; column < 16; ++column)
+        press("Right");
+    shot("billprint-kinds-j-window-middle-fonts");
+    press("Ctrl+PgDown Ctrl+PgDown Ctrl+PgDown");
+    for (int column = 0; column < 12; ++column)
+        press("Right");
+    shot("billprint-kinds-j-window-header-fonts");
 }
 
 } // namespace

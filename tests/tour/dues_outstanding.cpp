@@ -182,7 +182,7 @@ TEST_F(Tour, PurchaseBillsByDueDate) {
 }
 
 /// A customer of a long name who owes a bill of a crore, on screen and in both styles, as text and drawn,
-/// and in the summary's print.
+/// and in the summary on screen and in its print.
 TEST_F(Tour, OutstandingOfACrore) {
     const db::Transaction undone(session.db());
     owe_a_crore(7);
@@ -196,6 +196,10 @@ TEST_F(Tour, OutstandingOfACrore) {
             find<ui::CheckField>(box).setChecked(true);
     });
     press("F5");
+    // The letter walks the names that begin with it down to the long one, which shows whole.
+    for (int name = 0; name < 16; ++name)
+        press("S");
+    shot("dues-outstanding-crore-summary");
     press("Ctrl+P");
     shot("dues-outstanding-crore-summary-print");
     save_previewed("dues-outstanding-crore-summary-print");

@@ -79,10 +79,17 @@ struct BuiltLine {
     platform::Font continuation_font;
 };
 
+/// How the captions come again at the top of the next text page.
+enum class Captions {
+    UnderTheirRule,   ///< the captions and the rule under them, as the other-receipt and quotation bodies put
+                      ///< them
+    AsOnTheFirstPage, ///< between the rules that the format sets around them, as the item table puts them
+};
+
 /// The page break of text output after a body's line, when the page has four lines or fewer left: the rule,
 /// the page's totals and "Continued on Page", and on the next page the continuation line, the page header and
-/// the captions with the format's rules before and after them, as the item table breaks its pages.
-void break_text_page(PrintContext& context, Prompter& prompter, const Year& year) {
+/// the captions as `captions` puts them.
+void break_text_page(PrintContext& context, Prompter& prompter, const Year& year, Captions captions) {
     auto& frame = context.frame;
     auto& copy = context.copy;
     if (!text_output(context) || frame.mpage_len == 999 || copy.mline_printed + 4 < frame.mpage_len)
@@ -90,8 +97,7 @@ void break_text_page(PrintContext& context, Prompter& prompter, const Year& year
     turn_text_page(context, year, prompter, {.closing = " Continued"});
     if (context.columns.mstr.text().isEmpty())
         return;
-    // The captions again between the rules that the format sets around them, as on the first page.
-    if (context.setting(u"LINE_BEF_HD").whole() == 1)
+    if (captions == Captions::AsOnTheFirstPage && context.setting(u"LINE_BEF_HD").whole() == 1)
         context.put_line(context.columns.mhor1_line, 'D');
     context.put_line(context.columns.mstr, 'D');
     if (context.setting(u"LINE_AFT_HD").whole() == 1)
@@ -118,7 +124,11 @@ public:
     }
 
     /// The page break of text output after a row, when the page has four lines or fewer left.
-    void check_page(const Year& year) { break_text_page(context_, prompter_, year); }
+    void check_page(const Year& year) {
+        break_text_page(context_, prompter_, year,
+                        body_ == Body::Acknowledgement ? Captions::AsOnTheFirstPage
+                                                       : Captions::UnderTheirRule);
+    }
     /// How many lines follow the next, when the body knows: in Word the last but one keeps room for the last
     /// with what follows the table, and the last turns no page.
     void lines_after(int count) { lines_after_ = count; }
@@ -539,7 +549,7 @@ void DocumentBodies::dues_slip(PrintContext& context, const PartyBillsDocument& 
             chk_eject(context, prompter_, true);
         }
         // A long slip goes on to the next text page as an acknowledgement does, not over the perforation.
-        break_text_page(context, prompter_, year_);
+        break_text_page(context, prompter_, year_, Captions::AsOnTheFirstPage);
     }
 }
 

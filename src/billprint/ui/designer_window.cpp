@@ -301,6 +301,9 @@ private:
             // The two long headings of the lower part are told again when the mouse rests on them.
             if (portion == 'L' && (column.member == Member::pwfoth || column.member == Member::notprnself))
                 grid_column.heading_tip = column.heading;
+            // A font's name is told whole in the narrow column that the pages give it.
+            if (entry == Entry::Font)
+                grid_column.flags |= ::ui::Squeezed;
             // A number's picture stands to the right, as the number does, and is never cut short.
             if (entry == Entry::Number || entry == Entry::Colour || entry == Entry::SubOrder ||
                 member == Member::format_fld)
@@ -308,6 +311,8 @@ private:
             shown.push_back(std::move(grid_column));
         }
         auto* grid = new ::ui::Grid<Row>(grid_name, std::move(shown));
+        // The field's name stays in view while its settings scroll sideways.
+        grid->set_frozen_columns(1);
         // The print text of the upper part and the page header shows in bold on a bold row.
         const int print_text = portion == 'U' || portion == 'V' ? 8 : -1;
         grid->style_cells([print_text](const Row& row, int column) {

@@ -43,6 +43,7 @@ TEST_F(OutstandingWindow, ListsTheChosenSuppliersAgedAndGoesBackToTheList) {
     EXPECT_EQ(text_of("Label5"), "Total Dues :         400.00");
     // A letter finds the parties' names, never the indented bill and total texts.
     auto& report = find<ui::GridView>("grdOutStand");
+    EXPECT_EQ(report.display().frozen_columns, 1) << "the names stay in view while the periods scroll";
     press("V");
     EXPECT_EQ(report.current_line(), 3);
     press("V T");

@@ -351,3 +351,14 @@ TEST_F(GoodsLedgerWindow, ACategoryShowsItsCasesToTwoPlaces) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GoodsLedgerWindow, TheMovementsKeepTheirDateNatureAndNumberInViewWhenTheyScrollSideways) {
+    open("GOODS_LEDGER");
+    type("ZI");
+    press("Return");
+    EXPECT_EQ(find<ui::GridView>("grdLedger").display().frozen_columns, 3);
+}
+
+} // namespace

@@ -180,6 +180,8 @@ private:
     void make_report_form() {
         report_ = add_form({"frmCom_oust", "", Look::StockStatement, ui::Extent::Full});
         grid_ = report_->add(new ui::Grid<OutstandingRow>("grdOutStand", {}), 1);
+        // The names stay in view while the periods scroll sideways.
+        grid_->set_frozen_columns(1);
         grid_->style_rows([](const OutstandingRow& row) {
             switch (row.kind) {
             case RowKind::Heading: return ui::RowStyle{.kind = ui::RowStyle::GroupHeading};

@@ -104,7 +104,7 @@ ui::Columns<OutstandingRow> filter_columns() {
 }
 
 ui::Columns<SummaryRow> summary_columns() {
-    return {{" Party Name", &SummaryRow::ledname, Chars{35}},
+    return {{" Party Name", &SummaryRow::ledname, Chars{35}, ui::Squeezed},
             {"", &SummaryRow::inv_cnt, Chars{5}},
             {" Total Dues", &SummaryRow::amount, Chars{15}, outstanding_picture}};
 }

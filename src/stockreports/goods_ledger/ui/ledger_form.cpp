@@ -70,7 +70,7 @@ Columns<Movement> movement_columns(int decimals, ReportType type, const std::vec
         return {{" Date", &M::tdate, Chars{8}, Sortable},
                 {"Nature", &M::tran_nat, Chars{9}, Sortable},
                 {" Document\n Number", &M::doc_no, Chars{15}, AlignLeft, Sortable},
-                {" Name of The Product", &M::ledname, Chars{30}, Sortable},
+                {" Name of The Product", &M::ledname, Chars{30}, Sortable, ui::Squeezed},
                 {" Batch", &M::batch, Chars{12}, Sortable},
                 quantity_column("Received\nQuantity", &M::pur_qty, decimals),
                 quantity_column("Issued\nQuantity", &M::iss_qty, decimals),
@@ -83,10 +83,10 @@ Columns<Movement> movement_columns(int decimals, ReportType type, const std::vec
                 {" Date", &M::tdate, Chars{8}},
                 {"Doc.No.", &M::doc_no, Chars{9}},
                 {"Name of The Doctor", &M::doc_name, Chars{20}},
-                {"Name of The Party", &M::ledname, Chars{28}},
-                {"Address of The Party", address_text, Chars{20}},
+                {"Name of The Party", &M::ledname, Chars{28}, ui::Squeezed},
+                {"Address of The Party", address_text, Chars{20}, ui::Squeezed},
                 {"D.L.No.", &M::dlno, Chars{10}},
-                {"Name of The Product", &M::item_name, Chars{25}},
+                {"Name of The Product", &M::item_name, Chars{25}, ui::Squeezed},
                 quantity_column(" Quantity", &M::quantity, decimals),
                 {" Batch", &M::batch, Chars{12}},
                 {"Exp.Dt", &M::exp_dt, Chars{7}},
@@ -102,7 +102,7 @@ Columns<Movement> movement_columns(int decimals, ReportType type, const std::vec
             quantity_column("Issued\nQuantity", &M::iss_qty, decimals),
             quantity_column(" Balance", &M::balance, decimals),
             {" Amount", &M::amount, Chars{10}, amount_picture},
-            {" Name of The Party", &M::ledname, Chars{30}, AlignLeft},
+            {" Name of The Party", &M::ledname, Chars{30}, AlignLeft, ui::Squeezed},
             {" Rate", &M::pur_price, Chars{10}, amount_picture},
             {" Deal", &M::deal, Chars{10}, AlignRight},
             {" Disc.", &M::disc_scm, Chars{12}, AlignRight},
@@ -363,6 +363,7 @@ void LedgerForm::show_data() {
         shown = free_ledger_;
     } else if (type == ReportType::PartySalePurchase && summary_button_->text().startsWith("Detail")) {
         summary_->set_columns(summary_columns(decimals));
+        summary_->set_frozen_columns(3);
         summary_->set_rows(run_.summary);
         shown = summary_;
     } else if (day_view_) {
@@ -372,6 +373,11 @@ void LedgerForm::show_data() {
     } else {
         const Period whole = year();
         movements_->set_columns(movement_columns(decimals, type, run_.rows_in_view(whole)));
+        // The date, nature and number stay in view while the rest scrolls sideways; the prescription and
+        // category views keep none.
+        const bool by_patient =
+            type == ReportType::PrescriptionRegister || type == ReportType::CategoryReport;
+        movements_->set_frozen_columns(by_patient ? 0 : 3);
         movements_->set_rows(run_.rows);
         movements_->set_filter([this, whole](const Movement& row) { return run_.in_view(row, whole); });
         follow_filter();
