@@ -3404,9 +3404,9 @@ TEST_F(StockRebuild, AGodownMoveIntoABatchInTransitBringsOnlyASerialsPackIntoIt)
 // A godown move whose batch another program marks as moving no stock moves nothing, under a serial as without
 // one: the batch it made holds nothing (a batch that moves no stock ends at nothing), and what the move drew
 // stays in the batch it left, as the stock statement counts it there; the serial's draw, as a move's of no
-// serial, is on no batch. Zinc: A 10 bought on 01/04, 1 moved to the annexe on 05/04, the moved batch marked: A 10, the moved
-// batch 0 and zinc 10 on every road, by batch and by batch number, where under A's serial the pack left A for
-// nowhere (A 9, zinc 9).
+// serial, is on no batch. Zinc: A 10 bought on 01/04, 1 moved to the annexe on 05/04, the moved batch marked:
+// A 10, the moved batch 0 and zinc 10 on every road, by batch and by batch number, where under A's serial the
+// pack left A for nowhere (A 9, zinc 9).
 TEST_F(StockRebuild, AGodownMoveIntoABatchThatMovesNoStockTakesNothingFromItsBatch) {
     expect_a_move_into_a_batch_marked(
         [&](int moved) {
