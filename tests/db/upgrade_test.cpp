@@ -6004,3 +6004,56 @@ TEST_F(Upgrade, GodownMovesOfSerialsIntoNothingOrBeyondThemAreMarkedForCorrectio
     db.exec("UPDATE gud_tran SET n_p_rec_no = 0 WHERE t_rec_no = ?", {move});
     EXPECT_EQ(marked_after_step(), 0) << "a move with no serial, its batch gone";
 }
+
+/// Books kept by batch number with MRPs asked for, holding a line drawn on another item's batch of its number
+/// at another MRP, are corrected once at their next opening. Zinc's bill line A at MRP 50 drawn on iron's A
+/// at 40 marks; on iron's A at 50, on zinc's own A at 40, on iron's B at 40, or a line of no number, marks
+/// nothing, nor does any of it where MRPs are not asked for or stock is not kept by batch number. A purchase
+/// return's line alike.
+TEST_F(Upgrade, LinesDrawnOnAnotherItemsBatchAtAnotherPriceAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("another_items_batch_at_another");
+    };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int iron = db.insert("product1", {{"item_name", "IRON"}});
+    const int zinc_a = db.insert("purch1", {{"item_code", zinc}, {"batch", "A"}, {"mrp", 40}});
+    const int iron_a = db.insert("purch1", {{"item_code", iron}, {"batch", "A"}, {"mrp", 40}});
+    const int iron_a50 = db.insert("purch1", {{"item_code", iron}, {"batch", "A"}, {"mrp", 50}});
+    const int iron_b = db.insert("purch1", {{"item_code", iron}, {"batch", "B"}, {"mrp", 40}});
+    struct Case {
+        const char* what;
+        char kind;
+        const char* batch;
+        int drawn_on;
+        int marked;
+    };
+    const std::array cases{Case{"a bill line on iron's A at 40", 'S', "A", iron_a, 1},
+                           Case{"a returned line on iron's A at 40", 'R', "A", iron_a, 1},
+                           Case{"a bill line on iron's A at 50", 'S', "A", iron_a50, 0},
+                           Case{"a bill line on zinc's A at 40", 'S', "A", zinc_a, 0},
+                           Case{"a bill line on iron's B at 40", 'S', "A", iron_b, 0},
+                           Case{"a bill line of no number on iron's A at 40", 'S', "", iron_a, 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int line =
+            each.kind == 'S'
+                ? db.insert("c_order1", {{"item_code", zinc}, {"batch", each.batch}, {"mrp", 50}})
+                : db.insert("return2", {{"item_code", zinc}, {"batch", each.batch}, {"mrp", 50}});
+        db.insert(
+            "c_order3",
+            {{"rec_type", each.kind}, {"s_rec_no", line}, {"p_rec_no", each.drawn_on}, {"quantity", 1}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("UPDATE ask_field SET ask_mrp = 'N'");
+        EXPECT_EQ(marked_after_step(), 0) << "MRPs not asked for";
+        db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+        EXPECT_EQ(marked_after_step(), 0) << "kept by item";
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+        db.exec("DELETE FROM c_order3");
+        db.exec("DELETE FROM c_order1");
+        db.exec("DELETE FROM return2");
+    }
+}

@@ -3473,5 +3473,43 @@ TEST_F(StockRebuild, AGodownMoveLargerThanItsSerialsFindsNoStockForTheRest) {
     expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
 }
 
+/// A line drawn on another item's batch of its number at another MRP takes no price from it: only its own
+/// item's batches, saved again at another price after it drew on them, give it one (where stock is kept by
+/// batch number and MRPs are asked for). Zinc's A, 50 at MRP 50, came on 01/04 and iron's A, 20 at MRP 40, on
+/// 02/04; a bill of 6 of zinc of 05/04, A at MRP 50, stands on zinc's A. Another program drew it on iron's A
+/// (zinc's A 50, iron's A 14). A check, a rebuild of both items and a rebuild of either alone each draw the
+/// bill on zinc's A again: zinc's A and zinc 50 - 6 = 44, iron's A and iron 20. A rebuild had left the bill
+/// on no batch, seeking zinc at iron's MRP of 40 (zinc's A 50), and a check had kept it on iron's A.
+TEST_F(StockRebuild, ALineDrawnOnAnotherItemsBatchAtAnotherPriceKeepsItsOwnPrice) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    const int iron = books.item("Iron");
+    const int zinc_a = buy(zinc, "2025-04-01", 50, 20, "A");
+    const int iron_a =
+        books.purchase(supplier, "2025-04-02").line(iron, 20, 20).batch("A", "122027", 40).save().lines[0];
+    const int bill = sale(zinc, "2025-04-05", 6).batch("A", "122027", 50).save().lines[0];
+    const auto figures = [&] {
+        return QStringList{left(zinc_a), left(iron_a), of_item(zinc, "stock_qnt"), of_item(iron, "stock_qnt"),
+                           row("p_rec_no, quantity",
+                               "c_order3 WHERE rec_type = 'S' AND s_rec_no = " + std::to_string(bill))};
+    };
+    const QStringList rebuilt{"44|44", "20|20", "44", "20", QString("%1|6").arg(zinc_a)};
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"a check", [&] { check(); }},
+        {"a rebuild of both", [&] { regenerate(); }},
+        {"zinc alone", [&] { regenerate({zinc}); }},
+        {"iron alone", [&] { regenerate({iron}); }},
+    };
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        regenerate();
+        ASSERT_EQ(figures(), rebuilt) << "the bill on its own item's batch";
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {iron_a, bill});
+        ASSERT_EQ(left(zinc_a) + " " + left(iron_a), "50|50 14|14") << "the draw as another program left it";
+        road();
+        EXPECT_EQ(figures(), rebuilt);
+    }
+}
+
 } // namespace
 } // namespace stock

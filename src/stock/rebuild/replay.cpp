@@ -67,7 +67,8 @@ Decimal moved_beyond_serials(const OutgoingLine& line, std::size_t serials) {
 /// theirs besides. So every road leaves it on the goods that it took, and what it still lacks it finds among
 /// the goods of those prices. A draw on the batch that a write-off names as the one it writes off stands
 /// there by that name, whatever the batch's price, and says nothing of the price of the rest, which the line
-/// seeks by its own. `draws_of` gives a line's stored draws, each naming its batch in `p_rec_no`.
+/// seeks by its own, and so does a draw on another item's batch, whose price is none of the line's goods'.
+/// `draws_of` gives a line's stored draws, each naming its batch in `p_rec_no`.
 template <typename DrawsOf>
 void keep_to_the_prices_drawn(std::span<ReplayedLine> lines, const WorkingSet& batches,
                               const Allocator& allocator, const DrawsOf& draws_of) {
@@ -79,7 +80,8 @@ void keep_to_the_prices_drawn(std::span<ReplayedLine> lines, const WorkingSet& b
         bool on_its_own_price = false;
         for (const auto& draw : draws_of(LineKey{line.rec_type, line.rec_no})) {
             const OpenBatch* batch = draw.p_rec_no == 0 ? nullptr : batches.find(draw.p_rec_no);
-            if (!batch || batch->p_rec_no == line.written_off)
+            if (!batch || batch->p_rec_no == line.written_off ||
+                WorkingSet::item_of(*batch) != line.item_code)
                 continue;
             if (allocator.takes_but_for_its_mrp(line, *batch)) {
                 if (std::ranges::find(priced_anew, batch->mrp) == priced_anew.end())
