@@ -2318,8 +2318,10 @@ TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsC
 /// credit note set against an item on its own side of the party's account: ours against a purchase, a
 /// company's against a sale, which neither note window lists; so does money or a note set against a return
 /// of its party on either side (on its own side it takes nothing), and money or a note set against another
-/// party's opening bill or balance. A cancelled note's splits, which its window keeps for a resume, and those
-/// that another program gave a cancelled purchase take nothing and are left alone.
+/// party's opening bill or balance, and what another program set against a cancelled bill, purchase, note or
+/// return of the party, or against a stock issue or a replacement, which takes nothing while the item stands
+/// so. A cancelled note's splits, which its window keeps for a resume, and those that another program gave a
+/// cancelled purchase take nothing and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
         "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode, z.ledcode)";
@@ -2333,11 +2335,8 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         // A sale's own split, which another program writes and which takes nothing.
         "LEFT JOIN c_order z ON s.vrec_type = 'S' AND z.order_no = s.v_rec_no AND z.bil_status <> 'X' "
         "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND c.ledcode = " +
-        party +
-        " AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
-        "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND p.ledcode = " +
-        party +
-        " AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') "
+        party + " LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND p.ledcode = " + party +
+        " AND p.inv_type NOT IN ('G', 'R') "
         // Another party's line, which the rule takes as the document's advance, among them.
         "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec AND v.transact NOT IN ('S', 'H', "
         "'I', 'E') AND (d.d_rec_no IS NULL OR d.dd_nature <> 'O' OR v.cr_dr = 'D' OR v.from_other <> 'P')"
@@ -2506,6 +2505,9 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.name_control_accounts_as_other_programs();
     run.move_parties_across_groups();
     run.set_purchases_against_returns_and_notes();
+    run.set_money_against_items_later_cancelled();
+    run.set_money_against_stock_issues();
+    run.change_opening_bills_with_splits_as_other_programs();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
