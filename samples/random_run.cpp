@@ -2768,12 +2768,15 @@ std::string RandomRun::settle_against(Dice& dice, const Saved& item, int party, 
         return std::string(debit ? "a journal crediting the party " : "a journal debiting the party ") +
                set.std_text();
     }
-    Entry purchase = books_.purchase(party, day);
+    // Now and then a purchase of another party of the group, as only another program sets it.
+    const bool another = dice.chance(25);
+    Entry purchase = books_.purchase(another ? fellow_of(is_among(customers_, party)) : party, day);
     taxed_line(purchase, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12, Kind::Purchase)
         .no_stock();
     const Decimal part = std::max(Decimal(1), std::min(set, (purchase.total() / 3).round(2)));
     purchase.settles(against, part).cash(0).branch(branch).save();
-    return "a purchase from the party, " + part.std_text() + " of it,";
+    return std::string(another ? "a purchase from another party, " : "a purchase from the party, ") +
+           part.std_text() + " of it,";
 }
 
 void RandomRun::make_live_by_its_mark(const Saved& document) {
@@ -2855,6 +2858,23 @@ std::string RandomRun::cancel_or_revive_an_item_set_against() {
     if (set.cancelled) {
         make_live_by_its_mark(item);
         said = "made " + item_named(item) + ", which something was set against, live again by its mark";
+        // Now and then a bill or purchase made live on another party of its group, as another program may.
+        if ((item.kind == Kind::Sale || item.kind == Kind::Purchase) && dice.chance(25)) {
+            const int fellow = fellow_of(is_among(customers_, set.party));
+            const int to =
+                db_.value<int>(item.kind == Kind::Sale ? "SELECT ledcode FROM c_order WHERE order_no = ?"
+                                                       : "SELECT ledcode FROM purchase WHERE pno = ?",
+                               {item.key}) == fellow
+                    ? set.party
+                    : fellow;
+            for (const char* table : item.kind == Kind::Sale
+                                         ? std::initializer_list<const char*>{"c_order", "bsales"}
+                                         : std::initializer_list<const char*>{"purchase", "bpurchase"})
+                db_.exec(std::string("UPDATE ") + table + " SET ledcode = ? WHERE " +
+                             (item.kind == Kind::Sale ? "order_no" : "pno") + " = ?",
+                         {to, item.key});
+            said += " on party " + std::to_string(to);
+        }
     } else if (dice.chance(50)) {
         books_.cancel_by_its_mark(item);
         said = "cancelled " + item_named(item) + ", which something was set against, by its mark";
@@ -3034,7 +3054,7 @@ std::optional<std::string> RandomRun::change_an_opening_bill_as_another_program(
         db_.exec("DELETE FROM op_date WHERE o_rec_no = ?", {set.item.key});
         books_.move_opening(row->ledcode, -signed_amount);
         openings_set_against_.erase(openings_set_against_.begin() + static_cast<std::ptrdiff_t>(at));
-        said = "deleted " + named + ", which money was set against";
+        said = "deleted " + named + ", which money was set against,";
     }
     return said + " by a plain update, with the openings" + balances_corrected_as_the_next_opening(mark);
 }

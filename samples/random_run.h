@@ -646,29 +646,30 @@ public:
     /// so that the documents are otherwise those of a run without it, but for the steps that this takes.
     void sell_serial_goods() { serials_sold_ = true; }
     /// From now on, now and then, sets money (a receipt or payment, a journal voucher's line), a note or a
-    /// purchase of a party kept bill by bill against one of its bills, purchases, notes or returns, and
-    /// cancels that item by its window or by its mark, before the split or after it, or leaves it live;
-    /// later, now and then, such an item is made live again by its mark or cancelled, by a plain update, and
-    /// the balances corrected as the next opening does where the change marks the books. A bill may name a
-    /// salesman. Its own dice (`cancelled_item_dice_` and `cancelled_turn_dice_`) choose when and what, so
-    /// that the documents are otherwise those of a run without it, but for the steps that this takes.
-    void set_money_against_items_later_cancelled() { cancelled_items_ = true; }
-    /// From now on, now and then, bills a customer a stock issue or a replacement and sets money, a note, a
-    /// journal voucher's line or a purchase of hers against it: while it stands, while it stands cancelled
-    /// by its mark, or while it is an ordinary bill that another program then makes a stock issue. Later, now
-    /// and then, such a bill is turned into an ordinary bill or back, cancelled by its mark or made live
-    /// again, by a plain update, and the balances corrected as the next opening does where the change marks
-    /// the books. A bill may name a salesman. Its own dice (`stock_issue_dice_` and `stock_issue_turn_dice_`)
+    /// purchase of a party kept bill by bill against one of its bills, purchases, notes or returns (a
+    /// purchase now and then another party's, as only another program sets it), and cancels that item by its
+    /// window or by its mark, before the split or after it, or leaves it live; later, now and then, such an
+    /// item is made live again by its mark, a bill or purchase now and then on another party, or cancelled,
+    /// by a plain update, and the balances corrected as the next opening does where the change marks the
+    /// books. A bill may name a salesman. Its own dice (`cancelled_item_dice_` and `cancelled_turn_dice_`)
     /// choose when and what, so that the documents are otherwise those of a run without it, but for the steps
     /// that this takes.
+    void set_money_against_items_later_cancelled() { cancelled_items_ = true; }
+    /// From now on, now and then, bills a customer a stock issue or a replacement and sets money, a note, a
+    /// journal voucher's line or a purchase (hers, or now and then another party's) against it: while it
+    /// stands, while it stands cancelled by its mark, or while it is an ordinary bill that another program
+    /// then makes a stock issue. Later, now and then, such a bill is turned into an ordinary bill or back,
+    /// cancelled by its mark or made live again, by a plain update, and the balances corrected as the next
+    /// opening does where the change marks the books. A bill may name a salesman. Its own dice
+    /// (`stock_issue_dice_` and `stock_issue_turn_dice_`) choose when and what, so that the documents are
+    /// otherwise those of a run without it, but for the steps that this takes.
     void set_money_against_stock_issues() { stock_issues_settled_ = true; }
     /// From now on, now and then, gives a party kept bill by bill an opening bill in its debit or its credit,
-    /// with a receipt or payment set against it, or set itself against one of the party's bills as another
-    /// program stores it; later, now and then, another program turns such a bill to the other side, gives
-    /// it to another party or deletes it, moving the parties' openings with it, and the balances are
-    /// corrected as the next opening does where the change marks the books. Its own dice
-    /// (`changed_opening_dice_`) choose when and what, so that the documents are otherwise those of a run
-    /// without it, but for the steps that this takes.
+    /// now and then a salesman's, with a receipt, a payment or a journal voucher's line set against it;
+    /// later, now and then, another program turns such a bill to the other side, gives it to another party or
+    /// deletes it, moving the parties' openings with it, and the balances are corrected as the next opening
+    /// does where the change marks the books. Its own dice (`changed_opening_dice_`) choose when and what, so
+    /// that the documents are otherwise those of a run without it, but for the steps that this takes.
     void change_opening_bills_with_splits_as_other_programs() { changed_openings_ = true; }
 
 private:

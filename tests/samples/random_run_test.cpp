@@ -435,12 +435,13 @@ TEST(RandomKindsWritten, PurchasesSetAgainstReturnsAndNotesComeAboutInABoundedRu
 /// The money, notes and purchases set against items that are cancelled and made live again, or that are
 /// stock issues and replacements, and the opening bills that other programs change with money set against
 /// them, come about within a bounded run, each read in what its step says: a receipt, a payment, our credit
-/// and debit notes, journal lines of either side and a purchase set against a bill, a purchase, a note, her
-/// return and goods sent back, some a salesman's bills; each set while the item stood cancelled by its mark
-/// or its window, or before it was so cancelled; such an item made live again and cancelled later; a stock
-/// issue and a replacement set against, one set while it stood cancelled, one while it was an ordinary bill;
-/// such a bill made an ordinary one, a stock issue, a replacement, cancelled and made live again; opening
-/// bills of either side set against, turned, given to another party and deleted, the balances corrected.
+/// and debit notes, journal lines of either side and a purchase, its party's or another's, set against a
+/// bill, a purchase, a note, her return and goods sent back, some a salesman's bills; each set while the item
+/// stood cancelled by its mark or its window, or before it was so cancelled; such an item made live again,
+/// now and then on another party, and cancelled later; a stock issue and a replacement set against, one set
+/// while it stood cancelled, one while it was an ordinary bill; such a bill made an ordinary one, a stock
+/// issue, a replacement, cancelled and made live again; opening bills of either side set against, turned,
+/// given to another party and deleted, the balances corrected.
 TEST(RandomKindsWritten, MoneyAgainstCancelledItemsStockIssuesAndChangedOpeningBillsComesAboutInABoundedRun) {
     const std::vector<std::pair<const char*, std::string>> steps{
         {"a receipt set against an item", "set a receipt of "},
@@ -450,6 +451,7 @@ TEST(RandomKindsWritten, MoneyAgainstCancelledItemsStockIssuesAndChangedOpeningB
         {"a journal crediting the party", "set a journal crediting the party "},
         {"a journal debiting the party", "set a journal debiting the party "},
         {"a purchase set against an item", "set a purchase from the party, "},
+        {"another party's purchase set against an item", "set a purchase from another party, "},
         {"against a bill", " against bill "},
         {"against a purchase", " against purchase "},
         {"against a note", " against note "},
@@ -461,6 +463,7 @@ TEST(RandomKindsWritten, MoneyAgainstCancelledItemsStockIssuesAndChangedOpeningB
         {"the item cancelled by its mark after", ", then cancelled it by its mark"},
         {"the item cancelled by its window after", ", then cancelled it by its window"},
         {"an item made live again", ", which something was set against, live again by its mark"},
+        {"an item made live again on another party", " live again by its mark on party "},
         {"an item cancelled later by its mark", ", which something was set against, by its mark"},
         {"an item cancelled later by its window", ", which something was set against, by its window"},
         {"against a stock issue", " against stock issue "},
