@@ -2318,10 +2318,11 @@ TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsC
 /// credit note set against an item on its own side of the party's account: ours against a purchase, a
 /// company's against a sale, which neither note window lists; so does money or a note set against a return
 /// of its party on either side (on its own side it takes nothing), and money or a note set against another
-/// party's opening bill or balance, and what another program set against a cancelled bill, purchase, note or
+/// party's opening bill or balance, what another program set against a cancelled bill, purchase, note or
 /// return of the party, or against a stock issue or a replacement, which takes nothing while the item stands
-/// so. A cancelled note's splits, which its window keeps for a resume, and those that another program gave a
-/// cancelled purchase take nothing and are left alone.
+/// so, and a purchase set against another party's bill or return, which takes nothing from it. A cancelled
+/// note's splits, which its window keeps for a resume, and those that another program gave a cancelled
+/// purchase take nothing and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
         "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode, z.ledcode)";
@@ -2345,6 +2346,9 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "LEFT JOIN return1 x ON s.sorc_type = 'R' AND x.return_no = s.sorc_rec AND x.ledcode = " +
         party +
         " AND NOT (s.vrec_type = 'R' AND x.return_no = s.v_rec_no) "
+        // Any party's bill or return, which a purchase's split against it names.
+        "LEFT JOIN c_order e ON s.sorc_type = 'S' AND e.order_no = s.sorc_rec "
+        "LEFT JOIN return1 r ON s.sorc_type = 'R' AND r.return_no = s.sorc_rec "
         // A cancelled note keeps its splits for a resume, and a cancelled purchase those that another program
         // gave it, and they take nothing meanwhile.
         "WHERE NOT EXISTS (SELECT 1 FROM return1 k WHERE s.vrec_type = 'R' AND k.return_no = s.v_rec_no AND "
@@ -2352,8 +2356,9 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "s.vrec_type = 'P' AND k.pno = s.v_rec_no AND k.inv_stat = 'X') AND ("
         "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL AND b.pno IS NULL AND "
         "z.order_no IS NULL) "
-        "OR (b.pno IS NOT NULL AND (s.sorc_type = 'A' OR s.sorc_type = 'S' AND c.order_no IS NULL)) "
-        "OR (c.order_no IS NULL AND "
+        "OR (b.pno IS NOT NULL AND (s.sorc_type = 'A' OR s.sorc_type = 'S' AND e.order_no IS NULL)) "
+        "OR (c.order_no IS NULL AND NOT (b.pno IS NOT NULL AND (e.order_no IS NOT NULL OR "
+        "r.return_no IS NOT NULL)) AND "
         "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
         "NOT (s.sorc_type = 'L' AND EXISTS (SELECT 1 FROM led_dbf l WHERE l.ledcode = s.sorc_rec)) "
         "AND s.sorc_type <> 'A') "
