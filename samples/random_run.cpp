@@ -3001,11 +3001,24 @@ std::string RandomRun::give_an_opening_bill_a_split() {
     const Saved bill =
         books_.opening_bill(party, "OS/" + QString::number(++openings_changed_),
                             year_start_.addDays(-dice.between(5, 60)), debit ? amount : -amount, columns);
+    openings_set_against_.push_back({bill, party, false});
+    const std::string of_it = std::to_string(bill.key) + his + " of party " + std::to_string(party) +
+                              " in its " + (debit ? "debit" : "credit");
+    // A bill on the side other than the party's bills is now and then set against one of them itself, by a
+    // split of its own as another program stores it.
+    if (debit != customer && dice.chance(40)) {
+        const auto [item, from] = item_of(dice, party, /*billed=*/customer, branch);
+        const Decimal set =
+            std::max(Decimal(1), std::min((amount / 2).round(2), Decimal(dice.between(100, 20'000)) / 100));
+        db_.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, ?)",
+            {bill.key, customer ? "S" : "P", item.key, set});
+        return "set opening bill " + of_it + " against " + item_named(item) + ", of " + set.std_text() +
+               " by a plain insert";
+    }
     const std::string settler =
         settle_against(dice, bill, party, debit, year_start_.addDays(dice.between(0, 330)), branch);
-    openings_set_against_.push_back({bill, party, false});
-    return "set " + settler + " against opening bill " + std::to_string(bill.key) + his + " of party " +
-           std::to_string(party) + " in its " + (debit ? "debit" : "credit");
+    return "set " + settler + " against opening bill " + of_it;
 }
 
 namespace {
@@ -3042,19 +3055,19 @@ std::optional<std::string> RandomRun::change_an_opening_bill_as_another_program(
         db_.exec("UPDATE op_date SET nature = ? WHERE o_rec_no = ?",
                  {row->nature == "C" ? "D" : "C", set.item.key});
         books_.move_opening(row->ledcode, -signed_amount * 2);
-        said = "turned " + named + ", which money was set against, to the other side";
+        said = "turned " + named + ", which a split stands of or against, to the other side";
     } else if (throw_of_dice <= 70) {
         const int fellow = fellow_of(is_among(customers_, set.party));
         const int to = row->ledcode == fellow ? set.party : fellow;
         db_.exec("UPDATE op_date SET ledcode = ? WHERE o_rec_no = ?", {to, set.item.key});
         books_.move_opening(row->ledcode, -signed_amount);
         books_.move_opening(to, signed_amount);
-        said = "gave " + named + ", which money was set against, to party " + std::to_string(to);
+        said = "gave " + named + ", which a split stands of or against, to party " + std::to_string(to);
     } else {
         db_.exec("DELETE FROM op_date WHERE o_rec_no = ?", {set.item.key});
         books_.move_opening(row->ledcode, -signed_amount);
         openings_set_against_.erase(openings_set_against_.begin() + static_cast<std::ptrdiff_t>(at));
-        said = "deleted " + named + ", which money was set against,";
+        said = "deleted " + named + ", which a split stands of or against,";
     }
     return said + " by a plain update, with the openings" + balances_corrected_as_the_next_opening(mark);
 }

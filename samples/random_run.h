@@ -665,7 +665,8 @@ public:
     /// otherwise those of a run without it, but for the steps that this takes.
     void set_money_against_stock_issues() { stock_issues_settled_ = true; }
     /// From now on, now and then, gives a party kept bill by bill an opening bill in its debit or its credit,
-    /// now and then a salesman's, with a receipt, a payment or a journal voucher's line set against it;
+    /// now and then a salesman's, with a receipt, a payment or a journal voucher's line set against it, or,
+    /// on the side other than the party's bills, set against one of them itself as another program stores it;
     /// later, now and then, another program turns such a bill to the other side, gives it to another party or
     /// deletes it, moving the parties' openings with it, and the balances are corrected as the next opening
     /// does where the change marks the books. Its own dice (`changed_opening_dice_`) choose when and what, so

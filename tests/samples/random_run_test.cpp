@@ -478,8 +478,10 @@ TEST(RandomKindsWritten, MoneyAgainstCancelledItemsStockIssuesAndChangedOpeningB
         {"a stock issue made live again", "made issued bill "},
         {"against an opening bill in the party's debit", " in its debit"},
         {"against an opening bill in the party's credit", " in its credit"},
-        {"an opening bill turned", ", which money was set against, to the other side"},
-        {"an opening bill given to another party", ", which money was set against, to party "},
+        {"an opening bill set against a bill of its party", " in its credit against bill "},
+        {"an opening bill set against a purchase from its party", " in its debit against purchase "},
+        {"an opening bill turned", ", which a split stands of or against, to the other side"},
+        {"an opening bill given to another party", ", which a split stands of or against, to party "},
         {"an opening bill deleted", "deleted opening bill "},
         {"an opening bill changed, the balances corrected after it",
          " with the openings, and corrected the balances as the next opening does"}};
