@@ -2779,6 +2779,17 @@ std::string RandomRun::settle_against(Dice& dice, const Saved& item, int party, 
            part.std_text() + " of it,";
 }
 
+void RandomRun::cancel_as_its_window(const Saved& document) {
+    // A note's window lets go what other documents set against it; a bill's or purchase's makes that their
+    // advance, or takes it off the purchases that set it.
+    if (document.kind == Kind::PartyNote || document.kind == Kind::CompanyNote) {
+        notes::set_cancelled({db_, YearSettings::read(db_)}, document.key, true);
+        return;
+    }
+    books_.cancel(document);
+    release_splits_against(document);
+}
+
 void RandomRun::make_live_by_its_mark(const Saved& document) {
     switch (document.kind) {
     case Kind::Sale: db_.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {document.key}); break;
@@ -2831,7 +2842,7 @@ std::string RandomRun::set_money_against_an_item_later_cancelled() {
         if (by_mark)
             books_.cancel_by_its_mark(item);
         else
-            books_.cancel(item);
+            cancel_as_its_window(item);
     };
     if (when <= 35)
         cancel();
@@ -2879,7 +2890,7 @@ std::string RandomRun::cancel_or_revive_an_item_set_against() {
         books_.cancel_by_its_mark(item);
         said = "cancelled " + item_named(item) + ", which something was set against, by its mark";
     } else {
-        books_.cancel(item);
+        cancel_as_its_window(item);
         said = "cancelled " + item_named(item) + ", which something was set against, by its window";
     }
     set.cancelled = !set.cancelled;

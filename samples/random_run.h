@@ -792,6 +792,8 @@ private:
     std::string set_money_against_a_stock_issue();
     /// One change of `set_money_against_stock_issues` to a bill that something was set against.
     std::string turn_a_stock_issue_set_against();
+    /// Cancels a sale, purchase, note or return as its window does.
+    void cancel_as_its_window(const Saved& document);
     /// Makes a cancelled sale, purchase, note or return live again by a plain update of its mark alone.
     void make_live_by_its_mark(const Saved& document);
     /// One opening bill of `change_opening_bills_with_splits_as_other_programs`.
