@@ -3021,11 +3021,14 @@ std::string RandomRun::give_an_opening_bill_a_split() {
         const auto [item, from] = item_of(dice, party, /*billed=*/customer, branch);
         const Decimal set =
             std::max(Decimal(1), std::min((amount / 2).round(2), Decimal(dice.between(100, 20'000)) / 100));
+        // No trigger keeps the paid figures of a split written by itself: the correction works them out.
         db_.exec(
             "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, ?)",
             {bill.key, customer ? "S" : "P", item.key, set});
+        const YearSettings settings = YearSettings::read(db_);
+        stock::cor_bal(Year{db_, settings});
         return "set opening bill " + of_it + " against " + item_named(item) + ", of " + set.std_text() +
-               " by a plain insert";
+               " by a plain insert, and corrected the balances";
     }
     const std::string settler =
         settle_against(dice, bill, party, debit, year_start_.addDays(dice.between(0, 330)), branch);
