@@ -780,11 +780,12 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
                                            QDate taking_by, bool every_item_by_its_day) {
     std::map<int, Decimal> used;
     // An opening bill has used only what takes from its items: what it set against an item on its own side of
-    // the party's account still stands in it.
+    // the party's account, or against one that reaches no account (a cancelled item, a stock issue), which
+    // the books take on no day, still stands in it.
     std::string sql =
         "SELECT s.v_rec_no AS pno, SUM(s.amount) AS amount FROM rct_det s JOIN op_date o ON o.o_rec_no = s.v_rec_no"
         " WHERE s.vrec_type = 'O' AND o.ledcode IN (?) AND " +
-        takes_from_item("s");
+        takes_from_item("s") + " AND NOT " + against_an_item_off_the_books("s");
     db::Values values{db::list(parties)};
     if (taking_by.isValid()) {
         sql +=
