@@ -379,17 +379,19 @@ int Books::control_account(const std::string& column) { return store_.control_ac
 
 Saved Books::opening_balance(int account, Number amount) {
     store_.db().exec("UPDATE led_dbf SET opbal = 0 WHERE ledcode = ?", {account});
-    move_opening(store_.db(), account, amount);
+    move_opening(account, amount);
     return {.kind = Kind::OpeningBalance, .key = account, .total = amount.abs()};
 }
 
 Saved Books::opening_bill(int party, const QString& number, Day date, Number amount, const Fields& columns) {
-    move_opening(store_.db(), party, amount);
+    move_opening(party, amount);
     Fields row{{"ledcode", party},       {"bill_no", number},
                {"inv_date", date},       {"due_date", date.addDays(store_.party(party).cr_days)},
                {"amount", amount.abs()}, {"nature", amount < 0 ? 'C' : 'D'}};
     return {.kind = Kind::OpeningBill, .key = insert("op_date", row.set_all(columns)), .total = amount.abs()};
 }
+
+void Books::move_opening(int account, Number amount) { samples::move_opening(store_.db(), account, amount); }
 
 Entry Books::opening_stock() { return entry({.kind = Kind::OpeningStock}); }
 

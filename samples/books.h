@@ -78,6 +78,8 @@ public:
     Saved opening_balance(int account, Number amount);
     /// An opening bill (negative: a credit), which also moves the account's opening balance.
     Saved opening_bill(int party, const QString& number, Day date, Number amount, const Fields& columns = {});
+    /// Moves an account's opening balance by `amount`, a debit above 0, as another program may.
+    void move_opening(int account, Number amount);
     /// Batches carried from the year before.
     Entry opening_stock();
 

@@ -287,7 +287,11 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       changed_receiver_dice_(seed + 390235), renamed_account_dice_(seed + 390237),
       crossed_group_dice_(seed + 390239), returned_purchase_dice_(seed + 390201),
       returned_turn_dice_(seed + 390203), placed_write_off_dice_(seed + 390291), serial_dice_(seed + 390292),
-      moved_serial_dice_(seed + 390293), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      moved_serial_dice_(seed + 390293),
+      cancelled_item_dice_(seed + 390205), cancelled_turn_dice_(seed + 390207),
+      stock_issue_dice_(seed + 390209), stock_issue_turn_dice_(seed + 390211),
+      changed_opening_dice_(seed + 390213), set_against_salesman_dice_(seed + 390215),
+      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -799,6 +803,19 @@ std::string RandomRun::take_a_step() {
     if (serials_moved_ && moved_serial_dice_.chance(5))
         if (std::optional<std::string> moved = work_moved_serials())
             return *moved;
+    if (cancelled_items_ && cancelled_item_dice_.chance(3))
+        return set_money_against_an_item_later_cancelled();
+    if (cancelled_items_ && !items_set_against_.empty() && cancelled_turn_dice_.chance(2))
+        return cancel_or_revive_an_item_set_against();
+    if (stock_issues_settled_ && stock_issue_dice_.chance(3))
+        return set_money_against_a_stock_issue();
+    if (stock_issues_settled_ && !issues_set_against_.empty() && stock_issue_turn_dice_.chance(2))
+        return turn_a_stock_issue_set_against();
+    if (changed_openings_ && changed_opening_dice_.chance(3))
+        return give_an_opening_bill_a_split();
+    if (changed_openings_ && !openings_set_against_.empty() && changed_opening_dice_.chance(3))
+        if (std::optional<std::string> changed = change_an_opening_bill_as_another_program())
+            return *changed;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -2817,6 +2834,380 @@ std::optional<std::string> RandomRun::turn_a_return_a_purchase_was_set_against()
                " by a plain update";
     }
     return said + balances_corrected_as_the_next_opening(mark);
+}
+
+namespace {
+
+/// How the steps of the kinds that set money against an item name it.
+std::string item_named(const Saved& item) {
+    const std::string key = std::to_string(item.key);
+    switch (item.kind) {
+    case Kind::Sale: return "bill " + key;
+    case Kind::Purchase: return "purchase " + key;
+    case Kind::SaleReturn: return "her return " + key;
+    case Kind::PurchaseReturn: return "goods sent back " + key;
+    case Kind::OpeningBill: return "opening bill " + key;
+    default: return "note " + key;
+    }
+}
+
+} // namespace
+
+std::string RandomRun::settle_against(Dice& dice, const Saved& item, int party, bool debit, QDate day,
+                                      int branch) {
+    const Decimal set =
+        std::max(Decimal(1), std::min((item.total / 2).round(2), Decimal(dice.between(100, 10'000)) / 100));
+    // A note or a return is set against as the splits of notes name it.
+    const Saved against =
+        item.kind == Kind::Sale || item.kind == Kind::Purchase || item.kind == Kind::OpeningBill
+            ? item
+            : Saved{.kind = Kind::PartyNote, .key = item.key};
+    const int throw_of_dice = dice.between(1, 100);
+    if (throw_of_dice <= 40) {
+        // Money with part of it on account.
+        const Decimal whole = set + Decimal(dice.between(0, 5'000)) / 100;
+        Entry draft = debit ? books_.receipt(party, day, whole) : books_.payment(party, day, whole);
+        if (dice.chance(50))
+            draft.cheque(bank_, QString::number(dice.between(100'000, 999'999)));
+        draft.settles(against, set).branch(branch).save();
+        return std::string(debit ? "a receipt of " : "a payment of ") + whole.std_text() + ", " +
+               set.std_text() + " of it,";
+    }
+    if (throw_of_dice <= 60 && item.kind != Kind::OpeningBill) {
+        (debit ? books_.credit_note_to(party, day, heads_[1]) : books_.debit_note_to(party, day, heads_[1]))
+            .amount(set)
+            .settles(against, set)
+            .branch(branch)
+            .save();
+        return std::string(debit ? "our credit note of " : "our debit note of ") + set.std_text();
+    }
+    if (!debit || throw_of_dice <= 80 || item.kind == Kind::OpeningBill) {
+        // The party's line last, which the split goes with.
+        Entry voucher = books_.voucher(day);
+        if (debit)
+            voucher.debit(heads_[1], set).credit(party, set);
+        else
+            voucher.credit(heads_[1], set).debit(party, set);
+        voucher.settles(against, set).branch(branch).save();
+        return std::string(debit ? "a journal crediting the party " : "a journal debiting the party ") +
+               set.std_text();
+    }
+    // Now and then a purchase of another party of the group, as only another program sets it.
+    const bool another = dice.chance(25);
+    Entry purchase = books_.purchase(another ? fellow_of(is_among(customers_, party)) : party, day);
+    taxed_line(purchase, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12, Kind::Purchase)
+        .no_stock();
+    const Decimal part = std::max(Decimal(1), std::min(set, (purchase.total() / 3).round(2)));
+    purchase.settles(against, part).cash(0).branch(branch).save();
+    return std::string(another ? "a purchase from another party, " : "a purchase from the party, ") +
+           part.std_text() + " of it,";
+}
+
+void RandomRun::cancel_as_its_window(const Saved& document) {
+    // A note's window lets go what other documents set against it; a bill's or purchase's makes that their
+    // advance, or takes it off the purchases that set it.
+    if (document.kind == Kind::PartyNote || document.kind == Kind::CompanyNote) {
+        notes::set_cancelled({db_, YearSettings::read(db_)}, document.key, true);
+        return;
+    }
+    books_.cancel(document);
+    release_splits_against(document);
+}
+
+void RandomRun::make_live_by_its_mark(const Saved& document) {
+    switch (document.kind) {
+    case Kind::Sale: db_.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {document.key}); break;
+    case Kind::Purchase:
+        db_.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {document.key});
+        db_.exec("UPDATE bpurchase SET inv_stat = '' WHERE pno = ?", {document.key});
+        break;
+    default: db_.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {document.key});
+    }
+}
+
+std::string RandomRun::set_money_against_an_item_later_cancelled() {
+    Dice& dice = cancelled_item_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    const bool customer = dice.chance(55);
+    const int party = customer ? customers_[0] : suppliers_[0];
+    const QDate from = year_start_.addDays(dice.between(0, 330));
+    // The item: a bill or our debit note to a customer, or her return; a purchase from a supplier or our
+    // credit note to him, or goods sent back to him. Its lines move no stock, so that no return or sale
+    // reaches it.
+    const int shape = dice.between(1, 3);
+    const bool debit = customer ? shape != 3 : shape == 3;
+    const Kind kind = shape == 1   ? (customer ? Kind::Sale : Kind::Purchase)
+                      : shape == 2 ? Kind::PartyNote
+                                   : (customer ? Kind::SaleReturn : Kind::PurchaseReturn);
+    Entry entry = shape == 1 ? (customer ? books_.sale(party, from) : books_.purchase(party, from))
+                  : shape == 2
+                      ? (customer ? books_.debit_note_to(party, from, heads_[1])
+                                  : books_.credit_note_to(party, from, heads_[1]))
+                      : (customer ? books_.sale_return(party, from) : books_.purchase_return(party, from));
+    if (shape == 2)
+        entry.amount(Decimal(dice.between(100, 30'000)) / 100);
+    else
+        taxed_line(entry, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12, kind)
+            .no_stock();
+    if (shape == 1)
+        entry.cash(0);
+    std::string his;
+    if (kind == Kind::Sale && !salesmen_.empty() && set_against_salesman_dice_.chance(50)) {
+        const int salesman = set_against_salesman_dice_.one_of(salesmen_);
+        entry.salesman(salesman);
+        his = " of salesman " + std::to_string(salesman);
+    }
+    const Saved item = entry.branch(branch).save();
+    // Cancelled before the split, after it, or left live for now.
+    const int when = dice.between(1, 100);
+    const bool by_mark = dice.chance(50);
+    const auto cancel = [&] {
+        if (by_mark)
+            books_.cancel_by_its_mark(item);
+        else
+            cancel_as_its_window(item);
+    };
+    if (when <= 35)
+        cancel();
+    const std::string settler = settle_against(dice, item, party, debit,
+                                               std::min(year_end, from.addDays(dice.between(0, 30))), branch);
+    if (when > 35 && when <= 70)
+        cancel();
+    items_set_against_.push_back({item, party, when <= 70});
+    const std::string how = when <= 35   ? " while it stood cancelled by its "
+                            : when <= 70 ? ", then cancelled it by its "
+                                         : "";
+    return "set " + settler + " against " + item_named(item) + his + " of party " + std::to_string(party) +
+           how + (when <= 70 ? (by_mark ? "mark" : "window") : "");
+}
+
+std::string RandomRun::cancel_or_revive_an_item_set_against() {
+    Dice& dice = cancelled_turn_dice_;
+    const std::size_t at =
+        static_cast<std::size_t>(dice.between(0, static_cast<int>(items_set_against_.size()) - 1));
+    SetAgainst& set = items_set_against_[at];
+    const Saved item = set.item;
+    const int mark = clear_the_balances_mark();
+    std::string said;
+    if (set.cancelled) {
+        make_live_by_its_mark(item);
+        said = "made " + item_named(item) + ", which something was set against, live again by its mark";
+        // Now and then a bill or purchase made live on another party of its group, as another program may.
+        if ((item.kind == Kind::Sale || item.kind == Kind::Purchase) && dice.chance(25)) {
+            const int fellow = fellow_of(is_among(customers_, set.party));
+            const int to =
+                db_.value<int>(item.kind == Kind::Sale ? "SELECT ledcode FROM c_order WHERE order_no = ?"
+                                                       : "SELECT ledcode FROM purchase WHERE pno = ?",
+                               {item.key}) == fellow
+                    ? set.party
+                    : fellow;
+            for (const char* table : item.kind == Kind::Sale
+                                         ? std::initializer_list<const char*>{"c_order", "bsales"}
+                                         : std::initializer_list<const char*>{"purchase", "bpurchase"})
+                db_.exec(std::string("UPDATE ") + table + " SET ledcode = ? WHERE " +
+                             (item.kind == Kind::Sale ? "order_no" : "pno") + " = ?",
+                         {to, item.key});
+            said += " on party " + std::to_string(to);
+        }
+    } else if (dice.chance(50)) {
+        books_.cancel_by_its_mark(item);
+        said = "cancelled " + item_named(item) + ", which something was set against, by its mark";
+    } else {
+        cancel_as_its_window(item);
+        said = "cancelled " + item_named(item) + ", which something was set against, by its window";
+    }
+    set.cancelled = !set.cancelled;
+    if (!set.cancelled && dice.chance(40))
+        items_set_against_.erase(items_set_against_.begin() + static_cast<std::ptrdiff_t>(at));
+    return said + balances_corrected_as_the_next_opening(mark);
+}
+
+namespace {
+
+/// What kind of bill a sale is, and whether it stands cancelled.
+struct BillStand {
+    QString sale_type;
+    QString bil_status;
+};
+DB_ROW(BillStand, sale_type, bil_status)
+
+} // namespace
+
+std::string RandomRun::set_money_against_a_stock_issue() {
+    Dice& dice = stock_issue_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    const int party = customers_[0];
+    const QDate from = year_start_.addDays(dice.between(0, 330));
+    const char* kind = dice.chance(70) ? "I" : "P";
+    // Set against while it stands, while it stands cancelled by its mark (and then made live), or while it
+    // is an ordinary bill that another program then makes a stock issue or a replacement.
+    const int when = dice.between(1, 100);
+    const bool cancelled_first = when > 50 && when <= 75;
+    const bool ordinary_first = when > 75;
+    Entry bill = books_.sale(party, from);
+    taxed_line(bill, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12, Kind::Sale)
+        .no_stock();
+    if (!ordinary_first)
+        bill.set("sale_type", kind);
+    std::string his;
+    if (!salesmen_.empty() && set_against_salesman_dice_.chance(50)) {
+        const int salesman = set_against_salesman_dice_.one_of(salesmen_);
+        bill.salesman(salesman);
+        his = " of salesman " + std::to_string(salesman);
+    }
+    const Saved issued = bill.cash(0).branch(branch).save();
+    if (cancelled_first)
+        books_.cancel_by_its_mark(issued);
+    const std::string settler = settle_against(dice, issued, party, true,
+                                               std::min(year_end, from.addDays(dice.between(0, 30))), branch);
+    const int mark = clear_the_balances_mark();
+    std::string how;
+    if (cancelled_first) {
+        make_live_by_its_mark(issued);
+        how = ", set while it stood cancelled and then made live by its mark";
+    } else if (ordinary_first) {
+        for (const char* table : {"c_order", "bsales"})
+            db_.exec(std::string("UPDATE ") + table + " SET sale_type = ? WHERE order_no = ?",
+                     {kind, issued.key});
+        how = ", set while it was an ordinary bill and then made so by a plain update";
+    }
+    issues_set_against_.push_back({issued, party, false});
+    return "set " + settler + " against " + (kind[0] == 'I' ? "stock issue " : "replacement ") +
+           std::to_string(issued.key) + his + how + balances_corrected_as_the_next_opening(mark);
+}
+
+std::string RandomRun::turn_a_stock_issue_set_against() {
+    Dice& dice = stock_issue_turn_dice_;
+    const std::size_t at =
+        static_cast<std::size_t>(dice.between(0, static_cast<int>(issues_set_against_.size()) - 1));
+    const Saved bill = issues_set_against_[at].item;
+    const auto [sale_type, bil_status] =
+        db_.first<BillStand>(
+               "SELECT COALESCE(sale_type, '') AS sale_type, COALESCE(bil_status, '') AS bil_status FROM c_order "
+               "WHERE order_no = ?",
+               {bill.key})
+            .value_or(BillStand{});
+    const std::string named = "issued bill " + std::to_string(bill.key);
+    const int mark = clear_the_balances_mark();
+    std::string said;
+    const int throw_of_dice = dice.between(1, 100);
+    if (bil_status == "X") {
+        make_live_by_its_mark(bill);
+        said = "made " + named + ", which something was set against, live again by its mark";
+    } else if (throw_of_dice <= 60) {
+        const QString turned = sale_type.trimmed().isEmpty() ? QString(dice.chance(70) ? "I" : "P")
+                               : dice.chance(80)             ? QString()
+                               : sale_type == "I"            ? QString("P")
+                                                             : QString("I");
+        for (const char* table : {"c_order", "bsales"})
+            db_.exec(std::string("UPDATE ") + table + " SET sale_type = ? WHERE order_no = ?",
+                     {turned, bill.key});
+        said = "turned " + named + ", which something was set against, " +
+               (turned.isEmpty() ? std::string("into an ordinary bill")
+                : turned == "I"  ? std::string("into a stock issue")
+                                 : std::string("into a replacement")) +
+               " by a plain update";
+    } else {
+        books_.cancel_by_its_mark(bill);
+        said = "cancelled " + named + ", which something was set against, by its mark";
+    }
+    if (dice.chance(15))
+        issues_set_against_.erase(issues_set_against_.begin() + static_cast<std::ptrdiff_t>(at));
+    return said + balances_corrected_as_the_next_opening(mark);
+}
+
+std::string RandomRun::give_an_opening_bill_a_split() {
+    Dice& dice = changed_opening_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    const bool customer = dice.chance(55);
+    const int party = customer ? customers_[0] : suppliers_[0];
+    // Most often on the side the party's opening bills stand.
+    const bool debit = dice.chance(customer ? 65 : 35);
+    const Decimal amount = Decimal(dice.between(1'000, 100'000)) / 100;
+    Fields columns;
+    std::string his;
+    if (customer && !salesmen_.empty() && set_against_salesman_dice_.chance(50)) {
+        const int salesman = set_against_salesman_dice_.one_of(salesmen_);
+        columns = {{"rep_code", salesman}};
+        his = " of salesman " + std::to_string(salesman);
+    }
+    const Saved bill =
+        books_.opening_bill(party, "OS/" + QString::number(++openings_changed_),
+                            year_start_.addDays(-dice.between(5, 60)), debit ? amount : -amount, columns);
+    openings_set_against_.push_back({bill, party, false});
+    const std::string of_it = std::to_string(bill.key) + his + " of party " + std::to_string(party) +
+                              " in its " + (debit ? "debit" : "credit");
+    // A bill on the side other than the party's bills is now and then set against one of them itself, by a
+    // split of its own as another program stores it.
+    if (debit != customer && dice.chance(40)) {
+        const auto [item, from] = item_of(dice, party, /*billed=*/customer, branch);
+        const Decimal set =
+            std::max(Decimal(1), std::min((amount / 2).round(2), Decimal(dice.between(100, 20'000)) / 100));
+        // No trigger keeps the paid figures of a split written by itself: the correction works them out.
+        db_.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, ?, ?, ?)",
+            {bill.key, customer ? "S" : "P", item.key, set});
+        const YearSettings settings = YearSettings::read(db_);
+        stock::cor_bal(Year{db_, settings});
+        return "set opening bill " + of_it + " against " + item_named(item) + ", of " + set.std_text() +
+               " by a plain insert, and corrected the balances";
+    }
+    const std::string settler =
+        settle_against(dice, bill, party, debit, year_start_.addDays(dice.between(0, 330)), branch);
+    return "set " + settler + " against opening bill " + of_it;
+}
+
+namespace {
+
+/// An opening bill as it stands.
+struct OpeningStand {
+    int ledcode = 0;
+    QString nature;
+    Decimal amount;
+};
+DB_ROW(OpeningStand, ledcode, nature, amount)
+
+} // namespace
+
+std::optional<std::string> RandomRun::change_an_opening_bill_as_another_program() {
+    Dice& dice = changed_opening_dice_;
+    const std::size_t at =
+        static_cast<std::size_t>(dice.between(0, static_cast<int>(openings_set_against_.size()) - 1));
+    const SetAgainst set = openings_set_against_[at];
+    const std::optional<OpeningStand> row = db_.first<OpeningStand>(
+        "SELECT o.ledcode, UPPER(COALESCE(NULLIF(TRIM(o.nature), ''), l.opbalnat)) AS nature, o.amount "
+        "FROM op_date o JOIN led_dbf l USING (ledcode) WHERE o.o_rec_no = ?",
+        {set.item.key});
+    if (!row) {
+        openings_set_against_.erase(openings_set_against_.begin() + static_cast<std::ptrdiff_t>(at));
+        return std::nullopt;
+    }
+    const Decimal signed_amount = row->nature == "C" ? -row->amount : row->amount;
+    const std::string named = "opening bill " + std::to_string(set.item.key);
+    const int mark = clear_the_balances_mark();
+    std::string said;
+    const int throw_of_dice = dice.between(1, 100);
+    if (throw_of_dice <= 40) {
+        db_.exec("UPDATE op_date SET nature = ? WHERE o_rec_no = ?",
+                 {row->nature == "C" ? "D" : "C", set.item.key});
+        books_.move_opening(row->ledcode, -signed_amount * 2);
+        said = "turned " + named + ", which a split stands of or against, to the other side";
+    } else if (throw_of_dice <= 70) {
+        const int fellow = fellow_of(is_among(customers_, set.party));
+        const int to = row->ledcode == fellow ? set.party : fellow;
+        db_.exec("UPDATE op_date SET ledcode = ? WHERE o_rec_no = ?", {to, set.item.key});
+        books_.move_opening(row->ledcode, -signed_amount);
+        books_.move_opening(to, signed_amount);
+        said = "gave " + named + ", which a split stands of or against, to party " + std::to_string(to);
+    } else {
+        db_.exec("DELETE FROM op_date WHERE o_rec_no = ?", {set.item.key});
+        books_.move_opening(row->ledcode, -signed_amount);
+        openings_set_against_.erase(openings_set_against_.begin() + static_cast<std::ptrdiff_t>(at));
+        said = "deleted " + named + ", which a split stands of or against,";
+    }
+    return said + " by a plain update, with the openings" + balances_corrected_as_the_next_opening(mark);
 }
 
 std::string RandomRun::move_a_supplier_across_the_state() {

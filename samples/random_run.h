@@ -654,6 +654,33 @@ public:
     /// of one on to a third godown. Its own dice (`moved_serial_dice_`) choose when and which, so that the
     /// documents are otherwise those of a run without it, but for the steps that this takes.
     void move_serial_goods() { serials_moved_ = true; }
+    /// From now on, now and then, sets money (a receipt or payment, a journal voucher's line), a note or a
+    /// purchase of a party kept bill by bill against one of its bills, purchases, notes or returns (a
+    /// purchase now and then another party's, as only another program sets it), and cancels that item by its
+    /// window or by its mark, before the split or after it, or leaves it live; later, now and then, such an
+    /// item is made live again by its mark, a bill or purchase now and then on another party, or cancelled,
+    /// by a plain update, and the balances corrected as the next opening does where the change marks the
+    /// books. A bill may name a salesman. Its own dice (`cancelled_item_dice_` and `cancelled_turn_dice_`)
+    /// choose when and what, so that the documents are otherwise those of a run without it, but for the steps
+    /// that this takes.
+    void set_money_against_items_later_cancelled() { cancelled_items_ = true; }
+    /// From now on, now and then, bills a customer a stock issue or a replacement and sets money, a note, a
+    /// journal voucher's line or a purchase (hers, or now and then another party's) against it: while it
+    /// stands, while it stands cancelled by its mark, or while it is an ordinary bill that another program
+    /// then makes a stock issue. Later, now and then, such a bill is turned into an ordinary bill or back,
+    /// cancelled by its mark or made live again, by a plain update, and the balances corrected as the next
+    /// opening does where the change marks the books. A bill may name a salesman. Its own dice
+    /// (`stock_issue_dice_` and `stock_issue_turn_dice_`) choose when and what, so that the documents are
+    /// otherwise those of a run without it, but for the steps that this takes.
+    void set_money_against_stock_issues() { stock_issues_settled_ = true; }
+    /// From now on, now and then, gives a party kept bill by bill an opening bill in its debit or its credit,
+    /// now and then a salesman's, with a receipt, a payment or a journal voucher's line set against it, or,
+    /// on the side other than the party's bills, set against one of them itself as another program stores it;
+    /// later, now and then, another program turns such a bill to the other side, gives it to another party or
+    /// deletes it, moving the parties' openings with it, and the balances are corrected as the next opening
+    /// does where the change marks the books. Its own dice (`changed_opening_dice_`) choose when and what, so
+    /// that the documents are otherwise those of a run without it, but for the steps that this takes.
+    void change_opening_bills_with_splits_as_other_programs() { changed_openings_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -760,6 +787,34 @@ private:
     std::optional<std::string> give_a_bought_line_serials(Dice& dice);
     /// One step of `move_serial_goods`; none where nothing fits the step that the dice chose.
     std::optional<std::string> work_moved_serials();
+    /// A document of `set_money_against_items_later_cancelled` or `set_money_against_stock_issues` that
+    /// something was set against.
+    struct SetAgainst {
+        Saved item;
+        int party = 0;
+        bool cancelled = false;
+    };
+    /// Saves on `day` the settler of `item`, which stands in the debit of `party` where `debit` says so:
+    /// money with part of it on account, a note, a journal voucher's line, or, against an item in the party's
+    /// debit, a purchase; and says what it set.
+    std::string settle_against(Dice& dice, const Saved& item, int party, bool debit, QDate day, int branch);
+    /// One item of `set_money_against_items_later_cancelled`.
+    std::string set_money_against_an_item_later_cancelled();
+    /// One change of `set_money_against_items_later_cancelled` to an item that something was set against.
+    std::string cancel_or_revive_an_item_set_against();
+    /// One bill of `set_money_against_stock_issues`.
+    std::string set_money_against_a_stock_issue();
+    /// One change of `set_money_against_stock_issues` to a bill that something was set against.
+    std::string turn_a_stock_issue_set_against();
+    /// Cancels a sale, purchase, note or return as its window does.
+    void cancel_as_its_window(const Saved& document);
+    /// Makes a cancelled sale, purchase, note or return live again by a plain update of its mark alone.
+    void make_live_by_its_mark(const Saved& document);
+    /// One opening bill of `change_opening_bills_with_splits_as_other_programs`.
+    std::string give_an_opening_bill_a_split();
+    /// One change of `change_opening_bills_with_splits_as_other_programs` to such an opening bill; none
+    /// where the bill chosen is gone.
+    std::optional<std::string> change_an_opening_bill_as_another_program();
     /// Clears the books' mark for the balance correction, so that what a change of another program marks is
     /// told from what other work left: gives the mark as it stood.
     int clear_the_balances_mark();
@@ -1159,6 +1214,20 @@ private:
     Dice serial_dice_;
     /// chooses the steps of `move_serial_goods`, their serials, batches, godowns, days and bills
     Dice moved_serial_dice_;
+    /// chooses the items of `set_money_against_items_later_cancelled`, what is set against them and when they
+    /// are cancelled
+    Dice cancelled_item_dice_;
+    /// chooses the changes of `set_money_against_items_later_cancelled` to the items set against
+    Dice cancelled_turn_dice_;
+    /// chooses the bills of `set_money_against_stock_issues` and what is set against them
+    Dice stock_issue_dice_;
+    /// chooses the changes of `set_money_against_stock_issues` to the bills set against
+    Dice stock_issue_turn_dice_;
+    /// chooses the opening bills of `change_opening_bills_with_splits_as_other_programs`, their splits and
+    /// what other programs do to them
+    Dice changed_opening_dice_;
+    /// chooses whether the bills of these three kinds name a salesman, and whom
+    Dice set_against_salesman_dice_;
     QDate year_start_;
     std::vector<int> customers_, suppliers_, heads_, items_;
     int bank_ = 0;
@@ -1333,6 +1402,17 @@ private:
     /// are neither cancelled nor moved yet.
     std::vector<Saved> returns_set_against_;
     bool serials_moved_ = false;
+    bool cancelled_items_ = false;
+    /// The items of `set_money_against_items_later_cancelled` that something was set against.
+    std::vector<SetAgainst> items_set_against_;
+    bool stock_issues_settled_ = false;
+    /// The bills of `set_money_against_stock_issues` that something was set against.
+    std::vector<SetAgainst> issues_set_against_;
+    bool changed_openings_ = false;
+    /// The opening bills of `change_opening_bills_with_splits_as_other_programs` that stand.
+    std::vector<SetAgainst> openings_set_against_;
+    /// How many opening bills `change_opening_bills_with_splits_as_other_programs` has entered.
+    int openings_changed_ = 0;
 };
 
 } // namespace samples

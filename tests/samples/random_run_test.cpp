@@ -448,6 +448,70 @@ TEST(RandomKindsWritten, PurchasesSetAgainstReturnsAndNotesComeAboutInABoundedRu
                 testing::IsEmpty());
 }
 
+/// The money, notes and purchases set against items that are cancelled and made live again, or that are
+/// stock issues and replacements, and the opening bills that other programs change with money set against
+/// them, come about within a bounded run, each read in what its step says: a receipt, a payment, our credit
+/// and debit notes, journal lines of either side and a purchase, its party's or another's, set against a
+/// bill, a purchase, a note, her return and goods sent back, some a salesman's bills; each set while the item
+/// stood cancelled by its mark or its window, or before it was so cancelled; such an item made live again,
+/// now and then on another party, and cancelled later; a stock issue and a replacement set against, one set
+/// while it stood cancelled, one while it was an ordinary bill; such a bill made an ordinary one, a stock
+/// issue, a replacement, cancelled and made live again; opening bills of either side set against, turned,
+/// given to another party and deleted, the balances corrected.
+TEST(RandomKindsWritten, MoneyAgainstCancelledItemsStockIssuesAndChangedOpeningBillsComesAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a receipt set against an item", "set a receipt of "},
+        {"a payment set against an item", "set a payment of "},
+        {"our credit note set against an item", "set our credit note of "},
+        {"our debit note set against an item", "set our debit note of "},
+        {"a journal crediting the party", "set a journal crediting the party "},
+        {"a journal debiting the party", "set a journal debiting the party "},
+        {"a purchase set against an item", "set a purchase from the party, "},
+        {"another party's purchase set against an item", "set a purchase from another party, "},
+        {"against a bill", " against bill "},
+        {"against a purchase", " against purchase "},
+        {"against a note", " against note "},
+        {"against her return", " against her return "},
+        {"against goods sent back", " against goods sent back "},
+        {"a salesman's bill", " of salesman "},
+        {"set while the item stood cancelled by its mark", " while it stood cancelled by its mark"},
+        {"set while the item stood cancelled by its window", " while it stood cancelled by its window"},
+        {"the item cancelled by its mark after", ", then cancelled it by its mark"},
+        {"the item cancelled by its window after", ", then cancelled it by its window"},
+        {"an item made live again", ", which something was set against, live again by its mark"},
+        {"an item made live again on another party", " live again by its mark on party "},
+        {"an item cancelled later by its mark", ", which something was set against, by its mark"},
+        {"an item cancelled later by its window", ", which something was set against, by its window"},
+        {"against a stock issue", " against stock issue "},
+        {"against a replacement", " against replacement "},
+        {"set while the stock issue stood cancelled", ", set while it stood cancelled and then made live"},
+        {"set while the stock issue was an ordinary bill",
+         ", set while it was an ordinary bill and then made"},
+        {"a stock issue made an ordinary bill", " into an ordinary bill by a plain update"},
+        {"a bill made a stock issue", " into a stock issue by a plain update"},
+        {"a bill made a replacement", " into a replacement by a plain update"},
+        {"a stock issue cancelled", "cancelled issued bill "},
+        {"a stock issue made live again", "made issued bill "},
+        {"against an opening bill in the party's debit", " in its debit"},
+        {"against an opening bill in the party's credit", " in its credit"},
+        {"an opening bill set against a bill of its party", " in its credit against bill "},
+        {"an opening bill set against a purchase from its party", " in its debit against purchase "},
+        {"an opening bill turned", ", which a split stands of or against, to the other side"},
+        {"an opening bill given to another party", ", which a split stands of or against, to party "},
+        {"an opening bill deleted", "deleted opening bill "},
+        {"an opening bill changed, the balances corrected after it",
+         " with the openings, and corrected the balances as the next opening does"}};
+    EXPECT_THAT(kinds_not_come_about(
+                    [](RandomRun& run) {
+                        run.book_to_areas_and_salesmen();
+                        run.set_money_against_items_later_cancelled();
+                        run.set_money_against_stock_issues();
+                        run.change_opening_bills_with_splits_as_other_programs();
+                    },
+                    steps, 3000),
+                testing::IsEmpty());
+}
+
 /// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000
 /// build/dev/bin/samples_tests --gtest_filter='Seeds*'
 unsigned seed_count() {

@@ -2331,11 +2331,16 @@ TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsC
 /// credit note set against an item on its own side of the party's account: ours against a purchase, a
 /// company's against a sale, which neither note window lists; so does money or a note set against a return
 /// of its party on either side (on its own side it takes nothing), and money or a note set against another
-/// party's opening bill or balance. A cancelled note's splits, which its window keeps for a resume, and those
-/// that another program gave a cancelled purchase take nothing and are left alone.
+/// party's opening bill or balance, what another program set against a cancelled bill, purchase, note or
+/// return of the party, or against a stock issue or a replacement, which takes nothing while the item stands
+/// so, a purchase set against another party's bill or return, which takes nothing from it, and an opening
+/// bill set against a bill or purchase, its party's as the account window sets it or another's, which takes
+/// nothing. A cancelled note's splits, which its window keeps for a resume, and those that another program
+/// gave a cancelled purchase take nothing and are left alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
-        "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode, z.ledcode)";
+        "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode, z.ledcode, "
+        "q.ledcode)";
     return db.all<QString>(
         "SELECT CONCAT_WS(' ', s.vrec_type, s.v_rec_no, 'against', s.sorc_type, s.sorc_rec, s.amount) FROM "
         "rct_det s LEFT JOIN draft d ON s.vrec_type = 'D' AND d.d_rec_no = s.v_rec_no AND d.dd_status <> 'X' "
@@ -2345,12 +2350,11 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "LEFT JOIN purchase b ON s.vrec_type = 'P' AND b.pno = s.v_rec_no AND b.inv_stat <> 'X' "
         // A sale's own split, which another program writes and which takes nothing.
         "LEFT JOIN c_order z ON s.vrec_type = 'S' AND z.order_no = s.v_rec_no AND z.bil_status <> 'X' "
+        // An opening bill's own split, as the account window stores it.
+        "LEFT JOIN op_date q ON s.vrec_type = 'O' AND q.o_rec_no = s.v_rec_no "
         "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND c.ledcode = " +
-        party +
-        " AND c.bil_status <> 'X' AND c.sale_type NOT IN ('I', 'P') "
-        "LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND p.ledcode = " +
-        party +
-        " AND p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') "
+        party + " LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND p.ledcode = " + party +
+        " AND p.inv_type NOT IN ('G', 'R') "
         // Another party's line, which the rule takes as the document's advance, among them.
         "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec AND v.transact NOT IN ('S', 'H', "
         "'I', 'E') AND (d.d_rec_no IS NULL OR d.dd_nature <> 'O' OR v.cr_dr = 'D' OR v.from_other <> 'P')"
@@ -2359,15 +2363,21 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "LEFT JOIN return1 x ON s.sorc_type = 'R' AND x.return_no = s.sorc_rec AND x.ledcode = " +
         party +
         " AND NOT (s.vrec_type = 'R' AND x.return_no = s.v_rec_no) "
+        // Any party's bill or return, which a purchase's split against it names.
+        "LEFT JOIN c_order e ON s.sorc_type = 'S' AND e.order_no = s.sorc_rec "
+        "LEFT JOIN return1 r ON s.sorc_type = 'R' AND r.return_no = s.sorc_rec "
+        "LEFT JOIN purchase f ON s.sorc_type = 'P' AND f.pno = s.sorc_rec "
         // A cancelled note keeps its splits for a resume, and a cancelled purchase those that another program
         // gave it, and they take nothing meanwhile.
         "WHERE NOT EXISTS (SELECT 1 FROM return1 k WHERE s.vrec_type = 'R' AND k.return_no = s.v_rec_no AND "
         "k.salepur IN ('L', 'X') AND k.status = 'X') AND NOT EXISTS (SELECT 1 FROM purchase k WHERE "
         "s.vrec_type = 'P' AND k.pno = s.v_rec_no AND k.inv_stat = 'X') AND ("
         "(d.d_rec_no IS NULL AND n.return_no IS NULL AND w.v_rec_no IS NULL AND b.pno IS NULL AND "
-        "z.order_no IS NULL) "
-        "OR (b.pno IS NOT NULL AND (s.sorc_type = 'A' OR s.sorc_type = 'S' AND c.order_no IS NULL)) "
-        "OR (c.order_no IS NULL AND "
+        "z.order_no IS NULL AND q.o_rec_no IS NULL) "
+        "OR (b.pno IS NOT NULL AND (s.sorc_type = 'A' OR s.sorc_type = 'S' AND e.order_no IS NULL)) "
+        "OR (c.order_no IS NULL AND NOT (b.pno IS NOT NULL AND (e.order_no IS NOT NULL OR "
+        "r.return_no IS NOT NULL)) AND NOT (q.o_rec_no IS NOT NULL AND (e.order_no IS NOT NULL OR "
+        "f.pno IS NOT NULL)) AND "
         "p.pno IS NULL AND v.v_rec_no IS NULL AND o.o_rec_no IS NULL AND x.return_no IS NULL AND "
         "NOT (s.sorc_type = 'L' AND EXISTS (SELECT 1 FROM led_dbf l WHERE l.ledcode = s.sorc_rec)) "
         "AND s.sorc_type <> 'A') "
@@ -2519,6 +2529,9 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.name_control_accounts_as_other_programs();
     run.move_parties_across_groups();
     run.set_purchases_against_returns_and_notes();
+    run.set_money_against_items_later_cancelled();
+    run.set_money_against_stock_issues();
+    run.change_opening_bills_with_splits_as_other_programs();
     if (series)
         run.keep_bill_series();
     run.vary_postings();

@@ -6491,5 +6491,63 @@ TEST(RareAccounts, WhatAnOpeningBillOfNoneOfHisBillsSetAgainstHisLaterBillStands
     }
 }
 
+/// A salesman's opening bill in her credit that another program set against her stock issue or her cancelled
+/// bill, which owe nothing, takes nothing from it, in his bills as in her outstanding. Each customer is
+/// Ravi's and opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her credit, both his; her bill of
+/// 1,000 of 10/05, his, is a stock issue (Gita) or cancelled (Hema), and OB/2 is set for 200 against it: she
+/// owes 300 on 09/05 and on 31/03 (OB/2 stands whole; the outstanding gave 500, OB/2 used on an item that
+/// owes nothing), and so do his bills of her; Mohan's bills of her are nothing. Made an ordinary bill, or
+/// live again, the bill takes the 200: 300, then 1,100.
+TEST(RareAccounts, ASalesmansOpeningBillSetAgainstAnItemOwingNothingTakesNothingInHisBills) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -600);
+    const int ravi = books.salesman("Ravi");
+    const int mohan = books.salesman("Mohan");
+    std::vector<int> parties;
+    for (const char* name : {"Gita", "Hema"}) {
+        const int party = books.customer(name, {{"balmthd", "B"}, {"mr_code", ravi}});
+        parties.push_back(party);
+        books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+        const samples::Saved ob2 =
+            books.opening_bill(party, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
+        samples::Entry bill = books.sale(party, "2025-05-10").line("Zinc", 10, 100).salesman(ravi);
+        if (std::string_view(name) == "Gita")
+            bill.set("sale_type", "I");
+        const samples::Saved billed = bill.save();
+        if (std::string_view(name) == "Hema")
+            books.cancel_by_its_mark(billed);
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 200)",
+            {ob2.key, billed.key});
+    }
+    stock::cor_bal(company.year());
+    const auto expect = [&](const char* stage, int from_the_bill) {
+        SCOPED_TRACE(stage);
+        expect_owing_on_both_sides(
+            company,
+            {owing_by_ledger("Gita", parties[0], false, {{"2025-05-09", 300}, {"2025-05-10", from_the_bill}}),
+             owing_by_ledger("Hema", parties[1], false,
+                             {{"2025-05-09", 300}, {"2025-05-10", from_the_bill}})});
+        for (const int party : parties)
+            for (const auto& [on, owed] :
+                 {std::pair{"2025-05-09", 300_d}, {"2026-03-31", Decimal(from_the_bill)}}) {
+                SCOPED_TRACE(on);
+                expect_salesmans_bills(company.year(), ravi, party, on, owed);
+                expect_salesmans_bills(company.year(), mohan, party, on, 0_d);
+            }
+    };
+    expect("owing nothing", 300);
+    // Made an ordinary bill and live again by another program: the bill takes the 200 of OB/2, which is used
+    // whole: 500 + 1,000 - 200.
+    for (const char* table : {"c_order", "bsales"})
+        db.exec(std::string("UPDATE ") + table + " SET sale_type = '' WHERE ledcode = ? AND sale_type = 'I'",
+                {parties[0]});
+    db.exec("UPDATE c_order SET bil_status = '' WHERE ledcode = ?", {parties[1]});
+    expect("owing again", 1300);
+}
+
 } // namespace
 } // namespace outstanding
