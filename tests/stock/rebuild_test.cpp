@@ -3473,5 +3473,52 @@ TEST_F(StockRebuild, AGodownMoveLargerThanItsSerialsFindsNoStockForTheRest) {
     expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
 }
 
+// Goods that a customer brought back on a line with no batch of its own stand in the batch that their sale
+// line drew on, so a draw that another program moves to another batch takes its share of them along, as the
+// stock statement counts them by the draws as they stand. Zinc's A 10 and iron's T 10 bought on 01/04; 1 zinc
+// sold on 05/04 from A and brought back on 08/04 on a line naming the sale: A 10 - 1 + 1 = 10 and T 10. The
+// sale's draw moved onto T by a plain update: A 10 and T 10 - 1 + 1 = 10 at once, zinc and iron 10 each, as
+// the statement closes them, where the triggers left A 11 and T 9; redrawn from 06/04 or 10/04, zinc or iron,
+// the draw is "A|1" again and the batches and items stay at 10, as after a regenerate and a check.
+TEST_F(StockRebuild, ADrawMovedToAnotherBatchTakesTheGoodsBroughtBackOfItAlong) {
+    const int iron = books.item("Iron");
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int t = buy(iron, "2025-04-01", 10, 20, "T");
+    const int line = sold(zinc, "2025-04-05", 1);
+    books.sale_return(party, "2025-04-08")
+        .line(zinc, 1, 30)
+        .set_line("sp_rec_no", line)
+        .set_line("ccode", company.year().settings.inf.ccode)
+        .set_line("p_rec_no", 0)
+        .save();
+    // Another program writes no batch for the goods brought back.
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    regenerate();
+    const auto outcome = [&] {
+        return QStringList{draws(line), left(a), left(t), of_item(zinc), of_item(iron)};
+    };
+    ASSERT_EQ(outcome(), (QStringList{"A|1", "10|10", "10|10", "10|10", "10|10"}));
+    const auto move_the_draw = [&] {
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {t, line});
+    };
+    move_the_draw();
+    EXPECT_EQ(outcome(), (QStringList{"T|1", "10|10", "10|10", "10|10", "10|10"})) << "after the move";
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    const QStringList wanted{"A|1", "10|10", "10|10", "10|10", "10|10"};
+    for (const int redrawn : {zinc, iron})
+        for (const QDate from : {QDate(2025, 4, 6), QDate(2025, 4, 10)}) {
+            move_the_draw();
+            {
+                db::Transaction transaction(db);
+                regenerate_items_in_place(company.year(), {redrawn}, from);
+                transaction.commit();
+            }
+            EXPECT_EQ(outcome(), wanted)
+                << "item " << redrawn << " redrawn from " << from.toString(Qt::ISODate).toStdString();
+        }
+    move_the_draw();
+    expect_every_rebuild_gives(zinc, outcome, wanted, {});
+}
+
 } // namespace
 } // namespace stock
