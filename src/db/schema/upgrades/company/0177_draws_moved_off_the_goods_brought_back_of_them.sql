@@ -10,18 +10,31 @@
 UPDATE schema_version SET correct_stock = 1
 WHERE version < 177
   AND EXISTS (SELECT 1 FROM purch1 b
+              JOIN (SELECT d.p_rec_no,
+                           SUM((l.quantity
+                                * IF(NOT r.retail <=> 'Y' AND l.qnt_unit = 'C'
+                                     AND ROUND(leading_number(l.casesize), 3) > 0,
+                                     ROUND(leading_number(l.casesize), 3), 1)
+                                + free_packs(l.free, l.deal)
+                                + IF(r.retail <=> 'Y', l.case_qnt * GREATEST(l.boxsize, 1), 0))
+                               * d.quantity
+                               / (SELECT SUM(a.quantity) FROM c_order3 a
+                                  WHERE a.rec_type = 'S' AND a.s_rec_no = d.s_rec_no)
+                               / IF(r.retail <=> 'Y', GREATEST(l.boxsize, 1), 1)) AS brought_back
+                    FROM c_order3 d
+                    JOIN return2 l ON l.sp_rec_no = d.s_rec_no AND l.p_rec_no = 0
+                    JOIN return1 r ON r.return_no = l.return_no
+                    WHERE d.rec_type = 'S' AND d.p_rec_no > 0 AND r.salepur = 'S'
+                      AND NOT r.status <=> 'X' AND NOT r.not_ef_stk <=> 'Y'
+                      AND NOT l.not_ef_stk <=> 'Y' AND NOT l.salepur <=> 'B'
+                      AND l.ccode IN (0, (SELECT ccode FROM compinfo LIMIT 1))
+                      AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1)
+                      AND EXISTS (SELECT 1 FROM c_order1 s WHERE s.s_rec_no = l.sp_rec_no
+                                  AND s.item_code = l.item_code)
+                    GROUP BY d.p_rec_no) g ON g.p_rec_no = b.p_rec_no
               WHERE NOT b.in_transit <=> 'Y' AND NOT b.not_ef_stk <=> 'Y' AND b.rec_type NOT IN ('T', 'G', 'J')
                 AND (b.pno = 0 OR EXISTS (SELECT 1 FROM purchase p WHERE p.pno = b.pno
                                           AND NOT p.inv_stat <=> 'X'))
-                AND EXISTS (SELECT 1 FROM c_order3 d JOIN return2 l ON l.sp_rec_no = d.s_rec_no AND l.p_rec_no = 0
-                            JOIN return1 r ON r.return_no = l.return_no
-                            WHERE d.rec_type = 'S' AND d.p_rec_no = b.p_rec_no AND r.salepur = 'S'
-                              AND NOT r.status <=> 'X' AND NOT r.not_ef_stk <=> 'Y'
-                              AND NOT l.not_ef_stk <=> 'Y' AND NOT l.salepur <=> 'B'
-                              AND l.ccode IN (0, (SELECT ccode FROM compinfo LIMIT 1))
-                              AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1)
-                              AND EXISTS (SELECT 1 FROM c_order1 s WHERE s.s_rec_no = l.sp_rec_no
-                                          AND s.item_code = l.item_code))
                 AND b.stock + COALESCE(
                         (SELECT SUM(IF(d.rec_type = 'S' AND o.sale_type IN ('R', 'J')
                                        OR d.rec_type = 'R' AND r.retail = 'Y',
@@ -34,25 +47,4 @@ WHERE version < 177
                          LEFT JOIN return1 r ON r.return_no = l.return_no
                          WHERE d.p_rec_no = b.p_rec_no), 0)
                     < cal_purch1_qnt(b.quantity, b.free, b.deal, b.boxsize, b.casesize, b.short_qnt, b.l_qnt)
-                      + COALESCE(
-                          (SELECT SUM((l.quantity
-                                       * IF(NOT r.retail <=> 'Y' AND l.qnt_unit = 'C'
-                                            AND ROUND(leading_number(l.casesize), 3) > 0,
-                                            ROUND(leading_number(l.casesize), 3), 1)
-                                       + free_packs(l.free, l.deal)
-                                       + IF(r.retail <=> 'Y', l.case_qnt * GREATEST(l.boxsize, 1), 0))
-                                      * d.quantity
-                                      / (SELECT SUM(a.quantity) FROM c_order3 a
-                                         WHERE a.rec_type = 'S' AND a.s_rec_no = d.s_rec_no)
-                                      / IF(r.retail <=> 'Y', GREATEST(l.boxsize, 1), 1))
-                           FROM c_order3 d
-                           JOIN return2 l ON l.sp_rec_no = d.s_rec_no AND l.p_rec_no = 0
-                           JOIN return1 r ON r.return_no = l.return_no
-                           WHERE d.rec_type = 'S' AND d.p_rec_no = b.p_rec_no AND r.salepur = 'S'
-                             AND NOT r.status <=> 'X' AND NOT r.not_ef_stk <=> 'Y'
-                             AND NOT l.not_ef_stk <=> 'Y' AND NOT l.salepur <=> 'B'
-                             AND l.ccode IN (0, (SELECT ccode FROM compinfo LIMIT 1))
-                             AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1)
-                             AND EXISTS (SELECT 1 FROM c_order1 s WHERE s.s_rec_no = l.sp_rec_no
-                                         AND s.item_code = l.item_code)), 0)
-                      - 0.01);
+                      + g.brought_back - 0.01);
