@@ -6057,3 +6057,64 @@ TEST_F(Upgrade, LinesDrawnOnAnotherItemsBatchAtAnotherPriceAreMarkedForCorrectio
         db.exec("DELETE FROM return2");
     }
 }
+
+/// Books holding a batch drawn on by a sale line whose goods a customer brought back on a line without a
+/// batch of its own are corrected once at their next opening where the batch stands apart from its line, the
+/// goods brought back into it by its share of the sale's draws and its draws. Zinc's A of 10, 1 sold from it
+/// and 1 brought back on a line naming the sale: A holding 10 - 1 + 1 = 10 marks nothing, 9 (the goods left
+/// in the batch the draw named before another program moved it) marks, and 11 marks nothing, as the step
+/// weighs only a batch short of them (a batch drawn beyond what it held, as a rebuild leaves it, holds more
+/// than they make); half of the sale drawn on A and half on no batch, A holding 10 - 0.5 + 0.5 = 10 marks
+/// nothing, and 9.5 marks; the return cancelled, A holding 9 marks nothing, nor does the sale with nothing
+/// brought back of it.
+TEST_F(Upgrade, DrawsMovedOffTheGoodsBroughtBackOfThemAreMarkedForCorrection) {
+    struct Case {
+        const char* what;
+        const char* stock;
+        bool halved;
+        const char* status;
+        bool brought_back;
+        int marked;
+    };
+    const Case cases[] = {
+        {"the goods back in A", "10", false, "", true, 0},
+        {"the goods left in another batch", "9", false, "", true, 1},
+        {"the goods over", "11", false, "", true, 0},
+        {"half drawn on no batch", "10", true, "", true, 0},
+        {"half drawn on no batch, its share left out", "9.5", true, "", true, 1},
+        {"the return cancelled", "9", false, "X", true, 0},
+        {"nothing brought back", "9", false, "", false, 0},
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int bill = db.insert("purchase", {{"invno", "P1"}});
+        const int a = db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"mrp", 50}});
+        const int order = db.insert("c_order", {{"sale_type", ""}});
+        const int sale = db.insert("c_order1", {{"order_no", order}, {"item_code", zinc}, {"boxsize", 1}});
+        db.insert("c_order3", {{"rec_type", 'S'},
+                               {"s_rec_no", sale},
+                               {"p_rec_no", a},
+                               {"quantity", each.halved ? "0.5" : "1"}});
+        if (each.halved)
+            db.insert("c_order3",
+                      {{"rec_type", 'S'}, {"s_rec_no", sale}, {"p_rec_no", 0}, {"quantity", "0.5"}});
+        if (each.brought_back) {
+            const int back =
+                db.insert("return1", {{"salepur", 'S'}, {"status", each.status}, {"date", "20250408"}});
+            db.insert("return2", {{"return_no", back},
+                                  {"item_code", zinc},
+                                  {"sp_rec_no", sale},
+                                  {"p_rec_no", 0},
+                                  {"boxsize", 1},
+                                  {"quantity", 1}});
+        }
+        db.exec(std::string("UPDATE purch1 SET quantity = 10, boxsize = 1, stock = ") + each.stock +
+                    " WHERE p_rec_no = ?",
+                {a});
+        EXPECT_EQ(marks_for_stock_correction("draws_moved_off_the_goods_brought_back"), each.marked);
+        for (const char* table :
+             {"return2", "return1", "c_order3", "c_order1", "c_order", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}

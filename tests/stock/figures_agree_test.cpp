@@ -1655,8 +1655,10 @@ TEST_P(RandomRebuilds, TheUpgradeOfBatchesShortOfTheirLinesLeavesBooksTheirRebui
         SCOPED_TRACE(method);
         db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
         cor_stk(company.year(), {.lregen = true});
-        expect_steps_mark_nothing(db, {"short_of_their_lines", "batches_over_their_lines"},
-                                  CorrectionMark::stock);
+        expect_steps_mark_nothing(
+            db,
+            {"short_of_their_lines", "batches_over_their_lines", "draws_moved_off_the_goods_brought_back"},
+            CorrectionMark::stock);
     }
 }
 
@@ -1682,7 +1684,8 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
                                   {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
                                    "side_b_copies_given_to_carried_lines_empty", "broken_goods_of_no_line",
                                    "carried_lines_bringing_nothing", "serials_sent_out",
-                                   "godown_moves_of_serials", "brought_back_into_batches_in"},
+                                   "godown_moves_of_serials", "brought_back_into_batches_in",
+                                   "draws_moved_off_the_goods_brought_back"},
                                   CorrectionMark::stock);
     }
 }

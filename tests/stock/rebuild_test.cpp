@@ -38,6 +38,16 @@ struct StockRebuild : StoredStock {
         return sale(item, date, quantity).save().lines[0];
     }
     void spoil_totals() { db.exec("UPDATE product1 SET stock_qnt = 99, bstock_qnt = 99, brk_stock = 99"); }
+    /// A customer's return of the item at 30 on a line that names the sale line `sold` and keeps no batch of
+    /// its own, as another program writes it.
+    auto back_without_a_batch(int item, const char* date, Decimal quantity, int sold) {
+        return books.sale_return(party, date)
+            .line(item, quantity, 30)
+            .set_line("sp_rec_no", sold)
+            .set_line("ccode", company.year().settings.inf.ccode)
+            .set_line("p_rec_no", 0)
+            .save();
+    }
     QString mark() { return row("regen_stk", "compinfo"); }
 
     /// Zinc's batch A of 50 and iron's A of 20, kept by batch number, for the draws that cross the two items.
@@ -320,25 +330,11 @@ TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnComeBackIntoTheBatch
     const int first = buy(zinc, "2025-04-01", 10, 20, "B1");
     const int second = buy(zinc, "2025-04-02", 20, 20, "B2");
     const int sold = sale(zinc, "2025-04-05", 16).set_line("batch", "").save().lines[0];
-    const int ccode = company.year().settings.inf.ccode;
-    const auto back_without_a_batch = [&](const char* date, Decimal quantity) {
-        return books.sale_return(party, date)
-            .line(zinc, quantity, 30)
-            .set_line("sp_rec_no", sold)
-            .set_line("ccode", ccode)
-            .set_line("p_rec_no", 0)
-            .save();
-    };
-    back_without_a_batch("2025-04-10", 8);
-    books.cancel(back_without_a_batch("2025-04-11", 4));
+    back_without_a_batch(zinc, "2025-04-10", 8, sold);
+    books.cancel(back_without_a_batch(zinc, "2025-04-11", 4, sold));
     const int iron = books.item("Iron");
     buy(iron, "2025-04-01", 5, 20, "I1");
-    books.sale_return(party, "2025-04-12")
-        .line(iron, 3, 30)
-        .set_line("sp_rec_no", sold)
-        .set_line("ccode", ccode)
-        .set_line("p_rec_no", 0)
-        .save();
+    back_without_a_batch(iron, "2025-04-12", 3, sold);
     // Another program writes no batch for the goods brought back.
     db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
 
@@ -404,12 +400,7 @@ TEST_F(StockRebuild, GoodsBroughtBackIntoAWaitingSalesBatchesAreMovedOnEveryRoad
         db.exec("UPDATE ac_dbf SET stk_ded_mth = ?, adj_est_sl_pur = 'N'", {method});
         const int b1 = buy(zinc, "2025-04-01", 10, 20, "B1");
         const int waiting = sale(zinc, "2025-04-10", 15).batch("B1", "122027", 50).save().lines[0];
-        books.sale_return(party, "2025-04-15")
-            .line(zinc, 6, 30)
-            .set_line("sp_rec_no", waiting)
-            .set_line("ccode", company.year().settings.inf.ccode)
-            .set_line("p_rec_no", 0)
-            .save();
+        back_without_a_batch(zinc, "2025-04-15", 6, waiting);
         // Another program writes no batch for the goods brought back.
         db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
         const int move = books.transfer(books.godown("Annexe"), "2025-04-20")
@@ -1597,12 +1588,7 @@ TEST_F(StockRebuild, BatchWiseStockFollowsTheGoodsToTheBatchesTheyLeftOrCameBack
                          .lines[0];
     const int moved = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {line});
     const int sold = sale(zinc, "2025-04-12", 8).batch("A", "122027", 50).save().lines[0];
-    books.sale_return(party, "2025-04-15")
-        .line(zinc, 4, 30)
-        .set_line("sp_rec_no", sold)
-        .set_line("ccode", company.year().settings.inf.ccode)
-        .set_line("p_rec_no", 0)
-        .save();
+    back_without_a_batch(zinc, "2025-04-15", 4, sold);
     // Another program writes no batch for the goods brought back.
     db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
     regenerate();
@@ -1621,12 +1607,7 @@ TEST_F(StockRebuild, BatchWiseStockFollowsTheGoodsToTheBatchesTheyLeftOrCameBack
 TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnMayBeDrawnAgainLater) {
     const int first = buy(zinc, "2025-04-01", 30, 20, "B1");
     const int sold = sale(zinc, "2025-04-05", 17).save().lines[0];
-    books.sale_return(party, "2025-04-10")
-        .line(zinc, 5, 30)
-        .set_line("sp_rec_no", sold)
-        .set_line("ccode", company.year().settings.inf.ccode)
-        .set_line("p_rec_no", 0)
-        .save();
+    back_without_a_batch(zinc, "2025-04-10", 5, sold);
     db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
     check();
     EXPECT_EQ(left(first) + " " + of_item(zinc), "18|18 18|18");
@@ -1657,12 +1638,7 @@ TEST_F(StockRebuild, GoodsBroughtBackWithoutABatchOfTheirOwnAreNotThereForAnEarl
     const int first = buy(zinc, "2025-04-01", 10, 20, "B1");
     const int sold = sale(zinc, "2025-04-02", 10).save().lines[0];
     const int short_sale = sale(zinc, "2025-04-03", 5).save().lines[0];
-    books.sale_return(party, "2025-04-05")
-        .line(zinc, 3, 30)
-        .set_line("sp_rec_no", sold)
-        .set_line("ccode", company.year().settings.inf.ccode)
-        .set_line("p_rec_no", 0)
-        .save();
+    back_without_a_batch(zinc, "2025-04-05", 3, sold);
     db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
     sale(zinc, "2025-04-06", 1).save();
     const auto figures = [&] { return left(first) + " " + draws(short_sale); };
@@ -3220,12 +3196,7 @@ TEST_F(StockRebuild, GoodsBroughtBackOfASerialFromABatchInTransitComeBackIntoIt)
     books.insert("purch2",
                  {{"ent_type", 'S'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(line)}});
     check();
-    books.sale_return(party, "2025-04-08")
-        .line(zinc, 1, 30)
-        .set_line("sp_rec_no", line)
-        .set_line("ccode", company.year().settings.inf.ccode)
-        .set_line("p_rec_no", 0)
-        .save();
+    back_without_a_batch(zinc, "2025-04-08", 1, line);
     // Another program writes no batch for the goods brought back.
     db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
     db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {a});
@@ -3509,6 +3480,48 @@ TEST_F(StockRebuild, ALineDrawnOnAnotherItemsBatchAtAnotherPriceKeepsItsOwnPrice
         road();
         EXPECT_EQ(figures(), rebuilt);
     }
+}
+
+// Goods that a customer brought back on a line with no batch of its own stand in the batch that their sale
+// line drew on, so a draw that another program moves to another batch takes its share of them along, as the
+// stock statement counts them by the draws as they stand. Zinc's A 10 and iron's T 10 bought on 01/04; 1 zinc
+// sold on 05/04 from A and brought back on 08/04 on a line naming the sale: A 10 - 1 + 1 = 10 and T 10. The
+// sale's draw moved onto T by a plain update: A 10 and T 10 - 1 + 1 = 10 at once, zinc and iron 10 each, as
+// the statement closes them, where the triggers left A 11 and T 9; redrawn from 06/04 or 10/04, zinc or iron,
+// the draw is "A|1" again and the batches and items stay at 10, as after a regenerate and a check.
+TEST_F(StockRebuild, ADrawMovedToAnotherBatchTakesTheGoodsBroughtBackOfItAlong) {
+    const int iron = books.item("Iron");
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int t = buy(iron, "2025-04-01", 10, 20, "T");
+    const int line = sold(zinc, "2025-04-05", 1);
+    back_without_a_batch(zinc, "2025-04-08", 1, line);
+    // Another program writes no batch for the goods brought back.
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    regenerate();
+    const auto outcome = [&] {
+        return QStringList{draws(line), left(a), left(t), of_item(zinc), of_item(iron)};
+    };
+    ASSERT_EQ(outcome(), (QStringList{"A|1", "10|10", "10|10", "10|10", "10|10"}));
+    const auto move_the_draw = [&] {
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {t, line});
+    };
+    move_the_draw();
+    EXPECT_EQ(outcome(), (QStringList{"T|1", "10|10", "10|10", "10|10", "10|10"})) << "after the move";
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    const QStringList wanted{"A|1", "10|10", "10|10", "10|10", "10|10"};
+    for (const int redrawn : {zinc, iron})
+        for (const QDate from : {QDate(2025, 4, 6), QDate(2025, 4, 10)}) {
+            move_the_draw();
+            {
+                db::Transaction transaction(db);
+                regenerate_items_in_place(company.year(), {redrawn}, from);
+                transaction.commit();
+            }
+            EXPECT_EQ(outcome(), wanted)
+                << "item " << redrawn << " redrawn from " << from.toString(Qt::ISODate).toStdString();
+        }
+    move_the_draw();
+    expect_every_rebuild_gives(zinc, outcome, wanted, {});
 }
 
 } // namespace

@@ -343,6 +343,49 @@ CREATE PROCEDURE mark_goods_brought_back_into(bill INT, sold INT)
         UPDATE schema_version SET correct_stock = 1;
     END IF//
 
+-- The goods that a customer brought back of a sale line on a line without a batch of its own stand in the
+-- batches that the sale line drew on, each by its draw's share of all that the line drew, as the stock
+-- statement and the correction count them. A draw moved from one batch to another (`was` to `now`, both
+-- batches) with its quantity unchanged takes its share of them along: each such line's share leaves the one
+-- batch and comes into the other, in the return line's units, as the line's own draw would move them.
+CREATE PROCEDURE move_goods_brought_back_with(sold INT, was INT, now INT, drawn DECIMAL(20,7))
+BEGIN
+    DECLARE done BOOL DEFAULT FALSE;
+    DECLARE back_line INT;
+    DECLARE back_share DECIMAL(20,7);
+    DECLARE back_lines CURSOR FOR
+        SELECT l.rt_rec_no,
+               ROUND((l.quantity * IF(r.retail <> 'Y' AND l.qnt_unit = 'C' AND ROUND(leading_number(l.casesize), 3) > 0,
+                                      ROUND(leading_number(l.casesize), 3), 1)
+                      + free_packs(l.free, l.deal) + IF(r.retail = 'Y', l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0))
+                     * drawn / a.drawn_in_all, 3)
+        FROM return2 l JOIN return1 r ON r.return_no = l.return_no
+        JOIN c_order1 s ON s.s_rec_no = l.sp_rec_no AND s.item_code = l.item_code
+        JOIN (SELECT SUM(quantity) AS drawn_in_all FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = sold) a
+        WHERE l.sp_rec_no = sold AND l.p_rec_no = 0 AND NOT l.salepur <=> 'B' AND r.salepur = 'S'
+          AND NOT r.status <=> 'X' AND NOT l.not_ef_stk <=> 'Y' AND NOT r.not_ef_stk <=> 'Y'
+          AND l.ccode IN (0, (SELECT ccode FROM compinfo LIMIT 1))
+          AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1)
+          AND a.drawn_in_all > 0;
+    DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
+
+    IF was > 0 AND now > 0 AND was <> now AND drawn > 0 THEN
+        OPEN back_lines;
+        moving: LOOP
+            SET done = FALSE;
+            FETCH back_lines INTO back_line, back_share;
+            IF done THEN
+                LEAVE moving;
+            END IF;
+            IF back_share <> 0 THEN
+                CALL post_draw('-', 'R', back_line, was, back_share);
+                CALL post_draw('+', 'R', back_line, now, back_share);
+            END IF;
+        END LOOP;
+        CLOSE back_lines;
+    END IF;
+END//
+
 -- Whether the goods that a customer's return took back on its line stay out of the stock by batch number
 -- while the return is live: a line that moves no stock, or outside a sale bill one whose return is marked so,
 -- and goods returned on or beside a bill lending cash, or kept on a cancelled bill.

@@ -282,6 +282,10 @@ CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
             CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity);
         END IF;
         CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
+        IF NEW.rec_type = 'S' AND OLD.rec_type = 'S' AND NEW.s_rec_no = OLD.s_rec_no
+           AND NEW.quantity = OLD.quantity AND NEW.p_rec_no <> OLD.p_rec_no THEN
+            CALL move_goods_brought_back_with(NEW.s_rec_no, OLD.p_rec_no, NEW.p_rec_no, NEW.quantity);
+        END IF;
         CALL mark_draw_moved_by_batch_number(OLD.p_rec_no, NEW.p_rec_no);
     END IF;
     END IF//
