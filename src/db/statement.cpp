@@ -261,11 +261,26 @@ std::unique_ptr<Statement> PreparedStatements::run(st_mysql* connection, std::st
     const bool has_lists = std::ranges::any_of(values, is_list);
     const std::string spread = has_lists ? with_lists_spread(sql, values) : std::string();
     const std::string_view text = has_lists ? std::string_view(spread) : sql;
+    // A statement's tables are those of the database that was current where it was prepared.
+    if (const std::string_view current = connection->db ? connection->db : ""; current != database_) {
+        clear();
+        database_ = current;
+    }
     const auto found = std::ranges::find_if(kept_, [&](const std::unique_ptr<Statement>& statement) {
         return statement->text() == text && statement->connection() == connection;
     });
-    if (found == kept_.end())
-        return std::make_unique<Statement>(connection, sql, values);
+    if (found == kept_.end()) {
+        try {
+            return std::make_unique<Statement>(connection, sql, values);
+        } catch (const Error& error) {
+            // The server counts the statements of every connection against one limit; those kept here
+            // give way to the one that is needed.
+            if (error.code() != ER_MAX_PREPARED_STMT_COUNT_REACHED || kept_.empty())
+                throw;
+            clear();
+            return std::make_unique<Statement>(connection, sql, values);
+        }
+    }
     std::unique_ptr<Statement> statement = std::move(*found);
     kept_.erase(found);
     statement->run(values);

@@ -63,7 +63,8 @@ private:
 
 /// The statements that a connection has prepared, kept for the next run of the same text: to prepare a
 /// statement takes the server a turn of its own, and a long one as much work as to run it. The most lately
-/// used are kept; a statement in use is out of the store until it is given back.
+/// used are kept; a statement in use is out of the store until it is given back. A statement reads the tables
+/// of the database that was current where it was prepared, so a change of database lets them all go.
 class PreparedStatements {
 public:
     /// Runs `sql` with the values, prepared again if no kept statement has its text.
@@ -75,6 +76,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<Statement>> kept_; ///< the most lately used first
+    std::string database_;                         ///< the current database where they were prepared
 };
 
 /// The error to throw for what the client library reports, in plain words where its own are not.

@@ -505,3 +505,33 @@ TEST_F(Database, AStatementRunAgainReadsAsItsFirstRunDid) {
                             "WHERE variable_name = 'Prepared_stmt_count'"),
               70);
 }
+
+TEST_F(Database, AReadRunAgainAfterAChangeOfDatabaseReadsTheNewOne) {
+    add(1);
+    other.exec("CREATE OR REPLACE DATABASE client_beside");
+    other.exec("CREATE TABLE client_beside.entry (id INT)");
+    other.exec("INSERT INTO client_beside.entry VALUES (77)");
+    const std::string later = "SELECT id FROM entry WHERE id > ? ORDER BY id";
+    EXPECT_EQ(db.first<int>(later, {0}), 1);
+    db.exec("USE client_beside");
+    EXPECT_EQ(db.first<int>(later, {0}), 77);
+    db.exec("USE client");
+    EXPECT_EQ(db.first<int>(later, {0}), 1);
+}
+
+TEST_F(Database, AServerAtItsLimitOfStatementsTakesBackThoseAConnectionKept) {
+    const auto global = [&](const std::string& sql) { return db.value<int>(sql); };
+    const int limit = global("SELECT @@GLOBAL.max_prepared_stmt_count");
+    struct Restore {
+        db::Connection& server;
+        int limit;
+        ~Restore() { server.exec("SET GLOBAL max_prepared_stmt_count = " + std::to_string(limit)); }
+    } restore{other, limit};
+    for (int number = 1; number <= 10; ++number)
+        EXPECT_EQ(db.value<int>("SELECT ? + " + std::to_string(number), {number}), 2 * number);
+    const int held = global("SELECT variable_value FROM information_schema.global_status "
+                            "WHERE variable_name = 'Prepared_stmt_count'");
+    ASSERT_GE(held, 10);
+    other.exec("SET GLOBAL max_prepared_stmt_count = " + std::to_string(held));
+    EXPECT_EQ(db.value<int>("SELECT ? + 100", {1}), 101);
+}
