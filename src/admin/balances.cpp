@@ -68,7 +68,9 @@ public:
     explicit Used(db::Connection& db) {
         read(db, "s.vrec_type IN ('R', 'B', 'C')", returns_);
         read(db, "s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O')", lines_);
-        read(db, "s.vrec_type = 'O'", openings_);
+        // An opening bill has used nothing of what it set against an item that reaches no account, as the
+        // outstanding counts it (`posting::opening_bill_split_uses`, whose other half `read` weighs).
+        read(db, "s.vrec_type = 'O' AND NOT " + posting::against_an_item_off_the_books("s"), openings_);
     }
 
     Decimal of_return(int return_no) const { return of(returns_, return_no); }

@@ -6491,5 +6491,92 @@ TEST(RareAccounts, WhatAnOpeningBillOfNoneOfHisBillsSetAgainstHisLaterBillStands
     }
 }
 
+/// An opening bill as the next year holds it: its number, its amount on its side (credit negative) and its
+/// salesman.
+struct CarriedOpeningBill {
+    QString bill_no;
+    Decimal amount;
+    int rep_code = 0;
+};
+DB_ROW(CarriedOpeningBill, bill_no, amount, rep_code)
+
+/// What an opening bill that another program set against an item reaching no account has set there still
+/// stands in the bill, in every reader: the payment and receipt windows offer it whole, and the carry brings
+/// it into the next year as the bill it is. Asha, Ravi's, opens at 300 on OB/1 of 500 in her debit and OB/2
+/// of 200 in her credit, both his, OB/2 set for 200 against her cancelled bill of 1,000 of 10/05; Bina
+/// likewise against her stock issue. Veda, a supplier, is owed 300 on OB/1 of 500 in his credit and OB/2 of
+/// 200 in his debit, set for 200 against his cancelled purchase of 1,000. A payment to Asha or Bina offers
+/// OB/2 at 200, a receipt from Veda his OB/2 at 200 (neither offered it, as used); the next year opens each
+/// on OB/1 of 500 and OB/2 of 200, OB/2 still Ravi's (it brought OB/1 and 200 on account, of no salesman).
+TEST(RareAccounts, AnOpeningBillSetAgainstAnItemOwingNothingIsOfferedAndCarriedWhole) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -300);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int ravi = books.salesman("Ravi");
+    struct Party {
+        const char* name;
+        int code = 0;
+        bool supplier = false;
+        samples::Saved ob2;
+    };
+    std::vector<Party> parties;
+    for (const auto& [name, stock_issue] : {std::pair("Asha", false), {"Bina", true}}) {
+        const int code = books.customer(name, {{"balmthd", "B"}, {"mr_code", ravi}});
+        books.opening_bill(code, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+        const samples::Saved ob2 = books.opening_bill(code, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
+        const samples::Saved bill =
+            stock_issue ? books.sale(code, "2025-05-10").set("sale_type", 'I').line("Zinc", 10, 100).save()
+                        : books.sale(code, "2025-05-10").line("Zinc", 10, 100).save();
+        if (!stock_issue)
+            books.cancel_by_its_mark(bill);
+        set_opening_bill_against(db, ob2, 'S', bill);
+        parties.push_back({name, code, false, ob2});
+    }
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.opening_bill(veda, "OB/1", "2025-03-10", -500);
+    const samples::Saved ob2 = books.opening_bill(veda, "OB/2", "2025-03-11", 200);
+    const samples::Saved bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    books.cancel_by_its_mark(bought);
+    set_opening_bill_against(db, ob2, 'P', bought);
+    parties.push_back({"Veda", veda, true, ob2});
+    stock::cor_bal(company.year());
+
+    for (const Party& party : parties) {
+        SCOPED_TRACE(party.name);
+        posting::AdjustmentTable tadj;
+        if (party.supplier)
+            posting::rcpt_adj(company.year(), tadj, party.code, {});
+        else
+            posting::pymt_adj(company.year(), tadj, party.code, {});
+        const auto offered = std::ranges::find_if(tadj, [&](const posting::AdjustmentRow& row) {
+            return row.item == posting::ItemKey{posting::ItemKind::opening_bill, party.ob2.key};
+        });
+        if (offered == tadj.end())
+            ADD_FAILURE() << "OB/2 is not offered";
+        else
+            EXPECT_EQ(offered->rest_amt(), 200_d);
+    }
+
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    for (const Party& party : parties) {
+        SCOPED_TRACE(party.name);
+        const std::vector<CarriedOpeningBill> bills = next.all<CarriedOpeningBill>(
+            "SELECT TRIM(o.bill_no) AS bill_no, IF(IF(o.nature = '', l.opbalnat, o.nature) = 'C', -o.amount,"
+            " o.amount) AS amount, o.rep_code FROM op_date o JOIN led_dbf l USING (ledcode)"
+            " WHERE o.ledcode = ? ORDER BY o.bill_no",
+            {carried_code(next, party.code)});
+        ASSERT_EQ(bills.size(), 2U);
+        const int sign = party.supplier ? -1 : 1;
+        EXPECT_EQ(bills[0].bill_no, "OB/1");
+        EXPECT_EQ(bills[0].amount, Decimal(500 * sign));
+        EXPECT_EQ(bills[1].bill_no, "OB/2");
+        EXPECT_EQ(bills[1].amount, Decimal(-200 * sign));
+        EXPECT_EQ(bills[1].rep_code, bills[0].rep_code);
+    }
+}
+
 } // namespace
 } // namespace outstanding
