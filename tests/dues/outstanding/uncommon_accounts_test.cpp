@@ -6578,5 +6578,50 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnItemOwingNothingIsOfferedAndCarriedW
     }
 }
 
+/// A debit note that another program set against an item reaching no account stays open by it, and the carry
+/// brings it into the next year whole, as the outstanding and the payment windows hold it. Asha sells us 500
+/// on 10/05, a purchase cancelled by its mark, and our debit note to her of 100 of 20/05 is set for 50
+/// against it; Veda is billed 500 on 10/05, a bill cancelled by its mark, and his company's debit note of 100
+/// of 20/05 is set for 50 against it. Each opens the next year on the note alone, 100 in Asha's debit and in
+/// Veda's credit (the carry brought the note at 50 and 50 on account).
+TEST(RareAccounts, ADebitNoteSetAgainstAnItemOwingNothingIsCarriedWhole) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int rebate = books.expense("Rebate");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const samples::Saved bought = books.purchase(asha, "2025-05-10").line("Zinc", 5, 100).save();
+    books.cancel_by_its_mark(bought);
+    const samples::Saved billed = books.sale(veda, "2025-05-10").line("Zinc", 5, 100).save();
+    books.cancel_by_its_mark(billed);
+    const samples::Saved to_asha = books.debit_note_to(asha, "2025-05-20", rebate).amount(100).save();
+    const samples::Saved from_veda = books.debit_note_from(veda, "2025-05-20", rebate).amount(100).save();
+    for (const auto& [note, kind, item] : {std::tuple(to_asha, 'P', bought), {from_veda, 'S', billed}})
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, ?, ?, 50)",
+            {note.key, std::string(1, kind), item.key});
+    stock::cor_bal(company.year());
+    expect_balances(company.year(),
+                    {{"Asha", asha, {{"2026-03-31", 100_d}}}, {"Veda", veda, {{"2026-03-31", -100_d}}}});
+    EXPECT_EQ(disagreements(company.year()), "");
+
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    for (const auto& [name, party, owed] : {std::tuple("Asha", asha, 100), {"Veda", veda, -100}}) {
+        SCOPED_TRACE(name);
+        const std::vector<CarriedOpeningBill> bills = next.all<CarriedOpeningBill>(
+            "SELECT TRIM(o.bill_no) AS bill_no, IF(IF(o.nature = '', l.opbalnat, o.nature) = 'C', -o.amount,"
+            " o.amount) AS amount, o.rep_code FROM op_date o JOIN led_dbf l USING (ledcode)"
+            " WHERE o.ledcode = ? ORDER BY o.o_rec_no",
+            {carried_code(next, party)});
+        std::string held;
+        for (const CarriedOpeningBill& bill : bills)
+            held += bill.bill_no.left(3).toStdString() + " " + bill.amount.std_text() + "; ";
+        EXPECT_EQ(held, "DN/ " + Decimal(owed).std_text() + "; ");
+    }
+}
+
 } // namespace
 } // namespace outstanding
