@@ -6623,5 +6623,58 @@ TEST(RareAccounts, ADebitNoteSetAgainstAnItemOwingNothingIsCarriedWhole) {
     }
 }
 
+/// A note or voucher line that another program turns off the side that pays purchases and gives to another
+/// party in one change lets go what its own party's purchase set against it, as it stood. Our debit note to
+/// Veda of 100 of 08/04, against which his purchase of 500 of 10/04 is set for 50, is made a credit note to
+/// Wira; a journal debiting Vena 100 on 10/04, against whose line her purchase of 500 is set for 50, is
+/// turned to credit her line and the line given to Xena. Both purchases are paid 0 at once and after the
+/// correction: Veda and Vena are owed 500 from 10/04, Wira 100 from 08/04 and Xena 100 from 10/04.
+TEST(RareAccounts, ANoteOrLineTurnedAndMovedAtOnceLetsGoWhatItPaid) {
+    const AuditDays days("07/04,08/04,09/04,10/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int rebate = books.expense("Rebate");
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    const int vena = books.supplier("Vena", {{"balmthd", "B"}});
+    const int xena = books.supplier("Xena", {{"balmthd", "B"}});
+    const samples::Saved note = books.debit_note_to(veda, "2025-04-08", rebate).amount(100).save();
+    books.voucher("2025-04-10").debit(vena, 100).credit(rebate, 100).save();
+    samples::Saved line;
+    line.key = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {vena});
+    const samples::Saved veda_bought = books.purchase(veda, "2025-04-10").line("Zinc", 5, 100).save();
+    const samples::Saved vena_bought = books.purchase(vena, "2025-04-10").line("Zinc", 5, 100).save();
+    set_fifty_against(db, 'P', veda_bought, 'R', note);
+    set_fifty_against(db, 'P', vena_bought, 'V', line);
+    stock::cor_bal(company.year());
+    for (const samples::Saved& bought : {veda_bought, vena_bought})
+        ASSERT_EQ(stored_figure(db, "purchase", "pno", bought.key), 50_d) << bought.key;
+    db.exec("UPDATE return1 SET ledcode = ?, credit_nt = 1 WHERE return_no = ?", {wira, note.key});
+    const int journal = db.value<int>("SELECT vno FROM vouchar WHERE v_rec_no = ?", {line.key});
+    db.exec("UPDATE vouchar SET cr_dr = IF(cr_dr = 'C', 'D', 'C'), ledcode = IF(v_rec_no = ?, ?, ledcode)"
+            " WHERE vno = ?",
+            {line.key, xena, journal});
+    for (const bool corrected : {false, true}) {
+        SCOPED_TRACE(corrected ? "corrected" : "as the triggers left it");
+        if (corrected)
+            stock::cor_bal(company.year());
+        for (const samples::Saved& bought : {veda_bought, vena_bought}) {
+            EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 0_d) << bought.key;
+            EXPECT_EQ(stored_figure(db, "bpurchase", "pno", bought.key), 0_d) << bought.key;
+        }
+        expect_owing_on_both_sides(
+            company, {owing_by_ledger("Veda", veda, true,
+                                      {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
+                      owing_by_ledger("Wira", wira, true,
+                                      {{"2025-04-07", 0}, {"2025-04-08", -100}, {"2026-03-31", -100}}),
+                      owing_by_ledger("Vena", vena, true,
+                                      {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
+                      owing_by_ledger("Xena", xena, true,
+                                      {{"2025-04-09", 0}, {"2025-04-10", -100}, {"2026-03-31", -100}})});
+    }
+}
+
 } // namespace
 } // namespace outstanding
