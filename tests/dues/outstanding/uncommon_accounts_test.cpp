@@ -6500,6 +6500,15 @@ struct CarriedOpeningBill {
 };
 DB_ROW(CarriedOpeningBill, bill_no, amount, rep_code)
 
+/// The opening bills that the carry gave the party of code `party` in the year before, by their numbers.
+std::vector<CarriedOpeningBill> carried_opening_bills(db::Connection& next, int party) {
+    return next.all<CarriedOpeningBill>(
+        "SELECT TRIM(o.bill_no) AS bill_no, IF(IF(o.nature = '', l.opbalnat, o.nature) = 'C', -o.amount,"
+        " o.amount) AS amount, o.rep_code FROM op_date o JOIN led_dbf l USING (ledcode)"
+        " WHERE o.ledcode = ? ORDER BY o.bill_no",
+        {carried_code(next, party)});
+}
+
 /// What an opening bill that another program set against an item reaching no account has set there still
 /// stands in the bill, in every reader: the payment and receipt windows offer it whole, and the carry brings
 /// it into the next year as the bill it is. Asha, Ravi's, opens at 300 on OB/1 of 500 in her debit and OB/2
@@ -6563,11 +6572,7 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAnItemOwingNothingIsOfferedAndCarriedW
     db::Connection next = open_next_year(company, carried);
     for (const Party& party : parties) {
         SCOPED_TRACE(party.name);
-        const std::vector<CarriedOpeningBill> bills = next.all<CarriedOpeningBill>(
-            "SELECT TRIM(o.bill_no) AS bill_no, IF(IF(o.nature = '', l.opbalnat, o.nature) = 'C', -o.amount,"
-            " o.amount) AS amount, o.rep_code FROM op_date o JOIN led_dbf l USING (ledcode)"
-            " WHERE o.ledcode = ? ORDER BY o.bill_no",
-            {carried_code(next, party.code)});
+        const std::vector<CarriedOpeningBill> bills = carried_opening_bills(next, party.code);
         ASSERT_EQ(bills.size(), 2U);
         const int sign = party.supplier ? -1 : 1;
         EXPECT_EQ(bills[0].bill_no, "OB/1");
@@ -6611,11 +6616,7 @@ TEST(RareAccounts, ADebitNoteSetAgainstAnItemOwingNothingIsCarriedWhole) {
     db::Connection next = open_next_year(company, carried);
     for (const auto& [name, party, owed] : {std::tuple("Asha", asha, 100), {"Veda", veda, -100}}) {
         SCOPED_TRACE(name);
-        const std::vector<CarriedOpeningBill> bills = next.all<CarriedOpeningBill>(
-            "SELECT TRIM(o.bill_no) AS bill_no, IF(IF(o.nature = '', l.opbalnat, o.nature) = 'C', -o.amount,"
-            " o.amount) AS amount, o.rep_code FROM op_date o JOIN led_dbf l USING (ledcode)"
-            " WHERE o.ledcode = ? ORDER BY o.o_rec_no",
-            {carried_code(next, party)});
+        const std::vector<CarriedOpeningBill> bills = carried_opening_bills(next, party);
         std::string held;
         for (const CarriedOpeningBill& bill : bills)
             held += bill.bill_no.left(3).toStdString() + " " + bill.amount.std_text() + "; ";
