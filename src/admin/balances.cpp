@@ -66,9 +66,17 @@ DB_ROW(UsedSum, v_rec_no, amount)
 class Used {
 public:
     explicit Used(db::Connection& db) {
-        read(db, "s.vrec_type IN ('R', 'B', 'C')", returns_);
+        // A debit note has used nothing of what it set against an item that reaches no account, and stays
+        // open by it (`posting::used_by_debit_note`); a credit note keeps that as its advance.
+        read(db,
+             "s.vrec_type IN ('R', 'B', 'C') AND NOT (" + posting::against_an_item_off_the_books("s") +
+                 " AND EXISTS (SELECT 1 FROM return1 own_note WHERE own_note.return_no = s.v_rec_no"
+                 " AND own_note.credit_nt <> 1))",
+             returns_);
         read(db, "s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O')", lines_);
-        read(db, "s.vrec_type = 'O'", openings_);
+        // An opening bill has used nothing of what it set against an item that reaches no account, as the
+        // outstanding counts it (`posting::opening_bill_split_uses`, whose other half `read` weighs).
+        read(db, "s.vrec_type = 'O' AND NOT " + posting::against_an_item_off_the_books("s"), openings_);
     }
 
     Decimal of_return(int return_no) const { return of(returns_, return_no); }

@@ -186,6 +186,12 @@ std::vector<bool> takes_from_items(db::Connection& db, DocumentKey document,
 /// stored `adj_amt` holds only what was set against it; a credit note's holds both.
 std::string used_by_debit_note(const std::string& note);
 
+/// Whether an opening bill's own split has used the bill, in SQL over a row of `rct_det` named `split` whose
+/// settling document is an opening bill: it takes from its item (`takes_from_item`), and the item reaches an
+/// account (`against_an_item_off_the_books`). What it set against a cancelled bill or purchase, a stock issue
+/// or a return off the books still stands in the bill, which keeps no advance of it, until the item owes.
+std::string opening_bill_split_uses(const std::string& split);
+
 /// Whether a note stands on account beside its party's bills, in SQL over a row of `return1` named `note`: a
 /// credit note on the side of its party's account where the party's bills stand, ours to a supplier, which
 /// raises what we owe him, or a company's to a customer (where the company buys from customers), which

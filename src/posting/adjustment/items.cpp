@@ -126,13 +126,13 @@ PartyItems::Opening PartyItems::opening() const {
 
 namespace {
 
-/// What the opening bill `item` set against other items itself, where it takes from them (another program's
-/// splits; no window sets an opening bill against anything) and they reach an account: it has used that much,
-/// as the outstanding counts it.
+/// What the opening bill `item` set against other items itself, where it takes from them and they reach an
+/// account (another program's splits; no window sets an opening bill against anything): it has used that
+/// much, as the outstanding counts it (`opening_bill_split_uses`).
 const std::string used_by_opening_bill =
     "COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'O' AND own.v_rec_no = item.o_rec_no"
     " AND " +
-    takes_from_item("own") + " AND NOT " + against_an_item_off_the_books("own") + "), 0)";
+    opening_bill_split_uses("own") + "), 0)";
 
 } // namespace
 

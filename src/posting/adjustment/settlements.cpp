@@ -786,7 +786,7 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
     std::string sql =
         "SELECT s.v_rec_no AS pno, SUM(s.amount) AS amount FROM rct_det s JOIN op_date o ON o.o_rec_no = s.v_rec_no"
         " WHERE s.vrec_type = 'O' AND o.ledcode IN (?) AND " +
-        takes_from_item("s") + " AND NOT " + against_an_item_off_the_books("s");
+        opening_bill_split_uses("s");
     db::Values values{db::list(parties)};
     if (taking_by.isValid()) {
         sql +=

@@ -550,6 +550,10 @@ std::string used_by_debit_note(const std::string& note) {
            takes_from_item("own") + " AND NOT " + against_an_item_off_the_books("own") + "), 0), 0)";
 }
 
+std::string opening_bill_split_uses(const std::string& split) {
+    return "(" + takes_from_item(split) + " AND NOT " + against_an_item_off_the_books(split) + ")";
+}
+
 std::string stands_beside_bills(const std::string& note) {
     // A supplier's bills stand on the credit side of his account, every other party's on the debit side.
     return "(" + note + ".salepur IN ('L', 'X') AND " + note + ".credit_nt = 1 AND (" + note +

@@ -6549,5 +6549,191 @@ TEST(RareAccounts, ASalesmansOpeningBillSetAgainstAnItemOwingNothingTakesNothing
     expect("owing again", 1300);
 }
 
+/// An opening bill as the next year holds it: its number, its amount on its side (credit negative) and its
+/// salesman.
+struct CarriedOpeningBill {
+    QString bill_no;
+    Decimal amount;
+    int rep_code = 0;
+};
+DB_ROW(CarriedOpeningBill, bill_no, amount, rep_code)
+
+/// The opening bills that the carry gave the party of code `party` in the year before, by their numbers.
+std::vector<CarriedOpeningBill> carried_opening_bills(db::Connection& next, int party) {
+    return next.all<CarriedOpeningBill>(
+        "SELECT TRIM(o.bill_no) AS bill_no, IF(IF(o.nature = '', l.opbalnat, o.nature) = 'C', -o.amount,"
+        " o.amount) AS amount, o.rep_code FROM op_date o JOIN led_dbf l USING (ledcode)"
+        " WHERE o.ledcode = ? ORDER BY o.bill_no",
+        {carried_code(next, party)});
+}
+
+/// What an opening bill that another program set against an item reaching no account has set there still
+/// stands in the bill, in every reader: the payment and receipt windows offer it whole, and the carry brings
+/// it into the next year as the bill it is. Asha, Ravi's, opens at 300 on OB/1 of 500 in her debit and OB/2
+/// of 200 in her credit, both his, OB/2 set for 200 against her cancelled bill of 1,000 of 10/05; Bina
+/// likewise against her stock issue. Veda, a supplier, is owed 300 on OB/1 of 500 in his credit and OB/2 of
+/// 200 in his debit, set for 200 against his cancelled purchase of 1,000. A payment to Asha or Bina offers
+/// OB/2 at 200, a receipt from Veda his OB/2 at 200 (neither offered it, as used); the next year opens each
+/// on OB/1 of 500 and OB/2 of 200, OB/2 still Ravi's (it brought OB/1 and 200 on account, of no salesman).
+TEST(RareAccounts, AnOpeningBillSetAgainstAnItemOwingNothingIsOfferedAndCarriedWhole) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -300);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int ravi = books.salesman("Ravi");
+    struct Party {
+        const char* name;
+        int code = 0;
+        bool supplier = false;
+        samples::Saved ob2;
+    };
+    std::vector<Party> parties;
+    for (const auto& [name, stock_issue] : {std::pair("Asha", false), {"Bina", true}}) {
+        const int code = books.customer(name, {{"balmthd", "B"}, {"mr_code", ravi}});
+        books.opening_bill(code, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+        const samples::Saved ob2 = books.opening_bill(code, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
+        const samples::Saved bill =
+            stock_issue ? books.sale(code, "2025-05-10").set("sale_type", 'I').line("Zinc", 10, 100).save()
+                        : books.sale(code, "2025-05-10").line("Zinc", 10, 100).save();
+        if (!stock_issue)
+            books.cancel_by_its_mark(bill);
+        set_opening_bill_against(db, ob2, 'S', bill);
+        parties.push_back({name, code, false, ob2});
+    }
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.opening_bill(veda, "OB/1", "2025-03-10", -500);
+    const samples::Saved ob2 = books.opening_bill(veda, "OB/2", "2025-03-11", 200);
+    const samples::Saved bought = books.purchase(veda, "2025-05-10").line("Zinc", 10, 100).save();
+    books.cancel_by_its_mark(bought);
+    set_opening_bill_against(db, ob2, 'P', bought);
+    parties.push_back({"Veda", veda, true, ob2});
+    stock::cor_bal(company.year());
+
+    for (const Party& party : parties) {
+        SCOPED_TRACE(party.name);
+        posting::AdjustmentTable tadj;
+        if (party.supplier)
+            posting::rcpt_adj(company.year(), tadj, party.code, {});
+        else
+            posting::pymt_adj(company.year(), tadj, party.code, {});
+        const auto offered = std::ranges::find_if(tadj, [&](const posting::AdjustmentRow& row) {
+            return row.item == posting::ItemKey{posting::ItemKind::opening_bill, party.ob2.key};
+        });
+        if (offered == tadj.end())
+            ADD_FAILURE() << "OB/2 is not offered";
+        else
+            EXPECT_EQ(offered->rest_amt(), 200_d);
+    }
+
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    for (const Party& party : parties) {
+        SCOPED_TRACE(party.name);
+        const std::vector<CarriedOpeningBill> bills = carried_opening_bills(next, party.code);
+        ASSERT_EQ(bills.size(), 2U);
+        const int sign = party.supplier ? -1 : 1;
+        EXPECT_EQ(bills[0].bill_no, "OB/1");
+        EXPECT_EQ(bills[0].amount, Decimal(500 * sign));
+        EXPECT_EQ(bills[1].bill_no, "OB/2");
+        EXPECT_EQ(bills[1].amount, Decimal(-200 * sign));
+        EXPECT_EQ(bills[1].rep_code, bills[0].rep_code);
+    }
+}
+
+/// A debit note that another program set against an item reaching no account stays open by it, and the carry
+/// brings it into the next year whole, as the outstanding and the payment windows hold it. Asha sells us 500
+/// on 10/05, a purchase cancelled by its mark, and our debit note to her of 100 of 20/05 is set for 50
+/// against it; Veda is billed 500 on 10/05, a bill cancelled by its mark, and his company's debit note of 100
+/// of 20/05 is set for 50 against it. Each opens the next year on the note alone, 100 in Asha's debit and in
+/// Veda's credit (the carry brought the note at 50 and 50 on account).
+TEST(RareAccounts, ADebitNoteSetAgainstAnItemOwingNothingIsCarriedWhole) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int rebate = books.expense("Rebate");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const samples::Saved bought = books.purchase(asha, "2025-05-10").line("Zinc", 5, 100).save();
+    books.cancel_by_its_mark(bought);
+    const samples::Saved billed = books.sale(veda, "2025-05-10").line("Zinc", 5, 100).save();
+    books.cancel_by_its_mark(billed);
+    const samples::Saved to_asha = books.debit_note_to(asha, "2025-05-20", rebate).amount(100).save();
+    const samples::Saved from_veda = books.debit_note_from(veda, "2025-05-20", rebate).amount(100).save();
+    for (const auto& [note, kind, item] : {std::tuple(to_asha, 'P', bought), {from_veda, 'S', billed}})
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('R', ?, ?, ?, 50)",
+            {note.key, std::string(1, kind), item.key});
+    stock::cor_bal(company.year());
+    expect_balances(company.year(),
+                    {{"Asha", asha, {{"2026-03-31", 100_d}}}, {"Veda", veda, {{"2026-03-31", -100_d}}}});
+    EXPECT_EQ(disagreements(company.year()), "");
+
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    for (const auto& [name, party, owed] : {std::tuple("Asha", asha, 100), {"Veda", veda, -100}}) {
+        SCOPED_TRACE(name);
+        const std::vector<CarriedOpeningBill> bills = carried_opening_bills(next, party);
+        std::string held;
+        for (const CarriedOpeningBill& bill : bills)
+            held += bill.bill_no.left(3).toStdString() + " " + bill.amount.std_text() + "; ";
+        EXPECT_EQ(held, "DN/ " + Decimal(owed).std_text() + "; ");
+    }
+}
+
+/// A note or voucher line that another program turns off the side that pays purchases and gives to another
+/// party in one change lets go what its own party's purchase set against it, as it stood. Our debit note to
+/// Veda of 100 of 08/04, against which his purchase of 500 of 10/04 is set for 50, is made a credit note to
+/// Wira; a journal debiting Vena 100 on 10/04, against whose line her purchase of 500 is set for 50, is
+/// turned to credit her line and the line given to Xena. Both purchases are paid 0 at once and after the
+/// correction: Veda and Vena are owed 500 from 10/04, Wira 100 from 08/04 and Xena 100 from 10/04.
+TEST(RareAccounts, ANoteOrLineTurnedAndMovedAtOnceLetsGoWhatItPaid) {
+    const AuditDays days("07/04,08/04,09/04,10/04,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int rebate = books.expense("Rebate");
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int wira = books.supplier("Wira", {{"balmthd", "B"}});
+    const int vena = books.supplier("Vena", {{"balmthd", "B"}});
+    const int xena = books.supplier("Xena", {{"balmthd", "B"}});
+    const samples::Saved note = books.debit_note_to(veda, "2025-04-08", rebate).amount(100).save();
+    books.voucher("2025-04-10").debit(vena, 100).credit(rebate, 100).save();
+    samples::Saved line;
+    line.key = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {vena});
+    const samples::Saved veda_bought = books.purchase(veda, "2025-04-10").line("Zinc", 5, 100).save();
+    const samples::Saved vena_bought = books.purchase(vena, "2025-04-10").line("Zinc", 5, 100).save();
+    set_fifty_against(db, 'P', veda_bought, 'R', note);
+    set_fifty_against(db, 'P', vena_bought, 'V', line);
+    stock::cor_bal(company.year());
+    for (const samples::Saved& bought : {veda_bought, vena_bought})
+        ASSERT_EQ(stored_figure(db, "purchase", "pno", bought.key), 50_d) << bought.key;
+    db.exec("UPDATE return1 SET ledcode = ?, credit_nt = 1 WHERE return_no = ?", {wira, note.key});
+    const int journal = db.value<int>("SELECT vno FROM vouchar WHERE v_rec_no = ?", {line.key});
+    db.exec("UPDATE vouchar SET cr_dr = IF(cr_dr = 'C', 'D', 'C'), ledcode = IF(v_rec_no = ?, ?, ledcode)"
+            " WHERE vno = ?",
+            {line.key, xena, journal});
+    for (const bool corrected : {false, true}) {
+        SCOPED_TRACE(corrected ? "corrected" : "as the triggers left it");
+        if (corrected)
+            stock::cor_bal(company.year());
+        for (const samples::Saved& bought : {veda_bought, vena_bought}) {
+            EXPECT_EQ(stored_figure(db, "purchase", "pno", bought.key), 0_d) << bought.key;
+            EXPECT_EQ(stored_figure(db, "bpurchase", "pno", bought.key), 0_d) << bought.key;
+        }
+        expect_owing_on_both_sides(
+            company, {owing_by_ledger("Veda", veda, true,
+                                      {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
+                      owing_by_ledger("Wira", wira, true,
+                                      {{"2025-04-07", 0}, {"2025-04-08", -100}, {"2026-03-31", -100}}),
+                      owing_by_ledger("Vena", vena, true,
+                                      {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
+                      owing_by_ledger("Xena", xena, true,
+                                      {{"2025-04-09", 0}, {"2025-04-10", -100}, {"2026-03-31", -100}})});
+    }
+}
+
 } // namespace
 } // namespace outstanding
