@@ -6,7 +6,6 @@
 #include "db/transaction.h"
 #include "db/twin.h"
 #include "posting/return_value.h"
-#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/returns/follow_ups.h"
 #include "stock/returns/taken_back.h"
@@ -34,17 +33,15 @@ bool is_billed(const ReturnEntry& entry, const SaleReturnRow& row) {
 /// batch leaves a number, or gives it other letters or another expiry, may take away the goods that the row's
 /// letters are of. Once the line is written, its items' rows are then counted afresh, as a correction counts
 /// them; a line saved again unchanged, or one that held no batch, leaves them as they stand.
-void recount_numbers_left(const Year& year, const std::optional<rows::Return2>& before,
+void recount_numbers_left(const ReturnEntry& entry, const std::optional<rows::Return2>& before,
                           const rows::Return2* now) {
-    if (!before || before->p_rec_no <= 0 || year.settings.ac.stk_ded_mth != batch_wise_stock)
+    if (!before || before->p_rec_no <= 0)
         return;
     if (now && now->p_rec_no > 0 && now->item_code == before->item_code && now->batch == before->batch &&
         now->mrp == before->mrp && now->exp_dt == before->exp_dt)
         return;
-    std::vector<int> items{before->item_code};
-    if (now && now->item_code != before->item_code)
-        items.push_back(now->item_code);
-    rebuild_batch_stock(year.db, {.codes = std::move(items), .locks = true});
+    count_by_batch_number(
+        entry, {before->item_code, now && now->item_code != before->item_code ? now->item_code : 0});
 }
 
 QString stored_expiry(const QString& typed) {
@@ -204,7 +201,7 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
         // Broken goods stand on the broken stock where its correction puts them, by the return as it stands.
         recount_broken_stock(entry, earlier_item, given_back, line.item_code,
                              broken_stock_moved_by(entry.year, line.rt_rec_no));
-        recount_numbers_left(entry.year, before, &line);
+        recount_numbers_left(entry, before, &line);
     });
     if (mjust_save)
         row.rt_rec_no = line.rt_rec_no;
@@ -224,7 +221,7 @@ void del_record(const ReturnEntry& entry, const SaleReturnRow& row, char /*line_
         }
         delete_line(entry, row.rt_rec_no);
         recount_broken_stock(entry, item, given_back, item, {});
-        recount_numbers_left(entry.year, line, nullptr);
+        recount_numbers_left(entry, line, nullptr);
     });
 }
 
