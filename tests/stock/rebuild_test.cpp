@@ -3524,5 +3524,48 @@ TEST_F(StockRebuild, ADrawMovedToAnotherBatchTakesTheGoodsBroughtBackOfItAlong) 
     expect_every_rebuild_gives(zinc, outcome, wanted, {});
 }
 
+// The batch that a godown move made, put in transit or marked as moving no stock by another program and the
+// books corrected, brought out of transit or spared the mark again by another program: the move, which drew
+// on no batch (a serial's, into a batch moving no stock, too), draws on its batch again at the correction,
+// so the change marks the books for it. Zinc: A 10 bought on 01/04, 1 moved to the annexe on 05/04, with
+// A's serial and with none: after the correction the move draws "A|1", A holds 10 - 1 = 9, the moved batch
+// 1 and zinc 10, where the books stood unmarked at A 10 and the moved batch 0, as the triggers left them.
+TEST_F(StockRebuild, AMovedBatchThatCountsAgainMarksTheBooksForTheMoveThatDrewOnNothing) {
+    const int annexe = books.godown("Annexe");
+    for (const char* mark : {"in_transit", "not_ef_stk"})
+        for (const bool with_serial : {false, true}) {
+            SCOPED_TRACE(std::string(mark) + (with_serial ? " under a serial" : " no serial"));
+            const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+            const int move = books.transfer(annexe, "2025-04-05").line(zinc, 1).from(a).save().lines[0];
+            const int moved = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+            if (with_serial)
+                books.take_serial(
+                    books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}}), 'T', move);
+            const auto set_mark = [&](const char* value) {
+                for (const char* table : {"purch1", "bpurch1"})
+                    db.exec(std::string("UPDATE ") + table + " SET " + mark + " = ? WHERE p_rec_no = ?",
+                            {value, moved});
+            };
+            set_mark("Y");
+            regenerate();
+            const auto outcome = [&] {
+                return QStringList{draws(move, 'T'), left(a), left(moved), of_item(zinc)};
+            };
+            if (!with_serial || std::string(mark) == "not_ef_stk") {
+                EXPECT_EQ(outcome(), (QStringList{"-|1", "10|10", "0|0", "10|10"}))
+                    << "the move into nothing";
+            }
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            set_mark("");
+            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1)
+                << "the books marked for the correction";
+            EXPECT_TRUE(correct_marked_stock(company.year()));
+            EXPECT_EQ(outcome(), (QStringList{"A|1", "9|9", "1|1", "10|10"}));
+            for (const char* table : {"gud_tran", "c_order3", "purch2", "purch1", "bpurch1", "purchase"})
+                db.exec(std::string("DELETE FROM ") + table);
+            regenerate();
+        }
+}
+
 } // namespace
 } // namespace stock

@@ -1721,5 +1721,44 @@ TEST_F(ReturnLines, ANumberThatOnlyWentOutTakesTheLettersOfTheGoodsThatComeBackU
     EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
 }
 
+// Goods taken back twice under one number in other letters, the first taken out again: the row takes the
+// letters, expiry and rate of the goods that are left, as a correction gives them. Zinc by batch number: 10
+// back as "lot2" of 12/2027 and 5 as "Lot2" of 11/2027, each at 30: "lot2|122027|15|0"; the first line
+// deleted, or saved again as "B7": "Lot2|112027|5|0", the rebuild changing nothing; the second saved again
+// as "LOT2" of 10/2027: "LOT2|102027|5|0".
+TEST_F(ReturnLines, GoodsTakenBackUnderANumberAndTakenOutAgainLeaveItTheLettersOfWhatStays) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const auto by_number = [&] {
+        return row("batch, exp_dt, rcvd_qnt, sale_qnt", "batch_stock WHERE batch LIKE 'lot2'");
+    };
+    for (const bool deleted : {true, false}) {
+        SCOPED_TRACE(deleted ? "deleted" : "saved as another number");
+        SaleReturnRow first = goods(10);
+        first.batch = "lot2";
+        const ReturnEntry entry = new_return('S');
+        first.rt_rec_no = sr_br_save::add_record(entry, first, 'R').rt_rec_no;
+        SaleReturnRow second = goods(5);
+        second.batch = "Lot2";
+        second.exp_dt = "11/2027";
+        second.rt_rec_no = sr_br_save::add_record(entry, second, 'R').rt_rec_no;
+        ASSERT_EQ(by_number(), "lot2|122027|15|0");
+        if (deleted) {
+            sr_br_save::del_record(entry, first, 'R');
+        } else {
+            first.batch = "B7";
+            sr_br_save::add_record(entry, first, 'R');
+        }
+        EXPECT_EQ(by_number(), "Lot2|112027|5|0");
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+        second.batch = "LOT2";
+        second.exp_dt = "10/2027";
+        sr_br_save::add_record(entry, second, 'R');
+        EXPECT_EQ(by_number(), "LOT2|102027|5|0");
+        EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+        for (const char* table : {"return2", "return1", "purch1", "purchase", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
 } // namespace
 } // namespace stock

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "db/transaction.h"
 #include "session/codes.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/stock_rebuild.h"
 
 namespace stock {
@@ -100,6 +101,14 @@ void recount_broken_stock(const ReturnEntry& entry, int earlier_item, Decimal gi
     }
     add_broken_stock(entry, earlier_item, -given_back, BrokenStockIn::twin_alone);
     add_broken_stock(entry, item, taken, BrokenStockIn::twin_alone);
+}
+
+void count_by_batch_number(const ReturnEntry& entry, std::vector<int> items) {
+    if (entry.year.settings.ac.stk_ded_mth != batch_wise_stock)
+        return;
+    std::erase(items, 0);
+    if (!items.empty())
+        rebuild_batch_stock(entry.year.db, {.codes = std::move(items), .locks = true});
 }
 
 posting::ReturnHeader valuing_header(const ReturnEntry& entry, bool retail) {

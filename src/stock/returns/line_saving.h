@@ -69,6 +69,10 @@ void add_broken_stock(const ReturnEntry& entry, int item_code, Decimal packs,
 void recount_broken_stock(const ReturnEntry& entry, int earlier_item, Decimal given_back, int item,
                           Decimal taken);
 
+/// In books kept by batch number, counts the items' stock by batch number afresh, as its rebuild counts it;
+/// item 0 is no item. Nothing in other books.
+void count_by_batch_number(const ReturnEntry& entry, std::vector<int> items);
+
 /// What the calculators need of the header.
 posting::ReturnHeader valuing_header(const ReturnEntry& entry, bool retail);
 

@@ -41,16 +41,6 @@ db::Assignments amounts_of(const ReturnEntry& entry, int rt_rec_no) {
         {"prd_amt", value.kprd_amt.text(2)}, {"disc_per_amt", value.keff_dis.text(2)}, {"scm_amt", "0.00"}};
 }
 
-/// Books kept by batch number count what goes back to suppliers as gone out of the items' batch numbers, as
-/// the rebuild of that stock counts it.
-void count_by_batch_number(const ReturnEntry& entry, std::vector<int> items) {
-    if (entry.year.settings.ac.stk_ded_mth != batch_wise_stock)
-        return;
-    std::erase(items, 0);
-    if (!items.empty())
-        rebuild_batch_stock(entry.year.db, {.codes = std::move(items), .locks = true});
-}
-
 } // namespace
 
 rows::Return2 add_record(const ReturnEntry& entry, const PurchaseReturnRow& row, char line_type,

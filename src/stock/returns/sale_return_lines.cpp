@@ -28,6 +28,22 @@ bool is_billed(const ReturnEntry& entry, const SaleReturnRow& row) {
                      : entry.year.settings.inf.defa_pur_t == 'B';
 }
 
+/// In books kept by batch number a row of that stock bears the letters, expiry and rate of the first goods in
+/// the books that came in under its number, or of its first line sent out where none came in: a line whose
+/// batch leaves a number, or gives it other letters or another expiry, may take away the goods that the row's
+/// letters are of. Once the line is written, its items' rows are then counted afresh, as a correction counts
+/// them; a line saved again unchanged, or one that held no batch, leaves them as they stand.
+void recount_numbers_left(const ReturnEntry& entry, const std::optional<rows::Return2>& before,
+                          const rows::Return2* now) {
+    if (!before || before->p_rec_no <= 0)
+        return;
+    if (now && now->p_rec_no > 0 && now->item_code == before->item_code && now->batch == before->batch &&
+        now->mrp == before->mrp && now->exp_dt == before->exp_dt)
+        return;
+    count_by_batch_number(
+        entry, {before->item_code, now && now->item_code != before->item_code ? now->item_code : 0});
+}
+
 QString stored_expiry(const QString& typed) {
     const QString expiry = typed.trimmed();
     const bool has_short_year = expiry.size() == 5 && expiry[2] == '/';
@@ -185,6 +201,7 @@ rows::Return2 add_record(const ReturnEntry& entry, SaleReturnRow& row, char line
         // Broken goods stand on the broken stock where its correction puts them, by the return as it stands.
         recount_broken_stock(entry, earlier_item, given_back, line.item_code,
                              broken_stock_moved_by(entry.year, line.rt_rec_no));
+        recount_numbers_left(entry, before, &line);
     });
     if (mjust_save)
         row.rt_rec_no = line.rt_rec_no;
@@ -196,13 +213,15 @@ void del_record(const ReturnEntry& entry, const SaleReturnRow& row, char /*line_
         // Broken goods leave the broken stock as much as they brought into it as its correction counts them.
         int item = 0;
         Decimal given_back;
-        if (const auto line = find_line(entry.year.db, row.rt_rec_no)) {
+        const std::optional<rows::Return2> line = find_line(entry.year.db, row.rt_rec_no);
+        if (line) {
             item = line->item_code;
             given_back = broken_stock_moved_by(entry.year, line->rt_rec_no);
             undo_break_up(entry, *line);
         }
         delete_line(entry, row.rt_rec_no);
         recount_broken_stock(entry, item, given_back, item, {});
+        recount_numbers_left(entry, line, nullptr);
     });
 }
 

@@ -1399,5 +1399,37 @@ TEST(SerialsIntoBatchesMovingNoStockRoads, EveryRoadAndTheNewYearReachTheHandFig
     expect_rue_stands(company, rue, {"Rue 9.900"}, "9.900|9.900");
 }
 
+/// The move to the depot made larger than its serial by another program, 1 to 3: the move takes SN1's pack
+/// of R1 and finds no stock for the other 2, so R1 holds 10 - 1 - 1 / 10 = 8.9, the depot's batch 3 - 2 = 1,
+/// rue 9.9, on both sides, in the depot and with its batch put in transit; every road and the new year reach
+/// those figures.
+TEST(SerialsMovedBeyondThemRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
+    for (const bool in_transit : {false, true}) {
+        SCOPED_TRACE(in_transit ? "in transit" : "in the depot");
+        TestCompany company;
+        const int rue = write_serial_moved_to_the_depot(company, [&](int depots) {
+            company.db().exec("UPDATE gud_tran SET quantity = 3");
+            if (in_transit)
+                company.db().exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {depots});
+        });
+        expect_rue_stands(company, rue, {"Rue 8.900", "Rue 1.000"}, "9.900|9.900");
+    }
+}
+
+/// The move to the depot deleted and written again as it stood by another program, which takes its batch
+/// away: the move moves nothing, so R1 holds 10 - 1 / 10 = 9.9 and rue 9.9, on both sides; every road and the
+/// new year reach those figures.
+TEST(SerialsMovedIntoNothingRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
+    TestCompany company;
+    const int rue = write_serial_moved_to_the_depot(company, [&](int) {
+        db::Connection& db = company.db();
+        db.exec("CREATE TEMPORARY TABLE rewritten_move SELECT * FROM gud_tran");
+        db.exec("DELETE FROM gud_tran");
+        db.exec("INSERT INTO gud_tran SELECT * FROM rewritten_move");
+        db.exec("DROP TEMPORARY TABLE rewritten_move");
+    });
+    expect_rue_stands(company, rue, {"Rue 9.900"}, "9.900|9.900");
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -78,12 +78,17 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
     -- The batch that a godown move made holds what the move brought only while it moves stock and is not in
     -- transit, and a move into a batch that moves no stock moves nothing, a serial's pack neither: another
     -- program's plain change of either mark, on such a batch holding goods or drawn on, or of a move that drew
-    -- on a batch, leaves the batches to the stock correction, which it marks the books for.
+    -- on a batch, leaves the batches to the stock correction, which it marks the books for; so does one that
+    -- leaves the batch with neither mark while its move draws on no batch, as the move into nothing did,
+    -- which the correction draws on the goods that it finds.
     IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') AND NEW.rec_type = 'T'
        AND NOT (NEW.not_ef_stk <=> 'Y', NEW.in_transit <=> 'Y') <=> (OLD.not_ef_stk <=> 'Y', OLD.in_transit <=> 'Y')
        AND (NEW.stock <> 0 OR NEW.stock1 <> 0 OR EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = NEW.p_rec_no)
             OR EXISTS (SELECT 1 FROM gud_tran t JOIN c_order3 d ON d.rec_type = 'T' AND d.s_rec_no = t.t_rec_no
-                       WHERE t.n_p_rec_no = NEW.p_rec_no AND d.p_rec_no <> 0)) THEN
+                       WHERE t.n_p_rec_no = NEW.p_rec_no
+                         AND (d.p_rec_no <> 0
+                              OR d.quantity <> 0 AND NOT NEW.not_ef_stk <=> 'Y'
+                                 AND NOT NEW.in_transit <=> 'Y'))) THEN
         CALL mark_goods_apart_from_their_batch(FALSE);
     END IF;
     -- One test passes over an update that leaves all that is posted alone.
