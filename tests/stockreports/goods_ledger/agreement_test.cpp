@@ -3117,5 +3117,78 @@ TEST(RareTransits, SalesWaitingInTheNewYearTakeGoodsThatArriveInTheYearBeforeCar
     expect_carried_transits(years, 11, 7, 9);
 }
 
+/// Fig, one to a box, in books kept by batch number: F1 bought as 3 on 01/04, 1 of it moved to the depot on
+/// 05/04 (a batch of its own that receives nothing under its number), and 4 of F1 sold on 10/04, the 2 F1
+/// holds in the main godown and 2 waiting. F1 went out 4 against the 3 it received, so the next year opens
+/// the depot's F1 at 1 beside an issue sale of 4 − 3 = 1 F1, which the rebuild that ends the making draws on
+/// that line (fig 1 − 1 = 0 on both sides, its side B copy holding what is left of it). The year before then
+/// sells the depot's 1 on 31/03, and the stock is carried again, twice: the depot's F1 has nothing left and
+/// only the issue sale that the run replaces drew on its line, so the line goes with its links, as a fresh
+/// carry never brings it; the new issue sale of 5 − 3 = 2 waits at the next opening's correction: fig 0 − 2 =
+/// −2 on side A and 0 on side B, which the issue sale does not reach, and F1 stands at 0 received and 2 sold
+/// by batch number; kiwi's K1, 5 bought, opens at 5 throughout. Before, the line stayed at 0 until a third
+/// carry took it out.
+TEST(RareEdges, ACarriedLineOnlyTheReplacedIssueSaleDrewOnGoesOnceItHasNothingLeft) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    samples::Books books{db};
+    const RareParties parties = open_rare_books(db, books);
+    const int fig = books.item("Fig", {{"under", parties.maker}, {"boxsize", 1}});
+    const int f1 = books.purchase(parties.supplier, "2025-04-01")
+                       .branch(1)
+                       .line(fig, 3, 20)
+                       .batch("F1", "122027", 50)
+                       .save()
+                       .lines[0];
+    const int depot = moved_batch(books, "DEPOT", "2025-04-05", 1, fig, 1, f1);
+    const int kiwi = books.item("Kiwi", {{"under", parties.maker}, {"boxsize", 1}});
+    books.purchase(parties.supplier, "2025-04-01")
+        .branch(1)
+        .line(kiwi, 5, 20)
+        .batch("K1", "122027", 50)
+        .save();
+    books.sale(parties.party, "2025-04-10").branch(1).line(fig, 4, 30).from(f1, 2).from(0, 2).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    admin::YearRun run{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
+    run.free_goods_left = free_goods_left;
+    const admin::CarryOptions every = {.items = true, .balances = true, .heads = true, .stock = true};
+    admin::YearRun again = run;
+    again.ccode = admin::create_next_year(run, every).ccode;
+    db::Connection next{test_server(), db::company_database(company.base_name(), again.ccode)};
+    const int line =
+        next.value<int>("SELECT curr_rec FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?", {depot});
+    const auto item = [&] {
+        return next.value<QString>("SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) FROM "
+                                   "product1 WHERE l_y_code = ?",
+                                   {fig});
+    };
+    ASSERT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', ROUND(quantity, 3), ROUND(stock, 3)) FROM purch1 "
+                                  "WHERE p_rec_no = ?",
+                                  {line}),
+              "1.000 0.000");
+    ASSERT_EQ(item(), "0.000 0.000");
+
+    books.sale(parties.party, "2026-03-31").branch(1).line(fig, 1, 30).from(depot).save();
+    const Year opened{next, YearSettings::read(next), Side::A};
+    for (int run_again = 1; run_again <= 2; ++run_again) {
+        SCOPED_TRACE(run_again);
+        admin::carry_again(again, {.items = true, .heads = true, .stock = true});
+        EXPECT_FALSE(next.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ?", {line}));
+        EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?", {depot}));
+        EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {depot}));
+        stock::correct_marked_stock(opened);
+        EXPECT_EQ(item(), "-2.000 0.000");
+        EXPECT_EQ(next.all<QString>("SELECT CONCAT_WS(' ', batch, ROUND(rcvd_qnt, 3), ROUND(sale_qnt, 3)) "
+                                    "FROM batch_stock WHERE item_code = (SELECT item_code FROM product1 "
+                                    "WHERE l_y_code = ?)",
+                                    {fig}),
+                  std::vector<QString>{"F1 0.000 2.000"});
+    }
+    db::Connection fresh{
+        test_server(), db::company_database(company.base_name(), admin::create_next_year(run, every).ccode)};
+    expect_carried_alike(next, fresh);
+}
+
 } // namespace
 } // namespace goods_ledger
