@@ -2595,11 +2595,66 @@ TEST(RareEdges, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
     expect_carried_alike(years.next, fresh);
 }
 
+/// A serial of a carried line that the new year sells: the year before's line that the opening line carries,
+/// the serial's number and the day of the bill.
+struct CarriedSerialSold {
+    int l_y_code = 0;
+    QString serial_no;
+    QDate day;
+};
+
+/// The opening line of `next` that carries the year before's line `l_y_code`; 0 where there is none.
+int opening_line_of(db::Connection& next, int l_y_code) {
+    return next.value<int>("SELECT COALESCE(MAX(curr_rec), 0) FROM l_y_file WHERE ent_type = 'P1' AND "
+                           "l_y_code = ?",
+                           {l_y_code});
+}
+
+/// Sells on its day in `next` the serial of `sold` on a bill of one pack of the opening line that carries it
+/// to the first customer of the name Asha, marked as the sale window marks it; gives the bill.
+samples::Saved sell_carried_serial(db::Connection& next, const CarriedSerialSold& sold) {
+    const int line = opening_line_of(next, sold.l_y_code);
+    const int item = next.value<int>("SELECT item_code FROM purch1 WHERE p_rec_no = ?", {line});
+    const int serial = next.value<int>(
+        "SELECT pp_rec_no FROM purch2 WHERE ent_type = 'P' AND p_rec_no = ? AND serial_no = ?",
+        {line, sold.serial_no});
+    samples::Books books(next);
+    const int customer = next.value<int>("SELECT MIN(ledcode) FROM led_dbf WHERE ledname = 'Asha'");
+    const samples::Saved bill = books.sale(customer, sold.day).line(item, 1, 30).from(line).save();
+    books.take_serial(serial, 'S', bill.lines.at(0));
+    return bill;
+}
+
+/// The new year sells one to three carried serials in stock, each on an opening line holding a pack, in its
+/// first month, as its dice (`seed` + 390294) choose; gives what it sold with the bills.
+std::vector<std::pair<CarriedSerialSold, samples::Saved>> sell_carried_serials(db::Connection& next,
+                                                                               unsigned seed) {
+    samples::Dice dice(seed + 390294);
+    const QDate start = next.value<QDate>("SELECT finyr FROM compinfo");
+    std::vector<std::pair<CarriedSerialSold, samples::Saved>> sold;
+    for (int bills = dice.between(1, 3); bills > 0; --bills) {
+        const auto in_stock = next.all<QString>(
+            "SELECT CONCAT(f.l_y_code, '|', s.serial_no) FROM purch2 s JOIN purch1 p USING (p_rec_no) "
+            "JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no WHERE s.ent_type = 'P' "
+            "AND s.stock = 'Y' AND p.pno = 0 AND p.stock >= 1 AND p.in_transit <> 'Y' ORDER BY s.pp_rec_no");
+        if (in_stock.empty())
+            break;
+        const QStringList chosen = dice.one_of(in_stock).split('|');
+        const CarriedSerialSold serial{chosen[0].toInt(), chosen[1], start.addDays(dice.between(0, 30))};
+        sold.emplace_back(serial, sell_carried_serial(next, serial));
+    }
+    return sold;
+}
+
 /// Seeded random books carried into the next year, which then sees the year before move on (as many random
 /// steps again, with its stock then corrected), and carried again: every carried line, its copy, its terms
 /// and every item's totals, saleable and broken, stand as a fresh carry of the same year before has them.
 /// Serial goods are bought and sold in the year before, and bills that sold them deleted, before the carry
-/// and between it and its run again, and the serials stand as the fresh carry has them.
+/// and between it and its run again; the new year sells carried serials between the carry and its run
+/// again, and the fresh carry is given the same bills, and the serials stand as it has them. A bill of a
+/// serial whose line the year before has since emptied, which a fresh carry does not bring, holds that line
+/// at nothing less the serial's pack, its serial sold; the new year then deletes the bill, and carried a
+/// third time the line goes, as it never came in the fresh carry.
 TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
     for (unsigned seed = first_seed(); seed < first_seed() + seed_count(); ++seed) {
         SCOPED_TRACE(seed);
@@ -2613,6 +2668,15 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
         const admin::CarryOptions every = {.items = true, .balances = true, .heads = true, .stock = true};
         admin::YearRun again = run;
         again.ccode = admin::create_next_year(run, every).ccode;
+        std::vector<std::pair<CarriedSerialSold, samples::Saved>> sold_next;
+        // In books kept by batch number no writer counts a sale in that stock as it is saved, so the new
+        // year's bills wait for the correction at its next opening.
+        bool sales_marked = false;
+        {
+            db::Connection carried{test_server(), db::company_database(company.base_name(), again.ccode)};
+            sold_next = sell_carried_serials(carried, seed);
+            sales_marked = carried.value<int>("SELECT correct_stock FROM schema_version") != 0;
+        }
         samples::RandomRun later(company.db(), seed + 5000, samples::RandomRun::Reach::documents);
         later.make_every_kind();
         later.sell_serial_goods();
@@ -2623,14 +2687,52 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
         admin::carry_again(again, {.items = true, .heads = true, .stock = true});
         db::Connection next{test_server(), db::company_database(company.base_name(), again.ccode)};
         // Only the issue sale of batches sold beyond what they received, where stock is kept by batch number,
-        // waits for the correction at the next opening.
+        // those bills, and what the new year drew on a line that the run emptied wait for the correction at
+        // the next opening.
+        for (const auto& [serial, bill] : sold_next)
+            sales_marked =
+                sales_marked || next.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ? AND quantity = 0",
+                                            {opening_line_of(next, serial.l_y_code)});
         const Year opened{next, YearSettings::read(next), Side::A};
-        if (!next.exists("SELECT 1 FROM c_order WHERE sale_type = 'I'"))
+        if (!sales_marked && !next.exists("SELECT 1 FROM c_order WHERE sale_type = 'I'"))
             EXPECT_FALSE(stock::correct_marked_stock(opened));
         else
             stock::correct_marked_stock(opened);
         db::Connection fresh{test_server(), db::company_database(company.base_name(),
                                                                  admin::create_next_year(run, every).ccode)};
+        // Each line that the fresh carry does not bring holds nothing less a pack for each serial that the
+        // new year sold of it, on both sides, those serials sold.
+        std::map<int, int> sold_of_emptied;
+        for (const auto& [serial, bill] : sold_next)
+            if (opening_line_of(fresh, serial.l_y_code) == 0)
+                ++sold_of_emptied[serial.l_y_code];
+        for (const auto& [serial, bill] : sold_next) {
+            if (!sold_of_emptied.contains(serial.l_y_code)) {
+                sell_carried_serial(fresh, serial);
+                continue;
+            }
+            SCOPED_TRACE(serial.serial_no.toStdString());
+            const int line = opening_line_of(next, serial.l_y_code);
+            const QString held = QString("-%1.000").arg(sold_of_emptied[serial.l_y_code]);
+            EXPECT_EQ(next.value<QString>(
+                          "SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), ROUND(p.pur_price, 2), "
+                          "ROUND(p.stock, 3), ROUND(b.stock, 3), s.stock) FROM purch1 p LEFT JOIN bpurch1 b "
+                          "USING (p_rec_no) JOIN purch2 s ON s.p_rec_no = p.p_rec_no AND s.ent_type = 'P' "
+                          "WHERE p.p_rec_no = ? AND s.serial_no = ?",
+                          {line, serial.serial_no}),
+                      next.exists("SELECT 1 FROM bpurch1 WHERE p_rec_no = ?", {line})
+                          ? QString("0.000 0.00 %1 %1 N").arg(held)
+                          : QString("0.000 0.00 %1 N").arg(held));
+        }
+        // The new year then deletes those bills, and carried a third time those lines go.
+        for (const auto& [serial, bill] : sold_next)
+            if (sold_of_emptied.contains(serial.l_y_code))
+                samples::Books(next).remove(bill);
+        if (!sold_of_emptied.empty()) {
+            admin::carry_again(again, {.items = true, .heads = true, .stock = true});
+            stock::correct_marked_stock(opened);
+        }
+        stock::correct_marked_stock(Year{fresh, YearSettings::read(fresh), Side::A});
         expect_carried_alike(next, fresh);
     }
 }
