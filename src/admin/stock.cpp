@@ -253,6 +253,22 @@ std::vector<int> items_of_issue_sale(db::Connection& db) {
         "WHERE o.sale_type = 'I' AND o.order_no = (SELECT MAX(stk_iss_order_no) FROM oth_setting)");
 }
 
+/// The lines that the receiving year draws on. In books kept by batch number the draws of the issue sale of
+/// batches sold beyond what they received that an earlier run made, which the stock correction gave it, are
+/// left out: this run replaces that sale (`cary_batch_neg_stock`), so they are the carry's own and go with
+/// it, and a line that only they drew on is drawn on by nothing once the run ends.
+std::set<int> lines_the_year_draws_on(db::Connection& to) {
+    const bool issue_sale_replaced = to.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") == -1;
+    const std::vector<int> lines =
+        issue_sale_replaced
+            ? to.all<int>("SELECT DISTINCT d.p_rec_no FROM c_order3 d WHERE d.p_rec_no > 0 AND NOT EXISTS "
+                          "(SELECT 1 FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no "
+                          "WHERE d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no AND o.sale_type = 'I' "
+                          "AND o.order_no = (SELECT MAX(stk_iss_order_no) FROM oth_setting))")
+            : to.all<int>("SELECT DISTINCT p_rec_no FROM c_order3 WHERE p_rec_no > 0");
+    return {lines.begin(), lines.end()};
+}
+
 struct LineTag {
     int p_rec_no = 0;
     int tag_id = 0;
@@ -649,8 +665,7 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         current.emplace(line.p_rec_no, std::move(line));
     const auto side_b_now = carry.to.all<int>("SELECT p_rec_no FROM bpurch1");
     const std::set<int> has_side_b(side_b_now.begin(), side_b_now.end());
-    const auto drawn_lines = carry.to.all<int>("SELECT DISTINCT p_rec_no FROM c_order3 WHERE p_rec_no > 0");
-    const std::set<int> drawn_on(drawn_lines.begin(), drawn_lines.end());
+    const std::set<int> drawn_on = lines_the_year_draws_on(carry.to);
     const CodeMap items = carry.items();
     int last_line = current.empty() ? 0 : current.rbegin()->first;
     TwinStock twin(carry);

@@ -2595,11 +2595,66 @@ TEST(RareEdges, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
     expect_carried_alike(years.next, fresh);
 }
 
+/// A serial of a carried line that the new year sells: the year before's line that the opening line carries,
+/// the serial's number and the day of the bill.
+struct CarriedSerialSold {
+    int l_y_code = 0;
+    QString serial_no;
+    QDate day;
+};
+
+/// The opening line of `next` that carries the year before's line `l_y_code`; 0 where there is none.
+int opening_line_of(db::Connection& next, int l_y_code) {
+    return next.value<int>("SELECT COALESCE(MAX(curr_rec), 0) FROM l_y_file WHERE ent_type = 'P1' AND "
+                           "l_y_code = ?",
+                           {l_y_code});
+}
+
+/// Sells on its day in `next` the serial of `sold` on a bill of one pack of the opening line that carries it
+/// to the first customer of the name Asha, marked as the sale window marks it; gives the bill.
+samples::Saved sell_carried_serial(db::Connection& next, const CarriedSerialSold& sold) {
+    const int line = opening_line_of(next, sold.l_y_code);
+    const int item = next.value<int>("SELECT item_code FROM purch1 WHERE p_rec_no = ?", {line});
+    const int serial = next.value<int>(
+        "SELECT pp_rec_no FROM purch2 WHERE ent_type = 'P' AND p_rec_no = ? AND serial_no = ?",
+        {line, sold.serial_no});
+    samples::Books books(next);
+    const int customer = next.value<int>("SELECT MIN(ledcode) FROM led_dbf WHERE ledname = 'Asha'");
+    const samples::Saved bill = books.sale(customer, sold.day).line(item, 1, 30).from(line).save();
+    books.take_serial(serial, 'S', bill.lines.at(0));
+    return bill;
+}
+
+/// The new year sells one to three carried serials in stock, each on an opening line holding a pack, in its
+/// first month, as its dice (`seed` + 390294) choose; gives what it sold with the bills.
+std::vector<std::pair<CarriedSerialSold, samples::Saved>> sell_carried_serials(db::Connection& next,
+                                                                               unsigned seed) {
+    samples::Dice dice(seed + 390294);
+    const QDate start = next.value<QDate>("SELECT finyr FROM compinfo");
+    std::vector<std::pair<CarriedSerialSold, samples::Saved>> sold;
+    for (int bills = dice.between(1, 3); bills > 0; --bills) {
+        const auto in_stock = next.all<QString>(
+            "SELECT CONCAT(f.l_y_code, '|', s.serial_no) FROM purch2 s JOIN purch1 p USING (p_rec_no) "
+            "JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no WHERE s.ent_type = 'P' "
+            "AND s.stock = 'Y' AND p.pno = 0 AND p.stock >= 1 AND p.in_transit <> 'Y' ORDER BY s.pp_rec_no");
+        if (in_stock.empty())
+            break;
+        const QStringList chosen = dice.one_of(in_stock).split('|');
+        const CarriedSerialSold serial{chosen[0].toInt(), chosen[1], start.addDays(dice.between(0, 30))};
+        sold.emplace_back(serial, sell_carried_serial(next, serial));
+    }
+    return sold;
+}
+
 /// Seeded random books carried into the next year, which then sees the year before move on (as many random
 /// steps again, with its stock then corrected), and carried again: every carried line, its copy, its terms
 /// and every item's totals, saleable and broken, stand as a fresh carry of the same year before has them.
 /// Serial goods are bought and sold in the year before, and bills that sold them deleted, before the carry
-/// and between it and its run again, and the serials stand as the fresh carry has them.
+/// and between it and its run again; the new year sells carried serials between the carry and its run
+/// again, and the fresh carry is given the same bills, and the serials stand as it has them. A bill of a
+/// serial whose line the year before has since emptied, which a fresh carry does not bring, holds that line
+/// at nothing less the serial's pack, its serial sold; the new year then deletes the bill, and carried a
+/// third time the line goes, as it never came in the fresh carry.
 TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
     for (unsigned seed = first_seed(); seed < first_seed() + seed_count(); ++seed) {
         SCOPED_TRACE(seed);
@@ -2613,6 +2668,15 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
         const admin::CarryOptions every = {.items = true, .balances = true, .heads = true, .stock = true};
         admin::YearRun again = run;
         again.ccode = admin::create_next_year(run, every).ccode;
+        std::vector<std::pair<CarriedSerialSold, samples::Saved>> sold_next;
+        // In books kept by batch number no writer counts a sale in that stock as it is saved, so the new
+        // year's bills wait for the correction at its next opening.
+        bool sales_marked = false;
+        {
+            db::Connection carried{test_server(), db::company_database(company.base_name(), again.ccode)};
+            sold_next = sell_carried_serials(carried, seed);
+            sales_marked = carried.value<int>("SELECT correct_stock FROM schema_version") != 0;
+        }
         samples::RandomRun later(company.db(), seed + 5000, samples::RandomRun::Reach::documents);
         later.make_every_kind();
         later.sell_serial_goods();
@@ -2623,14 +2687,52 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
         admin::carry_again(again, {.items = true, .heads = true, .stock = true});
         db::Connection next{test_server(), db::company_database(company.base_name(), again.ccode)};
         // Only the issue sale of batches sold beyond what they received, where stock is kept by batch number,
-        // waits for the correction at the next opening.
+        // those bills, and what the new year drew on a line that the run emptied wait for the correction at
+        // the next opening.
+        for (const auto& [serial, bill] : sold_next)
+            sales_marked =
+                sales_marked || next.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ? AND quantity = 0",
+                                            {opening_line_of(next, serial.l_y_code)});
         const Year opened{next, YearSettings::read(next), Side::A};
-        if (!next.exists("SELECT 1 FROM c_order WHERE sale_type = 'I'"))
+        if (!sales_marked && !next.exists("SELECT 1 FROM c_order WHERE sale_type = 'I'"))
             EXPECT_FALSE(stock::correct_marked_stock(opened));
         else
             stock::correct_marked_stock(opened);
         db::Connection fresh{test_server(), db::company_database(company.base_name(),
                                                                  admin::create_next_year(run, every).ccode)};
+        // Each line that the fresh carry does not bring holds nothing less a pack for each serial that the
+        // new year sold of it, on both sides, those serials sold.
+        std::map<int, int> sold_of_emptied;
+        for (const auto& [serial, bill] : sold_next)
+            if (opening_line_of(fresh, serial.l_y_code) == 0)
+                ++sold_of_emptied[serial.l_y_code];
+        for (const auto& [serial, bill] : sold_next) {
+            if (!sold_of_emptied.contains(serial.l_y_code)) {
+                sell_carried_serial(fresh, serial);
+                continue;
+            }
+            SCOPED_TRACE(serial.serial_no.toStdString());
+            const int line = opening_line_of(next, serial.l_y_code);
+            const QString held = QString("-%1.000").arg(sold_of_emptied[serial.l_y_code]);
+            EXPECT_EQ(next.value<QString>(
+                          "SELECT CONCAT_WS(' ', ROUND(p.quantity, 3), ROUND(p.pur_price, 2), "
+                          "ROUND(p.stock, 3), ROUND(b.stock, 3), s.stock) FROM purch1 p LEFT JOIN bpurch1 b "
+                          "USING (p_rec_no) JOIN purch2 s ON s.p_rec_no = p.p_rec_no AND s.ent_type = 'P' "
+                          "WHERE p.p_rec_no = ? AND s.serial_no = ?",
+                          {line, serial.serial_no}),
+                      next.exists("SELECT 1 FROM bpurch1 WHERE p_rec_no = ?", {line})
+                          ? QString("0.000 0.00 %1 %1 N").arg(held)
+                          : QString("0.000 0.00 %1 N").arg(held));
+        }
+        // The new year then deletes those bills, and carried a third time those lines go.
+        for (const auto& [serial, bill] : sold_next)
+            if (sold_of_emptied.contains(serial.l_y_code))
+                samples::Books(next).remove(bill);
+        if (!sold_of_emptied.empty()) {
+            admin::carry_again(again, {.items = true, .heads = true, .stock = true});
+            stock::correct_marked_stock(opened);
+        }
+        stock::correct_marked_stock(Year{fresh, YearSettings::read(fresh), Side::A});
         expect_carried_alike(next, fresh);
     }
 }
@@ -3115,6 +3217,79 @@ TEST(RareTransits, SalesWaitingInTheNewYearTakeGoodsThatArriveInTheYearBeforeCar
     EXPECT_EQ(draws(), (std::vector<QString>{"1 0 15.000", "0 1 5.000"}));
     years.next.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y'");
     expect_carried_transits(years, 11, 7, 9);
+}
+
+/// Fig, one to a box, in books kept by batch number: F1 bought as 3 on 01/04, 1 of it moved to the depot on
+/// 05/04 (a batch of its own that receives nothing under its number), and 4 of F1 sold on 10/04, the 2 F1
+/// holds in the main godown and 2 waiting. F1 went out 4 against the 3 it received, so the next year opens
+/// the depot's F1 at 1 beside an issue sale of 4 − 3 = 1 F1, which the rebuild that ends the making draws on
+/// that line (fig 1 − 1 = 0 on both sides, its side B copy holding what is left of it). The year before then
+/// sells the depot's 1 on 31/03, and the stock is carried again, twice: the depot's F1 has nothing left and
+/// only the issue sale that the run replaces drew on its line, so the line goes with its links, as a fresh
+/// carry never brings it; the new issue sale of 5 − 3 = 2 waits at the next opening's correction: fig 0 − 2 =
+/// −2 on side A and 0 on side B, which the issue sale does not reach, and F1 stands at 0 received and 2 sold
+/// by batch number; kiwi's K1, 5 bought, opens at 5 throughout. Before, the line stayed at 0 until a third
+/// carry took it out.
+TEST(RareEdges, ACarriedLineOnlyTheReplacedIssueSaleDrewOnGoesOnceItHasNothingLeft) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    samples::Books books{db};
+    const RareParties parties = open_rare_books(db, books);
+    const int fig = books.item("Fig", {{"under", parties.maker}, {"boxsize", 1}});
+    const int f1 = books.purchase(parties.supplier, "2025-04-01")
+                       .branch(1)
+                       .line(fig, 3, 20)
+                       .batch("F1", "122027", 50)
+                       .save()
+                       .lines[0];
+    const int depot = moved_batch(books, "DEPOT", "2025-04-05", 1, fig, 1, f1);
+    const int kiwi = books.item("Kiwi", {{"under", parties.maker}, {"boxsize", 1}});
+    books.purchase(parties.supplier, "2025-04-01")
+        .branch(1)
+        .line(kiwi, 5, 20)
+        .batch("K1", "122027", 50)
+        .save();
+    books.sale(parties.party, "2025-04-10").branch(1).line(fig, 4, 30).from(f1, 2).from(0, 2).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    admin::YearRun run{test_server(), company.base_name(), TestCompany::ccode, Side::A, true};
+    run.free_goods_left = free_goods_left;
+    const admin::CarryOptions every = {.items = true, .balances = true, .heads = true, .stock = true};
+    admin::YearRun again = run;
+    again.ccode = admin::create_next_year(run, every).ccode;
+    db::Connection next{test_server(), db::company_database(company.base_name(), again.ccode)};
+    const int line =
+        next.value<int>("SELECT curr_rec FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?", {depot});
+    const auto item = [&] {
+        return next.value<QString>("SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) FROM "
+                                   "product1 WHERE l_y_code = ?",
+                                   {fig});
+    };
+    ASSERT_EQ(next.value<QString>("SELECT CONCAT_WS(' ', ROUND(quantity, 3), ROUND(stock, 3)) FROM purch1 "
+                                  "WHERE p_rec_no = ?",
+                                  {line}),
+              "1.000 0.000");
+    ASSERT_EQ(item(), "0.000 0.000");
+
+    books.sale(parties.party, "2026-03-31").branch(1).line(fig, 1, 30).from(depot).save();
+    const Year opened{next, YearSettings::read(next), Side::A};
+    for (int run_again = 1; run_again <= 2; ++run_again) {
+        SCOPED_TRACE(run_again);
+        admin::carry_again(again, {.items = true, .heads = true, .stock = true});
+        EXPECT_FALSE(next.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ?", {line}));
+        EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_file WHERE ent_type = 'P1' AND l_y_code = ?", {depot}));
+        EXPECT_FALSE(next.exists("SELECT 1 FROM l_y_stk WHERE f_p_rec_no = ?", {depot}));
+        stock::correct_marked_stock(opened);
+        EXPECT_EQ(item(), "-2.000 0.000");
+        EXPECT_EQ(next.all<QString>("SELECT CONCAT_WS(' ', batch, ROUND(rcvd_qnt, 3), ROUND(sale_qnt, 3)) "
+                                    "FROM batch_stock WHERE item_code = (SELECT item_code FROM product1 "
+                                    "WHERE l_y_code = ?)",
+                                    {fig}),
+                  std::vector<QString>{"F1 0.000 2.000"});
+    }
+    db::Connection fresh{
+        test_server(), db::company_database(company.base_name(), admin::create_next_year(run, every).ccode)};
+    expect_carried_alike(next, fresh);
 }
 
 } // namespace
