@@ -57,7 +57,10 @@ bool sends_serials(const WorkingSet& batches, const OutgoingLine& line) {
 /// theirs besides. So every road leaves it on the goods that it took, and what it still lacks it finds among
 /// the goods of those prices. A draw on the batch that a write-off names as the one it writes off stands
 /// there by that name, whatever the batch's price, and says nothing of the price of the rest, which the line
-/// seeks by its own. `draws_of` gives a line's stored draws, each naming its batch in `p_rec_no`.
+/// seeks by its own. Only the line's own item's goods are priced anew by its purchases: a draw that another
+/// program moved onto another item's batch, which a line never takes drawn afresh, gives it no price, so
+/// that it seeks its own item's goods by its own price on every road, whichever items are corrected.
+/// `draws_of` gives a line's stored draws, each naming its batch in `p_rec_no`.
 template <typename DrawsOf>
 void keep_to_the_prices_drawn(std::span<ReplayedLine> lines, const WorkingSet& batches,
                               const Allocator& allocator, const DrawsOf& draws_of) {
@@ -72,7 +75,8 @@ void keep_to_the_prices_drawn(std::span<ReplayedLine> lines, const WorkingSet& b
             if (!batch || batch->p_rec_no == line.written_off)
                 continue;
             if (allocator.takes_but_for_its_mrp(line, *batch)) {
-                if (std::ranges::find(priced_anew, batch->mrp) == priced_anew.end())
+                if (WorkingSet::item_of(*batch) == line.item_code &&
+                    std::ranges::find(priced_anew, batch->mrp) == priced_anew.end())
                     priced_anew.push_back(batch->mrp);
             } else {
                 on_its_own_price = on_its_own_price || allocator.may_ever_take(line, *batch);
