@@ -846,38 +846,53 @@ TEST_F(Upgrade, ConversionsOnNoBatchByBatchNumberAreMarkedForCorrection) {
 }
 
 /// Books kept by batch number with printed prices asked for, where a sale line, a line sent back or a godown
-/// move draws on a batch of its item and number at another price (its purchase saved again at that price),
-/// are corrected once at their next opening; a draw on a batch of the line's price or of another number,
-/// other methods and books without printed prices are left.
+/// move draws on a batch of its number at another price (its purchase saved again at that price), are
+/// corrected once at their next opening: by one step where the batch is of the line's item, by another where
+/// another program drew the line on another item's batch; a draw on a batch of the line's price or of
+/// another number, other methods and books without printed prices are left, and so is a batch of the other
+/// kind by each step.
 TEST_F(Upgrade, LinesOnBatchesGivenAnotherMrpAreMarkedForCorrection) {
-    const auto marked_after_step = [&] { return marks_for_stock_correction("given_another_mrp"); };
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
     const int item = db.insert("product1", {{"item_name", "ZINC"}});
-    const int batch = db.insert("purch1", {{"item_code", item}, {"batch", "C1"}, {"mrp", 60}});
-    const int sold = db.insert("c_order1", {{"item_code", item}, {"batch", "C1"}, {"mrp", 50}});
-    const int back = db.insert("return2", {{"item_code", item}, {"batch", "C1"}, {"mrp", 60}});
-    const int moved = db.insert("gud_tran", {{"item_code", item}, {"batch", "C1"}, {"mrp", 60}});
-    const int draw = db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sold}, {"p_rec_no", batch}});
-    EXPECT_EQ(marked_after_step(), 1) << "a sale at 50 drawn on the batch at 60";
-    db.exec("UPDATE ask_field SET ask_mrp = 'N'");
-    EXPECT_EQ(marked_after_step(), 0) << "no printed prices";
-    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
-    EXPECT_EQ(marked_after_step(), 0) << "another method";
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    db.exec("UPDATE c_order1 SET batch = 'C2' WHERE s_rec_no = ?", {sold});
-    EXPECT_EQ(marked_after_step(), 0) << "a sale of another number";
-    db.exec("UPDATE c_order1 SET batch = 'C1', mrp = 60 WHERE s_rec_no = ?", {sold});
-    EXPECT_EQ(marked_after_step(), 0) << "a sale at the batch's price";
-    db.exec("UPDATE c_order3 SET rec_type = 'R', s_rec_no = ? WHERE auto_id = ?", {back, draw});
-    EXPECT_EQ(marked_after_step(), 0) << "a line sent back at the batch's price";
-    db.exec("UPDATE return2 SET mrp = 50 WHERE rt_rec_no = ?", {back});
-    EXPECT_EQ(marked_after_step(), 1) << "a line sent back at 50";
-    db.exec("UPDATE c_order3 SET rec_type = 'T', s_rec_no = ? WHERE auto_id = ?", {moved, draw});
-    EXPECT_EQ(marked_after_step(), 0) << "a move at the batch's price";
-    db.exec("UPDATE gud_tran SET mrp = 50 WHERE t_rec_no = ?", {moved});
-    EXPECT_EQ(marked_after_step(), 1) << "a move at 50";
+    const int iron = db.insert("product1", {{"item_name", "IRON"}});
+    for (const bool of_another_item : {false, true}) {
+        SCOPED_TRACE(of_another_item ? "iron's batch" : "zinc's batch");
+        const auto marked_after_step = [&] {
+            return marks_for_stock_correction(of_another_item ? "other_items_batches_priced_anew"
+                                                              : "given_another_mrp");
+        };
+        const int batch =
+            db.insert("purch1", {{"item_code", of_another_item ? iron : item}, {"batch", "C1"}, {"mrp", 60}});
+        const int sold = db.insert("c_order1", {{"item_code", item}, {"batch", "C1"}, {"mrp", 50}});
+        const int back = db.insert("return2", {{"item_code", item}, {"batch", "C1"}, {"mrp", 60}});
+        const int moved = db.insert("gud_tran", {{"item_code", item}, {"batch", "C1"}, {"mrp", 60}});
+        const int draw = db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sold}, {"p_rec_no", batch}});
+        EXPECT_EQ(marked_after_step(), 1) << "a sale at 50 drawn on the batch at 60";
+        db.exec("UPDATE ask_field SET ask_mrp = 'N'");
+        EXPECT_EQ(marked_after_step(), 0) << "no printed prices";
+        db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+        EXPECT_EQ(marked_after_step(), 0) << "another method";
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+        db.exec("UPDATE purch1 SET item_code = ? WHERE p_rec_no = ?", {of_another_item ? item : iron, batch});
+        EXPECT_EQ(marked_after_step(), 0) << "the batch of the other kind";
+        db.exec("UPDATE purch1 SET item_code = ? WHERE p_rec_no = ?", {of_another_item ? iron : item, batch});
+        db.exec("UPDATE c_order1 SET batch = 'C2' WHERE s_rec_no = ?", {sold});
+        EXPECT_EQ(marked_after_step(), 0) << "a sale of another number";
+        db.exec("UPDATE c_order1 SET batch = 'C1', mrp = 60 WHERE s_rec_no = ?", {sold});
+        EXPECT_EQ(marked_after_step(), 0) << "a sale at the batch's price";
+        db.exec("UPDATE c_order3 SET rec_type = 'R', s_rec_no = ? WHERE auto_id = ?", {back, draw});
+        EXPECT_EQ(marked_after_step(), 0) << "a line sent back at the batch's price";
+        db.exec("UPDATE return2 SET mrp = 50 WHERE rt_rec_no = ?", {back});
+        EXPECT_EQ(marked_after_step(), 1) << "a line sent back at 50";
+        db.exec("UPDATE c_order3 SET rec_type = 'T', s_rec_no = ? WHERE auto_id = ?", {moved, draw});
+        EXPECT_EQ(marked_after_step(), 0) << "a move at the batch's price";
+        db.exec("UPDATE gud_tran SET mrp = 50 WHERE t_rec_no = ?", {moved});
+        EXPECT_EQ(marked_after_step(), 1) << "a move at 50";
+        for (const char* table : {"c_order3", "c_order1", "return2", "gud_tran", "purch1"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
 }
 
 /// Books kept by batch number whose stock by batch number holds goods received under a number and MRP that
@@ -5909,45 +5924,4 @@ TEST_F(Upgrade, GoodsBroughtBackOnLinesMovingNoStockComeBackIntoNoBatchInTransit
         db.exec("DELETE FROM return2");
         db.exec("DELETE FROM return1");
     }
-}
-
-/// Books kept by batch number with printed prices asked for, where a sale line, a line sent back or a godown
-/// move of zinc draws on iron's batch of its number at another price (iron's purchase saved again at that
-/// price), are corrected once at their next opening; a draw on iron's batch at the line's price, on zinc's
-/// own batch (an earlier step's), other methods and books without printed prices are left.
-TEST_F(Upgrade, DrawsOnOtherItemsBatchesPricedAnewAreMarkedForCorrection) {
-    const auto marked_after_step = [&] {
-        return marks_for_stock_correction("other_items_batches_priced_anew");
-    };
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
-    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
-    const int iron = db.insert("product1", {{"item_name", "IRON"}});
-    const int batch = db.insert("purch1", {{"item_code", iron}, {"batch", "C1"}, {"mrp", 60}});
-    const int sold = db.insert("c_order1", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 50}});
-    const int back = db.insert("return2", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 60}});
-    const int moved = db.insert("gud_tran", {{"item_code", zinc}, {"batch", "C1"}, {"mrp", 60}});
-    const int draw = db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sold}, {"p_rec_no", batch}});
-    EXPECT_EQ(marked_after_step(), 1) << "a sale of zinc at 50 drawn on iron's batch at 60";
-    db.exec("UPDATE ask_field SET ask_mrp = 'N'");
-    EXPECT_EQ(marked_after_step(), 0) << "no printed prices";
-    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
-    EXPECT_EQ(marked_after_step(), 0) << "another method";
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    db.exec("UPDATE purch1 SET item_code = ? WHERE p_rec_no = ?", {zinc, batch});
-    EXPECT_EQ(marked_after_step(), 0) << "zinc's own batch at 60";
-    db.exec("UPDATE purch1 SET item_code = ? WHERE p_rec_no = ?", {iron, batch});
-    db.exec("UPDATE c_order1 SET batch = 'C2' WHERE s_rec_no = ?", {sold});
-    EXPECT_EQ(marked_after_step(), 0) << "a sale of another number";
-    db.exec("UPDATE c_order1 SET batch = 'C1', mrp = 60 WHERE s_rec_no = ?", {sold});
-    EXPECT_EQ(marked_after_step(), 0) << "a sale at the batch's price";
-    db.exec("UPDATE c_order3 SET rec_type = 'R', s_rec_no = ? WHERE auto_id = ?", {back, draw});
-    EXPECT_EQ(marked_after_step(), 0) << "a line sent back at the batch's price";
-    db.exec("UPDATE return2 SET mrp = 50 WHERE rt_rec_no = ?", {back});
-    EXPECT_EQ(marked_after_step(), 1) << "a line sent back at 50";
-    db.exec("UPDATE c_order3 SET rec_type = 'T', s_rec_no = ? WHERE auto_id = ?", {moved, draw});
-    EXPECT_EQ(marked_after_step(), 0) << "a move at the batch's price";
-    db.exec("UPDATE gud_tran SET mrp = 50 WHERE t_rec_no = ?", {moved});
-    EXPECT_EQ(marked_after_step(), 1) << "a move at 50";
 }
