@@ -3567,5 +3567,66 @@ TEST_F(StockRebuild, AMovedBatchThatCountsAgainMarksTheBooksForTheMoveThatDrewOn
         }
 }
 
+// By batch number, a line whose draw another program moved onto another item's batch of its number and price,
+// the other item's purchase then giving that batch another price, seeks its own item's goods by its own price
+// on every road: the other item's goods never bore the line's price, and a line drawn afresh never takes
+// them. Zinc's A 50 bought on 01/04, iron's A 20 on 02/04, both at MRP 50; 6 of zinc's A sold, or sent back
+// to the supplier, on 05/04, drawn on iron's A by another program, iron's A then priced 60: every road draws
+// the 6 on zinc's A, zinc 50 − 6 = 44 and iron 20, by batch number zinc "A|50|6" and iron "A|20|0". A rebuild
+// of every item left the line drawn on nothing and zinc at 50 (and so "A|50|0"), where zinc corrected alone
+// afterwards drew it on zinc's A.
+TEST_F(StockRebuild, ADrawMovedOntoAnotherItemsBatchGivenAnotherPriceLeavesTheLineItsOwnPrice) {
+    const auto [iron, zinc_a, iron_a] = crossed_batches();
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    const auto figures = [&] { return crossed_figures({iron, zinc_a, iron_a}); };
+    const QString rebuilt = "44|44 20|20 44 20 1|A|50|6 0|A|20|0";
+    struct Road {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Road roads[] = {
+        {"a rebuild of every item", [&] { regenerate(); }},
+        {"zinc corrected alone", [&] { regenerate({zinc}); }},
+        {"iron corrected alone", [&] { regenerate({iron}); }},
+        {"a check", [&] { check(); }},
+        {"a redraw of zinc from 01/04",
+         [&] {
+             db::Transaction transaction(db);
+             regenerate_items_in_place(company.year(), {zinc}, QDate(2025, 4, 1));
+             transaction.commit();
+         }},
+    };
+    for (const char kind : {'S', 'R'}) {
+        const int line = kind == 'S' ? sale(zinc, "2025-04-05", 6).batch("A", "122027", 50).save().lines[0]
+                                     : books.purchase_return(supplier, "2025-04-05")
+                                           .line(zinc, 6, 20)
+                                           .batch("A", "122027", 50)
+                                           .save()
+                                           .lines[0];
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(1, kind) + ", " + road.name);
+            for (const char* table : {"purch1", "bpurch1"})
+                db.exec(std::string("UPDATE ") + table + " SET mrp = 50 WHERE p_rec_no = ?", {iron_a});
+            db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = ? AND s_rec_no = ?",
+                    {iron_a, std::string(1, kind), line});
+            check();
+            ASSERT_EQ(figures(), "50|50 14|14 50 14 1|A|50|0 0|A|20|6")
+                << "the draw as another program left it";
+            for (const char* table : {"purch1", "bpurch1"})
+                db.exec(std::string("UPDATE ") + table + " SET mrp = 60 WHERE p_rec_no = ?", {iron_a});
+            road.run();
+            EXPECT_EQ(draws(line, kind) + ' ' + figures(), "A|6 " + rebuilt);
+            regenerate();
+            EXPECT_EQ(draws(line, kind) + ' ' + figures(), "A|6 " + rebuilt) << "and a rebuild after it";
+        }
+        // The next case starts from books without this line.
+        db.exec("DELETE FROM c_order3 WHERE rec_type = ? AND s_rec_no = ?", {std::string(1, kind), line});
+        db.exec(kind == 'S' ? "DELETE FROM c_order1 WHERE s_rec_no = ?"
+                            : "DELETE FROM return2 WHERE rt_rec_no = ?",
+                {line});
+        regenerate();
+    }
+}
+
 } // namespace
 } // namespace stock
