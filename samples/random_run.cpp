@@ -287,11 +287,10 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       changed_receiver_dice_(seed + 390235), renamed_account_dice_(seed + 390237),
       crossed_group_dice_(seed + 390239), returned_purchase_dice_(seed + 390201),
       returned_turn_dice_(seed + 390203), placed_write_off_dice_(seed + 390291), serial_dice_(seed + 390292),
-      moved_serial_dice_(seed + 390293),
-      cancelled_item_dice_(seed + 390205), cancelled_turn_dice_(seed + 390207),
-      stock_issue_dice_(seed + 390209), stock_issue_turn_dice_(seed + 390211),
-      changed_opening_dice_(seed + 390213), set_against_salesman_dice_(seed + 390215),
-      year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      moved_serial_dice_(seed + 390293), cancelled_item_dice_(seed + 390205),
+      cancelled_turn_dice_(seed + 390207), stock_issue_dice_(seed + 390209),
+      stock_issue_turn_dice_(seed + 390211), changed_opening_dice_(seed + 390213),
+      set_against_salesman_dice_(seed + 390215), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
