@@ -6549,5 +6549,86 @@ TEST(RareAccounts, ASalesmansOpeningBillSetAgainstAnItemOwingNothingTakesNothing
     expect("owing again", 1300);
 }
 
+/// A salesman's opening bill in her credit set against her bill of another salesman, or of none, while it
+/// was an ordinary bill, which another program then made a stock issue: the bill owes nothing, so OB/2 has
+/// used nothing. Each customer is Ravi's and opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her
+/// credit, both his, and OB/2 is set for 200 against her bill of 1,000 of 10/05, of no salesman (Asha) or
+/// Mohan's (Bina). She owes 300 on 09/05 and on 31/03, and so do his bills of her, 500 - 200 (his dues list
+/// gave 500, OB/2 counted as used); the bill is none of his, nor of anyone's once it owes nothing: Mohan's
+/// bills of Bina are nothing (the outstanding of his bills gave -200, the split taken as paying it).
+TEST(RareAccounts, ASalesmansOpeningBillSetAgainstAnotherSalesmansBillLaterMadeAStockIssueStandsWhole) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -600);
+    const int ravi = books.salesman("Ravi");
+    const int mohan = books.salesman("Mohan");
+    std::vector<int> parties;
+    for (const auto& [name, billed_by] : {std::pair("Asha", 0), {"Bina", mohan}}) {
+        const int party = books.customer(name, {{"balmthd", "B"}, {"mr_code", ravi}});
+        parties.push_back(party);
+        books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+        const samples::Saved ob2 =
+            books.opening_bill(party, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
+        samples::Entry bill = books.sale(party, "2025-05-10").line("Zinc", 10, 100);
+        if (billed_by != 0)
+            bill.salesman(billed_by);
+        const samples::Saved billed = bill.save();
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 200)",
+            {ob2.key, billed.key});
+    }
+    stock::cor_bal(company.year());
+    for (const char* table : {"c_order", "bsales"})
+        db.exec(std::string("UPDATE ") + table + " SET sale_type = 'I' WHERE ledcode IN (?)",
+                {db::list(parties)});
+    if (marked_for_correction(db))
+        correct_as_the_next_opening_does(company);
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Asha", parties[0], false, {{"2025-05-09", 300}, {"2025-05-10", 300}}),
+                  owing_by_ledger("Bina", parties[1], false, {{"2025-05-09", 300}, {"2025-05-10", 300}})});
+    for (const int party : parties)
+        for (const char* on : {"2025-05-09", "2026-03-31"}) {
+            SCOPED_TRACE(on);
+            expect_salesmans_bills(company.year(), ravi, party, on, 300_d);
+            expect_salesmans_bills(company.year(), mohan, party, on, 0_d);
+        }
+}
+
+/// The same of a salesman's opening bill in her debit: Cara, Ravi's, opens at 500 on OB/1, his, set for 200
+/// against our credit note to her of 200 of 10/05, of no salesman, which another program then cancels by its
+/// mark. Before the cancel she owes 500, then 300; after it 500 on every day, and so do his bills of her
+/// (OB/1 stands whole: the note it was set against reaches no account).
+TEST(RareAccounts, ASalesmansOpeningBillInHerDebitSetAgainstANoteLaterCancelledStandsWhole) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -500);
+    const int rebate = books.expense("Rebate");
+    const int ravi = books.salesman("Ravi");
+    const int cara = books.customer("Cara", {{"balmthd", "B"}, {"mr_code", ravi}});
+    const samples::Saved ob1 = books.opening_bill(cara, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+    const samples::Saved note = books.credit_note_to(cara, "2025-05-10", rebate).amount(200).save();
+    db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {note.key});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'R', ?, 200)",
+        {ob1.key, note.key});
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Cara", cara, false, {{"2025-05-09", 500}, {"2025-05-10", 300}})});
+    expect_salesmans_bills(company.year(), ravi, cara, "2026-03-31", 300_d);
+    books.cancel_by_its_mark(note);
+    if (marked_for_correction(db))
+        correct_as_the_next_opening_does(company);
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Cara", cara, false, {{"2025-05-09", 500}, {"2025-05-10", 500}})});
+    for (const char* on : {"2025-05-09", "2026-03-31"}) {
+        SCOPED_TRACE(on);
+        expect_salesmans_bills(company.year(), ravi, cara, on, 500_d);
+    }
+}
+
 } // namespace
 } // namespace outstanding
