@@ -6491,6 +6491,15 @@ TEST(RareAccounts, WhatAnOpeningBillOfNoneOfHisBillsSetAgainstHisLaterBillStands
     }
 }
 
+/// A customer of `salesman` who opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her credit, both
+/// his, and OB/2.
+std::pair<int, samples::Saved> salesmans_customer_owing_300(samples::Books& books, const char* name,
+                                                            int salesman) {
+    const int party = books.customer(name, {{"balmthd", "B"}, {"mr_code", salesman}});
+    books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"rep_code", salesman}});
+    return {party, books.opening_bill(party, "OB/2", "2025-03-11", -200, {{"rep_code", salesman}})};
+}
+
 /// A salesman's opening bill in her credit that another program set against her stock issue or her cancelled
 /// bill, which owe nothing, takes nothing from it, in his bills as in her outstanding. Each customer is
 /// Ravi's and opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her credit, both his; her bill of
@@ -6508,11 +6517,8 @@ TEST(RareAccounts, ASalesmansOpeningBillSetAgainstAnItemOwingNothingTakesNothing
     const int mohan = books.salesman("Mohan");
     std::vector<int> parties;
     for (const char* name : {"Gita", "Hema"}) {
-        const int party = books.customer(name, {{"balmthd", "B"}, {"mr_code", ravi}});
+        const auto [party, ob2] = salesmans_customer_owing_300(books, name, ravi);
         parties.push_back(party);
-        books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
-        const samples::Saved ob2 =
-            books.opening_bill(party, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
         samples::Entry bill = books.sale(party, "2025-05-10").line("Zinc", 10, 100).salesman(ravi);
         if (std::string_view(name) == "Gita")
             bill.set("sale_type", "I");
@@ -6553,9 +6559,9 @@ TEST(RareAccounts, ASalesmansOpeningBillSetAgainstAnItemOwingNothingTakesNothing
 /// was an ordinary bill, which another program then made a stock issue: the bill owes nothing, so OB/2 has
 /// used nothing. Each customer is Ravi's and opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her
 /// credit, both his, and OB/2 is set for 200 against her bill of 1,000 of 10/05, of no salesman (Asha) or
-/// Mohan's (Bina). She owes 300 on 09/05 and on 31/03, and so do his bills of her, 500 - 200 (his dues list
-/// gave 500, OB/2 counted as used); the bill is none of his, nor of anyone's once it owes nothing: Mohan's
-/// bills of Bina are nothing (the outstanding of his bills gave -200, the split taken as paying it).
+/// Mohan's (Bina). The bill's change leaves the split on account. She owes 300 on 09/05 and on 31/03, and so
+/// do his bills of her, 500 - 200 (his dues list and the outstanding of his bills gave 500: OB/2 counted as
+/// used, and its 200 on account in none of his bills); Mohan's bills of Bina are nothing (a guard).
 TEST(RareAccounts, ASalesmansOpeningBillSetAgainstAnotherSalesmansBillLaterMadeAStockIssueStandsWhole) {
     const AuditDays days("09/05,10/05,31/03");
     TestCompany company;
@@ -6566,11 +6572,8 @@ TEST(RareAccounts, ASalesmansOpeningBillSetAgainstAnotherSalesmansBillLaterMadeA
     const int mohan = books.salesman("Mohan");
     std::vector<int> parties;
     for (const auto& [name, billed_by] : {std::pair("Asha", 0), {"Bina", mohan}}) {
-        const int party = books.customer(name, {{"balmthd", "B"}, {"mr_code", ravi}});
+        const auto [party, ob2] = salesmans_customer_owing_300(books, name, ravi);
         parties.push_back(party);
-        books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
-        const samples::Saved ob2 =
-            books.opening_bill(party, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
         samples::Entry bill = books.sale(party, "2025-05-10").line("Zinc", 10, 100);
         if (billed_by != 0)
             bill.salesman(billed_by);
