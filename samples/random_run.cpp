@@ -3125,6 +3125,8 @@ std::string RandomRun::give_an_opening_bill_a_split() {
     // Most often on the side the party's opening bills stand.
     const bool debit = dice.chance(customer ? 65 : 35);
     const Decimal amount = Decimal(dice.between(1'000, 100'000)) / 100;
+    // Entered as another program enters it, the party's first opening bill may mark the books.
+    const int mark = clear_the_balances_mark();
     Fields columns;
     std::string his;
     if (customer && !salesmen_.empty() && set_against_salesman_dice_.chance(50)) {
@@ -3151,11 +3153,12 @@ std::string RandomRun::give_an_opening_bill_a_split() {
         const YearSettings settings = YearSettings::read(db_);
         stock::cor_bal(Year{db_, settings});
         return "set opening bill " + of_it + " against " + item_named(item) + ", of " + set.std_text() +
-               " by a plain insert, and corrected the balances";
+               " by a plain insert, and corrected the balances" +
+               balances_corrected_as_the_next_opening(mark);
     }
     const std::string settler =
         settle_against(dice, bill, party, debit, year_start_.addDays(dice.between(0, 330)), branch);
-    return "set " + settler + " against opening bill " + of_it;
+    return "set " + settler + " against opening bill " + of_it + balances_corrected_as_the_next_opening(mark);
 }
 
 namespace {

@@ -317,9 +317,10 @@ private:
                 if (bill_wise(place_.at(ledcode)))
                     billed.push_back(ledcode);
             if (!billed.empty()) {
-                used = posting::settled_by_openings(year_.db, billed, dates_.last);
+                used = posting::settled_by_openings(year_.db, billed, dates_.last, false, /*advances=*/false);
                 // What one in her credit set against a bill dated after the day stands on account until then.
-                used_in_credit = posting::settled_by_openings(year_.db, billed, dates_.last, true);
+                used_in_credit =
+                    posting::settled_by_openings(year_.db, billed, dates_.last, true, /*advances=*/false);
             }
         }
         // A salesman's own bills leave out the opening bills of others; the whole balance stands in only for

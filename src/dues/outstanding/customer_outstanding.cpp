@@ -451,12 +451,17 @@ private:
         const std::map<int, Decimal> used = posting::settled_by_openings(db_, bill_wise_);
         // A bill in her debit has used what it set against her credit items, but one of a note or return
         // that the books take after the day only from then (no advance stands for it until then).
-        const std::map<int, Decimal> used_by_then = posting::settled_by_openings(db_, bill_wise_, reads_to_);
+        // A salesman's own bills hold no advance of the party, so what an opening bill of his stands on
+        // account by, its item having stopped owing, still stands in the bill (`settled_by_openings`).
+        const bool advances = !request_.salesman;
+        const std::map<int, Decimal> used_by_then =
+            posting::settled_by_openings(db_, bill_wise_, reads_to_, false, advances);
         // A salesman's own bills take one in her credit by what it has not used by the day, every item by its
         // day, as his dues list does: the item it was set against may be none of his bills, and what it set
         // against a later one stands on account in none of them.
         const std::map<int, Decimal> used_in_credit =
-            request_.salesman ? posting::settled_by_openings(db_, bill_wise_, reads_to_, true) : used;
+            request_.salesman ? posting::settled_by_openings(db_, bill_wise_, reads_to_, true, advances)
+                              : used;
         db_.each<OpeningBill>(
             "SELECT o_rec_no, ledcode, bill_no, inv_date, due_date, amount, nature, rep_code, ser_code"
             " FROM op_date WHERE ledcode IN (?) ORDER BY ledcode, o_rec_no",

@@ -777,7 +777,7 @@ std::map<int, Decimal> settled_by_purchases(db::Connection& db, const std::vecto
 }
 
 std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties,
-                                           QDate taking_by, bool every_item_by_its_day) {
+                                           QDate taking_by, bool every_item_by_its_day, bool advances) {
     std::map<int, Decimal> used;
     // An opening bill has used only what takes from its items: what it set against an item on its own side of
     // the party's account still stands in it, and so does what it set against an item that reaches no account
@@ -788,6 +788,8 @@ std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector
         " WHERE s.vrec_type = 'O' AND o.ledcode IN (?) AND " +
         opening_bill_split_uses("s");
     db::Values values{db::list(parties)};
+    if (!advances)
+        sql += " AND s.sorc_type <> 'A'";
     if (taking_by.isValid()) {
         sql +=
             " AND NOT EXISTS (SELECT 1 FROM return1 item WHERE s.sorc_type = 'R' AND item.return_no = s.sorc_rec"

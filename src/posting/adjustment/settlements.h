@@ -77,9 +77,13 @@ std::map<int, Decimal> settled_by_purchases(db::Connection& db, const std::vecto
 /// by its number: only what takes from its items (what it set against an item on its own side of the party's
 /// account still stands in it), whatever the split's date. With `taking_by`, not what it set against a note
 /// or return that the books take after that day, which leaves the bill whole until then, as the ledger has
-/// it; with `every_item_by_its_day` too, nor against a bill, purchase or voucher line dated after it.
+/// it; with `every_item_by_its_day` too, nor against a bill, purchase or voucher line dated after it. Without
+/// `advances`, not what it stands on account by either: an opening bill keeps no advance of its own, so what
+/// its split against an item that stopped owing left on account still stands in the bill, as a salesman's own
+/// bills take it, which hold no advance of the party.
 std::map<int, Decimal> settled_by_openings(db::Connection& db, const std::vector<int>& parties,
-                                           QDate taking_by = {}, bool every_item_by_its_day = false);
+                                           QDate taking_by = {}, bool every_item_by_its_day = false,
+                                           bool advances = true);
 
 /// An amount that a document set against no item, with that document.
 struct AdvanceSplit {

@@ -6491,6 +6491,15 @@ TEST(RareAccounts, WhatAnOpeningBillOfNoneOfHisBillsSetAgainstHisLaterBillStands
     }
 }
 
+/// A customer of `salesman` who opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her credit, both
+/// his, and OB/2.
+std::pair<int, samples::Saved> salesmans_customer_owing_300(samples::Books& books, const char* name,
+                                                            int salesman) {
+    const int party = books.customer(name, {{"balmthd", "B"}, {"mr_code", salesman}});
+    books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"rep_code", salesman}});
+    return {party, books.opening_bill(party, "OB/2", "2025-03-11", -200, {{"rep_code", salesman}})};
+}
+
 /// A salesman's opening bill in her credit that another program set against her stock issue or her cancelled
 /// bill, which owe nothing, takes nothing from it, in his bills as in her outstanding. Each customer is
 /// Ravi's and opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her credit, both his; her bill of
@@ -6508,11 +6517,8 @@ TEST(RareAccounts, ASalesmansOpeningBillSetAgainstAnItemOwingNothingTakesNothing
     const int mohan = books.salesman("Mohan");
     std::vector<int> parties;
     for (const char* name : {"Gita", "Hema"}) {
-        const int party = books.customer(name, {{"balmthd", "B"}, {"mr_code", ravi}});
+        const auto [party, ob2] = salesmans_customer_owing_300(books, name, ravi);
         parties.push_back(party);
-        books.opening_bill(party, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
-        const samples::Saved ob2 =
-            books.opening_bill(party, "OB/2", "2025-03-11", -200, {{"rep_code", ravi}});
         samples::Entry bill = books.sale(party, "2025-05-10").line("Zinc", 10, 100).salesman(ravi);
         if (std::string_view(name) == "Gita")
             bill.set("sale_type", "I");
@@ -6732,6 +6738,84 @@ TEST(RareAccounts, ANoteOrLineTurnedAndMovedAtOnceLetsGoWhatItPaid) {
                                       {{"2025-04-09", 0}, {"2025-04-10", -500}, {"2026-03-31", -500}}),
                       owing_by_ledger("Xena", xena, true,
                                       {{"2025-04-09", 0}, {"2025-04-10", -100}, {"2026-03-31", -100}})});
+    }
+}
+
+/// A salesman's opening bill in her credit set against her bill of another salesman, or of none, while it
+/// was an ordinary bill, which another program then made a stock issue: the bill owes nothing, so OB/2 has
+/// used nothing. Each customer is Ravi's and opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in her
+/// credit, both his, and OB/2 is set for 200 against her bill of 1,000 of 10/05, of no salesman (Asha) or
+/// Mohan's (Bina). The bill's change leaves the split on account. She owes 300 on 09/05 and on 31/03, and so
+/// do his bills of her, 500 - 200 (his dues list and the outstanding of his bills gave 500: OB/2 counted as
+/// used, and its 200 on account in none of his bills); Mohan's bills of Bina are nothing (a guard).
+TEST(RareAccounts, ASalesmansOpeningBillSetAgainstAnotherSalesmansBillLaterMadeAStockIssueStandsWhole) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -600);
+    const int ravi = books.salesman("Ravi");
+    const int mohan = books.salesman("Mohan");
+    std::vector<int> parties;
+    for (const auto& [name, billed_by] : {std::pair("Asha", 0), {"Bina", mohan}}) {
+        const auto [party, ob2] = salesmans_customer_owing_300(books, name, ravi);
+        parties.push_back(party);
+        samples::Entry bill = books.sale(party, "2025-05-10").line("Zinc", 10, 100);
+        if (billed_by != 0)
+            bill.salesman(billed_by);
+        const samples::Saved billed = bill.save();
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 200)",
+            {ob2.key, billed.key});
+    }
+    stock::cor_bal(company.year());
+    for (const char* table : {"c_order", "bsales"})
+        db.exec(std::string("UPDATE ") + table + " SET sale_type = 'I' WHERE ledcode IN (?)",
+                {db::list(parties)});
+    if (marked_for_correction(db))
+        correct_as_the_next_opening_does(company);
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Asha", parties[0], false, {{"2025-05-09", 300}, {"2025-05-10", 300}}),
+                  owing_by_ledger("Bina", parties[1], false, {{"2025-05-09", 300}, {"2025-05-10", 300}})});
+    for (const int party : parties)
+        for (const char* on : {"2025-05-09", "2026-03-31"}) {
+            SCOPED_TRACE(on);
+            expect_salesmans_bills(company.year(), ravi, party, on, 300_d);
+            expect_salesmans_bills(company.year(), mohan, party, on, 0_d);
+        }
+}
+
+/// The same of a salesman's opening bill in her debit: Cara, Ravi's, opens at 500 on OB/1, his, set for 200
+/// against our credit note to her of 200 of 10/05, of no salesman, which another program then cancels by its
+/// mark. Before the cancel she owes 500, then 300; after it 500 on every day, and so do his bills of her
+/// (OB/1 stands whole: the note it was set against reaches no account).
+TEST(RareAccounts, ASalesmansOpeningBillInHerDebitSetAgainstANoteLaterCancelledStandsWhole) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -500);
+    const int rebate = books.expense("Rebate");
+    const int ravi = books.salesman("Ravi");
+    const int cara = books.customer("Cara", {{"balmthd", "B"}, {"mr_code", ravi}});
+    const samples::Saved ob1 = books.opening_bill(cara, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+    const samples::Saved note = books.credit_note_to(cara, "2025-05-10", rebate).amount(200).save();
+    db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {note.key});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'R', ?, 200)",
+        {ob1.key, note.key});
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Cara", cara, false, {{"2025-05-09", 500}, {"2025-05-10", 300}})});
+    expect_salesmans_bills(company.year(), ravi, cara, "2026-03-31", 300_d);
+    books.cancel_by_its_mark(note);
+    if (marked_for_correction(db))
+        correct_as_the_next_opening_does(company);
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Cara", cara, false, {{"2025-05-09", 500}, {"2025-05-10", 500}})});
+    for (const char* on : {"2025-05-09", "2026-03-31"}) {
+        SCOPED_TRACE(on);
+        expect_salesmans_bills(company.year(), ravi, cara, on, 500_d);
     }
 }
 
