@@ -2244,5 +2244,34 @@ TEST_F(Export, GoodsSoldFromAMovedBatchOfAPurchaseNumberedAnewComeThereOutOfItsC
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// A write-off of goods taken back, whose batch is dated before the return that fills it and after the
+// write-off's own day, with the months exported in order: the write-off takes that batch first, on whatever
+// day it came in, as here. Z1 10 bought on 2 April; 2 taken back on 5 May into a batch of 20 April; those 2
+// written off on 10 April; April exported (the batch comes over empty, and the write-off takes Z1's copy),
+// then May, whose return fills the batch. There, as here: Z1 10, the batch 2 - 2 = 0, the item 10, broken
+// stock 2. (The write-off kept its draw on Z1: 8 and 2, until a rebuild there moved it.)
+TEST_F(Export, AWriteOffOfGoodsTakenBackByALaterExportTakesTheirBatchThere) {
+    books_here.purchase(supplier, "2025-04-02").line(zinc, 10, "80.00", Gst{12}).batch("Z1", "122027").save();
+    books_here.sale_return(customer, "2025-05-05").line(zinc, 2, "80.00", Gst{12}).save();
+    for (const char* table : {"purchase", "bpurchase"})
+        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
+                  {day("2025-04-20"), day("2025-04-20")});
+    const int taken_back = here.value<int>("SELECT p_rec_no FROM purch1 WHERE rec_type = 'G'");
+    books_here.self_breakage("2025-04-10").line(zinc, 2, "80.00", Gst{12}).from(taken_back).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {taken_back}), Decimal());
+
+    export_documents(here, there, april);
+    export_documents(here, there, may);
+    const std::string batch_of = "SELECT l.stock FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE "
+                                 "h.invrcvdt = ?";
+    EXPECT_EQ(there.value<Decimal>(batch_of, {day("2025-04-02")}), Decimal("10"));
+    EXPECT_EQ(there.value<Decimal>(batch_of, {day("2025-04-20")}), Decimal("0"));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("10"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("10"));
+    EXPECT_EQ(there_item(zinc, "brk_stock"), Decimal("2"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 } // namespace
 } // namespace transfer
