@@ -2239,13 +2239,22 @@ TEST_F(Export, GoodsSoldFromAMovedBatchOfAPurchaseNumberedAnewComeThereOutOfItsC
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+/// The months in the order of their runs.
+struct MonthsInTurn {
+    const char* name;
+    bool may_first = false;
+};
+void PrintTo(const MonthsInTurn& months, std::ostream* out) { *out << months.name; }
+
+struct AWriteOffOfGoodsTakenBackApart : Export, testing::WithParamInterface<MonthsInTurn> {};
+
 // A write-off of goods taken back, whose batch is dated before the return that fills it and after the
-// write-off's own day, with the months exported in order: the write-off takes that batch first, on whatever
-// day it came in, as here. Z1 10 bought on 2 April; 2 taken back on 5 May into a batch of 20 April; those 2
-// written off on 10 April; April exported (the batch comes over empty, and the write-off takes Z1's copy),
-// then May, whose return fills the batch. There, as here: Z1 10, the batch 2 - 2 = 0, the item 10, broken
-// stock 2. (The write-off kept its draw on Z1: 8 and 2, until a rebuild there moved it.)
-TEST_F(Export, AWriteOffOfGoodsTakenBackByALaterExportTakesTheirBatchThere) {
+// write-off's own day: the write-off takes that batch first, on whatever day it came in, as here, whichever
+// month goes over first. Z1 10 bought on 2 April; 2 taken back on 5 May into a batch of 20 April; those 2
+// written off on 10 April. April first: the batch comes over empty, the write-off takes Z1's copy, and May's
+// return fills the batch. There, as here: Z1 10, the batch 2 - 2 = 0, the item 10, broken stock 2. (With
+// April first the write-off kept its draw on Z1: 8 and 2, until a rebuild there moved it.)
+TEST_P(AWriteOffOfGoodsTakenBackApart, TakesTheirBatchThere) {
     books_here.purchase(supplier, "2025-04-02").line(zinc, 10, "80.00", Gst{12}).batch("Z1", "122027").save();
     books_here.sale_return(customer, "2025-05-05").line(zinc, 2, "80.00", Gst{12}).save();
     date_goods_taken_back(day("2025-04-20"));
@@ -2254,8 +2263,8 @@ TEST_F(Export, AWriteOffOfGoodsTakenBackByALaterExportTakesTheirBatchThere) {
     stock::cor_stk(company.year(), {.lregen = true});
     ASSERT_EQ(here.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {taken_back}), Decimal());
 
-    export_documents(here, there, april);
-    export_documents(here, there, may);
+    for (const Period& month : GetParam().may_first ? std::vector{may, april} : std::vector{april, may})
+        export_documents(here, there, month);
     const std::string batch_of = "SELECT l.stock FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE "
                                  "h.invrcvdt = ?";
     EXPECT_EQ(there.value<Decimal>(batch_of, {day("2025-04-02")}), Decimal("10"));
@@ -2265,6 +2274,10 @@ TEST_F(Export, AWriteOffOfGoodsTakenBackByALaterExportTakesTheirBatchThere) {
     EXPECT_EQ(there_item(zinc, "brk_stock"), Decimal("2"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Export, AWriteOffOfGoodsTakenBackApart,
+                         testing::Values(MonthsInTurn{"AprilFirst"}, MonthsInTurn{"MayFirst", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace transfer
