@@ -1495,8 +1495,9 @@ TakenBackAcross take_back_across_runs(db::Connection& from, db::Connection& to, 
                         "l.p_rec_no IN (?)",
                         {db::list(keys)});
     const auto written_off = to.value<QDate>(
-        "SELECT MIN(r.date) FROM return2 l JOIN return1 r ON r.return_no = l.return_no WHERE r.salepur = 'G' "
-        "AND l.sp_rec_no IN (?) AND r.status <> 'X' AND r.date >= ? AND NOT " +
+        "SELECT MIN(r.date) FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN purch1 b ON "
+        "b.p_rec_no = l.sp_rec_no AND b.item_code = l.item_code WHERE r.salepur = 'G' AND l.sp_rec_no IN (?) "
+        "AND r.status <> 'X' AND r.date >= ? AND NOT " +
             moves_no_stock("r", "l"),
         {db::list(keys), there.inf.finyr});
     if (written_off.isValid() && (!taken.from.isValid() || written_off < taken.from))
