@@ -1487,11 +1487,21 @@ TakenBackAcross take_back_across_runs(db::Connection& from, db::Connection& to, 
     to.exec("UPDATE bpurch1 t JOIN purch1 p ON p.p_rec_no = t.p_rec_no SET t.stock = p.stock, t.stock1 = "
             "p.stock1 WHERE t.p_rec_no IN (?)",
             {db::list(keys)});
-    // Lines of the days since the earliest of them may take those goods, as the rebuild there draws them.
+    // Lines of the days since the earliest of them may take those goods, as the rebuild there draws them, and
+    // so may a write-off there that names one of them as the batch it writes off, which takes it first on
+    // whatever day it came in, an earlier day of its own among them.
     taken.from =
         to.value<QDate>("SELECT MIN(h.invrcvdt) FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE "
                         "l.p_rec_no IN (?)",
                         {db::list(keys)});
+    const auto written_off = to.value<QDate>(
+        "SELECT MIN(r.date) FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN purch1 b ON "
+        "b.p_rec_no = l.sp_rec_no AND b.item_code = l.item_code WHERE r.salepur = 'G' AND l.sp_rec_no IN (?) "
+        "AND r.status <> 'X' AND r.date >= ? AND NOT " +
+            moves_no_stock("r", "l"),
+        {db::list(keys), there.inf.finyr});
+    if (written_off.isValid() && (!taken.from.isValid() || written_off < taken.from))
+        taken.from = written_off;
     return taken;
 }
 

@@ -73,6 +73,13 @@ struct Export : ::testing::Test {
         return here.value<int>("SELECT tag_id FROM " + table + " WHERE " + key + " = ?", {code});
     }
 
+    /// Dates the batches of goods taken back here, on both sides, as where their return was dated anew.
+    void date_goods_taken_back(const QDate& on) {
+        for (const char* table : {"purchase", "bpurchase"})
+            here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
+                      {on, on});
+    }
+
     /// What a full stock rebuild of the tagged company and the balance correction change there, the
     /// batch-wise stock table among it.
     std::vector<std::string> corrected_there() {
@@ -1709,9 +1716,7 @@ TEST_P(GoodsTakenBackApart, ComeThereIntoTheCopyOfTheirBatch) {
                           .save();
     if (apart.cancelled)
         books_here.cancel(back);
-    for (const char* table : {"purchase", "bpurchase"})
-        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
-                  {day(apart.batch_day), day(apart.batch_day)});
+    date_goods_taken_back(day(apart.batch_day));
     stock::cor_stk(company.year(), {.lregen = true});
     ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
               Decimal(apart.item));
@@ -1769,9 +1774,7 @@ TEST_F(Export, GoodsTakenBackOnTwoLinesComeThereEachIntoTheCopyOfItsOwnBatch) {
         .line(item, 15, "8.00", Gst{12})
         .set_line("case_qnt", 2)
         .save();
-    for (const char* table : {"purchase", "bpurchase"})
-        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
-                  {day("2025-04-28"), day("2025-04-28")});
+    date_goods_taken_back(day("2025-04-28"));
     stock::cor_stk(company.year(), {.lregen = true});
     ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
               Decimal("53.7"));
@@ -1815,9 +1818,7 @@ TEST_F(Export, AWriteOffOfOneOfTwoBatchesOfAReturnTakesThereTheCopyOfThatOne) {
 TEST_F(Export, GoodsTakenBackIntoABatchOfAnEarlierDayGoFirstToTheLinesOfTheDaysBetween) {
     books_here.purchase(supplier, "2025-04-20").line(zinc, 10, "80.00", Gst{12}).batch("Z1", "122027").save();
     books_here.sale_return(customer, "2025-05-05").line(zinc, 2, "80.00", Gst{12}).save();
-    for (const char* table : {"purchase", "bpurchase"})
-        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
-                  {day("2025-04-10"), day("2025-04-10")});
+    date_goods_taken_back(day("2025-04-10"));
     books_here.sale(customer, "2025-04-25").line(zinc, 2, "100.00", Gst{12}).set_line("batch", "").save();
     stock::cor_stk(company.year(), {.lregen = true});
 
@@ -1869,9 +1870,7 @@ TEST_P(GoodsTakenBackFromANamedSaleApart, StandThereInTheirOwnBatch) {
         .set_line("sp_rec_no", sold)
         .set_line("ccode", here.value<int>("SELECT ccode FROM compinfo"))
         .save();
-    for (const char* table : {"purchase", "bpurchase"})
-        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
-                  {day("2025-04-28"), day("2025-04-28")});
+    date_goods_taken_back(day("2025-04-28"));
     stock::cor_stk(company.year(), {.lregen = true});
     ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
               Decimal(apart.retail ? "41.5" : "42"));
@@ -1928,9 +1927,7 @@ TEST_F(Export, GoodsTakenBackOfASaleDrawnOnAnotherItemsBatchLeaveThatBatch) {
         .set_line("sp_rec_no", sold)
         .set_line("ccode", here.value<int>("SELECT ccode FROM compinfo"))
         .save();
-    for (const char* table : {"purchase", "bpurchase"})
-        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
-                  {day("2025-04-28"), day("2025-04-28")});
+    date_goods_taken_back(day("2025-04-28"));
     stock::cor_stk(company.year(), {.lregen = true});
 
     export_documents(here, there, may);
@@ -2094,9 +2091,7 @@ TEST_P(GoodsTakenBackMovingNoStock, HoldNothingThere) {
     books_here.sale(customer, "2025-05-03").line(item, 10, "100.00", Gst{12}).save();
     books_here.sale_return(customer, "2025-05-05").line(item, 2, "100.00", Gst{12}).save();
     here.exec(std::string("UPDATE ") + taken.marked + " SET not_ef_stk = 'Y'");
-    for (const char* table : {"purchase", "bpurchase"})
-        here.exec(std::string("UPDATE ") + table + " SET invsedt = ?, invrcvdt = ? WHERE inv_type = 'G'",
-                  {day("2025-04-28"), day("2025-04-28")});
+    date_goods_taken_back(day("2025-04-28"));
     stock::cor_stk(company.year(), {.lregen = true});
     ASSERT_EQ(here.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {item}),
               Decimal("40"));
@@ -2243,6 +2238,46 @@ TEST_F(Export, GoodsSoldFromAMovedBatchOfAPurchaseNumberedAnewComeThereOutOfItsC
     EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("24.5"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
+
+/// The months in the order of their runs.
+struct MonthsInTurn {
+    const char* name;
+    bool may_first = false;
+};
+void PrintTo(const MonthsInTurn& months, std::ostream* out) { *out << months.name; }
+
+struct AWriteOffOfGoodsTakenBackApart : Export, testing::WithParamInterface<MonthsInTurn> {};
+
+// A write-off of goods taken back, whose batch is dated before the return that fills it and after the
+// write-off's own day: the write-off takes that batch first, on whatever day it came in, as here, whichever
+// month goes over first. Z1 10 bought on 2 April; 2 taken back on 5 May into a batch of 20 April; those 2
+// written off on 10 April. April first: the batch comes over empty, the write-off takes Z1's copy, and May's
+// return fills the batch. There, as here: Z1 10, the batch 2 - 2 = 0, the item 10, broken stock 2. (With
+// April first the write-off kept its draw on Z1: 8 and 2, until a rebuild there moved it.)
+TEST_P(AWriteOffOfGoodsTakenBackApart, TakesTheirBatchThere) {
+    books_here.purchase(supplier, "2025-04-02").line(zinc, 10, "80.00", Gst{12}).batch("Z1", "122027").save();
+    books_here.sale_return(customer, "2025-05-05").line(zinc, 2, "80.00", Gst{12}).save();
+    date_goods_taken_back(day("2025-04-20"));
+    const int taken_back = here.value<int>("SELECT p_rec_no FROM purch1 WHERE rec_type = 'G'");
+    books_here.self_breakage("2025-04-10").line(zinc, 2, "80.00", Gst{12}).from(taken_back).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(here.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {taken_back}), Decimal());
+
+    for (const Period& month : GetParam().may_first ? std::vector{may, april} : std::vector{april, may})
+        export_documents(here, there, month);
+    const std::string batch_of = "SELECT l.stock FROM purch1 l JOIN purchase h ON h.pno = l.pno WHERE "
+                                 "h.invrcvdt = ?";
+    EXPECT_EQ(there.value<Decimal>(batch_of, {day("2025-04-02")}), Decimal("10"));
+    EXPECT_EQ(there.value<Decimal>(batch_of, {day("2025-04-20")}), Decimal("0"));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("10"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("10"));
+    EXPECT_EQ(there_item(zinc, "brk_stock"), Decimal("2"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Export, AWriteOffOfGoodsTakenBackApart,
+                         testing::Values(MonthsInTurn{"AprilFirst"}, MonthsInTurn{"MayFirst", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace transfer
