@@ -1,5 +1,6 @@
 #include "framework/grid.h"
 
+#include <QPaintEngine>
 #include <QScrollBar>
 
 #include "framework/fields.h"
@@ -249,6 +250,132 @@ TEST_F(Grids, RoomToSpareGoesFirstToAColumnWhoseTextsWouldBeCutShort) {
             EXPECT_GE(grid->cell_rect(0, 1).width(), holds_figure) << room;
         else
             EXPECT_EQ(grid->cell_rect(0, 1).width(), 40) << room;
+    }
+}
+
+/// What a widget paints, as the texts and filled shapes it draws, each where it stands on the widget.
+class PaintedParts : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QRectF place;
+    };
+
+    explicit PaintedParts(QWidget& widget) : size_(widget.size()) { widget.render(this); }
+
+    std::vector<Text> texts;
+    std::vector<QRectF> shapes;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(PaintedParts& parts) : QPaintEngine(AllFeatures), parts_(parts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyTransform)
+                transform_ = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawRects(const QRect*, int) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            const QRectF place(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            parts_.texts.push_back({item.text(), transform_.mapRect(place)});
+        }
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+            parts_.shapes.push_back(
+                transform_.map(QPolygonF(QList<QPointF>(points, points + count))).boundingRect());
+        }
+
+    private:
+        PaintedParts& parts_;
+        QTransform transform_;
+    };
+
+    QSize size_;
+    mutable Engine engine_{*this};
+};
+
+struct SqueezedGrids : BlankWindow {
+    SqueezedGrids() {
+        show([&](Form& form) {
+            grid = form.add(new Grid<Due>(
+                "grid", {{"Name of The Party", &Due::party, Chars{20}, Squeezed},
+                         {"Amount Outstanding", &Due::amount, Picture{"9,999.99"}, BlankWhenZero}}));
+            grid->set_rows({{"SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD", 9000}});
+        });
+    }
+
+    /// The texts painted within the grid's box of `row` (-1 the headings) and `column`, left to right.
+    QStringList texts_in(const PaintedParts& parts, int row, int column) const {
+        const QRect box = grid->cell_rect(row, column).translated(grid->viewport()->pos());
+        QStringList texts;
+        for (const auto& [text, place] : parts.texts)
+            if (box.contains(place.center().toPoint()))
+                texts << text;
+        return texts;
+    }
+
+    Grid<Due>* grid = nullptr;
+};
+
+TEST_F(SqueezedGrids, ANameTooLongToNarrowGoesOnInASecondLineWhereTheRowHoldsTwo) {
+    const QFontMetrics letters(grid->cell_font());
+    const int name = letters.horizontalAdvance(grid->rows()[0].party);
+    // The name would need its letters narrowed to under half their width: broken at the space nearest its
+    // middle (the 28th of 54 letters), each half shows whole.
+    grid->set_column_widths({name * 45 / 100 + 2 * cell_padding, 100});
+    grid->set_display({.row_height = 2 * letters.height() + 4});
+    settle();
+    EXPECT_THAT(texts_in(PaintedParts(*grid), 0, 0),
+                ElementsAre("SHREE SIDDHIVINAYAK MEDICAL", "AND GENERAL STORES PVT LTD"));
+    // A name with no space to break at is cut as before.
+    grid->rows()[0].party.remove(' ');
+    grid->refresh();
+    settle();
+    const QStringList cut = texts_in(PaintedParts(*grid), 0, 0);
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_TRUE(cut[0].endsWith(QChar(0x2026))) << cut[0].toStdString();
+}
+
+TEST_F(SqueezedGrids, TheArrowOfTheOrderStandsBesideAHeadingThatFillsItsColumn) {
+    const QFontMetrics headings(heading_font(grid->cell_font()));
+    grid->set_column_widths({headings.horizontalAdvance("Name of The Party") + 2 * cell_padding,
+                             headings.horizontalAdvance("Amount Outstanding") + 2 * cell_padding});
+    for (const int column : {0, 1}) {
+        grid->sort_by(SortOrder{column});
+        settle();
+        const PaintedParts parts(*grid);
+        const QRect heading = grid->cell_rect(-1, column).translated(grid->viewport()->pos());
+        const auto arrow = std::ranges::find_if(
+            parts.shapes, [&](const QRectF& shape) { return heading.contains(shape.center().toPoint()); });
+        ASSERT_NE(arrow, parts.shapes.end()) << column;
+        for (const auto& [text, place] : parts.texts) {
+            if (heading.contains(place.center().toPoint())) {
+                EXPECT_FALSE(place.intersects(*arrow)) << text.toStdString();
+            }
+        }
     }
 }
 
