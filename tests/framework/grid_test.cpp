@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "framework/fields.h"
+#include "framework/grid_footer.h"
 #include "framework/grid_measures.h"
 #include "tests/framework/blank_window.h"
 
@@ -377,6 +378,48 @@ TEST_F(SqueezedGrids, TheArrowOfTheOrderStandsBesideAHeadingThatFillsItsColumn) 
             }
         }
     }
+}
+
+struct FooterUnderGrid : BlankWindow {
+    FooterUnderGrid() {
+        show([&](Form& form) {
+            grid = form.add(new Grid<Due>(
+                "grid", {{"Party", &Due::party, Chars{20}}, {"Amount", &Due::amount, Picture{"9,999.99"}}}));
+            grid->set_rows({{"Asha", 1200.5_d}});
+            auto* footer = form.add(new GridFooter(grid));
+            footer->place(total, 0, 1);
+            footer->place(figure, 1, 1);
+            footer->place(count, 0, 0, Qt::AlignLeft);
+        });
+    }
+
+    /// Where a widget's box begins and ends across the screen.
+    static std::pair<int, int> across(const QWidget* widget) {
+        const QPoint left = widget->mapToGlobal(QPoint(0, 0));
+        return {left.x(), left.x() + widget->width()};
+    }
+
+    Grid<Due>* grid = nullptr;
+    QLabel* total = value_label("lblTotal");
+    Figure* figure = new Figure({}, "lblFigure");
+    QLabel* count = value_label("lblCount");
+};
+
+/// A total under a column ends where the column's figures end, and a count under a name begins where the
+/// names begin: within the cells' padding, whether it is a bare label or a figure with margins of its own.
+TEST_F(FooterUnderGrid, EachFigureStandsWhereTheTextsOfItsColumnStand) {
+    total->setText("1,200.50");
+    figure->set({}, "1,200.50");
+    count->setText("1 Records");
+    settle();
+    const auto cell = [&](int column) {
+        const QRect box = grid->cell_rect(0, column);
+        return std::pair(grid->viewport()->mapToGlobal(box.topLeft()).x() + cell_padding,
+                         grid->viewport()->mapToGlobal(box.topLeft()).x() + box.width() - cell_padding);
+    };
+    EXPECT_EQ(across(total).second, cell(1).second);
+    EXPECT_EQ(across(figure->findChild<QLabel*>("lblFigure")).second, cell(1).second);
+    EXPECT_EQ(across(count).first, cell(0).first);
 }
 
 } // namespace
