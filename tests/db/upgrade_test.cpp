@@ -6167,7 +6167,7 @@ TEST_F(Upgrade, ReadyMadeInvoicesLeftAsSeededNameTheirFinalAmountRow) {
               total_rows(db, "definedformat", "GST Invoice"));
     EXPECT_EQ(total_rows(upgraded, "bil_form", "GST Credit Note"), changed);
     const auto invoice = total_rows(upgraded, "bil_form", "GST Invoice");
-    EXPECT_THAT(invoice, testing::Contains("M|FINAL_AMT_LINE|MAMT_A_ADLS|0||||0|0"));
+    EXPECT_THAT(invoice, testing::Contains("M|FINAL_AMT_LINE|MAMT_A_ADLS|0||FINAL AMOUNT||0|0"));
     EXPECT_THAT(invoice, testing::Contains("L|GPRD_AMT|Goods Value|1|3|Goods Value|9,99,99,999.99|1|0"));
 
     // Run again, the step finds nothing left to change.
