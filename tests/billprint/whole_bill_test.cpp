@@ -769,11 +769,7 @@ TEST_F(WholeBill, ACreditNoteOffABillOfACroreTakesTheFinalAmountRowsPicture) {
                           .set("credit_nt", 1)
                           .set("cn_no", 905)
                           .save();
-    books.insert("rct_det", {{"vrec_type", "R"},
-                             {"v_rec_no", note.key},
-                             {"sorc_type", "S"},
-                             {"sorc_rec", sale.key},
-                             {"amount", note.total}});
+    books.set_return_against_sale(note.key, sale.key, note.total);
     company.db().exec("INSERT INTO bil_form (for_name, fld_name, descr, `portion`, print_it) "
                       "VALUES ('GST Invoice', 'ADJDETONBILL', '1', 'M', 'Y')");
     const auto lines = text_of(load_document(year, Kind::Sale, sale.key, "T/1"));

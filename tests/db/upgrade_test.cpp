@@ -3983,13 +3983,16 @@ TEST_F(Upgrade, TheReadyMadeFormatsOfAnEarlierCompanyTakeTheCaptionsOfANewOne) {
 
 namespace {
 
-/// The rows of a format in one text per row, without their keys.
-std::vector<QString> format_rows(db::Connection& db, const char* table, const char* name) {
-    return db.all<QString>(
-        std::string("SELECT CONCAT_WS('|', `portion`, fld_name, descr, prn_order, sub_order, "
-                    "txt_al_cd, text_2_prn, text_wid, blank_line, gwid, font_size) FROM ") +
-            table + " WHERE for_name = ? ORDER BY 1",
-        {QString(name)});
+/// The rows of a format in one text per row, without their keys: the columns named, by default those that
+/// lay a row out.
+std::vector<QString>
+format_rows(db::Connection& db, const char* table, const char* name,
+            const std::string& columns = "`portion`, fld_name, descr, prn_order, sub_order, "
+                                         "txt_al_cd, text_2_prn, text_wid, blank_line, gwid, "
+                                         "font_size") {
+    return db.all<QString>("SELECT CONCAT_WS('|', " + columns + ") FROM " + table +
+                               " WHERE for_name = ? ORDER BY 1",
+                           {QString(name)});
 }
 
 /// Brings the ready-made invoice and credit note of a new company back to the rows that versions 18 to 178
@@ -6134,11 +6137,9 @@ namespace {
 
 /// The rows of the ready-made invoice and credit note with what step 179 gives them, one text per row.
 std::vector<QString> total_rows(db::Connection& db, const char* table, const char* name) {
-    return db.all<QString>(
-        std::string("SELECT CONCAT_WS('|', `portion`, fld_name, descr, prn_order, txt_al_cd, "
-                    "text_2_prn, format_fld, trail_spc, lead_spc) FROM ") +
-            table + " WHERE for_name = ? ORDER BY 1",
-        {QString(name)});
+    return format_rows(db, table, name,
+                       "`portion`, fld_name, descr, prn_order, txt_al_cd, text_2_prn, format_fld, trail_spc, "
+                       "lead_spc");
 }
 
 /// An earlier company whose ready-made invoice and credit note stand as versions 18 to 178 seeded them gets
