@@ -358,6 +358,14 @@ int Books::insert(const std::string& table, const Fields& columns) {
     return store_.db().insert(table, columns.columns());
 }
 
+void Books::set_return_against_sale(int return_no, int sale, Number amount) {
+    insert("rct_det", {{"vrec_type", "R"},
+                       {"v_rec_no", return_no},
+                       {"sorc_type", "S"},
+                       {"sorc_rec", sale},
+                       {"amount", amount}});
+}
+
 void Books::take_serial(int serial, char kind, int line, const QString& note) {
     store_.db().update("purch2", {{"stock", 'N'}}, "pp_rec_no = ?", {serial});
     QString marker = QString("*$%1").arg(line);

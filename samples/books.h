@@ -66,6 +66,9 @@ public:
     /// (`kind` 'S') or the purchase return window ('R') marks it: out of stock, beside a marker naming the
     /// line, which may carry `note` after its eighth character.
     void take_serial(int serial, char kind, int line, const QString& note = {});
+    /// Sets `amount` of the return or note `return_no` against the sale bill `sale`, as the split alone, with
+    /// nothing else of a note's window done.
+    void set_return_against_sale(int return_no, int sale, Number amount);
 
     /// The code of an item; one that is named for the first time is made.
     int item_code(const ItemRef& item);

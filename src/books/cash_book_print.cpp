@@ -144,14 +144,17 @@ public:
         return true;
     }
 
-    /// The column headings under every page heading.
+    /// The column headings under every page heading. A drawn page takes the heads of the printed page, whose
+    /// "Debit" and "Credit" end with the figures under them; its preview shows the page that prints.
     void column_heading() {
         out_.rule(text_width);
         if (out_.is_text() && out_.setup().to_printer)
             out_.line(double_width(more_condensed(
                 PrintLine{}.at(2, "Date").at(12, "Particulars").at(50, "Debit").at(62, "Credit"))));
-        else
+        else if (out_.is_text())
             out_.line(PrintLine{}.at(2, "Date").at(10, "Particulars").at(56, "Debit").at(71, "Credit"));
+        else
+            out_.line(PrintLine{}.at(2, "Date").at(13, "Particulars").at(59, "Debit").at(74, "Credit"));
         out_.rule(text_width);
         out_.blank();
     }

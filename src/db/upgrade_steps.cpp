@@ -135,6 +135,16 @@ const std::vector<EarlierFormat> unfinished_output_formats = {
     {"definedformat", "Quotation", "cc2ede4ce3cce5d098e084b3dbc436110b2ac5adc4c4270792198bcf197ca32d"},
 };
 
+/// The invoice and the credit note as versions 18 to 178 seeded them: the invoice named no final amount row,
+/// so a credit note set against a bill and the amount then payable printed in a picture of six whole digits
+/// grouped by thousands, and the total rows set a figure of a crore against their captions.
+const std::vector<EarlierFormat> unnamed_final_amount_formats = {
+    {"bil_form", "GST Invoice", "010ff5f4644e950b3b497f925136b899cf278d785360252f5a697ffcf3a455e9"},
+    {"bil_form", "GST Credit Note", "2492cebb8f55f503c6809f8641db37adc0782e22b8b317fbb771f4a7f8826d0b"},
+    {"definedformat", "GST Invoice", "3e47cc5211e8d1a09880e1abd33401dc05b8a0e25942d05f79d31a2428c53ee6"},
+    {"definedformat", "GST Credit Note", "628974d02203af96af1b311c9245c1fd1d4f322d3bebd240106fc1359ed98818"},
+};
+
 /// Gives the ready-made formats that still hold the rows of an earlier version the rows of this one's seed
 /// files. A format whose rows differ from those in any way was changed by its user, and keeps them.
 UpgradeStep renew_formats(int number, const QString& name, std::vector<EarlierFormat> formats) {
@@ -184,6 +194,7 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
                 renew_formats(14, "0014_unpainted_document_formats", painted_formats),
                 renew_formats(15, "0015_continued_party_bills", half_sheet_formats),
                 renew_formats(18, "0018_finished_document_outputs", unfinished_output_formats),
+                renew_formats(179, "0179_ready_made_final_amount_line", unnamed_final_amount_formats),
                 // A bill or purchase that stood cancelled took whatever was set against it; made live again,
                 // or given its party, by an earlier version, it kept in its paid figure what another party's
                 // payment, receipt, note or voucher line had set against it meanwhile. Such splits become

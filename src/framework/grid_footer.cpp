@@ -2,10 +2,12 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QLabel>
 #include <QPainter>
 #include <algorithm>
 
 #include "framework/fields.h"
+#include "framework/grid_measures.h"
 #include "framework/grid_view.h"
 #include "framework/style.h"
 #include "framework/theme.h"
@@ -16,6 +18,16 @@ namespace {
 constexpr int padding = 7;
 
 int line_height() { return QFontMetrics(theme().text_font()).height() + 10; }
+
+/// How far a widget's text stands in from its side: its margins, and those of its layout or label.
+int own_inset(const QWidget* widget, Qt::AlignmentFlag side) {
+    QMargins margins = widget->contentsMargins();
+    if (const QLayout* layout = widget->layout())
+        margins += layout->contentsMargins();
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        margins += label->margin();
+    return side == Qt::AlignLeft ? margins.left() : margins.right();
+}
 
 } // namespace
 
@@ -88,14 +100,17 @@ std::vector<std::vector<GridFooter::Place>> GridFooter::lines() const {
 
 QSize GridFooter::sizeHint() const { return {0, static_cast<int>(lines().size()) * line_height()}; }
 
-// A figure that is wider than its column pushes its neighbours to the left.
+// A figure's text stands where the grid sets the texts of its column, within the cells' padding. A figure
+// that is wider than its column pushes its neighbours to the left.
 void GridFooter::arrange() {
     for (int top = 0; const std::vector<Place>& line : lines()) {
         int limit = width();
         for (const Place& place : line) {
             const QRect column = grid_->cell_rect(-1, place.column).translated(grid_->frameWidth(), 0);
             const int wanted = place.widget->sizeHint().width();
-            const int left = place.side == Qt::AlignLeft ? column.left() : column.right() + 1 - wanted;
+            const int inset = std::max(0, cell_padding - own_inset(place.widget, place.side));
+            const int left =
+                place.side == Qt::AlignLeft ? column.left() + inset : column.right() + 1 - inset - wanted;
             limit = std::min(left, limit - wanted);
             place.widget->setGeometry(limit, top, wanted, line_height());
         }

@@ -148,23 +148,67 @@ private:
     }
 
     // A name cut short can be another one: its letters narrow instead, while they stay readable. One that
-    // would need them narrower is cut as any other text.
+    // would need them narrower goes on in a second line of smaller letters where the row is high enough for
+    // two, and is cut as any other text where it is not.
     void paint_squeezed(const QRect& room, const ColumnFormat& format, const QString& text,
                         const QColor& colour) {
         const int width = room.width() + cell_padding - 2;
         const int needed = painter_.fontMetrics().horizontalAdvance(text);
         const int flags = static_cast<int>(alignment_of(format)) | Qt::TextSingleLine | Qt::TextDontClip;
         painter_.setPen(colour);
-        if (needed <= width || needed * squeeze_floor > width) {
+        if (needed <= width)
+            return painter_.drawText(room, flags, text);
+        if (needed * squeeze_floor <= width)
+            return draw_narrowed(room, flags, text, double(width) / needed);
+        if (!paint_in_two_lines(room, format, text))
             painter_.drawText(room, flags, painter_.fontMetrics().elidedText(text, Qt::ElideRight, width));
-            return;
-        }
-        const double factor = double(width) / needed;
+    }
+
+    void draw_narrowed(const QRect& room, int flags, const QString& text, double factor) {
         painter_.save();
         painter_.translate(room.left(), room.top());
         painter_.scale(factor, 1.0);
         painter_.drawText(QRectF(0, 0, room.width() / factor, room.height()), flags, text);
         painter_.restore();
+    }
+
+    // The text broken at the space nearest its middle, each half in letters small enough for two lines to
+    // stand in the row, narrowed as far as a squeezed text may be; false where it would not show whole so.
+    bool paint_in_two_lines(const QRect& room, const ColumnFormat& format, const QString& text) {
+        constexpr int smallest_letters = 9;
+        const qsizetype middle = text.size() / 2;
+        qsizetype cut = -1;
+        for (qsizetype at = 0; at < text.size(); ++at)
+            if (text[at] == ' ' && (cut < 0 || std::abs(at - middle) < std::abs(cut - middle)))
+                cut = at;
+        if (cut < 0)
+            return false;
+        const QStringList lines{text.left(cut).trimmed(), text.mid(cut + 1).trimmed()};
+        QFont small = painter_.font();
+        while (small.pixelSize() > smallest_letters && 2 * QFontMetrics(small).height() > room.height())
+            small.setPixelSize(small.pixelSize() - 1);
+        const QFontMetrics metrics(small);
+        const int width = room.width() + cell_padding - 2;
+        if (2 * metrics.height() > room.height())
+            return false;
+        for (const QString& line : lines)
+            if (metrics.horizontalAdvance(line) * squeeze_floor > width)
+                return false;
+        painter_.save();
+        painter_.setFont(small);
+        const int flags = (static_cast<int>(alignment_of(format)) & ~Qt::AlignVCenter) | Qt::AlignTop |
+                          Qt::TextSingleLine | Qt::TextDontClip;
+        const int top = room.top() + (room.height() - 2 * metrics.height()) / 2;
+        for (int at = 0; at < 2; ++at) {
+            const QRect place(room.left(), top + at * metrics.height(), room.width(), metrics.height());
+            const int needed = metrics.horizontalAdvance(lines[at]);
+            if (needed <= width)
+                painter_.drawText(place, flags, lines[at]);
+            else
+                draw_narrowed(place, flags, lines[at], double(width) / needed);
+        }
+        painter_.restore();
+        return true;
     }
 
     void paint_button(const QRect& room, const QString& caption) {
@@ -211,17 +255,28 @@ private:
             painter_.fillRect(box, scheme_.grid_heading.back);
             painter_.fillRect(box.left(), box.bottom(), box.width(), 1, scheme_.grid_line);
             rule_off(box, scheme_.grid_line);
-            const QRect room = box.adjusted(cell_padding, 0, -cell_padding, 0);
-            const QString heading = heading_of(format);
-            // A heading of one line that the column's room cuts narrows as a long name does.
-            if (!heading.contains('\n'))
-                paint_squeezed(room, format, heading, scheme_.grid_heading.fore);
-            else {
-                painter_.setPen(scheme_.grid_heading.fore);
-                painter_.drawText(room, static_cast<int>(alignment_of(format)), heading);
-            }
-            if (grid_.order_ && grid_.order_->column == index)
-                paint_arrow(box, format.has(AlignRight));
+            // The arrow of the order takes its room from the heading's side away from the text's alignment,
+            // so that a heading which fills its column narrows beside it rather than under it.
+            const bool sorted = grid_.order_ && grid_.order_->column == index;
+            const bool arrow_at_left = format.has(AlignRight);
+            QRect room = box.adjusted(cell_padding, 0, -cell_padding, 0);
+            if (sorted)
+                room.adjust(arrow_at_left ? arrow_room + 2 : 0, 0, arrow_at_left ? 0 : -arrow_room - 2, 0);
+            paint_heading_lines(room, format, heading_of(format).split('\n'));
+            if (sorted)
+                paint_arrow(box, arrow_at_left);
+        }
+    }
+
+    // Each line of a heading that the column's room cuts narrows as a long name does.
+    void paint_heading_lines(const QRect& room, const ColumnFormat& format, const QStringList& lines) {
+        const int spacing = painter_.fontMetrics().lineSpacing();
+        const int count = static_cast<int>(lines.size());
+        int top = room.top() + (room.height() - count * spacing) / 2;
+        for (const QString& line : lines) {
+            paint_squeezed(QRect(room.left(), top, room.width(), spacing), format, line,
+                           scheme_.grid_heading.fore);
+            top += spacing;
         }
     }
 

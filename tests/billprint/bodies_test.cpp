@@ -217,11 +217,7 @@ TEST_F(BodiesTest, ADuesSlipTakesOffWhatReturnsSettled) {
                                               {"cn_date", QDate(2024, 4, 5)},
                                               {"eff_ac", "Y"},
                                               {"amount", 120}});
-    books.insert("rct_det", {{"vrec_type", "R"},
-                             {"v_rec_no", back},
-                             {"sorc_type", "S"},
-                             {"sorc_rec", bill.key},
-                             {"amount", Decimal("120.00")}});
+    books.set_return_against_sale(back, bill.key, Decimal("120.00"));
     // A receipt's settlement stays on the bill.
     const int line = books.insert("vouchar", {{"ledcode", cash_only}, {"cr_dr", "C"}, {"amount", 30}});
     books.insert("rct_det", {{"vrec_type", "V"},
@@ -261,11 +257,7 @@ TEST_F(BodiesTest, ADuesSlipTakesOffNothingForACancelledReturn) {
                                                   {"eff_ac", "Y"},
                                                   {"amount", amount},
                                                   {"status", status}});
-        books.insert("rct_det", {{"vrec_type", "R"},
-                                 {"v_rec_no", note},
-                                 {"sorc_type", "S"},
-                                 {"sorc_rec", bill.key},
-                                 {"amount", amount}});
+        books.set_return_against_sale(note, bill.key, amount);
     }
     columns(Kind::DuesSlip, {RowBuilder('M', "BILL_NO", 1).column(4).blanks(0, 1),
                              RowBuilder('M', "FIN_AMT", 2).column(8).picture("99999.99")});

@@ -374,5 +374,19 @@ TEST_F(DesignerWindow, EveryPortionGridKeepsItsFirstColumnInViewWhenItScrollsSid
         EXPECT_EQ(find<::ui::GridView>(grid).display().frozen_columns, 1) << grid;
 }
 
+/// The ready-made invoice names "FINAL AMOUNT" its final amount row: the designer shows it so, and a save
+/// keeps it.
+TEST_F(DesignerWindow, TheReadyMadeInvoiceShowsAndKeepsItsFinalAmountLine) {
+    open("BILL_FORMAT");
+    press("Alt+E");
+    press("Down Return");
+    ASSERT_EQ(text_of("LblFormatName"), "GST Invoice");
+    EXPECT_EQ(find<::ui::ChoiceField>("setFINAL_AMT_LINE").currentText(), "FINAL AMOUNT");
+    press("Alt+S");
+    EXPECT_EQ(company.db().value<QString>("SELECT descr FROM bil_form WHERE for_name = 'GST Invoice' AND "
+                                          "`portion` = 'M' AND fld_name = 'FINAL_AMT_LINE'"),
+              "MAMT_A_ADLS");
+}
+
 } // namespace
 } // namespace billprint

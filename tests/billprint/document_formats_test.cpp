@@ -89,11 +89,7 @@ TEST_F(DocumentFormats, ADuesSlipEndsAtWhatIsStillOwed) {
                                               {"cn_date", QDate(2025, 4, 5)},
                                               {"eff_ac", "Y"},
                                               {"amount", 120}});
-    books.insert("rct_det", {{"vrec_type", "R"},
-                             {"v_rec_no", back},
-                             {"sorc_type", "S"},
-                             {"sorc_rec", bill.key},
-                             {"amount", Decimal("120.00")}});
+    books.set_return_against_sale(back, bill.key, Decimal("120.00"));
     PartyBillsDocument slip{asha, QDate(2025, 5, 10), 3, {}};
     slip.bills.push_back({bill.key, "A/1", QDate(2025, 4, 1), {}, asha, bill.total, true});
     const auto lines = print({Kind::DuesSlip, asha, "3", Source::Saved, slip});

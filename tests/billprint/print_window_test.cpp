@@ -174,7 +174,7 @@ TEST_F(PrintWindowOfTheBooks, ASaleBillPrintsWithItsItemsInTheReadyMadeFormat) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.contains("Zinc 20")) << text.toStdString();
-    EXPECT_TRUE(text.contains("FINAL AMOUNT      1,180.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("FINAL AMOUNT       1,180.00")) << text.toStdString();
 
     // On pages, into a file of the user's choosing, which then opens as a report's does.
     const QString pages = QDir(settings.rep_path()).filePath("bill.pdf");

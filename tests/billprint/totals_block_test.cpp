@@ -49,11 +49,7 @@ struct Totals : fixtures::EngineTest {
                               .set("credit_nt", 1)
                               .set("cn_no", 5)
                               .save();
-        books.insert("rct_det", {{"vrec_type", "R"},
-                                 {"v_rec_no", note.key},
-                                 {"sorc_type", "S"},
-                                 {"sorc_rec", sale.key},
-                                 {"amount", 150}});
+        books.set_return_against_sale(note.key, sale.key, 150);
         document = load_document(year, Kind::Sale, sale.key);
         context.document = &document;
         context.frame.mprog = Kind::Sale;

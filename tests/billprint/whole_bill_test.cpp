@@ -103,7 +103,7 @@ TEST_F(WholeBill, ASaleBillPrintsItsLinesTaxesAndFinalAmountToTextAndToPages) {
     // The summary by rate: taxable value, SGST and CGST of each.
     EXPECT_TRUE(line_with(lines, "18.00%").startsWith("18.00% 1000.00 90.00 90.00"));
     EXPECT_TRUE(line_with(lines, "12.00%").startsWith("12.00% 100.00 6.00 6.00"));
-    EXPECT_TRUE(has_line(lines, "FINAL AMOUNT      1,292.00"));
+    EXPECT_TRUE(has_line(lines, "FINAL AMOUNT       1,292.00"));
     EXPECT_TRUE(has_line(lines, "ONE THOUSAND TWO HUNDRED NINETY TWO"));
     EXPECT_TRUE(has_line(lines, "For, Test Traders"));
     EXPECT_TRUE(has_line(lines, "E.&O.E."));
@@ -167,7 +167,7 @@ TEST_F(WholeBill, APageRangeGivesTheFullPrintsLinesOfThosePagesAndEachPageNamesT
     }
     EXPECT_THAT(text_of(document, "2-"), ElementsAreArray(full.begin() + 30, full.end()));
     // Every page but the last totals itself; the last ends in the bill's total: 40 x 10 with 12% GST.
-    EXPECT_TRUE(has_line(full, "FINAL AMOUNT        448.00"));
+    EXPECT_TRUE(has_line(full, "FINAL AMOUNT         448.00"));
     const auto texts = drawn_of(document);
     EXPECT_TRUE(has_line(texts, "448.00"));
 }
@@ -685,7 +685,7 @@ TEST_F(WholeBill, ACreditNotePrintsInItsReadyMadeFormat) {
     // The line names the sale bill that it was returned from, under its captions.
     EXPECT_TRUE(has_line(lines, "Bill No.  Bill Dt."));
     EXPECT_THAT(line_with(lines, "Zinc 20").toStdString(), ::testing::HasSubstr(" 41 10/04/25 2 "));
-    EXPECT_TRUE(has_line(lines, "NET AMOUNT        236.00")) << line_with(lines, "AMOUNT").toStdString();
+    EXPECT_TRUE(has_line(lines, "NET AMOUNT         236.00")) << line_with(lines, "AMOUNT").toStdString();
     const auto texts = drawn_of(document);
     EXPECT_TRUE(has_line(texts, "236.00"));
 }
@@ -756,6 +756,26 @@ TEST_F(WholeBill, AnOrderSlipTotalsTheGstOfItsLines) {
     EXPECT_THAT(line_with(lines, "FINAL AMOUNT").toStdString(), ::testing::EndsWith("FINAL AMOUNT 230.45"));
     // Both lines at 12%: 210.00 taxable in all, 12.725 of SGST and of CGST.
     EXPECT_TRUE(line_with(lines, "12.00%").startsWith("12.00%")) << line_with(lines, "%").toStdString();
+}
+
+/// A bill of a crore less a credit note of 1,50,000 set against it, in the ready-made invoice: each total
+/// stands a blank from its caption, and the note's line and the amount then payable take the final amount
+/// row's picture, grouped as the bill's other figures: 1,00,00,000 - 1,50,000 = 98,50,000.
+TEST_F(WholeBill, ACreditNoteOffABillOfACroreTakesTheFinalAmountRowsPicture) {
+    const auto sale =
+        books.sale(asha, "2025-04-10").line("Zinc 20", 400, "25000.00").set("bill_no", "T/1").save();
+    const auto note = books.sale_return(asha, "2025-04-12")
+                          .line("Zinc 20", 6, "25000.00")
+                          .set("credit_nt", 1)
+                          .set("cn_no", 905)
+                          .save();
+    books.set_return_against_sale(note.key, sale.key, note.total);
+    company.db().exec("INSERT INTO bil_form (for_name, fld_name, descr, `portion`, print_it) "
+                      "VALUES ('GST Invoice', 'ADJDETONBILL', '1', 'M', 'Y')");
+    const auto lines = text_of(load_document(year, Kind::Sale, sale.key, "T/1"));
+    EXPECT_EQ(line_with(lines, "Goods Value"), "Goods Value 1,00,00,000.00");
+    EXPECT_EQ(line_with(lines, "Less Credit Note"), "Less Credit Note CN/905 dated 12/04/25 1,50,000.00");
+    EXPECT_EQ(line_with(lines, "FINAL AMOUNT"), "FINAL AMOUNT 98,50,000.00");
 }
 
 } // namespace

@@ -310,5 +310,26 @@ TEST_F(BookPrint, AJournalVoucherAndItsNarrationAreNotPartedByAPageFoot) {
               "          Asha                                                           100.00");
 }
 
+/// On a drawn page the column heads stand as the report engine sets them for print: "Debit" and "Credit"
+/// end at columns 63 and 79, where the figures under them end, in the cash book and the journal alike.
+TEST_F(BookPrint, OnADrawnPageTheDebitAndCreditHeadsEndWithTheirFigures) {
+    const QString heads = QString(" Date") + QString(7, ' ') + "Particulars" + QString(35, ' ') + "Debit" +
+                          QString(10, ' ') + "Credit";
+    ASSERT_EQ(heads.indexOf("Particulars"), 12);
+    ASSERT_EQ(heads.indexOf("Debit") + 5, 63);
+    ASSERT_EQ(heads.size(), 79);
+    set_book({entry("2025-04-10", "To Asha", 500, 0, 1)}, 1000);
+    platform::Printout cash({.type = platform::PrintType::Pages});
+    print_cash_book(cash, book, company, options);
+    EXPECT_TRUE(drawn_pages(cash).front().contains(heads))
+        << drawn_pages(cash).front().join("|").toStdString();
+    options.title = "JOURNAL BOOK";
+    platform::Printout journal({.type = platform::PrintType::Pages});
+    print_journal_book(journal,
+                       {entry("2025-05-02", "Rent", 100, 0, 1), entry("2025-05-02", "Asha", 0, 100, 1)},
+                       company, options);
+    EXPECT_TRUE(drawn_pages(journal).front().contains(heads));
+}
+
 } // namespace
 } // namespace books

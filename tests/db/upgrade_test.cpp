@@ -3983,13 +3983,25 @@ TEST_F(Upgrade, TheReadyMadeFormatsOfAnEarlierCompanyTakeTheCaptionsOfANewOne) {
 
 namespace {
 
-/// The rows of a format in one text per row, without their keys.
-std::vector<QString> format_rows(db::Connection& db, const char* table, const char* name) {
-    return db.all<QString>(
-        std::string("SELECT CONCAT_WS('|', `portion`, fld_name, descr, prn_order, sub_order, "
-                    "txt_al_cd, text_2_prn, text_wid, blank_line, gwid, font_size) FROM ") +
-            table + " WHERE for_name = ? ORDER BY 1",
-        {QString(name)});
+/// The rows of a format in one text per row, without their keys: the columns named, by default those that
+/// lay a row out.
+std::vector<QString>
+format_rows(db::Connection& db, const char* table, const char* name,
+            const std::string& columns = "`portion`, fld_name, descr, prn_order, sub_order, "
+                                         "txt_al_cd, text_2_prn, text_wid, blank_line, gwid, "
+                                         "font_size") {
+    return db.all<QString>("SELECT CONCAT_WS('|', " + columns + ") FROM " + table +
+                               " WHERE for_name = ? ORDER BY 1",
+                           {QString(name)});
+}
+
+/// Brings the ready-made invoice and credit note of a new company back to the rows that versions 18 to 178
+/// seeded, in `table`: the invoice named no final amount row and no total stood a blank from its caption.
+void seed_before_version_179(db::Connection& db, const std::string& table) {
+    db.exec("DELETE FROM " + table + " WHERE for_name = 'GST Invoice' AND fld_name = 'FINAL_AMT_LINE'");
+    db.exec("UPDATE " + table +
+            " SET trail_spc = 0 WHERE for_name IN ('GST Invoice', 'GST Credit Note') AND `portion` = 'L' AND "
+            "format_fld = '9,99,99,999.99'");
 }
 
 /// Brings the ready-made formats of a new company back to the rows that versions 15 and 16 seeded, in
@@ -3997,6 +4009,7 @@ std::vector<QString> format_rows(db::Connection& db, const char* table, const ch
 /// credit note without the bills returned, an acknowledgement and a quotation of 10 points in narrower
 /// columns, and a dues slip on a page of 72 characters.
 void seed_of_version_sixteen(db::Connection& db, const std::string& table) {
+    seed_before_version_179(db, table);
     const std::string notes = " WHERE for_name IN ('GST Invoice', 'GST Credit Note')",
                       note = " WHERE for_name = 'GST Credit Note' AND `portion` IN ('H', 'M')";
     db.exec("DELETE FROM " + table + notes + " AND fld_name = 'MBOT_MARGIN'");
@@ -4145,8 +4158,9 @@ TEST_F(Upgrade, DocumentFormatsOfVersionTwelvePaintNoGroundWhereUnchanged) {
     // The designer's copies were all left as seeded.
     EXPECT_EQ(painted("definedformat"), 0);
     // The dues slip takes two settings and three rows of a page header, and each copy the three rows; the
-    // invoices of version 18 their bottom margins and the credit note's bills, four rows in its copy.
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 5 + 6);
+    // invoices of version 18 their bottom margins and the credit note's bills, four rows in its copy; the
+    // invoice of version 179 its final amount row.
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 5 + 6 + 1);
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM definedformat"), copies + 6 + 4);
 }
 
@@ -4186,8 +4200,8 @@ TEST_F(Upgrade, PartyBillFormatsOfVersionFourteenContinueOnANewPageWhereUnchange
         EXPECT_EQ(format_rows(db, "definedformat", name), format_rows(made.db(), "definedformat", name))
             << name;
     // Five rows more for the acknowledgement: two settings and three of the page header; three more for each
-    // copy; and those that version 18 gives the invoices.
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 5 + 6);
+    // copy; those that version 18 gives the invoices, and the final amount row of version 179.
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 5 + 6 + 1);
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM definedformat"), copies + 6 + 4);
 }
 
@@ -4225,8 +4239,8 @@ TEST_F(Upgrade, FormatsOfVersionSixteenTakeTheirFinishedOutputsWhereUnchanged) {
         EXPECT_EQ(format_rows(db, "definedformat", name), format_rows(made.db(), "definedformat", name))
             << name;
     // Two bottom margins and the credit note's two columns of a caption and a line each; the copies take the
-    // columns.
-    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 6);
+    // columns; and the invoice's final amount row of version 179.
+    EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM bil_form"), rows + 6 + 1);
     EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM definedformat"), copies + 4);
 }
 
@@ -6118,3 +6132,51 @@ TEST_F(Upgrade, DrawsMovedOffTheGoodsBroughtBackOfThemAreMarkedForCorrection) {
             db.exec(std::string("DELETE FROM ") + table);
     }
 }
+
+namespace {
+
+/// The rows of the ready-made invoice and credit note with what step 179 gives them, one text per row.
+std::vector<QString> total_rows(db::Connection& db, const char* table, const char* name) {
+    return format_rows(db, table, name,
+                       "`portion`, fld_name, descr, prn_order, txt_al_cd, text_2_prn, format_fld, trail_spc, "
+                       "lead_spc");
+}
+
+/// An earlier company whose ready-made invoice and credit note stand as versions 18 to 178 seeded them gets
+/// the invoice's final amount row named and a blank before each total's figure, in the formats and the
+/// designer's copies; a format that its user changed keeps its rows.
+TEST_F(Upgrade, ReadyMadeInvoicesLeftAsSeededNameTheirFinalAmountRow) {
+    const QString earlier = company.base_name() + "earlier";
+    load_earlier(earlier, "new_company.sql");
+    db::Connection upgraded(test_server(), earlier);
+    std::vector<db::UpgradeStep> to_178 = db::upgrade_steps(db::Structure::company);
+    std::erase_if(to_178, [](const db::UpgradeStep& step) { return step.number > 178; });
+    db::upgrade(upgraded, to_178);
+    ASSERT_EQ(db::structure_version(upgraded), 178);
+    for (const std::string table : {"bil_form", "definedformat"})
+        seed_before_version_179(upgraded, table);
+    ASSERT_NE(total_rows(upgraded, "bil_form", "GST Invoice"), total_rows(db, "bil_form", "GST Invoice"));
+    // The user renamed the credit note's heading.
+    upgraded.exec("UPDATE bil_form SET text_2_prn = 'CREDIT MEMO' WHERE for_name = 'GST Credit Note' AND "
+                  "`portion` = 'U' AND fld_name = 'MINV_NAME'");
+    const auto changed = total_rows(upgraded, "bil_form", "GST Credit Note");
+
+    EXPECT_EQ(db::upgrade(upgraded, db::Structure::company),
+              db::newest_version(db::Structure::company) - 178);
+    EXPECT_EQ(total_rows(upgraded, "bil_form", "GST Invoice"), total_rows(db, "bil_form", "GST Invoice"));
+    EXPECT_EQ(total_rows(upgraded, "definedformat", "GST Invoice"),
+              total_rows(db, "definedformat", "GST Invoice"));
+    EXPECT_EQ(total_rows(upgraded, "bil_form", "GST Credit Note"), changed);
+    const auto invoice = total_rows(upgraded, "bil_form", "GST Invoice");
+    EXPECT_THAT(invoice, testing::Contains("M|FINAL_AMT_LINE|MAMT_A_ADLS|0||FINAL AMOUNT||0|0"));
+    EXPECT_THAT(invoice, testing::Contains("L|GPRD_AMT|Goods Value|1|3|Goods Value|9,99,99,999.99|1|0"));
+
+    // Run again, the step finds nothing left to change.
+    const auto before = table_checksums(upgraded);
+    for (const db::UpgradeStep& step : db::upgrade_steps(db::Structure::company))
+        if (step.number == 179)
+            step.run(upgraded);
+    EXPECT_EQ(table_checksums(upgraded), before);
+}
+
+} // namespace

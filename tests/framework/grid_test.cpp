@@ -1,8 +1,10 @@
 #include "framework/grid.h"
 
+#include <QPaintEngine>
 #include <QScrollBar>
 
 #include "framework/fields.h"
+#include "framework/grid_footer.h"
 #include "framework/grid_measures.h"
 #include "tests/framework/blank_window.h"
 
@@ -250,6 +252,174 @@ TEST_F(Grids, RoomToSpareGoesFirstToAColumnWhoseTextsWouldBeCutShort) {
         else
             EXPECT_EQ(grid->cell_rect(0, 1).width(), 40) << room;
     }
+}
+
+/// What a widget paints, as the texts and filled shapes it draws, each where it stands on the widget.
+class PaintedParts : public QPaintDevice {
+public:
+    struct Text {
+        QString text;
+        QRectF place;
+    };
+
+    explicit PaintedParts(QWidget& widget) : size_(widget.size()) { widget.render(this); }
+
+    std::vector<Text> texts;
+    std::vector<QRectF> shapes;
+
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(PaintedParts& parts) : QPaintEngine(AllFeatures), parts_(parts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & DirtyTransform)
+                transform_ = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawRects(const QRect*, int) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            const QRectF place(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            parts_.texts.push_back({item.text(), transform_.mapRect(place)});
+        }
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+            parts_.shapes.push_back(
+                transform_.map(QPolygonF(QList<QPointF>(points, points + count))).boundingRect());
+        }
+
+    private:
+        PaintedParts& parts_;
+        QTransform transform_;
+    };
+
+    QSize size_;
+    mutable Engine engine_{*this};
+};
+
+struct SqueezedGrids : BlankWindow {
+    SqueezedGrids() {
+        show([&](Form& form) {
+            grid = form.add(new Grid<Due>(
+                "grid", {{"Name of The Party", &Due::party, Chars{20}, Squeezed},
+                         {"Amount Outstanding", &Due::amount, Picture{"9,999.99"}, BlankWhenZero}}));
+            grid->set_rows({{"SHREE SIDDHIVINAYAK MEDICAL AND GENERAL STORES PVT LTD", 9000}});
+        });
+    }
+
+    /// The texts painted within the grid's box of `row` (-1 the headings) and `column`, left to right.
+    QStringList texts_in(const PaintedParts& parts, int row, int column) const {
+        const QRect box = grid->cell_rect(row, column).translated(grid->viewport()->pos());
+        QStringList texts;
+        for (const auto& [text, place] : parts.texts)
+            if (box.contains(place.center().toPoint()))
+                texts << text;
+        return texts;
+    }
+
+    Grid<Due>* grid = nullptr;
+};
+
+TEST_F(SqueezedGrids, ANameTooLongToNarrowGoesOnInASecondLineWhereTheRowHoldsTwo) {
+    const QFontMetrics letters(grid->cell_font());
+    const int name = letters.horizontalAdvance(grid->rows()[0].party);
+    // The name would need its letters narrowed to under half their width: broken at the space nearest its
+    // middle (the 28th of 54 letters), each half shows whole.
+    grid->set_column_widths({name * 45 / 100 + 2 * cell_padding, 100});
+    grid->set_display({.row_height = 2 * letters.height() + 4});
+    settle();
+    EXPECT_THAT(texts_in(PaintedParts(*grid), 0, 0),
+                ElementsAre("SHREE SIDDHIVINAYAK MEDICAL", "AND GENERAL STORES PVT LTD"));
+    // A name with no space to break at is cut as before.
+    grid->rows()[0].party.remove(' ');
+    grid->refresh();
+    settle();
+    const QStringList cut = texts_in(PaintedParts(*grid), 0, 0);
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_TRUE(cut[0].endsWith(QChar(0x2026))) << cut[0].toStdString();
+}
+
+TEST_F(SqueezedGrids, TheArrowOfTheOrderStandsBesideAHeadingThatFillsItsColumn) {
+    const QFontMetrics headings(heading_font(grid->cell_font()));
+    grid->set_column_widths({headings.horizontalAdvance("Name of The Party") + 2 * cell_padding,
+                             headings.horizontalAdvance("Amount Outstanding") + 2 * cell_padding});
+    for (const int column : {0, 1}) {
+        grid->sort_by(SortOrder{column});
+        settle();
+        const PaintedParts parts(*grid);
+        const QRect heading = grid->cell_rect(-1, column).translated(grid->viewport()->pos());
+        const auto arrow = std::ranges::find_if(
+            parts.shapes, [&](const QRectF& shape) { return heading.contains(shape.center().toPoint()); });
+        ASSERT_NE(arrow, parts.shapes.end()) << column;
+        for (const auto& [text, place] : parts.texts) {
+            if (heading.contains(place.center().toPoint())) {
+                EXPECT_FALSE(place.intersects(*arrow)) << text.toStdString();
+            }
+        }
+    }
+}
+
+struct FooterUnderGrid : BlankWindow {
+    FooterUnderGrid() {
+        show([&](Form& form) {
+            grid = form.add(new Grid<Due>(
+                "grid", {{"Party", &Due::party, Chars{20}}, {"Amount", &Due::amount, Picture{"9,999.99"}}}));
+            grid->set_rows({{"Asha", 1200.5_d}});
+            auto* footer = form.add(new GridFooter(grid));
+            footer->place(total, 0, 1);
+            footer->place(figure, 1, 1);
+            footer->place(count, 0, 0, Qt::AlignLeft);
+        });
+    }
+
+    /// Where a widget's box begins and ends across the screen.
+    static std::pair<int, int> across(const QWidget* widget) {
+        const QPoint left = widget->mapToGlobal(QPoint(0, 0));
+        return {left.x(), left.x() + widget->width()};
+    }
+
+    Grid<Due>* grid = nullptr;
+    QLabel* total = value_label("lblTotal");
+    Figure* figure = new Figure({}, "lblFigure");
+    QLabel* count = value_label("lblCount");
+};
+
+/// A total under a column ends where the column's figures end, and a count under a name begins where the
+/// names begin: within the cells' padding, whether it is a bare label or a figure with margins of its own.
+TEST_F(FooterUnderGrid, EachFigureStandsWhereTheTextsOfItsColumnStand) {
+    total->setText("1,200.50");
+    figure->set({}, "1,200.50");
+    count->setText("1 Records");
+    settle();
+    const auto cell = [&](int column) {
+        const QRect box = grid->cell_rect(0, column);
+        return std::pair(grid->viewport()->mapToGlobal(box.topLeft()).x() + cell_padding,
+                         grid->viewport()->mapToGlobal(box.topLeft()).x() + box.width() - cell_padding);
+    };
+    EXPECT_EQ(across(total).second, cell(1).second);
+    EXPECT_EQ(across(figure->findChild<QLabel*>("lblFigure")).second, cell(1).second);
+    EXPECT_EQ(across(count).first, cell(0).first);
 }
 
 } // namespace

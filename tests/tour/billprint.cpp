@@ -157,11 +157,7 @@ TEST_F(PrintTour, SaleBillLessItsCreditNotes) {
                               .set("credit_nt", 1)
                               .set("cn_no", number)
                               .save();
-        books.insert("rct_det", {{"vrec_type", "R"},
-                                 {"v_rec_no", note.key},
-                                 {"sorc_type", "S"},
-                                 {"sorc_rec", sale.key},
-                                 {"amount", note.total}});
+        books.set_return_against_sale(note.key, sale.key, note.total);
         if (number == 906)
             books.cancel_by_its_mark(note);
     }
@@ -190,11 +186,7 @@ TEST_F(PrintTour, SaleBillLessItsOwnNoteAndNotAnothers) {
                               .set("credit_nt", 1)
                               .set("cn_no", number)
                               .save();
-        books.insert("rct_det", {{"vrec_type", "R"},
-                                 {"v_rec_no", note.key},
-                                 {"sorc_type", "S"},
-                                 {"sorc_rec", sale.key},
-                                 {"amount", note.total}});
+        books.set_return_against_sale(note.key, sale.key, note.total);
     }
     db.exec(
         "INSERT INTO bil_form (for_name, fld_name, descr, `portion`, print_it) "
@@ -275,11 +267,7 @@ TEST_F(BillprintTour, PartyBillsBesideAPurchasePaidBeyondItsValue) {
         books.sale(kiran, "2026-12-05").line("Vat Syrup", 2, 100).set("bill_no", "T/32").save();
     const auto back =
         books.sale_return(kiran, "2026-12-06").line("Vat Syrup", "0.5", 100).set("cn_no", 931).save();
-    books.insert("rct_det", {{"vrec_type", "R"},
-                             {"v_rec_no", back.key},
-                             {"sorc_type", "S"},
-                             {"sorc_rec", later.key},
-                             {"amount", back.total}});
+    books.set_return_against_sale(back.key, later.key, back.total);
     books.receipt(kiran, "2026-12-10", 520).save();
     session.open_window("frmpartybills");
     type("KIRAN MEDICAL STORES");

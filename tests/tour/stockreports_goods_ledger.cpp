@@ -254,6 +254,8 @@ TEST_F(GoodsLedgerTour, LongNamesAndLargeFigures) {
     shot("stockreports-goods-large-figures-parties");
     press("Enter");
     shot("stockreports-goods-large-figures-party-detail");
+    click_cell("grdLedger", -1, 1);
+    shot("stockreports-goods-large-figures-party-detail-by-nature");
     click("CmdSummary");
     shot("stockreports-goods-large-figures-party-summary");
 }

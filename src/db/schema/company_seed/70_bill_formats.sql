@@ -52,6 +52,9 @@ WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `por
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
 SELECT 'GST Invoice', 'M', 'LINE_AFT_DETAIL', '1', '', 0, 0, '' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'LINE_AFT_DETAIL' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
+INSERT INTO bil_form (for_name, `portion`, fld_name, descr, text_2_prn, prn_order, sub_order, txt_al_cd)
+SELECT 'GST Invoice', 'M', 'FINAL_AMT_LINE', 'MAMT_A_ADLS', 'FINAL AMOUNT', 0, 0, '' FROM DUAL
+WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FINAL_AMT_LINE' AND prn_order = 0 AND sub_order = 0 AND txt_al_cd = '');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size)
 SELECT 'GST Invoice', 'U', 'PRN_CNAME', 'Name of the Firm', 1, 0, '2', 'C', '', '', 'Y', 'Y', '', 0, '', 'Y', '', 'INF', 0, 0, 0, 'COURIER NEW', 8 FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'U' AND fld_name = 'PRN_CNAME' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '2');
@@ -209,28 +212,28 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Invoice', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 58, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'M' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Invoice', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Invoice', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GPRD_AMT' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Invoice', 'L', 'GDISC_AMT', 'Less Discount', 2, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Less Discount', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Invoice', 'L', 'GDISC_AMT', 'Less Discount', 2, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Less Discount', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GDISC_AMT' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Invoice', 'L', 'GSGST_AMT', 'SGST', 3, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'SGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Invoice', 'L', 'GSGST_AMT', 'SGST', 3, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'SGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GSGST_AMT' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Invoice', 'L', 'GCGST_AMT', 'CGST', 4, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'CGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Invoice', 'L', 'GCGST_AMT', 'CGST', 4, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'CGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GCGST_AMT' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Invoice', 'L', 'GIGST_AMT', 'IGST', 5, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'IGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Invoice', 'L', 'GIGST_AMT', 'IGST', 5, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'IGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GIGST_AMT' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Invoice', 'L', 'GOTH_CHARGE', 'Other Charges', 6, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Other Charges', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Invoice', 'L', 'GOTH_CHARGE', 'Other Charges', 6, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Other Charges', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'GOTH_CHARGE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Invoice', 'L', 'MRND_AMT', 'Round Off', 7, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Round Off', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Invoice', 'L', 'MRND_AMT', 'Round Off', 7, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Round Off', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'MRND_AMT' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Invoice', 'L', 'MAMT_A_ADLS', 'FINAL AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'FINAL AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Invoice', 'L', 'MAMT_A_ADLS', 'FINAL AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'FINAL AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Invoice' AND `portion` = 'L' AND fld_name = 'MAMT_A_ADLS' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
 SELECT 'GST Invoice', 'L', 'MINWORD', 'Amount in Word', 20, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8, '96(C)' FROM DUAL
@@ -464,28 +467,28 @@ INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order
 SELECT 'GST Credit Note', 'M', 'FIN_AMT', 'Amount', 14, 0, '3', 'R', '', '1', 'Y', '', '', 10, '9999999.99', '', '', '', 0, 0, 58, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'M' AND fld_name = 'FIN_AMT' AND prn_order = 14 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Credit Note', 'L', 'GPRD_AMT', 'Goods Value', 1, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Goods Value', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GPRD_AMT' AND prn_order = 1 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'L', 'GDISC_AMT', 'Less Discount', 2, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Less Discount', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Credit Note', 'L', 'GDISC_AMT', 'Less Discount', 2, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Less Discount', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GDISC_AMT' AND prn_order = 2 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'L', 'GSGST_AMT', 'SGST', 3, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'SGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Credit Note', 'L', 'GSGST_AMT', 'SGST', 3, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'SGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GSGST_AMT' AND prn_order = 3 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'L', 'GCGST_AMT', 'CGST', 4, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'CGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Credit Note', 'L', 'GCGST_AMT', 'CGST', 4, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'CGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GCGST_AMT' AND prn_order = 4 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'L', 'GIGST_AMT', 'IGST', 5, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'IGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Credit Note', 'L', 'GIGST_AMT', 'IGST', 5, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'IGST', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GIGST_AMT' AND prn_order = 5 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'L', 'GOTH_CHARGE', 'Other Charges', 6, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Other Charges', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Credit Note', 'L', 'GOTH_CHARGE', 'Other Charges', 6, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Other Charges', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'GOTH_CHARGE' AND prn_order = 6 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'L', 'MRND_AMT', 'Round Off', 7, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Round Off', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Credit Note', 'L', 'MRND_AMT', 'Round Off', 7, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'Round Off', 12, '9,99,99,999.99', '', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'MRND_AMT' AND prn_order = 7 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
-SELECT 'GST Credit Note', 'L', 'MAMT_A_ADLS', 'NET AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'NET AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 0, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
+SELECT 'GST Credit Note', 'L', 'MAMT_A_ADLS', 'NET AMOUNT', 8, 0, '3', 'R', 'R', '2', 'Y', 'Y', 'NET AMOUNT', 12, '9,99,99,999.99', 'Y', 'FIN_AMT', '', 1, 0, 0, 'COURIER NEW', 7, '133(MRC)' FROM DUAL
 WHERE NOT EXISTS (SELECT 1 FROM bil_form WHERE for_name = 'GST Credit Note' AND `portion` = 'L' AND fld_name = 'MAMT_A_ADLS' AND prn_order = 8 AND sub_order = 0 AND txt_al_cd = '3');
 INSERT INTO bil_form (for_name, `portion`, fld_name, descr, prn_order, sub_order, txt_al_cd, text_align, sub_align, fld_type, print_it, chk_fld, text_2_prn, spc_to_use, format_fld, bold, below_fld, tbl_name, trail_spc, lead_spc, gwid, font_name, font_size, text_wid)
 SELECT 'GST Credit Note', 'L', 'MINWORD', 'Amount in Word', 20, 0, '1', 'L', '', '', 'Y', 'Y', '', 0, '', '', '', '', 0, 0, 0, 'COURIER NEW', 8, '96(C)' FROM DUAL
