@@ -1,6 +1,7 @@
 #include "db/transaction.h"
 #include "samples/audit.h"
 #include "stock/batch_figures.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/line_draws.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild_fixture.h"
@@ -1758,6 +1759,63 @@ TEST_F(ReturnLines, GoodsTakenBackUnderANumberAndTakenOutAgainLeaveItTheLettersO
         for (const char* table : {"return2", "return1", "purch1", "purchase", "batch_stock"})
             db.exec(std::string("DELETE FROM ") + table);
     }
+}
+
+} // namespace
+} // namespace stock
+
+namespace stock {
+namespace {
+
+/// A batch that brought nothing, all of it short, gives its number no letters while goods come in under it:
+/// the row bears those of the first goods that came. Zinc kept by batch number: 10 of "LOT2", expiry 01/2028,
+/// bought on 01/04 and all 10 short, the books corrected ("LOT2|012028|0|0"); 10 taken back on 01/05 as
+/// "lot2", expiry 12/2027: "lot2|122027|10|0" at once, after a correction and after zinc's stock by batch
+/// number counted alone, where the rebuild gave "LOT2|012028|10|0".
+TEST_F(ReturnLines, ABatchThatBroughtNothingGivesNoLettersBesideGoodsThatCame) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    books.purchase(supplier, "2025-04-01")
+        .line(zinc, 10, 20)
+        .batch("LOT2", "012028", 50)
+        .set_line("short_qnt", "10")
+        .save();
+    cor_stk(company.year(), {});
+    const auto by_number = [&] { return row("batch, exp_dt, rcvd_qnt, sale_qnt", "batch_stock"); };
+    ASSERT_EQ(by_number(), "LOT2|012028|0|0");
+    SaleReturnRow line = goods(10);
+    line.batch = "lot2";
+    sr_br_save::add_record(new_return('S'), line, 'R');
+    EXPECT_EQ(by_number(), "lot2|122027|10|0");
+    cor_stk(company.year(), {});
+    EXPECT_EQ(by_number(), "lot2|122027|10|0") << "corrected";
+    rebuild_batch_stock(db, {.codes = {zinc}});
+    EXPECT_EQ(by_number(), "lot2|122027|10|0") << "zinc alone";
+}
+
+/// The parts of goods taken apart leave, with the line, the letters of their number to the goods that stay.
+/// Zinc a kit of two caps kept by batch number: 1 kit taken back on 01/05 and taken apart, the caps' batch of
+/// no number, expiry and MRP; then 5 caps bought of no number at MRP 0, expiry 12/2027, and the books
+/// corrected: the caps' row "|<none>|7|0"; the line deleted: "|122027|5|0" at once, after a correction and
+/// after the caps counted alone, where the deletion left the parts' blank expiry.
+TEST_F(ReturnLines, PartsTakenApartLeaveTheirNumberTheLettersOfWhatStays) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int cap = kit_of_caps();
+    const ReturnEntry entry = new_return('S');
+    SaleReturnRow line = goods(1);
+    line.rt_rec_no = sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp).rt_rec_no;
+    books.purchase(supplier, "2025-04-01").line(cap, 5, 20).batch("", "122027", 0).save();
+    cor_stk(company.year(), {});
+    const std::string caps = "batch_stock WHERE item_code = " + std::to_string(cap);
+    const auto by_number = [&] {
+        return row("batch, IF(exp_dt = '', '<none>', exp_dt), rcvd_qnt, sale_qnt", caps);
+    };
+    ASSERT_EQ(by_number(), "|<none>|7|0");
+    sr_br_save::del_record(entry, line, 'R');
+    EXPECT_EQ(by_number(), "|122027|5|0");
+    cor_stk(company.year(), {});
+    EXPECT_EQ(by_number(), "|122027|5|0") << "corrected";
+    rebuild_batch_stock(db, {.codes = {cap}});
+    EXPECT_EQ(by_number(), "|122027|5|0") << "the caps alone";
 }
 
 } // namespace
