@@ -1818,5 +1818,77 @@ TEST_F(ReturnLines, PartsTakenApartLeaveTheirNumberTheLettersOfWhatStays) {
     EXPECT_EQ(by_number(), "|122027|5|0") << "the caps alone";
 }
 
+/// Goods taken back that another program takes out of the books, or brings back into them, leave the row of
+/// their number bearing the letters of the goods they were, which only the correction then knows: the books
+/// are marked for it. Zinc by batch number, 10 taken back on 01/05 as "lot2" of 12/2027, then 5 bought as
+/// "Lot2" of 11/2027 and the books corrected ("lot2|122027|15|0"): the return cancelled, or its line deleted,
+/// leaves "lot2|122027|5|0" and marks the books, and the correction gives "Lot2|112027|5|0" (where nothing
+/// was marked); cancelled, corrected ("Lot2|112027|5|0") and made live again, "Lot2|112027|15|0", marked, and
+/// the correction gives "lot2|122027|15|0". The line deleted by the saver marks nothing: it counts the row
+/// afresh at once. With nothing else under the number, the return cancelled leaves a row of nothing, which
+/// the correction drops, and marks nothing.
+TEST_F(ReturnLines, GoodsTakenBackThatAnotherProgramTakesOutMarkTheLettersOfTheirNumberForCorrection) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const auto by_number = [&] { return row("batch, exp_dt, rcvd_qnt, sale_qnt", "batch_stock"); };
+    const auto marked = [&] { return db.value<int>("SELECT correct_stock FROM schema_version"); };
+    const auto set_status = [&](const ReturnEntry& entry, const char* status) {
+        db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {status, entry.header.return_no});
+    };
+    struct Case {
+        const char* what;
+        bool bought;
+        std::function<void(const ReturnEntry&, const SaleReturnRow&)> takes_out;
+        const char* left;
+        int marked;
+        const char* corrected;
+    };
+    const Case cases[] = {
+        {"the return cancelled", true,
+         [&](const ReturnEntry& entry, const SaleReturnRow&) { set_status(entry, "X"); }, "lot2|122027|5|0",
+         1, "Lot2|112027|5|0"},
+        {"the line deleted", true,
+         [&](const ReturnEntry&, const SaleReturnRow& line) {
+             db.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {line.rt_rec_no});
+         },
+         "lot2|122027|5|0", 1, "Lot2|112027|5|0"},
+        {"the return made live again", true,
+         [&](const ReturnEntry& entry, const SaleReturnRow&) {
+             set_status(entry, "X");
+             cor_stk(company.year(), {});
+             EXPECT_EQ(by_number(), "Lot2|112027|5|0");
+             db.exec("UPDATE schema_version SET correct_stock = 0");
+             set_status(entry, "");
+         },
+         "Lot2|112027|15|0", 1, "lot2|122027|15|0"},
+        {"the line deleted by the saver", true,
+         [&](const ReturnEntry& entry, const SaleReturnRow& line) {
+             sr_br_save::del_record(entry, line, 'R');
+         },
+         "Lot2|112027|5|0", 0, "Lot2|112027|5|0"},
+        {"nothing else, the return cancelled", false,
+         [&](const ReturnEntry& entry, const SaleReturnRow&) { set_status(entry, "X"); }, "lot2|122027|0|0",
+         0, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const ReturnEntry entry = new_return('S');
+        SaleReturnRow line = goods(10);
+        line.batch = "lot2";
+        line.rt_rec_no = sr_br_save::add_record(entry, line, 'R').rt_rec_no;
+        if (each.bought)
+            books.purchase(supplier, "2025-04-01").line(zinc, 5, 20).batch("Lot2", "112027", 50).save();
+        cor_stk(company.year(), {});
+        ASSERT_EQ(by_number(), each.bought ? "lot2|122027|15|0" : "lot2|122027|10|0");
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        each.takes_out(entry, line);
+        EXPECT_EQ(by_number(), each.left);
+        EXPECT_EQ(marked(), each.marked);
+        cor_stk(company.year(), {});
+        EXPECT_EQ(by_number(), each.corrected);
+        for (const char* table : {"return2", "return1", "purch1", "purchase", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
 } // namespace
 } // namespace stock
