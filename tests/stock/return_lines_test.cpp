@@ -1826,7 +1826,9 @@ TEST_F(ReturnLines, PartsTakenApartLeaveTheirNumberTheLettersOfWhatStays) {
 /// was marked); cancelled, corrected ("Lot2|112027|5|0") and made live again, "Lot2|112027|15|0", marked, and
 /// the correction gives "lot2|122027|15|0". The line deleted by the saver marks nothing: it counts the row
 /// afresh at once. With nothing else under the number, the return cancelled leaves a row of nothing, which
-/// the correction drops, and marks nothing.
+/// the correction drops, and marks nothing. "Lot2" bought before the return, the row bears its letters
+/// ("Lot2|112027|15|0"): the return cancelled leaves them ("Lot2|112027|5|0"), and so does it made live again
+/// ("Lot2|112027|15|0"), each marking nothing.
 TEST_F(ReturnLines, GoodsTakenBackThatAnotherProgramTakesOutMarkTheLettersOfTheirNumberForCorrection) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     const auto by_number = [&] { return row("batch, exp_dt, rcvd_qnt, sale_qnt", "batch_stock"); };
@@ -1841,6 +1843,7 @@ TEST_F(ReturnLines, GoodsTakenBackThatAnotherProgramTakesOutMarkTheLettersOfThei
         const char* left;
         int marked;
         const char* corrected;
+        bool bought_first = false;
     };
     const Case cases[] = {
         {"the return cancelled", true,
@@ -1868,17 +1871,35 @@ TEST_F(ReturnLines, GoodsTakenBackThatAnotherProgramTakesOutMarkTheLettersOfThei
         {"nothing else, the return cancelled", false,
          [&](const ReturnEntry& entry, const SaleReturnRow&) { set_status(entry, "X"); }, "lot2|122027|0|0",
          0, ""},
+        {"bought first, the return cancelled", true,
+         [&](const ReturnEntry& entry, const SaleReturnRow&) { set_status(entry, "X"); }, "Lot2|112027|5|0",
+         0, "Lot2|112027|5|0", true},
+        {"bought first, the return made live again", true,
+         [&](const ReturnEntry& entry, const SaleReturnRow&) {
+             set_status(entry, "X");
+             cor_stk(company.year(), {});
+             db.exec("UPDATE schema_version SET correct_stock = 0");
+             set_status(entry, "");
+         },
+         "Lot2|112027|15|0", 0, "Lot2|112027|15|0", true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
+        const auto buy = [&] {
+            books.purchase(supplier, "2025-04-01").line(zinc, 5, 20).batch("Lot2", "112027", 50).save();
+        };
+        if (each.bought_first)
+            buy();
         const ReturnEntry entry = new_return('S');
         SaleReturnRow line = goods(10);
         line.batch = "lot2";
         line.rt_rec_no = sr_br_save::add_record(entry, line, 'R').rt_rec_no;
-        if (each.bought)
-            books.purchase(supplier, "2025-04-01").line(zinc, 5, 20).batch("Lot2", "112027", 50).save();
+        if (each.bought && !each.bought_first)
+            buy();
         cor_stk(company.year(), {});
-        ASSERT_EQ(by_number(), each.bought ? "lot2|122027|15|0" : "lot2|122027|10|0");
+        ASSERT_EQ(by_number(), !each.bought        ? "lot2|122027|10|0"
+                               : each.bought_first ? "Lot2|112027|15|0"
+                                                   : "lot2|122027|15|0");
         db.exec("UPDATE schema_version SET correct_stock = 0");
         each.takes_out(entry, line);
         EXPECT_EQ(by_number(), each.left);

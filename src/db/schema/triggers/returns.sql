@@ -37,7 +37,7 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
         IF (NEW.status <=> 'X') <> (OLD.status <=> 'X') THEN
             CALL take_back_by_batch_number(NEW.return_no, IF(NEW.status <=> 'X', -1, 1));
             -- The rows whose goods they were may bear other letters now, which the correction gives them.
-            IF @batch_stock_counted IS NULL AND letters_may_move(NEW.return_no, 0) THEN
+            IF @batch_stock_counted IS NULL AND letters_may_move(NEW.return_no, 0, NOT NEW.status <=> 'X') THEN
                 UPDATE schema_version SET correct_stock = 1;
             END IF;
             -- What the return sent out of its batches leaves the stock by batch number as its draws took it,
@@ -371,7 +371,7 @@ BEGIN
                              AND (lent.sale_type = 'C' OR r.with_bill = 'Y' AND lent.bil_status = 'X')) THEN
             -- The row whose goods they were may bear other letters now, which the correction gives it
             -- unless the writer counts that stock afresh itself.
-            IF @batch_stock_counted IS NULL AND letters_may_move(OLD.return_no, OLD.rt_rec_no) THEN
+            IF @batch_stock_counted IS NULL AND letters_may_move(OLD.return_no, OLD.rt_rec_no, FALSE) THEN
                 UPDATE schema_version SET correct_stock = 1;
             END IF;
             IF EXISTS (SELECT 1 FROM batch_stock WHERE item_code = batch_item AND batch = batch_no
