@@ -6180,3 +6180,54 @@ TEST_F(Upgrade, ReadyMadeInvoicesLeftAsSeededNameTheirFinalAmountRow) {
 }
 
 } // namespace
+
+/// Books kept by batch number with MRPs asked for, holding a godown move of zinc's A at 50 drawn on iron's A
+/// at 40, are corrected once at their next opening; a draw on iron's A at 50, on zinc's own A at 40, on
+/// iron's B, or of a move of no number marks nothing, nor does any of them by item or where MRPs are not
+/// asked for.
+TEST_F(Upgrade, GodownMovesDrawnOnAnotherItemsBatchAtAnotherPriceAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("godown_moves_drawn_on_another");
+    };
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int iron = db.insert("product1", {{"item_name", "IRON"}});
+    const int zinc_a = db.insert("purch1", {{"item_code", zinc}, {"batch", "A"}, {"mrp", 40}});
+    const int iron_a = db.insert("purch1", {{"item_code", iron}, {"batch", "A"}, {"mrp", 40}});
+    const int iron_a50 = db.insert("purch1", {{"item_code", iron}, {"batch", "A"}, {"mrp", 50}});
+    const int iron_b = db.insert("purch1", {{"item_code", iron}, {"batch", "B"}, {"mrp", 40}});
+    struct Case {
+        const char* what;
+        const char* batch;
+        int drawn_on;
+        int marked;
+    };
+    const std::array cases{
+        Case{"on iron's A at 40", "A", iron_a, 1}, Case{"on iron's A at 50", "A", iron_a50, 0},
+        Case{"on zinc's A at 40", "A", zinc_a, 0}, Case{"on iron's B at 40", "A", iron_b, 0},
+        Case{"of no number on iron's A at 40", "", iron_a, 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int moved =
+            db.insert("purch1", {{"item_code", zinc}, {"batch", each.batch}, {"mrp", 50}, {"rec_type", "T"}});
+        const int move = db.insert("gud_tran", {{"item_code", zinc},
+                                                {"batch", each.batch},
+                                                {"mrp", 50},
+                                                {"quantity", 1},
+                                                {"n_p_rec_no", moved}});
+        db.insert("c_order3",
+                  {{"rec_type", "T"}, {"s_rec_no", move}, {"p_rec_no", each.drawn_on}, {"quantity", 1}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("UPDATE ask_field SET ask_mrp = 'N'");
+        EXPECT_EQ(marked_after_step(), 0) << "MRPs not asked for";
+        db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+        EXPECT_EQ(marked_after_step(), 0) << "kept by item";
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+        db.exec("DELETE FROM c_order3");
+        db.exec("DELETE FROM gud_tran");
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'T'");
+    }
+}

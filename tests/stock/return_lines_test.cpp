@@ -1,6 +1,7 @@
 #include "db/transaction.h"
 #include "samples/audit.h"
 #include "stock/batch_figures.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/line_draws.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild_fixture.h"
@@ -1755,6 +1756,156 @@ TEST_F(ReturnLines, GoodsTakenBackUnderANumberAndTakenOutAgainLeaveItTheLettersO
         sr_br_save::add_record(entry, second, 'R');
         EXPECT_EQ(by_number(), "LOT2|102027|5|0");
         EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
+        for (const char* table : {"return2", "return1", "purch1", "purchase", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
+} // namespace
+} // namespace stock
+
+namespace stock {
+namespace {
+
+/// A batch that brought nothing, all of it short, gives its number no letters while goods come in under it:
+/// the row bears those of the first goods that came. Zinc kept by batch number: 10 of "LOT2", expiry 01/2028,
+/// bought on 01/04 and all 10 short, the books corrected ("LOT2|012028|0|0"); 10 taken back on 01/05 as
+/// "lot2", expiry 12/2027: "lot2|122027|10|0" at once, after a correction and after zinc's stock by batch
+/// number counted alone, where the rebuild gave "LOT2|012028|10|0".
+TEST_F(ReturnLines, ABatchThatBroughtNothingGivesNoLettersBesideGoodsThatCame) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    books.purchase(supplier, "2025-04-01")
+        .line(zinc, 10, 20)
+        .batch("LOT2", "012028", 50)
+        .set_line("short_qnt", "10")
+        .save();
+    cor_stk(company.year(), {});
+    const auto by_number = [&] { return row("batch, exp_dt, rcvd_qnt, sale_qnt", "batch_stock"); };
+    ASSERT_EQ(by_number(), "LOT2|012028|0|0");
+    SaleReturnRow line = goods(10);
+    line.batch = "lot2";
+    sr_br_save::add_record(new_return('S'), line, 'R');
+    EXPECT_EQ(by_number(), "lot2|122027|10|0");
+    cor_stk(company.year(), {});
+    EXPECT_EQ(by_number(), "lot2|122027|10|0") << "corrected";
+    rebuild_batch_stock(db, {.codes = {zinc}});
+    EXPECT_EQ(by_number(), "lot2|122027|10|0") << "zinc alone";
+}
+
+/// The parts of goods taken apart leave, with the line, the letters of their number to the goods that stay.
+/// Zinc a kit of two caps kept by batch number: 1 kit taken back on 01/05 and taken apart, the caps' batch of
+/// no number, expiry and MRP; then 5 caps bought of no number at MRP 0, expiry 12/2027, and the books
+/// corrected: the caps' row "|<none>|7|0"; the line deleted: "|122027|5|0" at once, after a correction and
+/// after the caps counted alone, where the deletion left the parts' blank expiry.
+TEST_F(ReturnLines, PartsTakenApartLeaveTheirNumberTheLettersOfWhatStays) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int cap = kit_of_caps();
+    const ReturnEntry entry = new_return('S');
+    SaleReturnRow line = goods(1);
+    line.rt_rec_no = sr_br_save::add_record(entry, line, 'R', SaleType::BreakUp).rt_rec_no;
+    books.purchase(supplier, "2025-04-01").line(cap, 5, 20).batch("", "122027", 0).save();
+    cor_stk(company.year(), {});
+    const std::string caps = "batch_stock WHERE item_code = " + std::to_string(cap);
+    const auto by_number = [&] {
+        return row("batch, IF(exp_dt = '', '<none>', exp_dt), rcvd_qnt, sale_qnt", caps);
+    };
+    ASSERT_EQ(by_number(), "|<none>|7|0");
+    sr_br_save::del_record(entry, line, 'R');
+    EXPECT_EQ(by_number(), "|122027|5|0");
+    cor_stk(company.year(), {});
+    EXPECT_EQ(by_number(), "|122027|5|0") << "corrected";
+    rebuild_batch_stock(db, {.codes = {cap}});
+    EXPECT_EQ(by_number(), "|122027|5|0") << "the caps alone";
+}
+
+/// Goods taken back that another program takes out of the books, or brings back into them, leave the row of
+/// their number bearing the letters of the goods they were, which only the correction then knows: the books
+/// are marked for it. Zinc by batch number, 10 taken back on 01/05 as "lot2" of 12/2027, then 5 bought as
+/// "Lot2" of 11/2027 and the books corrected ("lot2|122027|15|0"): the return cancelled, or its line deleted,
+/// leaves "lot2|122027|5|0" and marks the books, and the correction gives "Lot2|112027|5|0" (where nothing
+/// was marked); cancelled, corrected ("Lot2|112027|5|0") and made live again, "Lot2|112027|15|0", marked, and
+/// the correction gives "lot2|122027|15|0". The line deleted by the saver marks nothing: it counts the row
+/// afresh at once. With nothing else under the number, the return cancelled leaves a row of nothing, which
+/// the correction drops, and marks nothing. "Lot2" bought before the return, the row bears its letters
+/// ("Lot2|112027|15|0"): the return cancelled leaves them ("Lot2|112027|5|0"), and so does it made live again
+/// ("Lot2|112027|15|0"), each marking nothing.
+TEST_F(ReturnLines, GoodsTakenBackThatAnotherProgramTakesOutMarkTheLettersOfTheirNumberForCorrection) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const auto by_number = [&] { return row("batch, exp_dt, rcvd_qnt, sale_qnt", "batch_stock"); };
+    const auto marked = [&] { return db.value<int>("SELECT correct_stock FROM schema_version"); };
+    const auto set_status = [&](const ReturnEntry& entry, const char* status) {
+        db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {status, entry.header.return_no});
+    };
+    struct Case {
+        const char* what;
+        bool bought;
+        std::function<void(const ReturnEntry&, const SaleReturnRow&)> takes_out;
+        const char* left;
+        int marked;
+        const char* corrected;
+        bool bought_first = false;
+    };
+    const Case cases[] = {
+        {"the return cancelled", true,
+         [&](const ReturnEntry& entry, const SaleReturnRow&) { set_status(entry, "X"); }, "lot2|122027|5|0",
+         1, "Lot2|112027|5|0"},
+        {"the line deleted", true,
+         [&](const ReturnEntry&, const SaleReturnRow& line) {
+             db.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {line.rt_rec_no});
+         },
+         "lot2|122027|5|0", 1, "Lot2|112027|5|0"},
+        {"the return made live again", true,
+         [&](const ReturnEntry& entry, const SaleReturnRow&) {
+             set_status(entry, "X");
+             cor_stk(company.year(), {});
+             EXPECT_EQ(by_number(), "Lot2|112027|5|0");
+             db.exec("UPDATE schema_version SET correct_stock = 0");
+             set_status(entry, "");
+         },
+         "Lot2|112027|15|0", 1, "lot2|122027|15|0"},
+        {"the line deleted by the saver", true,
+         [&](const ReturnEntry& entry, const SaleReturnRow& line) {
+             sr_br_save::del_record(entry, line, 'R');
+         },
+         "Lot2|112027|5|0", 0, "Lot2|112027|5|0"},
+        {"nothing else, the return cancelled", false,
+         [&](const ReturnEntry& entry, const SaleReturnRow&) { set_status(entry, "X"); }, "lot2|122027|0|0",
+         0, ""},
+        {"bought first, the return cancelled", true,
+         [&](const ReturnEntry& entry, const SaleReturnRow&) { set_status(entry, "X"); }, "Lot2|112027|5|0",
+         0, "Lot2|112027|5|0", true},
+        {"bought first, the return made live again", true,
+         [&](const ReturnEntry& entry, const SaleReturnRow&) {
+             set_status(entry, "X");
+             cor_stk(company.year(), {});
+             db.exec("UPDATE schema_version SET correct_stock = 0");
+             set_status(entry, "");
+         },
+         "Lot2|112027|15|0", 0, "Lot2|112027|15|0", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const auto buy = [&] {
+            books.purchase(supplier, "2025-04-01").line(zinc, 5, 20).batch("Lot2", "112027", 50).save();
+        };
+        if (each.bought_first)
+            buy();
+        const ReturnEntry entry = new_return('S');
+        SaleReturnRow line = goods(10);
+        line.batch = "lot2";
+        line.rt_rec_no = sr_br_save::add_record(entry, line, 'R').rt_rec_no;
+        if (each.bought && !each.bought_first)
+            buy();
+        cor_stk(company.year(), {});
+        ASSERT_EQ(by_number(), !each.bought        ? "lot2|122027|10|0"
+                               : each.bought_first ? "Lot2|112027|15|0"
+                                                   : "lot2|122027|15|0");
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        each.takes_out(entry, line);
+        EXPECT_EQ(by_number(), each.left);
+        EXPECT_EQ(marked(), each.marked);
+        cor_stk(company.year(), {});
+        EXPECT_EQ(by_number(), each.corrected);
         for (const char* table : {"return2", "return1", "purch1", "purchase", "batch_stock"})
             db.exec(std::string("DELETE FROM ") + table);
     }

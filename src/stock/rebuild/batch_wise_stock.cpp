@@ -30,6 +30,7 @@ struct Labelled {
     QDate day;          ///< Of a line's document; none for a batch, which holds no day of its own.
     int line = 0;       ///< The line's key, or the batch's.
     bool drawn = false; ///< A batch that lines of another label drew on.
+    bool empty = false; ///< A batch that brought nothing, all of it short.
 };
 DB_ROW(Labelled, item_code, batch, mrp, exp_dt, wh_sl_rate, quantity, free, per_pack, sale_price, day, line)
 
@@ -40,8 +41,11 @@ using ByLabel = std::map<Label, Labelled>;
 Label label_of(const Labelled& line) { return {line.item_code, stored_key(line.batch), line.mrp.round(2)}; }
 
 /// Where a line stands in the books: by its day, then by its key; the lines of the sums' own kind before the
-/// batches that their lines drew on.
-std::tuple<bool, QDate, int> place_of(const Labelled& line) { return {line.drawn, line.day, line.line}; }
+/// batches that their lines drew on, and a batch that brought goods before one that brought nothing, as the
+/// saving of a return line gives a number that has received nothing the letters of the goods it takes back.
+std::tuple<bool, bool, QDate, int> place_of(const Labelled& line) {
+    return {line.drawn, line.empty, line.day, line.line};
+}
 
 /// Counts `packs` of `goods` under their label. A number typed in other letters is the same label, which
 /// takes the letters, expiry and rate of its first line in the books, whichever line a read meets first: the
@@ -58,6 +62,7 @@ void count_in(ByLabel& sums, const Labelled& goods, Decimal packs) {
         sum.day = goods.day;
         sum.line = goods.line;
         sum.drawn = goods.drawn;
+        sum.empty = goods.empty;
     }
     sum.quantity += packs;
 }
@@ -160,10 +165,14 @@ struct LabelledDraw {
 DB_ROW(LabelledDraw, p_rec_no, item_code, batch, mrp, exp_dt, wh_sl_rate, line_item, line_batch, line_mrp,
        quantity, per_pack)
 
-ByLabel sum_by_label(db::Connection& db, const std::string& query, const ListedItems& items) {
+/// With `received`, a line that brought nothing stands behind those of its label that brought goods.
+ByLabel sum_by_label(db::Connection& db, const std::string& query, const ListedItems& items,
+                     bool received = false) {
     ByLabel sums;
     db.each<Labelled>(query + items.has("l.item_code") + items.lock(), {items.value()}, [&](Labelled& line) {
-        count_in(sums, line, (line.quantity + line.free) / or_one(line.per_pack));
+        const Decimal packs = (line.quantity + line.free) / or_one(line.per_pack);
+        line.empty = received && packs.is_zero();
+        count_in(sums, line, packs);
     });
     return sums;
 }
@@ -457,7 +466,7 @@ std::vector<int> items_drawn_against_the_rules(db::Connection& db) {
 }
 
 std::vector<BatchStockRow> batch_stock_rows(db::Connection& db, const ListedItems& items) {
-    ByLabel received = sum_by_label(db, receipts, items);
+    ByLabel received = sum_by_label(db, receipts, items, true);
     ByLabel sold = sum_by_label(db, sales, items);
     ByLabel returned = sum_by_label(db, returns_out, items);
     move_to_batches_drawn(db, sales_drawn, items, sold);

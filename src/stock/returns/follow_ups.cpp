@@ -198,12 +198,15 @@ void undo_break_up(const ReturnEntry& entry, const rows::Return2& line) {
     // The parts leave the stock by batch number as `break_up` counted them into it; those of goods kept on a
     // cancelled document were never counted there.
     const bool counted = !is_kept_on_a_cancelled_document(entry);
+    std::vector<int> parts_items;
     for (const rows::Purch1& part :
          db.all<rows::Purch1>("SELECT p.* FROM conv_stk c JOIN purch1 p ON p.p_rec_no = c.p_rec_no "
                               "WHERE c.etype = 'R' AND c.conv_id = ? AND c.s_rec_no = ? AND c.nature = 'I'",
-                              {line.return_no, line.rt_rec_no}))
+                              {line.return_no, line.rt_rec_no})) {
+        parts_items.push_back(part.item_code);
         if (counted)
             receive_by_batch_number(db, part, -part.quantity);
+    }
     // The goods taken apart come back into the number of the batch that took them back.
     for (const int conversion :
          db.all<int>("SELECT c_rec_no FROM conv_stk WHERE etype = 'R' AND conv_id = ? AND "
@@ -213,6 +216,10 @@ void undo_break_up(const ReturnEntry& entry, const rows::Return2& line) {
     // The triggers give back the draw of the goods taken apart and take the parts' batches out.
     db.exec("DELETE FROM conv_stk WHERE etype = 'R' AND conv_id = ? AND s_rec_no = ?",
             {line.return_no, line.rt_rec_no});
+    // The parts' numbers may have borne their letters: the rows of those that counted them are counted
+    // afresh, as a correction gives them the letters of the goods that stay.
+    if (counted)
+        count_by_batch_number(entry, std::move(parts_items));
 }
 
 } // namespace stock

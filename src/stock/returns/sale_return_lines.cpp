@@ -6,6 +6,7 @@
 #include "db/transaction.h"
 #include "db/twin.h"
 #include "posting/return_value.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/returns/follow_ups.h"
 #include "stock/returns/taken_back.h"
@@ -219,7 +220,11 @@ void del_record(const ReturnEntry& entry, const SaleReturnRow& row, char /*line_
             given_back = broken_stock_moved_by(entry.year, line->rt_rec_no);
             undo_break_up(entry, *line);
         }
-        delete_line(entry, row.rt_rec_no);
+        {
+            // Its item's rows by batch number are counted afresh below.
+            const db::SessionFlag counted(entry.year.db, batch_stock_counted, true);
+            delete_line(entry, row.rt_rec_no);
+        }
         recount_broken_stock(entry, item, given_back, item, {});
         recount_numbers_left(entry, line, nullptr);
     });

@@ -225,6 +225,39 @@ BEGIN
     END IF;
 END//
 
+-- In books kept by batch number a row of that stock bears the letters, expiry and rate of the first goods in
+-- the books that came in under its number, or of its lines sent out where none came in. Goods taken back that
+-- leave the books (a return cancelled, another program deleting a line) leave a row bearing theirs on other
+-- letters where other goods of its label bear others, or where they were all that came in under a number that
+-- also went out; goods that come back (a return made live again) give a row bearing other letters theirs where
+-- they came in first. Only the stock correction knows the letters then. Whether the goods taken back on the
+-- document's lines (all of them, or only `only_line`) so move a row as they leave, or as they are `coming`.
+CREATE FUNCTION letters_may_move(document INT, only_line INT, coming BOOL) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+        AND EXISTS (
+            SELECT 1 FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no
+            JOIN batch_stock t ON t.item_code = p.item_code AND t.batch = p.batch AND ROUND(t.mrp, 2) = ROUND(p.mrp, 2)
+            WHERE l.return_no = document AND (only_line = 0 OR l.rt_rec_no = only_line) AND l.p_rec_no > 0
+              AND p.rec_type = 'G' AND NOT returned_goods_stay_out(l.return_no, FALSE, l.not_ef_stk)
+              AND coming <> (BINARY t.batch = BINARY p.batch AND t.exp_dt <=> p.exp_dt
+                             AND ROUND(t.wh_sl_rate, 2) <=> ROUND(p.wh_sl_rate, 2))
+              AND IF(coming,
+                     NOT EXISTS (SELECT 1 FROM purch1 o
+                                 WHERE o.item_code = p.item_code AND o.batch = p.batch
+                                   AND ROUND(o.mrp, 2) = ROUND(p.mrp, 2) AND o.p_rec_no < p.p_rec_no
+                                   AND o.rec_type <> 'T' AND NOT o.not_ef_stk <=> 'Y'),
+                     EXISTS (SELECT 1 FROM purch1 o
+                             WHERE o.item_code = p.item_code AND o.batch = p.batch
+                               AND ROUND(o.mrp, 2) = ROUND(p.mrp, 2) AND o.p_rec_no <> p.p_rec_no
+                               AND o.rec_type <> 'T' AND NOT o.not_ef_stk <=> 'Y'
+                               AND NOT (BINARY o.batch = BINARY p.batch AND o.exp_dt <=> p.exp_dt
+                                        AND ROUND(o.wh_sl_rate, 2) <=> ROUND(p.wh_sl_rate, 2)))
+                     OR t.sale_qnt <> 0
+                        AND NOT EXISTS (SELECT 1 FROM purch1 o
+                                        WHERE o.item_code = p.item_code AND o.batch = p.batch
+                                          AND ROUND(o.mrp, 2) = ROUND(p.mrp, 2) AND o.p_rec_no <> p.p_rec_no
+                                          AND o.rec_type <> 'T' AND NOT o.not_ef_stk <=> 'Y')))//
+
 -- A customer's return line that names its sale line and keeps no batch of its own (only another program
 -- writes one) brings its goods back into the batches that its sale drew on, by shares of that sale's draws
 -- which only the stock correction works out. Whatever writes, changes or removes such a line on a live return

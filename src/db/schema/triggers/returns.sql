@@ -36,6 +36,10 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
         END IF;
         IF (NEW.status <=> 'X') <> (OLD.status <=> 'X') THEN
             CALL take_back_by_batch_number(NEW.return_no, IF(NEW.status <=> 'X', -1, 1));
+            -- The rows whose goods they were may bear other letters now, which the correction gives them.
+            IF @batch_stock_counted IS NULL AND letters_may_move(NEW.return_no, 0, NOT NEW.status <=> 'X') THEN
+                UPDATE schema_version SET correct_stock = 1;
+            END IF;
             -- What the return sent out of its batches leaves the stock by batch number as its draws took it,
             -- which the stock correction counts afresh; live again, its lines are drawn by that correction.
             IF NEW.status <=> 'X' AND NEW.salepur IN ('P', 'K', 'G')
@@ -365,6 +369,11 @@ BEGIN
            AND NOT EXISTS (SELECT 1 FROM return1 r JOIN c_order lent ON lent.order_no = r.order_no
                            WHERE r.return_no = OLD.return_no AND r.salepur = 'J'
                              AND (lent.sale_type = 'C' OR r.with_bill = 'Y' AND lent.bil_status = 'X')) THEN
+            -- The row whose goods they were may bear other letters now, which the correction gives it
+            -- unless the writer counts that stock afresh itself.
+            IF @batch_stock_counted IS NULL AND letters_may_move(OLD.return_no, OLD.rt_rec_no, FALSE) THEN
+                UPDATE schema_version SET correct_stock = 1;
+            END IF;
             IF EXISTS (SELECT 1 FROM batch_stock WHERE item_code = batch_item AND batch = batch_no
                        AND mrp = batch_mrp) THEN
                 UPDATE batch_stock SET rcvd_qnt = rcvd_qnt - COALESCE(taken_back, 0)
