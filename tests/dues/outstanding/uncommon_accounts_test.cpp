@@ -6819,5 +6819,60 @@ TEST(RareAccounts, ASalesmansOpeningBillInHerDebitSetAgainstANoteLaterCancelledS
     }
 }
 
+/// An opening bill that another program set against a purchase that posts nothing on its supplier, a stock
+/// receipt or a purchase of type A, has used nothing of itself, as against a cancelled purchase: the ledger
+/// holds the opening whole. Veda and Wira, suppliers, are each owed 300 on OB/1 of 500 in their credit and
+/// OB/2 of 200 in their debit; OB/2 is set for 200 against Veda's stock receipt of 1,000 of 10/05 and
+/// against Wira's purchase of type A of 1,000 of 10/05. Each is owed 300 on 09/05, 10/05 and 31/03 in his
+/// ledger and his outstanding (which gave 500, OB/2 used), a receipt from him offers OB/2 at 200, and the
+/// next year opens him on OB/1 of 500 and OB/2 of 200.
+TEST(RareAccounts, AnOpeningBillSetAgainstAPurchasePostingNothingHasUsedNothing) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), 600);
+    std::vector<std::pair<int, samples::Saved>> parties;
+    for (const auto& [name, column, letter] :
+         {std::tuple("Veda", "inv_type", 'R'), {"Wira", "pur_type", 'A'}}) {
+        const int code = books.supplier(name, {{"balmthd", "B"}});
+        books.opening_bill(code, "OB/1", "2025-03-10", -500);
+        const samples::Saved ob2 = books.opening_bill(code, "OB/2", "2025-03-11", 200);
+        const samples::Saved bought =
+            books.purchase(code, "2025-05-10").set(column, letter).line("Zinc", 10, 100).save();
+        set_opening_bill_against(db, ob2, 'P', bought);
+        parties.emplace_back(code, ob2);
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Veda", parties[0].first, true,
+                                  {{"2025-05-09", -300}, {"2025-05-10", -300}, {"2026-03-31", -300}}),
+                  owing_by_ledger("Wira", parties[1].first, true,
+                                  {{"2025-05-09", -300}, {"2025-05-10", -300}, {"2026-03-31", -300}})});
+    for (const auto& [code, ob2] : parties) {
+        SCOPED_TRACE(code);
+        posting::AdjustmentTable tadj;
+        posting::rcpt_adj(company.year(), tadj, code, {});
+        const auto offered = std::ranges::find_if(tadj, [&](const posting::AdjustmentRow& row) {
+            return row.item == posting::ItemKey{posting::ItemKind::opening_bill, ob2.key};
+        });
+        if (offered == tadj.end())
+            ADD_FAILURE() << "OB/2 is not offered";
+        else
+            EXPECT_EQ(offered->rest_amt(), 200_d);
+    }
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    for (const auto& [code, ob2] : parties) {
+        SCOPED_TRACE(code);
+        const std::vector<CarriedOpeningBill> bills = carried_opening_bills(next, code);
+        ASSERT_EQ(bills.size(), 2U);
+        EXPECT_EQ(bills[0].bill_no, "OB/1");
+        EXPECT_EQ(bills[0].amount, -500_d);
+        EXPECT_EQ(bills[1].bill_no, "OB/2");
+        EXPECT_EQ(bills[1].amount, 200_d);
+    }
+}
+
 } // namespace
 } // namespace outstanding
