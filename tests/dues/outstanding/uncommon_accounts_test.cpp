@@ -6874,5 +6874,51 @@ TEST(RareAccounts, AnOpeningBillSetAgainstAPurchasePostingNothingHasUsedNothing)
     }
 }
 
+/// Money that another program set against a purchase that posts nothing on its supplier stands on account,
+/// as against a cancelled purchase. Veda sells us a stock receipt of 1,000 on 10/05 and Wira a purchase of
+/// type A of 1,000 on 10/05; each is paid 300 on 20/05, set whole against it. Each ledger stands at 0 on
+/// 19/05 and 300 in his debit from 20/05, and so does his outstanding (which gave 0, the payment used); the
+/// unadjusted advances list the 300, and the next year opens him on 300 in his debit.
+TEST(RareAccounts, MoneySetAgainstAPurchasePostingNothingStandsOnAccount) {
+    const AuditDays days("19/05,20/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    std::vector<int> parties;
+    for (const auto& [name, column, letter] :
+         {std::tuple("Veda", "inv_type", 'R'), {"Wira", "pur_type", 'A'}}) {
+        const int code = books.supplier(name, {{"balmthd", "B"}});
+        const samples::Saved bought =
+            books.purchase(code, "2025-05-10").set(column, letter).line("Zinc", 10, 100).save();
+        const samples::Saved paid = books.payment(code, "2025-05-20", 300).save();
+        db.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {paid.key});
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('D', ?, 'P', ?, 300)",
+            {paid.key, bought.key});
+        parties.push_back(code);
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Veda", parties[0], true,
+                                  {{"2025-05-19", 0}, {"2025-05-20", 300}, {"2026-03-31", 300}}),
+                  owing_by_ledger("Wira", parties[1], true,
+                                  {{"2025-05-19", 0}, {"2025-05-20", 300}, {"2026-03-31", 300}})});
+    std::map<int, Decimal> advances;
+    for (const AdvanceRow& row : unadjusted_advances(company.db()))
+        advances[row.ledcode] += row.amount;
+    for (const int code : parties)
+        EXPECT_EQ(advances[code], 300_d) << code;
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    const Opened opened(next);
+    for (const int code : parties) {
+        SCOPED_TRACE(code);
+        const int copy = carried_code(next, code);
+        EXPECT_EQ(ledger::build_ledger(opened.year, {copy}, {}).closing_balance(), 300_d);
+        EXPECT_EQ(owed_on(opened.year, copy, true), -300_d);
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
