@@ -6923,22 +6923,26 @@ TEST(RareAccounts, MoneySetAgainstAPurchasePostingNothingStandsOnAccount) {
 /// A salesman's opening bill whose split went on account as its item stopped owing is carried whole, his as
 /// it was, as his bills hold it. Asha, Ravi's, opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in
 /// her credit, both his, OB/2 set for 200 against her bill of 1,000 of 10/05, of no salesman, that another
-/// program then makes a stock issue; Cara, Ravi's, opens at 500 on OB/1, his, set for 200 against our credit
-/// note to her of 200 of 10/05, which another program cancels by its mark. The next year opens Asha on OB/1
-/// of 500 and OB/2 of 200, and Cara on OB/1 of 500, each Ravi's, and his bills of each stand at 300 and 500
-/// there as on 31/03 (it brought OB/1 at 500 and "ON ACCOUNT" 200 in Asha's credit, and OB/1 at 300 and "ON
-/// ACCOUNT" 200 in Cara's debit, of no salesman, so that his bills of them gave 500 and 300).
+/// program then makes a stock issue; Dina likewise, her bill deleted by another program; Cara, Ravi's, opens
+/// at 500 on OB/1, his, set for 200 against our credit note to her of 200 of 10/05, which another program
+/// cancels by its mark. The next year opens Asha on OB/1 of 500 and OB/2 of 200, Dina too, and Cara on OB/1
+/// of 500, each Ravi's, and his bills of each stand at 300 and 500 there as on 31/03 (it brought OB/1 at 500
+/// and "ON ACCOUNT" 200 in Asha's credit, and OB/1 at 300 and "ON ACCOUNT" 200 in Cara's debit, of no
+/// salesman, so that his bills of them gave 500 and 300).
 TEST(RareAccounts, ASalesmansOpeningBillWhoseSplitWentOnAccountIsCarriedWhole) {
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books(db);
-    books.opening_balance(books.account("Capital", db::group::capital), -800);
+    books.opening_balance(books.account("Capital", db::group::capital), -1100);
     books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
     const int rebate = books.expense("Rebate");
     const int ravi = books.salesman("Ravi");
     const auto [asha, ob2] = salesmans_customer_owing_300(books, "Asha", ravi);
     const samples::Saved billed = books.sale(asha, "2025-05-10").line("Zinc", 10, 100).save();
     set_opening_bill_against(db, ob2, 'S', billed);
+    const auto [dina, dinas_ob2] = salesmans_customer_owing_300(books, "Dina", ravi);
+    const samples::Saved dinas = books.sale(dina, "2025-05-10").line("Zinc", 10, 100).save();
+    set_opening_bill_against(db, dinas_ob2, 'S', dinas);
     const int cara = books.customer("Cara", {{"balmthd", "B"}, {"mr_code", ravi}});
     const samples::Saved ob1 = books.opening_bill(cara, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
     const samples::Saved note = books.credit_note_to(cara, "2025-05-10", rebate).amount(200).save();
@@ -6948,11 +6952,14 @@ TEST(RareAccounts, ASalesmansOpeningBillWhoseSplitWentOnAccountIsCarriedWhole) {
     for (const char* table : {"c_order", "bsales"})
         db.exec(std::string("UPDATE ") + table + " SET sale_type = 'I' WHERE order_no = ?", {billed.key});
     books.cancel_by_its_mark(note);
+    db.exec("DELETE FROM c_order WHERE order_no = ?", {dinas.key});
     if (marked_for_correction(db))
         correct_as_the_next_opening_does(company);
-    expect_balances(company.year(),
-                    {{"Asha", asha, {{"2026-03-31", 300_d}}}, {"Cara", cara, {{"2026-03-31", 500_d}}}});
+    expect_balances(company.year(), {{"Asha", asha, {{"2026-03-31", 300_d}}},
+                                     {"Cara", cara, {{"2026-03-31", 500_d}}},
+                                     {"Dina", dina, {{"2026-03-31", 300_d}}}});
     expect_salesmans_bills(company.year(), ravi, asha, "2026-03-31", 300_d);
+    expect_salesmans_bills(company.year(), ravi, dina, "2026-03-31", 300_d);
     expect_salesmans_bills(company.year(), ravi, cara, "2026-03-31", 500_d);
 
     const admin::CarryResult carried = carry_next_year(company);
@@ -6966,9 +6973,11 @@ TEST(RareAccounts, ASalesmansOpeningBillWhoseSplitWentOnAccountIsCarriedWhole) {
         return bills;
     };
     EXPECT_EQ(held(asha), "OB/1 500 his; OB/2 -200 his; ");
+    EXPECT_EQ(held(dina), "OB/1 500 his; OB/2 -200 his; ");
     EXPECT_EQ(held(cara), "OB/1 500 his; ");
     const Opened opened(next);
     expect_salesmans_bills(opened.year, ravi2, carried_code(next, asha), "2026-04-01", 300_d);
+    expect_salesmans_bills(opened.year, ravi2, carried_code(next, dina), "2026-04-01", 300_d);
     expect_salesmans_bills(opened.year, ravi2, carried_code(next, cara), "2026-04-01", 500_d);
     one_balance::expect_the_carry_agrees(company);
 }
