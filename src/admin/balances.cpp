@@ -75,8 +75,13 @@ public:
              returns_);
         read(db, "s.vrec_type NOT IN ('R', 'B', 'C', 'P', 'S', 'D', 'O')", lines_);
         // An opening bill has used nothing of what it set against an item that reaches no account, as the
-        // outstanding counts it (`posting::opening_bill_split_uses`, whose other half `read` weighs).
-        read(db, "s.vrec_type = 'O' AND NOT " + posting::against_an_item_off_the_books("s"), openings_);
+        // outstanding counts it (`posting::opening_bill_split_uses`, whose other half `read` weighs), nor of
+        // what went on account as its item stopped owing: a salesman's bills hold it whole, and so the bill
+        // comes over whole, still his, where its advance would come over on account of no salesman.
+        read(db,
+             "s.vrec_type = 'O' AND s.sorc_type <> 'A' AND NOT " +
+                 posting::against_an_item_off_the_books("s"),
+             openings_);
     }
 
     Decimal of_return(int return_no) const { return of(returns_, return_no); }

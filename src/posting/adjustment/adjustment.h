@@ -157,7 +157,8 @@ std::string returns_off_the_books(const std::string& note);
 std::string against_an_item_off_the_books(const std::string& split);
 
 /// Whether a split, over a row of `rct_det` named `split`, is set against a bill or purchase that owes
-/// nothing, in SQL: a cancelled one, or a stock issue or a replacement, which post nothing on the party.
+/// nothing, in SQL: a cancelled one, a stock issue or a replacement, or goods taken back, a stock receipt or
+/// a purchase of type A, which post nothing on the party.
 std::string against_a_bill_owing_nothing(const std::string& split);
 
 /// Whether a split, over a row of `rct_det` named `split`, is set against a stored voucher line of neither

@@ -236,11 +236,13 @@ public:
                                 "return_no", wanted_few(notes, any_note), &StoredNote::return_no);
         lines_ = rows_by_number(db, "SELECT v_rec_no, ledcode, cr_dr, from_other FROM vouchar", "v_rec_no",
                                 wanted_few(lines, any_line), &StoredLine::v_rec_no);
-        // Only a live bill or purchase of an account has an owner that the rule weighs.
+        // Only a live bill or purchase of an account has an owner that the rule weighs. Goods taken back, a
+        // stock receipt and a purchase of type A owe their supplier nothing, as a stock issue owes nothing.
         sale_owners_ = owners(db, "c_order", "order_no", "bil_status", "sale_type IN ('I', 'P')",
                               wanted(sales, any_sale), sales_owing_nothing_);
-        purchase_owners_ = owners(db, "purchase", "pno", "inv_stat", "FALSE", wanted(purchases, any_purchase),
-                                  purchases_owing_nothing_);
+        purchase_owners_ = owners(db, "purchase", "pno", "inv_stat",
+                                  "COALESCE(inv_type, '') IN ('G', 'R') OR pur_type <=> 'A'",
+                                  wanted(purchases, any_purchase), purchases_owing_nothing_);
         // An opening bill stands on its own nature, or else on its party's opening nature, and one of neither
         // beside its party's bills (`opening_side_of`); one of an account no longer stored is still that
         // account's, and stands on no side.

@@ -446,14 +446,18 @@ std::string against_an_item_off_the_books(const std::string& split) {
 }
 
 std::string against_a_bill_owing_nothing(const std::string& split) {
-    // As the server's `bill_owing_nothing`.
+    // A bill as the server's `bill_owing_nothing`; a purchase that owes its supplier nothing by itself, as
+    // the books leave out of his account a cancelled one, goods taken back, a stock receipt and one of type
+    // A.
     return "(" + split +
            ".sorc_type = 'S' AND EXISTS (SELECT 1 FROM c_order owing_nothing WHERE owing_nothing.order_no = " +
            split +
            ".sorc_rec AND (owing_nothing.bil_status = 'X' OR owing_nothing.sale_type IN ('I', 'P'))) OR " +
            split +
            ".sorc_type = 'P' AND EXISTS (SELECT 1 FROM purchase cancelled_bill WHERE cancelled_bill.pno = " +
-           split + ".sorc_rec AND cancelled_bill.inv_stat = 'X'))";
+           split +
+           ".sorc_rec AND (cancelled_bill.inv_stat = 'X' OR COALESCE(cancelled_bill.inv_type, '') IN ('G', 'R')"
+           " OR cancelled_bill.pur_type <=> 'A')))";
 }
 
 std::string against_a_line_of_no_side(const std::string& split) {

@@ -6819,5 +6819,168 @@ TEST(RareAccounts, ASalesmansOpeningBillInHerDebitSetAgainstANoteLaterCancelledS
     }
 }
 
+/// An opening bill that another program set against a purchase that posts nothing on its supplier, a stock
+/// receipt or a purchase of type A, has used nothing of itself, as against a cancelled purchase: the ledger
+/// holds the opening whole. Veda and Wira, suppliers, are each owed 300 on OB/1 of 500 in their credit and
+/// OB/2 of 200 in their debit; OB/2 is set for 200 against Veda's stock receipt of 1,000 of 10/05 and
+/// against Wira's purchase of type A of 1,000 of 10/05. Each is owed 300 on 09/05, 10/05 and 31/03 in his
+/// ledger and his outstanding (which gave 500, OB/2 used), a receipt from him offers OB/2 at 200, and the
+/// next year opens him on OB/1 of 500 and OB/2 of 200.
+TEST(RareAccounts, AnOpeningBillSetAgainstAPurchasePostingNothingHasUsedNothing) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), 600);
+    std::vector<std::pair<int, samples::Saved>> parties;
+    for (const auto& [name, column, letter] :
+         {std::tuple("Veda", "inv_type", 'R'), {"Wira", "pur_type", 'A'}}) {
+        const int code = books.supplier(name, {{"balmthd", "B"}});
+        books.opening_bill(code, "OB/1", "2025-03-10", -500);
+        const samples::Saved ob2 = books.opening_bill(code, "OB/2", "2025-03-11", 200);
+        const samples::Saved bought =
+            books.purchase(code, "2025-05-10").set(column, letter).line("Zinc", 10, 100).save();
+        set_opening_bill_against(db, ob2, 'P', bought);
+        parties.emplace_back(code, ob2);
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Veda", parties[0].first, true,
+                                  {{"2025-05-09", -300}, {"2025-05-10", -300}, {"2026-03-31", -300}}),
+                  owing_by_ledger("Wira", parties[1].first, true,
+                                  {{"2025-05-09", -300}, {"2025-05-10", -300}, {"2026-03-31", -300}})});
+    for (const auto& [code, ob2] : parties) {
+        SCOPED_TRACE(code);
+        posting::AdjustmentTable tadj;
+        posting::rcpt_adj(company.year(), tadj, code, {});
+        const auto offered = std::ranges::find_if(tadj, [&](const posting::AdjustmentRow& row) {
+            return row.item == posting::ItemKey{posting::ItemKind::opening_bill, ob2.key};
+        });
+        if (offered == tadj.end())
+            ADD_FAILURE() << "OB/2 is not offered";
+        else
+            EXPECT_EQ(offered->rest_amt(), 200_d);
+    }
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    for (const auto& [code, ob2] : parties) {
+        SCOPED_TRACE(code);
+        const std::vector<CarriedOpeningBill> bills = carried_opening_bills(next, code);
+        ASSERT_EQ(bills.size(), 2U);
+        EXPECT_EQ(bills[0].bill_no, "OB/1");
+        EXPECT_EQ(bills[0].amount, -500_d);
+        EXPECT_EQ(bills[1].bill_no, "OB/2");
+        EXPECT_EQ(bills[1].amount, 200_d);
+    }
+}
+
+/// Money that another program set against a purchase that posts nothing on its supplier stands on account,
+/// as against a cancelled purchase. Veda sells us a stock receipt of 1,000 on 10/05 and Wira a purchase of
+/// type A of 1,000 on 10/05; each is paid 300 on 20/05, set whole against it. Each ledger stands at 0 on
+/// 19/05 and 300 in his debit from 20/05, and so does his outstanding (which gave 0, the payment used); the
+/// unadjusted advances list the 300, and the next year opens him on 300 in his debit.
+TEST(RareAccounts, MoneySetAgainstAPurchasePostingNothingStandsOnAccount) {
+    const AuditDays days("19/05,20/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    std::vector<int> parties;
+    for (const auto& [name, column, letter] :
+         {std::tuple("Veda", "inv_type", 'R'), {"Wira", "pur_type", 'A'}}) {
+        const int code = books.supplier(name, {{"balmthd", "B"}});
+        const samples::Saved bought =
+            books.purchase(code, "2025-05-10").set(column, letter).line("Zinc", 10, 100).save();
+        const samples::Saved paid = books.payment(code, "2025-05-20", 300).save();
+        db.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {paid.key});
+        db.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('D', ?, 'P', ?, 300)",
+            {paid.key, bought.key});
+        parties.push_back(code);
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(
+        company, {owing_by_ledger("Veda", parties[0], true,
+                                  {{"2025-05-19", 0}, {"2025-05-20", 300}, {"2026-03-31", 300}}),
+                  owing_by_ledger("Wira", parties[1], true,
+                                  {{"2025-05-19", 0}, {"2025-05-20", 300}, {"2026-03-31", 300}})});
+    std::map<int, Decimal> advances;
+    for (const AdvanceRow& row : unadjusted_advances(company.db()))
+        advances[row.ledcode] += row.amount;
+    for (const int code : parties)
+        EXPECT_EQ(advances[code], 300_d) << code;
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    const Opened opened(next);
+    for (const int code : parties) {
+        SCOPED_TRACE(code);
+        const int copy = carried_code(next, code);
+        EXPECT_EQ(ledger::build_ledger(opened.year, {copy}, {}).closing_balance(), 300_d);
+        EXPECT_EQ(owed_on(opened.year, copy, true), -300_d);
+    }
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// A salesman's opening bill whose split went on account as its item stopped owing is carried whole, his as
+/// it was, as his bills hold it. Asha, Ravi's, opens at 300 on OB/1 of 500 in her debit and OB/2 of 200 in
+/// her credit, both his, OB/2 set for 200 against her bill of 1,000 of 10/05, of no salesman, that another
+/// program then makes a stock issue; Dina likewise, her bill deleted by another program; Cara, Ravi's, opens
+/// at 500 on OB/1, his, set for 200 against our credit note to her of 200 of 10/05, which another program
+/// cancels by its mark. The next year opens Asha on OB/1 of 500 and OB/2 of 200, Dina too, and Cara on OB/1
+/// of 500, each Ravi's, and his bills of each stand at 300 and 500 there as on 31/03 (it brought OB/1 at 500
+/// and "ON ACCOUNT" 200 in Asha's credit, and OB/1 at 300 and "ON ACCOUNT" 200 in Cara's debit, of no
+/// salesman, so that his bills of them gave 500 and 300).
+TEST(RareAccounts, ASalesmansOpeningBillWhoseSplitWentOnAccountIsCarriedWhole) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.opening_balance(books.account("Capital", db::group::capital), -1100);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const int rebate = books.expense("Rebate");
+    const int ravi = books.salesman("Ravi");
+    const auto [asha, ob2] = salesmans_customer_owing_300(books, "Asha", ravi);
+    const samples::Saved billed = books.sale(asha, "2025-05-10").line("Zinc", 10, 100).save();
+    set_opening_bill_against(db, ob2, 'S', billed);
+    const auto [dina, dinas_ob2] = salesmans_customer_owing_300(books, "Dina", ravi);
+    const samples::Saved dinas = books.sale(dina, "2025-05-10").line("Zinc", 10, 100).save();
+    set_opening_bill_against(db, dinas_ob2, 'S', dinas);
+    const int cara = books.customer("Cara", {{"balmthd", "B"}, {"mr_code", ravi}});
+    const samples::Saved ob1 = books.opening_bill(cara, "OB/1", "2025-03-10", 500, {{"rep_code", ravi}});
+    const samples::Saved note = books.credit_note_to(cara, "2025-05-10", rebate).amount(200).save();
+    db.exec("DELETE FROM rct_det WHERE vrec_type = 'R' AND v_rec_no = ?", {note.key});
+    set_opening_bill_against(db, ob1, 'R', note);
+    stock::cor_bal(company.year());
+    for (const char* table : {"c_order", "bsales"})
+        db.exec(std::string("UPDATE ") + table + " SET sale_type = 'I' WHERE order_no = ?", {billed.key});
+    books.cancel_by_its_mark(note);
+    db.exec("DELETE FROM c_order WHERE order_no = ?", {dinas.key});
+    if (marked_for_correction(db))
+        correct_as_the_next_opening_does(company);
+    expect_balances(company.year(), {{"Asha", asha, {{"2026-03-31", 300_d}}},
+                                     {"Cara", cara, {{"2026-03-31", 500_d}}},
+                                     {"Dina", dina, {{"2026-03-31", 300_d}}}});
+    expect_salesmans_bills(company.year(), ravi, asha, "2026-03-31", 300_d);
+    expect_salesmans_bills(company.year(), ravi, dina, "2026-03-31", 300_d);
+    expect_salesmans_bills(company.year(), ravi, cara, "2026-03-31", 500_d);
+
+    const admin::CarryResult carried = carry_next_year(company);
+    db::Connection next = open_next_year(company, carried);
+    const int ravi2 = carried_code(next, ravi);
+    const auto held = [&](int party) {
+        std::string bills;
+        for (const CarriedOpeningBill& bill : carried_opening_bills(next, party))
+            bills += bill.bill_no.toStdString() + " " + bill.amount.std_text() +
+                     (bill.rep_code == ravi2 ? " his" : "") + "; ";
+        return bills;
+    };
+    EXPECT_EQ(held(asha), "OB/1 500 his; OB/2 -200 his; ");
+    EXPECT_EQ(held(dina), "OB/1 500 his; OB/2 -200 his; ");
+    EXPECT_EQ(held(cara), "OB/1 500 his; ");
+    const Opened opened(next);
+    expect_salesmans_bills(opened.year, ravi2, carried_code(next, asha), "2026-04-01", 300_d);
+    expect_salesmans_bills(opened.year, ravi2, carried_code(next, dina), "2026-04-01", 300_d);
+    expect_salesmans_bills(opened.year, ravi2, carried_code(next, cara), "2026-04-01", 500_d);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding
