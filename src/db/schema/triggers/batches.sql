@@ -296,6 +296,7 @@ CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
         -- to them.
         IF NEW.rec_type = 'S' AND OLD.rec_type = 'S' AND NEW.s_rec_no = OLD.s_rec_no THEN
             IF (NEW.quantity = OLD.quantity AND OLD.p_rec_no > 0 AND NEW.p_rec_no > 0
+                AND NEW.p_rec_no <> OLD.p_rec_no
                 OR @stock_posted IS NULL AND NEW.quantity <> OLD.quantity)
                AND goods_brought_back_of(NEW.s_rec_no) THEN
                 CALL move_goods_brought_back_with(NEW.s_rec_no, NEW.auto_id, OLD.p_rec_no, OLD.quantity,
