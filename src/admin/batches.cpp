@@ -178,16 +178,27 @@ void write_batch_neg_stock(Carry& carry, const std::vector<ShortBatch>& short_ba
     const int earlier = carry.to.value<int>("SELECT stk_iss_order_no FROM oth_setting LIMIT 1");
     // Into a year in use the lines of the issue sale, which draw on no batch, lower their items only as the
     // stock correction draws them (the rebuild that ends the making of a year does so at once): a run that
-    // takes such lines away or writes them marks the books for that correction at their next opening.
-    if (carry.mode == CarryMode::Again &&
-        (!short_batches.empty() ||
-         carry.to.exists("SELECT 1 FROM c_order1 l JOIN c_order o USING (order_no) WHERE o.order_no = ? "
-                         "AND o.sale_type = 'I'",
-                         {earlier})))
+    // writes such lines marks the books for that correction at their next opening. One that takes them away
+    // leaves the triggers to give back what their draws took, and counts their items' stock by batch number
+    // afresh after it (`recounted`); it marks the books only where a line of an item whose goods those draws
+    // gave back to a batch waits for goods, which the correction would draw there.
+    if (carry.mode == CarryMode::Again && !short_batches.empty())
         carry.to.exec("UPDATE schema_version SET correct_stock = 1");
     if (earlier > 0) {
+        const std::vector<int> given_back =
+            carry.mode == CarryMode::Again
+                ? carry.to.all<int>(
+                      "SELECT DISTINCT l.item_code FROM c_order1 l JOIN c_order o USING (order_no) "
+                      "JOIN c_order3 d ON d.rec_type = 'S' AND d.s_rec_no = l.s_rec_no WHERE "
+                      "o.order_no = ? AND o.sale_type = 'I' AND d.p_rec_no > 0",
+                      {earlier})
+                : std::vector<int>{};
         carry.to.exec("DELETE FROM c_order WHERE order_no = ? AND sale_type = 'I'", {earlier});
         carry.to.exec("UPDATE oth_setting SET stk_iss_order_no = 0");
+        if (!given_back.empty() &&
+            carry.to.exists("SELECT 1 FROM product1 WHERE item_code IN (?) AND goods_wait_for(item_code)",
+                            {db::list(given_back)}))
+            carry.to.exec("UPDATE schema_version SET correct_stock = 1");
     }
     if (short_batches.empty())
         return;

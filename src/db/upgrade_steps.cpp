@@ -219,7 +219,14 @@ std::vector<UpgradeStep> code_steps(Structure structure) {
                 // its splits take, which step 119 found for books before it. Books merged since are found so
                 // and corrected.
                 repeat_step(138, "0138_paid_figures_of_merged_accounts_apart_from_their_splits",
-                            "0119_paid_figures_apart_from_their_splits")};
+                            "0119_paid_figures_apart_from_their_splits"),
+                // A sale's draw that another program wrote, took out or changed in quantity changed the
+                // share of the goods brought back of its line that each of the line's draws bears, and an
+                // earlier version moved the draw's own goods alone: a batch left short of its line and its
+                // share as step 178 finds one, which books upgraded since may hold. Books holding one are
+                // corrected.
+                repeat_step(181, "0181_draws_changed_off_the_goods_brought_back_of_them",
+                            "0178_draws_moved_off_the_goods_brought_back_of_them")};
     case Structure::master: return {};
     }
     return {};

@@ -1247,5 +1247,48 @@ TEST_F(CarryStep, APendingReturnComesWithItsLinesAndGoesWhenItIsCredited) {
     EXPECT_TRUE(next.exists("SELECT 1 FROM purch1"));
 }
 
+// A carry run again that finds no batch short any more takes the earlier issue sale away and writes none: the
+// triggers give back what its draws took, and the run counts the stock by batch number of its items afresh,
+// so where no line of its items waits for goods that its draws gave back the correction has nothing to change
+// and the books stay unmarked. S1: 4 received and 10 sold, 6 short, the issue sale drawn on no batch in the
+// new year (Short Syrup −6 there); 4 more of S1 received, 2 short, the issue sale written again and marked
+// for its draws (−2 once corrected); then 2 more received, none short: Short Syrup 0 in the new year, before
+// and after a correction, the books unmarked. The old year is corrected before each run.
+TEST_F(ShortBatches, AnIssueSaleTakenAwayWithoutAnotherLeavesTheBooksUnmarkedWhereNothingWaits) {
+    bought("S1", 4);
+    sold("S1", 10);
+    db::Connection& next = next_year({});
+    const int there = next.value<int>("SELECT item_code FROM product1 WHERE item_name = 'Short Syrup'");
+    const auto stock_there = [&] {
+        return next.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {there});
+    };
+    ASSERT_EQ(stock_there(), -6);
+    const auto carried_again = [&] {
+        stock::cor_stk(company.year(), {true, {}});
+        next.exec("UPDATE schema_version SET correct_stock = 0");
+        carry_again({.items = true, .heads = false, .stock = true});
+        return next.value<int>("SELECT correct_stock FROM schema_version");
+    };
+    books.purchase(supplier, "2025-06-05")
+        .line(item, 4, "2.00")
+        .batch("S1", "122027", 10)
+        .set_line("wh_sl_rate", "2.5")
+        .save();
+    EXPECT_EQ(carried_again(), 1) << "2 still short";
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order WHERE sale_type = 'I'"), 1);
+    stock::cor_stk(Year{next, YearSettings::read(next), Side::A}, {true, {}});
+    ASSERT_EQ(stock_there(), -2);
+
+    bought("S1", 2);
+    EXPECT_EQ(carried_again(), 0) << "none short";
+    EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM c_order WHERE sale_type = 'I'"), 0);
+    EXPECT_EQ(stock_there(), 0);
+    stock::cor_stk(Year{next, YearSettings::read(next), Side::A}, {true, {}});
+    EXPECT_EQ(stock_there(), 0) << "after a correction";
+    EXPECT_EQ(next.value<QString>(
+                  "SELECT CONCAT_WS(' ', rcvd_qnt, sale_qnt) FROM batch_stock WHERE item_code = ?", {there}),
+              QString());
+}
+
 } // namespace
 } // namespace admin

@@ -6231,3 +6231,47 @@ TEST_F(Upgrade, GodownMovesDrawnOnAnotherItemsBatchAtAnotherPriceAreMarkedForCor
         db.exec("DELETE FROM purch1 WHERE rec_type = 'T'");
     }
 }
+
+/// Step 181 counts as step 178 does, for books that an earlier version's triggers left short since: zinc's A
+/// and B of 10, a sale line drawing 1 on A and 3 on B, 2 brought back on a line naming it without a batch of
+/// its own: A 10 − 1 + 2 × 1/4 = 9.5 and B 10 − 3 + 2 × 3/4 = 8.5 mark nothing, nor does B over at 9; A 10
+/// and B 8, as the triggers left them where another program made B's draw of 1 one of 3, mark the books.
+TEST_F(Upgrade, DrawsChangedOffTheGoodsBroughtBackOfThemAreMarkedForCorrection) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int marked;
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const Case& each : {Case{"9.5", "8.5", 0}, Case{"9.5", "9", 0}, Case{"10", "8", 1}}) {
+        SCOPED_TRACE(std::string(each.a) + " " + each.b);
+        const int bill = db.insert("purchase", {{"invno", "P1"}});
+        const int sale = db.insert(
+            "c_order1",
+            {{"order_no", db.insert("c_order", {{"sale_type", ""}})}, {"item_code", zinc}, {"boxsize", 1}});
+        const int back = db.insert("return1", {{"salepur", 'S'}, {"date", "20250408"}});
+        db.insert("return2", {{"return_no", back},
+                              {"item_code", zinc},
+                              {"sp_rec_no", sale},
+                              {"p_rec_no", 0},
+                              {"boxsize", 1},
+                              {"quantity", 2}});
+        std::vector<std::pair<int, const char*>> stocks;
+        for (const auto& [batch, drawn, stock] : {std::tuple{"A", 1, each.a}, std::tuple{"B", 3, each.b}}) {
+            const int line =
+                db.insert("purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", batch}, {"mrp", 50}});
+            db.insert("c_order3",
+                      {{"rec_type", 'S'}, {"s_rec_no", sale}, {"p_rec_no", line}, {"quantity", drawn}});
+            stocks.emplace_back(line, stock);
+        }
+        // The batches as the triggers left them, written last.
+        for (const auto& [line, stock] : stocks)
+            db.exec(std::string("UPDATE purch1 SET quantity = 10, boxsize = 1, stock = ") + stock +
+                        " WHERE p_rec_no = ?",
+                    {line});
+        EXPECT_EQ(marks_for_stock_correction("draws_changed_off_the_goods_brought_back"), each.marked);
+        for (const char* table :
+             {"return2", "return1", "c_order3", "c_order1", "c_order", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}

@@ -3628,5 +3628,67 @@ TEST_F(StockRebuild, ADrawMovedOntoAnotherItemsBatchGivenAnotherPriceLeavesTheLi
     }
 }
 
+// Goods that a customer brought back on a line naming its sale and keeping no batch of its own stand in the
+// batches the sale drew on, each draw its share of all that the line drew; another program changing a draw's
+// quantity, or writing or taking out one of the line's draws, changes every draw's share, and the triggers
+// move each batch by its share's change. Each item: A 10 bought on 01/04 and B 10 on 02/04, 12 sold on 05/04
+// drawing A 10 and B 2, 6 brought back on 08/04: A 10 − 10 + 6 × 10/12 = 5 and B 10 − 2 + 6 × 2/12 = 9.
+TEST_F(StockRebuild, ADrawChangedWrittenOrTakenOutByAnotherProgramMovesTheSharesOfTheGoodsBroughtBack) {
+    struct Case {
+        const char* item;
+        const char* change;
+        const char* draws;
+        const char* a;
+        const char* b;
+        const char* total;
+    };
+    // The line draws 15: A 6 × 10/15 = 4, B 6 × 5/15 = 2, so A 10 − 10 + 4 = 4 and B 10 − 5 + 2 = 7.
+    // Drawing 10 on A alone: A 10 − 10 + 6 = 6 and B 10. Drawing 10 on B alone: A 10 and B 10 − 10 + 6 = 6.
+    const Case cases[] = {
+        {"Tin",
+         "UPDATE c_order3 SET quantity = 5 WHERE rec_type = 'S' AND s_rec_no = :line AND p_rec_no = :b",
+         "A|10 B|5", "4|4", "7|7", "11|11"},
+        {"Lead", "INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', :line, :b, 3)",
+         "A|10 B|2 B|3", "4|4", "7|7", "11|11"},
+        {"Nickel", "DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = :line AND p_rec_no = :b", "A|10",
+         "6|6", "10|10", "16|16"},
+        {"Cobalt",
+         "UPDATE c_order3 SET p_rec_no = :b, quantity = 8 WHERE rec_type = 'S' AND s_rec_no = :line AND "
+         "p_rec_no = :a",
+         "B|8 B|2", "10|10", "6|6", "16|16"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.item);
+        const int item = books.item(one.item);
+        const int a = buy(item, "2025-04-01", 10, 20, "A");
+        const int b = buy(item, "2025-04-02", 10, 20, "B");
+        const int line = sold(item, "2025-04-05", 12);
+        back_without_a_batch(item, "2025-04-08", 6, line);
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'G' AND item_code = ?", {item});
+        regenerate();
+        const auto outcome = [&] { return QStringList{draws(line), left(a), left(b), of_item(item)}; };
+        ASSERT_EQ(outcome(), (QStringList{"A|10 B|2", "5|5", "9|9", "14|14"}));
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec(QString(one.change)
+                    .replace(":line", QString::number(line))
+                    .replace(":a", QString::number(a))
+                    .replace(":b", QString::number(b))
+                    .toStdString());
+        const QStringList wanted{one.draws, one.a, one.b, one.total};
+        EXPECT_EQ(outcome(), wanted) << "as the triggers left them";
+        EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
+            << "the books stand as they are";
+        for (const QDate from : {QDate(2025, 4, 6), QDate(2025, 4, 10)}) {
+            {
+                db::Transaction transaction(db);
+                regenerate_items_in_place(company.year(), {item}, from);
+                transaction.commit();
+            }
+            EXPECT_EQ(outcome(), wanted) << "redrawn from " << from.toString(Qt::ISODate).toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace stock

@@ -2694,9 +2694,18 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
                 sales_marked || next.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ? AND quantity = 0",
                                             {opening_line_of(next, serial.l_y_code)});
         const Year opened{next, YearSettings::read(next), Side::A};
-        if (!sales_marked && !next.exists("SELECT 1 FROM c_order WHERE sale_type = 'I'"))
+        if (!sales_marked && !next.exists("SELECT 1 FROM c_order WHERE sale_type = 'I'")) {
             EXPECT_FALSE(stock::correct_marked_stock(opened));
-        else
+            // Books left unmarked hold what a correction would make of them.
+            const auto figures = [&] {
+                return next.all<QString>(
+                    "SELECT CONCAT_WS(' ', 'batch', p_rec_no, ROUND(stock, 3)) FROM purch1 UNION ALL SELECT "
+                    "CONCAT_WS(' ', 'item', item_code, ROUND(stock_qnt, 3), ROUND(bstock_qnt, 3)) FROM product1");
+            };
+            const std::vector<QString> unmarked = figures();
+            stock::cor_stk(opened);
+            EXPECT_EQ(figures(), unmarked) << "a correction of books left unmarked";
+        } else
             stock::correct_marked_stock(opened);
         db::Connection fresh{test_server(), db::company_database(company.base_name(),
                                                                  admin::create_next_year(run, every).ccode)};

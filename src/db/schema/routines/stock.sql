@@ -376,43 +376,64 @@ CREATE PROCEDURE mark_goods_brought_back_into(bill INT, sold INT)
         UPDATE schema_version SET correct_stock = 1;
     END IF//
 
+-- Whether a customer's return line names the sale line and keeps no batch of its own, so that it brings its
+-- goods back into the line's draws: a cheap test that spares the triggers of draws the call that moves them.
+CREATE FUNCTION goods_brought_back_of(sold INT) RETURNS BOOL READS SQL DATA
+    RETURN sold > 0 AND EXISTS (SELECT 1 FROM return2 WHERE sp_rec_no = sold AND p_rec_no = 0)//
+
 -- The goods that a customer brought back of a sale line on a line without a batch of its own stand in the
--- batches that the sale line drew on, each by its draw's share of all that the line drew, as the stock
--- statement and the correction count them. A draw moved from one batch to another (`was` to `now`, both
--- batches) with its quantity unchanged takes its share of them along: each such line's share leaves the one
--- batch and comes into the other, in the return line's units, as the line's own draw would move them.
-CREATE PROCEDURE move_goods_brought_back_with(sold INT, was INT, now INT, drawn DECIMAL(20,7))
+-- batches that the sale line drew on, each by its draw's share of all that the line drew (to three places), as
+-- the stock statement and the correction count them. As one draw of the line changes, from `drawn_was` on
+-- batch `was` to `drawn_now` on `now` (a draw written has drawn nothing before, one taken out draws nothing
+-- after; `draw` is its row, which the line's draws as they now stand hold unless it was taken out), each such
+-- line's share moves with it and the shares of the line's other draws follow the line's new whole: each batch
+-- gains or loses the change of its shares, in the return line's units, as the line's own draw would move them.
+CREATE PROCEDURE move_goods_brought_back_with(sold INT, draw INT, was INT, drawn_was DECIMAL(20,7), now INT,
+                                              drawn_now DECIMAL(20,7))
 BEGIN
     DECLARE done BOOL DEFAULT FALSE;
     DECLARE back_line INT;
+    DECLARE back_batch INT;
     DECLARE back_share DECIMAL(20,7);
+    DECLARE drawn_in_all DECIMAL(20,7) DEFAULT (
+        SELECT COALESCE(SUM(quantity), 0) FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = sold);
+    DECLARE drawn_before DECIMAL(20,7) DEFAULT drawn_in_all - drawn_now + drawn_was;
     DECLARE back_lines CURSOR FOR
-        SELECT l.rt_rec_no,
-               ROUND((l.quantity * IF(r.retail <> 'Y' AND l.qnt_unit = 'C' AND ROUND(leading_number(l.casesize), 3) > 0,
-                                      ROUND(leading_number(l.casesize), 3), 1)
-                      + free_packs(l.free, l.deal) + IF(r.retail = 'Y', l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0))
-                     * drawn / a.drawn_in_all, 3)
-        FROM return2 l JOIN return1 r ON r.return_no = l.return_no
-        JOIN c_order1 s ON s.s_rec_no = l.sp_rec_no AND s.item_code = l.item_code
-        JOIN (SELECT SUM(quantity) AS drawn_in_all FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = sold) a
-        WHERE l.sp_rec_no = sold AND l.p_rec_no = 0 AND NOT l.salepur <=> 'B' AND r.salepur = 'S'
-          AND NOT r.status <=> 'X' AND NOT l.not_ef_stk <=> 'Y' AND NOT r.not_ef_stk <=> 'Y'
-          AND l.ccode IN (0, (SELECT ccode FROM compinfo LIMIT 1))
-          AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1)
-          AND a.drawn_in_all > 0;
+        WITH brought_back AS (
+            SELECT l.rt_rec_no,
+                   l.quantity * IF(r.retail <> 'Y' AND l.qnt_unit = 'C' AND ROUND(leading_number(l.casesize), 3) > 0,
+                                   ROUND(leading_number(l.casesize), 3), 1)
+                   + free_packs(l.free, l.deal) + IF(r.retail = 'Y', l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0)
+                       AS returned
+            FROM return2 l JOIN return1 r ON r.return_no = l.return_no
+            JOIN c_order1 s ON s.s_rec_no = l.sp_rec_no AND s.item_code = l.item_code
+            WHERE l.sp_rec_no = sold AND l.p_rec_no = 0 AND NOT l.salepur <=> 'B' AND r.salepur = 'S'
+              AND NOT r.status <=> 'X' AND NOT l.not_ef_stk <=> 'Y' AND NOT r.not_ef_stk <=> 'Y'
+              AND l.ccode IN (0, (SELECT ccode FROM compinfo LIMIT 1))
+              AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1))
+        SELECT b.rt_rec_no, d.p_rec_no,
+               IF(drawn_in_all > 0, ROUND(b.returned * d.quantity / drawn_in_all, 3), 0)
+               - IF(drawn_before > 0, ROUND(b.returned * d.quantity / drawn_before, 3), 0)
+        FROM brought_back b JOIN c_order3 d ON d.rec_type = 'S' AND d.s_rec_no = sold AND d.auto_id <> draw
+        WHERE d.p_rec_no > 0
+        UNION ALL
+        SELECT b.rt_rec_no, was, -ROUND(b.returned * drawn_was / drawn_before, 3)
+        FROM brought_back b WHERE was > 0 AND drawn_before > 0
+        UNION ALL
+        SELECT b.rt_rec_no, now, ROUND(b.returned * drawn_now / drawn_in_all, 3)
+        FROM brought_back b WHERE now > 0 AND drawn_in_all > 0;
     DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
 
-    IF was > 0 AND now > 0 AND was <> now AND drawn > 0 THEN
+    IF (was, drawn_was) <> (now, drawn_now) THEN
         OPEN back_lines;
         moving: LOOP
             SET done = FALSE;
-            FETCH back_lines INTO back_line, back_share;
+            FETCH back_lines INTO back_line, back_batch, back_share;
             IF done THEN
                 LEAVE moving;
             END IF;
             IF back_share <> 0 THEN
-                CALL post_draw('-', 'R', back_line, was, back_share);
-                CALL post_draw('+', 'R', back_line, now, back_share);
+                CALL post_draw('+', 'R', back_line, back_batch, back_share);
             END IF;
         END LOOP;
         CLOSE back_lines;
