@@ -234,9 +234,7 @@ void correct_items_drawn_against_the_rules(db::Connection& from, const YearSetti
 
 // A company that deducts stock batch by batch carries the batches sold beyond what they received as one issue
 // sale on the receiving year's first day, which replaces the one that an earlier run made.
-void cary_batch_neg_stock(Carry& carry) { prepare_batch_neg_stock(carry)(); }
-
-std::function<void()> prepare_batch_neg_stock(Carry& carry) {
+std::function<void()> cary_batch_neg_stock(Carry& carry) {
     if (carry.to.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") != -1)
         return [&carry] { carry.progress("Carrying Batch Wise Stock"); };
     // The year's stock by batch number as its rebuild makes it from the documents: sales and self breakage

@@ -154,7 +154,6 @@ void cary_batch_list(Carry& carry);
 /// The batch list step reading the year before through `reader`, a connection that sees it as `from` does,
 /// and telling no progress.
 void cary_batch_list(Carry& carry, db::Connection& reader);
-void cary_batch_neg_stock(Carry& carry);
 /// The batch list step, which reads the year before at once and then writes the receiving year's list and
 /// the twin's on a thread of its own, telling no progress: until the future is ready nothing else may use the
 /// connections of the receiving year and of the twin.
@@ -164,9 +163,9 @@ std::future<void> carry_batch_list_apart(Carry& carry);
 /// closing stock and the batch numbers sold beyond what they received are those that a stock correction
 /// gives, whether or not one ran first. Changes nothing in other books.
 void correct_items_drawn_against_the_rules(db::Connection& from, const YearSettings& settings);
-/// The negative stock step with its reading done: it writes into the receiving year when it is called, and
-/// reads only there.
-std::function<void()> prepare_batch_neg_stock(Carry& carry);
+/// The negative stock step: it reads what it needs of both years at once, and the function it gives writes
+/// into the receiving year when it is called, reading only there.
+std::function<void()> cary_batch_neg_stock(Carry& carry);
 
 /// The first day of the year after `year`, and its last: 1 April to 31 March of the next calendar year.
 Period next_year_of(const Period& year);

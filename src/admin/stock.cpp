@@ -779,7 +779,7 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     }
 
     // The negative stock step reads what it needs of both years now, while their connections are free.
-    const std::function<void()> negative_stock = prepare_batch_neg_stock(carry);
+    const std::function<void()> negative_stock = cary_batch_neg_stock(carry);
     // The lines that lose their batch, and the links and first terms of the opening lines, do not wait for
     // the free goods: they go into the receiving year on a thread of their own while the year before is read
     // for those, and so does the work that the run gives to be done beside (`Carry::beside_free_goods`).
