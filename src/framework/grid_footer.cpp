@@ -86,6 +86,15 @@ void GridFooter::place(QWidget* widget, int line, int column, Qt::AlignmentFlag 
     arrange();
 }
 
+void GridFooter::follow(const GridView* grid) {
+    if (grid == grid_)
+        return;
+    disconnect(grid_, &GridView::columns_moved, this, &GridFooter::arrange);
+    grid_ = grid;
+    connect(grid_, &GridView::columns_moved, this, &GridFooter::arrange);
+    arrange();
+}
+
 std::vector<std::vector<GridFooter::Place>> GridFooter::lines() const {
     std::vector<std::vector<Place>> lines;
     for (const Place& place : places_) {
@@ -101,11 +110,14 @@ std::vector<std::vector<GridFooter::Place>> GridFooter::lines() const {
 QSize GridFooter::sizeHint() const { return {0, static_cast<int>(lines().size()) * line_height()}; }
 
 // A figure's text stands where the grid sets the texts of its column, within the cells' padding. A figure
-// that is wider than its column pushes its neighbours to the left.
+// that is wider than its column pushes its neighbours to the left. One placed under a column that a grid
+// followed since lacks waits where it stands until it is placed again.
 void GridFooter::arrange() {
     for (int top = 0; const std::vector<Place>& line : lines()) {
         int limit = width();
         for (const Place& place : line) {
+            if (place.column >= grid_->column_count())
+                continue;
             const QRect column = grid_->cell_rect(-1, place.column).translated(grid_->frameWidth(), 0);
             const int wanted = place.widget->sizeHint().width();
             const int inset = std::max(0, cell_padding - own_inset(place.widget, place.side));

@@ -43,6 +43,9 @@ public:
 
     /// Puts a widget on a line, flush with that side of the column, or moves it there.
     void place(QWidget* widget, int line, int column, Qt::AlignmentFlag side = Qt::AlignRight);
+    /// Stands under another grid from now on, as the footer of views that show one grid at a time in one
+    /// place does under the grid in view; the places keep their columns until they are placed again.
+    void follow(const GridView* grid);
 
     QSize sizeHint() const override;
 

@@ -184,6 +184,7 @@ private:
         const bool by_date = view == PaidView::ByDate;
         by_date_->setVisible(by_date);
         by_party_->setVisible(!by_date);
+        total_under(by_date ? by_date_ : by_party_);
         view_tile_->set_description(by_date ? "Party Summ." : "Date Wise");
         excel_->setVisible(!by_date);
     }

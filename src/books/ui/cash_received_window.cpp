@@ -114,6 +114,7 @@ private:
             grid->setVisible(shows == view);
             grid->set_current_line(0);
         }
+        total_under(shown_grid());
         back_->setVisible(view != ReceivedView::ByDate);
         excel_->setVisible(view != ReceivedView::ByDay);
         if (focuses_grid)

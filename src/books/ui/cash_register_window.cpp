@@ -1,17 +1,10 @@
 #include "books/ui/cash_register_window.h"
 
-#include "framework/grid_footer.h"
 #include "framework/output/report_layout.h"
 #include "session/colours.h"
 #include "session/session.h"
 
 namespace books {
-namespace {
-
-/// The cash column of the date-wise views, under which the period's total stands.
-constexpr int cash_column = 4;
-
-} // namespace
 
 ui::FieldRows* CashRegisterWindow::add_criteria(const ui::FormSpec& spec) {
     register_form_ = add_form(spec);
@@ -30,8 +23,13 @@ void CashRegisterWindow::show_totals(ui::Grid<RegisterRow>* by_date) {
     by_date->style_rows([total](const RegisterRow& row) {
         return row.is_total ? ui::RowStyle{.fore = total} : ui::RowStyle{};
     });
-    auto* footer = register_form_->add(new ui::GridFooter(by_date));
-    footer->place(total_, 0, cash_column);
+    footer_ = register_form_->add(new ui::GridFooter(by_date));
+    total_under(by_date);
+}
+
+void CashRegisterWindow::total_under(const ui::GridView* grid) {
+    footer_->follow(grid);
+    footer_->place(total_, 0, grid->column_count() - 1);
 }
 
 ui::HotKey* CashRegisterWindow::add_search_key(const QString& tip) {

@@ -5,6 +5,7 @@
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "framework/grid.h"
+#include "framework/grid_footer.h"
 #include "framework/window.h"
 
 #include <QLabel>
@@ -22,6 +23,8 @@ protected:
     ui::FieldRows* add_criteria(const ui::FormSpec& spec);
     /// Colours the days' totals of the date-wise grid, and puts the period's total below its cash column.
     void show_totals(ui::Grid<RegisterRow>* by_date);
+    /// Moves the period's total below the cash column of the view shown, the last column of each.
+    void total_under(const ui::GridView* grid);
     /// F7, which opens the search form on its amount.
     ui::HotKey* add_search_key(const QString& tip);
     /// Adds the search form; OK, or Enter on the amount, closes it and then applies the search.
@@ -44,6 +47,7 @@ protected:
     QLabel* total_ = ui::value_label("LBLDRBAL");
 
 private:
+    ui::GridFooter* footer_ = nullptr;
     ui::Form* filter_form_ = nullptr;
     ui::NumberField* amount_ = nullptr;
     ui::ChoiceField* test_ = nullptr;
