@@ -36,6 +36,9 @@ constexpr const char* session_setup[] = {
     // the triggers and routines that statements run. Every statement gives the same rows without it, and the
     // benchmarks stay within their limits.
     "SET SESSION optimizer_switch = 'rowid_filter=off'",
+    // A kept prepared statement reads the tables of the database that was current where it was prepared, and
+    // the client learns of a change of database only where the server reports it.
+    "SET SESSION session_track_schema = ON",
 };
 
 /// The columns whose letters are a side (`cr_dr`, `opbalnat`, an opening bill's `nature`), a nature
@@ -230,7 +233,7 @@ std::int64_t Connection::exec_kept(std::unique_ptr<Statement>& kept, std::string
     make_ready(sql);
     // Made again after a reconnection, which forgets the prepared statements.
     if (!kept || kept->connection() != handle_.get())
-        kept = std::make_unique<Statement>(handle_.get(), sql);
+        kept = prepared_->prepare(handle_.get(), sql);
     try {
         kept->run(values);
     } catch (...) {

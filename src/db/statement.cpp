@@ -269,22 +269,27 @@ std::unique_ptr<Statement> PreparedStatements::run(st_mysql* connection, std::st
     const auto found = std::ranges::find_if(kept_, [&](const std::unique_ptr<Statement>& statement) {
         return statement->text() == text && statement->connection() == connection;
     });
-    if (found == kept_.end()) {
-        try {
-            return std::make_unique<Statement>(connection, sql, values);
-        } catch (const Error& error) {
-            // The server counts the statements of every connection against one limit; those kept here
-            // give way to the one that is needed.
-            if (error.code() != ER_MAX_PREPARED_STMT_COUNT_REACHED || kept_.empty())
-                throw;
-            clear();
-            return std::make_unique<Statement>(connection, sql, values);
-        }
-    }
+    if (found == kept_.end())
+        return made([&] { return std::make_unique<Statement>(connection, sql, values); });
     std::unique_ptr<Statement> statement = std::move(*found);
     kept_.erase(found);
     statement->run(values);
     return statement;
+}
+
+std::unique_ptr<Statement> PreparedStatements::prepare(st_mysql* connection, std::string_view sql) {
+    return made([&] { return std::make_unique<Statement>(connection, sql); });
+}
+
+std::unique_ptr<Statement> PreparedStatements::made(const std::function<std::unique_ptr<Statement>()>& make) {
+    try {
+        return make();
+    } catch (const Error& error) {
+        if (error.code() != ER_MAX_PREPARED_STMT_COUNT_REACHED || kept_.empty())
+            throw;
+        clear();
+        return make();
+    }
 }
 
 void PreparedStatements::give_back(std::unique_ptr<Statement> statement) noexcept {

@@ -3,6 +3,7 @@
 #include "db/error.h"
 #include "db/row.h"
 
+#include <functional>
 #include <memory>
 
 struct st_mysql;
@@ -69,12 +70,18 @@ class PreparedStatements {
 public:
     /// Runs `sql` with the values, prepared again if no kept statement has its text.
     std::unique_ptr<Statement> run(st_mysql* connection, std::string_view sql, const Values& values);
+    /// Only prepares `sql`, which has no lists, for a caller that keeps it itself.
+    std::unique_ptr<Statement> prepare(st_mysql* connection, std::string_view sql);
     /// Keeps a statement that has served, if it may run again.
     void give_back(std::unique_ptr<Statement> statement) noexcept;
     /// Closes them all; for a connection that is made again, which has forgotten them.
     void clear() noexcept;
 
 private:
+    /// What `make` prepares; where the server already holds as many statements as it allows, of every
+    /// connection, those kept here give way to it.
+    std::unique_ptr<Statement> made(const std::function<std::unique_ptr<Statement>()>& make);
+
     std::vector<std::unique_ptr<Statement>> kept_; ///< the most lately used first
     std::string database_;                         ///< the current database where they were prepared
 };

@@ -519,19 +519,58 @@ TEST_F(Database, AReadRunAgainAfterAChangeOfDatabaseReadsTheNewOne) {
     EXPECT_EQ(db.first<int>(later, {0}), 1);
 }
 
-TEST_F(Database, AServerAtItsLimitOfStatementsTakesBackThoseAConnectionKept) {
-    const auto global = [&](const std::string& sql) { return db.value<int>(sql); };
-    const int limit = global("SELECT @@GLOBAL.max_prepared_stmt_count");
+/// A server that holds as many prepared statements as it allows, the connection keeping ten of them.
+class StatementLimit : public Database {
+protected:
+    StatementLimit() : limit_(db.value<int>("SELECT @@GLOBAL.max_prepared_stmt_count")) {
+        for (int number = 1; number <= 10; ++number)
+            EXPECT_EQ(db.value<int>("SELECT ? + " + std::to_string(number), {number}), 2 * number);
+        const int held = db.value<int>("SELECT variable_value FROM information_schema.global_status "
+                                       "WHERE variable_name = 'Prepared_stmt_count'");
+        EXPECT_GE(held, 10);
+        other.exec("SET GLOBAL max_prepared_stmt_count = " + std::to_string(held));
+    }
+    ~StatementLimit() override {
+        other.exec("SET GLOBAL max_prepared_stmt_count = " + std::to_string(limit_));
+    }
+
+private:
+    int limit_;
+};
+
+TEST_F(StatementLimit, AServerAtItsLimitOfStatementsTakesBackThoseAConnectionKept) {
+    EXPECT_EQ(db.value<int>("SELECT ? + 100", {1}), 101);
+}
+
+/// A server whose own default is to keep a change of database to itself still tells this client of one.
+TEST_F(Database, AChangeOfDatabaseThatTheServerWouldNotReportLetsTheKeptReadsGo) {
     struct Restore {
         db::Connection& server;
-        int limit;
-        ~Restore() { server.exec("SET GLOBAL max_prepared_stmt_count = " + std::to_string(limit)); }
-    } restore{other, limit};
-    for (int number = 1; number <= 10; ++number)
-        EXPECT_EQ(db.value<int>("SELECT ? + " + std::to_string(number), {number}), 2 * number);
-    const int held = global("SELECT variable_value FROM information_schema.global_status "
-                            "WHERE variable_name = 'Prepared_stmt_count'");
-    ASSERT_GE(held, 10);
-    other.exec("SET GLOBAL max_prepared_stmt_count = " + std::to_string(held));
-    EXPECT_EQ(db.value<int>("SELECT ? + 100", {1}), 101);
+        ~Restore() { server.exec("SET GLOBAL session_track_schema = ON"); }
+    } restore{other};
+    other.exec("SET GLOBAL session_track_schema = OFF");
+    other.exec("CREATE OR REPLACE DATABASE client_beside");
+    other.exec("CREATE TABLE client_beside.entry (id INT)");
+    other.exec("INSERT INTO client_beside.entry VALUES (77)");
+    add(1);
+    db::Connection fresh(test_server(), "client");
+    const std::string later = "SELECT id FROM entry WHERE id > ? ORDER BY id";
+    EXPECT_EQ(fresh.first<int>(later, {0}), 1);
+    fresh.exec("USE client_beside");
+    EXPECT_EQ(fresh.first<int>(later, {0}), 77);
+}
+
+/// A bulk write, which keeps its own statement, is prepared as well where the server holds as many statements
+/// as it allows, inside a transaction too.
+TEST_F(StatementLimit, ABulkWriteAtTheServersLimitOfStatementsTakesBackThoseAConnectionKept) {
+    {
+        db::Transaction save(db);
+        db::BulkInsert rows(db, "entry", {"id"});
+        for (int id = 1; id <= 4000; ++id)
+            rows.add({id});
+        rows.finish();
+        save.commit();
+    }
+    // 1 + 2 + ... + 4000
+    EXPECT_EQ(db.value<std::int64_t>("SELECT SUM(id) FROM entry"), 8002000);
 }

@@ -554,12 +554,13 @@ private:
             {reads_to_, db::list(all_codes_)});
         if (!all_series())
             where.add("n.ser_code = ?", {request_.series});
+        const std::vector<Note> notes = valued_notes(db_, where);
         // A debit note that another program set against a credit note to the customer has used what it set
         // there, as the credit note has: the ledger owes neither of them on it any more.
         const std::map<int, Decimal> used =
             settled_by_returns(db_, all_codes_, /*taking_by=*/reads_to_,
-                               /*taking_only=*/false, request_.series, year_.side);
-        for (const Note& note : valued_notes(db_, where)) {
+                               /*taking_only=*/false, request_.series, year_.side, numbers_of(notes));
+        for (const Note& note : notes) {
             OutstandingRow row = item(note.ledcode, "DN/" + QString::number(note.cn_no), note.date,
                                       return_key(note.return_no));
             row.bill_amt = note.amount;
@@ -581,10 +582,13 @@ private:
     /// items. A return without its credit note, or one of no day, reaches no account. A copy that the
     /// year's carry brought over stands in no series, as a series' ledger opens at its opening bills alone.
     void add_returns_to() {
-        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
-        for (const posting::ReturnDocument& note : posting::read_returns(
-                 year_, {returns_to_her() + " AND " + posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
-                         {reads_to_, db::list(all_codes_)}})) {
+        const std::vector<posting::ReturnDocument> notes = posting::read_returns(
+            year_, {returns_to_her() + " AND " + posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
+                    {reads_to_, db::list(all_codes_)}});
+        const std::map<int, Decimal> used =
+            settled_by_returns(db_, all_codes_, /*taking_by=*/{}, /*taking_only=*/false, /*series=*/0,
+                               Side::A, numbers_of(notes));
+        for (const posting::ReturnDocument& note : notes) {
             if (!all_series() && note.carried)
                 continue;
             const QDate dated = posting::posted_on(note);
@@ -607,8 +611,11 @@ private:
         // A company's note stands in every series, as the ledger of each has it.
         if (!all_series())
             where.add("(r.ser_code = ? OR r.salepur = 'L')", {request_.series});
-        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
-        for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
+        const std::vector<posting::ReturnDocument> notes = posting::read_returns(year_, where);
+        const std::map<int, Decimal> used =
+            settled_by_returns(db_, all_codes_, /*taking_by=*/{}, /*taking_only=*/false, /*series=*/0,
+                               Side::A, numbers_of(notes));
+        for (const posting::ReturnDocument& note : notes) {
             if (!all_series() && note.carried)
                 continue;
             OutstandingRow row =
@@ -912,14 +919,18 @@ private:
     /// party is one of them.
     void add_unadjusted_credits() {
         const db::Where where = unadjusted_credits("<=");
-        const std::map<int, Decimal> used = settled_by_returns(db_, all_codes_);
+        const std::vector<posting::ReturnDocument> notes = posting::read_returns(year_, where);
+        const std::map<int, Decimal> used =
+            settled_by_returns(db_, all_codes_, /*taking_by=*/{}, /*taking_only=*/false, /*series=*/0,
+                               Side::A, numbers_of(notes));
         // A company's debit note to a customer has used only what takes from its items, as a supplier's has
         // (`posting::takes_from_item`): set against a purchase from her, or kept as its advance, it moves no
         // figure and stands whole, as the ledger credits her.
         const std::map<int, Decimal> taken =
-            settled_by_returns(db_, all_codes_, /*taking_by=*/{}, /*taking_only=*/true);
+            settled_by_returns(db_, all_codes_, /*taking_by=*/{}, /*taking_only=*/true, /*series=*/0, Side::A,
+                               numbers_of(notes));
         const QDate year_end = year_.settings.inf.finyr1;
-        for (const posting::ReturnDocument& note : posting::read_returns(year_, where)) {
+        for (const posting::ReturnDocument& note : notes) {
             if (!all_series() && note.carried)
                 continue;
             const QDate dated = posting::posted_on(note);

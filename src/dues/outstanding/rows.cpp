@@ -147,12 +147,19 @@ struct UsedOpening {
 DB_ROW(UsedOpening, v_rec_no, amount)
 
 std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties,
-                                          QDate taking_by, bool taking_only, int series, Side side) {
+                                          QDate taking_by, bool taking_only, int series, Side side,
+                                          const std::optional<std::vector<int>>& returns) {
     std::map<int, Decimal> used;
+    if (returns && returns->empty())
+        return used;
     std::string sql =
         "SELECT s.v_rec_no, SUM(s.amount) AS amount FROM rct_det s JOIN return1 r ON r.return_no = s.v_rec_no"
         " WHERE s.vrec_type IN ('R', 'B', 'C') AND r.ledcode IN (?)";
     db::Values values{db::list(parties)};
+    if (returns) {
+        sql += " AND r.return_no IN (?)";
+        values.push_back(db::list(*returns));
+    }
     // What was set against a return or a voucher line that reaches no account takes from it on no day (the
     // books take the item on none), and the note stands whole for it.
     if (taking_only || taking_by.isValid())

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 namespace outstanding {
 
@@ -117,10 +118,21 @@ Decimal settled_of(const std::map<posting::ItemKey, Decimal>& settled, posting::
 /// `taking_only`, only the splits that take from their items, whatever their item's day: what a document set
 /// against an item dated later stands on account beside it until then (`early_splits`). With a bill
 /// `series`, only what they set against the items that a run of that series lists on `side`, which reads a
-/// bill's series from its own copy of the bill.
+/// bill's series from its own copy of the bill. Given `returns`, only what those of them set, for a caller
+/// that looks up no other.
 std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<int>& parties,
                                           QDate taking_by = {}, bool taking_only = false, int series = 0,
-                                          Side side = Side::A);
+                                          Side side = Side::A,
+                                          const std::optional<std::vector<int>>& returns = std::nullopt);
+
+/// The numbers of the notes or returns, for `settled_by_returns`.
+template <class Note>
+std::vector<int> numbers_of(const std::vector<Note>& notes) {
+    std::vector<int> numbers;
+    for (const Note& note : notes)
+        numbers.push_back(note.return_no);
+    return numbers;
+}
 
 /// What the voucher lines of some parties set against items as settling documents, advances included, by
 /// the line's number.

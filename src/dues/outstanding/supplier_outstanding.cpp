@@ -195,8 +195,11 @@ private:
                               {reads_to_, db::list(codes_)}};
         // What the supplier's debit note was set against (a credit note of his, by another program) it has
         // used.
-        const std::map<int, Decimal> used = settled_by_returns(db_, codes_, /*taking_by=*/reads_to_);
-        for (const Note& note : valued_notes(db_, where)) {
+        const std::vector<Note> notes = valued_notes(db_, where);
+        const std::map<int, Decimal> used =
+            settled_by_returns(db_, codes_, /*taking_by=*/reads_to_, /*taking_only=*/false, /*series=*/0,
+                               Side::A, numbers_of(notes));
+        for (const Note& note : notes) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             const QString number = "DN/" + note.ref_no.trimmed();
             // A note typed without the supplier's own date ages from its entry. It is in the books from its
@@ -219,10 +222,12 @@ private:
     /// what it has not set against his debit items, nor kept as its advance, stands on account beside his
     /// bills (`posting::stands_beside_bills`).
     void add_credit_notes_to() {
-        const std::map<int, Decimal> used = settled_by_returns(db_, codes_);
-        for (const posting::ReturnDocument& note : posting::read_returns(
-                 year_, {posting::stands_beside_bills("r") + " AND r.date <= ? AND r.ledcode IN (?)",
-                         {reads_to_, db::list(codes_)}})) {
+        const std::vector<posting::ReturnDocument> notes = posting::read_returns(
+            year_, {posting::stands_beside_bills("r") + " AND r.date <= ? AND r.ledcode IN (?)",
+                    {reads_to_, db::list(codes_)}});
+        const std::map<int, Decimal> used = settled_by_returns(
+            db_, codes_, /*taking_by=*/{}, /*taking_only=*/false, /*series=*/0, Side::A, numbers_of(notes));
+        for (const posting::ReturnDocument& note : notes) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             const QString number = "CN/" + note.ref_no.trimmed();
             row.ledname =
@@ -275,15 +280,16 @@ private:
     /// against its bills, by what they leave unset: those never used, and the rest of those used in part.
     void add_unadjusted_credits() {
         const QDate year_end = year_.settings.inf.finyr1;
-        const std::map<int, Decimal> used = settled_by_returns(db_, codes_);
+        const std::vector<posting::ReturnDocument> notes = posting::read_returns(
+            year_, {unadjusted_credit("r") + " AND " + posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
+                    {reads_to_, db::list(codes_)}});
+        const std::map<int, Decimal> used = settled_by_returns(
+            db_, codes_, /*taking_by=*/{}, /*taking_only=*/false, /*series=*/0, Side::A, numbers_of(notes));
         // Our debit note to him has used only what takes from its items (`posting::takes_from_item`): set
         // against a sale billed to him it moves no figure and stands whole, as the ledger debits him.
-        const std::map<int, Decimal> taken =
-            settled_by_returns(db_, codes_, /*taking_by=*/{}, /*taking_only=*/true);
-        for (const posting::ReturnDocument& note :
-             posting::read_returns(year_, {unadjusted_credit("r") + " AND " + posting::posted_on("r") +
-                                               " <= ? AND r.ledcode IN (?)",
-                                           {reads_to_, db::list(codes_)}})) {
+        const std::map<int, Decimal> taken = settled_by_returns(
+            db_, codes_, /*taking_by=*/{}, /*taking_only=*/true, /*series=*/0, Side::A, numbers_of(notes));
+        for (const posting::ReturnDocument& note : notes) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             row.ledname =
                 cut(QString(17, ' ') + "CN    " + pad_right(note.ref_no, 16) + dd_mm(note.date), 35);
@@ -364,17 +370,18 @@ private:
     /// note from the note's day, one made in a bill but credited apart from it (and not beside a bill of his
     /// own, which it settles) from its own day, by what they have not set against his items.
     void add_returns_from() {
-        const std::map<int, Decimal> used = settled_by_returns(db_, codes_);
-        for (
-            const posting::ReturnDocument& note : posting::read_returns(
-                {db_, year_.settings, side_},
-                {"(r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y' AND r.cn_date <> ''"
-                 " OR r.salepur = 'J' AND r.with_bill <> 'Y' AND r.order_no NOT IN (SELECT s.order_no FROM " +
-                     sale_table(side_) +
-                     " s WHERE s.ledcode = r.ledcode AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P')"
-                     " AND s.date <= ?)) AND " +
-                     posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
-                 {reads_to_, reads_to_, db::list(codes_)}})) {
+        const std::vector<posting::ReturnDocument> notes = posting::read_returns(
+            {db_, year_.settings, side_},
+            {"(r.salepur IN ('S', 'C') AND r.credit_nt = 1 AND r.eff_ac = 'Y' AND r.cn_date <> ''"
+             " OR r.salepur = 'J' AND r.with_bill <> 'Y' AND r.order_no NOT IN (SELECT s.order_no FROM " +
+                 sale_table(side_) +
+                 " s WHERE s.ledcode = r.ledcode AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P')"
+                 " AND s.date <= ?)) AND " +
+                 posting::posted_on("r") + " <= ? AND r.ledcode IN (?)",
+             {reads_to_, reads_to_, db::list(codes_)}});
+        const std::map<int, Decimal> used = settled_by_returns(
+            db_, codes_, /*taking_by=*/{}, /*taking_only=*/false, /*series=*/0, Side::A, numbers_of(notes));
+        for (const posting::ReturnDocument& note : notes) {
             OutstandingRow row = item(note.ledcode, "R" + QString::number(note.return_no));
             const QString number = "CN/" + note.ref_no.trimmed();
             const QDate dated = posting::posted_on(note);
