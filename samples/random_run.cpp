@@ -292,7 +292,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       stock_issue_turn_dice_(seed + 390211), changed_opening_dice_(seed + 390213),
       set_against_salesman_dice_(seed + 390215), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")),
       cancelled_return_dice_(seed + 390295), deleted_return_line_dice_(seed + 390296),
-      nothing_received_dice_(seed + 390297), changed_conversion_dice_(seed + 390298) {
+      nothing_received_dice_(seed + 390297), changed_conversion_dice_(seed + 390298),
+      redated_dice_(seed + 390299) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -828,6 +829,9 @@ std::string RandomRun::take_a_step() {
     if (conversions_changed_ && changed_conversion_dice_.chance(2))
         if (std::optional<std::string> changed = change_a_conversion())
             return *changed;
+    if (stock_redated_ && redated_dice_.chance(2))
+        if (std::optional<std::string> redated = redate_a_stock_document())
+            return *redated;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -1348,6 +1352,51 @@ std::optional<std::string> RandomRun::change_a_conversion() {
     }
     return done + " of conversion " + std::to_string(part.conv_id) + " by a plain statement" +
            corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::redate_a_stock_document() {
+    Dice& dice = redated_dice_;
+    std::vector<Saved> kept;
+    for (const Kept& document : documents_)
+        if (const Kind kind = document.saved.kind;
+            kind == Kind::Purchase || kind == Kind::Transfer || kind == Kind::Conversion ||
+            std::ranges::find(returns_of_goods, kind) != returns_of_goods.end())
+            kept.push_back(document.saved);
+    if (kept.empty())
+        return std::nullopt;
+    const Saved chosen = dice.one_of(kept);
+    struct Dated {
+        const char* table;
+        const char* column;
+        const char* key;
+    };
+    const std::vector<Dated> dated =
+        chosen.kind == Kind::Purchase
+            ? std::vector<Dated>{{"purchase", "invrcvdt", "pno"}, {"bpurchase", "invrcvdt", "pno"}}
+        : chosen.kind == Kind::Transfer   ? std::vector<Dated>{{"gud_tran", "tran_date", "tran_no"}}
+        : chosen.kind == Kind::Conversion ? std::vector<Dated>{{"conv_stk", "date", "conv_id"}}
+                                          : std::vector<Dated>{{"return1", "date", "return_no"}};
+    const auto day = db_.value<QString>(std::string("SELECT MIN(") + dated[0].column + ") FROM " +
+                                            dated[0].table + " WHERE " + dated[0].key + " = ?",
+                                        {chosen.key});
+    const QDate was = QDate::fromString(day, "yyyyMMdd");
+    if (!was.isValid())
+        return std::nullopt;
+    const int by = dice.between(1, 40);
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    const QDate now = std::clamp(dice.chance(50) ? was.addDays(-by) : was.addDays(by), year_start_, year_end);
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.kind == chosen.kind && document.saved.key == chosen.key;
+    });
+    const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
+    db_.exec("UPDATE schema_version SET correct_stock = 0");
+    for (const Dated& rows : dated)
+        db_.exec(std::string("UPDATE ") + rows.table + " SET " + rows.column + " = ? WHERE " + rows.key +
+                     " = ?",
+                 {now.toString("yyyyMMdd"), chosen.key});
+    return "dated " + std::string(dated[0].table) + " " + std::to_string(chosen.key) + " " +
+           now.toString("dd/MM").toStdString() + " in place of " + was.toString("dd/MM").toStdString() +
+           " by a plain update" + corrected_as_the_next_opening(mark);
 }
 
 void RandomRun::keep_items_by_item() {

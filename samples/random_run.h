@@ -706,6 +706,14 @@ public:
     /// choose when, which and what, so that the documents are otherwise those of a run without it, but for
     /// the steps that this takes.
     void change_conversions_as_other_programs() { conversions_changed_ = true; }
+    /// From now on, now and then, gives a purchase, a return of goods, a godown move or a conversion of the
+    /// run another day, some days earlier or later within the year, by a plain update of its date, as another
+    /// program may, after lines drew on what it brought or drew themselves; the run writes that document no
+    /// more, and where the change marks the books the stock is corrected as the next opening does. Its own
+    /// dice
+    /// (`redated_dice_`) choose when, which and how far, so that the documents are otherwise those of a run
+    /// without it, but for the steps that this takes.
+    void redate_stock_documents_as_other_programs() { stock_redated_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -831,6 +839,8 @@ private:
     std::string buy_goods_that_never_came_once();
     /// One change of `change_conversions_as_other_programs`; none where the run keeps no conversion.
     std::optional<std::string> change_a_conversion();
+    /// One change of `redate_stock_documents_as_other_programs`; none where the run keeps no such document.
+    std::optional<std::string> redate_a_stock_document();
     /// One item of `set_money_against_items_later_cancelled`.
     std::string set_money_against_an_item_later_cancelled();
     /// One change of `set_money_against_items_later_cancelled` to an item that something was set against.
@@ -1457,6 +1467,9 @@ private:
     bool return_lines_deleted_ = false;
     bool nothing_received_ = false;
     bool conversions_changed_ = false;
+    Dice
+        redated_dice_; ///< chooses the documents of `redate_stock_documents_as_other_programs` and their days
+    bool stock_redated_ = false;
 };
 
 } // namespace samples

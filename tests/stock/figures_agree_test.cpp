@@ -1360,8 +1360,8 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// changed and goods put in transit and brought in as other programs do; goods of items kept by item
 /// written off in other godowns; serials moved between godowns, the batches their moves made put in transit,
 /// sold, taken back and moved on; and returns of goods cancelled by their mark and made live again so, return
-/// lines deleted, goods bought that never came, and conversions' parts changed and deleted by another
-/// program's plain statements.
+/// lines deleted, goods bought that never came, conversions' parts changed and deleted, and purchases,
+/// returns, moves and conversions given another day, by another program's plain statements.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1389,6 +1389,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.delete_return_lines_as_other_programs();
     run.buy_goods_that_never_came();
     run.change_conversions_as_other_programs();
+    run.redate_stock_documents_as_other_programs();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
