@@ -1143,8 +1143,7 @@ std::optional<std::string> RandomRun::work_moved_serials() {
         const MadeBatch& batch = dice.one_of(made);
         const bool in_transit =
             db_.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ? AND in_transit = 'Y'", {batch.p_rec_no});
-        const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
-        db_.exec("UPDATE schema_version SET correct_stock = 0");
+        const int mark = set_the_stock_mark_aside();
         db_.exec("UPDATE purch1 SET in_transit = ? WHERE p_rec_no = ?",
                  {in_transit ? "" : "Y", batch.p_rec_no});
         return std::string(in_transit ? "brought in" : "put in transit") + " batch " +
@@ -1237,8 +1236,7 @@ DB_ROW(ConversionPart, c_rec_no, conv_id, nature, quantity)
 
 std::optional<std::string> RandomRun::cancel_or_revive_a_return_by_its_mark() {
     Dice& dice = cancelled_return_dice_;
-    const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
-    db_.exec("UPDATE schema_version SET correct_stock = 0");
+    const int mark = set_the_stock_mark_aside();
     if (!returns_cancelled_.empty() && dice.chance(40)) {
         const auto chosen =
             returns_cancelled_.begin() + dice.between(0, static_cast<int>(returns_cancelled_.size()) - 1);
@@ -1287,8 +1285,7 @@ std::optional<std::string> RandomRun::delete_a_return_line() {
         return document.saved.key == line.return_no &&
                std::ranges::find(returns_of_goods, document.saved.kind) != returns_of_goods.end();
     });
-    const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
-    db_.exec("UPDATE schema_version SET correct_stock = 0");
+    const int mark = set_the_stock_mark_aside();
     db_.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {line.rt_rec_no});
     return "deleted line " + std::to_string(line.rt_rec_no) + " of return " + std::to_string(line.return_no) +
            " of goods by a plain delete" + corrected_as_the_next_opening(mark);
@@ -1336,8 +1333,7 @@ std::optional<std::string> RandomRun::change_a_conversion() {
     std::erase_if(documents_, [&](const Kept& document) {
         return document.saved.kind == Kind::Conversion && document.saved.key == part.conv_id;
     });
-    const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
-    db_.exec("UPDATE schema_version SET correct_stock = 0");
+    const int mark = set_the_stock_mark_aside();
     std::string done;
     if (how <= 40) {
         const int by = dice.between(1, 3);
@@ -1388,8 +1384,7 @@ std::optional<std::string> RandomRun::redate_a_stock_document() {
     std::erase_if(documents_, [&](const Kept& document) {
         return document.saved.kind == chosen.kind && document.saved.key == chosen.key;
     });
-    const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
-    db_.exec("UPDATE schema_version SET correct_stock = 0");
+    const int mark = set_the_stock_mark_aside();
     for (const Dated& rows : dated)
         db_.exec(std::string("UPDATE ") + rows.table + " SET " + rows.column + " = ? WHERE " + rows.key +
                      " = ?",
@@ -1608,8 +1603,7 @@ std::string RandomRun::change_a_stock_setting() {
     const std::string back = "stk_ded_mth = " + std::to_string(was.stk_ded_mth) + ", adj_est_sl_pur = '" +
                              was.adj_est_sl_pur.toStdString() + "'";
     // The documents of the next step are saved under the setting changed, which is then set back.
-    const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
-    db_.exec("UPDATE schema_version SET correct_stock = 0");
+    const int mark = set_the_stock_mark_aside();
     db_.exec("UPDATE ac_dbf SET " + set);
     std::string said = "set " + set + " by a plain update" + corrected_as_the_next_opening(0) + ", then ";
     said += save_new() + ", then set " + back + " again";
@@ -1635,9 +1629,14 @@ std::optional<std::string> RandomRun::move_a_line_through_transit() {
            corrected_as_the_next_opening(mark);
 }
 
-int RandomRun::leave_to_another_program(int purchase) {
+int RandomRun::set_the_stock_mark_aside() {
     const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
     db_.exec("UPDATE schema_version SET correct_stock = 0");
+    return mark;
+}
+
+int RandomRun::leave_to_another_program(int purchase) {
+    const int mark = set_the_stock_mark_aside();
     std::erase_if(documents_, [&](const Kept& document) {
         return document.saved.kind == Kind::Purchase && document.saved.key == purchase;
     });

@@ -864,6 +864,9 @@ private:
     /// Corrects the balances as the next opening does where the books are marked for it, and says so; a
     /// mark that other work left before (`mark_before`) stands.
     std::string balances_corrected_as_the_next_opening(int mark_before);
+    /// Clears the books' mark for the stock correction, so that what a change of another program marks is
+    /// told from what other work left: gives the mark as it stood.
+    int set_the_stock_mark_aside();
     /// Leaves the kept purchase `purchase` to another program, which the run writes no more, and clears the
     /// books' mark for the stock correction, so that what the program's change marks is told from what other
     /// work left: gives the mark as it stood.
