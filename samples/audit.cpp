@@ -528,15 +528,31 @@ std::vector<std::string> batch_stock_faults(db::Connection& db) {
 
 std::vector<std::string> serial_faults(db::Connection& db) {
     std::vector<std::string> faults;
-    // A marker names its line by its first eight characters: '*$' and the line's key.
-    constexpr auto takers =
-        "SELECT m.p_rec_no AS serial FROM purch2 m JOIN c_order1 l ON LEFT(m.serial_no, 8) = CONCAT('*$', "
-        "l.s_rec_no) WHERE m.ent_type = 'S' UNION ALL SELECT m.p_rec_no FROM purch2 m JOIN return2 l "
-        "ON LEFT(m.serial_no, 8) = CONCAT('*$', l.rt_rec_no) WHERE m.ent_type = 'R' UNION ALL "
-        "SELECT k.data_code FROM oth_info k JOIN c_order1 l ON l.s_rec_no = k.src_rec_no "
-        "WHERE k.ent_type = 'SLSR'";
-    db.each<SerialRow>(std::string("SELECT s.pp_rec_no, s.stock = 'N' AS sold, COUNT(t.serial) AS takers "
-                                   "FROM purch2 s LEFT JOIN (") +
+    // A marker names its line by its first eight characters: '*$' and the line's key, on a line of its kind:
+    // a sale line, a return line or a godown move, each of which takes the serial it names. A move takes it
+    // wherever its pack goes, into the batch the move made or, where that batch counts nothing, nowhere.
+    struct MarkedLines {
+        char kind;
+        const char* table;
+        const char* key;
+    };
+    constexpr MarkedLines marked[] = {
+        {'S', "c_order1", "s_rec_no"}, {'R', "return2", "rt_rec_no"}, {'T', "gud_tran", "t_rec_no"}};
+    std::string takers = "SELECT k.data_code AS serial FROM oth_info k JOIN c_order1 l ON l.s_rec_no = "
+                         "k.src_rec_no WHERE k.ent_type = 'SLSR'";
+    std::string lines_gone;
+    for (const MarkedLines& lines : marked) {
+        const std::string names = std::string("LEFT(m.serial_no, 8) = CONCAT('*$', l.") + lines.key +
+                                  ") WHERE m.ent_type = '" + lines.kind + "'";
+        takers +=
+            std::string(" UNION ALL SELECT m.p_rec_no FROM purch2 m JOIN ") + lines.table + " l ON " + names;
+        lines_gone += std::string(lines_gone.empty() ? "" : " UNION ALL ") +
+                      "SELECT m.pp_rec_no FROM purch2 m WHERE m.ent_type = '" + lines.kind +
+                      "' AND m.serial_no LIKE '*$%' AND NOT EXISTS (SELECT 1 FROM " + lines.table +
+                      " l WHERE LEFT(m.serial_no, 8) = CONCAT('*$', l." + lines.key + "))";
+    }
+    db.each<SerialRow>("SELECT s.pp_rec_no, s.stock = 'N' AS sold, COUNT(t.serial) AS takers FROM purch2 s "
+                       "LEFT JOIN (" +
                            takers + ") t ON t.serial = s.pp_rec_no WHERE s.ent_type = 'P' GROUP BY 1, 2",
                        {}, [&](const SerialRow& row) {
                            if (row.sold != (row.takers > 0) || row.takers > 1)
@@ -544,11 +560,7 @@ std::vector<std::string> serial_faults(db::Connection& db) {
                                                 (row.sold ? "sold" : "in stock") + " with " +
                                                 std::to_string(row.takers) + " lines that took it");
                        });
-    for (const int marker : db.all<int>(
-             "SELECT m.pp_rec_no FROM purch2 m LEFT JOIN c_order1 l ON m.ent_type = 'S' AND "
-             "LEFT(m.serial_no, 8) = CONCAT('*$', l.s_rec_no) LEFT JOIN return2 r ON m.ent_type = 'R' AND "
-             "LEFT(m.serial_no, 8) = CONCAT('*$', r.rt_rec_no) WHERE m.ent_type IN ('S', 'R') AND "
-             "m.serial_no LIKE '*$%' AND l.s_rec_no IS NULL AND r.rt_rec_no IS NULL"))
+    for (const int marker : db.all<int>(lines_gone + " ORDER BY 1"))
         faults.push_back("marker " + std::to_string(marker) + " is left of a line that is gone");
     for (const int link :
          db.all<int>("SELECT k.auto_id FROM oth_info k LEFT JOIN c_order1 l ON "

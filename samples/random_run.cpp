@@ -290,7 +290,10 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       moved_serial_dice_(seed + 390293), cancelled_item_dice_(seed + 390205),
       cancelled_turn_dice_(seed + 390207), stock_issue_dice_(seed + 390209),
       stock_issue_turn_dice_(seed + 390211), changed_opening_dice_(seed + 390213),
-      set_against_salesman_dice_(seed + 390215), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")) {
+      set_against_salesman_dice_(seed + 390215), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")),
+      cancelled_return_dice_(seed + 390295), deleted_return_line_dice_(seed + 390296),
+      nothing_received_dice_(seed + 390297), changed_conversion_dice_(seed + 390298),
+      redated_dice_(seed + 390299) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -815,6 +818,20 @@ std::string RandomRun::take_a_step() {
     if (changed_openings_ && !openings_set_against_.empty() && changed_opening_dice_.chance(3))
         if (std::optional<std::string> changed = change_an_opening_bill_as_another_program())
             return *changed;
+    if (returns_cancelled_by_mark_ && cancelled_return_dice_.chance(2))
+        if (std::optional<std::string> turned = cancel_or_revive_a_return_by_its_mark())
+            return *turned;
+    if (return_lines_deleted_ && deleted_return_line_dice_.chance(2))
+        if (std::optional<std::string> deleted = delete_a_return_line())
+            return *deleted;
+    if (nothing_received_ && nothing_received_dice_.chance(2))
+        return buy_goods_that_never_came_once();
+    if (conversions_changed_ && changed_conversion_dice_.chance(2))
+        if (std::optional<std::string> changed = change_a_conversion())
+            return *changed;
+    if (stock_redated_ && redated_dice_.chance(2))
+        if (std::optional<std::string> redated = redate_a_stock_document())
+            return *redated;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -1126,8 +1143,7 @@ std::optional<std::string> RandomRun::work_moved_serials() {
         const MadeBatch& batch = dice.one_of(made);
         const bool in_transit =
             db_.exists("SELECT 1 FROM purch1 WHERE p_rec_no = ? AND in_transit = 'Y'", {batch.p_rec_no});
-        const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
-        db_.exec("UPDATE schema_version SET correct_stock = 0");
+        const int mark = set_the_stock_mark_aside();
         db_.exec("UPDATE purch1 SET in_transit = ? WHERE p_rec_no = ?",
                  {in_transit ? "" : "Y", batch.p_rec_no});
         return std::string(in_transit ? "brought in" : "put in transit") + " batch " +
@@ -1194,6 +1210,188 @@ std::optional<std::string> RandomRun::work_moved_serials() {
     return "moved on a pack of batch " + std::to_string(batch.p_rec_no) +
            " that a serial's move made to godown " + std::to_string(to) + " in move " +
            std::to_string(moved.key);
+}
+
+namespace {
+
+/// The returns of goods that another program may cancel by their mark or cut a line of: none kept on a bill.
+constexpr std::initializer_list<Kind> returns_of_goods = {
+    Kind::SaleReturn, Kind::CustomerBreakage, Kind::PurchaseReturn, Kind::DamageReturn, Kind::SelfBreakage};
+
+struct ReturnLine {
+    int rt_rec_no = 0;
+    int return_no = 0;
+};
+DB_ROW(ReturnLine, rt_rec_no, return_no)
+
+struct ConversionPart {
+    int c_rec_no = 0;
+    int conv_id = 0;
+    QString nature;
+    int quantity = 0;
+};
+DB_ROW(ConversionPart, c_rec_no, conv_id, nature, quantity)
+
+} // namespace
+
+std::optional<std::string> RandomRun::cancel_or_revive_a_return_by_its_mark() {
+    Dice& dice = cancelled_return_dice_;
+    const int mark = set_the_stock_mark_aside();
+    if (!returns_cancelled_.empty() && dice.chance(40)) {
+        const auto chosen =
+            returns_cancelled_.begin() + dice.between(0, static_cast<int>(returns_cancelled_.size()) - 1);
+        const int return_no = chosen->key;
+        returns_cancelled_.erase(chosen);
+        db_.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {return_no});
+        return "made return " + std::to_string(return_no) + " of goods live again by its mark" +
+               corrected_as_the_next_opening(mark);
+    }
+    const std::vector<int> kept = keys_of_kept(returns_of_goods);
+    const std::vector<int> live =
+        kept.empty() ? std::vector<int>{}
+                     : db_.all<int>("SELECT return_no FROM return1 WHERE return_no IN (?) AND status <> 'X' "
+                                    "ORDER BY return_no",
+                                    {db::list(kept)});
+    if (live.empty()) {
+        if (mark != 0)
+            db_.exec("UPDATE schema_version SET correct_stock = ?", {mark});
+        return std::nullopt;
+    }
+    const int return_no = dice.one_of(live);
+    const auto at = std::ranges::find_if(documents_, [&](const Kept& document) {
+        return document.saved.key == return_no &&
+               std::ranges::find(returns_of_goods, document.saved.kind) != returns_of_goods.end();
+    });
+    const Saved cancelled = at->saved;
+    documents_.erase(at);
+    books_.cancel_by_its_mark(cancelled);
+    returns_cancelled_.push_back(cancelled);
+    return "cancelled return " + std::to_string(return_no) + " of goods by its mark" +
+           corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::delete_a_return_line() {
+    Dice& dice = deleted_return_line_dice_;
+    const std::vector<int> kept = keys_of_kept(returns_of_goods);
+    const std::vector<ReturnLine> lines =
+        kept.empty() ? std::vector<ReturnLine>{}
+                     : db_.all<ReturnLine>("SELECT rt_rec_no, return_no FROM return2 WHERE return_no IN (?) "
+                                           "ORDER BY rt_rec_no",
+                                           {db::list(kept)});
+    if (lines.empty())
+        return std::nullopt;
+    const ReturnLine& line = dice.one_of(lines);
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.key == line.return_no &&
+               std::ranges::find(returns_of_goods, document.saved.kind) != returns_of_goods.end();
+    });
+    const int mark = set_the_stock_mark_aside();
+    db_.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {line.rt_rec_no});
+    return "deleted line " + std::to_string(line.rt_rec_no) + " of return " + std::to_string(line.return_no) +
+           " of goods by a plain delete" + corrected_as_the_next_opening(mark);
+}
+
+std::string RandomRun::buy_goods_that_never_came_once() {
+    Dice& dice = nothing_received_dice_;
+    const int item = dice.one_of(items_);
+    const int quantity = dice.between(1, 12);
+    const QDate day = year_start_.addDays(dice.between(0, 330));
+    Entry entry = books_.purchase(dice.one_of(suppliers_), day);
+    if (vat_era_)
+        entry.line(item, quantity, 40, Vat{"5"});
+    else
+        entry.line(item, quantity, 40, Gst{12});
+    if (numbered_batches_) {
+        // One of the numbers the item's goods already bear, as the clerk types it again.
+        const int lot = dice.between(1, 3);
+        entry.batch(QString("LOT%1").arg(lot), year_start_.addMonths(12 + 6 * lot).toString("MMyyyy"),
+                    vat_era_ ? 0 : 40 + 10 * dice.between(0, 1));
+    }
+    entry.set_line("short_qnt", quantity);
+    const Saved bought = entry.save();
+    return "bought " + std::to_string(quantity) + " of item " + std::to_string(item) +
+           ", all received short, in purchase " + std::to_string(bought.key);
+}
+
+std::optional<std::string> RandomRun::change_a_conversion() {
+    Dice& dice = changed_conversion_dice_;
+    const std::vector<int> kept = keys_of_kept({Kind::Conversion});
+    if (kept.empty())
+        return std::nullopt;
+    const std::vector<ConversionPart> parts = db_.all<ConversionPart>(
+        "SELECT c_rec_no, conv_id, nature, CAST(quantity AS SIGNED) AS quantity FROM conv_stk "
+        "WHERE conv_id IN (?) AND etype <> 'R' ORDER BY c_rec_no",
+        {db::list(kept)});
+    const int how = dice.between(1, 100);
+    const QString nature = how <= 70 ? "O" : "I";
+    std::vector<ConversionPart> fitting;
+    std::ranges::copy_if(parts, std::back_inserter(fitting),
+                         [&](const ConversionPart& part) { return part.nature == nature; });
+    if (fitting.empty())
+        return std::nullopt;
+    const ConversionPart& part = dice.one_of(fitting);
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.kind == Kind::Conversion && document.saved.key == part.conv_id;
+    });
+    const int mark = set_the_stock_mark_aside();
+    std::string done;
+    if (how <= 40) {
+        const int by = dice.between(1, 3);
+        const int quantity = part.quantity > by && dice.chance(50) ? part.quantity - by : part.quantity + by;
+        db_.exec("UPDATE conv_stk SET quantity = ? WHERE c_rec_no = ?", {quantity, part.c_rec_no});
+        done = "changed the quantity of the part used " + std::to_string(part.c_rec_no) + " from " +
+               std::to_string(part.quantity) + " to " + std::to_string(quantity);
+    } else {
+        db_.exec("DELETE FROM conv_stk WHERE c_rec_no = ?", {part.c_rec_no});
+        done = std::string("deleted the part ") + (how <= 70 ? "used " : "made ") +
+               std::to_string(part.c_rec_no);
+    }
+    return done + " of conversion " + std::to_string(part.conv_id) + " by a plain statement" +
+           corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::redate_a_stock_document() {
+    Dice& dice = redated_dice_;
+    std::vector<Saved> kept;
+    for (const Kept& document : documents_)
+        if (const Kind kind = document.saved.kind;
+            kind == Kind::Purchase || kind == Kind::Transfer || kind == Kind::Conversion ||
+            std::ranges::find(returns_of_goods, kind) != returns_of_goods.end())
+            kept.push_back(document.saved);
+    if (kept.empty())
+        return std::nullopt;
+    const Saved chosen = dice.one_of(kept);
+    struct Dated {
+        const char* table;
+        const char* column;
+        const char* key;
+    };
+    const std::vector<Dated> dated =
+        chosen.kind == Kind::Purchase
+            ? std::vector<Dated>{{"purchase", "invrcvdt", "pno"}, {"bpurchase", "invrcvdt", "pno"}}
+        : chosen.kind == Kind::Transfer   ? std::vector<Dated>{{"gud_tran", "tran_date", "tran_no"}}
+        : chosen.kind == Kind::Conversion ? std::vector<Dated>{{"conv_stk", "date", "conv_id"}}
+                                          : std::vector<Dated>{{"return1", "date", "return_no"}};
+    const auto day = db_.value<QString>(std::string("SELECT MIN(") + dated[0].column + ") FROM " +
+                                            dated[0].table + " WHERE " + dated[0].key + " = ?",
+                                        {chosen.key});
+    const QDate was = QDate::fromString(day, "yyyyMMdd");
+    if (!was.isValid())
+        return std::nullopt;
+    const int by = dice.between(1, 40);
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    const QDate now = std::clamp(dice.chance(50) ? was.addDays(-by) : was.addDays(by), year_start_, year_end);
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.kind == chosen.kind && document.saved.key == chosen.key;
+    });
+    const int mark = set_the_stock_mark_aside();
+    for (const Dated& rows : dated)
+        db_.exec(std::string("UPDATE ") + rows.table + " SET " + rows.column + " = ? WHERE " + rows.key +
+                     " = ?",
+                 {now.toString("yyyyMMdd"), chosen.key});
+    return "dated " + std::string(dated[0].table) + " " + std::to_string(chosen.key) + " " +
+           now.toString("dd/MM").toStdString() + " in place of " + was.toString("dd/MM").toStdString() +
+           " by a plain update" + corrected_as_the_next_opening(mark);
 }
 
 void RandomRun::keep_items_by_item() {
@@ -1405,8 +1603,7 @@ std::string RandomRun::change_a_stock_setting() {
     const std::string back = "stk_ded_mth = " + std::to_string(was.stk_ded_mth) + ", adj_est_sl_pur = '" +
                              was.adj_est_sl_pur.toStdString() + "'";
     // The documents of the next step are saved under the setting changed, which is then set back.
-    const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
-    db_.exec("UPDATE schema_version SET correct_stock = 0");
+    const int mark = set_the_stock_mark_aside();
     db_.exec("UPDATE ac_dbf SET " + set);
     std::string said = "set " + set + " by a plain update" + corrected_as_the_next_opening(0) + ", then ";
     said += save_new() + ", then set " + back + " again";
@@ -1432,9 +1629,14 @@ std::optional<std::string> RandomRun::move_a_line_through_transit() {
            corrected_as_the_next_opening(mark);
 }
 
-int RandomRun::leave_to_another_program(int purchase) {
+int RandomRun::set_the_stock_mark_aside() {
     const int mark = db_.value<int>("SELECT correct_stock FROM schema_version");
     db_.exec("UPDATE schema_version SET correct_stock = 0");
+    return mark;
+}
+
+int RandomRun::leave_to_another_program(int purchase) {
+    const int mark = set_the_stock_mark_aside();
     std::erase_if(documents_, [&](const Kept& document) {
         return document.saved.kind == Kind::Purchase && document.saved.key == purchase;
     });

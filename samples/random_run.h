@@ -681,6 +681,39 @@ public:
     /// does where the change marks the books. Its own dice (`changed_opening_dice_`) choose when and what, so
     /// that the documents are otherwise those of a run without it, but for the steps that this takes.
     void change_opening_bills_with_splits_as_other_programs() { changed_openings_ = true; }
+    /// From now on, now and then, cancels a live return of goods of the run (a customer's return or breakage,
+    /// goods sent back to a supplier, a self breakage or a damage return) by its mark alone, as another
+    /// program may, and makes one so cancelled live again by its mark; the run writes that return no more,
+    /// and where the change marks the books the stock is corrected as the next opening does. Its own dice
+    /// (`cancelled_return_dice_`) choose when and which, so that the documents are otherwise those of a run
+    /// without it, but for the steps that this takes.
+    void cancel_returns_by_their_mark() { returns_cancelled_by_mark_ = true; }
+    /// From now on, now and then, deletes one line of a return of goods of the run by a plain delete of its
+    /// row, as another program may, its header left as it was; the run writes that return no more, and where
+    /// the delete marks the books the stock is corrected as the next opening does. Its own dice
+    /// (`deleted_return_line_dice_`) choose when and which, so that the documents are otherwise those of a
+    /// run without it, but for the steps that this takes.
+    void delete_return_lines_as_other_programs() { return_lines_deleted_ = true; }
+    /// From now on, now and then, buys goods of which nothing came: a purchase of one line whose goods were
+    /// all received short, under one of the item's batch numbers where batches are numbered, so that its
+    /// batch brings nothing. Its own dice (`nothing_received_dice_`) choose when and what, so that the
+    /// documents are otherwise those of a run without it, but for the steps that this takes.
+    void buy_goods_that_never_came() { nothing_received_ = true; }
+    /// From now on, now and then, changes a part of a conversion of the run by a plain statement, as another
+    /// program may: the quantity of a part it used raised or lowered, a part it used deleted, or a part it
+    /// made deleted with its batch; the run writes that conversion no more, and where the change marks the
+    /// books the stock is corrected as the next opening does. Its own dice (`changed_conversion_dice_`)
+    /// choose when, which and what, so that the documents are otherwise those of a run without it, but for
+    /// the steps that this takes.
+    void change_conversions_as_other_programs() { conversions_changed_ = true; }
+    /// From now on, now and then, gives a purchase, a return of goods, a godown move or a conversion of the
+    /// run another day, some days earlier or later within the year, by a plain update of its date, as another
+    /// program may, after lines drew on what it brought or drew themselves; the run writes that document no
+    /// more, and where the change marks the books the stock is corrected as the next opening does. Its own
+    /// dice
+    /// (`redated_dice_`) choose when, which and how far, so that the documents are otherwise those of a run
+    /// without it, but for the steps that this takes.
+    void redate_stock_documents_as_other_programs() { stock_redated_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -798,6 +831,16 @@ private:
     /// money with part of it on account, a note, a journal voucher's line, or, against an item in the party's
     /// debit, a purchase; and says what it set.
     std::string settle_against(Dice& dice, const Saved& item, int party, bool debit, QDate day, int branch);
+    /// One change of `cancel_returns_by_their_mark`; none where no return fits.
+    std::optional<std::string> cancel_or_revive_a_return_by_its_mark();
+    /// One delete of `delete_return_lines_as_other_programs`; none where the run keeps no return line.
+    std::optional<std::string> delete_a_return_line();
+    /// One purchase of `buy_goods_that_never_came`.
+    std::string buy_goods_that_never_came_once();
+    /// One change of `change_conversions_as_other_programs`; none where the run keeps no conversion.
+    std::optional<std::string> change_a_conversion();
+    /// One change of `redate_stock_documents_as_other_programs`; none where the run keeps no such document.
+    std::optional<std::string> redate_a_stock_document();
     /// One item of `set_money_against_items_later_cancelled`.
     std::string set_money_against_an_item_later_cancelled();
     /// One change of `set_money_against_items_later_cancelled` to an item that something was set against.
@@ -821,6 +864,9 @@ private:
     /// Corrects the balances as the next opening does where the books are marked for it, and says so; a
     /// mark that other work left before (`mark_before`) stands.
     std::string balances_corrected_as_the_next_opening(int mark_before);
+    /// Clears the books' mark for the stock correction, so that what a change of another program marks is
+    /// told from what other work left: gives the mark as it stood.
+    int set_the_stock_mark_aside();
     /// Leaves the kept purchase `purchase` to another program, which the run writes no more, and clears the
     /// books' mark for the stock correction, so that what the program's change marks is told from what other
     /// work left: gives the mark as it stood.
@@ -1413,6 +1459,20 @@ private:
     std::vector<SetAgainst> openings_set_against_;
     /// How many opening bills `change_opening_bills_with_splits_as_other_programs` has entered.
     int openings_changed_ = 0;
+    Dice cancelled_return_dice_;    ///< chooses the returns of `cancel_returns_by_their_mark`
+    Dice deleted_return_line_dice_; ///< chooses the lines of `delete_return_lines_as_other_programs`
+    Dice nothing_received_dice_;    ///< chooses the purchases of `buy_goods_that_never_came` and their goods
+    /// chooses the conversions of `change_conversions_as_other_programs`, their parts and what is changed
+    Dice changed_conversion_dice_;
+    bool returns_cancelled_by_mark_ = false;
+    /// The returns that `cancel_returns_by_their_mark` cancelled and that are not live again.
+    std::vector<Saved> returns_cancelled_;
+    bool return_lines_deleted_ = false;
+    bool nothing_received_ = false;
+    bool conversions_changed_ = false;
+    Dice
+        redated_dice_; ///< chooses the documents of `redate_stock_documents_as_other_programs` and their days
+    bool stock_redated_ = false;
 };
 
 } // namespace samples

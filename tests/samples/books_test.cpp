@@ -260,5 +260,26 @@ TEST_F(Builder, SettlementsFollowEditsAndCancellations) {
     EXPECT_EQ(row("paid_amt, (SELECT COUNT(*) FROM rct_det)", "c_order"), "0.00 0");
 }
 
+// A godown move takes the serial it names, as a sale line does: zinc's A of 10 bought, its serial moved to
+// the annexe in a move of one pack, is sold by that move alone; once the move's row is gone, its marker is
+// left of nothing and the serial sold by no line. The audit counted a move's marker as no taker.
+TEST_F(Builder, TheSerialAuditCountsAGodownMovesMarkerAsItsTaker) {
+    db::Connection& db = company.db();
+    const int zinc = books.item("Zinc");
+    const int a = books.purchase(supplier, "2025-04-01").line(zinc, 10, 20).save().lines[0];
+    const int serial = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+    const int move =
+        books.transfer(books.godown("Annexe"), "2025-04-05").line(zinc, 1).from(a).save().lines[0];
+    books.take_serial(serial, 'T', move);
+    EXPECT_THAT(serial_faults(db), testing::IsEmpty());
+
+    const int marker = db.value<int>("SELECT pp_rec_no FROM purch2 WHERE ent_type = 'T'");
+    db.exec("DELETE FROM gud_tran WHERE t_rec_no = ?", {move});
+    EXPECT_THAT(
+        serial_faults(db),
+        testing::ElementsAre("serial " + std::to_string(serial) + " is sold with 0 lines that took it",
+                             "marker " + std::to_string(marker) + " is left of a line that is gone"));
+}
+
 } // namespace
 } // namespace samples

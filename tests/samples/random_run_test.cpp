@@ -512,6 +512,36 @@ TEST(RandomKindsWritten, MoneyAgainstCancelledItemsStockIssuesAndChangedOpeningB
                 testing::IsEmpty());
 }
 
+/// The returns, conversions and purchases that other programs change by plain statements come about within a
+/// bounded run, each read in what its step says, since the rows keep nothing of how they came: a return of
+/// goods cancelled by its mark and made live again so, a return's line deleted, a purchase whose goods all
+/// came short, a conversion's part used given another quantity or deleted, a part it made deleted, and a
+/// purchase, a return, a godown move and a conversion given another day.
+TEST(RandomKindsWritten, ReturnsConversionsAndGoodsNeverReceivedOfOtherProgramsComeAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a return cancelled by its mark", " of goods by its mark"},
+        {"a return made live again by its mark", " of goods live again by its mark"},
+        {"a return's line deleted", " of goods by a plain delete"},
+        {"goods that never came bought", ", all received short, in purchase "},
+        {"a conversion's part used given another quantity", "changed the quantity of the part used "},
+        {"a conversion's part used deleted", "deleted the part used "},
+        {"a conversion's part made deleted", "deleted the part made "},
+        {"a purchase given another day", "dated purchase "},
+        {"a return given another day", "dated return1 "},
+        {"a godown move given another day", "dated gud_tran "},
+        {"a conversion given another day", "dated conv_stk "}};
+    EXPECT_THAT(kinds_not_come_about(
+                    [](RandomRun& run) {
+                        run.cancel_returns_by_their_mark();
+                        run.delete_return_lines_as_other_programs();
+                        run.buy_goods_that_never_came();
+                        run.change_conversions_as_other_programs();
+                        run.redate_stock_documents_as_other_programs();
+                    },
+                    steps, 2000),
+                testing::IsEmpty());
+}
+
 /// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000
 /// build/dev/bin/samples_tests --gtest_filter='Seeds*'
 unsigned seed_count() {

@@ -1358,8 +1358,10 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// another printed price, cancelled bills made live again by their mark, moves and conversions inserted
 /// again, purchase lines changed, written and deleted by another program's plain statements, stock settings
 /// changed and goods put in transit and brought in as other programs do; goods of items kept by item
-/// written off in other godowns; and serials moved between godowns, the batches their moves made put in
-/// transit, sold, taken back and moved on.
+/// written off in other godowns; serials moved between godowns, the batches their moves made put in transit,
+/// sold, taken back and moved on; and returns of goods cancelled by their mark and made live again so, return
+/// lines deleted, goods bought that never came, conversions' parts changed and deleted, and purchases,
+/// returns, moves and conversions given another day, by another program's plain statements.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1383,6 +1385,11 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.bring_goods_through_transit_as_other_programs();
     run.write_off_items_kept_by_item_in_godowns_and_branches();
     run.move_serial_goods();
+    run.cancel_returns_by_their_mark();
+    run.delete_return_lines_as_other_programs();
+    run.buy_goods_that_never_came();
+    run.change_conversions_as_other_programs();
+    run.redate_stock_documents_as_other_programs();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items

@@ -240,6 +240,11 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.bring_goods_through_transit_as_other_programs();
         run.write_off_items_kept_by_item_in_godowns_and_branches();
         run.move_serial_goods();
+        run.cancel_returns_by_their_mark();
+        run.delete_return_lines_as_other_programs();
+        run.buy_goods_that_never_came();
+        run.change_conversions_as_other_programs();
+        run.redate_stock_documents_as_other_programs();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

@@ -93,10 +93,15 @@ void count_purchase(const Receipt& line, bool is_before, Figures& batch) {
 }
 
 void count_transfer(const Receipt& line, bool is_before, Figures& batch) {
+    // A batch in transit that a move made before the period opens it in transit, as a purchase line in
+    // transit does and as its closing counts it the day before, so that a period opens where the one before
+    // it closed.
+    if (is_before)
+        batch.op_qnt = line.full_quantity();
     if (line.in_transit)
         batch.trnsit_qnt = line.full_quantity();
     else if (is_before)
-        batch.op_qnt = batch.stk_in_bef = line.full_quantity();
+        batch.stk_in_bef = line.full_quantity();
     else
         batch.stk_in = line.full_quantity();
 }

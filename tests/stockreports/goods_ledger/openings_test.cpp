@@ -2298,3 +2298,29 @@ TEST_F(Openings, AConversionTakingApartGoodsKeptOnACancelledBillMovesNothing) {
 
 } // namespace
 } // namespace goods_ledger
+namespace goods_ledger {
+namespace {
+
+/// Zinc's A of 10 bought on 01/04; its serial moved to the annexe on 05/04 in a move of one pack, and the
+/// batch the move made then put in transit by another program, the stock corrected: A holds 9 and the moved
+/// batch 1 in transit. The ledger lists no move, so it stands at 10 from 01/04 to the year's end; from 01/05
+/// it opens and closes at 10, the statement from 01/05 opens at 9 + 1 = 10, as its closing of the day before
+/// counts the batch in transit, and so does the register. The statement opened the moved batch at nothing
+/// while it was in transit, so the ledger from 01/05 opened and closed at 9.
+TEST_F(Openings, GoodsMovedIntoABatchInTransitOpenTheNextPeriodInTransit) {
+    const int a = buy(zinc, "2025-04-01", 10, 20);
+    const int serial = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+    const int move =
+        books.transfer(books.godown("Annexe"), "2025-04-05").line(zinc, 1).from(a).save().lines[0];
+    books.take_serial(serial, 'T', move);
+    const int moved = company.db().value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+    company.db().exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+    stock::cor_stk(company.year(), {.lregen = true});
+    ASSERT_EQ(company.db().value<QString>("SELECT GROUP_CONCAT(ROUND(stock) ORDER BY p_rec_no) FROM purch1"),
+              "9,1");
+    expect_stock_everywhere(zinc, 10);
+    EXPECT_EQ(statement_row(zinc, may).trnsit_qnt, 1);
+}
+
+} // namespace
+} // namespace goods_ledger

@@ -83,7 +83,9 @@ struct BookOptions {
 /// written off, goods sent back inside a purchase bill (some of them cancelled), purchase returns in loose
 /// units, items given other strip sizes, and sale bills cancelled by their mark with the goods returned on
 /// them left live, purchases cancelled with goods sent back inside them, and serials moved between godowns,
-/// the batches their moves made put in transit, sold, taken back and moved on. Its draws are then chosen
+/// the batches their moves made put in transit, sold, taken back and moved on, returns cancelled by their
+/// mark and made live again so, return lines deleted, goods bought that never came, conversions' parts
+/// changed and deleted, and stock documents given another day by other programs. Its draws are then chosen
 /// afresh, as a stock rebuild leaves them. Some of its letters are stored in small letters. 250 steps, or as
 /// many as RANDOM_RUN_STEPS says.
 inline void write_random_books(TestCompany& company, unsigned seed, const BookOptions& wanted = {}) {
@@ -153,6 +155,14 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     // Serials moved between godowns, and the batches their moves made put in transit, sold, taken back and
     // moved on.
     run.move_serial_goods();
+    // Returns of goods cancelled by their mark and made live again so, return lines deleted, goods bought
+    // that never came, conversions' parts changed and deleted, and purchases, returns, moves and conversions
+    // given another day, as other programs may.
+    run.cancel_returns_by_their_mark();
+    run.delete_return_lines_as_other_programs();
+    run.buy_goods_that_never_came();
+    run.change_conversions_as_other_programs();
+    run.redate_stock_documents_as_other_programs();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
