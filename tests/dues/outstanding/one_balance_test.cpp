@@ -2532,6 +2532,10 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.set_money_against_items_later_cancelled();
     run.set_money_against_stock_issues();
     run.change_opening_bills_with_splits_as_other_programs();
+    run.date_some_on_the_edges();
+    run.move_documents_between_years_as_other_programs();
+    run.change_set_vouchers_as_other_programs();
+    run.set_money_on_account_later();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
