@@ -5037,7 +5037,8 @@ void RandomRun::release_splits_against(const Saved& bill) {
     const std::string still_possible = possible_for(settler);
     const db::Values values{sale ? 'S' : 'P', bill.key};
     // What a purchase bought from the bill's party set against it comes off both paid figures instead, and
-    // is owed on the purchase again, as a purchase keeps no advance.
+    // is owed on the purchase again, as a purchase keeps no advance. One set against another purchase stands
+    // on that purchase's own side and paid neither, so it goes alone.
     const auto tables = sale ? std::pair{"c_order", "bsales"} : std::pair{"purchase", "bpurchase"};
     const char* key = sale ? "order_no" : "pno";
     for (const BoughtSplit& split : db_.all<BoughtSplit>(
@@ -5045,12 +5046,15 @@ void RandomRun::release_splits_against(const Saved& bill) {
              "WHERE s.vrec_type = 'P' AND s.sorc_type = ? AND s.sorc_rec = ? AND NOT EXISTS (" +
                  possible_for("b.ledcode") + ")",
              values)) {
-        for (const char* table : {"purchase", "bpurchase"})
-            db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE pno = ?",
-                     {split.amount, split.v_rec_no});
-        for (const char* table : {tables.first, tables.second})
-            db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE " + key + " = ?",
-                     {split.amount, bill.key});
+        if (sale) {
+            for (const char* table : {"purchase", "bpurchase"})
+                db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE pno = ?",
+                         {split.amount, split.v_rec_no});
+            for (const char* table : {tables.first, tables.second})
+                db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE " + key +
+                             " = ?",
+                         {split.amount, bill.key});
+        }
         db_.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {split.rct_rec_no});
     }
     const std::string released =
