@@ -292,7 +292,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       stock_issue_turn_dice_(seed + 390211), changed_opening_dice_(seed + 390213),
       set_against_salesman_dice_(seed + 390215), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")),
       edge_day_dice_(seed + 390217), year_move_dice_(seed + 390218), changed_voucher_dice_(seed + 390219),
-      later_set_dice_(seed + 390241) {
+      later_set_dice_(seed + 390241), voucher_salesman_dice_(seed + 390242) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -3640,6 +3640,7 @@ std::string RandomRun::save_new(std::optional<Kind> kind, int party) {
     mark_as_other_programs_do(document.saved);
     give_another_nature(document.saved);
     write_in_small_letters(document.saved);
+    name_a_voucher_salesman(document.saved);
     store_boxes_of_no_size(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
@@ -3704,6 +3705,7 @@ std::string RandomRun::change(std::size_t position) {
         mark_as_other_programs_do(document.saved);
         give_another_nature(document.saved);
         write_in_small_letters(document.saved);
+        name_a_voucher_salesman(document.saved);
         store_boxes_of_no_size(document.saved);
         put_in_series(document);
         keep_serials(document.saved);
@@ -5296,6 +5298,26 @@ std::string RandomRun::keep_or_set_money_on_account() {
     on_account_.push_back(kept);
     return std::string("kept ") + (received ? "receipt " : "payment ") + std::to_string(kept.saved.key) +
            " of " + amount.std_text() + " on account";
+}
+
+void RandomRun::name_a_voucher_salesman(const Saved& saved) {
+    Dice& dice = voucher_salesman_dice_;
+    if (!voucher_salesmen_ || salesmen_.empty() || saved.kind != Kind::Voucher || saved.lines.empty() ||
+        !dice.chance(40))
+        return;
+    // The lines are read first: the voucher's triggers write the accounts, which the update may not read.
+    const std::vector<int> party_lines = db_.all<int>(
+        "SELECT v.v_rec_no FROM vouchar v JOIN led_dbf l ON l.ledcode = v.ledcode WHERE v.vno = ? AND "
+        "TRIM(l.org_group) IN (?, ?) ORDER BY v.v_rec_no",
+        {saved.key, db::group::customers, db::group::suppliers});
+    if (party_lines.empty())
+        return;
+    db_.exec("UPDATE vouchar SET rep_code = ? WHERE v_rec_no IN (?)",
+             {dice.one_of(salesmen_), db::list(party_lines)});
+    if (dice.chance(50))
+        db_.exec("UPDATE vouchar SET dt_type = '1', sec_date = DATE_FORMAT(STR_TO_DATE(date, '%Y%m%d') + "
+                 "INTERVAL ? DAY, '%Y%m%d') WHERE v_rec_no IN (?)",
+                 {dice.between(0, 60), db::list(party_lines)});
 }
 
 } // namespace samples

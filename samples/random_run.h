@@ -707,6 +707,12 @@ public:
     /// after it), the rest kept as its advance. Its own dice (`later_set_dice_`) choose when, whom and what,
     /// so that the documents are otherwise those of a run without it, but for the steps that this takes.
     void set_money_on_account_later() { later_set_ = true; }
+    /// With `book_to_areas_and_salesmen`, from now on, now and then, names a salesman on the party lines of
+    /// a voucher just saved, and gives some of them a due date of their own (`DT_TYPE` '1', `SEC_DATE`), as
+    /// the voucher window stores them; a new year carries such lines as opening bills of that salesman and
+    /// that due date. Its own dice (`voucher_salesman_dice_`) choose which and what, so that the documents
+    /// are otherwise those of a run without it.
+    void name_salesmen_on_voucher_lines() { voucher_salesmen_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -850,6 +856,8 @@ private:
     std::optional<std::string> change_a_set_voucher();
     /// One step of `set_money_on_account_later`: money saved on account, or such money set later.
     std::string keep_or_set_money_on_account();
+    /// What `name_salesmen_on_voucher_lines` does to a voucher just saved.
+    void name_a_voucher_salesman(const Saved& saved);
     /// Clears the books' mark for the balance correction, so that what a change of another program marks is
     /// told from what other work left: gives the mark as it stood.
     int clear_the_balances_mark();
@@ -1458,6 +1466,8 @@ private:
     bool later_set_ = false;
     /// The money that `set_money_on_account_later` saved on account and has not set yet.
     std::vector<Kept> on_account_;
+    Dice voucher_salesman_dice_; ///< chooses the lines of `name_salesmen_on_voucher_lines` and what they name
+    bool voucher_salesmen_ = false;
 };
 
 } // namespace samples

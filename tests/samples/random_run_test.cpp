@@ -513,10 +513,12 @@ TEST(RandomKindsWritten, MoneyAgainstCancelledItemsStockIssuesAndChangedOpeningB
 }
 
 /// The documents of `date_some_on_the_edges`, `move_documents_between_years_as_other_programs`,
-/// `change_set_vouchers_as_other_programs` and `set_money_on_account_later` come about within a bounded
-/// run: documents dated on the year's first and last days, read in the books; each kind of document moved
-/// before the year, after it and within it; a set voucher moved, and a set line raised and lowered;
-/// receipts and payments kept on account and set later by their window, each read in what its step says.
+/// `change_set_vouchers_as_other_programs`, `set_money_on_account_later` and
+/// `name_salesmen_on_voucher_lines` come about within a bounded run: documents dated on the year's first
+/// and last days, and voucher lines naming a salesman, with a due date of their own or without, read in the
+/// books; each kind of document moved before the year, after it and within it; a set voucher moved, and a
+/// set line raised and lowered; receipts and payments kept on account and set later by their window, each
+/// read in what its step says.
 TEST(RandomKindsWritten, DocumentsOnTheEdgesMovedAcrossTheYearSetLaterOrWhoseSetLinesChangeComeAbout) {
     TestCompany company;
     RandomRun run(company.db(), 1, RandomRun::Reach::documents);
@@ -528,6 +530,8 @@ TEST(RandomKindsWritten, DocumentsOnTheEdgesMovedAcrossTheYearSetLaterOrWhoseSet
     run.move_documents_between_years_as_other_programs();
     run.change_set_vouchers_as_other_programs();
     run.set_money_on_account_later();
+    run.book_to_areas_and_salesmen();
+    run.name_salesmen_on_voucher_lines();
     const std::vector<std::pair<const char*, std::string>> steps{
         {"a sale moved", "moved sale "},
         {"a payment moved", "moved payment "},
@@ -555,6 +559,9 @@ TEST(RandomKindsWritten, DocumentsOnTheEdgesMovedAcrossTheYearSetLaterOrWhoseSet
             "SELECT 1 FROM return1 WHERE date = ?",
             {day, day, day, day, day}));
     }
+    // Voucher lines name a salesman, some of them with a due date of their own.
+    EXPECT_TRUE(company.db().exists("SELECT 1 FROM vouchar WHERE rep_code <> 0 AND dt_type <> '1'"));
+    EXPECT_TRUE(company.db().exists("SELECT 1 FROM vouchar WHERE rep_code <> 0 AND dt_type = '1'"));
 }
 
 /// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000

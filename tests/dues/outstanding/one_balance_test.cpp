@@ -2536,6 +2536,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.move_documents_between_years_as_other_programs();
     run.change_set_vouchers_as_other_programs();
     run.set_money_on_account_later();
+    run.name_salesmen_on_voucher_lines();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
