@@ -5190,12 +5190,11 @@ namespace {
 struct SetLine {
     int v_rec_no = 0;
     int vno = 0;
-    Decimal amount;
     /// What the first row of its own advance holds; 0 where it keeps none.
     Decimal advance;
     int counter = 0;
 };
-DB_ROW(SetLine, v_rec_no, vno, amount, advance, counter)
+DB_ROW(SetLine, v_rec_no, vno, advance, counter)
 
 } // namespace
 
@@ -5205,7 +5204,7 @@ std::optional<std::string> RandomRun::change_a_set_voucher() {
     if (kept.empty())
         return std::nullopt;
     const std::vector<SetLine> lines = db_.all<SetLine>(
-        "SELECT v.v_rec_no, v.vno, v.amount, COALESCE((SELECT a.amount FROM rct_det a WHERE a.vrec_type = "
+        "SELECT v.v_rec_no, v.vno, COALESCE((SELECT a.amount FROM rct_det a WHERE a.vrec_type = "
         "'V' AND a.v_rec_no = v.v_rec_no AND a.sorc_type = 'A' ORDER BY a.rct_rec_no LIMIT 1), 0) AS advance, "
         "(SELECT MIN(c.v_rec_no) FROM vouchar c WHERE c.vno = v.vno AND UPPER(c.cr_dr) IN ('D', 'C') AND "
         "UPPER(c.cr_dr) <> UPPER(v.cr_dr) AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'V' "
