@@ -292,7 +292,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       stock_issue_turn_dice_(seed + 390211), changed_opening_dice_(seed + 390213),
       set_against_salesman_dice_(seed + 390215), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")),
       edge_day_dice_(seed + 390217), year_move_dice_(seed + 390218), changed_voucher_dice_(seed + 390219),
-      later_set_dice_(seed + 390241), voucher_salesman_dice_(seed + 390242) {
+      later_set_dice_(seed + 390241), voucher_salesman_dice_(seed + 390242), overdraft_dice_(seed + 390243) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -825,6 +825,8 @@ std::string RandomRun::take_a_step() {
             return *changed;
     if (later_set_ && later_set_dice_.chance(4))
         return keep_or_set_money_on_account();
+    if (overdraft_ && overdraft_dice_.chance(2))
+        return move_the_bank_across_groups();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -5317,6 +5319,18 @@ void RandomRun::name_a_voucher_salesman(const Saved& saved) {
         db_.exec("UPDATE vouchar SET dt_type = '1', sec_date = DATE_FORMAT(STR_TO_DATE(date, '%Y%m%d') + "
                  "INTERVAL ? DAY, '%Y%m%d') WHERE v_rec_no IN (?)",
                  {dice.between(0, 60), db::list(party_lines)});
+}
+
+std::string RandomRun::move_the_bank_across_groups() {
+    const int mark = clear_the_balances_mark();
+    const bool overdrawn = db_.value<QString>("SELECT TRIM(org_group) FROM led_dbf WHERE ledcode = ?",
+                                              {bank_}) == db::group::bank_overdraft;
+    const QString group = overdrawn ? db::group::bank : db::group::bank_overdraft;
+    db_.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
+             {group, root_of(db_, group), bank_});
+    return "moved bank " + std::to_string(bank_) +
+           (overdrawn ? " back into the banks' group" : " into the overdrawn banks' group") +
+           " by a plain update" + balances_corrected_as_the_next_opening(mark);
 }
 
 } // namespace samples

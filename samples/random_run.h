@@ -713,6 +713,11 @@ public:
     /// that due date. Its own dice (`voucher_salesman_dice_`) choose which and what, so that the documents
     /// are otherwise those of a run without it.
     void name_salesmen_on_voucher_lines() { voucher_salesmen_ = true; }
+    /// From now on, now and then, moves the bank that payments, receipts, vouchers and the card machine use
+    /// into the group of overdrawn banks, or back into the banks' group, by a plain update, as another
+    /// program may, and corrects the balances as the next opening does where that marks the books; the run
+    /// goes on using it as before. Its own dice (`overdraft_dice_`) choose when.
+    void move_the_bank_into_overdraft() { overdraft_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -858,6 +863,8 @@ private:
     std::string keep_or_set_money_on_account();
     /// What `name_salesmen_on_voucher_lines` does to a voucher just saved.
     void name_a_voucher_salesman(const Saved& saved);
+    /// One move of `move_the_bank_into_overdraft`.
+    std::string move_the_bank_across_groups();
     /// Clears the books' mark for the balance correction, so that what a change of another program marks is
     /// told from what other work left: gives the mark as it stood.
     int clear_the_balances_mark();
@@ -1468,6 +1475,8 @@ private:
     std::vector<Kept> on_account_;
     Dice voucher_salesman_dice_; ///< chooses the lines of `name_salesmen_on_voucher_lines` and what they name
     bool voucher_salesmen_ = false;
+    Dice overdraft_dice_; ///< chooses when `move_the_bank_into_overdraft` moves the bank
+    bool overdraft_ = false;
 };
 
 } // namespace samples

@@ -512,13 +512,13 @@ TEST(RandomKindsWritten, MoneyAgainstCancelledItemsStockIssuesAndChangedOpeningB
                 testing::IsEmpty());
 }
 
-/// The documents of `date_some_on_the_edges`, `move_documents_between_years_as_other_programs`,
-/// `change_set_vouchers_as_other_programs`, `set_money_on_account_later` and
-/// `name_salesmen_on_voucher_lines` come about within a bounded run: documents dated on the year's first
+/// The documents and changes of `date_some_on_the_edges`, `move_documents_between_years_as_other_programs`,
+/// `change_set_vouchers_as_other_programs`, `set_money_on_account_later`, `name_salesmen_on_voucher_lines`
+/// and `move_the_bank_into_overdraft` come about within a bounded run: documents dated on the year's first
 /// and last days, and voucher lines naming a salesman, with a due date of their own or without, read in the
 /// books; each kind of document moved before the year, after it and within it; a set voucher moved, and a
-/// set line raised and lowered; receipts and payments kept on account and set later by their window, each
-/// read in what its step says.
+/// set line raised and lowered; receipts and payments kept on account and set later by their window; the
+/// bank moved into the overdrawn banks' group and back, each read in what its step says.
 TEST(RandomKindsWritten, DocumentsOnTheEdgesMovedAcrossTheYearSetLaterOrWhoseSetLinesChangeComeAbout) {
     TestCompany company;
     RandomRun run(company.db(), 1, RandomRun::Reach::documents);
@@ -532,6 +532,7 @@ TEST(RandomKindsWritten, DocumentsOnTheEdgesMovedAcrossTheYearSetLaterOrWhoseSet
     run.set_money_on_account_later();
     run.book_to_areas_and_salesmen();
     run.name_salesmen_on_voucher_lines();
+    run.move_the_bank_into_overdraft();
     const std::vector<std::pair<const char*, std::string>> steps{
         {"a sale moved", "moved sale "},
         {"a payment moved", "moved payment "},
@@ -547,7 +548,10 @@ TEST(RandomKindsWritten, DocumentsOnTheEdgesMovedAcrossTheYearSetLaterOrWhoseSet
         {"a receipt kept on account", "kept receipt "},
         {"a payment kept on account", "kept payment "},
         {"a receipt kept on account set later", "set receipt "},
-        {"a payment kept on account set later", "set payment "}};
+        {"a payment kept on account set later", "set payment "},
+        {"the bank moved into the overdrawn banks' group",
+         " into the overdrawn banks' group by a plain update"},
+        {"the bank moved back", " back into the banks' group by a plain update"}};
     EXPECT_THAT(kinds_not_said(run, steps, 3000), testing::IsEmpty());
     // Every day of the year's edges bears documents of the run.
     const QDate first = company.db().value<QDate>("SELECT finyr FROM compinfo");

@@ -2537,6 +2537,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.change_set_vouchers_as_other_programs();
     run.set_money_on_account_later();
     run.name_salesmen_on_voucher_lines();
+    run.move_the_bank_into_overdraft();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
