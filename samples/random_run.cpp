@@ -293,7 +293,9 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       set_against_salesman_dice_(seed + 390215), year_start_(db.value<QDate>("SELECT finyr FROM compinfo")),
       cancelled_return_dice_(seed + 390295), deleted_return_line_dice_(seed + 390296),
       nothing_received_dice_(seed + 390297), changed_conversion_dice_(seed + 390298),
-      redated_dice_(seed + 390299) {
+      redated_dice_(seed + 390299), edge_day_dice_(seed + 390217), year_move_dice_(seed + 390218),
+      changed_voucher_dice_(seed + 390219), later_set_dice_(seed + 390241),
+      voucher_salesman_dice_(seed + 390242), overdraft_dice_(seed + 390243) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -832,6 +834,16 @@ std::string RandomRun::take_a_step() {
     if (stock_redated_ && redated_dice_.chance(2))
         if (std::optional<std::string> redated = redate_a_stock_document())
             return *redated;
+    if (year_moves_ && year_move_dice_.chance(3))
+        if (std::optional<std::string> moved = move_a_document_between_years())
+            return *moved;
+    if (changed_vouchers_ && changed_voucher_dice_.chance(3))
+        if (std::optional<std::string> changed = change_a_set_voucher())
+            return *changed;
+    if (later_set_ && later_set_dice_.chance(4))
+        return keep_or_set_money_on_account();
+    if (overdraft_ && overdraft_dice_.chance(2))
+        return move_the_bank_across_groups();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -3832,6 +3844,7 @@ std::string RandomRun::save_new(std::optional<Kind> kind, int party) {
     mark_as_other_programs_do(document.saved);
     give_another_nature(document.saved);
     write_in_small_letters(document.saved);
+    name_a_voucher_salesman(document.saved);
     store_boxes_of_no_size(document.saved);
     put_in_series(document);
     keep_serials(document.saved);
@@ -3896,6 +3909,7 @@ std::string RandomRun::change(std::size_t position) {
         mark_as_other_programs_do(document.saved);
         give_another_nature(document.saved);
         write_in_small_letters(document.saved);
+        name_a_voucher_salesman(document.saved);
         store_boxes_of_no_size(document.saved);
         put_in_series(document);
         keep_serials(document.saved);
@@ -4209,6 +4223,8 @@ Entry RandomRun::compose(const Kept& document) {
          kind == Kind::CustomerBreakage || kind == Kind::PurchaseReturn || kind == Kind::DamageReturn ||
          kind == Kind::CompanyNote || kind == Kind::PartyNote))
         date = year_start_.addYears(1).addDays(after_dice_.between(0, 29));
+    if (edge_days_ && edge_day_dice_.chance(12))
+        date = an_edge_day(edge_day_dice_);
     const int head = dice_.one_of(heads_);
     const Decimal amount = money() + 1;
     const bool either = dice_.chance(50);
@@ -5060,6 +5076,8 @@ std::string RandomRun::work_a_job_card() {
     // Taken in near the year's end and delivered, now and then, after it.
     if (after_the_year_ && after_dice_.chance(12))
         taken_in = year_start_.addYears(1).addDays(-after_dice_.between(1, 8));
+    if (edge_days_ && edge_day_dice_.chance(12))
+        taken_in = an_edge_day(edge_day_dice_);
     const bool gst = dice_.chance(60);
     const int number = static_cast<int>(job_cards_.size()) + dice_.between(1, 9) * 100;
     const bool to_party = dice_.chance(70);
@@ -5225,7 +5243,8 @@ void RandomRun::release_splits_against(const Saved& bill) {
     const std::string still_possible = possible_for(settler);
     const db::Values values{sale ? 'S' : 'P', bill.key};
     // What a purchase bought from the bill's party set against it comes off both paid figures instead, and
-    // is owed on the purchase again, as a purchase keeps no advance.
+    // is owed on the purchase again, as a purchase keeps no advance. One set against another purchase stands
+    // on that purchase's own side and paid neither, so it goes alone.
     const auto tables = sale ? std::pair{"c_order", "bsales"} : std::pair{"purchase", "bpurchase"};
     const char* key = sale ? "order_no" : "pno";
     for (const BoughtSplit& split : db_.all<BoughtSplit>(
@@ -5233,12 +5252,15 @@ void RandomRun::release_splits_against(const Saved& bill) {
              "WHERE s.vrec_type = 'P' AND s.sorc_type = ? AND s.sorc_rec = ? AND NOT EXISTS (" +
                  possible_for("b.ledcode") + ")",
              values)) {
-        for (const char* table : {"purchase", "bpurchase"})
-            db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE pno = ?",
-                     {split.amount, split.v_rec_no});
-        for (const char* table : {tables.first, tables.second})
-            db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE " + key + " = ?",
-                     {split.amount, bill.key});
+        if (sale) {
+            for (const char* table : {"purchase", "bpurchase"})
+                db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE pno = ?",
+                         {split.amount, split.v_rec_no});
+            for (const char* table : {tables.first, tables.second})
+                db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE " + key +
+                             " = ?",
+                         {split.amount, bill.key});
+        }
         db_.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {split.rct_rec_no});
     }
     const std::string released =
@@ -5264,6 +5286,253 @@ void RandomRun::release_splits_against(const Saved& bill) {
     for (const char* table : {tables.first, tables.second})
         db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE " + key + " = ?",
                  {amount, bill.key});
+}
+
+QDate RandomRun::an_edge_day(Dice& dice) const {
+    const int throw_of_dice = dice.between(1, 100);
+    if (throw_of_dice <= 25)
+        return year_start_;
+    if (throw_of_dice <= 50)
+        return year_start_.addYears(1).addDays(-1);
+    // The last day of a month or the first of the next, where one period of the reports ends and the next
+    // begins.
+    const QDate first = year_start_.addMonths(dice.between(1, 11));
+    return dice.chance(50) ? first.addDays(-1) : first;
+}
+
+std::optional<std::string> RandomRun::move_a_document_between_years() {
+    Dice& dice = year_move_dice_;
+    // Mostly one that money was set against or that was set against something.
+    const bool set = dice.chance(70);
+    std::vector<const Kept*> movable;
+    for (const Kept& kept : documents_) {
+        const Saved& saved = kept.saved;
+        const int key = saved.key;
+        bool fits = false;
+        bool holds_splits = false;
+        switch (saved.kind) {
+        case Kind::Sale:
+            // Goods returned on the bill or beside it keep its day.
+            fits = !db_.exists("SELECT 1 FROM return1 WHERE salepur = 'J' AND order_no = ?", {key});
+            holds_splits = db_.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'S' AND sorc_rec = ? OR "
+                                      "vrec_type = 'S' AND v_rec_no = ?",
+                                      {key, key});
+            break;
+        case Kind::Payment:
+        case Kind::Receipt:
+            fits = true;
+            holds_splits = db_.exists(
+                "SELECT 1 FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ? AND sorc_type <> 'A'", {key});
+            break;
+        case Kind::CompanyNote:
+        case Kind::PartyNote:
+            fits = true;
+            holds_splits = db_.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'R' AND sorc_rec = ? OR "
+                                      "vrec_type = 'R' AND v_rec_no = ? AND sorc_type <> 'A'",
+                                      {key, key});
+            break;
+        case Kind::Voucher:
+            fits = !saved.lines.empty();
+            holds_splits =
+                fits && db_.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'V' AND sorc_rec IN (?) OR "
+                                   "vrec_type = 'V' AND v_rec_no IN (?) AND sorc_type <> 'A'",
+                                   {db::list(saved.lines), db::list(saved.lines)});
+            break;
+        default: break;
+        }
+        if (fits && (!set || holds_splits))
+            movable.push_back(&kept);
+    }
+    if (movable.empty())
+        return std::nullopt;
+    const Saved& saved = dice.one_of(movable)->saved;
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    QDate day;
+    const int throw_of_dice = dice.between(1, 100);
+    if (throw_of_dice <= 25)
+        day = year_start_.addDays(-dice.between(1, 30));
+    else if (throw_of_dice <= 50)
+        day = year_end.addDays(dice.between(1, 30));
+    else if (throw_of_dice <= 75)
+        day = an_edge_day(dice);
+    else
+        day = year_start_.addDays(dice.between(0, 364));
+    const int mark = clear_the_balances_mark();
+    switch (saved.kind) {
+    case Kind::Sale:
+        // A billed bill's copy on side B moves with it.
+        for (const char* table : {"c_order", "bsales"})
+            db_.exec(std::string("UPDATE ") + table + " SET date = ? WHERE order_no = ?", {day, saved.key});
+        break;
+    case Kind::Payment:
+    case Kind::Receipt: db_.exec("UPDATE draft SET date = ? WHERE d_rec_no = ?", {day, saved.key}); break;
+    case Kind::Voucher: db_.exec("UPDATE vouchar SET date = ? WHERE vno = ?", {day, saved.key}); break;
+    default:
+        // A note's own note date moves with it, where it has one.
+        db_.exec("UPDATE return1 SET date = ?, cn_date = IF(cn_date = '', '', ?) WHERE return_no = ?",
+                 {day, day, saved.key});
+        break;
+    }
+    const char* named = saved.kind == Kind::Sale                                           ? "sale "
+                        : saved.kind == Kind::Payment                                      ? "payment "
+                        : saved.kind == Kind::Receipt                                      ? "receipt "
+                        : saved.kind == Kind::Voucher                                      ? "voucher "
+                        : saved.kind == Kind::CompanyNote || saved.kind == Kind::PartyNote ? "note "
+                                                                                           : "document ";
+    return std::string("moved ") + named + std::to_string(saved.key) + " to " +
+           day.toString("dd/MM/yyyy").toStdString() +
+           (day < year_start_ ? ", before the year,"
+            : day > year_end  ? ", after the year,"
+                              : ", within the year,") +
+           " by a plain update" + balances_corrected_as_the_next_opening(mark);
+}
+
+namespace {
+
+/// A party line of a voucher that was set against items or that other documents were set against, with the
+/// line of the other side of its voucher that nothing is set against.
+struct SetLine {
+    int v_rec_no = 0;
+    int vno = 0;
+    /// What the first row of its own advance holds; 0 where it keeps none.
+    Decimal advance;
+    int counter = 0;
+};
+DB_ROW(SetLine, v_rec_no, vno, advance, counter)
+
+} // namespace
+
+std::optional<std::string> RandomRun::change_a_set_voucher() {
+    Dice& dice = changed_voucher_dice_;
+    const std::vector<int> kept = keys_of_kept({Kind::Voucher});
+    if (kept.empty())
+        return std::nullopt;
+    const std::vector<SetLine> lines = db_.all<SetLine>(
+        "SELECT v.v_rec_no, v.vno, COALESCE((SELECT a.amount FROM rct_det a WHERE a.vrec_type = "
+        "'V' AND a.v_rec_no = v.v_rec_no AND a.sorc_type = 'A' ORDER BY a.rct_rec_no LIMIT 1), 0) AS advance, "
+        "(SELECT MIN(c.v_rec_no) FROM vouchar c WHERE c.vno = v.vno AND UPPER(c.cr_dr) IN ('D', 'C') AND "
+        "UPPER(c.cr_dr) <> UPPER(v.cr_dr) AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'V' "
+        "AND s.v_rec_no = c.v_rec_no OR s.sorc_type = 'V' AND s.sorc_rec = c.v_rec_no)) AS counter "
+        "FROM vouchar v WHERE v.vno IN (?) AND UPPER(v.cr_dr) IN ('D', 'C') AND (EXISTS (SELECT 1 FROM "
+        "rct_det s WHERE s.vrec_type = 'V' AND s.v_rec_no = v.v_rec_no AND s.sorc_type <> 'A') OR EXISTS "
+        "(SELECT 1 FROM rct_det s WHERE s.sorc_type = 'V' AND s.sorc_rec = v.v_rec_no)) ORDER BY v.v_rec_no",
+        {db::list(kept)});
+    if (lines.empty())
+        return std::nullopt;
+    const SetLine& line = dice.one_of(lines);
+    const int mark = clear_the_balances_mark();
+    std::string said;
+    if (line.counter == 0 || dice.chance(40)) {
+        const QDate year_end = year_start_.addYears(1).addDays(-1);
+        const int throw_of_dice = dice.between(1, 100);
+        const QDate day = throw_of_dice <= 20   ? year_start_.addDays(-dice.between(1, 30))
+                          : throw_of_dice <= 40 ? year_end.addDays(dice.between(1, 30))
+                          : throw_of_dice <= 70 ? an_edge_day(dice)
+                                                : year_start_.addDays(dice.between(0, 364));
+        db_.exec("UPDATE vouchar SET date = ? WHERE vno = ?", {day, line.vno});
+        said = "moved voucher " + std::to_string(line.vno) + ", whose line " + std::to_string(line.v_rec_no) +
+               " was set, to " + day.toString("dd/MM/yyyy").toStdString();
+    } else {
+        // Raised, or lowered by no more than its advance holds, so that its splits still make up its amount.
+        Decimal by = Decimal(dice.between(100, 50'000)) / 100;
+        if (line.advance > Decimal() && dice.chance(50))
+            by = -std::min(by, line.advance);
+        db_.exec("UPDATE vouchar SET amount = amount + ? WHERE v_rec_no IN (?, ?)",
+                 {by, line.v_rec_no, line.counter});
+        if (line.advance > Decimal())
+            db_.exec("UPDATE rct_det SET amount = amount + ? WHERE vrec_type = 'V' AND v_rec_no = ? AND "
+                     "sorc_type = 'A' ORDER BY rct_rec_no LIMIT 1",
+                     {by, line.v_rec_no});
+        said = std::string(by > Decimal() ? "raised" : "lowered") + " set line " +
+               std::to_string(line.v_rec_no) + " of voucher " + std::to_string(line.vno) + " and line " +
+               std::to_string(line.counter) + " by " + by.abs().std_text();
+    }
+    return said + " by a plain update" + balances_corrected_as_the_next_opening(mark);
+}
+
+std::string RandomRun::keep_or_set_money_on_account() {
+    Dice& dice = later_set_dice_;
+    // Money kept on account and still live is set, as its window saves it again on its day and for its
+    // amount.
+    std::erase_if(on_account_, [&](const Kept& kept) {
+        return !db_.exists("SELECT 1 FROM draft WHERE d_rec_no = ? AND dd_status <> 'X'", {kept.saved.key});
+    });
+    if (!on_account_.empty() && dice.chance(50)) {
+        const auto chosen = on_account_.begin() + dice.between(0, static_cast<int>(on_account_.size()) - 1);
+        const Kept kept = *chosen;
+        on_account_.erase(chosen);
+        const bool received = kept.saved.kind == Kind::Receipt;
+        const QDate day = db_.value<QDate>("SELECT date FROM draft WHERE d_rec_no = ?", {kept.saved.key});
+        const Decimal amount =
+            db_.value<Decimal>("SELECT amount FROM draft WHERE d_rec_no = ?", {kept.saved.key});
+        Entry entry =
+            received ? books_.receipt(kept.party, day, amount) : books_.payment(kept.party, day, amount);
+        entry.branch(kept.branch);
+        if (kept.series != 0)
+            entry.set("ser_code", kept.series);
+        composing_series_ = kept.series;
+        set_against_listed_items(entry, kept.party, received, amount, /*with_advance=*/true, dice);
+        composing_series_ = 0;
+        entry.save_over(kept.saved);
+        return std::string("set ") + (received ? "receipt " : "payment ") + std::to_string(kept.saved.key) +
+               " of party " + std::to_string(kept.party) + ", kept on account since " +
+               day.toString("dd/MM/yyyy").toStdString() + ", against the items its window lists";
+    }
+    const bool received = dice.chance(60);
+    const std::vector<int> parties =
+        db_.all<int>("SELECT ledcode FROM led_dbf WHERE ledcode IN (?) AND balmthd = 'B' ORDER BY ledcode",
+                     {db::list(received ? customers_ : suppliers_)});
+    if (parties.empty())
+        return "kept no money on account";
+    Kept kept{{received ? Kind::Receipt : Kind::Payment}};
+    kept.party = dice.one_of(parties);
+    kept.branch = two_branches_ ? dice.between(1, 2) : 0;
+    // A receipt's window offers the series alone once they are kept.
+    if (received && !series_.empty())
+        kept.series = dice.one_of(series_).first;
+    const QDate day = dice.chance(25) ? an_edge_day(dice) : year_start_.addDays(dice.between(0, 364));
+    const Decimal amount = Decimal(dice.between(100, 300'000)) / 100;
+    Entry entry =
+        received ? books_.receipt(kept.party, day, amount) : books_.payment(kept.party, day, amount);
+    entry.branch(kept.branch).advance(amount);
+    if (kept.series != 0)
+        entry.set("ser_code", kept.series);
+    kept.saved = entry.save();
+    on_account_.push_back(kept);
+    return std::string("kept ") + (received ? "receipt " : "payment ") + std::to_string(kept.saved.key) +
+           " of " + amount.std_text() + " on account";
+}
+
+void RandomRun::name_a_voucher_salesman(const Saved& saved) {
+    Dice& dice = voucher_salesman_dice_;
+    if (!voucher_salesmen_ || salesmen_.empty() || saved.kind != Kind::Voucher || saved.lines.empty() ||
+        !dice.chance(40))
+        return;
+    // The lines are read first: the voucher's triggers write the accounts, which the update may not read.
+    const std::vector<int> party_lines = db_.all<int>(
+        "SELECT v.v_rec_no FROM vouchar v JOIN led_dbf l ON l.ledcode = v.ledcode WHERE v.vno = ? AND "
+        "TRIM(l.org_group) IN (?, ?) ORDER BY v.v_rec_no",
+        {saved.key, db::group::customers, db::group::suppliers});
+    if (party_lines.empty())
+        return;
+    db_.exec("UPDATE vouchar SET rep_code = ? WHERE v_rec_no IN (?)",
+             {dice.one_of(salesmen_), db::list(party_lines)});
+    if (dice.chance(50))
+        db_.exec("UPDATE vouchar SET dt_type = '1', sec_date = DATE_FORMAT(STR_TO_DATE(date, '%Y%m%d') + "
+                 "INTERVAL ? DAY, '%Y%m%d') WHERE v_rec_no IN (?)",
+                 {dice.between(0, 60), db::list(party_lines)});
+}
+
+std::string RandomRun::move_the_bank_across_groups() {
+    const int mark = clear_the_balances_mark();
+    const bool overdrawn = db_.value<QString>("SELECT TRIM(org_group) FROM led_dbf WHERE ledcode = ?",
+                                              {bank_}) == db::group::bank_overdraft;
+    const QString group = overdrawn ? db::group::bank : db::group::bank_overdraft;
+    db_.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
+             {group, root_of(db_, group), bank_});
+    return "moved bank " + std::to_string(bank_) +
+           (overdrawn ? " back into the banks' group" : " into the overdrawn banks' group") +
+           " by a plain update" + balances_corrected_as_the_next_opening(mark);
 }
 
 } // namespace samples

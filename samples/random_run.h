@@ -714,6 +714,43 @@ public:
     /// (`redated_dice_`) choose when, which and how far, so that the documents are otherwise those of a run
     /// without it, but for the steps that this takes.
     void redate_stock_documents_as_other_programs() { stock_redated_ = true; }
+    /// From now on dates some new documents of every kind, and some job cards, on the edges of the year and
+    /// of its months, where one period of the reports ends and the next begins: the year's first and last
+    /// days, and the last day of a month or the first of the next. Its own dice (`edge_day_dice_`) choose
+    /// which and which day, so that the documents are otherwise those of a run without it.
+    void date_some_on_the_edges() { edge_days_ = true; }
+    /// From now on, now and then, moves a kept sale, note, payment, receipt or voucher to another day by a
+    /// plain update of its date, as another program may: out of the year, some days before its first day or
+    /// after its last, onto an edge of the year or of a month, or back into the year; mostly one that money
+    /// was set against or that was set against something. A sale with goods returned on it or beside it is
+    /// left where it is. Its own dice (`year_move_dice_`) choose when, which and where, so that the
+    /// documents are otherwise those of a run without it, but for the steps that this takes.
+    void move_documents_between_years_as_other_programs() { year_moves_ = true; }
+    /// From now on, now and then, changes a kept voucher whose party line was set against items, or that
+    /// other documents were set against, by plain updates as another program may: all its lines moved to
+    /// another day (in the year, onto an edge, or out of it), or the party line's amount raised, or lowered
+    /// by no more than its advance holds, with its advance and a line of the other side that nothing is set
+    /// against moved by as much, so that the voucher still balances and the line's splits still make up its
+    /// amount where they did. Its own dice (`changed_voucher_dice_`) choose when, which and what, so that
+    /// the documents are otherwise those of a run without it, but for the steps that this takes.
+    void change_set_vouchers_as_other_programs() { changed_vouchers_ = true; }
+    /// From now on, now and then, pays or receives money of a party kept bill by bill all on account, and
+    /// some steps later, as its window saves it again on its day and for its amount, sets it against the
+    /// items that the window lists for the party (bills, openings, notes and voucher lines, dated before or
+    /// after it), the rest kept as its advance. Its own dice (`later_set_dice_`) choose when, whom and what,
+    /// so that the documents are otherwise those of a run without it, but for the steps that this takes.
+    void set_money_on_account_later() { later_set_ = true; }
+    /// With `book_to_areas_and_salesmen`, from now on, now and then, names a salesman on the party lines of
+    /// a voucher just saved, and gives some of them a due date of their own (`DT_TYPE` '1', `SEC_DATE`), as
+    /// the voucher window stores them; a new year carries such lines as opening bills of that salesman and
+    /// that due date. Its own dice (`voucher_salesman_dice_`) choose which and what, so that the documents
+    /// are otherwise those of a run without it.
+    void name_salesmen_on_voucher_lines() { voucher_salesmen_ = true; }
+    /// From now on, now and then, moves the bank that payments, receipts, vouchers and the card machine use
+    /// into the group of overdrawn banks, or back into the banks' group, by a plain update, as another
+    /// program may, and corrects the balances as the next opening does where that marks the books; the run
+    /// goes on using it as before. Its own dice (`overdraft_dice_`) choose when.
+    void move_the_bank_into_overdraft() { overdraft_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -858,6 +895,19 @@ private:
     /// One change of `change_opening_bills_with_splits_as_other_programs` to such an opening bill; none
     /// where the bill chosen is gone.
     std::optional<std::string> change_an_opening_bill_as_another_program();
+    /// A day on an edge of the year or of one of its months, by `dice`.
+    QDate an_edge_day(Dice& dice) const;
+    /// One move of `move_documents_between_years_as_other_programs`; none where the run keeps no document
+    /// that may move.
+    std::optional<std::string> move_a_document_between_years();
+    /// One change of `change_set_vouchers_as_other_programs`; none where no kept voucher fits.
+    std::optional<std::string> change_a_set_voucher();
+    /// One step of `set_money_on_account_later`: money saved on account, or such money set later.
+    std::string keep_or_set_money_on_account();
+    /// What `name_salesmen_on_voucher_lines` does to a voucher just saved.
+    void name_a_voucher_salesman(const Saved& saved);
+    /// One move of `move_the_bank_into_overdraft`.
+    std::string move_the_bank_across_groups();
     /// Clears the books' mark for the balance correction, so that what a change of another program marks is
     /// told from what other work left: gives the mark as it stood.
     int clear_the_balances_mark();
@@ -1473,6 +1523,20 @@ private:
     Dice
         redated_dice_; ///< chooses the documents of `redate_stock_documents_as_other_programs` and their days
     bool stock_redated_ = false;
+    Dice edge_day_dice_;        ///< chooses the documents of `date_some_on_the_edges` and their days
+    Dice year_move_dice_;       ///< chooses the moves of `move_documents_between_years_as_other_programs`
+    Dice changed_voucher_dice_; ///< chooses the changes of `change_set_vouchers_as_other_programs`
+    bool edge_days_ = false;
+    bool year_moves_ = false;
+    bool changed_vouchers_ = false;
+    Dice later_set_dice_; ///< chooses the money of `set_money_on_account_later`, its party and its items
+    bool later_set_ = false;
+    /// The money that `set_money_on_account_later` saved on account and has not set yet.
+    std::vector<Kept> on_account_;
+    Dice voucher_salesman_dice_; ///< chooses the lines of `name_salesmen_on_voucher_lines` and what they name
+    bool voucher_salesmen_ = false;
+    Dice overdraft_dice_; ///< chooses when `move_the_bank_into_overdraft` moves the bank
+    bool overdraft_ = false;
 };
 
 } // namespace samples

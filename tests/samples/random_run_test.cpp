@@ -542,6 +542,62 @@ TEST(RandomKindsWritten, ReturnsConversionsAndGoodsNeverReceivedOfOtherProgramsC
                 testing::IsEmpty());
 }
 
+/// The documents and changes of `date_some_on_the_edges`, `move_documents_between_years_as_other_programs`,
+/// `change_set_vouchers_as_other_programs`, `set_money_on_account_later`, `name_salesmen_on_voucher_lines`
+/// and `move_the_bank_into_overdraft` come about within a bounded run: documents dated on the year's first
+/// and last days, and voucher lines naming a salesman, with a due date of their own or without, read in the
+/// books; each kind of document moved before the year, after it and within it; a set voucher moved, and a
+/// set line raised and lowered; receipts and payments kept on account and set later by their window; the
+/// bank moved into the overdrawn banks' group and back, each read in what its step says.
+TEST(RandomKindsWritten, DocumentsOnTheEdgesMovedAcrossTheYearSetLaterOrWhoseSetLinesChangeComeAbout) {
+    TestCompany company;
+    RandomRun run(company.db(), 1, RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.vary_goods();
+    run.settle_voucher_lines();
+    run.settle_as_their_windows_list();
+    run.date_some_on_the_edges();
+    run.move_documents_between_years_as_other_programs();
+    run.change_set_vouchers_as_other_programs();
+    run.set_money_on_account_later();
+    run.book_to_areas_and_salesmen();
+    run.name_salesmen_on_voucher_lines();
+    run.move_the_bank_into_overdraft();
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a sale moved", "moved sale "},
+        {"a payment moved", "moved payment "},
+        {"a receipt moved", "moved receipt "},
+        {"a voucher moved", "moved voucher "},
+        {"a note moved", "moved note "},
+        {"a document moved before the year", ", before the year, by a plain update"},
+        {"a document moved after the year", ", after the year, by a plain update"},
+        {"a document moved within the year", ", within the year, by a plain update"},
+        {"a set voucher moved", " was set, to "},
+        {"a set line raised", "raised set line "},
+        {"a set line lowered", "lowered set line "},
+        {"a receipt kept on account", "kept receipt "},
+        {"a payment kept on account", "kept payment "},
+        {"a receipt kept on account set later", "set receipt "},
+        {"a payment kept on account set later", "set payment "},
+        {"the bank moved into the overdrawn banks' group",
+         " into the overdrawn banks' group by a plain update"},
+        {"the bank moved back", " back into the banks' group by a plain update"}};
+    EXPECT_THAT(kinds_not_said(run, steps, 3000), testing::IsEmpty());
+    // Every day of the year's edges bears documents of the run.
+    const QDate first = company.db().value<QDate>("SELECT finyr FROM compinfo");
+    for (const QDate day : {first, first.addYears(1).addDays(-1)}) {
+        SCOPED_TRACE(day.toString("dd/MM/yyyy").toStdString());
+        EXPECT_TRUE(company.db().exists(
+            "SELECT 1 FROM c_order WHERE date = ? UNION ALL SELECT 1 FROM purchase WHERE invrcvdt = ? UNION "
+            "ALL SELECT 1 FROM draft WHERE date = ? UNION ALL SELECT 1 FROM vouchar WHERE date = ? UNION ALL "
+            "SELECT 1 FROM return1 WHERE date = ?",
+            {day, day, day, day, day}));
+    }
+    // Voucher lines name a salesman, some of them with a due date of their own.
+    EXPECT_TRUE(company.db().exists("SELECT 1 FROM vouchar WHERE rep_code <> 0 AND dt_type <> '1'"));
+    EXPECT_TRUE(company.db().exists("SELECT 1 FROM vouchar WHERE rep_code <> 0 AND dt_type = '1'"));
+}
+
 /// Three seeds by default. To attack longer: RANDOM_RUN_SEEDS=100 RANDOM_RUN_STEPS=2000
 /// build/dev/bin/samples_tests --gtest_filter='Seeds*'
 unsigned seed_count() {

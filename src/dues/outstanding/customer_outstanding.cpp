@@ -238,10 +238,16 @@ private:
                                 outside[{kind, owner.number}] = owner.ledcode;
                             });
         };
-        others(ItemKind::sale, sale_table(year_.side), "order_no");
+        // An item that reaches no account (a cancelled bill, note or return, a return off the books, a stock
+        // issue or a replacement, a voucher line of neither side) is none of these: what was set against it
+        // stands on account in every series already, as the advances have it.
+        others(ItemKind::sale, sale_table(year_.side), "order_no",
+               " AND UPPER(bil_status) <> 'X' AND COALESCE(UPPER(sale_type), '') NOT IN ('I', 'P')");
         others(ItemKind::opening_bill, "op_date", "o_rec_no");
-        others(ItemKind::note, "return1", "return_no", " AND salepur <> 'L'");
-        others(ItemKind::voucher_line, "vouchar", "v_rec_no");
+        others(ItemKind::note, "return1", "return_no",
+               " AND salepur <> 'L' AND UPPER(status) <> 'X' AND NOT " +
+                   posting::returns_off_the_books("return1"));
+        others(ItemKind::voucher_line, "vouchar", "v_rec_no", " AND UPPER(cr_dr) IN ('D', 'C')");
         for (const int code : all_codes_)
             outside[{ItemKind::opening_balance, code}] = code;
         // A debit note stands on the party's debit side: what it set against an item outside the series

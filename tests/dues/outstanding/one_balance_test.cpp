@@ -2532,6 +2532,12 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.set_money_against_items_later_cancelled();
     run.set_money_against_stock_issues();
     run.change_opening_bills_with_splits_as_other_programs();
+    run.date_some_on_the_edges();
+    run.move_documents_between_years_as_other_programs();
+    run.change_set_vouchers_as_other_programs();
+    run.set_money_on_account_later();
+    run.name_salesmen_on_voucher_lines();
+    run.move_the_bank_into_overdraft();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -8587,6 +8593,29 @@ std::vector<unsigned> seeds_before_gst() {
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceBeforeGst, testing::ValuesIn(seeds_before_gst()));
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceOnTwoBranches, testing::ValuesIn(seeds_before_gst()));
 INSTANTIATE_TEST_SUITE_P(Seeds, OneBalanceInBillSeries, testing::ValuesIn(seeds_before_gst()));
+
+/// A payment to a customer set against her return that stands cancelled by its mark takes nothing from it,
+/// and stands whole in her ledger and outstanding of every series. Asha is billed 500 in series A on 05/04
+/// and brings 100 back on 27/09 with a credit note, the return cancelled by its mark; we pay her 100 on
+/// 01/10, 80 of it set against that return and 20 on account. The outstanding of each series counted the 80
+/// on account twice, as set against an item outside the series besides: 680 and 180. Series A: 500 + 100 =
+/// 600; series B: 100; all series 600.
+TEST_F(OneBalanceInTwoSeries, APaymentSetAgainstHerCancelledReturnStandsWholeInEachSeries) {
+    books.sale(asha, "2025-04-05").line("Zinc", 5, 100).set("ser_code", series_a).save();
+    const auto back = books.sale_return(asha, "2025-09-27")
+                          .set("credit_nt", 1)
+                          .set("cn_date", day("2025-09-27"))
+                          .line("Zinc", 1, 100)
+                          .save();
+    books.cancel_by_its_mark(back);
+    // The payment's saver names a return as the splits of notes do.
+    books.payment(asha, "2025-10-01", 100)
+        .settles({.kind = samples::Kind::PartyNote, .key = back.key}, 80)
+        .advance(20)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{series_a, 600}, {series_b, 100}, {0, 600}});
+    expect_every_report_agrees(company);
+}
 
 } // namespace
 
