@@ -1913,3 +1913,80 @@ TEST_F(ReturnLines, GoodsTakenBackThatAnotherProgramTakesOutMarkTheLettersOfThei
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// Goods taken back that another program makes live again give the row of their number their letters where
+/// nothing that counts came in under it before them, which only the correction then gives: the books are
+/// marked for it. Zinc by batch number, 10 taken back on 01/05 as "lot2" of 12/2027 and the return cancelled
+/// by its mark, beside a batch that brought nothing: 10 of "LOT2" of 01/2028 bought on 01/04 all short; or
+/// before it the goods of a cancelled return (10 of "LOT2" of 01/2028), or a purchase cancelled on its header
+/// (5 of "LOT2" of 01/2028), and after it 10 of "LOT2" of 11/2027 bought all short. Corrected, the row bears
+/// the letters of the batch that brought nothing, and nothing came in; made live again, it holds the 10 under
+/// those letters, and the correction gives it "lot2|122027|10|0", the first goods that came.
+TEST_F(ReturnLines, GoodsTakenBackMadeLiveAgainBeforeWhatBroughtNothingMarkTheLettersOfTheirNumber) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const auto by_number = [&] { return row("batch, exp_dt, rcvd_qnt, sale_qnt", "batch_stock"); };
+    const auto marked = [&] { return db.value<int>("SELECT correct_stock FROM schema_version"); };
+    const auto set_status = [&](int return_no, const char* status) {
+        db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {status, return_no});
+    };
+    const auto all_short = [&](const char* date, const char* expiry) {
+        books.purchase(supplier, date)
+            .line(zinc, 10, 20)
+            .batch("LOT2", expiry, 50)
+            .set_line("short_qnt", "10")
+            .save();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        bool short_after;
+        const char* cancelled;
+    };
+    const Case cases[] = {
+        {"bought all short before", [&] { all_short("2025-04-01", "012028"); }, false, "LOT2|012028|0|0"},
+        {"a cancelled return's goods before",
+         [&] {
+             const ReturnEntry earlier = new_return('S');
+             SaleReturnRow line = goods(10);
+             line.batch = "LOT2";
+             line.exp_dt = "01/2028";
+             sr_br_save::add_record(earlier, line, 'R');
+             set_status(earlier.header.return_no, "X");
+         },
+         true, "LOT2|112027|0|0"},
+        {"a purchase cancelled on its header before",
+         [&] {
+             const samples::Saved bought =
+                 books.purchase(supplier, "2025-04-01").line(zinc, 5, 20).batch("LOT2", "012028", 50).save();
+             db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+         },
+         true, "LOT2|112027|0|0"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.before();
+        const ReturnEntry entry = new_return('S');
+        SaleReturnRow line = goods(10);
+        line.batch = "lot2";
+        sr_br_save::add_record(entry, line, 'R');
+        if (each.short_after)
+            all_short("2025-05-02", "112027");
+        set_status(entry.header.return_no, "X");
+        cor_stk(company.year(), {});
+        ASSERT_EQ(by_number(), each.cancelled);
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        set_status(entry.header.return_no, "");
+        EXPECT_EQ(by_number(), QString(each.cancelled).replace("|0|0", "|10|0"));
+        EXPECT_EQ(marked(), 1);
+        cor_stk(company.year(), {});
+        EXPECT_EQ(by_number(), "lot2|122027|10|0") << "corrected";
+        for (const char* table : {"return2", "return1", "purch1", "purchase", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
+} // namespace
+} // namespace stock
