@@ -225,6 +225,22 @@ BEGIN
     END IF;
 END//
 
+-- Whether two batches, or a batch and a row of the stock by batch number, bear the same letters of their
+-- number (trailing blanks aside), expiry and rate (to two places), which that stock's row takes from the first.
+CREATE FUNCTION same_letters(batch_no VARCHAR(64), expiry VARCHAR(10), rate DECIMAL(20,4),
+                             other_batch VARCHAR(64), other_expiry VARCHAR(10), other_rate DECIMAL(20,4))
+    RETURNS BOOL DETERMINISTIC NO SQL
+    RETURN BINARY TRIM(TRAILING ' ' FROM batch_no) <=> BINARY TRIM(TRAILING ' ' FROM other_batch)
+        AND expiry <=> other_expiry AND ROUND(rate, 2) <=> ROUND(other_rate, 2)//
+
+-- Whether the row of the stock by batch number of an item, number and MRP bears those letters, expiry and
+-- rate.
+CREATE FUNCTION bears_letters_of(item INT, batch_no VARCHAR(64), price DECIMAL(20,4), expiry VARCHAR(10),
+                                 rate DECIMAL(20,4)) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM batch_stock t
+                   WHERE t.item_code = item AND t.batch = batch_no AND ROUND(t.mrp, 2) = ROUND(price, 2)
+                     AND same_letters(t.batch, t.exp_dt, t.wh_sl_rate, batch_no, expiry, rate))//
+
 -- Whether a batch surely counts in the stock by batch number as goods that came in under its number, as the
 -- stock correction counts them: one that moves stock and is no godown move's, of no cancelled purchase, goods
 -- taken back only on a live return that takes them back, parts only of goods taken apart that came back. A
@@ -260,8 +276,7 @@ CREATE FUNCTION letters_may_move(document INT, only_line INT, coming BOOL) RETUR
             JOIN batch_stock t ON t.item_code = p.item_code AND t.batch = p.batch AND ROUND(t.mrp, 2) = ROUND(p.mrp, 2)
             WHERE l.return_no = document AND (only_line = 0 OR l.rt_rec_no = only_line) AND l.p_rec_no > 0
               AND p.rec_type = 'G' AND NOT returned_goods_stay_out(l.return_no, FALSE, l.not_ef_stk)
-              AND coming <> (BINARY t.batch = BINARY p.batch AND t.exp_dt <=> p.exp_dt
-                             AND ROUND(t.wh_sl_rate, 2) <=> ROUND(p.wh_sl_rate, 2))
+              AND coming <> same_letters(t.batch, t.exp_dt, t.wh_sl_rate, p.batch, p.exp_dt, p.wh_sl_rate)
               AND IF(coming,
                      -- Goods come in first that brought some where those before brought none.
                      NOT EXISTS (SELECT 1 FROM purch1 o
@@ -276,8 +291,7 @@ CREATE FUNCTION letters_may_move(document INT, only_line INT, coming BOOL) RETUR
                              WHERE o.item_code = p.item_code AND o.batch = p.batch
                                AND ROUND(o.mrp, 2) = ROUND(p.mrp, 2) AND o.p_rec_no <> p.p_rec_no
                                AND NOT o.not_ef_stk <=> 'Y'
-                               AND NOT (BINARY o.batch = BINARY p.batch AND o.exp_dt <=> p.exp_dt
-                                        AND ROUND(o.wh_sl_rate, 2) <=> ROUND(p.wh_sl_rate, 2)))
+                               AND NOT same_letters(o.batch, o.exp_dt, o.wh_sl_rate, p.batch, p.exp_dt, p.wh_sl_rate))
                      OR t.sale_qnt <> 0
                         AND NOT EXISTS (SELECT 1 FROM purch1 o
                                         WHERE o.item_code = p.item_code AND o.batch = p.batch
