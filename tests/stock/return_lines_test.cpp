@@ -1990,3 +1990,51 @@ TEST_F(ReturnLines, GoodsTakenBackMadeLiveAgainBeforeWhatBroughtNothingMarkTheLe
 
 } // namespace
 } // namespace stock
+namespace stock {
+namespace {
+
+/// Goods taken back stand in their batch, and count by batch number, only while their line moves stock:
+/// another program that gives the line the mark of moving none, or spares it the mark, leaves the batch, the
+/// item and that stock as they were, which only the correction then puts right, and marks the books for it,
+/// however the stock is kept. Zinc, 10 taken back on 01/05 into "B1" and the books corrected (the batch 10,
+/// "B1|10|0"): the line given the mark, marked, and corrected the batch 0 and no row; spared it again,
+/// marked, and corrected the batch 10 and "B1|10|0". The saver's own save of the line without stock effect
+/// takes the goods out itself and marks nothing.
+TEST_F(ReturnLines, AReturnLineTurnedByAnotherProgramMarksTheGoodsItTookBackForCorrection) {
+    const auto marked = [&] { return db.value<int>("SELECT correct_stock FROM schema_version"); };
+    for (const int method : {batch_wise_stock, 0}) {
+        SCOPED_TRACE(method);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        // Kept by item, the correction leaves the stock by batch number alone.
+        const auto stands = [&] {
+            const QString batch = row("IFNULL(SUM(stock), 0)", "purch1 WHERE rec_type = 'G'");
+            return method == batch_wise_stock ? batch + ' ' + by_batch_number() : batch;
+        };
+        const ReturnEntry entry = new_return('S');
+        SaleReturnRow line = goods(10);
+        line.rt_rec_no = sr_br_save::add_record(entry, line, 'R').rt_rec_no;
+        cor_stk(company.year(), {});
+        const QString kept = method == batch_wise_stock ? "10 B1|10|0" : "10";
+        ASSERT_EQ(stands(), kept);
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE return2 SET not_ef_stk = 'Y' WHERE rt_rec_no = ?", {line.rt_rec_no});
+        EXPECT_EQ(marked(), 1) << "given the mark";
+        cor_stk(company.year(), {});
+        EXPECT_EQ(stands(), method == batch_wise_stock ? "0 " : "0") << "corrected";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE return2 SET not_ef_stk = 'N' WHERE rt_rec_no = ?", {line.rt_rec_no});
+        EXPECT_EQ(marked(), 1) << "spared the mark";
+        cor_stk(company.year(), {});
+        EXPECT_EQ(stands(), kept) << "corrected again";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        line.eff_stk = false;
+        sr_br_save::add_record(entry, line, 'R');
+        EXPECT_EQ(marked(), 0) << "saved without stock effect";
+        EXPECT_EQ(row("IFNULL(SUM(stock), 0)", "purch1 WHERE rec_type = 'G'"), "0");
+        for (const char* table : {"return2", "return1", "purch1", "purchase", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
+} // namespace
+} // namespace stock

@@ -319,6 +319,18 @@ CREATE TRIGGER update_return2 AFTER UPDATE ON return2 FOR EACH ROW
             CALL mark_goods_brought_back(OLD.return_no, OLD.p_rec_no, OLD.sp_rec_no, OLD.salepur, OLD.not_ef_stk);
             CALL mark_goods_brought_back(NEW.return_no, NEW.p_rec_no, NEW.sp_rec_no, NEW.salepur, NEW.not_ef_stk);
         END IF;
+        -- Goods taken back stand in their batch, and count by batch number, while their line moves stock on a
+        -- return that takes them back: another program's change of its mark, its return or its batch leaves
+        -- them to the stock correction at the next opening, whichever way stock is kept. The return window
+        -- and the export put them where they stand themselves (@returns_stocked).
+        IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+           AND @returns_stocked IS NULL AND @stock_posted IS NULL
+           AND NOT (NEW.return_no, NEW.p_rec_no, NEW.not_ef_stk <=> 'Y')
+                   <=> (OLD.return_no, OLD.p_rec_no, OLD.not_ef_stk <=> 'Y')
+           AND EXISTS (SELECT 1 FROM purch1 WHERE p_rec_no IN (NEW.p_rec_no, OLD.p_rec_no) AND p_rec_no > 0
+                       AND rec_type = 'G') THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
         -- A line sending goods out, changed in what the stock by batch number counts of it, is counted afresh
         -- by the stock correction at the next opening (`sent_out_by_batch_number`).
         IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
