@@ -1535,7 +1535,7 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
                                "carried_lines_bringing_nothing"},
                               CorrectionMark::stock);
     const auto by_batch_number = [&] {
-        QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
+        QStringList table = rows("item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt", "batch_stock");
         table.sort();
         return table;
     };
