@@ -375,12 +375,12 @@ BEGIN
         UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.p_rec_no;
         -- Goods returned on or beside a bill lending cash never left, and were not counted as come in; nor
         -- were those kept on a cancelled bill, nor those of a cancelled return, which left as it was
-        -- cancelled. They come out under the batch's item, number and MRP, as a correction of books kept by
-        -- batch number counts them, or where there is no such figure under the line's, which counted them in.
+        -- cancelled, nor those of a line that moves no stock, by its own mark or its return's
+        -- (`returned_goods_stay_out`). They come out under the batch's item, number and MRP, as a correction
+        -- of books kept by batch number counts them, or where there is no such figure under the line's, which
+        -- counted them in.
         IF NOT EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = OLD.return_no AND r.status = 'X')
-           AND NOT EXISTS (SELECT 1 FROM return1 r JOIN c_order lent ON lent.order_no = r.order_no
-                           WHERE r.return_no = OLD.return_no AND r.salepur = 'J'
-                             AND (lent.sale_type = 'C' OR r.with_bill = 'Y' AND lent.bil_status = 'X')) THEN
+           AND NOT returned_goods_stay_out(OLD.return_no, FALSE, OLD.not_ef_stk) THEN
             -- The row whose goods they were may bear other letters now, which the correction gives it
             -- unless the writer counts that stock afresh itself.
             IF @batch_stock_counted IS NULL AND letters_may_move(OLD.return_no, OLD.rt_rec_no, FALSE) THEN
