@@ -2036,5 +2036,30 @@ TEST_F(ReturnLines, AReturnLineTurnedByAnotherProgramMarksTheGoodsItTookBackForC
     }
 }
 
+/// A line of goods taken back that moves no stock, by its own mark or its return's, brought nothing into the
+/// stock by batch number: another program that deletes it takes nothing out. Zinc by batch number, 5 of "B1"
+/// bought on 01/04 and 10 taken back into "B1" on 01/05; the return, or the line, marked as moving no stock
+/// and the books corrected: "B1|5|0"; the line deleted: still "B1|5|0", where it left "B1|-5|0".
+TEST_F(ReturnLines, ALineThatMovesNoStockDeletedTakesNothingOutOfTheStockByBatchNumber) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    for (const char* marked : {"return1", "return2"}) {
+        SCOPED_TRACE(marked);
+        buy(zinc, "2025-04-01", 5, 20);
+        const ReturnEntry entry = new_return('S');
+        SaleReturnRow line = goods(10);
+        const int rt_rec_no = sr_br_save::add_record(entry, line, 'R').rt_rec_no;
+        db.exec(std::string("UPDATE ") + marked + " SET not_ef_stk = 'Y' WHERE return_no = ?",
+                {entry.header.return_no});
+        cor_stk(company.year(), {});
+        ASSERT_EQ(by_batch_number(), "B1|5|0");
+        db.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {rt_rec_no});
+        EXPECT_EQ(by_batch_number(), "B1|5|0");
+        cor_stk(company.year(), {});
+        EXPECT_EQ(by_batch_number(), "B1|5|0") << "corrected";
+        for (const char* table : {"return2", "return1", "purch1", "purchase", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
 } // namespace
 } // namespace stock
