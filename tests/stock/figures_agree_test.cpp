@@ -10,12 +10,16 @@
 #include "samples/years.h"
 #include "stock/batch_figures.h"
 #include "stock/rebuild/balance_rebuild.h"
+#include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild_fixture.h"
 #include "support/step_guards.h"
 #include "support/test_server.h"
 
 #include <cstdlib>
+#include <map>
+#include <optional>
+#include <random>
 #include <set>
 
 namespace stock {
@@ -1542,7 +1546,8 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
                                "carried_lines_bringing_nothing"},
                               CorrectionMark::stock);
     const auto by_batch_number = [&] {
-        QStringList table = rows("item_code, batch, mrp, rcvd_qnt, sale_qnt", "batch_stock");
+        QStringList table =
+            rows("item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt", "batch_stock");
         table.sort();
         return table;
     };
@@ -1695,6 +1700,131 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
                                    "draws_moved_off_the_goods_brought_back"},
                                   CorrectionMark::stock);
     }
+}
+
+} // namespace
+} // namespace stock
+
+namespace stock {
+namespace {
+
+/// A row of the stock by batch number as it reads: the item, number, MRP, expiry, rate and quantities.
+struct StoredByNumber {
+    int item_code = 0;
+    QString batch;
+    Decimal mrp;
+    QString exp_dt;
+    Decimal wh_sl_rate, rcvd_qnt, sale_qnt;
+};
+DB_ROW(StoredByNumber, item_code, batch, mrp, exp_dt, wh_sl_rate, rcvd_qnt, sale_qnt)
+
+/// Where two readings of the stock by batch number part: a row that holds anything in one and not the other,
+/// by its item, number, MRP, expiry and rate, or whose quantities differ by more than the cent that loose
+/// units summed at three places may leave.
+std::vector<std::string> rows_apart(const std::vector<StoredByNumber>& stored,
+                                    const std::vector<StoredByNumber>& rebuilt) {
+    std::map<QString, std::pair<std::optional<StoredByNumber>, std::optional<StoredByNumber>>> by_label;
+    const auto key = [](const StoredByNumber& row) {
+        return QStringList{QString::number(row.item_code), row.batch, row.mrp.round(2).text(2), row.exp_dt,
+                           row.wh_sl_rate.round(2).text(2)}
+            .join('|');
+    };
+    const auto holds = [](const StoredByNumber& row) {
+        return !row.rcvd_qnt.round(2).is_zero() || !row.sale_qnt.round(2).is_zero();
+    };
+    for (const StoredByNumber& row : stored)
+        if (holds(row))
+            by_label[key(row)].first = row;
+    for (const StoredByNumber& row : rebuilt)
+        if (holds(row))
+            by_label[key(row)].second = row;
+    std::vector<std::string> apart;
+    const Decimal cent("0.011");
+    for (const auto& [label, pair] : by_label) {
+        const auto& [one, other] = pair;
+        if (!one || !other)
+            apart.push_back(label.toStdString() + (one ? " stored alone" : " rebuilt alone"));
+        else if ((one->rcvd_qnt - other->rcvd_qnt).abs() > cent ||
+                 (one->sale_qnt - other->sale_qnt).abs() > cent)
+            apart.push_back((label + " stored " + one->rcvd_qnt.text(3) + "|" + one->sale_qnt.text(3) +
+                             ", rebuilt " + other->rcvd_qnt.text(3) + "|" + other->sale_qnt.text(3))
+                                .toStdString());
+    }
+    return apart;
+}
+
+/// Books kept by batch number that another program leaves unmarked for the correction hold the stock by
+/// batch number as their rebuild counts it, letters, expiry and rate with the figures: on random books with
+/// numbered batches and goods taken back, another program cancels customers' returns or makes them live
+/// again by their mark, deletes their lines, gives their lines the mark of moving no stock or spares it, and
+/// gives purchased batches another expiry or other letters of their number, one at a time; where it marks
+/// nothing the table stands as a rebuild would write it, and where it marks, the correction runs.
+TEST_P(RandomRebuilds, UnmarkedBooksHoldTheStockByBatchNumberAsTheirRebuildCountsIt) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE ask_field SET ask_mrp = ?", {GetParam() % 2 == 0 ? "Y" : "N"});
+    samples::RandomRun run(db, GetParam(), samples::RandomRun::Reach::documents);
+    run.vary_goods();
+    run.make_every_kind();
+    run.number_batches();
+    bring_goods_back_every_way(run);
+    step_through(run);
+    cor_stk(company.year(), {.lregen = true});
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    std::mt19937 dice(GetParam());
+    const auto any_of = [&](const std::string& query) {
+        const std::vector<int> keys = db.all<int>(query);
+        return keys.empty() ? 0 : keys[std::uniform_int_distribution<std::size_t>(0, keys.size() - 1)(dice)];
+    };
+    const std::string taken_back =
+        "FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN purch1 p ON "
+        "p.p_rec_no = l.p_rec_no AND p.rec_type = 'G' WHERE r.salepur = 'S'";
+    int checked = 0;
+    for (int turn = 0; turn < 60; ++turn) {
+        std::string what;
+        switch (std::uniform_int_distribution<int>(0, 4)(dice)) {
+        case 0:
+            what = "a return turned by its mark";
+            db.exec("UPDATE return1 SET status = IF(status = 'X', '', 'X') WHERE return_no = ?",
+                    {any_of("SELECT DISTINCT l.return_no " + taken_back)});
+            break;
+        case 1:
+            what = "a line deleted";
+            db.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {any_of("SELECT l.rt_rec_no " + taken_back)});
+            break;
+        case 2:
+            what = "a line's mark turned";
+            db.exec("UPDATE return2 SET not_ef_stk = IF(not_ef_stk = 'Y', 'N', 'Y') WHERE rt_rec_no = ?",
+                    {any_of("SELECT l.rt_rec_no " + taken_back)});
+            break;
+        case 3:
+            what = "a batch given another expiry";
+            db.exec("UPDATE purch1 SET exp_dt = IF(exp_dt = '012030', '022030', '012030') WHERE p_rec_no = ?",
+                    {any_of("SELECT p_rec_no FROM purch1 WHERE rec_type IN ('', 'O') AND batch <> ''")});
+            break;
+        default:
+            what = "a batch given its number in other letters";
+            db.exec(
+                "UPDATE purch1 SET batch = IF(BINARY batch = BINARY LOWER(batch), UPPER(batch), LOWER(batch)) "
+                "WHERE p_rec_no = ?",
+                {any_of("SELECT p_rec_no FROM purch1 WHERE rec_type IN ('', 'O') AND batch <> ''")});
+        }
+        SCOPED_TRACE(what + ", turn " + std::to_string(turn));
+        if (db.value<int>("SELECT correct_stock FROM schema_version") == 0) {
+            ++checked;
+            std::vector<StoredByNumber> rebuilt;
+            for (const BatchStockRow& row : batch_stock_rows(db, {}))
+                rebuilt.push_back({row.item_code, row.batch, row.mrp, row.exp_dt, row.wh_sl_rate,
+                                   row.rcvd_qnt, row.sale_qnt});
+            ASSERT_THAT(rows_apart(db.all<StoredByNumber>("SELECT item_code, batch, mrp, exp_dt, wh_sl_rate, "
+                                                          "rcvd_qnt, sale_qnt FROM batch_stock"),
+                                   rebuilt),
+                        IsEmpty());
+        } else {
+            cor_stk(company.year(), {.lregen = true});
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

@@ -3692,3 +3692,74 @@ TEST_F(StockRebuild, ADrawChangedWrittenOrTakenOutByAnotherProgramMovesTheShares
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// In books kept by batch number a row of that stock bears the letters, expiry and rate of the first batch
+/// that came in under its number: another program that gives that batch other letters of its number, another
+/// expiry or another rate by a plain update, or deletes it where it brought nothing, leaves the row bearing
+/// the old ones, which only the correction puts right, and marks the books for it. Zinc, 10 of "LOT2" of
+/// 01/2028 at a rate of 25 bought on 01/04 (all 10 short where it brings nothing), and 5 of "LOT2" of 11/2027
+/// at 27 bought on 02/04 where a second batch stands (all short as well beside a first that brought nothing):
+/// the row bears the first's letters. Kept by item, no row stands on them.
+TEST_F(StockRebuild, ABatchGivenOtherLettersByAnotherProgramMarksTheLettersOfItsNumber) {
+    const auto by_number = [&] {
+        return row("batch, exp_dt, ROUND(wh_sl_rate, 2), rcvd_qnt, sale_qnt", "batch_stock ORDER BY auto_id");
+    };
+    struct Case {
+        const char* what;
+        bool second, brings_nothing;
+        const char* change; ///< to the first batch, or to the second where it ends in "second"
+        int method;
+        bool marked;
+        const char* corrected;
+    };
+    const Case cases[] = {
+        {"another expiry", false, false, "exp_dt = '022028'", batch_wise_stock, true, "LOT2|022028|25|10|0"},
+        {"other letters", false, false, "batch = 'Lot2'", batch_wise_stock, true, "Lot2|012028|25|10|0"},
+        {"another rate", false, false, "wh_sl_rate = 26", batch_wise_stock, true, "LOT2|012028|26|10|0"},
+        {"another expiry of the second", true, false, "exp_dt = '022028' second", batch_wise_stock, false,
+         "LOT2|012028|25|15|0"},
+        {"another expiry, kept by item", false, false, "exp_dt = '022028'", 0, false, ""},
+        {"the first deleted, both bringing nothing", true, true, "deleted", batch_wise_stock, true,
+         "LOT2|112027|27|0|0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {c.method});
+        const int first = books.purchase(supplier, "2025-04-01")
+                              .line(zinc, 10, 20)
+                              .batch("LOT2", "012028", 50)
+                              .set_line("wh_sl_rate", 25)
+                              .set_line("short_qnt", c.brings_nothing ? "10" : "")
+                              .save()
+                              .lines[0];
+        const int second = c.second ? books.purchase(supplier, "2025-04-02")
+                                          .line(zinc, 5, 20)
+                                          .batch("LOT2", "112027", 50)
+                                          .set_line("wh_sl_rate", 27)
+                                          .set_line("short_qnt", c.brings_nothing ? "5" : "")
+                                          .save()
+                                          .lines[0]
+                                    : 0;
+        cor_stk(company.year(), {});
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        const std::string change = c.change;
+        if (change == "deleted")
+            db.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {first});
+        else if (change.ends_with(" second"))
+            db.exec("UPDATE purch1 SET " + change.substr(0, change.size() - 7) + " WHERE p_rec_no = ?",
+                    {second});
+        else
+            db.exec("UPDATE purch1 SET " + change + " WHERE p_rec_no = ?", {first});
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), c.marked ? 1 : 0);
+        cor_stk(company.year(), {});
+        EXPECT_EQ(by_number(), c.corrected) << "corrected";
+        for (const char* table : {"purch1", "bpurch1", "purchase", "bpurchase", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
+} // namespace
+} // namespace stock

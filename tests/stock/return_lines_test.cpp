@@ -1913,3 +1913,153 @@ TEST_F(ReturnLines, GoodsTakenBackThatAnotherProgramTakesOutMarkTheLettersOfThei
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// Goods taken back that another program makes live again give the row of their number their letters where
+/// nothing that counts came in under it before them, which only the correction then gives: the books are
+/// marked for it. Zinc by batch number, 10 taken back on 01/05 as "lot2" of 12/2027 and the return cancelled
+/// by its mark, beside a batch that brought nothing: 10 of "LOT2" of 01/2028 bought on 01/04 all short; or
+/// before it the goods of a cancelled return (10 of "LOT2" of 01/2028), or a purchase cancelled on its header
+/// (5 of "LOT2" of 01/2028), and after it 10 of "LOT2" of 11/2027 bought all short. Corrected, the row bears
+/// the letters of the batch that brought nothing, and nothing came in; made live again, it holds the 10 under
+/// those letters, and the correction gives it "lot2|122027|10|0", the first goods that came.
+TEST_F(ReturnLines, GoodsTakenBackMadeLiveAgainBeforeWhatBroughtNothingMarkTheLettersOfTheirNumber) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const auto by_number = [&] { return row("batch, exp_dt, rcvd_qnt, sale_qnt", "batch_stock"); };
+    const auto marked = [&] { return db.value<int>("SELECT correct_stock FROM schema_version"); };
+    const auto set_status = [&](int return_no, const char* status) {
+        db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {status, return_no});
+    };
+    const auto all_short = [&](const char* date, const char* expiry) {
+        books.purchase(supplier, date)
+            .line(zinc, 10, 20)
+            .batch("LOT2", expiry, 50)
+            .set_line("short_qnt", "10")
+            .save();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        bool short_after;
+        const char* cancelled;
+    };
+    const Case cases[] = {
+        {"bought all short before", [&] { all_short("2025-04-01", "012028"); }, false, "LOT2|012028|0|0"},
+        {"a cancelled return's goods before",
+         [&] {
+             const ReturnEntry earlier = new_return('S');
+             SaleReturnRow line = goods(10);
+             line.batch = "LOT2";
+             line.exp_dt = "01/2028";
+             sr_br_save::add_record(earlier, line, 'R');
+             set_status(earlier.header.return_no, "X");
+         },
+         true, "LOT2|112027|0|0"},
+        {"a purchase cancelled on its header before",
+         [&] {
+             const samples::Saved bought =
+                 books.purchase(supplier, "2025-04-01").line(zinc, 5, 20).batch("LOT2", "012028", 50).save();
+             db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+         },
+         true, "LOT2|112027|0|0"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        each.before();
+        const ReturnEntry entry = new_return('S');
+        SaleReturnRow line = goods(10);
+        line.batch = "lot2";
+        sr_br_save::add_record(entry, line, 'R');
+        if (each.short_after)
+            all_short("2025-05-02", "112027");
+        set_status(entry.header.return_no, "X");
+        cor_stk(company.year(), {});
+        ASSERT_EQ(by_number(), each.cancelled);
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        set_status(entry.header.return_no, "");
+        EXPECT_EQ(by_number(), QString(each.cancelled).replace("|0|0", "|10|0"));
+        EXPECT_EQ(marked(), 1);
+        cor_stk(company.year(), {});
+        EXPECT_EQ(by_number(), "lot2|122027|10|0") << "corrected";
+        for (const char* table : {"return2", "return1", "purch1", "purchase", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
+} // namespace
+} // namespace stock
+namespace stock {
+namespace {
+
+/// Goods taken back stand in their batch, and count by batch number, only while their line moves stock:
+/// another program that gives the line the mark of moving none, or spares it the mark, leaves the batch, the
+/// item and that stock as they were, which only the correction then puts right, and marks the books for it,
+/// however the stock is kept. Zinc, 10 taken back on 01/05 into "B1" and the books corrected (the batch 10,
+/// "B1|10|0"): the line given the mark, marked, and corrected the batch 0 and no row; spared it again,
+/// marked, and corrected the batch 10 and "B1|10|0". The saver's own save of the line without stock effect
+/// takes the goods out itself and marks nothing.
+TEST_F(ReturnLines, AReturnLineTurnedByAnotherProgramMarksTheGoodsItTookBackForCorrection) {
+    const auto marked = [&] { return db.value<int>("SELECT correct_stock FROM schema_version"); };
+    for (const int method : {batch_wise_stock, 0}) {
+        SCOPED_TRACE(method);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        // Kept by item, the correction leaves the stock by batch number alone.
+        const auto stands = [&] {
+            const QString batch = row("IFNULL(SUM(stock), 0)", "purch1 WHERE rec_type = 'G'");
+            return method == batch_wise_stock ? batch + ' ' + by_batch_number() : batch;
+        };
+        const ReturnEntry entry = new_return('S');
+        SaleReturnRow line = goods(10);
+        line.rt_rec_no = sr_br_save::add_record(entry, line, 'R').rt_rec_no;
+        cor_stk(company.year(), {});
+        const QString kept = method == batch_wise_stock ? "10 B1|10|0" : "10";
+        ASSERT_EQ(stands(), kept);
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE return2 SET not_ef_stk = 'Y' WHERE rt_rec_no = ?", {line.rt_rec_no});
+        EXPECT_EQ(marked(), 1) << "given the mark";
+        cor_stk(company.year(), {});
+        EXPECT_EQ(stands(), method == batch_wise_stock ? "0 " : "0") << "corrected";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE return2 SET not_ef_stk = 'N' WHERE rt_rec_no = ?", {line.rt_rec_no});
+        EXPECT_EQ(marked(), 1) << "spared the mark";
+        cor_stk(company.year(), {});
+        EXPECT_EQ(stands(), kept) << "corrected again";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        line.eff_stk = false;
+        sr_br_save::add_record(entry, line, 'R');
+        EXPECT_EQ(marked(), 0) << "saved without stock effect";
+        EXPECT_EQ(row("IFNULL(SUM(stock), 0)", "purch1 WHERE rec_type = 'G'"), "0");
+        for (const char* table : {"return2", "return1", "purch1", "purchase", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
+/// A line of goods taken back that moves no stock, by its own mark or its return's, brought nothing into the
+/// stock by batch number: another program that deletes it takes nothing out. Zinc by batch number, 5 of "B1"
+/// bought on 01/04 and 10 taken back into "B1" on 01/05; the return, or the line, marked as moving no stock
+/// and the books corrected: "B1|5|0"; the line deleted: still "B1|5|0", where it left "B1|-5|0".
+TEST_F(ReturnLines, ALineThatMovesNoStockDeletedTakesNothingOutOfTheStockByBatchNumber) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    for (const char* marked : {"return1", "return2"}) {
+        SCOPED_TRACE(marked);
+        buy(zinc, "2025-04-01", 5, 20);
+        const ReturnEntry entry = new_return('S');
+        SaleReturnRow line = goods(10);
+        const int rt_rec_no = sr_br_save::add_record(entry, line, 'R').rt_rec_no;
+        db.exec(std::string("UPDATE ") + marked + " SET not_ef_stk = 'Y' WHERE return_no = ?",
+                {entry.header.return_no});
+        cor_stk(company.year(), {});
+        ASSERT_EQ(by_batch_number(), "B1|5|0");
+        db.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {rt_rec_no});
+        EXPECT_EQ(by_batch_number(), "B1|5|0");
+        cor_stk(company.year(), {});
+        EXPECT_EQ(by_batch_number(), "B1|5|0") << "corrected";
+        for (const char* table : {"return2", "return1", "purch1", "purchase", "batch_stock"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
+} // namespace
+} // namespace stock

@@ -225,13 +225,50 @@ BEGIN
     END IF;
 END//
 
+-- Whether two batches, or a batch and a row of the stock by batch number, bear the same letters of their
+-- number (trailing blanks aside), expiry and rate (to two places), which that stock's row takes from the first.
+CREATE FUNCTION same_letters(batch_no VARCHAR(64), expiry VARCHAR(10), rate DECIMAL(20,4),
+                             other_batch VARCHAR(64), other_expiry VARCHAR(10), other_rate DECIMAL(20,4))
+    RETURNS BOOL DETERMINISTIC NO SQL
+    RETURN BINARY TRIM(TRAILING ' ' FROM batch_no) <=> BINARY TRIM(TRAILING ' ' FROM other_batch)
+        AND expiry <=> other_expiry AND ROUND(rate, 2) <=> ROUND(other_rate, 2)//
+
+-- Whether the row of the stock by batch number of an item, number and MRP bears those letters, expiry and
+-- rate.
+CREATE FUNCTION bears_letters_of(item INT, batch_no VARCHAR(64), price DECIMAL(20,4), expiry VARCHAR(10),
+                                 rate DECIMAL(20,4)) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM batch_stock t
+                   WHERE t.item_code = item AND t.batch = batch_no AND ROUND(t.mrp, 2) = ROUND(price, 2)
+                     AND same_letters(t.batch, t.exp_dt, t.wh_sl_rate, batch_no, expiry, rate))//
+
+-- Whether a batch surely counts in the stock by batch number as goods that came in under its number, as the
+-- stock correction counts them: one that moves stock and is no godown move's, of no cancelled purchase, goods
+-- taken back only on a live return that takes them back, parts only of goods taken apart that came back. A
+-- batch of a godown move counts only where its move drew on goods of another label, which this leaves out.
+CREATE FUNCTION received_by_batch_number(batch INT) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (
+        SELECT 1 FROM purch1 o
+        WHERE o.p_rec_no = batch AND o.not_ef_stk <> 'Y' AND o.rec_type <> 'T'
+          AND (o.rec_type IN ('O', 'G')
+               OR NOT EXISTS (SELECT 1 FROM purchase x WHERE x.pno = o.pno AND x.inv_stat = 'X'))
+          AND (o.rec_type <> 'G'
+               OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = rl.return_no
+                          WHERE rl.p_rec_no = o.p_rec_no AND rr.status <> 'X'
+                            AND NOT returned_goods_stay_out(rr.return_no, FALSE, rl.not_ef_stk)))
+          AND (o.rec_type <> 'J'
+               OR NOT EXISTS (SELECT 1 FROM conv_stk made JOIN return1 apart ON apart.return_no = made.conv_id
+                              WHERE made.nature = 'I' AND made.etype = 'R' AND made.p_rec_no = o.p_rec_no
+                                AND (apart.status <=> 'X' OR returned_goods_stay_out(apart.return_no, FALSE, NULL)))))//
+
 -- In books kept by batch number a row of that stock bears the letters, expiry and rate of the first goods in
--- the books that came in under its number, or of its lines sent out where none came in. Goods taken back that
--- leave the books (a return cancelled, another program deleting a line) leave a row bearing theirs on other
--- letters where other goods of its label bear others, or where they were all that came in under a number that
--- also went out; goods that come back (a return made live again) give a row bearing other letters theirs where
--- they came in first. Only the stock correction knows the letters then. Whether the goods taken back on the
--- document's lines (all of them, or only `only_line`) so move a row as they leave, or as they are `coming`.
+-- the books that came in under its number, those that brought goods before those that brought nothing, or of
+-- its lines sent out where none came in. Goods taken back that leave the books (a return cancelled, another
+-- program deleting a line) leave a row bearing theirs on other letters where other goods of its label bear
+-- others, or where nothing that surely counts is left to come in under a number that also went out; goods
+-- that come back (a return made live again) give a row bearing other letters theirs where nothing that surely
+-- counts came in before them. Only the stock correction knows the letters then. Whether the goods taken back
+-- on the document's lines (all of them, or only `only_line`) so move a row as they leave, or as they are
+-- `coming`.
 CREATE FUNCTION letters_may_move(document INT, only_line INT, coming BOOL) RETURNS BOOL READS SQL DATA
     RETURN EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
         AND EXISTS (
@@ -239,24 +276,27 @@ CREATE FUNCTION letters_may_move(document INT, only_line INT, coming BOOL) RETUR
             JOIN batch_stock t ON t.item_code = p.item_code AND t.batch = p.batch AND ROUND(t.mrp, 2) = ROUND(p.mrp, 2)
             WHERE l.return_no = document AND (only_line = 0 OR l.rt_rec_no = only_line) AND l.p_rec_no > 0
               AND p.rec_type = 'G' AND NOT returned_goods_stay_out(l.return_no, FALSE, l.not_ef_stk)
-              AND coming <> (BINARY t.batch = BINARY p.batch AND t.exp_dt <=> p.exp_dt
-                             AND ROUND(t.wh_sl_rate, 2) <=> ROUND(p.wh_sl_rate, 2))
+              AND coming <> same_letters(t.batch, t.exp_dt, t.wh_sl_rate, p.batch, p.exp_dt, p.wh_sl_rate)
               AND IF(coming,
+                     -- Goods come in first that brought some where those before brought none.
                      NOT EXISTS (SELECT 1 FROM purch1 o
                                  WHERE o.item_code = p.item_code AND o.batch = p.batch
-                                   AND ROUND(o.mrp, 2) = ROUND(p.mrp, 2) AND o.p_rec_no < p.p_rec_no
-                                   AND o.rec_type <> 'T' AND NOT o.not_ef_stk <=> 'Y'),
+                                   AND ROUND(o.mrp, 2) = ROUND(p.mrp, 2) AND o.p_rec_no <> p.p_rec_no
+                                   AND (cal_purch1_qnt(o.quantity, o.free, o.deal, o.boxsize, o.casesize,
+                                                       o.short_qnt, o.l_qnt) = 0, o.p_rec_no)
+                                       < (cal_purch1_qnt(p.quantity, p.free, p.deal, p.boxsize, p.casesize,
+                                                         p.short_qnt, p.l_qnt) = 0, p.p_rec_no)
+                                   AND received_by_batch_number(o.p_rec_no)),
                      EXISTS (SELECT 1 FROM purch1 o
                              WHERE o.item_code = p.item_code AND o.batch = p.batch
                                AND ROUND(o.mrp, 2) = ROUND(p.mrp, 2) AND o.p_rec_no <> p.p_rec_no
-                               AND o.rec_type <> 'T' AND NOT o.not_ef_stk <=> 'Y'
-                               AND NOT (BINARY o.batch = BINARY p.batch AND o.exp_dt <=> p.exp_dt
-                                        AND ROUND(o.wh_sl_rate, 2) <=> ROUND(p.wh_sl_rate, 2)))
+                               AND NOT o.not_ef_stk <=> 'Y'
+                               AND NOT same_letters(o.batch, o.exp_dt, o.wh_sl_rate, p.batch, p.exp_dt, p.wh_sl_rate))
                      OR t.sale_qnt <> 0
                         AND NOT EXISTS (SELECT 1 FROM purch1 o
                                         WHERE o.item_code = p.item_code AND o.batch = p.batch
                                           AND ROUND(o.mrp, 2) = ROUND(p.mrp, 2) AND o.p_rec_no <> p.p_rec_no
-                                          AND o.rec_type <> 'T' AND NOT o.not_ef_stk <=> 'Y')))//
+                                          AND received_by_batch_number(o.p_rec_no))))//
 
 -- A customer's return line that names its sale line and keeps no batch of its own (only another program
 -- writes one) brings its goods back into the batches that its sale drew on, by shares of that sale's draws

@@ -19,10 +19,16 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
     -- In books kept by batch number the stock by batch number counts a batch, and what lines drew on it,
     -- under its item, number and printed price: a change of any of them leaves a figure that only the stock
     -- correction knows, so it marks the books for that correction at their next opening, unless its writer
-    -- counts that stock afresh itself.
+    -- counts that stock afresh itself. So does a change of its letters, expiry or rate where the row of its
+    -- label bears those it had, which may be its own (`bears_letters_of`); goods taken back and parts are
+    -- kept by their savers.
     IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') AND @batch_stock_counted IS NULL
        AND (NOT NEW.batch <=> OLD.batch OR NOT ROUND(NEW.mrp, 2) <=> ROUND(OLD.mrp, 2)
-            OR NOT NEW.item_code <=> OLD.item_code)
+            OR NOT NEW.item_code <=> OLD.item_code
+            OR NEW.rec_type NOT IN ('G', 'J')
+               AND NOT (BINARY NEW.batch, NEW.exp_dt, ROUND(NEW.wh_sl_rate, 2))
+                       <=> (BINARY OLD.batch, OLD.exp_dt, ROUND(OLD.wh_sl_rate, 2))
+               AND bears_letters_of(OLD.item_code, OLD.batch, OLD.mrp, OLD.exp_dt, OLD.wh_sl_rate))
        AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
         UPDATE schema_version SET correct_stock = 1;
     END IF;
@@ -212,6 +218,11 @@ BEGIN
        AND NOT (OLD.pno <> 0 AND (OLD.pno <=> @cancelled_purchase_gone
                                   OR EXISTS (SELECT 1 FROM purchase WHERE pno = OLD.pno AND inv_stat = 'X')))
        AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
+        CALL mark_goods_apart_from_their_batch(TRUE);
+    -- One that brought nothing gives that stock no figure, but the row of its label may bear its letters.
+    ELSEIF OLD.rec_type NOT IN ('G', 'J') AND @batch_stock_counted IS NULL
+           AND bears_letters_of(OLD.item_code, OLD.batch, OLD.mrp, OLD.exp_dt, OLD.wh_sl_rate)
+           AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
         CALL mark_goods_apart_from_their_batch(TRUE);
     END IF;
     DELETE FROM narration WHERE s_no = OLD.p_rec_no AND ent_type IN ('P3', 'P1');

@@ -319,6 +319,18 @@ CREATE TRIGGER update_return2 AFTER UPDATE ON return2 FOR EACH ROW
             CALL mark_goods_brought_back(OLD.return_no, OLD.p_rec_no, OLD.sp_rec_no, OLD.salepur, OLD.not_ef_stk);
             CALL mark_goods_brought_back(NEW.return_no, NEW.p_rec_no, NEW.sp_rec_no, NEW.salepur, NEW.not_ef_stk);
         END IF;
+        -- Goods taken back stand in their batch, and count by batch number, while their line moves stock on a
+        -- return that takes them back: another program's change of its mark, its return or its batch leaves
+        -- them to the stock correction at the next opening, whichever way stock is kept. The return window
+        -- and the export put them where they stand themselves (@returns_stocked).
+        IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
+           AND @returns_stocked IS NULL AND @stock_posted IS NULL
+           AND NOT (NEW.return_no, NEW.p_rec_no, NEW.not_ef_stk <=> 'Y')
+                   <=> (OLD.return_no, OLD.p_rec_no, OLD.not_ef_stk <=> 'Y')
+           AND EXISTS (SELECT 1 FROM purch1 WHERE p_rec_no IN (NEW.p_rec_no, OLD.p_rec_no) AND p_rec_no > 0
+                       AND rec_type = 'G') THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
         -- A line sending goods out, changed in what the stock by batch number counts of it, is counted afresh
         -- by the stock correction at the next opening (`sent_out_by_batch_number`).
         IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
@@ -363,12 +375,12 @@ BEGIN
         UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.p_rec_no;
         -- Goods returned on or beside a bill lending cash never left, and were not counted as come in; nor
         -- were those kept on a cancelled bill, nor those of a cancelled return, which left as it was
-        -- cancelled. They come out under the batch's item, number and MRP, as a correction of books kept by
-        -- batch number counts them, or where there is no such figure under the line's, which counted them in.
+        -- cancelled, nor those of a line that moves no stock, by its own mark or its return's
+        -- (`returned_goods_stay_out`). They come out under the batch's item, number and MRP, as a correction
+        -- of books kept by batch number counts them, or where there is no such figure under the line's, which
+        -- counted them in.
         IF NOT EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = OLD.return_no AND r.status = 'X')
-           AND NOT EXISTS (SELECT 1 FROM return1 r JOIN c_order lent ON lent.order_no = r.order_no
-                           WHERE r.return_no = OLD.return_no AND r.salepur = 'J'
-                             AND (lent.sale_type = 'C' OR r.with_bill = 'Y' AND lent.bil_status = 'X')) THEN
+           AND NOT returned_goods_stay_out(OLD.return_no, FALSE, OLD.not_ef_stk) THEN
             -- The row whose goods they were may bear other letters now, which the correction gives it
             -- unless the writer counts that stock afresh itself.
             IF @batch_stock_counted IS NULL AND letters_may_move(OLD.return_no, OLD.rt_rec_no, FALSE) THEN
