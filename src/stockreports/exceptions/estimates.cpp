@@ -276,6 +276,8 @@ std::vector<Estimate> unbatched_lines(db::Connection& db) {
 ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec_no) {
     db::Transaction transaction(db);
     const db::SessionFlag counted(db, stock::batch_stock_counted, true);
+    // The shares of the goods brought back follow the whole change at once, below (`follow_shares_back`).
+    const db::SessionFlag shares_followed(db, "shares_followed");
     const std::optional<Draw> draw = db.first<Draw>(
         "SELECT s_rec_no, p_rec_no, quantity FROM c_order3 WHERE auto_id = ? AND rec_type = 'S' FOR UPDATE",
         {estimate.auto_id});
