@@ -6275,3 +6275,37 @@ TEST_F(Upgrade, DrawsChangedOffTheGoodsBroughtBackOfThemAreMarkedForCorrection) 
             db.exec(std::string("DELETE FROM ") + table);
     }
 }
+
+/// Step 182 marks books where a line with a serial stands drawn on the serial's batch that brings nothing:
+/// zinc's A bought under a serial, sold on a line that chose it and drew 1 on A. A live purchase marks
+/// nothing; once cancelled, or A marked as moving no stock, the books are marked; a draw on no batch marks
+/// nothing.
+TEST_F(Upgrade, SerialsDrawnOnBatchesThatBringNothingAreMarkedForCorrection) {
+    struct Case {
+        const char* what;
+        const char* inv_stat;
+        const char* not_ef_stk;
+        bool on_a;
+        int marked;
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const Case& each :
+         {Case{"live", "", "", true, 0}, Case{"cancelled", "X", "", true, 1},
+          Case{"moving no stock", "", "Y", true, 1}, Case{"cancelled, on no batch", "X", "", false, 0}}) {
+        SCOPED_TRACE(each.what);
+        const int bill = db.insert("purchase", {{"invno", "P1"}, {"inv_stat", each.inv_stat}});
+        const int a = db.insert(
+            "purch1", {{"pno", bill}, {"item_code", zinc}, {"batch", "A"}, {"not_ef_stk", each.not_ef_stk}});
+        const int serial = db.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'N'}});
+        const int line = db.insert(
+            "c_order1",
+            {{"order_no", db.insert("c_order", {{"sale_type", ""}})}, {"item_code", zinc}, {"boxsize", 1}});
+        db.insert("purch2",
+                  {{"ent_type", 'S'}, {"p_rec_no", serial}, {"serial_no", QString("*$%1").arg(line)}});
+        db.insert("c_order3",
+                  {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", each.on_a ? a : 0}, {"quantity", 1}});
+        EXPECT_EQ(marks_for_stock_correction("serials_drawn_on_batches_that_bring_nothing"), each.marked);
+        for (const char* table : {"c_order3", "purch2", "c_order1", "c_order", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}

@@ -3690,6 +3690,50 @@ TEST_F(StockRebuild, ADrawChangedWrittenOrTakenOutByAnotherProgramMovesTheShares
     }
 }
 
+// A serial sold from a batch whose purchase is then cancelled has no pack to take: the cancelled purchase
+// brings nothing, so the sale draws its serial on no batch, as the triggers move it when the purchase is
+// cancelled. Zinc: A 10 bought on 01/04 under a serial, the serial sold on 05/04, the purchase cancelled: the
+// sale draws "-|1", A holds 0 and zinc 0 (nothing bought; a draw on no batch lowers no total under method
+// 6; kept by batch number, it lowers zinc side A to -1, side B staying 0), after the cancel, a regenerate, a
+// check (also of the draw on A an earlier rebuild left), redraws from before and after the sale, and once the
+// line is drawn again as its window saves it. Before, a regenerate drew the serial on A, taking nothing from
+// it, and the line drawn again took the pack from A, leaving it at -1.
+TEST_F(StockRebuild, ASerialSoldFromABatchWhosePurchaseIsThenCancelledIsSoldOnNoBatch) {
+    for (const auto& [method, total] : {std::pair{6, "0|0"}, std::pair{-1, "-1|0"}}) {
+        SCOPED_TRACE("method " + std::to_string(method));
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const auto bought =
+            books.purchase(supplier, "2025-04-01").line(zinc, 10, 20).batch("A", "122027", 50).save();
+        const int a = bought.lines[0];
+        const int serial = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+        const int line = sale(zinc, "2025-04-05", 1).batch("A", "122027", 50).from(a).save().lines[0];
+        books.take_serial(serial, 'S', line);
+        books.cancel(bought);
+        const auto outcome = [&] {
+            return QStringList{draws(line), left(a), of_item(zinc),
+                               row("stock", "purch2 WHERE pp_rec_no = " + std::to_string(serial))};
+        };
+        const QStringList wanted{"-|1", "0|0", total, "N"};
+        EXPECT_EQ(outcome(), wanted) << "as the triggers left them";
+        expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+        db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {a, line});
+        check();
+        EXPECT_EQ(outcome(), wanted) << "checked where an earlier rebuild drew the serial on A";
+        db.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {line});
+        prec_in_c3(company.year(), {.rec_no = line,
+                                    .item_code = zinc,
+                                    .date = day("2025-04-05"),
+                                    .s_qnt = 1,
+                                    .batch = "A",
+                                    .mrp = Decimal(50)});
+        EXPECT_EQ(outcome(), wanted) << "the line drawn again as its window saves it";
+        expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 10)});
+        for (const char* table : {"c_order3", "purch2", "c_order1", "c_order", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+        regenerate();
+    }
+}
+
 } // namespace
 } // namespace stock
 

@@ -7,16 +7,26 @@
 #include "stock/rebuild/stored_batches.h"
 #include "stock/statement/statement.h"
 
+#include <unordered_map>
+
 namespace stock {
 namespace {
 
-/// A line with serial numbers takes just those; false when it has none.
+/// A line with serial numbers takes just those; false when it has none. A serial whose batch of the item
+/// brings nothing (its purchase cancelled, its line marked as moving no stock) is drawn on no batch.
 bool draw_serials(const Year& year, const OutgoingLine& line) {
     if (line.rec_type == DrawKind::Breakage)
         return false;
     const auto serials = read_chosen_serials(year.db, line.rec_no)[{line.rec_type, line.rec_no}];
+    if (serials.empty())
+        return false;
+    std::unordered_map<int, bool> gives_pack;
+    for (const StoredBatch& batch : read_batches(year.db, {{line.item_code}}))
+        gives_pack[batch.p_rec_no] = batch.gives_serials_pack();
     for (const ChosenSerial& serial : serials) {
-        write_draw(year, line.rec_type, line.rec_no, serial.p_rec_no, 1);
+        const auto found = gives_pack.find(serial.p_rec_no);
+        const int batch = found == gives_pack.end() || found->second ? serial.p_rec_no : 0;
+        write_draw(year, line.rec_type, line.rec_no, batch, 1);
         year.db.exec("UPDATE purch2 SET stock = 'N' WHERE pp_rec_no = ?", {serial.pp_rec_no});
     }
     return !serials.empty();

@@ -50,6 +50,13 @@ bool sends_serials_nowhere(const WorkingSet& batches, const OutgoingLine& line) 
     return line.rec_type == DrawKind::Transfer && !serial_arrival_of(batches, line);
 }
 
+/// The batch whose pack a serial chosen on a line takes: the serial's own, or none where that batch of the
+/// items brings nothing a serial may take (its purchase cancelled, its line marked as moving no stock, or
+/// gone), as the triggers move a draw off a purchase that is cancelled.
+int batch_of_serial(const WorkingSet& batches, const ChosenSerial& serial) {
+    return batches.find_for_serial(serial.p_rec_no) || !batches.holds(serial.p_rec_no) ? serial.p_rec_no : 0;
+}
+
 /// What a transfer line moves beyond the packs of its `serials`, as another program may make it larger: it
 /// finds no stock, as the stock statement takes it out of the batch the move made again; nothing for any
 /// other line, whose serials are all it takes.
@@ -211,7 +218,7 @@ private:
         }
         OpenBatch* arrival = serial_arrival_of(batches_, line);
         for (const ChosenSerial& serial : serials) {
-            write(line, serial.p_rec_no, 1);
+            write(line, batch_of_serial(batches_, serial), 1);
             if (arrival && batches_.find_for_serial(serial.p_rec_no))
                 move_into(*arrival, 1);
             if (serial.pp_rec_no != 0)
@@ -660,7 +667,7 @@ private:
                 drawn.push_back(draw.p_rec_no);
         std::vector<int> chosen;
         for (const ChosenSerial& serial : serials)
-            chosen.push_back(serial.p_rec_no);
+            chosen.push_back(batch_of_serial(batches_, serial));
         std::ranges::sort(drawn);
         std::ranges::sort(chosen);
         if (drawn.size() + nowhere != draws.size() || nowhere != (beyond > 0 ? 1U : 0U) || drawn != chosen)

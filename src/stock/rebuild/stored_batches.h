@@ -34,6 +34,10 @@ struct StoredBatch : OpenBatch {
     bool is_cancelled = false;
     bool is_here = false;       ///< It has a live document, is not in transit and counts in stock.
     bool is_in_transit = false; ///< It has a live document, is in transit and counts in stock.
+
+    /// Whether a serial chosen on a line takes its pack of the batch, whatever the batch holds: of one here
+    /// or in transit, but not of one that brings nothing, where the serial is drawn on no batch.
+    bool gives_serials_pack() const { return is_here || (is_in_transit && !is_cancelled); }
 };
 
 /// The batches of the items, in order of receipt; on one day goods taken back come first. Where the items
