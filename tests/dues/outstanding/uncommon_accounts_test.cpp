@@ -6984,6 +6984,22 @@ TEST(RareAccounts, ASalesmansOpeningBillWhoseSplitWentOnAccountIsCarriedWhole) {
     one_balance::expect_the_carry_agrees(company);
 }
 
+/// Our purchase of 1,000 of 10/05 from `party`, made one that owes nothing by itself by `letter` in `column`,
+/// set for 200 against `bill` as another program stores it.
+samples::Saved set_owing_nothing_against(db::Connection& db, samples::Books& books, int party,
+                                         const char* column, char letter, const samples::Saved& bill) {
+    const samples::Saved bought = books.purchase(party, "2025-05-10")
+                                      .set(column, letter)
+                                      .line("Zinc", 10, 100)
+                                      .no_stock()
+                                      .cash(0)
+                                      .save();
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('P', ?, 'S', ?, 200)",
+        {bought.key, bill.key});
+    return bought;
+}
+
 /// A purchase that owes its supplier nothing by itself pays nothing by what another program set of it
 /// against the party's items: the books post it on no side of his account, as they post a cancelled one.
 /// Asha, kept bill by bill, is billed 500 on 05/05; our stock receipt from her of 1,000 of 10/05 is set for
@@ -6999,15 +7015,7 @@ TEST(RareAccounts, APurchaseOwingNothingPaysNothingOfItsPartysBill) {
          {std::tuple("Asha", "inv_type", 'R'), {"Bina", "pur_type", 'A'}, {"Cara", "inv_type", 'G'}}) {
         const int code = books.customer(name, {{"balmthd", "B"}});
         const samples::Saved bill = books.sale(code, "2025-05-05").line("Zinc", 5, 100).cash(0).save();
-        const samples::Saved bought = books.purchase(code, "2025-05-10")
-                                          .set(column, letter)
-                                          .line("Zinc", 10, 100)
-                                          .no_stock()
-                                          .cash(0)
-                                          .save();
-        db.exec(
-            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('P', ?, 'S', ?, 200)",
-            {bought.key, bill.key});
+        set_owing_nothing_against(db, books, code, column, letter, bill);
         owing.push_back(owing_by_ledger(name, code, false,
                                         {{"2025-05-09", 500}, {"2025-05-10", 500}, {"2026-03-31", 500}}));
     }
@@ -7050,15 +7058,7 @@ TEST(RareAccounts, APurchaseTurnedToOweNothingOrGoneByAnotherProgramPaysNothingO
     for (const auto& [name, column, letter] :
          {std::tuple("Eva", "inv_type", 'R'), {"Fina", "pur_type", 'A'}}) {
         const auto [code, bill] = billed(name);
-        const samples::Saved owing_nothing = books.purchase(code, "2025-05-10")
-                                                 .set(column, letter)
-                                                 .line("Zinc", 10, 100)
-                                                 .no_stock()
-                                                 .cash(0)
-                                                 .save();
-        db.exec(
-            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('P', ?, 'S', ?, 200)",
-            {owing_nothing.key, bill.key});
+        const samples::Saved owing_nothing = set_owing_nothing_against(db, books, code, column, letter, bill);
         stock::cor_bal(company.year());
         if (letter == 'R')
             db.exec("DELETE FROM purchase WHERE pno = ?", {owing_nothing.key});
