@@ -3261,8 +3261,9 @@ std::string RandomRun::set_money_against_a_purchase_owing_nothing() {
         taxed_line(entry, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12, Kind::Purchase)
             .no_stock();
         const Saved bought = entry.set(column, letter).cash(0).branch(branch).save();
-        const Decimal set =
-            std::max(Decimal(1), std::min((bill.total / 2).round(2), (bought.total / 3).round(2)));
+        // A bill chosen among those kept names no total of its own.
+        const Decimal total = db_.value<Decimal>("SELECT total FROM c_order WHERE order_no = ?", {bill.key});
+        const Decimal set = std::max(Decimal(1), std::min((total / 2).round(2), (bought.total / 3).round(2)));
         const int mark = clear_the_balances_mark();
         db_.exec(
             "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('P', ?, 'S', ?, ?)",
