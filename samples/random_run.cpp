@@ -295,7 +295,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       nothing_received_dice_(seed + 390297), changed_conversion_dice_(seed + 390298),
       redated_dice_(seed + 390299), edge_day_dice_(seed + 390217), year_move_dice_(seed + 390218),
       changed_voucher_dice_(seed + 390219), later_set_dice_(seed + 390241),
-      voucher_salesman_dice_(seed + 390242), overdraft_dice_(seed + 390243) {
+      voucher_salesman_dice_(seed + 390242), overdraft_dice_(seed + 390243),
+      owing_nothing_dice_(seed + 390301), owing_nothing_turn_dice_(seed + 390303) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -844,6 +845,10 @@ std::string RandomRun::take_a_step() {
         return keep_or_set_money_on_account();
     if (overdraft_ && overdraft_dice_.chance(2))
         return move_the_bank_across_groups();
+    if (owing_nothing_purchases_ && owing_nothing_dice_.chance(3))
+        return set_money_against_a_purchase_owing_nothing();
+    if (owing_nothing_purchases_ && !owing_nothing_set_against_.empty() && owing_nothing_turn_dice_.chance(2))
+        return turn_a_purchase_owing_nothing();
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -3424,6 +3429,159 @@ std::optional<std::string> RandomRun::change_an_opening_bill_as_another_program(
         said = "deleted " + named + ", which a split stands of or against,";
     }
     return said + " by a plain update, with the openings" + balances_corrected_as_the_next_opening(mark);
+}
+
+namespace {
+
+/// A purchase's kind and mark as they stand.
+struct PurchaseStand {
+    QString inv_type;
+    QString pur_type;
+    QString inv_stat;
+};
+DB_ROW(PurchaseStand, inv_type, pur_type, inv_stat)
+
+/// The column and letter that make a purchase one that owes its supplier nothing by itself, by the throw
+/// `kind` of 1 to 3: a stock receipt, one of type A, goods taken back.
+std::pair<const char*, const char*> owing_nothing_mark(int kind) {
+    return kind == 1   ? std::pair{"inv_type", "R"}
+           : kind == 2 ? std::pair{"pur_type", "A"}
+                       : std::pair{"inv_type", "G"};
+}
+
+std::string owing_nothing_named(int kind) {
+    return kind == 1 ? "stock receipt " : kind == 2 ? "purchase of type A " : "goods taken back ";
+}
+
+/// The same with its article, as a change names what it turned a purchase into.
+std::string owing_nothing_turned_into(int kind) {
+    return kind == 1 ? "a stock receipt " : kind == 2 ? "a purchase of type A " : "goods taken back ";
+}
+
+} // namespace
+
+std::string RandomRun::set_money_against_a_purchase_owing_nothing() {
+    Dice& dice = owing_nothing_dice_;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    if (dice.chance(20)) {
+        // Bought from a customer, it is set against one of her bills by a split of its own, as another
+        // program stores it; no trigger keeps the figures of such a split, and the correction works them out.
+        const int customer = customers_[0];
+        const auto [bill, billed_on] = item_of(dice, customer, /*billed=*/true, branch);
+        const int kind = dice.between(1, 3);
+        const auto [column, letter] = owing_nothing_mark(kind);
+        Entry entry = books_.purchase(customer, std::min(year_end, billed_on.addDays(dice.between(0, 30))));
+        taxed_line(entry, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12, Kind::Purchase)
+            .no_stock();
+        const Saved bought = entry.set(column, letter).cash(0).branch(branch).save();
+        // A bill chosen among those kept names no total of its own.
+        const Decimal total = db_.value<Decimal>("SELECT total FROM c_order WHERE order_no = ?", {bill.key});
+        const Decimal set = std::max(Decimal(1), std::min((total / 2).round(2), (bought.total / 3).round(2)));
+        const int mark = clear_the_balances_mark();
+        db_.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('P', ?, 'S', ?, ?)",
+            {bought.key, bill.key, set});
+        stock::cor_bal(Year{db_, YearSettings::read(db_)});
+        owing_nothing_set_against_.push_back({bought, customer, false});
+        return "set " + owing_nothing_named(kind) + std::to_string(bought.key) + " of party " +
+               std::to_string(customer) + " against " + item_named(bill) + ", of " + set.std_text() +
+               " by a plain insert, and corrected the balances" +
+               balances_corrected_as_the_next_opening(mark);
+    }
+    const int party = suppliers_[0];
+    const QDate from = year_start_.addDays(dice.between(0, 330));
+    const int kind = dice.between(1, 3);
+    const auto [column, letter] = owing_nothing_mark(kind);
+    // Set against while it stands so, while it stands cancelled by its mark (and then made live), or while
+    // it is an ordinary purchase that another program then turns into one owing nothing.
+    const int when = dice.between(1, 100);
+    const bool cancelled_first = when > 60 && when <= 80;
+    const bool ordinary_first = when > 80;
+    Entry entry = books_.purchase(party, from);
+    taxed_line(entry, dice.one_of(items_), dice.between(1, 5), dice.between(10, 400), 12, Kind::Purchase)
+        .no_stock();
+    if (!ordinary_first)
+        entry.set(column, letter);
+    const Saved bought = entry.cash(0).branch(branch).save();
+    if (cancelled_first)
+        books_.cancel_by_its_mark(bought);
+    const QDate day = std::min(year_end, from.addDays(dice.between(0, 30)));
+    std::string settler;
+    if (dice.chance(25)) {
+        // An opening bill in his debit, set against it by a split of its own as another program stores it;
+        // no trigger keeps the figures of such a split, and the correction works them out.
+        const Decimal amount = Decimal(dice.between(1'000, 100'000)) / 100;
+        const Decimal set =
+            std::max(Decimal(1), std::min((bought.total / 2).round(2), (amount / 2).round(2)));
+        const int mark = clear_the_balances_mark();
+        const Saved bill = books_.opening_bill(party, "OR/" + QString::number(++owing_nothing_openings_),
+                                               year_start_.addDays(-dice.between(5, 60)), amount);
+        db_.exec(
+            "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'P', ?, ?)",
+            {bill.key, bought.key, set});
+        stock::cor_bal(Year{db_, YearSettings::read(db_)});
+        settler = "opening bill " + std::to_string(bill.key) + " in its debit, of " + set.std_text() +
+                  " by a plain insert and corrected the balances" +
+                  balances_corrected_as_the_next_opening(mark) + ",";
+    } else {
+        settler = settle_against(dice, bought, party, false, day, branch);
+    }
+    const int mark = clear_the_balances_mark();
+    std::string how;
+    if (cancelled_first) {
+        make_live_by_its_mark(bought);
+        how = ", set while it stood cancelled and then made live by its mark";
+    } else if (ordinary_first) {
+        for (const char* table : {"purchase", "bpurchase"})
+            db_.exec(std::string("UPDATE ") + table + " SET " + column + " = ? WHERE pno = ?",
+                     {letter, bought.key});
+        how = ", set while it was an ordinary purchase and then made so by a plain update";
+    }
+    owing_nothing_set_against_.push_back({bought, party, false});
+    return "set " + settler + " against " + owing_nothing_named(kind) + std::to_string(bought.key) + how +
+           balances_corrected_as_the_next_opening(mark);
+}
+
+std::string RandomRun::turn_a_purchase_owing_nothing() {
+    Dice& dice = owing_nothing_turn_dice_;
+    const std::size_t at =
+        static_cast<std::size_t>(dice.between(0, static_cast<int>(owing_nothing_set_against_.size()) - 1));
+    const Saved bought = owing_nothing_set_against_[at].item;
+    const std::optional<PurchaseStand> stand = db_.first<PurchaseStand>(
+        "SELECT inv_type, pur_type, inv_stat FROM purchase WHERE pno = ?", {bought.key});
+    if (!stand) {
+        owing_nothing_set_against_.erase(owing_nothing_set_against_.begin() +
+                                         static_cast<std::ptrdiff_t>(at));
+        return "left alone a purchase set against that is gone";
+    }
+    const std::string named = "purchase " + std::to_string(bought.key);
+    const int mark = clear_the_balances_mark();
+    std::string said;
+    const int throw_of_dice = dice.between(1, 100);
+    if (stand->inv_stat == "X") {
+        make_live_by_its_mark(bought);
+        said = "made " + named + ", which something was set against, live again by its mark";
+    } else if (throw_of_dice <= 60) {
+        const bool owes = stand->inv_type != "R" && stand->inv_type != "G" && stand->pur_type != "A";
+        const int kind = owes ? dice.between(1, 3) : 0;
+        // Into one owing nothing, or back into an ordinary purchase.
+        const QString inv_type = kind == 1 ? "R" : kind == 3 ? "G" : "";
+        const QString pur_type = kind == 2 ? "A" : "";
+        for (const char* table : {"purchase", "bpurchase"})
+            db_.exec(std::string("UPDATE ") + table + " SET inv_type = ?, pur_type = ? WHERE pno = ?",
+                     {inv_type, pur_type, bought.key});
+        said = "turned " + named + ", which something was set against, into " +
+               (owes ? owing_nothing_turned_into(kind) : std::string("an ordinary purchase ")) +
+               "by a plain update";
+    } else {
+        books_.cancel_by_its_mark(bought);
+        said = "cancelled " + named + ", which something was set against, by its mark";
+    }
+    if (dice.chance(15))
+        owing_nothing_set_against_.erase(owing_nothing_set_against_.begin() +
+                                         static_cast<std::ptrdiff_t>(at));
+    return said + balances_corrected_as_the_next_opening(mark);
 }
 
 std::string RandomRun::move_a_supplier_across_the_state() {

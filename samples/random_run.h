@@ -751,6 +751,18 @@ public:
     /// program may, and corrects the balances as the next opening does where that marks the books; the run
     /// goes on using it as before. Its own dice (`overdraft_dice_`) choose when.
     void move_the_bank_into_overdraft() { overdraft_ = true; }
+    /// From now on, now and then, buys from a supplier kept bill by bill goods that owe him nothing by
+    /// themselves (a stock receipt, a purchase of type A, or goods taken back as another program stores
+    /// them) and sets money (a payment, a journal voucher's line), our debit note or an opening bill in his
+    /// debit against it: while it stands so, while it stands cancelled by its mark (and is then made live),
+    /// or while it is an ordinary purchase that another program then turns into one of these; now and then
+    /// such a purchase bought from a customer is set against her bill itself, as another program stores it.
+    /// Later, now and then, another program turns such a purchase into an ordinary one or back, or into
+    /// another of these kinds, cancels it by its mark or makes it live again, by a plain update, and the
+    /// balances are corrected as the next opening does where the change marks the books. Its own dice
+    /// (`owing_nothing_dice_` and `owing_nothing_turn_dice_`) choose when and what, so that the documents
+    /// are otherwise those of a run without it, but for the steps that this takes.
+    void set_money_against_purchases_owing_nothing() { owing_nothing_purchases_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -1537,6 +1549,20 @@ private:
     bool voucher_salesmen_ = false;
     Dice overdraft_dice_; ///< chooses when `move_the_bank_into_overdraft` moves the bank
     bool overdraft_ = false;
+    /// One purchase of `set_money_against_purchases_owing_nothing`.
+    std::string set_money_against_a_purchase_owing_nothing();
+    /// One change of `set_money_against_purchases_owing_nothing` to a purchase that something was set
+    /// against.
+    std::string turn_a_purchase_owing_nothing();
+    /// chooses the purchases of `set_money_against_purchases_owing_nothing` and what is set against them
+    Dice owing_nothing_dice_;
+    /// chooses the changes of `set_money_against_purchases_owing_nothing` to the purchases set against
+    Dice owing_nothing_turn_dice_;
+    bool owing_nothing_purchases_ = false;
+    /// The purchases of `set_money_against_purchases_owing_nothing` that something was set against.
+    std::vector<SetAgainst> owing_nothing_set_against_;
+    /// How many opening bills `set_money_against_purchases_owing_nothing` has entered.
+    int owing_nothing_openings_ = 0;
 };
 
 } // namespace samples

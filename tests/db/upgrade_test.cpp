@@ -6309,3 +6309,44 @@ TEST_F(Upgrade, SerialsDrawnOnBatchesThatBringNothingAreMarkedForCorrection) {
             db.exec(std::string("DELETE FROM ") + table);
     }
 }
+
+/// Books holding a live purchase that owes its supplier nothing by itself and sets something against his
+/// items are corrected once at their next opening, as such a split paid the items under earlier versions:
+/// a stock receipt's, goods taken back's and a purchase of type A's split marks; an ordinary purchase's and
+/// a cancelled stock receipt's, which paid nothing already, do not.
+TEST_F(Upgrade, PurchasesOwingNothingHoldingTheirSplitsAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("purchases_owing_nothing_holding_their_splits", "correct_balances");
+    };
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    struct Case {
+        const char* what;
+        const char* inv_type;
+        const char* pur_type;
+        const char* inv_stat;
+        int marked;
+    };
+    const std::array cases{Case{"a stock receipt", "R", "", "", 1}, Case{"goods taken back", "G", "", "", 1},
+                           Case{"a purchase of type A", "", "A", "", 1},
+                           Case{"an ordinary purchase", "", "", "", 0},
+                           Case{"a cancelled stock receipt", "R", "", "X", 0}};
+    EXPECT_EQ(marked_after_step(), 0);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const int purchase = db.insert("purchase", {{"ledcode", asha},
+                                                    {"invval", 500},
+                                                    {"inv_type", each.inv_type},
+                                                    {"pur_type", each.pur_type},
+                                                    {"inv_stat", each.inv_stat}});
+        const int bill = db.insert("c_order", {{"ledcode", asha}, {"total", 100}});
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", purchase},
+                              {"sorc_type", 'S'},
+                              {"sorc_rec", bill},
+                              {"amount", 50}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec("DELETE FROM c_order");
+        db.exec("DELETE FROM purchase");
+    }
+}

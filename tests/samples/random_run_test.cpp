@@ -607,5 +607,34 @@ unsigned seed_count() {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomWork, testing::Range(1U, seed_count() + 1));
 
+/// The money, notes and opening bills set against purchases that owe their supplier nothing by themselves
+/// come about within a bounded run, each read in what its step says: a payment, our debit note, a journal
+/// debiting the party and an opening bill in his debit set against a stock receipt, a purchase of type A and
+/// goods taken back; one set while the purchase stood cancelled, one while it was an ordinary purchase; such
+/// a purchase turned into an ordinary one and back, cancelled and made live again; one bought from a customer
+/// set against her bill itself.
+TEST(RandomKindsWritten, MoneyAgainstPurchasesOwingNothingComesAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a payment set against one", "set a payment of "},
+        {"our debit note set against one", "set our debit note of "},
+        {"a journal debiting the party", "set a journal debiting the party "},
+        {"an opening bill set against one", " by a plain insert and corrected the balances"},
+        {"against a stock receipt", " against stock receipt "},
+        {"against a purchase of type A", " against purchase of type A "},
+        {"against goods taken back", " against goods taken back "},
+        {"set while it stood cancelled", ", set while it stood cancelled and then made live"},
+        {"set while it was an ordinary purchase", ", set while it was an ordinary purchase and then made"},
+        {"one made an ordinary purchase", " into an ordinary purchase by a plain update"},
+        {"one made a stock receipt", " into a stock receipt by a plain update"},
+        {"one made of type A", " into a purchase of type A by a plain update"},
+        {"one made goods taken back", " into goods taken back by a plain update"},
+        {"one cancelled", ", which something was set against, by its mark"},
+        {"one made live again", ", which something was set against, live again by its mark"},
+        {"one set against its party's bill", " against bill "}};
+    EXPECT_THAT(kinds_not_come_about([](RandomRun& run) { run.set_money_against_purchases_owing_nothing(); },
+                                     steps, 3000),
+                testing::IsEmpty());
+}
+
 } // namespace
 } // namespace samples

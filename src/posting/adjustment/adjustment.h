@@ -161,6 +161,11 @@ std::string against_an_item_off_the_books(const std::string& split);
 /// a purchase of type A, which post nothing on the party.
 std::string against_a_bill_owing_nothing(const std::string& split);
 
+/// Whether the row of `purchase` named so owes its supplier nothing by itself, in SQL, as the books post it
+/// on no side of his account: goods taken back, a stock receipt or a purchase of type A. Such a purchase pays
+/// nothing by what it sets against his items, as a cancelled one pays nothing.
+std::string owes_nothing_by_itself(const std::string& purchase);
+
 /// Whether a split, over a row of `rct_det` named `split`, is set against a stored voucher line of neither
 /// side of its account (a `cr_dr` other than 'C' or 'D'), which posts nothing, in SQL.
 std::string against_a_line_of_no_side(const std::string& split);

@@ -240,8 +240,7 @@ public:
         // stock receipt and a purchase of type A owe their supplier nothing, as a stock issue owes nothing.
         sale_owners_ = owners(db, "c_order", "order_no", "bil_status", "sale_type IN ('I', 'P')",
                               wanted(sales, any_sale), sales_owing_nothing_);
-        purchase_owners_ = owners(db, "purchase", "pno", "inv_stat",
-                                  "COALESCE(inv_type, '') IN ('G', 'R') OR pur_type <=> 'A'",
+        purchase_owners_ = owners(db, "purchase", "pno", "inv_stat", owes_nothing_by_itself("purchase"),
                                   wanted(purchases, any_purchase), purchases_owing_nothing_);
         // An opening bill stands on its own nature, or else on its party's opening nature, and one of neither
         // beside its party's bills (`opening_side_of`); one of an account no longer stored is still that

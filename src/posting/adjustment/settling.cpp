@@ -300,6 +300,15 @@ struct KindsClauses {
     std::string purchase, sale, opening, draft, line, note;
 };
 
+} // namespace
+
+std::string owes_nothing_by_itself(const std::string& purchase) {
+    // As the server's `purchase_owes_nothing_by_itself`.
+    return "(COALESCE(" + purchase + ".inv_type, '') IN ('G', 'R') OR " + purchase + ".pur_type <=> 'A')";
+}
+
+namespace {
+
 const KindsClauses& takes_by_kinds_clauses() {
     // A cancelled note's splits take nothing, nor a cancelled payment's, receipt's or purchase's, which
     // another program may have given splits while it stood cancelled: the ledger holds it at nothing. A note
@@ -329,7 +338,8 @@ const KindsClauses& takes_by_kinds_clauses() {
                     item_side("#") + " <=> 'C' OR " + against_a_return_paying_no_purchase("#") + " OR " +
                     against_an_item_off_the_books("#") +
                     ") AND NOT EXISTS (SELECT 1 FROM purchase settling_purchase WHERE"
-                    " settling_purchase.pno = #.v_rec_no AND settling_purchase.inv_stat = 'X'))",
+                    " settling_purchase.pno = #.v_rec_no AND (settling_purchase.inv_stat = 'X' OR " +
+                    owes_nothing_by_itself("settling_purchase") + ")))",
         .sale = "#.vrec_type <> 'S'",
         .opening =
             "(#.vrec_type <> 'O' OR NOT COALESCE((SELECT " +
@@ -455,9 +465,8 @@ std::string against_a_bill_owing_nothing(const std::string& split) {
            ".sorc_rec AND (owing_nothing.bil_status = 'X' OR owing_nothing.sale_type IN ('I', 'P'))) OR " +
            split +
            ".sorc_type = 'P' AND EXISTS (SELECT 1 FROM purchase cancelled_bill WHERE cancelled_bill.pno = " +
-           split +
-           ".sorc_rec AND (cancelled_bill.inv_stat = 'X' OR COALESCE(cancelled_bill.inv_type, '') IN ('G', 'R')"
-           " OR cancelled_bill.pur_type <=> 'A')))";
+           split + ".sorc_rec AND (cancelled_bill.inv_stat = 'X' OR " +
+           owes_nothing_by_itself("cancelled_bill") + ")))";
 }
 
 std::string against_a_line_of_no_side(const std::string& split) {
@@ -525,10 +534,10 @@ std::string own_purchase_split_takes(const std::string& split, const std::string
     // against a voucher line of neither side, a note or return of neither side of its party's account, a
     // cancelled one or a return that reaches no account, which post nothing on him, so too, and against
     // another party's item (`joins_own_party`).
-    return "NOT COALESCE(" + purchase + ".inv_stat = 'X' OR " + split + ".sorc_type = 'P' OR " + split +
-           ".sorc_type IN ('O', 'L', 'V') AND " + item_side(split) + " = 'C' OR " +
-           against_a_return_paying_no_purchase(split) + " OR " + against_an_item_off_the_books(split) +
-           " OR NOT " + joins_own_party(split) + ", FALSE)";
+    return "NOT COALESCE(" + purchase + ".inv_stat = 'X' OR " + owes_nothing_by_itself(purchase) + " OR " +
+           split + ".sorc_type = 'P' OR " + split + ".sorc_type IN ('O', 'L', 'V') AND " + item_side(split) +
+           " = 'C' OR " + against_a_return_paying_no_purchase(split) + " OR " +
+           against_an_item_off_the_books(split) + " OR NOT " + joins_own_party(split) + ", FALSE)";
 }
 
 std::string settler_stands(const std::string& split) {

@@ -2335,8 +2335,11 @@ TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsC
 /// return of the party, or against a stock issue or a replacement, which takes nothing while the item stands
 /// so, a purchase set against another party's bill or return, which takes nothing from it, and an opening
 /// bill set against a bill or purchase, its party's as the account window sets it or another's, which takes
-/// nothing. A cancelled note's splits, which its window keeps for a resume, and those that another program
-/// gave a cancelled purchase take nothing and are left alone.
+/// nothing. Money, a note or an opening bill set against a purchase that owes its supplier nothing by itself
+/// (a stock receipt or one of type A, which the payment window's list holds, or goods taken back, as another
+/// program sets it) stands on account by it and is no fault. A cancelled note's splits, which its window
+/// keeps for a resume, and those that another program gave a cancelled purchase take nothing and are left
+/// alone.
 std::vector<QString> impossible_splits(db::Connection& db) {
     const std::string party =
         "COALESCE(IF(d.dd_nature = 'O', d.paid_to, d.paid_by), n.ledcode, w.ledcode, b.ledcode, z.ledcode, "
@@ -2354,7 +2357,7 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         "LEFT JOIN op_date q ON s.vrec_type = 'O' AND q.o_rec_no = s.v_rec_no "
         "LEFT JOIN c_order c ON s.sorc_type = 'S' AND c.order_no = s.sorc_rec AND c.ledcode = " +
         party + " LEFT JOIN purchase p ON s.sorc_type = 'P' AND p.pno = s.sorc_rec AND p.ledcode = " + party +
-        " AND p.inv_type NOT IN ('G', 'R') "
+        " "
         // Another party's line, which the rule takes as the document's advance, among them.
         "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec AND v.transact NOT IN ('S', 'H', "
         "'I', 'E') AND (d.d_rec_no IS NULL OR d.dd_nature <> 'O' OR v.cr_dr = 'D' OR v.from_other <> 'P')"
@@ -2538,6 +2541,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.set_money_on_account_later();
     run.name_salesmen_on_voucher_lines();
     run.move_the_bank_into_overdraft();
+    run.set_money_against_purchases_owing_nothing();
     if (series)
         run.keep_bill_series();
     run.vary_postings();

@@ -4022,7 +4022,8 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 /// no side set against items, or purchases set against such lines, against returns that reach no account or
 /// against notes and returns of no side or cancelled, or against cancelled bills, stock issues or
 /// replacements, or against other parties' items that came to pay them, or splits of or against opening
-/// bills deleted, mark neither year of the sample company,
+/// bills deleted, or purchases owing nothing by themselves that hold splits, mark neither year of the sample
+/// company,
 /// whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
@@ -4038,7 +4039,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
              "opening_bills_and_purchases_set_against_other_parties_items",
              "purchases_set_against_cancelled_bills", "splits_of_opening_bills_deleted_by_another_program",
              "purchases_set_against_stock_issues",
-             "purchases_set_against_other_parties_items_that_came_to_pay"},
+             "purchases_set_against_other_parties_items_that_came_to_pay",
+             "purchases_owing_nothing_holding_their_splits"},
             CorrectionMark::balances);
     }
 }
@@ -6980,6 +6982,94 @@ TEST(RareAccounts, ASalesmansOpeningBillWhoseSplitWentOnAccountIsCarriedWhole) {
     expect_salesmans_bills(opened.year, ravi2, carried_code(next, dina), "2026-04-01", 300_d);
     expect_salesmans_bills(opened.year, ravi2, carried_code(next, cara), "2026-04-01", 500_d);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// Our purchase of 1,000 of 10/05 from `party`, made one that owes nothing by itself by `letter` in `column`,
+/// set for 200 against `bill` as another program stores it.
+samples::Saved set_owing_nothing_against(db::Connection& db, samples::Books& books, int party,
+                                         const char* column, char letter, const samples::Saved& bill) {
+    const samples::Saved bought = books.purchase(party, "2025-05-10")
+                                      .set(column, letter)
+                                      .line("Zinc", 10, 100)
+                                      .no_stock()
+                                      .cash(0)
+                                      .save();
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('P', ?, 'S', ?, 200)",
+        {bought.key, bill.key});
+    return bought;
+}
+
+/// A purchase that owes its supplier nothing by itself pays nothing by what another program set of it
+/// against the party's items: the books post it on no side of his account, as they post a cancelled one.
+/// Asha, kept bill by bill, is billed 500 on 05/05; our stock receipt from her of 1,000 of 10/05 is set for
+/// 200 against that bill; Bina likewise with a purchase of type A, Cara with goods taken back: each owes 500
+/// on 09/05, 10/05 and 31/03, her bill open whole.
+TEST(RareAccounts, APurchaseOwingNothingPaysNothingOfItsPartysBill) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    std::vector<Owing> owing;
+    for (const auto& [name, column, letter] :
+         {std::tuple("Asha", "inv_type", 'R'), {"Bina", "pur_type", 'A'}, {"Cara", "inv_type", 'G'}}) {
+        const int code = books.customer(name, {{"balmthd", "B"}});
+        const samples::Saved bill = books.sale(code, "2025-05-05").line("Zinc", 5, 100).cash(0).save();
+        set_owing_nothing_against(db, books, code, column, letter, bill);
+        owing.push_back(owing_by_ledger(name, code, false,
+                                        {{"2025-05-09", 500}, {"2025-05-10", 500}, {"2026-03-31", 500}}));
+    }
+    stock::cor_bal(company.year());
+    expect_owing_on_both_sides(company, owing);
+}
+
+/// What another program does to such a purchase moves the bill's paid figure as the rule tells before and
+/// after. Dina is billed 500 on 05/05 and our purchase from her of 1,000 of 10/05 is set for 200 against it,
+/// which another program then turns into a stock receipt: the books are marked for the balance correction,
+/// and she is owed 500 on 10/05 before it (the bill's 300 open less the purchase's 800) and owes 500 after
+/// it, her bill open whole and the stock receipt posting nothing. Eva's bill of 500 likewise has 200 of our
+/// stock receipt from her of 10/05 set against it, which another program deletes, and Fina's 200 of a
+/// purchase of type A, which another program cancels by its mark: each owes 500 on 09/05, 10/05 and 31/03,
+/// the paid figures kept as the correction works them out.
+TEST(RareAccounts, APurchaseTurnedToOweNothingOrGoneByAnotherProgramPaysNothingOfItsPartysBill) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    books.purchase(books.supplier("Stock"), "2025-04-01").line("Zinc", 100, 100).save();
+    const auto billed = [&](const char* name) {
+        const int code = books.customer(name, {{"balmthd", "B"}});
+        return std::pair(code, books.sale(code, "2025-05-05").line("Zinc", 5, 100).cash(0).save());
+    };
+    const auto [dina, dinas] = billed("Dina");
+    const samples::Saved bought = books.purchase(dina, "2025-05-10")
+                                      .line("Zinc", 10, 100)
+                                      .no_stock()
+                                      .cash(0)
+                                      .settles(dinas, 200)
+                                      .save();
+    EXPECT_EQ(owed_on(company.year(), dina, false, day("2025-05-10")), -500_d);
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + table + " SET inv_type = 'R' WHERE pno = ?", {bought.key});
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+    stock::cor_bal(company.year());
+    std::vector<Owing> owing{
+        owing_by_ledger("Dina", dina, false, {{"2025-05-10", 500}, {"2026-03-31", 500}})};
+    for (const auto& [name, column, letter] :
+         {std::tuple("Eva", "inv_type", 'R'), {"Fina", "pur_type", 'A'}}) {
+        const auto [code, bill] = billed(name);
+        const samples::Saved owing_nothing = set_owing_nothing_against(db, books, code, column, letter, bill);
+        stock::cor_bal(company.year());
+        if (letter == 'R')
+            db.exec("DELETE FROM purchase WHERE pno = ?", {owing_nothing.key});
+        else
+            for (const char* table : {"purchase", "bpurchase"})
+                db.exec(std::string("UPDATE ") + table + " SET inv_stat = 'X' WHERE pno = ?",
+                        {owing_nothing.key});
+        owing.push_back(owing_by_ledger(name, code, false,
+                                        {{"2025-05-09", 500}, {"2025-05-10", 500}, {"2026-03-31", 500}}));
+    }
+    expect_owing_on_both_sides(company, owing);
 }
 
 } // namespace

@@ -44,11 +44,18 @@ CREATE PROCEDURE post_voucher_line(direction INT, code INT, cr_dr CHAR(1), trans
         CALL post_to_side(code, cr_dr = 'D', direction * amount);
     END IF//
 
--- Whether a purchase reaches the books by itself, as the trial balance has it: a stock receipt (kind R) brings
--- goods without a debt, goods taken back (kind G) and a purchase of type A owe nothing, and a purchase booked
--- through the voucher that it made reaches them through that voucher's lines.
+-- Whether a purchase of this kind and type owes its supplier nothing by itself, as the trial balance has it: a
+-- stock receipt (kind R) brings goods without a debt, and goods taken back (kind G) and a purchase of type A
+-- owe nothing (`posting::owes_nothing_by_itself`). Such a purchase posts nothing on his account, and so pays
+-- nothing by what it sets against his items, as a cancelled one pays nothing.
+CREATE FUNCTION purchase_owes_nothing_by_itself(kind CHAR(1), pur_type CHAR(1)) RETURNS BOOL DETERMINISTIC
+    RETURN COALESCE(kind, '') IN ('G', 'R') OR pur_type <=> 'A'//
+
+-- Whether a purchase reaches the books by itself, as the trial balance has it: not one that owes nothing by
+-- itself (`purchase_owes_nothing_by_itself`), and a purchase booked through the voucher that it made reaches
+-- them through that voucher's lines.
 CREATE FUNCTION purchase_is_booked(kind CHAR(1), pur_type CHAR(1), voucher INT) RETURNS BOOL READS SQL DATA
-    RETURN COALESCE(kind, '') NOT IN ('G', 'R') AND NOT pur_type <=> 'A'
+    RETURN NOT purchase_owes_nothing_by_itself(kind, pur_type)
            AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = voucher AND v.from_other = 'P')//
 
 -- What a purchase that the books book by itself posts: its supplier is owed its value and paid its cash. The
@@ -556,7 +563,8 @@ CREATE FUNCTION bill_owing_nothing(bill INT) RETURNS BOOL READS SQL DATA
 CREATE FUNCTION set_by_live_purchases(kind CHAR(1), item INT, owner INT) RETURNS DECIMAL(18,2) READS SQL DATA
     RETURN (SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s
             WHERE s.vrec_type = 'P' AND s.sorc_type = kind AND s.sorc_rec = item
-              AND NOT EXISTS (SELECT 1 FROM purchase c WHERE c.pno = s.v_rec_no AND c.inv_stat = 'X')
+              AND NOT EXISTS (SELECT 1 FROM purchase c WHERE c.pno = s.v_rec_no
+                              AND (c.inv_stat = 'X' OR purchase_owes_nothing_by_itself(c.inv_type, c.pur_type)))
               AND split_joins_party(s.vrec_type, s.v_rec_no, owner))//
 
 -- Whether a return of goods posts nothing (`posting::returns_off_the_books`): one back from a customer or sent
@@ -584,10 +592,13 @@ CREATE FUNCTION line_of_no_side(line INT) RETURNS BOOL READS SQL DATA
                                                    AND NOT COALESCE(no_side.cr_dr, '') IN ('C', 'D'))//
 
 -- What a purchase's own splits pay of it while it stands on `party`, whatever its cancel mark: those but on
--- their items' own side and those against another party's items (`split_item_owner`).
+-- their items' own side and those against another party's items (`split_item_owner`); nothing of one that
+-- owes nothing by itself (`purchase_owes_nothing_by_itself`).
 CREATE FUNCTION purchase_paid_by_own_splits(settler INT, party INT) RETURNS DECIMAL(18,2) READS SQL DATA
     RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det
             WHERE vrec_type = 'P' AND v_rec_no = settler AND NOT purchase_split_on_items_side(sorc_type, sorc_rec)
+              AND NOT EXISTS (SELECT 1 FROM purchase owing_nothing WHERE owing_nothing.pno = settler
+                              AND purchase_owes_nothing_by_itself(owing_nothing.inv_type, owing_nothing.pur_type))
               AND (NOT COALESCE(party, 0) > 0 OR sorc_type NOT IN ('S', 'P', 'O', 'L', 'R', 'V')
                    OR COALESCE(split_item_owner(sorc_type, sorc_rec) = party, TRUE)))//
 
@@ -635,7 +646,8 @@ END//
 -- has no day yet (the books hold nothing of it, as the balance correction counts a return's split only once
 -- it is a credit note, and a return's own trigger names the side it stood on in `@return_side_as`), nor from
 -- one on its own side, where it posts its party, nor does a purchase, which credits its party, from another
--- purchase or an opening, voucher line, note or return in his credit, whether it stands or stood live. A sale,
+-- purchase or an opening, voucher line, note or return in his credit, whether it stands or stood live, nor
+-- from any item while it owes its supplier nothing by itself (`purchase_owes_nothing_by_itself`). A sale,
 -- which no window sets against anything, takes nothing from any item: the ledger holds the sale and the item
 -- whole, and no reader counts a sale paid by what it set. Nor does an opening bill from an item on its own side
 -- (`opening_split_on_items_side`): the ledger holds the opening and the item whole. Nor does a voucher line of
@@ -645,7 +657,11 @@ CREATE FUNCTION split_takes_by_kinds(split_kind CHAR(1), settler INT, item_kind 
     RETURN (split_kind <> 'P' OR NOT purchase_split_on_items_side(item_kind, item)
                                  AND (@of_former_party IS NOT NULL OR NOT EXISTS (
         SELECT 1 FROM purchase settling_purchase WHERE settling_purchase.pno = settler
-                                                   AND settling_purchase.inv_stat = 'X')))
+                                                   AND settling_purchase.inv_stat = 'X'))
+                                 AND NOT EXISTS (
+        SELECT 1 FROM purchase owing_nothing WHERE owing_nothing.pno = settler
+                                             AND purchase_owes_nothing_by_itself(owing_nothing.inv_type,
+                                                                                 owing_nothing.pur_type)))
        AND split_kind <> 'S'
        AND (split_kind <> 'O' OR NOT opening_split_on_items_side(settler, item_kind, item))
        AND (split_kind <> 'D' OR IF(@of_former_party IS NULL, NOT EXISTS (
@@ -906,7 +922,8 @@ END//
 -- a note or return in the supplier's debit that reaches his account, pays a purchase, a credit line or a note
 -- in his credit standing on the purchase's own side, and a line of neither side or a return that reaches no
 -- account posting nothing (`purchase_split_on_items_side`). A cancelled purchase is paid by none of its own
--- splits, nor is one of another supplier than the item's `owner` (`split_joins_party`; NULL: every party's).
+-- splits, nor is one that owes nothing by itself (`purchase_owes_nothing_by_itself`), nor one of another
+-- supplier than the item's `owner` (`split_joins_party`; NULL: every party's).
 CREATE PROCEDURE turn_purchases_set_against(kind CHAR(1), item INT, direction INT, owner INT)
     IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_type = kind AND sorc_rec = item AND vrec_type = 'P'
                                        AND split_joins_party(vrec_type, v_rec_no, owner)) THEN
@@ -917,7 +934,7 @@ CREATE PROCEDURE turn_purchases_set_against(kind CHAR(1), item INT, direction IN
                                       AND split_joins_party(vrec_type, v_rec_no, owner)
                                     GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt + direction * s.amount
-            WHERE NOT p.inv_stat <=> 'X';
+            WHERE NOT p.inv_stat <=> 'X' AND NOT purchase_owes_nothing_by_itself(p.inv_type, p.pur_type);
         END paid;
         billed: BEGIN
             DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
@@ -926,7 +943,8 @@ CREATE PROCEDURE turn_purchases_set_against(kind CHAR(1), item INT, direction IN
                                        AND split_joins_party(vrec_type, v_rec_no, owner)
                                      GROUP BY v_rec_no) s ON s.v_rec_no = p.pno
             SET p.paid_amt = p.paid_amt + direction * s.amount
-            WHERE NOT EXISTS (SELECT 1 FROM purchase c WHERE c.pno = p.pno AND c.inv_stat = 'X');
+            WHERE NOT EXISTS (SELECT 1 FROM purchase c WHERE c.pno = p.pno
+                              AND (c.inv_stat = 'X' OR purchase_owes_nothing_by_itself(c.inv_type, c.pur_type)));
         END billed;
     END IF//
 

@@ -33,6 +33,14 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
         IF (NEW.inv_stat <=> 'X') <> (OLD.inv_stat <=> 'X') THEN
             CALL turn_purchase_batches(NEW.pno, IF(NEW.inv_stat <=> 'X', -1, 1));
         END IF;
+        -- Turned by another program into a purchase that owes nothing by itself, or back, its own splits
+        -- stop paying its supplier's items or come to pay them (`purchase_owes_nothing_by_itself`): the
+        -- figures they raised stand until the balance correction.
+        IF NOT purchase_owes_nothing_by_itself(OLD.inv_type, OLD.pur_type)
+               <=> purchase_owes_nothing_by_itself(NEW.inv_type, NEW.pur_type)
+           AND EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P') THEN
+            CALL balances_wait();
+        END IF;
         -- A cancelled purchase sets nothing against the supplier's items, as a cancelled payment does not,
         -- and takes nothing of what other documents set against it, which is theirs on account; both come
         -- off its paid figure on both sides (this side's in `cancel_purchase`). So too for a purchase moved
@@ -135,8 +143,9 @@ BEGIN
     CLOSE batches;
     -- What its own adjustment still raises on the supplier's items comes off them, and what other documents
     -- set against it is theirs on account, whichever program deletes it. A cancelled one's splits, which
-    -- another program gave it while it stood so, took nothing, and give nothing back.
-    IF OLD.inv_stat <=> 'X' THEN
+    -- another program gave it while it stood so, took nothing, and give nothing back; nor do those of one
+    -- that owes nothing by itself.
+    IF OLD.inv_stat <=> 'X' OR purchase_owes_nothing_by_itself(OLD.inv_type, OLD.pur_type) THEN
         DELETE FROM rct_det WHERE v_rec_no = OLD.pno AND vrec_type = 'P';
         IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.pno AND sorc_type = 'P') THEN
             CALL release_splits_against('P', OLD.pno);
