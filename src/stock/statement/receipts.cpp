@@ -93,10 +93,17 @@ void count_purchase(const Receipt& line, bool is_before, Figures& batch) {
 }
 
 void count_transfer(const Receipt& line, bool is_before, Figures& batch) {
+    // Moved goods in transit stand in the closing whole, as a purchase in transit does; so, moved before the
+    // period, they stand in its opening too, where the closing of the day before has them, and not among
+    // what came in before it.
     if (line.in_transit)
         batch.trnsit_qnt = line.full_quantity();
-    else if (is_before)
-        batch.op_qnt = batch.stk_in_bef = line.full_quantity();
+    if (is_before)
+        batch.op_qnt = line.full_quantity();
+    if (line.in_transit)
+        return;
+    if (is_before)
+        batch.stk_in_bef = line.full_quantity();
     else
         batch.stk_in = line.full_quantity();
 }
