@@ -238,10 +238,18 @@ private:
                                 outside[{kind, owner.number}] = owner.ledcode;
                             });
         };
-        others(ItemKind::sale, sale_table(year_.side), "order_no");
+        // What was set against an item that reaches no account (a bill cancelled or owing nothing, a return
+        // that posts nothing or is cancelled, a voucher line of neither side) stands on account in every run
+        // already, as its document's advance (`posting::against_an_item_off_the_books`): not again here.
+        const std::string sales = sale_table(year_.side);
+        others(
+            ItemKind::sale, sales, "order_no",
+            " AND NOT EXISTS (SELECT 1 FROM c_order owing_nothing WHERE owing_nothing.order_no = " + sales +
+                ".order_no AND (owing_nothing.bil_status = 'X' OR owing_nothing.sale_type IN ('I', 'P')))");
         others(ItemKind::opening_bill, "op_date", "o_rec_no");
-        others(ItemKind::note, "return1", "return_no", " AND salepur <> 'L'");
-        others(ItemKind::voucher_line, "vouchar", "v_rec_no");
+        others(ItemKind::note, "return1", "return_no",
+               " AND salepur <> 'L' AND status <> 'X' AND NOT " + posting::returns_off_the_books("return1"));
+        others(ItemKind::voucher_line, "vouchar", "v_rec_no", " AND cr_dr IN ('C', 'D')");
         for (const int code : all_codes_)
             outside[{ItemKind::opening_balance, code}] = code;
         // A debit note stands on the party's debit side: what it set against an item outside the series
