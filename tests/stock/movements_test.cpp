@@ -669,5 +669,28 @@ TEST_F(Movements, GoodsInTransitAreInTransitWithTheirLooseUnitsLessWhatCameShort
     EXPECT_EQ(item.phys_val(), 0);
 }
 
+/// Goods moved into a batch that another program then puts in transit stand in the closing whole, as a
+/// purchase in transit does, and so in the opening of a later period, where the closing of the day before has
+/// them: 100 of B1 bought on 01/05, 10 moved to the depot on 20/05 and the moved batch put in transit. May
+/// closes at 90 + 10 = 100; June opens the moved batch at 10, all in transit, none of it come in before, and
+/// the item at 100, and closes it at 100. (June opened the moved batch at nothing and the item at 90.)
+TEST_F(Movements, GoodsMovedIntoABatchPutInTransitOpenALaterPeriodWhereTheyClosedTheDayBefore) {
+    const int source = buy(zinc, "2025-05-01", 100, 20);
+    const int depot = books.godown("DEPOT");
+    const int moved = books.transfer(depot, "2025-05-20").line(zinc, 10).from(source).save().batches.at(0);
+    company.db().exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+
+    options.period = {day("2025-05-01"), day("2025-05-31")};
+    EXPECT_EQ(item_row(zinc).cl_qnt, 100);
+    options.period = {day("2025-06-01"), day("2025-06-30")};
+    const BatchRow there = batch(moved);
+    EXPECT_EQ(std::tie(there.op_qnt, there.trnsit_qnt, there.stk_in_bef, there.stk_in, there.cl_qnt),
+              std::tuple(10, 10, 0, 0, 10));
+    const BatchRow kept = batch(source);
+    EXPECT_EQ(std::tie(kept.op_qnt, kept.cl_qnt), std::tuple(90, 90));
+    const StatementRow item = item_row(zinc);
+    EXPECT_EQ(std::tie(item.op_qnt, item.trnsit_qnt, item.cl_qnt), std::tuple(100, 10, 100));
+}
+
 } // namespace
 } // namespace stock

@@ -8618,6 +8618,53 @@ TEST_F(OneBalanceInTwoSeries, APaymentSetAgainstHerCancelledReturnStandsWholeInE
         .advance(20)
         .save();
     expect_owed_in_each_series(company.year(), asha, {{series_a, 600}, {series_b, 100}, {0, 600}});
+}
+
+/// In one bill series, money set against an item that reaches no account stands on account once, as in the
+/// outstanding of all series: goods (5 at 100) sent back to Asha on 05/03 without her credit note, which post
+/// nothing, and a payment of 100 to her on 03/06 set against them. Her ledger of series A holds the payment
+/// alone, 100 on 31/07 and at the year's end, as her ledger of all series does; the outstanding of the
+/// series gave 200, the payment's advance and its split again on account as one set outside the series.
+TEST(OneBalance, InOneSeriesMoneySetAgainstGoodsSentBackWithoutTheirNoteStandsOnAccountOnce) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y', pur_party_list = 1");
+    const int series = books.insert("sl_type", {{"ser_name", "A"}});
+    const auto back =
+        books.purchase_return(asha, "2026-03-05").line("Zinc", 5, 100).set("credit_nt", 0).save();
+    // Set against the goods sent back as another program sets it, where the window offers no such item.
+    const int paid = books.payment(asha, "2025-06-03", 100).advance(100).save().key;
+    company.db().exec(
+        "UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+        {back.key, paid});
+    company.db().exec("UPDATE return1 SET adj_amt = 100 WHERE return_no = ?", {back.key});
+    const Year year = company.year();
+    for (const int code : {0, series})
+        EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31"), code), 100) << "series " << code;
+    expect_owed_in_each_series(year, asha, {{0, 100}, {series, 100}});
+    expect_every_report_agrees(company);
+}
+
+/// So is money of one series set against a bill of another that is cancelled, which the books take on no
+/// day: a bill of 500 of series B to Asha on 01/05, cancelled, and her receipt of 100 of series A on 03/06
+/// that another program set against it. Her ledger of all series and of series A holds the receipt, -100,
+/// and of series B nothing, and so do the outstandings, where series A gave -200.
+TEST(OneBalance, InOneSeriesMoneySetAgainstACancelledBillOfAnotherStandsOnAccountOnce) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int asha = books.customer("Asha");
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto bill = books.sale(asha, "2025-05-01").line("Zinc", 1, 500).set("ser_code", series_b).save();
+    books.cancel(bill);
+    const int got = books.receipt(asha, "2025-06-03", 100).set("ser_code", series_a).advance(100).save().key;
+    company.db().exec(
+        "UPDATE rct_det SET sorc_type = 'S', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+        {bill.key, got});
+    stock::cor_bal(company.year());
+    expect_owed_in_each_series(company.year(), asha, {{0, -100}, {series_a, -100}, {series_b, 0}});
     expect_every_report_agrees(company);
 }
 

@@ -2296,6 +2296,26 @@ TEST_F(Openings, AConversionTakingApartGoodsKeptOnACancelledBillMovesNothing) {
         }
 }
 
+/// Goods moved into a batch that another program then puts in transit are still the item's: the rows count
+/// the 100 of B1 bought on 01/05, and the move of 10 to the depot on 20/05 moves none of them, so from 01/06
+/// the ledger opens at 100, and so do its runs on batch B1 and on MRP 50, where the moved batch keeps the
+/// purchase's number and price; each closes at 100. (They opened at 90, the moved goods left out.)
+TEST_F(Openings, GoodsMovedIntoABatchPutInTransitOpenWhereTheRowsStand) {
+    const int source = buy(zinc, "2025-05-01", 100, 20);
+    const int depot = books.godown("DEPOT");
+    const int moved = books.transfer(depot, "2025-05-20").line(zinc, 10).from(source).save().batches.at(0);
+    company.db().exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+
+    for (const Filter& filter : {Filter{}, Filter{.batch = "B1"}, Filter{.mrp = Decimal(50)}}) {
+        const std::string at = filter.description(company.year().settings.period()).toStdString();
+        Filter from = filter;
+        from.from = day("2025-06-01");
+        shown({.code = zinc}, from);
+        EXPECT_EQ(totals.opening, 100) << at;
+        EXPECT_EQ(totals.balance, 100) << at;
+    }
+}
+
 } // namespace
 } // namespace goods_ledger
 namespace goods_ledger {
