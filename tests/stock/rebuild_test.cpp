@@ -3690,5 +3690,54 @@ TEST_F(StockRebuild, ADrawChangedWrittenOrTakenOutByAnotherProgramMovesTheShares
     }
 }
 
+// Where sales on no batch lower their items, the goods brought back of a sale on a line without a batch of
+// its own raise the item by the share beside a draw that found no batch, as the correction counts them. Each
+// item: A 10 bought on 01/04, 12 sold on 05/04 drawing A 10 and waiting 2, 6 brought back on 08/04: A's share
+// 6 × 10/12 = 5 and the waiting share 1, so A 10 − 10 + 5 = 5 and the item 5 − 2 + 1 = 4 (side B, which no
+// waiting sale lowers, 5). Then B 10 is bought on 06/04. Tin's waiting draw made 5 by another program: the
+// line draws 15, A's share 6 × 10/15 = 4 and the waiting share 2, so A 4 and the item 4 + 10 − 5 + 2 = 11
+// (side B 4 + 10 = 14). Lead's waiting draw given B, its quantity kept: the shares stand, B 10 − 2 + 1 = 9,
+// the item 5 + 9 = 14.
+TEST_F(StockRebuild, TheShareOfTheGoodsBroughtBackBesideAWaitingDrawFollowsItsDraw) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    struct Case {
+        const char* item;
+        const char* change;
+        const char* draws;
+        const char* a;
+        const char* b;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"Tin", "UPDATE c_order3 SET quantity = 5 WHERE rec_type = 'S' AND s_rec_no = :line AND p_rec_no = 0",
+         "A|10 -|5", "4|4", "10|10", "11|14"},
+        {"Lead",
+         "UPDATE c_order3 SET p_rec_no = :b WHERE rec_type = 'S' AND s_rec_no = :line AND p_rec_no = 0",
+         "A|10 B|2", "5|5", "9|9", "14|14"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.item);
+        const int item = books.item(one.item);
+        const int a = buy(item, "2025-04-01", 10, 20, "A");
+        const int line = sold(item, "2025-04-05", 12);
+        back_without_a_batch(item, "2025-04-08", 6, line);
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'G' AND item_code = ?", {item});
+        regenerate();
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(item)}; };
+        ASSERT_EQ(outcome(), (QStringList{"A|10 -|2", "5|5", "4|5"}));
+        const int b = buy(item, "2025-04-06", 10, 20, "B");
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec(QString(one.change)
+                    .replace(":line", QString::number(line))
+                    .replace(":b", QString::number(b))
+                    .toStdString());
+        EXPECT_EQ(outcome() << left(b), (QStringList{one.draws, one.a, one.total, one.b}))
+            << "as the triggers left them";
+        EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
+            << "the books stand as they are";
+    }
+}
+
 } // namespace
 } // namespace stock
