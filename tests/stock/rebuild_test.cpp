@@ -3739,5 +3739,38 @@ TEST_F(StockRebuild, TheShareOfTheGoodsBroughtBackBesideAWaitingDrawFollowsItsDr
     }
 }
 
+// A retail return brings loose units back, and each batch holds every draw's share in packs of its line's box
+// at three places, as the correction counts it, however the shares came to stand. Strip in boxes of 3: A 10
+// bought on 01/04 and B 10 on 02/04, 12 sold on 05/04 drawing A 10 and B 2, 2 loose units brought back on
+// 08/04. Another program makes B's draw 5: the line draws 15, A's share 2 × 10/15 = 1.333 units, 0.444 packs,
+// and B's 2 × 5/15 = 0.667 units, 0.222 packs; A 0.444 packs and 1.333 units, B 10 − 5 + 0.222 = 5.222 and
+// 30 − 15 + 0.667 = 15.667. A's share stood at 1.667 units, 0.556 packs, before: taking the change of 0.334
+// units off it as 0.111 packs left 0.445.
+TEST_F(StockRebuild, TheSharesOfLooseUnitsBroughtBackStandToTheLastPlaceAsTheirDrawsChange) {
+    const int strip = books.item("Strip", {{"boxsize", 3}});
+    const int a = buy(strip, "2025-04-01", 10, 20, "A");
+    const int b = buy(strip, "2025-04-02", 10, 20, "B");
+    const int line = sold(strip, "2025-04-05", 12);
+    books.sale_return(party, "2025-04-08")
+        .retail()
+        .line(strip, 2, 30)
+        .set_line("sp_rec_no", line)
+        .set_line("ccode", company.year().settings.inf.ccode)
+        .set_line("p_rec_no", 0)
+        .save();
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G' AND item_code = ?", {strip});
+    regenerate();
+    // A 0 + 2 × 10/12 = 1.667 units, 0.556 packs; B 8 + 2 × 2/12 = 0.333 units, 0.111 packs.
+    ASSERT_EQ(QStringList({draws(line), left(a), left(b)}),
+              (QStringList{"A|10 B|2", "0.556|1.667", "8.111|24.333"}));
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    db.exec("UPDATE c_order3 SET quantity = 5 WHERE rec_type = 'S' AND s_rec_no = ? AND p_rec_no = ?",
+            {line, b});
+    EXPECT_EQ(QStringList({draws(line), left(a), left(b), of_item(strip)}),
+              (QStringList{"A|10 B|5", "0.444|1.333", "5.222|15.667", "5.666|5.666"}));
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
+}
+
 } // namespace
 } // namespace stock
