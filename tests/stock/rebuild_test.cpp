@@ -48,6 +48,24 @@ struct StockRebuild : StoredStock {
             .set_line("p_rec_no", 0)
             .save();
     }
+    /// 12 of the item sold on 05/04, drawn as a rebuild draws them, and 6 brought back on 08/04 on a line
+    /// that names the sale line and keeps no batch of its own; gives the sale line.
+    int sold_and_brought_back(int item) {
+        const int line = sold(item, "2025-04-05", 12);
+        back_without_a_batch(item, "2025-04-08", 6, line);
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'G' AND item_code = ?", {item});
+        regenerate();
+        return line;
+    }
+    /// Another program's statement on the books left unmarked, `:line`, `:a` and `:b` standing for the keys.
+    void change_draws(const char* statement, int line, int a, int b) {
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec(QString(statement)
+                    .replace(":line", QString::number(line))
+                    .replace(":a", QString::number(a))
+                    .replace(":b", QString::number(b))
+                    .toStdString());
+    }
     QString mark() { return row("regen_stk", "compinfo"); }
 
     /// Zinc's batch A of 50 and iron's A of 20, kept by batch number, for the draws that cross the two items.
@@ -3662,18 +3680,10 @@ TEST_F(StockRebuild, ADrawChangedWrittenOrTakenOutByAnotherProgramMovesTheShares
         const int item = books.item(one.item);
         const int a = buy(item, "2025-04-01", 10, 20, "A");
         const int b = buy(item, "2025-04-02", 10, 20, "B");
-        const int line = sold(item, "2025-04-05", 12);
-        back_without_a_batch(item, "2025-04-08", 6, line);
-        db.exec("DELETE FROM purch1 WHERE rec_type = 'G' AND item_code = ?", {item});
-        regenerate();
+        const int line = sold_and_brought_back(item);
         const auto outcome = [&] { return QStringList{draws(line), left(a), left(b), of_item(item)}; };
         ASSERT_EQ(outcome(), (QStringList{"A|10 B|2", "5|5", "9|9", "14|14"}));
-        db.exec("UPDATE schema_version SET correct_stock = 0");
-        db.exec(QString(one.change)
-                    .replace(":line", QString::number(line))
-                    .replace(":a", QString::number(a))
-                    .replace(":b", QString::number(b))
-                    .toStdString());
+        change_draws(one.change, line, a, b);
         const QStringList wanted{one.draws, one.a, one.b, one.total};
         EXPECT_EQ(outcome(), wanted) << "as the triggers left them";
         EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
@@ -3719,18 +3729,11 @@ TEST_F(StockRebuild, TheShareOfTheGoodsBroughtBackBesideAWaitingDrawFollowsItsDr
         SCOPED_TRACE(one.item);
         const int item = books.item(one.item);
         const int a = buy(item, "2025-04-01", 10, 20, "A");
-        const int line = sold(item, "2025-04-05", 12);
-        back_without_a_batch(item, "2025-04-08", 6, line);
-        db.exec("DELETE FROM purch1 WHERE rec_type = 'G' AND item_code = ?", {item});
-        regenerate();
+        const int line = sold_and_brought_back(item);
         const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(item)}; };
         ASSERT_EQ(outcome(), (QStringList{"A|10 -|2", "5|5", "4|5"}));
         const int b = buy(item, "2025-04-06", 10, 20, "B");
-        db.exec("UPDATE schema_version SET correct_stock = 0");
-        db.exec(QString(one.change)
-                    .replace(":line", QString::number(line))
-                    .replace(":b", QString::number(b))
-                    .toStdString());
+        change_draws(one.change, line, a, b);
         EXPECT_EQ(outcome() << left(b), (QStringList{one.draws, one.a, one.total, one.b}))
             << "as the triggers left them";
         EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
