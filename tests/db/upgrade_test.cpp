@@ -81,6 +81,21 @@ protected:
         return steps;
     }
 
+    /// A sale line of the item and a customer's return of 08/04 (of the `status` given) that brings 2 back on
+    /// a line naming it and keeping no batch of its own; gives the sale line.
+    int sale_brought_back_without_a_batch(int item, const char* status = "") {
+        const int sale = db.insert(
+            "c_order1",
+            {{"order_no", db.insert("c_order", {{"sale_type", ""}})}, {"item_code", item}, {"boxsize", 1}});
+        const int back = db.insert("return1", {{"salepur", 'S'}, {"date", "20250408"}, {"status", status}});
+        db.insert("return2", {{"return_no", back},
+                              {"item_code", item},
+                              {"sp_rec_no", sale},
+                              {"p_rec_no", 0},
+                              {"boxsize", 1},
+                              {"quantity", 2}});
+        return sale;
+    }
     /// Runs the company's step whose name holds `name` on the books as they stand, from the version before
     /// it, and gives the mark it leaves for a stock correction at the next opening, or the one named `mark`.
     int marks_for_stock_correction(const char* name, const std::string& mark = "correct_stock") {
@@ -6246,16 +6261,7 @@ TEST_F(Upgrade, DrawsChangedOffTheGoodsBroughtBackOfThemAreMarkedForCorrection) 
     for (const Case& each : {Case{"9.5", "8.5", 0}, Case{"9.5", "9", 0}, Case{"10", "8", 1}}) {
         SCOPED_TRACE(std::string(each.a) + " " + each.b);
         const int bill = db.insert("purchase", {{"invno", "P1"}});
-        const int sale = db.insert(
-            "c_order1",
-            {{"order_no", db.insert("c_order", {{"sale_type", ""}})}, {"item_code", zinc}, {"boxsize", 1}});
-        const int back = db.insert("return1", {{"salepur", 'S'}, {"date", "20250408"}});
-        db.insert("return2", {{"return_no", back},
-                              {"item_code", zinc},
-                              {"sp_rec_no", sale},
-                              {"p_rec_no", 0},
-                              {"boxsize", 1},
-                              {"quantity", 2}});
+        const int sale = sale_brought_back_without_a_batch(zinc);
         std::vector<std::pair<int, const char*>> stocks;
         for (const auto& [batch, drawn, stock] : {std::tuple{"A", 1, each.a}, std::tuple{"B", 3, each.b}}) {
             const int line =
@@ -6348,5 +6354,27 @@ TEST_F(Upgrade, PurchasesOwingNothingHoldingTheirSplitsAreMarkedForCorrection) {
         db.exec("DELETE FROM rct_det");
         db.exec("DELETE FROM c_order");
         db.exec("DELETE FROM purchase");
+    }
+}
+
+// A sale's draw that the return window gave goods taken back, where a return line without a batch of its own
+// names its sale line: marked. A draw on a bought batch is step 178's to weigh, and a cancelled return
+// brings nothing back: neither is marked.
+TEST_F(Upgrade, WaitingSalesServedOffTheGoodsBroughtBackOfThemAreMarkedForCorrection) {
+    struct Case {
+        const char* batch_kind;
+        const char* status;
+        int marked;
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const Case& each : {Case{"G", "", 1}, Case{"", "", 0}, Case{"G", "X", 0}}) {
+        SCOPED_TRACE(std::string(each.batch_kind) + " " + each.status);
+        const int sale = sale_brought_back_without_a_batch(zinc, each.status);
+        const int taken =
+            db.insert("purch1", {{"rec_type", each.batch_kind}, {"item_code", zinc}, {"batch", "A"}});
+        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sale}, {"p_rec_no", taken}, {"quantity", 3}});
+        EXPECT_EQ(marks_for_stock_correction("waiting_sales_served_off_the_goods_brought_back"), each.marked);
+        for (const char* table : {"return2", "return1", "c_order3", "c_order1", "c_order", "purch1"})
+            db.exec(std::string("DELETE FROM ") + table);
     }
 }

@@ -48,6 +48,24 @@ struct StockRebuild : StoredStock {
             .set_line("p_rec_no", 0)
             .save();
     }
+    /// 12 of the item sold on 05/04, drawn as a rebuild draws them, and 6 brought back on 08/04 on a line
+    /// that names the sale line and keeps no batch of its own; gives the sale line.
+    int sold_and_brought_back(int item) {
+        const int line = sold(item, "2025-04-05", 12);
+        back_without_a_batch(item, "2025-04-08", 6, line);
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'G' AND item_code = ?", {item});
+        regenerate();
+        return line;
+    }
+    /// Another program's statement on the books left unmarked, `:line`, `:a` and `:b` standing for the keys.
+    void change_draws(const char* statement, int line, int a, int b) {
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec(QString(statement)
+                    .replace(":line", QString::number(line))
+                    .replace(":a", QString::number(a))
+                    .replace(":b", QString::number(b))
+                    .toStdString());
+    }
     QString mark() { return row("regen_stk", "compinfo"); }
 
     /// Zinc's batch A of 50 and iron's A of 20, kept by batch number, for the draws that cross the two items.
@@ -3662,18 +3680,10 @@ TEST_F(StockRebuild, ADrawChangedWrittenOrTakenOutByAnotherProgramMovesTheShares
         const int item = books.item(one.item);
         const int a = buy(item, "2025-04-01", 10, 20, "A");
         const int b = buy(item, "2025-04-02", 10, 20, "B");
-        const int line = sold(item, "2025-04-05", 12);
-        back_without_a_batch(item, "2025-04-08", 6, line);
-        db.exec("DELETE FROM purch1 WHERE rec_type = 'G' AND item_code = ?", {item});
-        regenerate();
+        const int line = sold_and_brought_back(item);
         const auto outcome = [&] { return QStringList{draws(line), left(a), left(b), of_item(item)}; };
         ASSERT_EQ(outcome(), (QStringList{"A|10 B|2", "5|5", "9|9", "14|14"}));
-        db.exec("UPDATE schema_version SET correct_stock = 0");
-        db.exec(QString(one.change)
-                    .replace(":line", QString::number(line))
-                    .replace(":a", QString::number(a))
-                    .replace(":b", QString::number(b))
-                    .toStdString());
+        change_draws(one.change, line, a, b);
         const QStringList wanted{one.draws, one.a, one.b, one.total};
         EXPECT_EQ(outcome(), wanted) << "as the triggers left them";
         EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
@@ -3803,6 +3813,81 @@ TEST_F(StockRebuild, ABatchGivenOtherLettersByAnotherProgramMarksTheLettersOfIts
         for (const char* table : {"purch1", "bpurch1", "purchase", "bpurchase", "batch_stock"})
             db.exec(std::string("DELETE FROM ") + table);
     }
+}
+
+// Where sales on no batch lower their items, the goods brought back of a sale on a line without a batch of
+// its own raise the item by the share beside a draw that found no batch, as the correction counts them. Each
+// item: A 10 bought on 01/04, 12 sold on 05/04 drawing A 10 and waiting 2, 6 brought back on 08/04: A's share
+// 6 × 10/12 = 5 and the waiting share 1, so A 10 − 10 + 5 = 5 and the item 5 − 2 + 1 = 4 (side B, which no
+// waiting sale lowers, 5). Then B 10 is bought on 06/04. Tin's waiting draw made 5 by another program: the
+// line draws 15, A's share 6 × 10/15 = 4 and the waiting share 2, so A 4 and the item 4 + 10 − 5 + 2 = 11
+// (side B 4 + 10 = 14). Lead's waiting draw given B, its quantity kept: the shares stand, B 10 − 2 + 1 = 9,
+// the item 5 + 9 = 14.
+TEST_F(StockRebuild, TheShareOfTheGoodsBroughtBackBesideAWaitingDrawFollowsItsDraw) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    struct Case {
+        const char* item;
+        const char* change;
+        const char* draws;
+        const char* a;
+        const char* b;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"Tin", "UPDATE c_order3 SET quantity = 5 WHERE rec_type = 'S' AND s_rec_no = :line AND p_rec_no = 0",
+         "A|10 -|5", "4|4", "10|10", "11|14"},
+        {"Lead",
+         "UPDATE c_order3 SET p_rec_no = :b WHERE rec_type = 'S' AND s_rec_no = :line AND p_rec_no = 0",
+         "A|10 B|2", "5|5", "9|9", "14|14"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.item);
+        const int item = books.item(one.item);
+        const int a = buy(item, "2025-04-01", 10, 20, "A");
+        const int line = sold_and_brought_back(item);
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(item)}; };
+        ASSERT_EQ(outcome(), (QStringList{"A|10 -|2", "5|5", "4|5"}));
+        const int b = buy(item, "2025-04-06", 10, 20, "B");
+        change_draws(one.change, line, a, b);
+        EXPECT_EQ(outcome() << left(b), (QStringList{one.draws, one.a, one.total, one.b}))
+            << "as the triggers left them";
+        EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
+            << "the books stand as they are";
+    }
+}
+
+// A retail return brings loose units back, and each batch holds every draw's share in packs of its line's box
+// at three places, as the correction counts it, however the shares came to stand. Strip in boxes of 3: A 10
+// bought on 01/04 and B 10 on 02/04, 12 sold on 05/04 drawing A 10 and B 2, 2 loose units brought back on
+// 08/04. Another program makes B's draw 5: the line draws 15, A's share 2 × 10/15 = 1.333 units, 0.444 packs,
+// and B's 2 × 5/15 = 0.667 units, 0.222 packs; A 0.444 packs and 1.333 units, B 10 − 5 + 0.222 = 5.222 and
+// 30 − 15 + 0.667 = 15.667. A's share stood at 1.667 units, 0.556 packs, before: taking the change of 0.334
+// units off it as 0.111 packs left 0.445.
+TEST_F(StockRebuild, TheSharesOfLooseUnitsBroughtBackStandToTheLastPlaceAsTheirDrawsChange) {
+    const int strip = books.item("Strip", {{"boxsize", 3}});
+    const int a = buy(strip, "2025-04-01", 10, 20, "A");
+    const int b = buy(strip, "2025-04-02", 10, 20, "B");
+    const int line = sold(strip, "2025-04-05", 12);
+    books.sale_return(party, "2025-04-08")
+        .retail()
+        .line(strip, 2, 30)
+        .set_line("sp_rec_no", line)
+        .set_line("ccode", company.year().settings.inf.ccode)
+        .set_line("p_rec_no", 0)
+        .save();
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G' AND item_code = ?", {strip});
+    regenerate();
+    // A 0 + 2 × 10/12 = 1.667 units, 0.556 packs; B 8 + 2 × 2/12 = 0.333 units, 0.111 packs.
+    ASSERT_EQ(QStringList({draws(line), left(a), left(b)}),
+              (QStringList{"A|10 B|2", "0.556|1.667", "8.111|24.333"}));
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    db.exec("UPDATE c_order3 SET quantity = 5 WHERE rec_type = 'S' AND s_rec_no = ? AND p_rec_no = ?",
+            {line, b});
+    EXPECT_EQ(QStringList({draws(line), left(a), left(b), of_item(strip)}),
+              (QStringList{"A|10 B|5", "0.444|1.333", "5.222|15.667", "5.666|5.666"}));
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
 }
 
 } // namespace

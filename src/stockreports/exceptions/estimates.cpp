@@ -1,7 +1,6 @@
 #include "stockreports/exceptions/estimates.h"
 
 #include "core/amounts.h"
-#include "core/case_size.h"
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/transaction.h"
@@ -10,8 +9,6 @@
 #include "stock/returns/sale_history.h"
 
 #include <algorithm>
-#include <map>
-#include <ranges>
 
 namespace stockreports {
 namespace {
@@ -197,50 +194,6 @@ Parts divided(const SoldLine& line, Decimal rest) {
     return parts;
 }
 
-/// The shares of goods that customers brought back on lines without a batch of their own, by return line and
-/// the batch that they come back into (0 beside a part of its sale that found none).
-using SharesBack = std::map<std::pair<int, int>, stock::BroughtBack>;
-
-SharesBack shares_back(db::Connection& db, int item_code) {
-    SharesBack shares;
-    for (stock::BroughtBack& share : stock::brought_back(db, {.codes = {item_code}, .locks = true}))
-        shares[{share.rt_rec_no, share.p_rec_no}] = std::move(share);
-    return shares;
-}
-
-/// A part of a sale that finds a batch takes into it the share of the goods brought back of that part, as a
-/// rebuild counts them: each batch that the sale drew on gets what its share grew by, and where parts that
-/// found no batch lower the items, the item loses the share that stood beside the part.
-void follow_shares_back(db::Connection& db, int item_code, const SharesBack& before) {
-    if (before.empty())
-        return;
-    const SharesBack after = shares_back(db, item_code);
-    SharesBack moved = after;
-    for (const auto& [key, share] : before) {
-        const auto [found, is_new] = moved.try_emplace(key, share);
-        found->second.quantity = (is_new ? Decimal() : found->second.quantity) - share.quantity;
-    }
-    const bool waiting_counts = db.exists(
-        "SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = ?", {stock::batch_wise_stock});
-    for (const stock::BroughtBack& share : moved | std::views::values) {
-        if (share.quantity.is_zero())
-            continue;
-        const Decimal box = or_one(share.boxsize);
-        const Decimal packs = share.retail ? (share.quantity / box).round(3) : share.quantity;
-        if (share.p_rec_no > 0) {
-            db.exec("UPDATE purch1 SET stock = stock + ?, stock1 = stock1 + ROUND(? * IF(boxsize = 0, 1, "
-                    "boxsize) / ?, 4) WHERE p_rec_no = ?",
-                    {packs, share.quantity, share.retail ? box : Decimal(1), share.p_rec_no});
-        } else if (waiting_counts) {
-            // The share beside a waiting part raised the item as that part lowered it.
-            db.exec("UPDATE product1 SET stock_qnt = stock_qnt + ?, stock1_qnt = stock1_qnt + ?, case_stk = "
-                    "case_stk + ? WHERE item_code = ?",
-                    {packs, share.retail ? share.quantity : share.quantity * box,
-                     CaseSize::from_text(share.casesize).cases_of(packs).round(7), item_code});
-        }
-    }
-}
-
 /// Books kept by batch number count the line's goods as gone out of the batch number that it now names, as
 /// the rebuild of that stock counts them.
 void count_by_batch_number(db::Connection& db, int item_code) {
@@ -276,8 +229,6 @@ std::vector<Estimate> unbatched_lines(db::Connection& db) {
 ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec_no) {
     db::Transaction transaction(db);
     const db::SessionFlag counted(db, stock::batch_stock_counted, true);
-    // The shares of the goods brought back follow the whole change at once, below (`follow_shares_back`).
-    const db::SessionFlag shares_followed(db, "shares_followed");
     const std::optional<Draw> draw = db.first<Draw>(
         "SELECT s_rec_no, p_rec_no, quantity FROM c_order3 WHERE auto_id = ? AND rec_type = 'S' FOR UPDATE",
         {estimate.auto_id});
@@ -294,7 +245,6 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
     if (stock <= 0)
         return {Conversion::NoStock};
 
-    const SharesBack shares_before = shares_back(db, estimate.item_code);
     // As the server compares numbers: a blank before one makes another number.
     const QString batch_text = trim_right(batch->batch);
     for (const char* table : {"c_order1", "bsales1"})
@@ -303,7 +253,6 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
     const Decimal waiting = draw->quantity;
     if (stock >= waiting || units_of(*line) <= 0) {
         db.update("c_order3", {{"p_rec_no", p_rec_no}}, "auto_id = ?", {estimate.auto_id});
-        follow_shares_back(db, estimate.item_code, shares_before);
         count_by_batch_number(db, estimate.item_code);
         transaction.commit();
         return {Conversion::Converted};
@@ -332,7 +281,6 @@ ConversionResult convert(db::Connection& db, const Estimate& estimate, int p_rec
     }
     const int new_draw = db.insert(
         "c_order3", {{"rec_type", QString("S")}, {"s_rec_no", new_key}, {"p_rec_no", 0}, {"quantity", rest}});
-    follow_shares_back(db, estimate.item_code, shares_before);
     count_by_batch_number(db, estimate.item_code);
     transaction.commit();
 

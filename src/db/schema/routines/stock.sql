@@ -427,20 +427,30 @@ CREATE FUNCTION goods_brought_back_of(sold INT) RETURNS BOOL READS SQL DATA
 -- batch `was` to `drawn_now` on `now` (a draw written has drawn nothing before, one taken out draws nothing
 -- after; `draw` is its row, which the line's draws as they now stand hold unless it was taken out), each such
 -- line's share moves with it and the shares of the line's other draws follow the line's new whole: each batch
--- gains or loses the change of its shares, in the return line's units, as the line's own draw would move them.
+-- gives up each old share and takes each new one, in the return line's units, as the line's own draw would
+-- move them.
+-- Where sales on no batch lower their items (`adj_est_sl_pur` 'Y', or stock kept by batch number), the share
+-- beside a draw on no batch raises the item on side A, as the correction counts it (`count_batchless_sales`).
 CREATE PROCEDURE move_goods_brought_back_with(sold INT, draw INT, was INT, drawn_was DECIMAL(20,7), now INT,
                                               drawn_now DECIMAL(20,7))
 BEGIN
     DECLARE done BOOL DEFAULT FALSE;
     DECLARE back_line INT;
     DECLARE back_batch INT;
-    DECLARE back_share DECIMAL(20,7);
+    DECLARE share_was DECIMAL(20,7);
+    DECLARE share_now DECIMAL(20,7);
+    DECLARE back_item INT;
+    DECLARE back_box INT;
+    DECLARE back_case VARCHAR(255);
+    DECLARE back_retail BOOL;
+    DECLARE waiting_counts BOOL DEFAULT EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1);
     DECLARE drawn_in_all DECIMAL(20,7) DEFAULT (
         SELECT COALESCE(SUM(quantity), 0) FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = sold);
     DECLARE drawn_before DECIMAL(20,7) DEFAULT drawn_in_all - drawn_now + drawn_was;
     DECLARE back_lines CURSOR FOR
         WITH brought_back AS (
-            SELECT l.rt_rec_no,
+            SELECT l.rt_rec_no, l.item_code, IF(l.boxsize = 0, 1, l.boxsize) AS box, l.casesize,
+                   r.retail = 'Y' AS retail,
                    l.quantity * IF(r.retail <> 'Y' AND l.qnt_unit = 'C' AND ROUND(leading_number(l.casesize), 3) > 0,
                                    ROUND(leading_number(l.casesize), 3), 1)
                    + free_packs(l.free, l.deal) + IF(r.retail = 'Y', l.case_qnt * IF(l.boxsize = 0, 1, l.boxsize), 0)
@@ -452,28 +462,49 @@ BEGIN
               AND l.ccode IN (0, (SELECT ccode FROM compinfo LIMIT 1))
               AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1))
         SELECT b.rt_rec_no, d.p_rec_no,
-               IF(drawn_in_all > 0, ROUND(b.returned * d.quantity / drawn_in_all, 3), 0)
-               - IF(drawn_before > 0, ROUND(b.returned * d.quantity / drawn_before, 3), 0)
+               IF(drawn_before > 0, ROUND(b.returned * d.quantity / drawn_before, 3), 0),
+               IF(drawn_in_all > 0, ROUND(b.returned * d.quantity / drawn_in_all, 3), 0),
+               b.item_code, b.box, b.casesize, b.retail
         FROM brought_back b JOIN c_order3 d ON d.rec_type = 'S' AND d.s_rec_no = sold AND d.auto_id <> draw
-        WHERE d.p_rec_no > 0
+        WHERE d.p_rec_no > 0 OR waiting_counts
         UNION ALL
-        SELECT b.rt_rec_no, was, -ROUND(b.returned * drawn_was / drawn_before, 3)
-        FROM brought_back b WHERE was > 0 AND drawn_before > 0
+        SELECT b.rt_rec_no, was, ROUND(b.returned * drawn_was / drawn_before, 3), 0, b.item_code, b.box,
+               b.casesize, b.retail
+        FROM brought_back b WHERE (was > 0 OR waiting_counts) AND drawn_before > 0
         UNION ALL
-        SELECT b.rt_rec_no, now, ROUND(b.returned * drawn_now / drawn_in_all, 3)
-        FROM brought_back b WHERE now > 0 AND drawn_in_all > 0;
+        SELECT b.rt_rec_no, now, 0, ROUND(b.returned * drawn_now / drawn_in_all, 3), b.item_code, b.box,
+               b.casesize, b.retail
+        FROM brought_back b WHERE (now > 0 OR waiting_counts) AND drawn_in_all > 0;
     DECLARE CONTINUE HANDLER FOR NOT FOUND SET done = TRUE;
 
     IF (was, drawn_was) <> (now, drawn_now) THEN
         OPEN back_lines;
         moving: LOOP
             SET done = FALSE;
-            FETCH back_lines INTO back_line, back_batch, back_share;
+            FETCH back_lines INTO back_line, back_batch, share_was, share_now, back_item, back_box, back_case,
+                                  back_retail;
             IF done THEN
                 LEAVE moving;
             END IF;
-            IF back_share <> 0 THEN
-                CALL post_draw('+', 'R', back_line, back_batch, back_share);
+            -- The old share comes out and the new goes in, each in packs of the line's box at the places that
+            -- the stock keeps, as the correction puts each share: their difference in one posting could part
+            -- from that by the last place.
+            IF share_was <> share_now AND back_batch > 0 THEN
+                IF share_was <> 0 THEN
+                    CALL post_draw('-', 'R', back_line, back_batch, share_was);
+                END IF;
+                IF share_now <> 0 THEN
+                    CALL post_draw('+', 'R', back_line, back_batch, share_now);
+                END IF;
+            ELSEIF share_was <> share_now THEN
+                IF share_was <> 0 THEN
+                    CALL update_stock(back_item, share_was, '', '', back_box, back_case, '', 0,
+                                      IF(back_retail, 'R', ''), '-', 'A', 0, '');
+                END IF;
+                IF share_now <> 0 THEN
+                    CALL update_stock(back_item, share_now, '', '', back_box, back_case, '', 0,
+                                      IF(back_retail, 'R', ''), '+', 'A', 0, '');
+                END IF;
             END IF;
         END LOOP;
         CLOSE back_lines;

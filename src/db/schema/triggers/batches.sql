@@ -286,14 +286,11 @@ CREATE TRIGGER add_c_order3 AFTER INSERT ON c_order3 FOR EACH ROW
           AND EXISTS (SELECT 1 FROM ac_dbf WHERE adj_est_sl_pur = 'Y' OR stk_ded_mth = -1) THEN
         CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
     END IF;
-    IF NEW.rec_type = 'S' AND @shares_followed IS NULL AND goods_brought_back_of(NEW.s_rec_no) THEN
+    IF NEW.rec_type = 'S' AND goods_brought_back_of(NEW.s_rec_no) THEN
         CALL move_goods_brought_back_with(NEW.s_rec_no, NEW.auto_id, 0, 0, NEW.p_rec_no, NEW.quantity);
     END IF;
     END IF//
 
--- A writer that moves the shares of the goods brought back of a sale's draws itself, for the whole of its
--- change at once, sets @shares_followed while it writes them; the draws' own goods still go by the triggers.
---
 -- While @draws_rewritten is set, a rebuild that works out what every batch holds itself writes new draws over
 -- the rows of draws that go, so that each is one change for the online copy in place of a deletion and a row.
 CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
@@ -306,17 +303,19 @@ CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
         CALL post_draw('-', NEW.rec_type, NEW.s_rec_no, NEW.p_rec_no, NEW.quantity);
         -- A draw moved from one batch to another takes its share of the goods brought back along, whoever
         -- moves it; another program's change of its quantity or its line changes the shares of the line's
-        -- other draws too. A draw sent to no batch, as the routines send those of a batch that goes, is left
-        -- to them.
+        -- other draws too, and a waiting draw that another program gives a batch (the estimates' conversion,
+        -- the return window serving waiting sales) takes its share into it. A draw sent to no batch, as the
+        -- routines send those of a batch that goes, is left to them.
         IF NEW.rec_type = 'S' AND OLD.rec_type = 'S' AND NEW.s_rec_no = OLD.s_rec_no THEN
             IF (NEW.quantity = OLD.quantity AND OLD.p_rec_no > 0 AND NEW.p_rec_no > 0
                 AND NEW.p_rec_no <> OLD.p_rec_no
-                OR @stock_posted IS NULL AND @shares_followed IS NULL AND NEW.quantity <> OLD.quantity)
+                OR @stock_posted IS NULL
+                   AND (NEW.quantity <> OLD.quantity OR OLD.p_rec_no = 0 AND NEW.p_rec_no > 0))
                AND goods_brought_back_of(NEW.s_rec_no) THEN
                 CALL move_goods_brought_back_with(NEW.s_rec_no, NEW.auto_id, OLD.p_rec_no, OLD.quantity,
                                                   NEW.p_rec_no, NEW.quantity);
             END IF;
-        ELSEIF @stock_posted IS NULL AND @shares_followed IS NULL THEN
+        ELSEIF @stock_posted IS NULL THEN
             IF OLD.rec_type = 'S' AND goods_brought_back_of(OLD.s_rec_no) THEN
                 CALL move_goods_brought_back_with(OLD.s_rec_no, OLD.auto_id, OLD.p_rec_no, OLD.quantity, 0, 0);
             END IF;
@@ -332,7 +331,7 @@ CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
 CREATE TRIGGER del_c_order3 AFTER DELETE ON c_order3 FOR EACH ROW
     IF @stock_posted IS NULL THEN
         CALL post_draw('+', OLD.rec_type, OLD.s_rec_no, OLD.p_rec_no, OLD.quantity);
-        IF OLD.rec_type = 'S' AND @shares_followed IS NULL AND goods_brought_back_of(OLD.s_rec_no) THEN
+        IF OLD.rec_type = 'S' AND goods_brought_back_of(OLD.s_rec_no) THEN
             CALL move_goods_brought_back_with(OLD.s_rec_no, OLD.auto_id, OLD.p_rec_no, OLD.quantity, 0, 0);
         END IF;
     END IF//
