@@ -3697,7 +3697,8 @@ TEST_F(StockRebuild, ADrawChangedWrittenOrTakenOutByAnotherProgramMovesTheShares
 TEST_F(StockRebuild, AStockCorrectionTakingGoodsOutOnALineOfNoBillStaysTakenOut) {
     const int a = buy(zinc, "2025-04-01", 10, 20, "A");
     const int line = db.insert("c_order1", {{"order_no", 0}});
-    db.update("c_order1", {{"item_code", zinc}, {"quantity", 6}, {"boxsize", 1}}, "s_rec_no = ?", {line});
+    db.update("c_order1", {{"item_code", zinc}, {"batch", "A"}, {"quantity", 6}, {"boxsize", 1}},
+              "s_rec_no = ?", {line});
     db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 6}});
     db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
     const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
@@ -3705,10 +3706,16 @@ TEST_F(StockRebuild, AStockCorrectionTakingGoodsOutOnALineOfNoBillStaysTakenOut)
     ASSERT_EQ(outcome(), wanted) << "as the triggers left it";
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
     expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
-    db::Transaction transaction(db);
-    regenerate_items_in_place(company.year(), {zinc});
-    transaction.commit();
+    {
+        db::Transaction transaction(db);
+        regenerate_items_in_place(company.year(), {zinc});
+        transaction.commit();
+    }
     EXPECT_EQ(outcome(), wanted) << "after the item alone is corrected";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    regenerate();
+    EXPECT_EQ(outcome(), wanted) << "kept by batch number";
+    EXPECT_EQ(row("batch, rcvd_qnt, sale_qnt", "batch_stock"), "A|10|6");
 }
 
 } // namespace
