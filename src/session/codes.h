@@ -170,6 +170,18 @@ inline std::string moves_no_stock(std::string_view header, std::string_view line
            ".not_ef_stk = 'Y')";
 }
 
+/// An SQL condition on the sale line `line`: a correction of stock takes its goods out, on no bill. The same,
+/// read beside its header `header` joined on the left: it stands on a bill, or is such a line. Such a line
+/// has no day of its own and stands before every document of the year, as a batch that a correction adds
+/// stands in the opening.
+inline std::string corrects_stock(std::string_view line) {
+    return "EXISTS (SELECT 1 FROM stockedit e WHERE e.change_by <= 0 AND e.sp_rec_no = " + std::string(line) +
+           ".s_rec_no)";
+}
+inline std::string is_on_a_bill_or_corrects_stock(std::string_view header, std::string_view line) {
+    return "(" + std::string(header) + ".order_no IS NOT NULL OR " + corrects_stock(line) + ")";
+}
+
 /// An SQL condition on the return line `line`: the sale line that it names is one of this year's. The line
 /// keeps the code of its sale's year; a code of 0 names no other year, so it is this year's, as the return
 /// window reads it. Takes the year's code as its one value.

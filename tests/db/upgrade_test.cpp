@@ -6378,3 +6378,35 @@ TEST_F(Upgrade, WaitingSalesServedOffTheGoodsBroughtBackOfThemAreMarkedForCorrec
             db.exec(std::string("DELETE FROM ") + table);
     }
 }
+
+/// Step 185 marks books where a correction of stock takes goods out on a sale line of no bill that draws:
+/// zinc, a line of 6 with its draw and its correction row marks them; the same line on a bill, a correction
+/// that adds stock, a line marked as moving no stock or one with no draw marks nothing.
+TEST_F(Upgrade, StockCorrectionsTakingGoodsOutOnNoBillAreMarkedForCorrection) {
+    struct Case {
+        const char* shape;
+        bool on_a_bill, drawn;
+        int change_by;
+        char not_ef_stk;
+        int marked;
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const Case& each :
+         {Case{"taken out", false, true, -6, 'N', 1}, Case{"on a bill", true, true, -6, 'N', 0},
+          Case{"added", false, true, 6, 'N', 0}, Case{"moving no stock", false, true, -6, 'Y', 0},
+          Case{"with no draw", false, false, -6, 'N', 0}}) {
+        SCOPED_TRACE(each.shape);
+        const int bill = each.on_a_bill ? db.insert("c_order", {{"sale_type", ""}}) : 0;
+        const int line = db.insert("c_order1", {{"order_no", bill},
+                                                {"item_code", zinc},
+                                                {"quantity", 6},
+                                                {"boxsize", 1},
+                                                {"not_ef_stk", std::string(1, each.not_ef_stk)}});
+        if (each.drawn)
+            db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", 6}});
+        db.insert("stockedit", {{"change_by", each.change_by}, {"sp_rec_no", line}});
+        EXPECT_EQ(marks_for_stock_correction("stock_corrections_taking_goods_out"), each.marked);
+        for (const char* table : {"stockedit", "c_order3", "c_order1", "c_order"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}

@@ -3744,6 +3744,34 @@ TEST_F(StockRebuild, ASerialSoldFromABatchWhosePurchaseIsThenCancelledIsSoldOnNo
     }
 }
 
+// Another program corrects stock by taking goods out on a line of no bill, which its correction row names:
+// the line stands before every document of the year, as a batch that a correction adds stands in the opening,
+// and every road takes it out. Zinc: A 10 bought on 01/04; a correction takes out 6, which the program drew
+// on A: A holds 10 - 6 = 4 and zinc 4 on both sides, after the triggers and after each rebuild.
+TEST_F(StockRebuild, AStockCorrectionTakingGoodsOutOnALineOfNoBillStaysTakenOut) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int line = db.insert("c_order1", {{"order_no", 0}});
+    db.update("c_order1", {{"item_code", zinc}, {"batch", "A"}, {"quantity", 6}, {"boxsize", 1}},
+              "s_rec_no = ?", {line});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 6}});
+    db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
+    const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+    const QStringList wanted{"A|6", "4|4", "4|4"};
+    ASSERT_EQ(outcome(), wanted) << "as the triggers left it";
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+    {
+        db::Transaction transaction(db);
+        regenerate_items_in_place(company.year(), {zinc});
+        transaction.commit();
+    }
+    EXPECT_EQ(outcome(), wanted) << "after the item alone is corrected";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    regenerate();
+    EXPECT_EQ(outcome(), wanted) << "kept by batch number";
+    EXPECT_EQ(row("batch, rcvd_qnt, sale_qnt", "batch_stock"), "A|10|6");
+}
+
 } // namespace
 } // namespace stock
 

@@ -68,7 +68,7 @@ void count_in(ByLabel& sums, const Labelled& goods, Decimal packs) {
 }
 
 const std::string select_label = "SELECT l.item_code, l.batch, l.mrp, l.exp_dt, ";
-const std::string of_sale_lines = "FROM c_order1 l JOIN c_order o ON o.order_no = l.order_no WHERE ";
+const std::string of_sale_lines = "FROM c_order1 l LEFT JOIN c_order o ON o.order_no = l.order_no WHERE ";
 
 // Goods taken back came in while a live return names their batch: a cancelled one took nothing back, nor did
 // one on or beside a bill lending cash or kept on a cancelled bill, nor a line that moves no stock. A
@@ -86,11 +86,15 @@ const std::string receipts =
     "rr.return_no = rl.return_no WHERE rl.p_rec_no = l.p_rec_no AND rr.status <> 'X' AND NOT " +
     is_inside_cash_lent_or_cancelled("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND NOT " +
     made_of_goods_kept_on_a_cancelled_document("l") + " AND ";
-const std::string sold_lines = "l.not_ef_stk <> 'Y' AND o.sale_type NOT IN ('C', 'O') AND ";
-const std::string sales = select_label +
-                          "o.date AS day, l.s_rec_no AS line, l.tot_qnt AS quantity, IF(o.sale_type IN ('R', "
-                          "'J'), l.boxsize, 0) AS per_pack " +
-                          of_sale_lines + sold_lines;
+// A line of no bill that corrects stock takes its goods out too, its quantity all it holds.
+const std::string sold_lines = "l.not_ef_stk <> 'Y' AND COALESCE(o.sale_type NOT IN ('C', 'O'), TRUE) AND " +
+                               is_on_a_bill_or_corrects_stock("o", "l") + " AND ";
+const std::string sales =
+    select_label +
+    "o.date AS day, l.s_rec_no AS line, IF(o.order_no IS NULL, l.quantity, l.tot_qnt) AS quantity, "
+    "IF(o.sale_type IN ('R', "
+    "'J'), l.boxsize, 0) AS per_pack " +
+    of_sale_lines + sold_lines;
 // What goes back to suppliers goes out as the rebuild draws it: on a purchase return (not its broken goods)
 // and inside a purchase bill (its returned lines) alike, a line that counts cases by their size, and only
 // from a return dated within the books' year, as the batches take none of another year out. A self
@@ -116,7 +120,7 @@ const std::string drawn_columns =
 const std::string sales_drawn =
     drawn_columns +
     "IF(o.sale_type IN ('R', 'J'), l.boxsize, 0) AS per_pack FROM c_order3 d "
-    "JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no JOIN c_order o "
+    "JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no LEFT JOIN c_order o "
     "ON o.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " +
     sold_lines;
 const std::string returns_drawn =
@@ -292,8 +296,11 @@ std::map<Label, Decimal> last_sale_rates(db::Connection& db, const ByLabel& sold
         for (const Labelled& sum : *sums | std::views::values)
             items.insert(sum.item_code);
     std::map<Label, Decimal> rates;
-    db.each<Labelled>(select_label + "l.quantity, l.sale_price " + of_sale_lines +
-                          "l.quantity <> 0 AND l.item_code IN (?) ORDER BY o.date, l.s_rec_no" +
+    // The rate is of a sale: a line of no bill that corrects stock has none.
+    db.each<Labelled>(select_label +
+                          "l.quantity, l.sale_price FROM c_order1 l JOIN c_order o ON o.order_no = "
+                          "l.order_no WHERE l.quantity <> 0 AND l.item_code IN (?) ORDER BY o.date, "
+                          "l.s_rec_no" +
                           listed.lock(),
                       {db::list(items)},
                       [&](const Labelled& line) { rates[label_of(line)] = line.sale_price / line.quantity; });
@@ -446,9 +453,9 @@ std::vector<int> items_drawn_against_the_rules(db::Connection& db) {
     };
     return db.all<int>(
         "SELECT l.item_code FROM c_order3 d JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
-        "JOIN c_order o ON o.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " +
+        "LEFT JOIN c_order o ON o.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " +
         sold_lines + "NOT (" +
-        same_label("o.sale_type = 'B'", "(SELECT bat_to_qnt FROM ac_dbf LIMIT 1) = 'Y'") +
+        same_label("o.sale_type <=> 'B'", "(SELECT bat_to_qnt FROM ac_dbf LIMIT 1) = 'Y'") +
         ") UNION SELECT l.item_code FROM c_order3 d JOIN return2 l ON d.rec_type = 'R' AND l.rt_rec_no = "
         "d.s_rec_no JOIN return1 r ON r.return_no = l.return_no JOIN purch1 b ON b.p_rec_no = d.p_rec_no WHERE " +
         lines_sent_out + "NOT (" + same_label("r.salepur = 'G' AND l.sp_rec_no = b.p_rec_no", "FALSE") +

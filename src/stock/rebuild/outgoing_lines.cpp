@@ -36,13 +36,15 @@ const std::string goods_columns = "l.item_code, l.godown_no, l.boxsize, h.date, 
 
 /// The sale lines that draw, from their table on: a query's end, which a condition ends.
 const std::string drawing_sale_lines =
-    "FROM c_order1 l JOIN c_order h ON h.order_no = l.order_no "
-    "WHERE l.not_ef_stk <> 'Y' AND h.sale_type NOT IN ('C', 'V') AND h.bil_status <> 'X' AND ";
+    "FROM c_order1 l LEFT JOIN c_order h ON h.order_no = l.order_no "
+    "WHERE l.not_ef_stk <> 'Y' AND COALESCE(h.sale_type NOT IN ('C', 'V') AND h.bil_status <> 'X', TRUE) AND " +
+    is_on_a_bill_or_corrects_stock("h", "l") + " AND ";
 
 const std::string sale_line_columns = "l.s_rec_no AS rec_no, l.order_no AS bill, l.porder AS place, " +
                                       goods_columns +
                                       "l.sale_price AS value, l.casesize, l.case_qnt, l.qnt_unit, "
-                                      "h.sale_type, h.case_eff ";
+                                      "COALESCE(h.sale_type, ' ') AS sale_type, "
+                                      "COALESCE(h.case_eff, '') AS case_eff ";
 
 const std::string sale_lines = "SELECT " + sale_line_columns + drawing_sale_lines;
 

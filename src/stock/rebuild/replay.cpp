@@ -4,6 +4,7 @@
 #include "db/bulk_update.h"
 #include "db/transaction.h"
 #include "db/writing_thread.h"
+#include "session/codes.h"
 #include "stock/rebuild/line_draws.h"
 #include "stock/rebuild/outgoing_lines.h"
 #include "stock/rebuild/stored_draws.h"
@@ -15,6 +16,19 @@
 
 namespace stock {
 namespace {
+
+/// An SQL condition on a sale line `line` and its bill `header`, joined on the left: a rebuild takes its
+/// draws again. So it does of a line on a bill but a vehicle sale's, and of a line of no bill that corrects
+/// stock.
+std::string redrawn_sale(std::string_view header, std::string_view line) {
+    const std::string h(header);
+    return "(" + h + ".sale_type <> 'V' OR " + h + ".order_no IS NULL AND " + corrects_stock(line) + ")";
+}
+
+/// The same of the lines of a kind as `line_tables` join them, after a condition.
+std::string redrawn_if_a_sale(DrawKind kind) {
+    return kind == DrawKind::Sale ? " AND " + redrawn_sale("o", "l") : "";
+}
 
 constexpr char generating[] = "Generating Deductions";
 
@@ -507,7 +521,8 @@ public:
           draws_(db_.all<CheckedDraw>(
               "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity FROM c_order3 d "
               "LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
-              "LEFT JOIN c_order o ON o.order_no = l.order_no WHERE d.rec_type <> 'S' OR o.sale_type <> 'V'")) {
+              "LEFT JOIN c_order o ON o.order_no = l.order_no WHERE d.rec_type <> 'S' OR " +
+              redrawn_sale("o", "l"))) {
         std::ranges::sort(draws_, {},
                           [](const CheckedDraw& draw) { return std::pair(draw.key(), draw.auto_id); });
         // Goods come back before the first line of their day, or with their sale line where that comes
@@ -802,12 +817,12 @@ void release_serials(db::Connection& db, const ListedItems& items) {
 /// Where the lines of each kind of draw are.
 struct LineTable {
     DrawKind kind;
-    const char* join;
+    std::string join;
 };
 
-constexpr LineTable line_tables[] = {
+const LineTable line_tables[] = {
     {DrawKind::Sale, "c_order1 l ON l.s_rec_no = d.s_rec_no "
-                     "JOIN c_order o ON o.order_no = l.order_no AND o.sale_type <> 'V'"},
+                     "LEFT JOIN c_order o ON o.order_no = l.order_no"},
     {DrawKind::Return, "return2 l ON l.rt_rec_no = d.s_rec_no"},
     {DrawKind::Transfer, "gud_tran l ON l.t_rec_no = d.s_rec_no"},
     {DrawKind::Conversion, "conv_stk l ON l.c_rec_no = d.s_rec_no"},
@@ -834,12 +849,13 @@ std::vector<StoredDraw> draws_of_lines_of(db::Connection& db, const ListedItems&
     std::vector<StoredDraw> draws;
     if (std::ssize(items.codes) * 2 <= db.value<int>("SELECT COUNT(*) FROM product1")) {
         for (const auto& [kind, join] : line_tables)
-            db.each<StoredDraw>(
-                "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, "
-                "d.rec_type = 'S' AS is_sale, d.online_status IS NOT NULL AS is_marked "
-                "FROM c_order3 d JOIN " +
-                    std::string(join) + " WHERE d.rec_type = ? AND l.item_code IN (?)" + items.lock(),
-                {kind, items.value()}, [&](const StoredDraw& draw) { draws.push_back(draw); });
+            db.each<StoredDraw>("SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, "
+                                "d.rec_type = 'S' AS is_sale, d.online_status IS NOT NULL AS is_marked "
+                                "FROM c_order3 d JOIN " +
+                                    join + " WHERE d.rec_type = ? AND l.item_code IN (?)" +
+                                    redrawn_if_a_sale(kind) + items.lock(),
+                                {kind, items.value()},
+                                [&](const StoredDraw& draw) { draws.push_back(draw); });
         return draws;
     }
     std::vector<int> listed = items.codes;
@@ -848,13 +864,15 @@ std::vector<StoredDraw> draws_of_lines_of(db::Connection& db, const ListedItems&
     db.each<ItemDraw>(
         "SELECT d.auto_id, d.rec_type, d.s_rec_no, d.p_rec_no, d.quantity, d.rec_type = 'S' AS is_sale, "
         "d.online_status IS NOT NULL AS is_marked, COALESCE(CASE d.rec_type "
-        "WHEN 'S' THEN IF(o.sale_type <> 'V', s.item_code, 0) WHEN 'R' THEN r.item_code "
-        "WHEN 'T' THEN t.item_code WHEN 'J' THEN c.item_code END, 0) AS item_code FROM c_order3 d "
-        "LEFT JOIN c_order1 s ON d.rec_type = 'S' AND s.s_rec_no = d.s_rec_no "
-        "LEFT JOIN c_order o ON o.order_no = s.order_no "
-        "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
-        "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
-        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no" +
+        "WHEN 'S' THEN IF(" +
+            redrawn_sale("o", "s") +
+            ", s.item_code, 0) WHEN 'R' THEN r.item_code "
+            "WHEN 'T' THEN t.item_code WHEN 'J' THEN c.item_code END, 0) AS item_code FROM c_order3 d "
+            "LEFT JOIN c_order1 s ON d.rec_type = 'S' AND s.s_rec_no = d.s_rec_no "
+            "LEFT JOIN c_order o ON o.order_no = s.order_no "
+            "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
+            "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
+            "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no" +
             items.lock(),
         {}, [&](const ItemDraw& draw) {
             if (draw.item_code != 0 && std::ranges::binary_search(listed, draw.item_code))
@@ -890,9 +908,10 @@ std::vector<bool> of_lines(std::span<const StoredDraw> draws, std::span<const Li
 }
 
 /// Where a line of each kind is found, with its item and day.
-constexpr std::pair<DrawKind, const char*> days_of_lines[] = {
-    {DrawKind::Sale, "SELECT l.s_rec_no AS rec_no, l.item_code, o.date FROM c_order1 l JOIN c_order o "
-                     "ON o.order_no = l.order_no WHERE o.sale_type <> 'V' AND l.s_rec_no IN (?)"},
+const std::pair<DrawKind, std::string> days_of_lines[] = {
+    {DrawKind::Sale, "SELECT l.s_rec_no AS rec_no, l.item_code, o.date FROM c_order1 l LEFT JOIN c_order o "
+                     "ON o.order_no = l.order_no WHERE " +
+                         redrawn_sale("o", "l") + " AND l.s_rec_no IN (?)"},
     {DrawKind::Return, "SELECT l.rt_rec_no AS rec_no, l.item_code, h.date FROM return2 l JOIN return1 h "
                        "ON h.return_no = l.return_no WHERE l.rt_rec_no IN (?)"},
     {DrawKind::Transfer, "SELECT t_rec_no AS rec_no, item_code, tran_date AS date FROM gud_tran "
@@ -920,10 +939,11 @@ bool takes_later_goods_first(const Allocator& allocator, const WorkingSet& batch
 }
 
 /// The labels of a kind of line before a day, by kind.
-constexpr std::pair<DrawKind, const char*> labels_before[] = {
+const std::pair<DrawKind, std::string> labels_before[] = {
     {DrawKind::Sale,
      "SELECT l.s_rec_no AS rec_no, l.item_code, o.date, l.batch, l.mrp, l.godown_no FROM c_order1 l "
-     "JOIN c_order o ON o.order_no = l.order_no WHERE o.sale_type <> 'V' AND o.date < ? AND "},
+     "LEFT JOIN c_order o ON o.order_no = l.order_no WHERE " +
+         redrawn_sale("o", "l") + " AND COALESCE(o.date < ?, TRUE) AND "},
     {DrawKind::Return, "SELECT l.rt_rec_no AS rec_no, l.item_code, h.date, l.batch, l.mrp, l.godown_no "
                        "FROM return2 l JOIN return1 h ON h.return_no = l.return_no WHERE h.date < ? AND "},
     {DrawKind::Transfer, "SELECT t_rec_no AS rec_no, item_code, tran_date AS date, batch, mrp, "

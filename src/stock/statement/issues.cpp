@@ -47,7 +47,7 @@ Query draws_query(const Run& run, Side side, Reading reading, const std::string&
     const std::string join = reading == Reading::Through ? " STRAIGHT_JOIN " : " JOIN ";
     const std::string tables =
         std::string(reading == Reading::Through ? "c_order3 c3 USE INDEX ()" : "c_order3 c3") + join +
-        sale_table(side) + "1 c1 ON c1.s_rec_no = c3.s_rec_no" + join + sale_table(side) +
+        sale_table(side) + "1 c1 ON c1.s_rec_no = c3.s_rec_no LEFT JOIN " + sale_table(side) +
         " c ON c.order_no = c1.order_no";
     // The goods ledger shares a line's fixed cases among its draws by what they drew, which is more than the
     // line's quantity where its boxes or cases were drawn as units too.
@@ -57,9 +57,15 @@ Query draws_query(const Run& run, Side side, Reading reading, const std::string&
                                       : "0";
     Query query{
         "SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.casesize, c1.tot_qnt, " +
-            all_drawn + " AS all_drawn, c.date, c.sale_type, " + columns + " FROM " + tables,
-        {"c3.rec_type = 'S' AND c.bil_status <> 'X' AND c1.not_ef_stk <> 'Y'"}};
-    query.where.add("c.date <= ?", {run.options.period.to}).only("c.br_code", run.options.br_code);
+            all_drawn + " AS all_drawn, c.date, COALESCE(c.sale_type, ' ') AS sale_type, " + columns +
+            " FROM " + tables,
+        {"c3.rec_type = 'S' AND COALESCE(c.bil_status, '') <> 'X' AND c1.not_ef_stk <> 'Y' AND " +
+         is_on_a_bill_or_corrects_stock("c", "c1")}};
+    // A line that corrects stock has no day and no branch of its own: it stands before the period, in the
+    // branch of the batch it drew on.
+    query.where.add("(c.date IS NULL OR c.date <= ?)", {run.options.period.to})
+        .only("COALESCE(c.br_code, (SELECT cb.br_code FROM purch1 cb WHERE cb.p_rec_no = c3.p_rec_no))",
+              run.options.br_code);
     // Goods leave the godown of the batch they are drawn on, which the receipts already keep to; a draw that
     // found no batch leaves the godown of its line.
     if (run.options.godown_no != 0)
@@ -130,10 +136,10 @@ void count_sale(const Run& run, const Draw& draw, BatchRow& batch) {
 void chk_sale(const Run& run, Batches& batches) {
     const Side side = run.reads_own_sales() ? run.year.side : Side::A;
     std::string columns = run.options.quantities_only ? R"(
-        c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
+        COALESCE(c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1'), FALSE) AS is_left_out,
         0 AS free, '' AS deal, 0 AS prd_amt, 0 AS disc_per_amt, 0 AS scm_amt, 0 AS disc_amt)"
                                                       : R"(
-        c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1') AS is_left_out,
+        COALESCE(c.ledcode IN (SELECT ledcode FROM led_dbf WHERE not_in_order = '1'), FALSE) AS is_left_out,
         c1.free, c1.deal, c1.prd_amt, c1.disc_per_amt, c1.scm_amt, c1.disc_amt)";
     if (run.options.with_tax && !run.options.quantities_only)
         columns += ", c1.vat_amt, c1.cst_amt, c1.igst_amt";

@@ -2342,5 +2342,30 @@ TEST_F(Openings, GoodsMovedIntoABatchInTransitOpenTheNextPeriodInTransit) {
     EXPECT_EQ(statement_row(zinc, may).trnsit_qnt, 1);
 }
 
+/// Another program corrects stock by taking 6 of zinc's A of 10, bought on 01/04, out on a line of no bill,
+/// which its correction row names: the line stands before every document of the year, so from 01/05 the
+/// ledger and the statement open and close at 10 - 6 = 4, and the whole ledger closes there, before and after
+/// the stock correction.
+TEST_F(Openings, StockTakenOutByACorrectionOnNoBillStandsBeforeEveryPeriod) {
+    db::Connection& db = company.db();
+    const int a = buy(zinc, "2025-04-01", 10, 20);
+    const int line = db.insert("c_order1", {{"order_no", 0}});
+    db.update("c_order1", {{"item_code", zinc}, {"quantity", 6}, {"boxsize", 1}}, "s_rec_no = ?", {line});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 6}});
+    db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
+    const auto expect_four = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const Ends run = ends({.code = zinc}, may);
+        EXPECT_EQ(run.opening, 4);
+        EXPECT_EQ(run.closing, 4);
+        EXPECT_EQ(run.whole_closing, 4);
+        EXPECT_EQ(statement_opening(zinc, may), 4);
+    };
+    expect_four("as the triggers left it");
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {a}), 4);
+    expect_four("after the stock correction");
+}
+
 } // namespace
 } // namespace goods_ledger
