@@ -604,9 +604,10 @@ std::vector<std::string> settlement_faults(db::Connection& db) {
         {"draft", "d_rec_no", "adj_amt",
          "SELECT v_rec_no AS owner, amount FROM rct_det WHERE vrec_type = 'D'"
          " AND v_rec_no NOT IN (SELECT d_rec_no FROM draft WHERE dd_status = 'X')"},
+        // What is set against a cancelled note or return takes nothing from it until it is live again.
         {"return1", "return_no", "adj_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'R'" + takes +
-             " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'R' AND v_rec_no IN " +
+             " AND sorc_rec NOT IN (SELECT return_no FROM return1 WHERE status = 'X') UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'R' AND v_rec_no IN " +
              credit_notes + " AND v_rec_no NOT IN (SELECT return_no FROM return1 WHERE status = 'X')"},
         {"purchase", "pno", "paid_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'P'" + takes +

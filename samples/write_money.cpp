@@ -53,7 +53,11 @@ void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Spl
                     store.db().value<int>("SELECT ledcode FROM op_date WHERE o_rec_no = ?", {split.item}),
                     "ob_paid", amount);
         break;
-    case 'R': store.raise(tables::returns, split.item, "adj_amt", amount); break;
+    case 'R':
+        // A cancelled note or return takes nothing of what is set against it until it is live again.
+        if (!store.db().exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {split.item}))
+            store.raise(tables::returns, split.item, "adj_amt", amount);
+        break;
     }
     if (vrec_type == 'D')
         store.raise(tables::drafts, key, "adj_amt", amount);

@@ -255,6 +255,17 @@ DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled) {
     // purchase set against a cancelled note is paid nothing by it.
     if (cancelled)
         release_settlements(db, return_no);
+    // What another program set against it meanwhile took nothing while it stood cancelled, and takes from it
+    // once it is live again, as its trigger counts it on a resume by its mark; weighed while the row still
+    // reads cancelled, so that a purchase's split, which its own figure counts apart, is left out.
+    if (!cancelled && was_cancelled)
+        db.exec("UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ?",
+                {db.value<Decimal>(
+                     "SELECT splits_taken_on_side(return_no, return_side(salepur, credit_nt, eff_ac,"
+                     " with_bill), salepur IN ('S', 'C', 'P', 'M') AND cn_date = '',"
+                     " settled_owner('', ledcode)) FROM return1 WHERE return_no = ?",
+                     {return_no}),
+                 return_no});
     db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {cancelled ? "X" : "", return_no});
     if (!cancelled && was_cancelled)
         posting::restore_adj(db, key);

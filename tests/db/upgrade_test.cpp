@@ -6410,3 +6410,32 @@ TEST_F(Upgrade, StockCorrectionsTakingGoodsOutOnNoBillAreMarkedForCorrection) {
             db.exec(std::string("DELETE FROM ") + table);
     }
 }
+
+/// A split against Bina's cancelled return or note marks the books, as an earlier version counted it in the
+/// note's figure; against her live return, or of nothing, it does not.
+TEST_F(Upgrade, MoneySetAgainstCancelledNotesAndReturnsIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_set_against_cancelled_notes_and_returns",
+                                          "correct_balances");
+    };
+    const int bina = db.insert("led_dbf", {{"ledname", "Bina"}, {"balmthd", "B"}});
+    const auto note = [&](char kind, const char* status) {
+        const int number = return_of(bina, kind, 1, "Y", "N");
+        db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {status, number});
+        return number;
+    };
+    for (const auto& [what, item, amount, marked] :
+         {std::tuple("her cancelled return", note('S', "X"), 80, 1),
+          {"her cancelled credit note", note('L', "X"), 80, 1},
+          {"her live return", note('S', ""), 80, 0},
+          {"her cancelled return, of nothing", note('S', "X"), 0, 0}}) {
+        SCOPED_TRACE(what);
+        db.insert("rct_det", {{"vrec_type", 'D'},
+                              {"v_rec_no", 1},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", item},
+                              {"amount", amount}});
+        EXPECT_EQ(marked_after_step(), marked);
+        db.exec("DELETE FROM rct_det");
+    }
+}

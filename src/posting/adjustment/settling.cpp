@@ -27,9 +27,10 @@ struct Settlement {
 DB_ROW(Settlement, sorc_type, sorc_rec, amount, joins, takes)
 
 /// Where each kind of item keeps what is paid on it. The server adds, so two users' saves lose nothing. A
-/// sale's and a purchase's paid figure stands on both sides of the books.
+/// sale's and a purchase's paid figure stands on both sides of the books. A cancelled note or return takes
+/// nothing of what is set against it until its resume counts it.
 constexpr std::pair<ItemKind, const char*> paid_figures[] = {
-    {ItemKind::note, "UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ?"},
+    {ItemKind::note, "UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ? AND NOT status <=> 'X'"},
     {ItemKind::purchase, "UPDATE purchase SET paid_amt = paid_amt + ? WHERE pno = ?"},
     {ItemKind::purchase, "UPDATE bpurchase SET paid_amt = paid_amt + ? WHERE pno = ?"},
     {ItemKind::opening_bill,

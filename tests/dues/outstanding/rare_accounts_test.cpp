@@ -10,6 +10,7 @@
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
+#include "notes/note.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
 #include "samples/books.h"
@@ -1864,6 +1865,81 @@ TEST(RareAccounts, ALabourBillUnbilledAfterItsMoneyAndAPurchasePaidFromAnotherBr
             EXPECT_EQ(owed_on(year, party, supplier, day(on)), owed) << party << " on " << on;
     }
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// Money that another program set against a cancelled note or return, straight into the splits, takes nothing
+/// from it until it is live again, and then takes what it sets. Each customer is billed 500 on 05/04. Asha
+/// brings 100 back on 27/09 with its credit note, Bina has our credit note of 200 of 10/05, both cancelled by
+/// their mark; we pay each 100 on 01/10 with 80 set against the note and 20 on account. Cara has our debit
+/// note of 200 of 10/05, cancelled, and pays 100 on 01/10, 80 set against it. While cancelled: Asha and Bina
+/// 500 + 100 = 600, Cara 500 - 100 = 400, each note's figure of what it used 0, the correction agreeing.
+/// Made live again, by its mark or a note by its window: Asha 600 - 100 = 500, Bina 600 - 200 = 400, Cara
+/// 400 + 200 = 600, and each note's figure 80.
+TEST(RareAccounts, MoneyAnotherProgramSetAgainstACancelledNoteTakesFromItOnlyOnceItIsLive) {
+    for (const bool by_window : {false, true}) {
+        SCOPED_TRACE(by_window ? "made live by its window" : "made live by its mark");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int rebate = books.expense("Rebate");
+        struct Case {
+            const char* name;
+            char kind;
+            Decimal cancelled, live;
+        };
+        for (const Case& each : {Case{"Asha", 'R', 600_d, 500_d}, Case{"Bina", 'C', 600_d, 400_d},
+                                 Case{"Cara", 'D', 400_d, 600_d}}) {
+            SCOPED_TRACE(each.name);
+            const int party = books.customer(each.name, {{"balmthd", "B"}});
+            books.sale(party, "2025-04-05").line("Zinc", 5, 100).save();
+            const auto note = each.kind == 'R'
+                                  ? books.sale_return(party, "2025-09-27")
+                                        .set("credit_nt", 1)
+                                        .set("cn_date", day("2025-09-27"))
+                                        .line("Zinc", 1, 100)
+                                        .save()
+                                  : (each.kind == 'C' ? books.credit_note_to(party, "2025-05-10", rebate)
+                                                      : books.debit_note_to(party, "2025-05-10", rebate))
+                                        .amount(200)
+                                        .save();
+            books.cancel_by_its_mark(note);
+            const auto money = (each.kind == 'D' ? books.receipt(party, "2025-10-01", 100)
+                                                 : books.payment(party, "2025-10-01", 100))
+                                   .advance(100)
+                                   .save();
+            db.exec("UPDATE rct_det SET amount = 20 WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
+            db.insert("rct_det", {{"vrec_type", 'D'},
+                                  {"v_rec_no", money.key},
+                                  {"sorc_type", 'R'},
+                                  {"sorc_rec", note.key},
+                                  {"amount", 80}});
+            const auto used = [&] {
+                return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key});
+            };
+            {
+                const Year year = company.year();
+                EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), each.cancelled);
+                EXPECT_EQ(owed_on(year, party, false), each.cancelled);
+                EXPECT_EQ(used(), 0_d);
+                stock::cor_bal(year, {});
+                EXPECT_EQ(used(), 0_d) << "corrected";
+                EXPECT_EQ(disagreements(year), "");
+            }
+            // The note window resumes a note; a return has no cancel of its own window.
+            if (by_window && each.kind != 'R')
+                notes::set_cancelled(company.year(), note.key, false);
+            else
+                db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note.key});
+            const Year year = company.year();
+            EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), each.live);
+            EXPECT_EQ(owed_on(year, party, false), each.live);
+            EXPECT_EQ(used(), 80_d);
+            EXPECT_EQ(disagreements(year), "");
+            one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        }
+        expect_every_report_agrees(company);
+        one_balance::expect_the_carry_agrees(company);
+    }
 }
 
 } // namespace

@@ -617,9 +617,11 @@ CREATE FUNCTION return_side(kind CHAR(1), credit_nt INT, eff_ac CHAR(1), with_bi
            END//
 
 -- What the splits of other documents against a note or return take from it (`split_takes_from_item`), with
--- the note or return standing on `side` ('' for none) whatever its row holds: as it stood or as it is about
--- to stand, while its own trigger weighs a change of its side, or of its credit note's day (`undated`).
-CREATE FUNCTION splits_taken_on_side(note INT, side CHAR(1), undated BOOL) RETURNS DECIMAL(18,2) READS SQL DATA
+-- the note or return standing on `side` ('' for none) and on the account `owner` (`settled_owner`) whatever
+-- its row holds: as it stood or as it is about to stand, while its own trigger weighs a change of its side, or
+-- of its credit note's day (`undated`), or a resume, before which it took nothing.
+CREATE FUNCTION splits_taken_on_side(note INT, side CHAR(1), undated BOOL, owner INT) RETURNS DECIMAL(18,2)
+    READS SQL DATA
 BEGIN
     DECLARE taken DECIMAL(18,2);
     SET @return_side_of = note;
@@ -627,7 +629,8 @@ BEGIN
     SET @return_undated = undated;
     SET taken = (SELECT COALESCE(SUM(amount), 0) FROM rct_det
                  WHERE sorc_type = 'R' AND sorc_rec = note
-                   AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec));
+                   AND split_joins_party(vrec_type, v_rec_no, owner)
+                   AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec));
     SET @return_side_of = NULL;
     SET @return_side_as = NULL;
     SET @return_undated = NULL;
@@ -741,7 +744,8 @@ CREATE PROCEDURE take_splits_off_items(kind CHAR(1), settler INT)
     CALL move_splits_on_items(kind, settler, -1)//
 
 -- Raises (1) or lowers (-1) what a settling document's splits take from their items, as they stand. A note
--- that is resumed puts its kept splits back on their items with 1.
+-- that is resumed puts its kept splits back on their items with 1. A cancelled note or return takes nothing
+-- of what is set against it until its resume counts it (`splits_taken_on_side`).
 CREATE PROCEDURE move_splits_on_items(kind CHAR(1), settler INT, direction INT)
 BEGIN
     sales: BEGIN
@@ -766,7 +770,8 @@ BEGIN
                                  AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                GROUP BY sorc_rec) s
             ON s.sorc_rec = r.return_no
-        SET r.adj_amt = r.adj_amt + direction * s.amount;
+        SET r.adj_amt = r.adj_amt + direction * s.amount
+        WHERE NOT r.status <=> 'X';
     END notes;
     UPDATE led_dbf l JOIN (SELECT owner, SUM(amount) AS amount
                            FROM (SELECT sorc_rec AS owner, amount FROM rct_det

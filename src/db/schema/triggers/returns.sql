@@ -214,9 +214,16 @@ BEGIN
                 END IF;
                 -- Resumed, it has used its splits as the kind it now stands as tells, whatever kind the same
                 -- change gives it.
-                -- So has it what the live purchases set against it take, where it pays them now.
+                -- So has it what the live purchases set against it take, where it pays them now, and what
+                -- the other documents of its party that another program set against it while it stood
+                -- cancelled take now, on the side it comes to stand on: while cancelled it took nothing.
                 IF NOT NEW.status <=> 'X' THEN
                     SET NEW.adj_amt = NEW.adj_amt + IF(NEW.credit_nt = 1, splits_of('R', OLD.return_no), 0)
+                                      + splits_taken_on_side(OLD.return_no,
+                                                             return_side(NEW.salepur, NEW.credit_nt, NEW.eff_ac,
+                                                                         NEW.with_bill),
+                                                             NEW.salepur IN ('S', 'C', 'P', 'M') AND NEW.cn_date = '',
+                                                             settled_owner('', NEW.ledcode))
                                       + IF(return_pays_purchases(NEW.salepur, NEW.credit_nt, NEW.eff_ac,
                                                                  NEW.with_bill, NEW.cn_date),
                                            set_by_live_purchases('R', OLD.return_no,
@@ -242,10 +249,12 @@ BEGIN
             SET NEW.adj_amt = NEW.adj_amt
                               + splits_taken_on_side(OLD.return_no, return_side(NEW.salepur, NEW.credit_nt,
                                                                                 NEW.eff_ac, NEW.with_bill),
-                                                     NEW.salepur IN ('S', 'C', 'P', 'M') AND NEW.cn_date = '')
+                                                     NEW.salepur IN ('S', 'C', 'P', 'M') AND NEW.cn_date = '',
+                                                     settled_owner('', OLD.ledcode))
                               - splits_taken_on_side(OLD.return_no, return_side(OLD.salepur, OLD.credit_nt,
                                                                                 OLD.eff_ac, OLD.with_bill),
-                                                     OLD.salepur IN ('S', 'C', 'P', 'M') AND OLD.cn_date = '');
+                                                     OLD.salepur IN ('S', 'C', 'P', 'M') AND OLD.cn_date = '',
+                                                     settled_owner('', OLD.ledcode));
         END IF;
         IF NOT (NEW.credit_nt <=> 1) <=> (OLD.credit_nt <=> 1) THEN
             SET NEW.adj_amt = NEW.adj_amt + IF(NEW.credit_nt <=> 1, 1, -1) * splits_of('R', OLD.return_no);
