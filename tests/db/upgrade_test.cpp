@@ -6034,6 +6034,40 @@ TEST_F(Upgrade, GodownMovesOfSerialsIntoNothingOrBeyondThemAreMarkedForCorrectio
     EXPECT_EQ(marked_after_step(), 0) << "a move with no serial, its batch gone";
 }
 
+namespace {
+
+/// The batches of the tests of draws on another item's batch of their number, in books kept by batch number
+/// with MRPs asked for: zinc's A at 40, and iron's A at 40 and at 50 and B at 40.
+struct OtherItemsBatches {
+    int zinc, zinc_a, iron_a, iron_a50, iron_b;
+};
+
+OtherItemsBatches other_items_batches(db::Connection& db) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    const int iron = db.insert("product1", {{"item_name", "IRON"}});
+    return {zinc, db.insert("purch1", {{"item_code", zinc}, {"batch", "A"}, {"mrp", 40}}),
+            db.insert("purch1", {{"item_code", iron}, {"batch", "A"}, {"mrp", 40}}),
+            db.insert("purch1", {{"item_code", iron}, {"batch", "A"}, {"mrp", 50}}),
+            db.insert("purch1", {{"item_code", iron}, {"batch", "B"}, {"mrp", 40}})};
+}
+
+/// Expects `marked_after_step` to give `marked` as the books stand, and 0 where MRPs are not asked for or
+/// stock is kept by item, the settings put back after.
+void expect_marked_by_batch_number_with_mrps(db::Connection& db,
+                                             const std::function<int()>& marked_after_step, int marked) {
+    EXPECT_EQ(marked_after_step(), marked);
+    db.exec("UPDATE ask_field SET ask_mrp = 'N'");
+    EXPECT_EQ(marked_after_step(), 0) << "MRPs not asked for";
+    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "kept by item";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+}
+
+} // namespace
+
 /// Books kept by batch number with MRPs asked for, holding a line drawn on another item's batch of its number
 /// at another MRP, are corrected once at their next opening. Zinc's bill line A at MRP 50 drawn on iron's A
 /// at 40 marks; on iron's A at 50, on zinc's own A at 40, on iron's B at 40, or a line of no number, marks
@@ -6043,14 +6077,7 @@ TEST_F(Upgrade, LinesDrawnOnAnotherItemsBatchAtAnotherPriceAreMarkedForCorrectio
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("another_items_batch_at_another");
     };
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
-    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
-    const int iron = db.insert("product1", {{"item_name", "IRON"}});
-    const int zinc_a = db.insert("purch1", {{"item_code", zinc}, {"batch", "A"}, {"mrp", 40}});
-    const int iron_a = db.insert("purch1", {{"item_code", iron}, {"batch", "A"}, {"mrp", 40}});
-    const int iron_a50 = db.insert("purch1", {{"item_code", iron}, {"batch", "A"}, {"mrp", 50}});
-    const int iron_b = db.insert("purch1", {{"item_code", iron}, {"batch", "B"}, {"mrp", 40}});
+    const auto [zinc, zinc_a, iron_a, iron_a50, iron_b] = other_items_batches(db);
     struct Case {
         const char* what;
         char kind;
@@ -6074,13 +6101,7 @@ TEST_F(Upgrade, LinesDrawnOnAnotherItemsBatchAtAnotherPriceAreMarkedForCorrectio
         db.insert(
             "c_order3",
             {{"rec_type", each.kind}, {"s_rec_no", line}, {"p_rec_no", each.drawn_on}, {"quantity", 1}});
-        EXPECT_EQ(marked_after_step(), each.marked);
-        db.exec("UPDATE ask_field SET ask_mrp = 'N'");
-        EXPECT_EQ(marked_after_step(), 0) << "MRPs not asked for";
-        db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
-        db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
-        EXPECT_EQ(marked_after_step(), 0) << "kept by item";
-        db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+        expect_marked_by_batch_number_with_mrps(db, marked_after_step, each.marked);
         db.exec("DELETE FROM c_order3");
         db.exec("DELETE FROM c_order1");
         db.exec("DELETE FROM return2");
@@ -6204,14 +6225,7 @@ TEST_F(Upgrade, GodownMovesDrawnOnAnotherItemsBatchAtAnotherPriceAreMarkedForCor
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("godown_moves_drawn_on_another");
     };
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
-    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
-    const int iron = db.insert("product1", {{"item_name", "IRON"}});
-    const int zinc_a = db.insert("purch1", {{"item_code", zinc}, {"batch", "A"}, {"mrp", 40}});
-    const int iron_a = db.insert("purch1", {{"item_code", iron}, {"batch", "A"}, {"mrp", 40}});
-    const int iron_a50 = db.insert("purch1", {{"item_code", iron}, {"batch", "A"}, {"mrp", 50}});
-    const int iron_b = db.insert("purch1", {{"item_code", iron}, {"batch", "B"}, {"mrp", 40}});
+    const auto [zinc, zinc_a, iron_a, iron_a50, iron_b] = other_items_batches(db);
     struct Case {
         const char* what;
         const char* batch;
@@ -6234,13 +6248,7 @@ TEST_F(Upgrade, GodownMovesDrawnOnAnotherItemsBatchAtAnotherPriceAreMarkedForCor
                                                 {"n_p_rec_no", moved}});
         db.insert("c_order3",
                   {{"rec_type", "T"}, {"s_rec_no", move}, {"p_rec_no", each.drawn_on}, {"quantity", 1}});
-        EXPECT_EQ(marked_after_step(), each.marked);
-        db.exec("UPDATE ask_field SET ask_mrp = 'N'");
-        EXPECT_EQ(marked_after_step(), 0) << "MRPs not asked for";
-        db.exec("UPDATE ask_field SET ask_mrp = 'Y'");
-        db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
-        EXPECT_EQ(marked_after_step(), 0) << "kept by item";
-        db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+        expect_marked_by_batch_number_with_mrps(db, marked_after_step, each.marked);
         db.exec("DELETE FROM c_order3");
         db.exec("DELETE FROM gud_tran");
         db.exec("DELETE FROM purch1 WHERE rec_type = 'T'");
