@@ -33,6 +33,9 @@ struct Modem : testing::Test {
     }
     ~Modem() override {
         readable.setEnabled(false);
+        // The port first, so that its lock on the line's name goes before the line's number is free for
+        // another test program's pseudo-terminal.
+        sms.set_portopen(false);
         close(line);
     }
 
