@@ -1944,3 +1944,60 @@ TEST(RareAccounts, MoneyAnotherProgramSetAgainstACancelledNoteTakesFromItOnlyOnc
 
 } // namespace
 } // namespace outstanding
+
+namespace outstanding {
+namespace {
+
+/// What another program set of a purchase against a cancelled debit note to its supplier takes nothing from
+/// the note, nor pays the purchase, until the note is live again; then it does both, whichever resumes it.
+/// Veda sells us goods of 1,000 on 05/05 and has our debit note of 200 of 10/05, cancelled by its mark,
+/// against which another program sets 80 of the purchase. While cancelled: owed 1,000, the purchase's paid
+/// figure and the note's used figure 0. Made live again, by its mark or by the note window: owed 1,000 - 200
+/// = 800, the purchase open at 1,000 - 80 = 920 and the note at 200 - 80 = 120, each figure 80, the
+/// correction agreeing.
+TEST(RareAccounts, APurchaseSetAgainstACancelledDebitNoteIsPaidByItOnceItIsLive) {
+    for (const bool by_window : {false, true}) {
+        SCOPED_TRACE(by_window ? "made live by its window" : "made live by its mark");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int rebate = books.expense("Rebate");
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const samples::Saved bought =
+            books.purchase(veda, "2025-05-05").line("Zinc", 10, 100).no_stock().cash(0).save();
+        const auto note = books.debit_note_to(veda, "2025-05-10", rebate).amount(200).save();
+        books.cancel_by_its_mark(note);
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", bought.key},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", note.key},
+                              {"amount", 80}});
+        const auto used = [&] {
+            return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key});
+        };
+        const auto paid = [&] {
+            return db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key});
+        };
+        {
+            const Year year = company.year();
+            EXPECT_EQ(owed_on(year, veda, true), 1000_d);
+            EXPECT_EQ(used(), 0_d);
+            EXPECT_EQ(paid(), 0_d);
+            EXPECT_EQ(disagreements(year), "");
+        }
+        if (by_window)
+            notes::set_cancelled(company.year(), note.key, false);
+        else
+            db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note.key});
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, veda, day("2026-03-31")), -800_d);
+        EXPECT_EQ(owed_on(year, veda, true), 800_d);
+        EXPECT_EQ(used(), 80_d);
+        EXPECT_EQ(paid(), 80_d);
+        EXPECT_EQ(disagreements(year), "");
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+}
+
+} // namespace
+} // namespace outstanding
