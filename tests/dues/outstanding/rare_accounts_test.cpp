@@ -1994,8 +1994,18 @@ TEST(RareAccounts, APurchaseSetAgainstACancelledDebitNoteIsPaidByItOnceItIsLive)
         EXPECT_EQ(owed_on(year, veda, true), 800_d);
         EXPECT_EQ(used(), 80_d);
         EXPECT_EQ(paid(), 80_d);
+        // The payment window offers the purchase at what stays open of it.
+        posting::AdjustmentTable offered;
+        posting::pymt_adj(year, offered, veda, {});
+        const auto purchase = std::ranges::find_if(offered, [&](const posting::AdjustmentRow& row) {
+            return row.item == posting::ItemKey{posting::ItemKind::purchase, bought.key};
+        });
+        ASSERT_NE(purchase, offered.end());
+        EXPECT_EQ(purchase->rest_amt(), 920_d);
         EXPECT_EQ(disagreements(year), "");
         one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        expect_every_report_agrees(company);
+        one_balance::expect_the_carry_agrees(company);
     }
 }
 
