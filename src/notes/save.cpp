@@ -252,8 +252,10 @@ DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled) {
     if (cancelled && !was_cancelled)
         posting::reset_adj(db, key);
     // They are let go while the note still stands, so that each takes off what it paid as it paid it: a
-    // purchase set against a cancelled note is paid nothing by it.
-    if (cancelled)
+    // purchase set against a cancelled note is paid nothing by it. A note found cancelled already (another
+    // user or program cancelled it while the window showed it live) took nothing of what is set against it
+    // since, and keeps it for its resume.
+    if (cancelled && !was_cancelled)
         release_settlements(db, return_no);
     // What another program set against it meanwhile took nothing while it stood cancelled, and takes from it
     // once it is live again, as its triggers count it on a resume by its mark; weighed while the row still

@@ -2011,3 +2011,51 @@ TEST(RareAccounts, APurchaseSetAgainstACancelledDebitNoteIsPaidByItOnceItIsLive)
 
 } // namespace
 } // namespace outstanding
+
+namespace outstanding {
+namespace {
+
+/// A cancel that finds its note cancelled already (a window opened before another user or program cancelled
+/// it) changes nothing: what another program set against the note meanwhile still takes nothing from it, and
+/// takes from it once it is live again. Bina is billed 500 on 05/04 and has our credit note of 200 of 10/05,
+/// cancelled by its mark; we pay her 100 on 01/10, 80 of it set against the note by another program. The
+/// window's cancel leaves her at 500 + 100 = 600 and the note's figure at 0, as the correction has it;
+/// resumed by the window, she stands at 600 - 200 = 400 and the note's figure at 80.
+TEST(RareAccounts, ACancelOfANoteCancelledAlreadyChangesNothing) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    books.sale(bina, "2025-04-05").line("Zinc", 5, 100).save();
+    const auto note = books.credit_note_to(bina, "2025-05-10", rebate).amount(200).save();
+    books.cancel_by_its_mark(note);
+    const auto money = books.payment(bina, "2025-10-01", 100).advance(100).save();
+    db.exec("UPDATE rct_det SET amount = 20 WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
+    db.insert("rct_det", {{"vrec_type", 'D'},
+                          {"v_rec_no", money.key},
+                          {"sorc_type", 'R'},
+                          {"sorc_rec", note.key},
+                          {"amount", 80}});
+    const auto used = [&] {
+        return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key});
+    };
+    notes::set_cancelled(company.year(), note.key, true);
+    {
+        const Year year = company.year();
+        EXPECT_EQ(owed_on(year, bina, false), 600_d);
+        EXPECT_EQ(used(), 0_d);
+        EXPECT_EQ(disagreements(year), "");
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    notes::set_cancelled(company.year(), note.key, false);
+    const Year year = company.year();
+    EXPECT_EQ(ledger_on(year, bina, day("2026-03-31")), 400_d);
+    EXPECT_EQ(owed_on(year, bina, false), 400_d);
+    EXPECT_EQ(used(), 80_d);
+    EXPECT_EQ(disagreements(year), "");
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
+} // namespace
+} // namespace outstanding
