@@ -1948,6 +1948,21 @@ TEST(RareAccounts, MoneyAnotherProgramSetAgainstACancelledNoteTakesFromItOnlyOnc
 namespace outstanding {
 namespace {
 
+/// A split of `amount` against a note that another program writes straight into the splits, as no window of
+/// ours sets money against a cancelled note.
+void split_against_note(db::Connection& db, char settler_kind, int settler, int note, int amount) {
+    db.insert("rct_det", {{"vrec_type", settler_kind},
+                          {"v_rec_no", settler},
+                          {"sorc_type", 'R'},
+                          {"sorc_rec", note},
+                          {"amount", amount}});
+}
+
+/// The note's figure of what it used.
+Decimal used_by_note(db::Connection& db, int note) {
+    return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note});
+}
+
 /// What another program set of a purchase against a cancelled debit note to its supplier takes nothing from
 /// the note, nor pays the purchase, until the note is live again; then it does both, whichever resumes it.
 /// Veda sells us goods of 1,000 on 05/05 and has our debit note of 200 of 10/05, cancelled by its mark,
@@ -1967,14 +1982,8 @@ TEST(RareAccounts, APurchaseSetAgainstACancelledDebitNoteIsPaidByItOnceItIsLive)
             books.purchase(veda, "2025-05-05").line("Zinc", 10, 100).no_stock().cash(0).save();
         const auto note = books.debit_note_to(veda, "2025-05-10", rebate).amount(200).save();
         books.cancel_by_its_mark(note);
-        db.insert("rct_det", {{"vrec_type", 'P'},
-                              {"v_rec_no", bought.key},
-                              {"sorc_type", 'R'},
-                              {"sorc_rec", note.key},
-                              {"amount", 80}});
-        const auto used = [&] {
-            return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key});
-        };
+        split_against_note(db, 'P', bought.key, note.key, 80);
+        const auto used = [&] { return used_by_note(db, note.key); };
         const auto paid = [&] {
             return db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key});
         };
@@ -2009,12 +2018,6 @@ TEST(RareAccounts, APurchaseSetAgainstACancelledDebitNoteIsPaidByItOnceItIsLive)
     }
 }
 
-} // namespace
-} // namespace outstanding
-
-namespace outstanding {
-namespace {
-
 /// A cancel that finds its note cancelled already (a window opened before another user or program cancelled
 /// it) changes nothing: what another program set against the note meanwhile still takes nothing from it, and
 /// takes from it once it is live again. Bina is billed 500 on 05/04 and has our credit note of 200 of 10/05,
@@ -2032,14 +2035,8 @@ TEST(RareAccounts, ACancelOfANoteCancelledAlreadyChangesNothing) {
     books.cancel_by_its_mark(note);
     const auto money = books.payment(bina, "2025-10-01", 100).advance(100).save();
     db.exec("UPDATE rct_det SET amount = 20 WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
-    db.insert("rct_det", {{"vrec_type", 'D'},
-                          {"v_rec_no", money.key},
-                          {"sorc_type", 'R'},
-                          {"sorc_rec", note.key},
-                          {"amount", 80}});
-    const auto used = [&] {
-        return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note.key});
-    };
+    split_against_note(db, 'D', money.key, note.key, 80);
+    const auto used = [&] { return used_by_note(db, note.key); };
     notes::set_cancelled(company.year(), note.key, true);
     {
         const Year year = company.year();
