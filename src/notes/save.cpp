@@ -252,20 +252,37 @@ DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled) {
     if (cancelled && !was_cancelled)
         posting::reset_adj(db, key);
     // They are let go while the note still stands, so that each takes off what it paid as it paid it: a
-    // purchase set against a cancelled note is paid nothing by it.
-    if (cancelled)
+    // purchase set against a cancelled note is paid nothing by it. A note found cancelled already (another
+    // user or program cancelled it while the window showed it live) took nothing of what is set against it
+    // since, and keeps it for its resume.
+    if (cancelled && !was_cancelled)
         release_settlements(db, return_no);
     // What another program set against it meanwhile took nothing while it stood cancelled, and takes from it
-    // once it is live again, as its trigger counts it on a resume by its mark; weighed while the row still
-    // reads cancelled, so that a purchase's split, which its own figure counts apart, is left out.
-    if (!cancelled && was_cancelled)
-        db.exec("UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ?",
-                {db.value<Decimal>(
-                     "SELECT splits_taken_on_side(return_no, return_side(salepur, credit_nt, eff_ac,"
-                     " with_bill), salepur IN ('S', 'C', 'P', 'M') AND cn_date = '',"
-                     " settled_owner('', ledcode)) FROM return1 WHERE return_no = ?",
-                     {return_no}),
-                 return_no});
+    // once it is live again, as its triggers count it on a resume by its mark; weighed while the row still
+    // reads cancelled, so that a purchase's split is left out of the first sum and counted by the second,
+    // where the note stands in the supplier's debit and pays the live purchases set against it, which are
+    // paid by it from now on.
+    if (!cancelled && was_cancelled) {
+        const bool pays_purchases =
+            db.exists("SELECT 1 FROM return1 WHERE return_no = ? AND return_pays_purchases("
+                      "salepur, credit_nt, eff_ac, with_bill, cn_date)",
+                      {return_no});
+        db.exec(
+            "UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ?",
+            {db.value<Decimal>(
+                 "SELECT splits_taken_on_side(return_no, return_side(salepur, credit_nt, eff_ac,"
+                 " with_bill), salepur IN ('S', 'C', 'P', 'M') AND cn_date = '',"
+                 " settled_owner('', ledcode)) + IF(return_pays_purchases(salepur, credit_nt, eff_ac, with_bill,"
+                 " cn_date), set_by_live_purchases('R', return_no, settled_owner('', ledcode)), 0)"
+                 " FROM return1 WHERE return_no = ?",
+                 {return_no}),
+             return_no});
+        if (pays_purchases)
+            db.exec(
+                "CALL turn_purchases_set_against('R', ?, 1, (SELECT settled_owner('', ledcode) FROM return1"
+                " WHERE return_no = ?))",
+                {return_no, return_no});
+    }
     db.exec("UPDATE return1 SET status = ? WHERE return_no = ?", {cancelled ? "X" : "", return_no});
     if (!cancelled && was_cancelled)
         posting::restore_adj(db, key);

@@ -6447,3 +6447,44 @@ TEST_F(Upgrade, MoneySetAgainstCancelledNotesAndReturnsIsMarkedForCorrection) {
         db.exec("DELETE FROM rct_det");
     }
 }
+
+/// Books that the note window's resume or a second cancel of a note may have left with the wrong figures are
+/// marked for the balance correction: those holding a live purchase's split against a live note, or a
+/// cancelled note whose figure of what it used is not 0. A stock receipt's split, a cancelled purchase's, one
+/// against a cancelled note and a cancelled note at 0 mark nothing.
+TEST_F(Upgrade, NotesResumedOrCancelledAgainByTheirWindowAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("notes_resumed_or_cancelled_again_by_their_window",
+                                          "correct_balances");
+    };
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}, {"balmthd", "B"}});
+    struct Case {
+        const char* what;
+        const char* inv_type;
+        const char* inv_stat;
+        const char* note_status;
+        int used;
+        int marked;
+    };
+    // The last case's note stays, cancelled with its figure, after the others.
+    for (const Case& each : {Case{"a purchase's split against a live note", "", "", "", 80, 1},
+                             Case{"a stock receipt's split against a live note", "R", "", "", 80, 0},
+                             Case{"a cancelled purchase's split against a live note", "", "X", "", 80, 0},
+                             Case{"a purchase's split against a cancelled note", "", "", "X", 0, 0},
+                             Case{"a cancelled note that used -80", "R", "", "X", -80, 1}}) {
+        SCOPED_TRACE(each.what);
+        const int note = return_of(veda, 'L', 1, "Y", "N");
+        db.exec("UPDATE return1 SET status = ?, adj_amt = ? WHERE return_no = ?",
+                {each.note_status, each.used, note});
+        const int purchase = db.insert(
+            "purchase",
+            {{"ledcode", veda}, {"invval", 500}, {"inv_type", each.inv_type}, {"inv_stat", each.inv_stat}});
+        db.insert("rct_det", {{"vrec_type", 'P'},
+                              {"v_rec_no", purchase},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", note},
+                              {"amount", 80}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+    }
+}

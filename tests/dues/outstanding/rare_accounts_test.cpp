@@ -1944,3 +1944,115 @@ TEST(RareAccounts, MoneyAnotherProgramSetAgainstACancelledNoteTakesFromItOnlyOnc
 
 } // namespace
 } // namespace outstanding
+
+namespace outstanding {
+namespace {
+
+/// A split of `amount` against a note that another program writes straight into the splits, as no window of
+/// ours sets money against a cancelled note.
+void split_against_note(db::Connection& db, char settler_kind, int settler, int note, int amount) {
+    db.insert("rct_det", {{"vrec_type", settler_kind},
+                          {"v_rec_no", settler},
+                          {"sorc_type", 'R'},
+                          {"sorc_rec", note},
+                          {"amount", amount}});
+}
+
+/// The note's figure of what it used.
+Decimal used_by_note(db::Connection& db, int note) {
+    return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {note});
+}
+
+/// What another program set of a purchase against a cancelled debit note to its supplier takes nothing from
+/// the note, nor pays the purchase, until the note is live again; then it does both, whichever resumes it.
+/// Veda sells us goods of 1,000 on 05/05 and has our debit note of 200 of 10/05, cancelled by its mark,
+/// against which another program sets 80 of the purchase. While cancelled: owed 1,000, the purchase's paid
+/// figure and the note's used figure 0. Made live again, by its mark or by the note window: owed 1,000 - 200
+/// = 800, the purchase open at 1,000 - 80 = 920 and the note at 200 - 80 = 120, each figure 80, the
+/// correction agreeing.
+TEST(RareAccounts, APurchaseSetAgainstACancelledDebitNoteIsPaidByItOnceItIsLive) {
+    for (const bool by_window : {false, true}) {
+        SCOPED_TRACE(by_window ? "made live by its window" : "made live by its mark");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int rebate = books.expense("Rebate");
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const samples::Saved bought =
+            books.purchase(veda, "2025-05-05").line("Zinc", 10, 100).no_stock().cash(0).save();
+        const auto note = books.debit_note_to(veda, "2025-05-10", rebate).amount(200).save();
+        books.cancel_by_its_mark(note);
+        split_against_note(db, 'P', bought.key, note.key, 80);
+        const auto used = [&] { return used_by_note(db, note.key); };
+        const auto paid = [&] {
+            return db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key});
+        };
+        {
+            const Year year = company.year();
+            EXPECT_EQ(owed_on(year, veda, true), 1000_d);
+            EXPECT_EQ(used(), 0_d);
+            EXPECT_EQ(paid(), 0_d);
+            EXPECT_EQ(disagreements(year), "");
+        }
+        if (by_window)
+            notes::set_cancelled(company.year(), note.key, false);
+        else
+            db.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note.key});
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, veda, day("2026-03-31")), -800_d);
+        EXPECT_EQ(owed_on(year, veda, true), 800_d);
+        EXPECT_EQ(used(), 80_d);
+        EXPECT_EQ(paid(), 80_d);
+        // The payment window offers the purchase at what stays open of it.
+        posting::AdjustmentTable offered;
+        posting::pymt_adj(year, offered, veda, {});
+        const auto purchase = std::ranges::find_if(offered, [&](const posting::AdjustmentRow& row) {
+            return row.item == posting::ItemKey{posting::ItemKind::purchase, bought.key};
+        });
+        ASSERT_NE(purchase, offered.end());
+        EXPECT_EQ(purchase->rest_amt(), 920_d);
+        EXPECT_EQ(disagreements(year), "");
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        expect_every_report_agrees(company);
+        one_balance::expect_the_carry_agrees(company);
+    }
+}
+
+/// A cancel that finds its note cancelled already (a window opened before another user or program cancelled
+/// it) changes nothing: what another program set against the note meanwhile still takes nothing from it, and
+/// takes from it once it is live again. Bina is billed 500 on 05/04 and has our credit note of 200 of 10/05,
+/// cancelled by its mark; we pay her 100 on 01/10, 80 of it set against the note by another program. The
+/// window's cancel leaves her at 500 + 100 = 600 and the note's figure at 0, as the correction has it;
+/// resumed by the window, she stands at 600 - 200 = 400 and the note's figure at 80.
+TEST(RareAccounts, ACancelOfANoteCancelledAlreadyChangesNothing) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    books.sale(bina, "2025-04-05").line("Zinc", 5, 100).save();
+    const auto note = books.credit_note_to(bina, "2025-05-10", rebate).amount(200).save();
+    books.cancel_by_its_mark(note);
+    const auto money = books.payment(bina, "2025-10-01", 100).advance(100).save();
+    db.exec("UPDATE rct_det SET amount = 20 WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
+    split_against_note(db, 'D', money.key, note.key, 80);
+    const auto used = [&] { return used_by_note(db, note.key); };
+    notes::set_cancelled(company.year(), note.key, true);
+    {
+        const Year year = company.year();
+        EXPECT_EQ(owed_on(year, bina, false), 600_d);
+        EXPECT_EQ(used(), 0_d);
+        EXPECT_EQ(disagreements(year), "");
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    notes::set_cancelled(company.year(), note.key, false);
+    const Year year = company.year();
+    EXPECT_EQ(ledger_on(year, bina, day("2026-03-31")), 400_d);
+    EXPECT_EQ(owed_on(year, bina, false), 400_d);
+    EXPECT_EQ(used(), 80_d);
+    EXPECT_EQ(disagreements(year), "");
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
+} // namespace
+} // namespace outstanding

@@ -4040,7 +4040,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
              "purchases_set_against_cancelled_bills", "splits_of_opening_bills_deleted_by_another_program",
              "purchases_set_against_stock_issues",
              "purchases_set_against_other_parties_items_that_came_to_pay",
-             "purchases_owing_nothing_holding_their_splits"},
+             "purchases_owing_nothing_holding_their_splits",
+             "notes_resumed_or_cancelled_again_by_their_window"},
             CorrectionMark::balances);
     }
 }
