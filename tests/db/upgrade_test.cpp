@@ -6447,3 +6447,39 @@ TEST_F(Upgrade, MoneySetAgainstCancelledNotesAndReturnsIsMarkedForCorrection) {
         db.exec("DELETE FROM rct_det");
     }
 }
+
+/// Step 187 marks books kept by batch number where a correction of stock takes goods out on a sale line of no
+/// bill, drawn or not, as the stock by batch number counts that line and earlier triggers marked nothing when
+/// another program wrote one; books kept by item, a line on a bill, a correction adding stock and a line that
+/// moves no stock are not marked.
+TEST_F(Upgrade, StockCorrectionsCountedByBatchNumberAreMarkedForCorrection) {
+    struct Case {
+        const char* shape;
+        bool by_batch_number, on_a_bill, drawn;
+        int change_by;
+        char not_ef_stk;
+        int marked;
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const Case& each :
+         {Case{"taken out", true, false, true, -6, 'N', 1},
+          Case{"taken out with no draw", true, false, false, -6, 'N', 1},
+          Case{"kept by item", false, false, true, -6, 'N', 0},
+          Case{"on a bill", true, true, true, -6, 'N', 0}, Case{"added", true, false, true, 6, 'N', 0},
+          Case{"moving no stock", true, false, true, -6, 'Y', 0}}) {
+        SCOPED_TRACE(each.shape);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {each.by_batch_number ? -1 : 0});
+        const int bill = each.on_a_bill ? db.insert("c_order", {{"sale_type", ""}}) : 0;
+        const int line = db.insert("c_order1", {{"order_no", bill},
+                                                {"item_code", zinc},
+                                                {"quantity", 6},
+                                                {"boxsize", 1},
+                                                {"not_ef_stk", std::string(1, each.not_ef_stk)}});
+        if (each.drawn)
+            db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", 6}});
+        db.insert("stockedit", {{"change_by", each.change_by}, {"sp_rec_no", line}});
+        EXPECT_EQ(marks_for_stock_correction("stock_corrections_counted_by_batch_number"), each.marked);
+        for (const char* table : {"stockedit", "c_order3", "c_order1", "c_order"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}

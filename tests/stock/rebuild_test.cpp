@@ -3920,3 +3920,80 @@ TEST_F(StockRebuild, TheSharesOfLooseUnitsBroughtBackStandToTheLastPlaceAsTheirD
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// Another program's correction of stock that takes goods out on a sale line of no bill is followed by the
+/// stock by batch number as every other road follows it, whether the correction is written, changed in place
+/// or taken away: each change that moves what it takes out marks the books for the correction, which counts
+/// the stock by batch number afresh. Zinc kept by batch number, 10 of A bought on 01/04, corrected "A|10|0";
+/// a correction taking out 6 on A: A 4, and by batch number "A|10|6" once corrected; the correction deleted,
+/// which takes its line away: A 10 at once and "A|10|0" once corrected; its row turned into one adding stock,
+/// or moved onto no line, leaves the line a sale of no bill that every road leaves out: A 10 after the
+/// correction; its line deleted, or given 4 in place of 6: A 10, or 10 − 4 = 6 once drawn again, and
+/// "A|10|0" or "A|10|4". Kept by item, a change of the row in place marks the books too, as the triggers'
+/// figure of 4 then stands apart from the rebuild's 10.
+TEST_F(StockRebuild, AnotherProgramsCorrectionTakingGoodsOutMarksTheBooksAsItIsWrittenChangedOrTakenAway) {
+    const auto marked = [&] { return db.value<int>("SELECT correct_stock FROM schema_version"); };
+    const auto by_number = [&] { return row("batch, rcvd_qnt, sale_qnt", "batch_stock"); };
+    struct Case {
+        const char* what;
+        bool by_batch_number;
+        const char* change; ///< to the correction's row, after it is written and corrected
+        const char* left;   ///< A as the change leaves it
+        const char* corrected;
+        const char* counted; ///< by batch number, after the correction
+    };
+    const Case cases[] = {
+        {"taken away", true, "DELETE FROM stockedit", "10|10", "10|10", "A|10|0"},
+        {"turned into one adding stock", true, "UPDATE stockedit SET change_by = 6", "4|4", "10|10",
+         "A|10|0"},
+        {"moved onto no line", true, "UPDATE stockedit SET sp_rec_no = 0", "4|4", "10|10", "A|10|0"},
+        {"its line deleted", true, "DELETE FROM c_order1", "10|10", "10|10", "A|10|0"},
+        {"its line given 4", true, "UPDATE c_order1 SET quantity = 4", "4|4", "6|6", "A|10|4"},
+        {"turned, kept by item", false, "UPDATE stockedit SET change_by = 6", "4|4", "10|10", ""},
+        {"moved, kept by item", false, "UPDATE stockedit SET sp_rec_no = 0", "4|4", "10|10", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.exec("DELETE FROM stockedit");
+        db.exec("DELETE FROM c_order3");
+        db.exec("DELETE FROM c_order1");
+        db.exec("DELETE FROM purch1");
+        db.exec("DELETE FROM batch_stock");
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {c.by_batch_number ? -1 : 0});
+        const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+        regenerate();
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        if (c.by_batch_number) {
+            ASSERT_EQ(by_number(), "A|10|0");
+        }
+        const int line = db.insert("c_order1", {{"order_no", 0}});
+        db.update("c_order1", {{"item_code", zinc}, {"batch", "A"}, {"quantity", 6}, {"boxsize", 1}},
+                  "s_rec_no = ?", {line});
+        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 6}});
+        db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
+        EXPECT_EQ(left(a), "4|4");
+        EXPECT_EQ(marked(), c.by_batch_number ? 1 : 0) << "written";
+        if (c.by_batch_number) {
+            correct_marked_stock(company.year());
+            EXPECT_EQ(by_number(), "A|10|6") << "written, once corrected";
+            EXPECT_EQ(left(a), "4|4");
+        }
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec(c.change);
+        EXPECT_EQ(left(a), c.left) << "as the triggers leave it";
+        EXPECT_EQ(marked(), 1);
+        correct_marked_stock(company.year());
+        EXPECT_EQ(left(a), c.corrected);
+        EXPECT_EQ(of_item(zinc), c.corrected);
+        EXPECT_EQ(marked(), 0);
+        if (c.by_batch_number) {
+            EXPECT_EQ(by_number(), c.counted);
+        }
+    }
+}
+
+} // namespace
+} // namespace stock

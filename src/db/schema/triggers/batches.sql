@@ -403,13 +403,35 @@ BEGIN
     DELETE FROM c_order3 WHERE s_rec_no = OLD.t_rec_no AND rec_type = OLD.tran_type;
 END//
 
--- Stock was added as a batch of its own, and taken out as a sale line.
+-- Stock was added as a batch of its own, and taken out as a sale line. The line of no bill goes with the
+-- correction, its draws giving their goods back; in books kept by batch number that stock counted it, and the
+-- correction at the next opening counts it afresh.
 CREATE TRIGGER stockedit_AFTER_DELETE AFTER DELETE ON stockedit FOR EACH ROW
     IF OLD.change_by > 0 THEN
         UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.sp_rec_no;
         DELETE FROM purch1 WHERE p_rec_no = OLD.sp_rec_no;
         DELETE FROM bpurch1 WHERE p_rec_no = OLD.sp_rec_no;
     ELSE
+        IF corrected_by_batch_number(OLD.sp_rec_no) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
         DELETE FROM c_order1 WHERE s_rec_no = OLD.sp_rec_no;
         DELETE FROM bsales1 WHERE s_rec_no = OLD.sp_rec_no;
+    END IF//
+
+-- A correction written by another program that takes goods out on a sale line of no bill makes that line count
+-- in the stock by batch number, which only the correction at the next opening counts afresh. A correction
+-- changed in place so that it takes goods out on another line, or none, or on a line it did not name, moves
+-- which line of no bill counts on every road while the draws stand as the triggers left them: the books are
+-- marked for the correction.
+CREATE TRIGGER insert_stockedit AFTER INSERT ON stockedit FOR EACH ROW
+    IF NEW.change_by <= 0 AND corrected_by_batch_number(NEW.sp_rec_no) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF//
+
+CREATE TRIGGER update_stockedit AFTER UPDATE ON stockedit FOR EACH ROW
+    IF NOT (NEW.change_by <= 0, NEW.sp_rec_no) <=> (OLD.change_by <= 0, OLD.sp_rec_no)
+       AND (OLD.change_by <= 0 AND sale_line_of_no_bill(OLD.sp_rec_no)
+            OR NEW.change_by <= 0 AND sale_line_of_no_bill(NEW.sp_rec_no)) THEN
+        UPDATE schema_version SET correct_stock = 1;
     END IF//
