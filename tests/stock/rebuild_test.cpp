@@ -3997,3 +3997,47 @@ TEST_F(StockRebuild, AnotherProgramsCorrectionTakingGoodsOutMarksTheBooksAsItIsW
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// A purchase that another program cancels by its mark and then makes live again brings its goods back at
+/// once; a line that the correction drew on no batch while the purchase stood cancelled waits for goods, and
+/// the correction draws it on the goods that came back, so the books are marked for it. Zinc: A 10 bought on
+/// 01/04, 1 sold on 05/04 (under a serial of A, or not), the purchase cancelled by its mark and corrected:
+/// the sale waits on no batch, A 0; made live again by its mark: A 10 at once, marked, and once corrected the
+/// sale draws on A, which holds 10 − 1 = 9, as every rebuild gives.
+TEST_F(StockRebuild, APurchaseMadeLiveAgainByItsMarkMarksTheBooksWhereALineWaitsForItsGoods) {
+    for (const bool with_serial : {false, true}) {
+        SCOPED_TRACE(with_serial ? "under a serial" : "without one");
+        const auto bought =
+            books.purchase(supplier, "2025-04-01").line(zinc, 10, 20).batch("A", "122027", 50).save();
+        const int a = bought.lines[0];
+        const int serial =
+            with_serial ? books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}}) : 0;
+        const int line = sale(zinc, "2025-04-05", 1).batch("A", "122027", 50).from(a).save().lines[0];
+        if (with_serial)
+            books.take_serial(serial, 'S', line);
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+        db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+        db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+        correct_marked_stock(company.year());
+        ASSERT_EQ(outcome(), (QStringList{"-|1", "0|0", "0|0"})) << "cancelled and corrected";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+        db.exec("UPDATE bpurchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+        EXPECT_EQ(left(a), "10|10") << "made live again";
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        const QStringList wanted{"A|1", "9|9", "9|9"};
+        EXPECT_TRUE(correct_marked_stock(company.year()));
+        EXPECT_EQ(outcome(), wanted) << "corrected";
+        expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+        for (const char* table :
+             {"c_order3", "purch2", "c_order1", "c_order", "purch1", "purchase", "bpurchase", "bpurch1"})
+            db.exec(std::string("DELETE FROM ") + table);
+        regenerate();
+    }
+}
+
+} // namespace
+} // namespace stock

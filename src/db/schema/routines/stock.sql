@@ -774,9 +774,13 @@ BEGIN
             END IF;
         END LOOP;
         CLOSE sent_nowhere;
+        -- A line of an item of its goods that waits for goods, as the correction drew it while the purchase
+        -- stood cancelled, is drawn by the correction on the goods that came back.
         IF EXISTS (SELECT 1 FROM purch1 WHERE pno = document AND rec_type = 'T')
            OR EXISTS (SELECT 1 FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no
-                      WHERE p.pno = document AND p.rec_type NOT IN ('O', 'T', 'G')) THEN
+                      WHERE p.pno = document AND p.rec_type NOT IN ('O', 'T', 'G'))
+           OR EXISTS (SELECT 1 FROM purch1 p WHERE p.pno = document AND p.rec_type NOT IN ('O', 'T', 'G')
+                        AND p.not_ef_stk <> 'Y' AND NOT p.in_transit <=> 'Y' AND goods_wait_for(p.item_code)) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
     END IF;
