@@ -4041,3 +4041,38 @@ TEST_F(StockRebuild, APurchaseMadeLiveAgainByItsMarkMarksTheBooksWhereALineWaits
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// A batch that another program's correction of stock adds, of no purchase, stands in the opening as a
+/// carried batch does, and a line drawn on it keeps its draw there on every road; the correction taken away
+/// takes the batch with it, and what drew on it is drawn again by the correction, which the books are marked
+/// for. Zinc: A 10 bought on 01/04, a correction adding C 5 (no twin on side B), 3 sold on 05/04 from C: C 2,
+/// A 10, zinc 10 + 2 = 12 on side A and 10 on side B, as the triggers leave it and after each rebuild, where
+/// the rebuild moved the sale onto A (A 7, C 5); the correction deleted: the sale waits, marked, and once
+/// corrected draws on A, 10 − 3 = 7, zinc 7 on both sides.
+TEST_F(StockRebuild, ABatchThatACorrectionAddsStandsInTheOpeningAndGoesWithIt) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int c = db.insert("purch1", {{"pno", 0}});
+    db.update(
+        "purch1",
+        {{"item_code", zinc}, {"batch", "C"}, {"quantity", 5}, {"boxsize", 1}, {"stock", 5}, {"stock1", 5}},
+        "p_rec_no = ?", {c});
+    db.insert("stockedit", {{"change_by", 5}, {"sp_rec_no", c}});
+    const int line = sale(zinc, "2025-04-05", 3).batch("C", "", 0).from(c).save().lines[0];
+    const auto outcome = [&] { return QStringList{draws(line), left(a), left(c), of_item(zinc)}; };
+    const QStringList wanted{"C|3", "10|10", "2|2", "12|10"};
+    ASSERT_EQ(outcome(), wanted) << "as the triggers left it";
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    db.exec("DELETE FROM stockedit");
+    EXPECT_EQ(outcome(), (QStringList{"-|3", "10|10", "", "10|10"})) << "the correction taken away";
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(outcome(), (QStringList{"A|3", "7|7", "", "7|7"})) << "corrected";
+}
+
+} // namespace
+} // namespace stock

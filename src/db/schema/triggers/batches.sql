@@ -403,11 +403,15 @@ BEGIN
     DELETE FROM c_order3 WHERE s_rec_no = OLD.t_rec_no AND rec_type = OLD.tran_type;
 END//
 
--- Stock was added as a batch of its own, and taken out as a sale line. The line of no bill goes with the
--- correction, its draws giving their goods back; in books kept by batch number that stock counted it, and the
--- correction at the next opening counts it afresh.
+-- Stock was added as a batch of its own, and taken out as a sale line, each of which goes with the correction:
+-- what drew on the batch waits for goods; the line's draws give their goods back, and in books kept by batch
+-- number that stock counted the line, which the correction at the next opening counts afresh.
 CREATE TRIGGER stockedit_AFTER_DELETE AFTER DELETE ON stockedit FOR EACH ROW
     IF OLD.change_by > 0 THEN
+        -- What drew on the batch waits, and the correction draws it where goods stand.
+        IF @stock_posted IS NULL AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = OLD.sp_rec_no) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
         UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.sp_rec_no;
         DELETE FROM purch1 WHERE p_rec_no = OLD.sp_rec_no;
         DELETE FROM bpurch1 WHERE p_rec_no = OLD.sp_rec_no;
