@@ -6463,11 +6463,12 @@ TEST_F(Upgrade, MoneySetAgainstCancelledNotesAndReturnsIsMarkedForCorrection) {
     }
 }
 
-/// Step 187 marks books kept by batch number where a correction of stock takes goods out on a sale line of no
-/// bill, drawn or not, as the stock by batch number counts that line and earlier triggers marked nothing when
-/// another program wrote one; books kept by item, a line on a bill, a correction adding stock and a line that
-/// moves no stock are not marked.
-TEST_F(Upgrade, StockCorrectionsCountedByBatchNumberAreMarkedForCorrection) {
+/// Step 187 marks books where a correction of stock takes goods out on a sale line of no bill, kept by batch
+/// number, drawn or not, as that stock counts the line, or kept by item where the line has no draws, which
+/// the rebuild draws, while earlier triggers marked nothing when another program wrote one; a drawn line in
+/// books kept by item, a line on a bill, a correction adding stock and a line that moves no stock are not
+/// marked.
+TEST_F(Upgrade, StockCorrectionsApartFromTheirRebuildAreMarkedForCorrection) {
     struct Case {
         const char* shape;
         bool by_batch_number, on_a_bill, drawn;
@@ -6480,12 +6481,13 @@ TEST_F(Upgrade, StockCorrectionsCountedByBatchNumberAreMarkedForCorrection) {
          {Case{"taken out", true, false, true, -6, 'N', 1},
           Case{"taken out with no draw", true, false, false, -6, 'N', 1},
           Case{"kept by item", false, false, true, -6, 'N', 0},
+          Case{"kept by item with no draw", false, false, false, -6, 'N', 1},
           Case{"on a bill", true, true, true, -6, 'N', 0}, Case{"added", true, false, true, 6, 'N', 0},
           Case{"moving no stock", true, false, true, -6, 'Y', 0}}) {
         SCOPED_TRACE(each.shape);
         db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {each.by_batch_number ? -1 : 0});
         write_correction(db, zinc, each.on_a_bill, each.drawn, each.change_by, each.not_ef_stk);
-        EXPECT_EQ(marks_for_stock_correction("stock_corrections_counted_by_batch_number"), each.marked);
+        EXPECT_EQ(marks_for_stock_correction("stock_corrections_apart_from_their_rebuild"), each.marked);
         clear_corrections(db);
     }
 }

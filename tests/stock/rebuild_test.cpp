@@ -4076,3 +4076,25 @@ TEST_F(StockRebuild, ABatchThatACorrectionAddsStandsInTheOpeningAndGoesWithIt) {
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// Another program's correction taking 6 of zinc out on a line of no bill that it wrote without draws takes
+/// nothing as the triggers leave it (A 10), where every rebuild draws the line (A 4): the books are marked
+/// for the correction, which takes the 6 out of A, 10 − 6 = 4.
+TEST_F(StockRebuild, AnotherProgramsCorrectionWrittenWithoutItsDrawsMarksTheBooks) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    const int line = db.insert("c_order1", {{"order_no", 0}});
+    db.update("c_order1", {{"item_code", zinc}, {"batch", "A"}, {"quantity", 6}, {"boxsize", 1}},
+              "s_rec_no = ?", {line});
+    db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
+    EXPECT_EQ(left(a), "10|10");
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(QStringList({draws(line), left(a), of_item(zinc)}), (QStringList{"A|6", "4|4", "4|4"}));
+}
+
+} // namespace
+} // namespace stock

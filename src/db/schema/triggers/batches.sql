@@ -424,12 +424,16 @@ CREATE TRIGGER stockedit_AFTER_DELETE AFTER DELETE ON stockedit FOR EACH ROW
     END IF//
 
 -- A correction written by another program that takes goods out on a sale line of no bill makes that line count
--- in the stock by batch number, which only the correction at the next opening counts afresh. A correction
+-- in the stock by batch number, which only the correction at the next opening counts afresh, and a line
+-- without draws of its own is drawn by that correction, as the triggers take nothing for it. A correction
 -- changed in place so that it takes goods out on another line, or none, or on a line it did not name, moves
 -- which line of no bill counts on every road while the draws stand as the triggers left them: the books are
 -- marked for the correction.
 CREATE TRIGGER insert_stockedit AFTER INSERT ON stockedit FOR EACH ROW
-    IF NEW.change_by <= 0 AND corrected_by_batch_number(NEW.sp_rec_no) THEN
+    IF NEW.change_by <= 0
+       AND (corrected_by_batch_number(NEW.sp_rec_no)
+            OR sale_line_of_no_bill(NEW.sp_rec_no)
+               AND NOT EXISTS (SELECT 1 FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = NEW.sp_rec_no)) THEN
         UPDATE schema_version SET correct_stock = 1;
     END IF//
 
