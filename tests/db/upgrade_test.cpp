@@ -6387,6 +6387,30 @@ TEST_F(Upgrade, WaitingSalesServedOffTheGoodsBroughtBackOfThemAreMarkedForCorrec
     }
 }
 
+namespace {
+
+/// A correction of stock of 6 of `item` on a sale line of its own, on a bill or not, drawn on no batch or
+/// not, as another program writes it.
+void write_correction(db::Connection& db, int item, bool on_a_bill, bool drawn, int change_by,
+                      char not_ef_stk) {
+    const int bill = on_a_bill ? db.insert("c_order", {{"sale_type", ""}}) : 0;
+    const int line = db.insert("c_order1", {{"order_no", bill},
+                                            {"item_code", item},
+                                            {"quantity", 6},
+                                            {"boxsize", 1},
+                                            {"not_ef_stk", std::string(1, not_ef_stk)}});
+    if (drawn)
+        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", 6}});
+    db.insert("stockedit", {{"change_by", change_by}, {"sp_rec_no", line}});
+}
+
+void clear_corrections(db::Connection& db) {
+    for (const char* table : {"stockedit", "c_order3", "c_order1", "c_order"})
+        db.exec(std::string("DELETE FROM ") + table);
+}
+
+} // namespace
+
 /// Step 185 marks books where a correction of stock takes goods out on a sale line of no bill that draws:
 /// zinc, a line of 6 with its draw and its correction row marks them; the same line on a bill, a correction
 /// that adds stock, a line marked as moving no stock or one with no draw marks nothing.
@@ -6404,18 +6428,9 @@ TEST_F(Upgrade, StockCorrectionsTakingGoodsOutOnNoBillAreMarkedForCorrection) {
           Case{"added", false, true, 6, 'N', 0}, Case{"moving no stock", false, true, -6, 'Y', 0},
           Case{"with no draw", false, false, -6, 'N', 0}}) {
         SCOPED_TRACE(each.shape);
-        const int bill = each.on_a_bill ? db.insert("c_order", {{"sale_type", ""}}) : 0;
-        const int line = db.insert("c_order1", {{"order_no", bill},
-                                                {"item_code", zinc},
-                                                {"quantity", 6},
-                                                {"boxsize", 1},
-                                                {"not_ef_stk", std::string(1, each.not_ef_stk)}});
-        if (each.drawn)
-            db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", 6}});
-        db.insert("stockedit", {{"change_by", each.change_by}, {"sp_rec_no", line}});
+        write_correction(db, zinc, each.on_a_bill, each.drawn, each.change_by, each.not_ef_stk);
         EXPECT_EQ(marks_for_stock_correction("stock_corrections_taking_goods_out"), each.marked);
-        for (const char* table : {"stockedit", "c_order3", "c_order1", "c_order"})
-            db.exec(std::string("DELETE FROM ") + table);
+        clear_corrections(db);
     }
 }
 
@@ -6486,5 +6501,34 @@ TEST_F(Upgrade, NotesResumedOrCancelledAgainByTheirWindowAreMarkedForCorrection)
                               {"amount", 80}});
         EXPECT_EQ(marked_after_step(), each.marked);
         db.exec("DELETE FROM rct_det");
+    }
+}
+
+/// Step 188 marks books where a correction of stock takes goods out on a sale line of no bill, kept by batch
+/// number, drawn or not, as that stock counts the line, or kept by item where the line has no draws, which
+/// the rebuild draws, while earlier triggers marked nothing when another program wrote one; a drawn line in
+/// books kept by item, a line on a bill, a correction adding stock and a line that moves no stock are not
+/// marked.
+TEST_F(Upgrade, StockCorrectionsApartFromTheirRebuildAreMarkedForCorrection) {
+    struct Case {
+        const char* shape;
+        bool by_batch_number, on_a_bill, drawn;
+        int change_by;
+        char not_ef_stk;
+        int marked;
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const Case& each :
+         {Case{"taken out", true, false, true, -6, 'N', 1},
+          Case{"taken out with no draw", true, false, false, -6, 'N', 1},
+          Case{"kept by item", false, false, true, -6, 'N', 0},
+          Case{"kept by item with no draw", false, false, false, -6, 'N', 1},
+          Case{"on a bill", true, true, true, -6, 'N', 0}, Case{"added", true, false, true, 6, 'N', 0},
+          Case{"moving no stock", true, false, true, -6, 'Y', 0}}) {
+        SCOPED_TRACE(each.shape);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {each.by_batch_number ? -1 : 0});
+        write_correction(db, zinc, each.on_a_bill, each.drawn, each.change_by, each.not_ef_stk);
+        EXPECT_EQ(marks_for_stock_correction("stock_corrections_apart_from_their_rebuild"), each.marked);
+        clear_corrections(db);
     }
 }

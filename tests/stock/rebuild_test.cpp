@@ -3920,3 +3920,181 @@ TEST_F(StockRebuild, TheSharesOfLooseUnitsBroughtBackStandToTheLastPlaceAsTheirD
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// Another program's correction of stock that takes goods out on a sale line of no bill is followed by the
+/// stock by batch number as every other road follows it, whether the correction is written, changed in place
+/// or taken away: each change that moves what it takes out marks the books for the correction, which counts
+/// the stock by batch number afresh. Zinc kept by batch number, 10 of A bought on 01/04, corrected "A|10|0";
+/// a correction taking out 6 on A: A 4, and by batch number "A|10|6" once corrected; the correction deleted,
+/// which takes its line away: A 10 at once and "A|10|0" once corrected; its row turned into one adding stock,
+/// or moved onto no line, leaves the line a sale of no bill that every road leaves out: A 10 after the
+/// correction; its line deleted, or given 4 in place of 6: A 10, or 10 − 4 = 6 once drawn again, and
+/// "A|10|0" or "A|10|4". Kept by item, a change of the row in place marks the books too, as the triggers'
+/// figure of 4 then stands apart from the rebuild's 10.
+TEST_F(StockRebuild, AnotherProgramsCorrectionTakingGoodsOutMarksTheBooksAsItIsWrittenChangedOrTakenAway) {
+    const auto marked = [&] { return db.value<int>("SELECT correct_stock FROM schema_version"); };
+    const auto by_number = [&] { return row("batch, rcvd_qnt, sale_qnt", "batch_stock"); };
+    struct Case {
+        const char* what;
+        bool by_batch_number;
+        const char* change; ///< to the correction's row, after it is written and corrected
+        const char* left;   ///< A as the change leaves it
+        const char* corrected;
+        const char* counted; ///< by batch number, after the correction
+    };
+    const Case cases[] = {
+        {"taken away", true, "DELETE FROM stockedit", "10|10", "10|10", "A|10|0"},
+        {"turned into one adding stock", true, "UPDATE stockedit SET change_by = 6", "4|4", "10|10",
+         "A|10|0"},
+        {"moved onto no line", true, "UPDATE stockedit SET sp_rec_no = 0", "4|4", "10|10", "A|10|0"},
+        {"its line deleted", true, "DELETE FROM c_order1", "10|10", "10|10", "A|10|0"},
+        {"its line given 4", true, "UPDATE c_order1 SET quantity = 4", "4|4", "6|6", "A|10|4"},
+        {"turned, kept by item", false, "UPDATE stockedit SET change_by = 6", "4|4", "10|10", ""},
+        {"moved, kept by item", false, "UPDATE stockedit SET sp_rec_no = 0", "4|4", "10|10", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.exec("DELETE FROM stockedit");
+        db.exec("DELETE FROM c_order3");
+        db.exec("DELETE FROM c_order1");
+        db.exec("DELETE FROM purch1");
+        db.exec("DELETE FROM batch_stock");
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {c.by_batch_number ? -1 : 0});
+        const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+        regenerate();
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        if (c.by_batch_number) {
+            ASSERT_EQ(by_number(), "A|10|0");
+        }
+        const int line = db.insert("c_order1", {{"order_no", 0}});
+        db.update("c_order1", {{"item_code", zinc}, {"batch", "A"}, {"quantity", 6}, {"boxsize", 1}},
+                  "s_rec_no = ?", {line});
+        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 6}});
+        db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
+        EXPECT_EQ(left(a), "4|4");
+        EXPECT_EQ(marked(), c.by_batch_number ? 1 : 0) << "written";
+        if (c.by_batch_number) {
+            correct_marked_stock(company.year());
+            EXPECT_EQ(by_number(), "A|10|6") << "written, once corrected";
+            EXPECT_EQ(left(a), "4|4");
+        }
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec(c.change);
+        EXPECT_EQ(left(a), c.left) << "as the triggers leave it";
+        EXPECT_EQ(marked(), 1);
+        correct_marked_stock(company.year());
+        EXPECT_EQ(left(a), c.corrected);
+        EXPECT_EQ(of_item(zinc), c.corrected);
+        EXPECT_EQ(marked(), 0);
+        if (c.by_batch_number) {
+            EXPECT_EQ(by_number(), c.counted);
+        }
+    }
+}
+
+} // namespace
+} // namespace stock
+
+namespace stock {
+namespace {
+
+/// A purchase that another program cancels by its mark and then makes live again brings its goods back at
+/// once; a line that the correction drew on no batch while the purchase stood cancelled waits for goods, and
+/// the correction draws it on the goods that came back, so the books are marked for it. Zinc: A 10 bought on
+/// 01/04, 1 sold on 05/04 (under a serial of A, or not), the purchase cancelled by its mark and corrected:
+/// the sale waits on no batch, A 0; made live again by its mark: A 10 at once, marked, and once corrected the
+/// sale draws on A, which holds 10 − 1 = 9, as every rebuild gives.
+TEST_F(StockRebuild, APurchaseMadeLiveAgainByItsMarkMarksTheBooksWhereALineWaitsForItsGoods) {
+    for (const bool with_serial : {false, true}) {
+        SCOPED_TRACE(with_serial ? "under a serial" : "without one");
+        const auto bought =
+            books.purchase(supplier, "2025-04-01").line(zinc, 10, 20).batch("A", "122027", 50).save();
+        const int a = bought.lines[0];
+        const int serial =
+            with_serial ? books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}}) : 0;
+        const int line = sale(zinc, "2025-04-05", 1).batch("A", "122027", 50).from(a).save().lines[0];
+        if (with_serial)
+            books.take_serial(serial, 'S', line);
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+        db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+        db.exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+        correct_marked_stock(company.year());
+        ASSERT_EQ(outcome(), (QStringList{"-|1", "0|0", "0|0"})) << "cancelled and corrected";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+        db.exec("UPDATE bpurchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+        EXPECT_EQ(left(a), "10|10") << "made live again";
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        const QStringList wanted{"A|1", "9|9", "9|9"};
+        EXPECT_TRUE(correct_marked_stock(company.year()));
+        EXPECT_EQ(outcome(), wanted) << "corrected";
+        expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+        for (const char* table :
+             {"c_order3", "purch2", "c_order1", "c_order", "purch1", "purchase", "bpurchase", "bpurch1"})
+            db.exec(std::string("DELETE FROM ") + table);
+        regenerate();
+    }
+}
+
+} // namespace
+} // namespace stock
+
+namespace stock {
+namespace {
+
+/// A batch that another program's correction of stock adds, of no purchase, stands in the opening as a
+/// carried batch does, and a line drawn on it keeps its draw there on every road; the correction taken away
+/// takes the batch with it, and what drew on it is drawn again by the correction, which the books are marked
+/// for. Zinc: A 10 bought on 01/04, a correction adding C 5 (no twin on side B), 3 sold on 05/04 from C: C 2,
+/// A 10, zinc 10 + 2 = 12 on side A and 10 on side B, as the triggers leave it and after each rebuild, where
+/// the rebuild moved the sale onto A (A 7, C 5); the correction deleted: the sale waits, marked, and once
+/// corrected draws on A, 10 − 3 = 7, zinc 7 on both sides.
+TEST_F(StockRebuild, ABatchThatACorrectionAddsStandsInTheOpeningAndGoesWithIt) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int c = db.insert("purch1", {{"pno", 0}});
+    db.update(
+        "purch1",
+        {{"item_code", zinc}, {"batch", "C"}, {"quantity", 5}, {"boxsize", 1}, {"stock", 5}, {"stock1", 5}},
+        "p_rec_no = ?", {c});
+    db.insert("stockedit", {{"change_by", 5}, {"sp_rec_no", c}});
+    const int line = sale(zinc, "2025-04-05", 3).batch("C", "", 0).from(c).save().lines[0];
+    const auto outcome = [&] { return QStringList{draws(line), left(a), left(c), of_item(zinc)}; };
+    const QStringList wanted{"C|3", "10|10", "2|2", "12|10"};
+    ASSERT_EQ(outcome(), wanted) << "as the triggers left it";
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    db.exec("DELETE FROM stockedit");
+    EXPECT_EQ(outcome(), (QStringList{"-|3", "10|10", "", "10|10"})) << "the correction taken away";
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(outcome(), (QStringList{"A|3", "7|7", "", "7|7"})) << "corrected";
+}
+
+} // namespace
+} // namespace stock
+
+namespace stock {
+namespace {
+
+/// Another program's correction taking 6 of zinc out on a line of no bill that it wrote without draws takes
+/// nothing as the triggers leave it (A 10), where every rebuild draws the line (A 4): the books are marked
+/// for the correction, which takes the 6 out of A, 10 − 6 = 4.
+TEST_F(StockRebuild, AnotherProgramsCorrectionWrittenWithoutItsDrawsMarksTheBooks) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    const int line = db.insert("c_order1", {{"order_no", 0}});
+    db.update("c_order1", {{"item_code", zinc}, {"batch", "A"}, {"quantity", 6}, {"boxsize", 1}},
+              "s_rec_no = ?", {line});
+    db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
+    EXPECT_EQ(left(a), "10|10");
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(QStringList({draws(line), left(a), of_item(zinc)}), (QStringList{"A|6", "4|4", "4|4"}));
+}
+
+} // namespace
+} // namespace stock

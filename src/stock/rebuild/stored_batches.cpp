@@ -51,7 +51,7 @@ std::vector<StoredBatch> read_batches(db::Connection& db, const ListedItems& ite
             made_of_goods_kept_on_a_cancelled_document("p") +
             ") AS is_cancelled, CASE "
             " WHEN h.pno IS NOT NULL THEN h.invrcvdt "
-            " WHEN p.rec_type = 'O' THEN '' "
+            " WHEN p.rec_type = 'O' OR p.pno = 0 AND p.rec_type NOT IN ('J', 'T', 'G') THEN '' "
             " WHEN p.rec_type = 'J' THEN (SELECT MIN(date) FROM conv_stk c WHERE c.p_rec_no = p.p_rec_no" +
             items.lock() +
             ") "

@@ -373,10 +373,25 @@ CREATE PROCEDURE mark_goods_brought_back(document INT, batch INT, sold INT, line
 -- transaction sets the session's @batch_stock_counted; any other program's change or removal of such a line
 -- leaves a figure that only the correction knows (no writer counts a sale as it is saved, so nothing can be
 -- taken out at once), and so marks the books for the correction at their next opening.
-CREATE FUNCTION sold_by_batch_number(bill INT, line_mark CHAR(1)) RETURNS BOOL READS SQL DATA
+-- A line of no bill that a correction of stock takes goods out on is counted as such a line.
+CREATE FUNCTION sold_by_batch_number(bill INT, line INT, line_mark CHAR(1)) RETURNS BOOL READS SQL DATA
     RETURN @batch_stock_counted IS NULL AND NOT line_mark <=> 'Y'
         AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
-        AND EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill AND NOT COALESCE(o.sale_type, '') IN ('C', 'O'))//
+        AND (EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill AND NOT COALESCE(o.sale_type, '') IN ('C', 'O'))
+             OR NOT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill)
+                AND EXISTS (SELECT 1 FROM stockedit e WHERE e.change_by <= 0 AND e.sp_rec_no = line))//
+
+-- A sale line of no bill that moves stock: a correction of stock that takes goods out on it makes it count on
+-- every road, standing before every document of the year (`corrects_stock` in session/codes.h).
+CREATE FUNCTION sale_line_of_no_bill(line INT) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM c_order1 l WHERE l.s_rec_no = line AND NOT l.not_ef_stk <=> 'Y'
+                   AND NOT EXISTS (SELECT 1 FROM c_order h WHERE h.order_no = l.order_no))//
+
+-- In books kept by batch number, such a line that a correction of stock names is counted in that stock under
+-- its item, number and MRP, as a sale line is.
+CREATE FUNCTION corrected_by_batch_number(line INT) RETURNS BOOL READS SQL DATA
+    RETURN @batch_stock_counted IS NULL AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+        AND sale_line_of_no_bill(line)//
 
 CREATE FUNCTION sent_out_by_batch_number(document INT, line_kind CHAR(1), line_mark CHAR(1)) RETURNS BOOL
     READS SQL DATA
@@ -759,9 +774,13 @@ BEGIN
             END IF;
         END LOOP;
         CLOSE sent_nowhere;
+        -- A line of an item of its goods that waits for goods, as the correction drew it while the purchase
+        -- stood cancelled, is drawn by the correction on the goods that came back.
         IF EXISTS (SELECT 1 FROM purch1 WHERE pno = document AND rec_type = 'T')
            OR EXISTS (SELECT 1 FROM c_order3 d JOIN purch1 p ON p.p_rec_no = d.p_rec_no
-                      WHERE p.pno = document AND p.rec_type NOT IN ('O', 'T', 'G')) THEN
+                      WHERE p.pno = document AND p.rec_type NOT IN ('O', 'T', 'G'))
+           OR EXISTS (SELECT 1 FROM purch1 p WHERE p.pno = document AND p.rec_type NOT IN ('O', 'T', 'G')
+                        AND p.not_ef_stk <> 'Y' AND NOT p.in_transit <=> 'Y' AND goods_wait_for(p.item_code)) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
     END IF;

@@ -403,13 +403,43 @@ BEGIN
     DELETE FROM c_order3 WHERE s_rec_no = OLD.t_rec_no AND rec_type = OLD.tran_type;
 END//
 
--- Stock was added as a batch of its own, and taken out as a sale line.
+-- Stock was added as a batch of its own, and taken out as a sale line, each of which goes with the correction:
+-- what drew on the batch waits for goods; the line's draws give their goods back, and in books kept by batch
+-- number that stock counted the line, which the correction at the next opening counts afresh.
 CREATE TRIGGER stockedit_AFTER_DELETE AFTER DELETE ON stockedit FOR EACH ROW
     IF OLD.change_by > 0 THEN
+        -- What drew on the batch waits, and the correction draws it where goods stand.
+        IF @stock_posted IS NULL AND EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = OLD.sp_rec_no) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
         UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = OLD.sp_rec_no;
         DELETE FROM purch1 WHERE p_rec_no = OLD.sp_rec_no;
         DELETE FROM bpurch1 WHERE p_rec_no = OLD.sp_rec_no;
     ELSE
+        IF corrected_by_batch_number(OLD.sp_rec_no) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
         DELETE FROM c_order1 WHERE s_rec_no = OLD.sp_rec_no;
         DELETE FROM bsales1 WHERE s_rec_no = OLD.sp_rec_no;
+    END IF//
+
+-- A correction written by another program that takes goods out on a sale line of no bill makes that line count
+-- in the stock by batch number, which only the correction at the next opening counts afresh, and a line
+-- without draws of its own is drawn by that correction, as the triggers take nothing for it. A correction
+-- changed in place so that it takes goods out on another line, or none, or on a line it did not name, moves
+-- which line of no bill counts on every road while the draws stand as the triggers left them: the books are
+-- marked for the correction.
+CREATE TRIGGER insert_stockedit AFTER INSERT ON stockedit FOR EACH ROW
+    IF NEW.change_by <= 0
+       AND (corrected_by_batch_number(NEW.sp_rec_no)
+            OR sale_line_of_no_bill(NEW.sp_rec_no)
+               AND NOT EXISTS (SELECT 1 FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = NEW.sp_rec_no)) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF//
+
+CREATE TRIGGER update_stockedit AFTER UPDATE ON stockedit FOR EACH ROW
+    IF NOT (NEW.change_by <= 0, NEW.sp_rec_no) <=> (OLD.change_by <= 0, OLD.sp_rec_no)
+       AND (OLD.change_by <= 0 AND sale_line_of_no_bill(OLD.sp_rec_no)
+            OR NEW.change_by <= 0 AND sale_line_of_no_bill(NEW.sp_rec_no)) THEN
+        UPDATE schema_version SET correct_stock = 1;
     END IF//

@@ -186,7 +186,8 @@ CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
                 NEW.boxsize, NEW.not_ef_stk <=> 'Y')
                <=> (OLD.order_no, OLD.item_code, OLD.batch, OLD.mrp, OLD.tot_qnt, OLD.quantity, OLD.free, OLD.case_qnt,
                     OLD.boxsize, OLD.not_ef_stk <=> 'Y')
-           AND (sold_by_batch_number(OLD.order_no, OLD.not_ef_stk) OR sold_by_batch_number(NEW.order_no, NEW.not_ef_stk)) THEN
+           AND (sold_by_batch_number(OLD.order_no, OLD.s_rec_no, OLD.not_ef_stk)
+                OR sold_by_batch_number(NEW.order_no, NEW.s_rec_no, NEW.not_ef_stk)) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
     END IF//
@@ -225,7 +226,7 @@ BEGIN
         DELETE FROM purch_jewel WHERE p_rec_no = OLD.s_rec_no AND rec_type = 'S';
         DELETE FROM than_detail WHERE s_rec_no = OLD.s_rec_no;
         DELETE FROM conv_stk WHERE s_rec_no = OLD.s_rec_no AND s_rec_no <> 0 AND etype <> 'R';
-        IF sold_by_batch_number(OLD.order_no, OLD.not_ef_stk) THEN
+        IF sold_by_batch_number(OLD.order_no, OLD.s_rec_no, OLD.not_ef_stk) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
         CALL mark_goods_brought_back_into(0, OLD.s_rec_no);
