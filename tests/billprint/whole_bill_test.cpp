@@ -780,3 +780,44 @@ TEST_F(WholeBill, ACreditNoteOffABillOfACroreTakesTheFinalAmountRowsPicture) {
 
 } // namespace
 } // namespace billprint
+
+namespace billprint {
+namespace {
+
+/// The same bill in Word: the note's line and the amount then payable end where the goods value and the item
+/// table's amount column end, the payable in bold, grouped in lakhs: 1,00,00,000 - 1,50,000 = 98,50,000.
+TEST_F(WholeBill, InWordACreditNoteOffABillOfACroreEndsWithTheAmountColumn) {
+    const auto sale =
+        books.sale(asha, "2025-04-10").line("Zinc 20", 400, "25000.00").set("bill_no", "T/1").save();
+    const auto note = books.sale_return(asha, "2025-04-12")
+                          .line("Zinc 20", 6, "25000.00")
+                          .set("credit_nt", 1)
+                          .set("cn_no", 905)
+                          .save();
+    books.set_return_against_sale(note.key, sale.key, note.total);
+    company.db().exec("INSERT INTO bil_form (for_name, fld_name, descr, `portion`, print_it) "
+                      "VALUES ('GST Invoice', 'ADJDETONBILL', '1', 'M', 'Y')");
+    print_documents(engine, prompter, {load_document(year, Kind::Sale, sale.key, "T/1")},
+                    {.type = PrintType::Word});
+    const auto texts = word_texts(outputs.word);
+    const auto ending = [&](const QString& text) {
+        const auto found = std::find_if(texts.begin(), texts.end(),
+                                        [&](const QString& each) { return each.contains(text); });
+        return found == texts.end()
+                   ? -1
+                   : static_cast<int>(found->trimmed().size() + found->indexOf(found->trimmed()));
+    };
+    EXPECT_EQ(line_with(texts, "Goods Value"), "Goods Value 1,00,00,000.00");
+    EXPECT_EQ(line_with(texts, "Less Credit Note"), "Less Credit Note CN/905 dated 12/04/25 1,50,000.00");
+    EXPECT_EQ(line_with(texts, "FINAL AMOUNT"), "FINAL AMOUNT 98,50,000.00");
+    // The item table is 129 characters wide; each of the three lines ends at its last.
+    for (const char* text : {"Goods Value", "Less Credit Note", "FINAL AMOUNT"})
+        EXPECT_EQ(ending(text), 129) << text;
+    static const QRegularExpression bold_payable(
+        R"(<w:b/>(?:(?!</w:rPr>).)*</w:rPr><w:t xml:space="preserve">FINAL AMOUNT  98,50,000.00)");
+    EXPECT_TRUE(bold_payable.match(outputs.word).hasMatch());
+    EXPECT_TRUE(has_line(texts, "Rs.NINETY EIGHT LAKH FIFTY THOUSAND"));
+}
+
+} // namespace
+} // namespace billprint
