@@ -8,6 +8,9 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QUrl>
 #include <map>
@@ -25,6 +28,8 @@ namespace {
 constexpr int narrowest_text = 240;
 constexpr int widest_text = 560;
 constexpr int icon_side = 32;
+/// What a message box needs of the screen's height besides its text: its title, margins and buttons.
+constexpr int room_beside_text = 200;
 
 struct Reply {
     Answer answer;
@@ -66,6 +71,28 @@ QLabel* paragraph(const QString& name, const QString& text, bool large) {
     return label;
 }
 
+/// A paragraph taller than the screen leaves a message box scrolls within the height left, so that the box
+/// stays whole on the screen and every line of it can be read.
+QWidget* within_screen(QLabel* label) {
+    const QWidget* over = QApplication::activeWindow();
+    const QScreen* screen = over != nullptr ? over->screen() : QApplication::primaryScreen();
+    const int room = screen->availableGeometry().height() - room_beside_text;
+    const int height = label->heightForWidth(label->width());
+    if (height <= room)
+        return label;
+    auto* area = new QScrollArea;
+    area->setObjectName(label->objectName() + "Area");
+    area->setFrameShape(QFrame::NoFrame);
+    // The buttons keep the keyboard; the box's own keys scroll the text.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->viewport()->setAutoFillBackground(false);
+    label->setFixedHeight(height);
+    area->setWidget(label);
+    area->setFixedSize(label->width() + area->verticalScrollBar()->sizeHint().width(), room);
+    return area;
+}
+
 class MessageBox : public Dialog {
 public:
     explicit MessageBox(const Message& message)
@@ -88,6 +115,8 @@ public:
             if (reply.answer == message.default_answer)
                 button->setFocus();
         }
+        for (auto* area : findChildren<QScrollArea*>())
+            scroll_by_keys(area->verticalScrollBar());
         if (message.timeout.count() > 0)
             QTimer::singleShot(message.timeout, this, &Dialog::dismiss);
     }
@@ -98,6 +127,18 @@ public:
     }
 
 private:
+    void scroll_by_keys(QScrollBar* bar) {
+        const std::pair<Qt::Key, QAbstractSlider::SliderAction> keys[] = {
+            {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+            {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+            {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd},
+            {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+            {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+            {Qt::Key_Home, QAbstractSlider::SliderToMinimum}};
+        for (const auto& [key, step] : keys)
+            bind(key, [bar, step] { bar->triggerAction(step); });
+    }
+
     void take_colour_of(const Scheme& caller) {
         if (!caller.attention_back.isValid())
             return;
@@ -119,10 +160,10 @@ private:
         auto* lines = new QVBoxLayout;
         row->addLayout(lines, 1);
         const QString text = message.text.trimmed();
-        lines->addWidget(
-            paragraph("lblText", message.attention ? text.section('\n', 0, 0) : text, message.attention));
+        lines->addWidget(within_screen(
+            paragraph("lblText", message.attention ? text.section('\n', 0, 0) : text, message.attention)));
         if (const QString rest = text.section('\n', 1).trimmed(); message.attention && !rest.isEmpty())
-            lines->addWidget(paragraph("lblMore", rest, false));
+            lines->addWidget(within_screen(paragraph("lblMore", rest, false)));
     }
 
     Answer answer_;

@@ -623,18 +623,21 @@ TEST_F(WholeBill, InWordALongBillGoesOnToPagesThatOpenWithItsHeaderAndCaptions) 
     EXPECT_TRUE(has_line(pages.back(), "FINAL AMOUNT"));
 }
 
+/// The column after the last letter of the first text that holds `part`; -1 when none does.
+int end_in(const std::vector<QString>& texts, const QString& part) {
+    const auto found =
+        std::find_if(texts.begin(), texts.end(), [&](const QString& text) { return text.contains(part); });
+    return found == texts.end()
+               ? -1
+               : static_cast<int>(found->trimmed().size() + found->indexOf(found->trimmed()));
+}
+
 TEST_F(WholeBill, InWordTheCaptionsAndTheTotalsEndWithTheirColumns) {
     print_documents(engine, prompter, {load_document(year, Kind::Sale, two_rate_sale("41").key, "41")},
                     {.type = PrintType::Word});
     const auto texts = word_texts(outputs.word);
     const QString item = line_with(texts, "Zinc 20"), captions = line_with(texts, "Taxable");
-    const auto end_of = [&](const QString& part) {
-        const auto found = std::find_if(texts.begin(), texts.end(),
-                                        [&](const QString& text) { return text.contains(part); });
-        return found == texts.end()
-                   ? -1
-                   : static_cast<int>(found->trimmed().size() + found->indexOf(found->trimmed()));
-    };
+    const auto end_of = [&](const QString& part) { return end_in(texts, part); };
     // The item line, its caption and the totals under the amount column end in the same column, all in
     // one font of 7 points.
     const int amount_end = end_of("Zinc 20");
@@ -758,24 +761,55 @@ TEST_F(WholeBill, AnOrderSlipTotalsTheGstOfItsLines) {
     EXPECT_TRUE(line_with(lines, "12.00%").startsWith("12.00%")) << line_with(lines, "%").toStdString();
 }
 
-/// A bill of a crore less a credit note of 1,50,000 set against it, in the ready-made invoice: each total
-/// stands a blank from its caption, and the note's line and the amount then payable take the final amount
-/// row's picture, grouped as the bill's other figures: 1,00,00,000 - 1,50,000 = 98,50,000.
-TEST_F(WholeBill, ACreditNoteOffABillOfACroreTakesTheFinalAmountRowsPicture) {
-    const auto sale =
-        books.sale(asha, "2025-04-10").line("Zinc 20", 400, "25000.00").set("bill_no", "T/1").save();
-    const auto note = books.sale_return(asha, "2025-04-12")
+/// A bill T/1 of 400 at 25,000 (1,00,00,000) with a credit note CN/905 of 6 at 25,000 (1,50,000) set against
+/// it, whose notes the ready-made invoice deducts; gives the bill as printed.
+Document crore_less_a_note(WholeBill& bill) {
+    const auto sale = bill.books.sale(bill.asha, "2025-04-10")
+                          .line("Zinc 20", 400, "25000.00")
+                          .set("bill_no", "T/1")
+                          .save();
+    const auto note = bill.books.sale_return(bill.asha, "2025-04-12")
                           .line("Zinc 20", 6, "25000.00")
                           .set("credit_nt", 1)
                           .set("cn_no", 905)
                           .save();
-    books.set_return_against_sale(note.key, sale.key, note.total);
-    company.db().exec("INSERT INTO bil_form (for_name, fld_name, descr, `portion`, print_it) "
-                      "VALUES ('GST Invoice', 'ADJDETONBILL', '1', 'M', 'Y')");
-    const auto lines = text_of(load_document(year, Kind::Sale, sale.key, "T/1"));
+    bill.books.set_return_against_sale(note.key, sale.key, note.total);
+    bill.company.db().exec("INSERT INTO bil_form (for_name, fld_name, descr, `portion`, print_it) "
+                           "VALUES ('GST Invoice', 'ADJDETONBILL', '1', 'M', 'Y')");
+    return load_document(bill.year, Kind::Sale, sale.key, "T/1");
+}
+
+/// A bill of a crore less a credit note of 1,50,000 set against it, in the ready-made invoice: each total
+/// stands a blank from its caption, and the note's line and the amount then payable take the final amount
+/// row's picture, grouped as the bill's other figures: 1,00,00,000 - 1,50,000 = 98,50,000.
+TEST_F(WholeBill, ACreditNoteOffABillOfACroreTakesTheFinalAmountRowsPicture) {
+    const auto lines = text_of(crore_less_a_note(*this));
     EXPECT_EQ(line_with(lines, "Goods Value"), "Goods Value 1,00,00,000.00");
     EXPECT_EQ(line_with(lines, "Less Credit Note"), "Less Credit Note CN/905 dated 12/04/25 1,50,000.00");
     EXPECT_EQ(line_with(lines, "FINAL AMOUNT"), "FINAL AMOUNT 98,50,000.00");
+}
+
+} // namespace
+} // namespace billprint
+
+namespace billprint {
+namespace {
+
+/// The same bill in Word: the note's line and the amount then payable end where the goods value and the item
+/// table's amount column end, the payable in bold, grouped in lakhs: 1,00,00,000 - 1,50,000 = 98,50,000.
+TEST_F(WholeBill, InWordACreditNoteOffABillOfACroreEndsWithTheAmountColumn) {
+    print_documents(engine, prompter, {crore_less_a_note(*this)}, {.type = PrintType::Word});
+    const auto texts = word_texts(outputs.word);
+    EXPECT_EQ(line_with(texts, "Goods Value"), "Goods Value 1,00,00,000.00");
+    EXPECT_EQ(line_with(texts, "Less Credit Note"), "Less Credit Note CN/905 dated 12/04/25 1,50,000.00");
+    EXPECT_EQ(line_with(texts, "FINAL AMOUNT"), "FINAL AMOUNT 98,50,000.00");
+    // The item table is 129 characters wide; each of the three lines ends at its last.
+    for (const char* text : {"Goods Value", "Less Credit Note", "FINAL AMOUNT"})
+        EXPECT_EQ(end_in(texts, text), 129) << text;
+    static const QRegularExpression bold_payable(
+        R"(<w:b/>(?:(?!</w:rPr>).)*</w:rPr><w:t xml:space="preserve">FINAL AMOUNT  98,50,000.00)");
+    EXPECT_TRUE(bold_payable.match(outputs.word).hasMatch());
+    EXPECT_TRUE(has_line(texts, "Rs.NINETY EIGHT LAKH FIFTY THOUSAND"));
 }
 
 } // namespace

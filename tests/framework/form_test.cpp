@@ -1,4 +1,8 @@
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTest>
 #include <QTimer>
@@ -431,6 +435,35 @@ TEST_F(Forms, AWaitTakesTheNextRealKeyAndEndsWithItsNotice) {
 
     QTimer::singleShot(200, [&] { boxes.clear_notice(); });
     EXPECT_EQ(boxes.wait_for_key("Sure ?"), "");
+}
+
+/// A box of 300 lines, far taller than the screen: the box stays whole on the screen, and its
+/// text scrolls within it by its keys down to the last line.
+TEST_F(Forms, ABoxTallerThanTheScreenStaysOnItAndScrollsToItsLastLine) {
+    show_fields();
+    QStringList lines;
+    for (int n = 1; n <= 300; ++n)
+        lines << "ITEM " + QString::number(n) + " Not Tagged";
+    on_dialog([&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        const QRect screen = box->screen()->availableGeometry(), frame = box->frameGeometry();
+        EXPECT_GE(frame.top(), screen.top());
+        EXPECT_LE(frame.bottom(), screen.bottom()) << frame.height() << " of " << screen.height();
+        auto* text = box->findChild<QLabel*>("lblText");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), lines.join('\n'));
+        auto* area = box->findChild<QScrollArea*>("lblTextArea");
+        ASSERT_NE(area, nullptr);
+        // The button keeps the keyboard, and End brings the last line into view.
+        EXPECT_EQ(focused(), "cmdOk");
+        press("End");
+        const QRect seen(QPoint(0, area->verticalScrollBar()->value()), area->viewport()->size());
+        EXPECT_TRUE(seen.contains(0, text->height() - 1));
+        EXPECT_GE(text->height(), 300 * text->fontMetrics().lineSpacing());
+        press("Enter");
+    });
+    BoxPrompter().show({.text = lines.join('\n'), .icon = Icon::stop});
 }
 
 } // namespace

@@ -58,3 +58,24 @@ TEST_F(Tour, TransferWindows) {
     press("Alt+O", [&] { shot("transfer-export-done"); });
     shot("transfer-export-after");
 }
+
+/// The export refused: a month's sales name items that the tagged company does not know, each on a line of
+/// its own as often as it is met, in a box that stays on the screen and scrolls by its keys to the last.
+TEST_F(Tour, TransferExportRefused) {
+    session.db().exec("UPDATE led_dbf SET tag_id = ledcode");
+    session.db().exec("UPDATE product1 SET tag_id = 0");
+    session.db().exec("UPDATE compinfo SET tag_with = ?", {samples::sample_this_year});
+    Setting row = settings.row();
+    row.trnf_dir = settings.sql_main_dataname();
+    settings.save(row);
+    session.open_company(samples::sample_this_year);
+    session.open_window("frmexportdata");
+    settle();
+    type("010426\t300426\t");
+    press("Alt+O", [&] {
+        shot("transfer-export-refused");
+        press("End");
+        shot("transfer-export-refused-end");
+        press("Enter");
+    });
+}

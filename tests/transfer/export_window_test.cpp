@@ -61,7 +61,7 @@ TEST_F(ExportWindow, RefusesUntaggedNamesAndThenCopiesOnceWhenOpenedAgain) {
     books.sale(party, "2025-05-10").line("Zinc 20", 1, "10.00").save();
     open_export();
     press("Alt+O");
-    EXPECT_THAT(prompter.take_messages(), ElementsAre("Walk In Not Tagged !\rZinc 20 Not Tagged"));
+    EXPECT_THAT(prompter.take_messages(), ElementsAre("Walk In Not Tagged !\nZinc 20 Not Tagged"));
     EXPECT_FALSE(ok_enabled());
     press("Alt+B");
 

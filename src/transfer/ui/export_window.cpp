@@ -63,7 +63,8 @@ private:
         // Once the check is reached, another run needs the window opened again.
         ok_->setEnabled(false);
         if (const QStringList untagged = untagged_for_export(session().db(), period); !untagged.isEmpty()) {
-            session().prompter().show({.text = untagged.join('\r'), .icon = Icon::stop});
+            // One line each, as often as each is met.
+            session().prompter().show({.text = untagged.join('\n'), .icon = Icon::stop});
             return;
         }
         export_documents(session().db(), *tagged, period);
