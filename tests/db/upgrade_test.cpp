@@ -6488,3 +6488,47 @@ TEST_F(Upgrade, NotesResumedOrCancelledAgainByTheirWindowAreMarkedForCorrection)
         db.exec("DELETE FROM rct_det");
     }
 }
+
+/// Books where another program set money against a cancelled bill or purchase, or where a cancelled one holds
+/// a paid figure, are marked for the balance correction, which now leaves such a figure at 0 until it is live
+/// again. A split against a live bill or purchase, one of nothing against a cancelled one and a cancelled one
+/// paid 0 on both sides mark nothing.
+TEST_F(Upgrade, MoneySetAgainstCancelledBillsAndPurchasesIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_set_against_cancelled_bills_and_purchases", "correct_balances");
+    };
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    struct Case {
+        const char* what;
+        char kind;
+        const char* status;
+        int split, paid, billed_paid, marked;
+    };
+    for (const Case& each : {Case{"a split against a cancelled bill", 'S', "X", 80, 0, 0, 1},
+                             Case{"a split against a cancelled purchase", 'P', "X", 80, 0, 0, 1},
+                             Case{"a split against a live bill", 'S', "", 80, 80, 80, 0},
+                             Case{"a split against a live purchase", 'P', "", 80, 80, 80, 0},
+                             Case{"a split of nothing against a cancelled bill", 'S', "X", 0, 0, 0, 0},
+                             Case{"a cancelled bill paid on side B", 'S', "X", -1, 0, 80, 1},
+                             Case{"a cancelled purchase paid", 'P', "X", -1, 80, 80, 1}}) {
+        SCOPED_TRACE(each.what);
+        const bool bill = each.kind == 'S';
+        const int item = db.insert(bill ? "c_order" : "purchase", {{"ledcode", asha},
+                                                                   {bill ? "bil_status" : "inv_stat", each.status},
+                                                                   {"paid_amt", each.paid}});
+        db.insert(bill ? "bsales" : "bpurchase", {{bill ? "order_no" : "pno", item},
+                                                  {"ledcode", asha},
+                                                  {bill ? "bil_status" : "inv_stat", each.status},
+                                                  {"paid_amt", each.billed_paid}});
+        if (each.split >= 0)
+            db.insert("rct_det", {{"vrec_type", 'D'},
+                                  {"v_rec_no", 1},
+                                  {"sorc_type", each.kind},
+                                  {"sorc_rec", item},
+                                  {"amount", each.split}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec(bill ? "DELETE FROM bsales" : "DELETE FROM bpurchase");
+        db.exec(bill ? "DELETE FROM c_order" : "DELETE FROM purchase");
+    }
+}

@@ -2056,3 +2056,87 @@ TEST(RareAccounts, ACancelOfANoteCancelledAlreadyChangesNothing) {
 
 } // namespace
 } // namespace outstanding
+
+namespace outstanding {
+namespace {
+
+/// What is paid on a bill or purchase, on both sides of the books.
+std::pair<Decimal, Decimal> paid_on_both_sides(db::Connection& db, bool purchase, int key) {
+    const std::string of = purchase ? " WHERE pno = ?" : " WHERE order_no = ?";
+    return {db.value<Decimal>(std::string("SELECT paid_amt FROM ") + (purchase ? "purchase" : "c_order") + of,
+                              {key}),
+            db.value<Decimal>(std::string("SELECT paid_amt FROM ") + (purchase ? "bpurchase" : "bsales") + of,
+                              {key})};
+}
+
+/// Money that another program set against a cancelled bill or purchase, straight into the splits, is paid on
+/// it only once it is live again, as on a cancelled note. Asha is billed 500 on 05/04 and Veda sells us goods
+/// of 1,000 on 05/05, each cancelled by its mark; on 01/10 Asha pays 100 and we pay Veda 100, each with 80 set
+/// against the cancelled bill or purchase and 20 on account. While cancelled: Asha stands at -100 and Veda at
+/// -100 (our 100 in his debit), each paid figure 0 on both sides, the correction agreeing. Made live again by
+/// its mark: Asha 500 - 100 = 400, Veda 1,000 - 100 = 900, each paid figure 80 on both sides, and the windows
+/// offer the bill at 500 - 80 = 420 and the purchase at 1,000 - 80 = 920.
+TEST(RareAccounts, MoneyAnotherProgramSetAgainstACancelledBillOrPurchaseIsPaidOnItOnlyOnceItIsLive) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    struct Case {
+        const char* name;
+        bool purchase;
+        Decimal live;
+    };
+    for (const Case& each : {Case{"Asha", false, 400_d}, Case{"Veda", true, 900_d}}) {
+        SCOPED_TRACE(each.name);
+        const int party = each.purchase ? books.supplier(each.name, {{"balmthd", "B"}})
+                                        : books.customer(each.name, {{"balmthd", "B"}});
+        const samples::Saved item =
+            each.purchase ? books.purchase(party, "2025-05-05").line("Zinc", 10, 100).no_stock().cash(0).save()
+                          : books.sale(party, "2025-04-05").line("Zinc", 5, 100).save();
+        books.cancel_by_its_mark(item);
+        const auto money = (each.purchase ? books.payment(party, "2025-10-01", 100)
+                                          : books.receipt(party, "2025-10-01", 100))
+                               .advance(100)
+                               .save();
+        db.exec("UPDATE rct_det SET amount = 20 WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
+        db.insert("rct_det", {{"vrec_type", 'D'},
+                              {"v_rec_no", money.key},
+                              {"sorc_type", each.purchase ? 'P' : 'S'},
+                              {"sorc_rec", item.key},
+                              {"amount", 80}});
+        const auto paid = [&] { return paid_on_both_sides(db, each.purchase, item.key); };
+        const std::pair<Decimal, Decimal> nothing{0_d, 0_d};
+        {
+            const Year year = company.year();
+            EXPECT_EQ(owed_on(year, party, each.purchase), -100_d);
+            EXPECT_EQ(paid(), nothing);
+            stock::cor_bal(year, {});
+            EXPECT_EQ(paid(), nothing) << "corrected";
+            EXPECT_EQ(disagreements(year), "");
+        }
+        db.exec(each.purchase ? "UPDATE purchase SET inv_stat = '' WHERE pno = ?"
+                              : "UPDATE c_order SET bil_status = '' WHERE order_no = ?",
+                {item.key});
+        if (each.purchase)
+            db.exec("UPDATE bpurchase SET inv_stat = '' WHERE pno = ?", {item.key});
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), each.purchase ? -each.live : each.live);
+        EXPECT_EQ(owed_on(year, party, each.purchase), each.live);
+        EXPECT_EQ(paid(), std::pair(80_d, 80_d));
+        posting::AdjustmentTable offered;
+        if (each.purchase)
+            posting::pymt_adj(year, offered, party, {});
+        else
+            posting::rcpt_adj(year, offered, party, {});
+        const posting::ItemKey key{each.purchase ? posting::ItemKind::purchase : posting::ItemKind::sale, item.key};
+        const auto found = std::ranges::find_if(offered, [&](const posting::AdjustmentRow& row) { return row.item == key; });
+        ASSERT_NE(found, offered.end());
+        EXPECT_EQ(found->rest_amt(), each.purchase ? 920_d : 420_d);
+        EXPECT_EQ(disagreements(year), "");
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    expect_every_report_agrees(company);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+} // namespace
+} // namespace outstanding

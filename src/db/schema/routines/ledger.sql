@@ -745,7 +745,8 @@ CREATE PROCEDURE take_splits_off_items(kind CHAR(1), settler INT)
 
 -- Raises (1) or lowers (-1) what a settling document's splits take from their items, as they stand. A note
 -- that is resumed puts its kept splits back on their items with 1. A cancelled note or return takes nothing
--- of what is set against it until its resume counts it (`splits_taken_on_side`).
+-- of what is set against it until its resume counts it (`splits_taken_on_side`), nor does a cancelled bill or
+-- purchase (`splits_taken_standing`).
 CREATE PROCEDURE move_splits_on_items(kind CHAR(1), settler INT, direction INT)
 BEGIN
     sales: BEGIN
@@ -755,13 +756,15 @@ BEGIN
                                  AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                GROUP BY sorc_rec) s
             ON s.sorc_rec = c.order_no
-        SET c.paid_amt = c.paid_amt + direction * s.amount;
+        SET c.paid_amt = c.paid_amt + direction * s.amount
+        WHERE NOT c.bil_status <=> 'X';
         UPDATE bsales c JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
                               WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'S'
                                 AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                               GROUP BY sorc_rec) s
             ON s.sorc_rec = c.order_no
-        SET c.paid_amt = c.paid_amt + direction * s.amount;
+        SET c.paid_amt = c.paid_amt + direction * s.amount
+        WHERE NOT EXISTS (SELECT 1 FROM c_order x WHERE x.order_no = c.order_no AND x.bil_status = 'X');
     END sales;
     notes: BEGIN
         DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
@@ -795,12 +798,14 @@ BEGIN
                                     WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P'
                                       AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                     GROUP BY sorc_rec) s ON s.sorc_rec = p.pno
-            SET p.paid_amt = p.paid_amt + direction * s.amount;
+            SET p.paid_amt = p.paid_amt + direction * s.amount
+            WHERE NOT p.inv_stat <=> 'X';
             UPDATE bpurchase p JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
                                      WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P'
                                        AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                      GROUP BY sorc_rec) s ON s.sorc_rec = p.pno
-            SET p.paid_amt = p.paid_amt + direction * s.amount;
+            SET p.paid_amt = p.paid_amt + direction * s.amount
+            WHERE NOT EXISTS (SELECT 1 FROM purchase x WHERE x.pno = p.pno AND x.inv_stat = 'X');
         END paid;
     END IF;
 END//
@@ -849,12 +854,19 @@ CREATE FUNCTION splits_taken_from_party(kind CHAR(1), item INT, owner INT) RETUR
 CREATE FUNCTION settled_owner(status CHAR(1), party INT) RETURNS INT DETERMINISTIC
     RETURN IF(status <=> 'X' OR NOT COALESCE(party, 0) > 0, NULL, party)//
 
--- What a bill or purchase whose owner (`settled_owner`) changes from `former` to `owner` without letting its
--- splits go takes afresh of what other documents set against it, as a cancelled one made live again or a
--- stock issue given to another party: more what now joins it, less what no longer does.
-CREATE FUNCTION splits_taken_anew(kind CHAR(1), item INT, former INT, owner INT) RETURNS DECIMAL(18,2)
+-- What a bill or purchase with this mark, standing on `party`, takes of what other documents set against it
+-- (`splits_taken_from_party` of its `settled_owner`): nothing while it stands cancelled, as a cancelled note
+-- or return, which its resume counts then.
+CREATE FUNCTION splits_taken_standing(kind CHAR(1), item INT, status CHAR(1), party INT) RETURNS DECIMAL(18,2)
     READS SQL DATA
-    RETURN splits_taken_from_party(kind, item, owner) - splits_taken_from_party(kind, item, former)//
+    RETURN IF(status <=> 'X', 0, splits_taken_from_party(kind, item, settled_owner(status, party)))//
+
+-- What a bill or purchase whose owner (`settled_owner`) changes without letting its splits go takes afresh
+-- of what other documents set against it, as a cancelled one made live again or a stock issue given to
+-- another party: more what now joins it, less what no longer does (`splits_taken_standing`).
+CREATE FUNCTION splits_taken_anew(kind CHAR(1), item INT, former_status CHAR(1), former INT, status CHAR(1),
+                                  party INT) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN splits_taken_standing(kind, item, status, party) - splits_taken_standing(kind, item, former_status, former)//
 
 -- What documents of another party than `owner` set against a bill or purchase now standing on `owner` raises
 -- nothing there, and is theirs on account, as the readers take it (`split_joins_party`); the rest stays, and
