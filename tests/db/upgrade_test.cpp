@@ -6495,7 +6495,8 @@ TEST_F(Upgrade, NotesResumedOrCancelledAgainByTheirWindowAreMarkedForCorrection)
 /// paid 0 on both sides mark nothing.
 TEST_F(Upgrade, MoneySetAgainstCancelledBillsAndPurchasesIsMarkedForCorrection) {
     const auto marked_after_step = [&] {
-        return marks_for_stock_correction("money_set_against_cancelled_bills_and_purchases", "correct_balances");
+        return marks_for_stock_correction("money_set_against_cancelled_bills_and_purchases",
+                                          "correct_balances");
     };
     const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
     struct Case {
@@ -6513,9 +6514,9 @@ TEST_F(Upgrade, MoneySetAgainstCancelledBillsAndPurchasesIsMarkedForCorrection) 
                              Case{"a cancelled purchase paid", 'P', "X", -1, 80, 80, 1}}) {
         SCOPED_TRACE(each.what);
         const bool bill = each.kind == 'S';
-        const int item = db.insert(bill ? "c_order" : "purchase", {{"ledcode", asha},
-                                                                   {bill ? "bil_status" : "inv_stat", each.status},
-                                                                   {"paid_amt", each.paid}});
+        const int item = db.insert(
+            bill ? "c_order" : "purchase",
+            {{"ledcode", asha}, {bill ? "bil_status" : "inv_stat", each.status}, {"paid_amt", each.paid}});
         db.insert(bill ? "bsales" : "bpurchase", {{bill ? "order_no" : "pno", item},
                                                   {"ledcode", asha},
                                                   {bill ? "bil_status" : "inv_stat", each.status},

@@ -31,7 +31,8 @@ DB_ROW(Settlement, sorc_type, sorc_rec, amount, joins, takes)
 /// or bill takes nothing of what is set against it until its resume counts it.
 constexpr std::pair<ItemKind, const char*> paid_figures[] = {
     {ItemKind::note, "UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ? AND NOT status <=> 'X'"},
-    {ItemKind::purchase, "UPDATE purchase SET paid_amt = paid_amt + ? WHERE pno = ? AND NOT inv_stat <=> 'X'"},
+    {ItemKind::purchase,
+     "UPDATE purchase SET paid_amt = paid_amt + ? WHERE pno = ? AND NOT inv_stat <=> 'X'"},
     {ItemKind::purchase,
      "UPDATE bpurchase SET paid_amt = paid_amt + ? WHERE pno = ? AND NOT EXISTS (SELECT 1 FROM purchase "
      "cancelled WHERE cancelled.pno = bpurchase.pno AND cancelled.inv_stat = 'X')"},

@@ -122,7 +122,8 @@ void correct_settled_amounts(db::Connection& db, const Progress& progress) {
     progress("Correcting Paid amount in Sale");
     for (const char* sales : {"c_order", "bsales"})
         set_settled(db, sales, "order_no", "paid_amt",
-                    settling('S') + " AND sorc_rec NOT IN (SELECT order_no FROM c_order WHERE bil_status = 'X')");
+                    settling('S') +
+                        " AND sorc_rec NOT IN (SELECT order_no FROM c_order WHERE bil_status = 'X')");
 }
 
 /// What no split of a live payment or receipt of a party kept bill by bill sets becomes its advance, by the

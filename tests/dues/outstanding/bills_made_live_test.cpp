@@ -32,10 +32,10 @@ Decimal paid_on(db::Connection& db, const std::string& table, const std::string&
 }
 
 /// Asha is billed 100 on 01/10 and the bill is cancelled; Ravi's voucher line, credit note or receipt of
-/// 10/10 sets 3 against it while it stands cancelled (which takes nothing of it until it is live: paid 0). The
-/// bill is then made live by its saver or by its mark alone, under Asha, under Ravi or under Cara. Under Asha
-/// or Cara the bill owes its party 100 and takes nothing of Ravi's money, which stands on his account (-3);
-/// under Ravi his own money pays 3 of it (97). Paid on both sides: 0, 3, 0.
+/// 10/10 sets 3 against it while it stands cancelled (which takes nothing of it until it is live: paid 0).
+/// The bill is then made live by its saver or by its mark alone, under Asha, under Ravi or under Cara. Under
+/// Asha or Cara the bill owes its party 100 and takes nothing of Ravi's money, which stands on his account
+/// (-3); under Ravi his own money pays 3 of it (97). Paid on both sides: 0, 3, 0.
 TEST(BillsMadeLive, ACancelledBillMadeLiveTakesOnlyWhatItsOwnPartySetAgainstIt) {
     struct Case {
         char by;   ///< 'V' Ravi's voucher line, 'N' his credit note, 'R' his receipt

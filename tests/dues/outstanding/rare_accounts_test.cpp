@@ -2071,11 +2071,11 @@ std::pair<Decimal, Decimal> paid_on_both_sides(db::Connection& db, bool purchase
 
 /// Money that another program set against a cancelled bill or purchase, straight into the splits, is paid on
 /// it only once it is live again, as on a cancelled note. Asha is billed 500 on 05/04 and Veda sells us goods
-/// of 1,000 on 05/05, each cancelled by its mark; on 01/10 Asha pays 100 and we pay Veda 100, each with 80 set
-/// against the cancelled bill or purchase and 20 on account. While cancelled: Asha stands at -100 and Veda at
-/// -100 (our 100 in his debit), each paid figure 0 on both sides, the correction agreeing. Made live again by
-/// its mark: Asha 500 - 100 = 400, Veda 1,000 - 100 = 900, each paid figure 80 on both sides, and the windows
-/// offer the bill at 500 - 80 = 420 and the purchase at 1,000 - 80 = 920.
+/// of 1,000 on 05/05, each cancelled by its mark; on 01/10 Asha pays 100 and we pay Veda 100, each with 80
+/// set against the cancelled bill or purchase and 20 on account. While cancelled: Asha stands at -100 and
+/// Veda at -100 (our 100 in his debit), each paid figure 0 on both sides, the correction agreeing. Made live
+/// again by its mark: Asha 500 - 100 = 400, Veda 1,000 - 100 = 900, each paid figure 80 on both sides, and
+/// the windows offer the bill at 500 - 80 = 420 and the purchase at 1,000 - 80 = 920.
 TEST(RareAccounts, MoneyAnotherProgramSetAgainstACancelledBillOrPurchaseIsPaidOnItOnlyOnceItIsLive) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -2090,8 +2090,9 @@ TEST(RareAccounts, MoneyAnotherProgramSetAgainstACancelledBillOrPurchaseIsPaidOn
         const int party = each.purchase ? books.supplier(each.name, {{"balmthd", "B"}})
                                         : books.customer(each.name, {{"balmthd", "B"}});
         const samples::Saved item =
-            each.purchase ? books.purchase(party, "2025-05-05").line("Zinc", 10, 100).no_stock().cash(0).save()
-                          : books.sale(party, "2025-04-05").line("Zinc", 5, 100).save();
+            each.purchase
+                ? books.purchase(party, "2025-05-05").line("Zinc", 10, 100).no_stock().cash(0).save()
+                : books.sale(party, "2025-04-05").line("Zinc", 5, 100).save();
         books.cancel_by_its_mark(item);
         const auto money = (each.purchase ? books.payment(party, "2025-10-01", 100)
                                           : books.receipt(party, "2025-10-01", 100))
@@ -2127,8 +2128,10 @@ TEST(RareAccounts, MoneyAnotherProgramSetAgainstACancelledBillOrPurchaseIsPaidOn
             posting::pymt_adj(year, offered, party, {});
         else
             posting::rcpt_adj(year, offered, party, {});
-        const posting::ItemKey key{each.purchase ? posting::ItemKind::purchase : posting::ItemKind::sale, item.key};
-        const auto found = std::ranges::find_if(offered, [&](const posting::AdjustmentRow& row) { return row.item == key; });
+        const posting::ItemKey key{each.purchase ? posting::ItemKind::purchase : posting::ItemKind::sale,
+                                   item.key};
+        const auto found =
+            std::ranges::find_if(offered, [&](const posting::AdjustmentRow& row) { return row.item == key; });
         ASSERT_NE(found, offered.end());
         EXPECT_EQ(found->rest_amt(), each.purchase ? 920_d : 420_d);
         EXPECT_EQ(disagreements(year), "");
