@@ -10,6 +10,7 @@
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
+#include "masters/accounts/head/opening.h"
 #include "notes/note.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
@@ -2139,6 +2140,40 @@ TEST(RareAccounts, MoneyAnotherProgramSetAgainstACancelledBillOrPurchaseIsPaidOn
     }
     expect_every_report_agrees(company);
     one_balance::expect_the_carry_agrees(company);
+}
+
+/// The account window's save of an opening works out afresh what is paid on the items that the party's
+/// opening bills were set against, and leaves a cancelled one at nothing, as every other writer does. Asha
+/// opens with OB/1 of 200 in her credit and is billed 500 on 05/04, the bill cancelled by its mark; another
+/// program sets 80 of OB/1 against it. Her opening saved again: the bill's paid figure stays 0 on both sides,
+/// and she stands at -200; the bill made live again, she owes 500 - 200 = 300 and it is paid 80.
+TEST(RareAccounts, AnOpeningSavedAgainLeavesACancelledBillItWasSetAgainstPaidNothing) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const samples::Saved opening = books.opening_bill(asha, "OB/1", "2025-03-10", -200);
+    const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 5, 100).save();
+    books.cancel_by_its_mark(bill);
+    db.insert("rct_det", {{"vrec_type", 'O'},
+                          {"v_rec_no", opening.key},
+                          {"sorc_type", 'S'},
+                          {"sorc_rec", bill.key},
+                          {"amount", 80}});
+    masters::store_opening_bills(db, asha, 0, masters::read_opening_bills(db, asha));
+    const std::pair<Decimal, Decimal> nothing{0_d, 0_d};
+    EXPECT_EQ(paid_on_both_sides(db, false, bill.key), nothing);
+    {
+        const Year year = company.year();
+        EXPECT_EQ(owed_on(year, asha, false), -200_d);
+        EXPECT_EQ(disagreements(year), "");
+    }
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill.key});
+    const Year year = company.year();
+    EXPECT_EQ(owed_on(year, asha, false), 300_d);
+    EXPECT_EQ(paid_on_both_sides(db, false, bill.key), std::pair(80_d, 80_d));
+    EXPECT_EQ(disagreements(year), "");
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
 }
 
 } // namespace
