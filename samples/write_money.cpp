@@ -61,8 +61,11 @@ void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Spl
                     "ob_paid", amount);
         break;
     case 'R':
-        // A cancelled note or return takes nothing of what is set against it until it is live again.
-        if (!store.db().exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {split.item}))
+        // A cancelled note or return, or a return that reaches no account, takes nothing of what is set
+        // against it until it is live again or reaches the account.
+        if (!store.db().exists("SELECT 1 FROM return1 n WHERE return_no = ? AND (status = 'X' OR " +
+                                   posting::returns_off_the_books("n") + ")",
+                               {split.item}))
             store.raise(tables::returns, split.item, "adj_amt", amount);
         break;
     }

@@ -28,18 +28,25 @@ DB_ROW(Settlement, sorc_type, sorc_rec, amount, joins, takes)
 
 /// Where each kind of item keeps what is paid on it. The server adds, so two users' saves lose nothing. A
 /// sale's and a purchase's paid figure stands on both sides of the books. A cancelled note, return, purchase
-/// or bill takes nothing of what is set against it until its resume counts it.
-constexpr std::pair<ItemKind, const char*> paid_figures[] = {
-    {ItemKind::note, "UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ? AND NOT status <=> 'X'"},
-    {ItemKind::purchase,
-     "UPDATE purchase SET paid_amt = paid_amt + ? WHERE pno = ? AND NOT inv_stat <=> 'X'"},
-    {ItemKind::purchase,
-     "UPDATE bpurchase SET paid_amt = paid_amt + ? WHERE pno = ? AND NOT EXISTS (SELECT 1 FROM purchase "
-     "cancelled WHERE cancelled.pno = bpurchase.pno AND cancelled.inv_stat = 'X')"},
-    {ItemKind::opening_bill,
-     "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = (SELECT ledcode FROM op_date WHERE o_rec_no = ?)"},
-    {ItemKind::opening_balance, "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = ?"},
-};
+/// or bill, or a return that reaches no account, takes nothing of what is set against it until its resume or
+/// its credit counts it. Made on first use, since it reads the rule of returns that reach no account.
+const std::vector<std::pair<ItemKind, std::string>>& paid_figures() {
+    static const std::vector<std::pair<ItemKind, std::string>> figures{
+        {ItemKind::note,
+         "UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ? AND NOT status <=> 'X' AND NOT " +
+             returns_off_the_books("return1")},
+        {ItemKind::purchase,
+         "UPDATE purchase SET paid_amt = paid_amt + ? WHERE pno = ? AND NOT inv_stat <=> 'X'"},
+        {ItemKind::purchase,
+         "UPDATE bpurchase SET paid_amt = paid_amt + ? WHERE pno = ? AND NOT EXISTS (SELECT 1 FROM purchase "
+         "cancelled WHERE cancelled.pno = bpurchase.pno AND cancelled.inv_stat = 'X')"},
+        {ItemKind::opening_bill,
+         "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = (SELECT ledcode FROM "
+         "op_date WHERE o_rec_no = ?)"},
+        {ItemKind::opening_balance, "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = ?"},
+    };
+    return figures;
+}
 
 /// A sale's paid figure, on both sides of the books.
 constexpr const char* paid_sales[] = {
@@ -65,7 +72,7 @@ bool is_cancelled_note(db::Connection& db, DocumentKey document) {
 
 /// Raises what is paid on the item by a split that takes from it.
 void raise_paid(db::Connection& db, ItemKey item, Decimal amount) {
-    for (const auto& [kind, statement] : paid_figures)
+    for (const auto& [kind, statement] : paid_figures())
         if (kind == item.kind)
             db.exec(statement, {amount, item.number});
     if (item.kind == ItemKind::sale)

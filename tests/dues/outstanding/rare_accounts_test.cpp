@@ -2176,5 +2176,76 @@ TEST(RareAccounts, AnOpeningSavedAgainLeavesACancelledBillItWasSetAgainstPaidNot
     one_balance::expect_correction_keeps_and_reports_agree(db, year);
 }
 
+/// Money that another program set against a return that reaches no account, straight into the splits, takes
+/// nothing from it until the return reaches the account, as against a cancelled one: every reader keeps that
+/// money on account meanwhile. Asha is billed 500 on 05/04 and brings 100 back on 27/09 without a credit
+/// note; we pay her 100 on 01/10, 80 against the return and 20 on account: she stands at 500 + 100 = 600 and
+/// the return's figure of what is set against it at 0, the correction agreeing. Given its credit note of
+/// 05/10 by another program, she stands at 600 - 100 = 500 and the figure at 80. Vera sells us goods of 1,000
+/// on 05/05 and we send 100 back on 27/09 with a credit note of no day; she pays us 100 on 01/10, 80 against
+/// the return: we owe her 1,000 + 100 = 1,100, the figure 0; the credit note dated 05/10, 1,100 - 100 = 1,000
+/// and 80.
+TEST(RareAccounts, MoneyAnotherProgramSetAgainstAReturnReachingNoAccountTakesFromItOnlyOnceItDoes) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    struct Case {
+        const char* name;
+        bool supplier;
+        Decimal off, on;
+    };
+    for (const Case& each : {Case{"Asha", false, 600_d, 500_d}, Case{"Vera", true, 1100_d, 1000_d}}) {
+        SCOPED_TRACE(each.name);
+        const int party = each.supplier ? books.supplier(each.name, {{"balmthd", "B"}})
+                                        : books.customer(each.name, {{"balmthd", "B"}});
+        const samples::Saved back =
+            each.supplier
+                ? (books.purchase(party, "2025-05-05").line("Zinc", 10, 100).no_stock().cash(0).save(),
+                   books.purchase_return(party, "2025-09-27")
+                       .line("Zinc", 1, 100)
+                       .set("cn_date", QString())
+                       .save())
+                : (books.sale(party, "2025-04-05").line("Zinc", 5, 100).save(),
+                   books.sale_return(party, "2025-09-27")
+                       .line("Zinc", 1, 100)
+                       .set("credit_nt", 0)
+                       .set("cn_date", QString())
+                       .save());
+        const auto money = (each.supplier ? books.receipt(party, "2025-10-01", 100)
+                                          : books.payment(party, "2025-10-01", 100))
+                               .advance(100)
+                               .save();
+        db.exec("UPDATE rct_det SET amount = 20 WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
+        db.insert("rct_det", {{"vrec_type", 'D'},
+                              {"v_rec_no", money.key},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", back.key},
+                              {"amount", 80}});
+        const auto used = [&] {
+            return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {back.key});
+        };
+        const Decimal sign = each.supplier ? -1_d : 1_d;
+        {
+            const Year year = company.year();
+            EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), sign * each.off);
+            EXPECT_EQ(owed_on(year, party, each.supplier), each.off);
+            EXPECT_EQ(used(), 0_d);
+            stock::cor_bal(year, {});
+            EXPECT_EQ(used(), 0_d) << "corrected";
+            EXPECT_EQ(disagreements(year), "");
+        }
+        db.exec("UPDATE return1 SET credit_nt = 1, eff_ac = 'Y', cn_date = '20251005' WHERE return_no = ?",
+                {back.key});
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), sign * each.on);
+        EXPECT_EQ(owed_on(year, party, each.supplier), each.on);
+        EXPECT_EQ(used(), 80_d);
+        EXPECT_EQ(disagreements(year), "");
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    expect_every_report_agrees(company);
+    one_balance::expect_the_carry_agrees(company);
+}
+
 } // namespace
 } // namespace outstanding

@@ -616,14 +616,20 @@ CREATE FUNCTION return_side(kind CHAR(1), credit_nt INT, eff_ac CHAR(1), with_bi
                 WHEN kind = 'K' OR kind IN ('P', 'M') AND credit_nt = 1 THEN 'D'
            END//
 
--- What the splits of other documents against a note or return take from it (`split_takes_from_item`), with
--- the note or return standing on `side` ('' for none) and on the account `owner` (`settled_owner`) whatever
--- its row holds: as it stood or as it is about to stand, while its own trigger weighs a change of its side, or
--- of its credit note's day (`undated`), or a resume, before which it took nothing.
-CREATE FUNCTION splits_taken_on_side(note INT, side CHAR(1), undated BOOL, owner INT) RETURNS DECIMAL(18,2)
-    READS SQL DATA
+-- What the splits of other documents against a note or return of kind `kind` take from it
+-- (`split_takes_from_item`), with the note or return standing on `side` ('' for none) and on the account
+-- `owner` (`settled_owner`) whatever its row holds: as it stood or as it is about to stand, while its own
+-- trigger weighs a change of its side, or of its credit note's day (`undated`), or a cancel or a resume,
+-- before which it took nothing. A return of goods that reaches no account so (`return_off_the_books`) takes
+-- nothing of what is set against it, as a cancelled one, until it does: every reader keeps that money on
+-- account meanwhile.
+CREATE FUNCTION splits_taken_on_side(note INT, kind CHAR(1), side CHAR(1), undated BOOL, owner INT)
+    RETURNS DECIMAL(18,2) READS SQL DATA
 BEGIN
     DECLARE taken DECIMAL(18,2);
+    IF kind IN ('S', 'C', 'P', 'M') AND (COALESCE(side, '') = '' OR undated) THEN
+        RETURN 0;
+    END IF;
     SET @return_side_of = note;
     SET @return_side_as = COALESCE(side, '');
     SET @return_undated = undated;
@@ -636,6 +642,13 @@ BEGIN
     SET @return_undated = NULL;
     RETURN taken;
 END//
+
+-- The same of a note or return as its row stood with these marks, on its party `party` (`settled_owner`):
+-- what its cancel or its move to another party takes off its figure.
+CREATE FUNCTION splits_taken_as_it_stood(note INT, kind CHAR(1), credit_nt INT, eff_ac CHAR(1), with_bill CHAR(1),
+                                         cn_date CHAR(8), party INT) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN splits_taken_on_side(note, kind, return_side(kind, credit_nt, eff_ac, with_bill),
+                                kind IN ('S', 'C', 'P', 'M') AND cn_date = '', settled_owner('', party))//
 
 -- The part of `split_takes_from_item` that the kinds of the split's document and item tell, whoever their
 -- parties: for a bill or purchase being moved to another party, whose former party's documents' splits
@@ -744,9 +757,9 @@ CREATE PROCEDURE take_splits_off_items(kind CHAR(1), settler INT)
     CALL move_splits_on_items(kind, settler, -1)//
 
 -- Raises (1) or lowers (-1) what a settling document's splits take from their items, as they stand. A note
--- that is resumed puts its kept splits back on their items with 1. A cancelled note or return takes nothing
--- of what is set against it until its resume counts it (`splits_taken_on_side`), nor does a cancelled bill or
--- purchase (`splits_taken_standing`).
+-- that is resumed puts its kept splits back on their items with 1. A cancelled note or return, or a return
+-- that reaches no account, takes nothing of what is set against it until its resume or its credit counts it
+-- (`splits_taken_on_side`), nor does a cancelled bill or purchase (`splits_taken_standing`).
 CREATE PROCEDURE move_splits_on_items(kind CHAR(1), settler INT, direction INT)
 BEGIN
     sales: BEGIN
@@ -774,7 +787,7 @@ BEGIN
                                GROUP BY sorc_rec) s
             ON s.sorc_rec = r.return_no
         SET r.adj_amt = r.adj_amt + direction * s.amount
-        WHERE NOT r.status <=> 'X';
+        WHERE NOT r.status <=> 'X' AND NOT return_off_the_books(r.return_no);
     END notes;
     UPDATE led_dbf l JOIN (SELECT owner, SUM(amount) AS amount
                            FROM (SELECT sorc_rec AS owner, amount FROM rct_det
