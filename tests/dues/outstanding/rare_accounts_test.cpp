@@ -2070,6 +2070,22 @@ std::pair<Decimal, Decimal> paid_on_both_sides(db::Connection& db, bool purchase
                               {key})};
 }
 
+/// Money of 100 of 01/10 between us and `party` (a receipt where it pays us, a payment where we pay it), of
+/// which another program sets 80 straight against the item and leaves 20 on account.
+void money_set_straight_against(db::Connection& db, samples::Books& books, int party, bool receipt,
+                                char item_kind, int item) {
+    const auto money =
+        (receipt ? books.receipt(party, "2025-10-01", 100) : books.payment(party, "2025-10-01", 100))
+            .advance(100)
+            .save();
+    db.exec("UPDATE rct_det SET amount = 20 WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
+    db.insert("rct_det", {{"vrec_type", 'D'},
+                          {"v_rec_no", money.key},
+                          {"sorc_type", item_kind},
+                          {"sorc_rec", item},
+                          {"amount", 80}});
+}
+
 /// Money that another program set against a cancelled bill or purchase, straight into the splits, is paid on
 /// it only once it is live again, as on a cancelled note. Asha is billed 500 on 05/04 and Veda sells us goods
 /// of 1,000 on 05/05, each cancelled by its mark; on 01/10 Asha pays 100 and we pay Veda 100, each with 80
@@ -2095,16 +2111,7 @@ TEST(RareAccounts, MoneyAnotherProgramSetAgainstACancelledBillOrPurchaseIsPaidOn
                 ? books.purchase(party, "2025-05-05").line("Zinc", 10, 100).no_stock().cash(0).save()
                 : books.sale(party, "2025-04-05").line("Zinc", 5, 100).save();
         books.cancel_by_its_mark(item);
-        const auto money = (each.purchase ? books.payment(party, "2025-10-01", 100)
-                                          : books.receipt(party, "2025-10-01", 100))
-                               .advance(100)
-                               .save();
-        db.exec("UPDATE rct_det SET amount = 20 WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
-        db.insert("rct_det", {{"vrec_type", 'D'},
-                              {"v_rec_no", money.key},
-                              {"sorc_type", each.purchase ? 'P' : 'S'},
-                              {"sorc_rec", item.key},
-                              {"amount", 80}});
+        money_set_straight_against(db, books, party, !each.purchase, each.purchase ? 'P' : 'S', item.key);
         const auto paid = [&] { return paid_on_both_sides(db, each.purchase, item.key); };
         const std::pair<Decimal, Decimal> nothing{0_d, 0_d};
         {
@@ -2211,16 +2218,7 @@ TEST(RareAccounts, MoneyAnotherProgramSetAgainstAReturnReachingNoAccountTakesFro
                        .set("credit_nt", 0)
                        .set("cn_date", QString())
                        .save());
-        const auto money = (each.supplier ? books.receipt(party, "2025-10-01", 100)
-                                          : books.payment(party, "2025-10-01", 100))
-                               .advance(100)
-                               .save();
-        db.exec("UPDATE rct_det SET amount = 20 WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
-        db.insert("rct_det", {{"vrec_type", 'D'},
-                              {"v_rec_no", money.key},
-                              {"sorc_type", 'R'},
-                              {"sorc_rec", back.key},
-                              {"amount", 80}});
+        money_set_straight_against(db, books, party, each.supplier, 'R', back.key);
         const auto used = [&] {
             return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {back.key});
         };
