@@ -604,16 +604,24 @@ std::vector<std::string> settlement_faults(db::Connection& db) {
         {"draft", "d_rec_no", "adj_amt",
          "SELECT v_rec_no AS owner, amount FROM rct_det WHERE vrec_type = 'D'"
          " AND v_rec_no NOT IN (SELECT d_rec_no FROM draft WHERE dd_status = 'X')"},
-        // What is set against a cancelled note or return takes nothing from it until it is live again.
+        // What is set against a cancelled note or return, or a return that reaches no account, takes nothing
+        // from it until it is live again or reaches the account.
         {"return1", "return_no", "adj_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'R'" + takes +
-             " AND sorc_rec NOT IN (SELECT return_no FROM return1 WHERE status = 'X') UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'R' AND v_rec_no IN " +
+             " AND sorc_rec NOT IN (SELECT return_no FROM return1 WHERE status = 'X')"
+             " AND sorc_rec NOT IN (SELECT off_books.return_no FROM return1 off_books WHERE " +
+             posting::returns_off_the_books("off_books") +
+             ") UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'R' AND v_rec_no IN " +
              credit_notes + " AND v_rec_no NOT IN (SELECT return_no FROM return1 WHERE status = 'X')"},
+        // So too against a cancelled purchase or bill.
         {"purchase", "pno", "paid_amt",
          "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'P'" + takes +
-             " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'P'" + takes},
+             " AND sorc_rec NOT IN (SELECT pno FROM purchase WHERE inv_stat = 'X')"
+             " UNION ALL SELECT v_rec_no, amount FROM rct_det WHERE vrec_type = 'P'" +
+             takes},
         {"c_order", "order_no", "paid_amt",
-         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'S'" + takes},
+         "SELECT sorc_rec AS owner, amount FROM rct_det WHERE sorc_type = 'S'" + takes +
+             " AND sorc_rec NOT IN (SELECT order_no FROM c_order WHERE bil_status = 'X')"},
     };
     std::vector<std::string> faults;
     for (const Figure& figure : figures) {

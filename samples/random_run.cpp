@@ -5405,6 +5405,11 @@ void RandomRun::release_splits_against(const Saved& bill) {
     // on that purchase's own side and paid neither, so it goes alone.
     const auto tables = sale ? std::pair{"c_order", "bsales"} : std::pair{"purchase", "bpurchase"};
     const char* key = sale ? "order_no" : "pno";
+    // A bill or purchase that stands cancelled took nothing of what is set against it.
+    const bool stands_cancelled =
+        db_.exists(sale ? "SELECT 1 FROM c_order WHERE order_no = ? AND bil_status = 'X'"
+                        : "SELECT 1 FROM purchase WHERE pno = ? AND inv_stat = 'X'",
+                   {bill.key});
     for (const BoughtSplit& split : db_.all<BoughtSplit>(
              "SELECT s.rct_rec_no, s.v_rec_no, s.amount FROM rct_det s JOIN purchase b ON b.pno = s.v_rec_no "
              "WHERE s.vrec_type = 'P' AND s.sorc_type = ? AND s.sorc_rec = ? AND NOT EXISTS (" +
@@ -5414,10 +5419,11 @@ void RandomRun::release_splits_against(const Saved& bill) {
             for (const char* table : {"purchase", "bpurchase"})
                 db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE pno = ?",
                          {split.amount, split.v_rec_no});
-            for (const char* table : {tables.first, tables.second})
-                db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE " + key +
-                             " = ?",
-                         {split.amount, bill.key});
+            if (!stands_cancelled)
+                for (const char* table : {tables.first, tables.second})
+                    db_.exec(std::string("UPDATE ") + table + " SET paid_amt = paid_amt - ? WHERE " + key +
+                                 " = ?",
+                             {split.amount, bill.key});
         }
         db_.exec("DELETE FROM rct_det WHERE rct_rec_no = ?", {split.rct_rec_no});
     }
@@ -5438,7 +5444,7 @@ void RandomRun::release_splits_against(const Saved& bill) {
              "(SELECT s.rct_rec_no" +
                  released + ") chosen)",
              values);
-    if (amount.is_zero())
+    if (amount.is_zero() || stands_cancelled)
         return;
     // A bill's copy on side B is settled alike, as the settling of an entry window leaves it.
     for (const char* table : {tables.first, tables.second})

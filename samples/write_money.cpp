@@ -44,9 +44,16 @@ void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Spl
                        ((vrec_type != 'D' && vrec_type != 'V' && vrec_type != 'R' && vrec_type != 'P') ||
                         posting::takes_from_item(store.db(), {DocumentKind{vrec_type}, key},
                                                  {posting::ItemKind{split.item_type}, split.item}));
+    // A cancelled bill or purchase takes nothing of what is set against it until it is live again.
     switch (joins ? split.item_type : 'A') {
-    case 'S': store.raise(tables::sales, split.item, "paid_amt", amount); break;
-    case 'P': store.raise(tables::purchases, split.item, "paid_amt", amount); break;
+    case 'S':
+        if (!store.db().exists("SELECT 1 FROM c_order WHERE order_no = ? AND bil_status = 'X'", {split.item}))
+            store.raise(tables::sales, split.item, "paid_amt", amount);
+        break;
+    case 'P':
+        if (!store.db().exists("SELECT 1 FROM purchase WHERE pno = ? AND inv_stat = 'X'", {split.item}))
+            store.raise(tables::purchases, split.item, "paid_amt", amount);
+        break;
     case 'L': store.raise(tables::accounts, split.item, "ob_paid", amount); break;
     case 'O':
         store.raise(tables::accounts,
@@ -54,8 +61,11 @@ void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Spl
                     "ob_paid", amount);
         break;
     case 'R':
-        // A cancelled note or return takes nothing of what is set against it until it is live again.
-        if (!store.db().exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {split.item}))
+        // A cancelled note or return, or a return that reaches no account, takes nothing of what is set
+        // against it until it is live again or reaches the account.
+        if (!store.db().exists("SELECT 1 FROM return1 n WHERE return_no = ? AND (status = 'X' OR " +
+                                   posting::returns_off_the_books("n") + ")",
+                               {split.item}))
             store.raise(tables::returns, split.item, "adj_amt", amount);
         break;
     }

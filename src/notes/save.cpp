@@ -270,7 +270,7 @@ DocumentChange set_cancelled(const Year& year, int return_no, bool cancelled) {
         db.exec(
             "UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ?",
             {db.value<Decimal>(
-                 "SELECT splits_taken_on_side(return_no, return_side(salepur, credit_nt, eff_ac,"
+                 "SELECT splits_taken_on_side(return_no, salepur, return_side(salepur, credit_nt, eff_ac,"
                  " with_bill), salepur IN ('S', 'C', 'P', 'M') AND cn_date = '',"
                  " settled_owner('', ledcode)) + IF(return_pays_purchases(salepur, credit_nt, eff_ac, with_bill,"
                  " cn_date), set_by_live_purchases('R', return_no, settled_owner('', ledcode)), 0)"

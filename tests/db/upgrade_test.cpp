@@ -6532,3 +6532,90 @@ TEST_F(Upgrade, StockCorrectionsApartFromTheirRebuildAreMarkedForCorrection) {
         clear_corrections(db);
     }
 }
+
+/// Books where another program set money against a cancelled bill or purchase, or where a cancelled one holds
+/// a paid figure, are marked for the balance correction, which now leaves such a figure at 0 until it is live
+/// again. A split against a live bill or purchase, one of nothing against a cancelled one and a cancelled one
+/// paid 0 on both sides mark nothing.
+TEST_F(Upgrade, MoneySetAgainstCancelledBillsAndPurchasesIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_set_against_cancelled_bills_and_purchases",
+                                          "correct_balances");
+    };
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    struct Case {
+        const char* what;
+        char kind;
+        const char* status;
+        int split, paid, billed_paid, marked;
+    };
+    for (const Case& each : {Case{"a split against a cancelled bill", 'S', "X", 80, 0, 0, 1},
+                             Case{"a split against a cancelled purchase", 'P', "X", 80, 0, 0, 1},
+                             Case{"a split against a live bill", 'S', "", 80, 80, 80, 0},
+                             Case{"a split against a live purchase", 'P', "", 80, 80, 80, 0},
+                             Case{"a split of nothing against a cancelled bill", 'S', "X", 0, 0, 0, 0},
+                             Case{"a cancelled bill paid on side B", 'S', "X", -1, 0, 80, 1},
+                             Case{"a cancelled purchase paid", 'P', "X", -1, 80, 80, 1}}) {
+        SCOPED_TRACE(each.what);
+        const bool bill = each.kind == 'S';
+        const int item = db.insert(
+            bill ? "c_order" : "purchase",
+            {{"ledcode", asha}, {bill ? "bil_status" : "inv_stat", each.status}, {"paid_amt", each.paid}});
+        db.insert(bill ? "bsales" : "bpurchase", {{bill ? "order_no" : "pno", item},
+                                                  {"ledcode", asha},
+                                                  {bill ? "bil_status" : "inv_stat", each.status},
+                                                  {"paid_amt", each.billed_paid}});
+        if (each.split >= 0)
+            db.insert("rct_det", {{"vrec_type", 'D'},
+                                  {"v_rec_no", 1},
+                                  {"sorc_type", each.kind},
+                                  {"sorc_rec", item},
+                                  {"amount", each.split}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec(bill ? "DELETE FROM bsales" : "DELETE FROM bpurchase");
+        db.exec(bill ? "DELETE FROM c_order" : "DELETE FROM purchase");
+    }
+}
+
+/// Books where money was set against a live return that reaches no account are marked for the balance
+/// correction, which now leaves its figure of what is set against it out of such money until the return
+/// reaches the account: a return without its credit note, one whose note reaches no account, and goods sent
+/// back with a credit note of no day mark; a return credited and dated, a cancelled one (step 186's) and a
+/// split of nothing mark nothing.
+TEST_F(Upgrade, MoneySetAgainstReturnsReachingNoAccountIsMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("money_set_against_returns_reaching_no_account",
+                                          "correct_balances");
+    };
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    struct Case {
+        const char* what;
+        char kind;
+        int credit;
+        const char* eff_ac;
+        const char* cn_date;
+        const char* status;
+        int amount, marked;
+    };
+    for (const Case& each :
+         {Case{"her return without its credit note", 'S', 0, "Y", "", "", 80, 1},
+          Case{"her return whose note reaches no account", 'S', 1, "N", "20251005", "", 80, 1},
+          Case{"goods sent back with a note of no day", 'P', 1, "N", "", "", 80, 1},
+          Case{"her return credited on its day", 'S', 1, "Y", "20251005", "", 80, 0},
+          Case{"goods sent back credited on their day", 'P', 1, "N", "20251005", "", 80, 0},
+          Case{"her cancelled return without its note", 'S', 0, "Y", "", "X", 80, 0},
+          Case{"her return without its note, of nothing", 'S', 0, "Y", "", "", 0, 0}}) {
+        SCOPED_TRACE(each.what);
+        const int back = return_of(asha, each.kind, each.credit, each.eff_ac, "N");
+        db.exec("UPDATE return1 SET cn_date = ?, status = ? WHERE return_no = ?",
+                {each.cn_date, each.status, back});
+        db.insert("rct_det", {{"vrec_type", 'D'},
+                              {"v_rec_no", 1},
+                              {"sorc_type", 'R'},
+                              {"sorc_rec", back},
+                              {"amount", each.amount}});
+        EXPECT_EQ(marked_after_step(), each.marked);
+        db.exec("DELETE FROM rct_det");
+    }
+}

@@ -157,12 +157,15 @@ INSERT INTO l_y_file (curr_rec, ent_type) VALUES (40, 'DR');
         std::map<QString, QString> beyond;
         for (
             const std::string& select :
-            {"SELECT CONCAT('S', order_no, ' ', paid_amt - " + taken +
-                 "s.sorc_type = 'S' AND s.sorc_rec = order_no)) FROM c_order",
-             "SELECT CONCAT('P', pno, ' ', paid_amt - " + taken +
-                 "s.sorc_type = 'P' AND s.sorc_rec = pno)) FROM purchase",
-             "SELECT CONCAT('R', return_no, ' ', adj_amt - " + taken +
-                 "s.sorc_type = 'R' AND s.sorc_rec = return_no)) FROM return1",
+            // A cancelled bill, purchase, note or return, and a return that reaches no account, holds nothing
+            // of what is set against it.
+            {"SELECT CONCAT('S', order_no, ' ', paid_amt - IF(bil_status = 'X', 0, " + taken +
+                 "s.sorc_type = 'S' AND s.sorc_rec = order_no))) FROM c_order",
+             "SELECT CONCAT('P', pno, ' ', paid_amt - IF(inv_stat = 'X', 0, " + taken +
+                 "s.sorc_type = 'P' AND s.sorc_rec = pno))) FROM purchase",
+             "SELECT CONCAT('R', return_no, ' ', adj_amt - IF(status = 'X' OR " +
+                 posting::returns_off_the_books("return1") + ", 0, " + taken +
+                 "s.sorc_type = 'R' AND s.sorc_rec = return_no))) FROM return1",
              "SELECT CONCAT('L', ledcode, ' ', ob_paid - " + taken +
                  "(s.sorc_type = 'L' AND s.sorc_rec = ledcode OR s.sorc_type = 'O' AND s.sorc_rec IN "
                  "(SELECT o_rec_no FROM op_date WHERE op_date.ledcode = led_dbf.ledcode)))) FROM led_dbf WHERE ledcode "

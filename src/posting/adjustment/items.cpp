@@ -40,11 +40,18 @@ struct Ledger {
 };
 DB_ROW(Ledger, opbal, ob_paid, opbalnat, is_supplier)
 
-/// The sum of every document's splits against an item that keeps no paid figure of its own.
+/// The sum of every document's splits against an item that keeps no paid figure of its own. A cancelled
+/// bill, purchase or note takes nothing of what is set against it until it is live again, nor does a return
+/// that reaches no account until it does.
 std::string splits_against(ItemKind kind, const std::string& key_column) {
+    const char* cancel_mark = kind == ItemKind::sale       ? "item.bil_status"
+                              : kind == ItemKind::purchase ? "item.inv_stat"
+                              : kind == ItemKind::note     ? "item.status"
+                                                           : nullptr;
     return std::string("(SELECT SUM(s.amount) FROM rct_det s WHERE s.sorc_type = '") +
            static_cast<char>(kind) + "' AND s.sorc_rec = item." + key_column + " AND " +
-           takes_from_item("s") + ')';
+           takes_from_item("s") + (cancel_mark ? std::string(" AND NOT ") + cancel_mark + " <=> 'X'" : "") +
+           (kind == ItemKind::note ? " AND NOT " + returns_off_the_books("item") : "") + ')';
 }
 
 } // namespace

@@ -27,21 +27,32 @@ struct Settlement {
 DB_ROW(Settlement, sorc_type, sorc_rec, amount, joins, takes)
 
 /// Where each kind of item keeps what is paid on it. The server adds, so two users' saves lose nothing. A
-/// sale's and a purchase's paid figure stands on both sides of the books. A cancelled note or return takes
-/// nothing of what is set against it until its resume counts it.
-constexpr std::pair<ItemKind, const char*> paid_figures[] = {
-    {ItemKind::note, "UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ? AND NOT status <=> 'X'"},
-    {ItemKind::purchase, "UPDATE purchase SET paid_amt = paid_amt + ? WHERE pno = ?"},
-    {ItemKind::purchase, "UPDATE bpurchase SET paid_amt = paid_amt + ? WHERE pno = ?"},
-    {ItemKind::opening_bill,
-     "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = (SELECT ledcode FROM op_date WHERE o_rec_no = ?)"},
-    {ItemKind::opening_balance, "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = ?"},
-};
+/// sale's and a purchase's paid figure stands on both sides of the books. A cancelled note, return, purchase
+/// or bill, or a return that reaches no account, takes nothing of what is set against it until its resume or
+/// its credit counts it. Made on first use, since it reads the rule of returns that reach no account.
+const std::vector<std::pair<ItemKind, std::string>>& paid_figures() {
+    static const std::vector<std::pair<ItemKind, std::string>> figures{
+        {ItemKind::note,
+         "UPDATE return1 SET adj_amt = adj_amt + ? WHERE return_no = ? AND NOT status <=> 'X' AND NOT " +
+             returns_off_the_books("return1")},
+        {ItemKind::purchase,
+         "UPDATE purchase SET paid_amt = paid_amt + ? WHERE pno = ? AND NOT inv_stat <=> 'X'"},
+        {ItemKind::purchase,
+         "UPDATE bpurchase SET paid_amt = paid_amt + ? WHERE pno = ? AND NOT EXISTS (SELECT 1 FROM purchase "
+         "cancelled WHERE cancelled.pno = bpurchase.pno AND cancelled.inv_stat = 'X')"},
+        {ItemKind::opening_bill,
+         "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = (SELECT ledcode FROM "
+         "op_date WHERE o_rec_no = ?)"},
+        {ItemKind::opening_balance, "UPDATE led_dbf SET ob_paid = ob_paid + ? WHERE ledcode = ?"},
+    };
+    return figures;
+}
 
 /// A sale's paid figure, on both sides of the books.
 constexpr const char* paid_sales[] = {
-    "UPDATE c_order SET paid_amt = paid_amt + ? WHERE order_no = ?",
-    "UPDATE bsales SET paid_amt = paid_amt + ? WHERE order_no = ?",
+    "UPDATE c_order SET paid_amt = paid_amt + ? WHERE order_no = ? AND NOT bil_status <=> 'X'",
+    "UPDATE bsales SET paid_amt = paid_amt + ? WHERE order_no = ? AND NOT EXISTS (SELECT 1 FROM c_order "
+    "cancelled WHERE cancelled.order_no = bsales.order_no AND cancelled.bil_status = 'X')",
 };
 
 /// Where a settling document keeps how much of it is set against items: a draft, a credit note or return,
@@ -61,7 +72,7 @@ bool is_cancelled_note(db::Connection& db, DocumentKey document) {
 
 /// Raises what is paid on the item by a split that takes from it.
 void raise_paid(db::Connection& db, ItemKey item, Decimal amount) {
-    for (const auto& [kind, statement] : paid_figures)
+    for (const auto& [kind, statement] : paid_figures())
         if (kind == item.kind)
             db.exec(statement, {amount, item.number});
     if (item.kind == ItemKind::sale)
@@ -76,11 +87,17 @@ void raise_paid(db::Connection& db, const std::map<ItemKey, Decimal>& raised) {
         ItemKind kind;
         const char* table;
         const char* key;
+        const char* standing; ///< that the item does not stand cancelled, over the table's row
     };
-    static constexpr Figure at_once[] = {{ItemKind::purchase, "purchase", "pno"},
-                                         {ItemKind::purchase, "bpurchase", "pno"},
-                                         {ItemKind::sale, "c_order", "order_no"},
-                                         {ItemKind::sale, "bsales", "order_no"}};
+    static constexpr Figure at_once[] = {
+        {ItemKind::purchase, "purchase", "pno", "NOT inv_stat <=> 'X'"},
+        {ItemKind::purchase, "bpurchase", "pno",
+         "NOT EXISTS (SELECT 1 FROM purchase cancelled WHERE cancelled.pno = bpurchase.pno AND "
+         "cancelled.inv_stat = 'X')"},
+        {ItemKind::sale, "c_order", "order_no", "NOT bil_status <=> 'X'"},
+        {ItemKind::sale, "bsales", "order_no",
+         "NOT EXISTS (SELECT 1 FROM c_order cancelled WHERE cancelled.order_no = bsales.order_no AND "
+         "cancelled.bil_status = 'X')"}};
     for (const Figure& figure : at_once) {
         std::string cases;
         db::Values values;
@@ -94,8 +111,9 @@ void raise_paid(db::Connection& db, const std::map<ItemKey, Decimal>& raised) {
         if (numbers.empty())
             continue;
         values.push_back(db::list(numbers));
+        // A cancelled one takes nothing of what is set against it until its resume counts it.
         db.exec(std::string("UPDATE ") + figure.table + " SET paid_amt = paid_amt + CASE " + figure.key +
-                    cases + " END WHERE " + figure.key + " IN (?)",
+                    cases + " END WHERE " + figure.key + " IN (?) AND " + figure.standing,
                 values);
     }
     for (const auto& [item, amount] : raised)

@@ -100,27 +100,32 @@ void correct_settled_amounts(db::Connection& db, const Progress& progress) {
                     " AND v_rec_no NOT IN (SELECT d_rec_no FROM draft WHERE dd_status = 'X')");
     // A live credit note has used all that it set, on items or beside them on its own side of the party's
     // account, as it keeps an advance; a cancelled one nothing. What is set against a cancelled note or
-    // return takes nothing from it until it is live again, as its resume counts it then.
+    // return, or a return that reaches no account, takes nothing from it until it is live again or reaches
+    // the account, as its resume or its credit counts it then.
     const std::string cancelled_notes = "(SELECT return_no FROM return1 WHERE status = 'X')";
     set_settled(db, "return1", "return_no", "adj_amt",
-                settling('R') + " AND sorc_rec NOT IN " + cancelled_notes + " UNION ALL " +
-                    settled_by("'R', 'C'") + " AND " + by_credit_note + " AND v_rec_no NOT IN " +
-                    cancelled_notes);
+                settling('R') + " AND sorc_rec NOT IN " + cancelled_notes +
+                    " AND sorc_rec NOT IN (SELECT off_books.return_no FROM return1 off_books WHERE " +
+                    posting::returns_off_the_books("off_books") + ") UNION ALL " + settled_by("'R', 'C'") +
+                    " AND " + by_credit_note + " AND v_rec_no NOT IN " + cancelled_notes);
 
     // The cash paid on a bill is no settlement: whoever asks what is due adds it. A purchase is paid by what
     // it set against items that takes from them: a cancelled one by nothing, whatever splits another program
-    // gave it, and none by what it set against an item in its party's credit.
+    // gave it, and none by what it set against an item in its party's credit. What is set against a
+    // cancelled purchase or bill takes nothing from it until it is live again, as its resume counts it then.
     progress("Correcting Paid amount in Purchase");
     for (const char* purchases : {"purchase", "bpurchase"})
         set_settled(db, purchases, "pno", "paid_amt",
-                    settling('P') + " UNION ALL " + settled_by("'P'") + " AND " +
-                        posting::takes_from_item("rct_det"));
+                    settling('P') + " AND sorc_rec NOT IN (SELECT pno FROM purchase WHERE inv_stat = 'X')" +
+                        " UNION ALL " + settled_by("'P'") + " AND " + posting::takes_from_item("rct_det"));
 
     // A note from the party pays his bill as a receipt does, a debit note among them: what the settling
     // raised, every split that takes from the bill.
     progress("Correcting Paid amount in Sale");
     for (const char* sales : {"c_order", "bsales"})
-        set_settled(db, sales, "order_no", "paid_amt", settling('S'));
+        set_settled(db, sales, "order_no", "paid_amt",
+                    settling('S') +
+                        " AND sorc_rec NOT IN (SELECT order_no FROM c_order WHERE bil_status = 'X')");
 }
 
 /// What no split of a live payment or receipt of a party kept bill by bill sets becomes its advance, by the

@@ -32,10 +32,10 @@ Decimal paid_on(db::Connection& db, const std::string& table, const std::string&
 }
 
 /// Asha is billed 100 on 01/10 and the bill is cancelled; Ravi's voucher line, credit note or receipt of
-/// 10/10 sets 3 against it while it stands cancelled (which takes whatever is set against it: paid 3). The
-/// bill is then made live by its saver or by its mark alone, under Asha, under Ravi or under Cara. Under Asha
-/// or Cara the bill owes its party 100 and takes nothing of Ravi's money, which stands on his account (-3);
-/// under Ravi his own money pays 3 of it (97). Paid on both sides: 0, 3, 0.
+/// 10/10 sets 3 against it while it stands cancelled (which takes nothing of it until it is live: paid 0).
+/// The bill is then made live by its saver or by its mark alone, under Asha, under Ravi or under Cara. Under
+/// Asha or Cara the bill owes its party 100 and takes nothing of Ravi's money, which stands on his account
+/// (-3); under Ravi his own money pays 3 of it (97). Paid on both sides: 0, 3, 0.
 TEST(BillsMadeLive, ACancelledBillMadeLiveTakesOnlyWhatItsOwnPartySetAgainstIt) {
     struct Case {
         char by;   ///< 'V' Ravi's voucher line, 'N' his credit note, 'R' his receipt
@@ -74,7 +74,7 @@ TEST(BillsMadeLive, ACancelledBillMadeLiveTakesOnlyWhatItsOwnPartySetAgainstIt) 
         } else {
             settler = books.receipt(ravi, "2025-10-10", 3).cheque(city).settles(bill, 3).save();
         }
-        EXPECT_EQ(paid_on(db, "c_order", "order_no", bill.key), 3_d);
+        EXPECT_EQ(paid_on(db, "c_order", "order_no", bill.key), 0_d);
 
         const int party = c.to == 'A' ? asha : c.to == 'R' ? ravi : cara;
         if (c.road == 'W') {
@@ -150,7 +150,7 @@ TEST(BillsMadeLive, AStockIssueMadeABillOfTheSettlingPartyOrCancelledFollowsItsS
 }
 
 /// Veda sells us 100 on 01/06 and the purchase is cancelled; our payment of 3 to Hari of 10/06, or a
-/// payment voucher's line debiting him, is set against it while it stands cancelled (paid 3). Made live by
+/// payment voucher's line debiting him, is set against it while it stands cancelled (paid 0). Made live by
 /// its saver or by its mark, under Veda, Hari or Mira: we owe Veda or Mira 100 and Hari's 3 stands on his
 /// account (-3), or Hari's own money pays 3 of his (97). Paid on both sides: 0, 3, 0.
 TEST(BillsMadeLive, ACancelledPurchaseMadeLiveTakesOnlyWhatItsOwnSupplierWasPaid) {
@@ -187,7 +187,7 @@ TEST(BillsMadeLive, ACancelledPurchaseMadeLiveTakesOnlyWhatItsOwnSupplierWasPaid
         } else {
             settler = books.payment(hari, "2025-06-10", 3).cheque(city).settles(bought, 3).save();
         }
-        EXPECT_EQ(paid_on(db, "purchase", "pno", bought.key), 3_d);
+        EXPECT_EQ(paid_on(db, "purchase", "pno", bought.key), 0_d);
 
         const int party = c.to == 'V' ? veda : c.to == 'H' ? hari : mira;
         if (c.road == 'W') {

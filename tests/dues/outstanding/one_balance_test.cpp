@@ -8638,7 +8638,7 @@ TEST(OneBalance, InOneSeriesMoneySetAgainstGoodsSentBackWithoutTheirNoteStandsOn
     company.db().exec(
         "UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
         {back.key, paid});
-    company.db().exec("UPDATE return1 SET adj_amt = 100 WHERE return_no = ?", {back.key});
+    // Such goods take nothing of it until they reach the account: their figure stays 0.
     const Year year = company.year();
     for (const int code : {0, series})
         EXPECT_EQ(owed_on(year, asha, false, day("2025-07-31"), code), 100) << "series " << code;

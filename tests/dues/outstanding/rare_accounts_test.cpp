@@ -10,6 +10,7 @@
 #include "dues/interest/interest.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
+#include "masters/accounts/head/opening.h"
 #include "notes/note.h"
 #include "posting/engine.h"
 #include "samples/audit.h"
@@ -2052,6 +2053,196 @@ TEST(RareAccounts, ACancelOfANoteCancelledAlreadyChangesNothing) {
     EXPECT_EQ(used(), 80_d);
     EXPECT_EQ(disagreements(year), "");
     one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
+} // namespace
+} // namespace outstanding
+
+namespace outstanding {
+namespace {
+
+/// What is paid on a bill or purchase, on both sides of the books.
+std::pair<Decimal, Decimal> paid_on_both_sides(db::Connection& db, bool purchase, int key) {
+    const std::string of = purchase ? " WHERE pno = ?" : " WHERE order_no = ?";
+    return {db.value<Decimal>(std::string("SELECT paid_amt FROM ") + (purchase ? "purchase" : "c_order") + of,
+                              {key}),
+            db.value<Decimal>(std::string("SELECT paid_amt FROM ") + (purchase ? "bpurchase" : "bsales") + of,
+                              {key})};
+}
+
+/// Money of 100 of 01/10 between us and `party` (a receipt where it pays us, a payment where we pay it), of
+/// which another program sets 80 straight against the item and leaves 20 on account.
+void money_set_straight_against(db::Connection& db, samples::Books& books, int party, bool receipt,
+                                char item_kind, int item) {
+    const auto money =
+        (receipt ? books.receipt(party, "2025-10-01", 100) : books.payment(party, "2025-10-01", 100))
+            .advance(100)
+            .save();
+    db.exec("UPDATE rct_det SET amount = 20 WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
+    db.insert("rct_det", {{"vrec_type", 'D'},
+                          {"v_rec_no", money.key},
+                          {"sorc_type", item_kind},
+                          {"sorc_rec", item},
+                          {"amount", 80}});
+}
+
+/// Money that another program set against a cancelled bill or purchase, straight into the splits, is paid on
+/// it only once it is live again, as on a cancelled note. Asha is billed 500 on 05/04 and Veda sells us goods
+/// of 1,000 on 05/05, each cancelled by its mark; on 01/10 Asha pays 100 and we pay Veda 100, each with 80
+/// set against the cancelled bill or purchase and 20 on account. While cancelled: Asha stands at -100 and
+/// Veda at -100 (our 100 in his debit), each paid figure 0 on both sides, the correction agreeing. Made live
+/// again by its mark: Asha 500 - 100 = 400, Veda 1,000 - 100 = 900, each paid figure 80 on both sides, and
+/// the windows offer the bill at 500 - 80 = 420 and the purchase at 1,000 - 80 = 920.
+TEST(RareAccounts, MoneyAnotherProgramSetAgainstACancelledBillOrPurchaseIsPaidOnItOnlyOnceItIsLive) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    struct Case {
+        const char* name;
+        bool purchase;
+        Decimal live;
+    };
+    for (const Case& each : {Case{"Asha", false, 400_d}, Case{"Veda", true, 900_d}}) {
+        SCOPED_TRACE(each.name);
+        const int party = each.purchase ? books.supplier(each.name, {{"balmthd", "B"}})
+                                        : books.customer(each.name, {{"balmthd", "B"}});
+        const samples::Saved item =
+            each.purchase
+                ? books.purchase(party, "2025-05-05").line("Zinc", 10, 100).no_stock().cash(0).save()
+                : books.sale(party, "2025-04-05").line("Zinc", 5, 100).save();
+        books.cancel_by_its_mark(item);
+        money_set_straight_against(db, books, party, !each.purchase, each.purchase ? 'P' : 'S', item.key);
+        const auto paid = [&] { return paid_on_both_sides(db, each.purchase, item.key); };
+        const std::pair<Decimal, Decimal> nothing{0_d, 0_d};
+        {
+            const Year year = company.year();
+            EXPECT_EQ(owed_on(year, party, each.purchase), -100_d);
+            EXPECT_EQ(paid(), nothing);
+            stock::cor_bal(year, {});
+            EXPECT_EQ(paid(), nothing) << "corrected";
+            EXPECT_EQ(disagreements(year), "");
+        }
+        db.exec(each.purchase ? "UPDATE purchase SET inv_stat = '' WHERE pno = ?"
+                              : "UPDATE c_order SET bil_status = '' WHERE order_no = ?",
+                {item.key});
+        if (each.purchase)
+            db.exec("UPDATE bpurchase SET inv_stat = '' WHERE pno = ?", {item.key});
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), each.purchase ? -each.live : each.live);
+        EXPECT_EQ(owed_on(year, party, each.purchase), each.live);
+        EXPECT_EQ(paid(), std::pair(80_d, 80_d));
+        posting::AdjustmentTable offered;
+        if (each.purchase)
+            posting::pymt_adj(year, offered, party, {});
+        else
+            posting::rcpt_adj(year, offered, party, {});
+        const posting::ItemKey key{each.purchase ? posting::ItemKind::purchase : posting::ItemKind::sale,
+                                   item.key};
+        const auto found =
+            std::ranges::find_if(offered, [&](const posting::AdjustmentRow& row) { return row.item == key; });
+        ASSERT_NE(found, offered.end());
+        EXPECT_EQ(found->rest_amt(), each.purchase ? 920_d : 420_d);
+        EXPECT_EQ(disagreements(year), "");
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    expect_every_report_agrees(company);
+    one_balance::expect_the_carry_agrees(company);
+}
+
+/// The account window's save of an opening works out afresh what is paid on the items that the party's
+/// opening bills were set against, and leaves a cancelled one at nothing, as every other writer does. Asha
+/// opens with OB/1 of 200 in her credit and is billed 500 on 05/04, the bill cancelled by its mark; another
+/// program sets 80 of OB/1 against it. Her opening saved again: the bill's paid figure stays 0 on both sides,
+/// and she stands at -200; the bill made live again, she owes 500 - 200 = 300 and it is paid 80.
+TEST(RareAccounts, AnOpeningSavedAgainLeavesACancelledBillItWasSetAgainstPaidNothing) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const samples::Saved opening = books.opening_bill(asha, "OB/1", "2025-03-10", -200);
+    const samples::Saved bill = books.sale(asha, "2025-04-05").line("Zinc", 5, 100).save();
+    books.cancel_by_its_mark(bill);
+    db.insert("rct_det", {{"vrec_type", 'O'},
+                          {"v_rec_no", opening.key},
+                          {"sorc_type", 'S'},
+                          {"sorc_rec", bill.key},
+                          {"amount", 80}});
+    masters::store_opening_bills(db, asha, 0, masters::read_opening_bills(db, asha));
+    const std::pair<Decimal, Decimal> nothing{0_d, 0_d};
+    EXPECT_EQ(paid_on_both_sides(db, false, bill.key), nothing);
+    {
+        const Year year = company.year();
+        EXPECT_EQ(owed_on(year, asha, false), -200_d);
+        EXPECT_EQ(disagreements(year), "");
+    }
+    db.exec("UPDATE c_order SET bil_status = '' WHERE order_no = ?", {bill.key});
+    const Year year = company.year();
+    EXPECT_EQ(owed_on(year, asha, false), 300_d);
+    EXPECT_EQ(paid_on_both_sides(db, false, bill.key), std::pair(80_d, 80_d));
+    EXPECT_EQ(disagreements(year), "");
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
+/// Money that another program set against a return that reaches no account, straight into the splits, takes
+/// nothing from it until the return reaches the account, as against a cancelled one: every reader keeps that
+/// money on account meanwhile. Asha is billed 500 on 05/04 and brings 100 back on 27/09 without a credit
+/// note; we pay her 100 on 01/10, 80 against the return and 20 on account: she stands at 500 + 100 = 600 and
+/// the return's figure of what is set against it at 0, the correction agreeing. Given its credit note of
+/// 05/10 by another program, she stands at 600 - 100 = 500 and the figure at 80. Vera sells us goods of 1,000
+/// on 05/05 and we send 100 back on 27/09 with a credit note of no day; she pays us 100 on 01/10, 80 against
+/// the return: we owe her 1,000 + 100 = 1,100, the figure 0; the credit note dated 05/10, 1,100 - 100 = 1,000
+/// and 80.
+TEST(RareAccounts, MoneyAnotherProgramSetAgainstAReturnReachingNoAccountTakesFromItOnlyOnceItDoes) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    struct Case {
+        const char* name;
+        bool supplier;
+        Decimal off, on;
+    };
+    for (const Case& each : {Case{"Asha", false, 600_d, 500_d}, Case{"Vera", true, 1100_d, 1000_d}}) {
+        SCOPED_TRACE(each.name);
+        const int party = each.supplier ? books.supplier(each.name, {{"balmthd", "B"}})
+                                        : books.customer(each.name, {{"balmthd", "B"}});
+        const samples::Saved back =
+            each.supplier
+                ? (books.purchase(party, "2025-05-05").line("Zinc", 10, 100).no_stock().cash(0).save(),
+                   books.purchase_return(party, "2025-09-27")
+                       .line("Zinc", 1, 100)
+                       .set("cn_date", QString())
+                       .save())
+                : (books.sale(party, "2025-04-05").line("Zinc", 5, 100).save(),
+                   books.sale_return(party, "2025-09-27")
+                       .line("Zinc", 1, 100)
+                       .set("credit_nt", 0)
+                       .set("cn_date", QString())
+                       .save());
+        money_set_straight_against(db, books, party, each.supplier, 'R', back.key);
+        const auto used = [&] {
+            return db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {back.key});
+        };
+        const Decimal sign = each.supplier ? -1_d : 1_d;
+        {
+            const Year year = company.year();
+            EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), sign * each.off);
+            EXPECT_EQ(owed_on(year, party, each.supplier), each.off);
+            EXPECT_EQ(used(), 0_d);
+            stock::cor_bal(year, {});
+            EXPECT_EQ(used(), 0_d) << "corrected";
+            EXPECT_EQ(disagreements(year), "");
+        }
+        db.exec("UPDATE return1 SET credit_nt = 1, eff_ac = 'Y', cn_date = '20251005' WHERE return_no = ?",
+                {back.key});
+        const Year year = company.year();
+        EXPECT_EQ(ledger_on(year, party, day("2026-03-31")), sign * each.on);
+        EXPECT_EQ(owed_on(year, party, each.supplier), each.on);
+        EXPECT_EQ(used(), 80_d);
+        EXPECT_EQ(disagreements(year), "");
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    expect_every_report_agrees(company);
+    one_balance::expect_the_carry_agrees(company);
 }
 
 } // namespace

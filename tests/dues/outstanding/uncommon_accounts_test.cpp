@@ -1516,13 +1516,12 @@ TEST(RareAccounts, ANoteSetAgainstANoteTheBooksTakeLaterIsCountedOnceUntilThen) 
 /// set against it is in that year's items and in the balance carried. Veda sells us 1,000 on 05/02/2026 and
 /// takes back 300 of it on 20/02, credited; our payment of 100 of 10/03 is set against those goods by another
 /// program, which then takes the credit note away, so that the return reaches no account and the payment
-/// takes 100 from it: he closes at 1,000 - 100 = 900 Cr. Carried, he opens at 900 with the return waiting
-/// for its credit, used 0 (the copy held the 100 of the year before, which the next year's correction took
-/// to 0); carried again after our payment of 50 of 25/03 on account, he opens at 850 and the copy stays at
-/// 0. Wira, as Veda but his return left credited, so that our payment stands on its own side of his
-/// account and takes nothing (a guard): he closes at 1,000 - 300 - 100 = 600 Cr, and the payment, which
-/// holds no advance of its own to carry, comes over in the 600 he opens at. Asha is billed 1,000 and Bina
-/// 700, so that the year closes at no profit.
+/// takes nothing from it until it does (used 0): he closes at 1,000 - 100 = 900 Cr. Carried, he opens at 900
+/// with the return waiting for its credit, used 0; carried again after our payment of 50 of 25/03 on account,
+/// he opens at 850 and the copy stays at 0. Wira, as Veda but his return left credited, so that our payment
+/// stands on its own side of his account and takes nothing (a guard): he closes at 1,000 - 300 - 100 = 600
+/// Cr, and the payment, which holds no advance of its own to carry, comes over in the 600 he opens at. Asha
+/// is billed 1,000 and Bina 700, so that the year closes at no profit.
 TEST(RareAccounts, AReturnCarriedIntoTheNextYearHasUsedOnlyWhatThatYearSetsAgainstIt) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -1542,7 +1541,7 @@ TEST(RareAccounts, AReturnCarriedIntoTheNextYearHasUsedOnlyWhatThatYearSetsAgain
     const samples::Saved back = sent_back.front();
     db.exec("UPDATE return1 SET credit_nt = 0, cn_date = '' WHERE return_no = ?", {back.key});
     stock::cor_bal(company.year());
-    ASSERT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {back.key}), 100_d);
+    ASSERT_EQ(db.value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {back.key}), 0_d);
     expect_every_report_agrees(company);
     expect_balances(company.year(),
                     {{"Veda", veda, {{"2026-03-31", -900_d}}}, {"Wira", wira, {{"2026-03-31", -600_d}}}});
@@ -1895,17 +1894,16 @@ TEST(RareAccounts, MoneySetAgainstAReturnThatReachesNoAccountStandsOnAccountUnti
     samples::Books books(db);
     const auto [asha, veda, hers, his] = returns_of_a_customer_and_a_supplier(books);
     db.exec("UPDATE return1 SET cn_date = '', credit_nt = 0 WHERE return_no IN (?, ?)", {hers.key, his.key});
-    // As another program stores it: the money's advance set against the return, which it takes from.
+    // As another program stores it: the money's advance set against the return, which takes nothing of it
+    // until it reaches the account.
     for (const auto& [money, back] : {std::pair(books.payment(asha, "2025-05-10", 100).save(), hers),
-                                      {books.receipt(veda, "2025-05-10", 100).save(), his}}) {
+                                      {books.receipt(veda, "2025-05-10", 100).save(), his}})
         db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
                 {back.key, money.key});
-        db.exec("UPDATE return1 SET adj_amt = 100 WHERE return_no = ?", {back.key});
-    }
     const int cara = books.customer("Cara", {{"balmthd", "B"}});
     books.sale(cara, "2025-04-05").line("Zinc", 10, 100).save();
     const auto caras = books.sale_return(cara, "2025-04-20").line("Zinc", 3, 100).save();
-    db.exec("UPDATE return1 SET cn_date = '', credit_nt = 0, adj_amt = 100 WHERE return_no = ?", {caras.key});
+    db.exec("UPDATE return1 SET cn_date = '', credit_nt = 0 WHERE return_no = ?", {caras.key});
     books.voucher("2025-05-10").debit(cara, 100).credit(books.expense("Discount"), 100).save();
     const int line = db.value<int>("SELECT v_rec_no FROM vouchar WHERE ledcode = ?", {cara});
     db.exec("DELETE FROM rct_det WHERE vrec_type = 'V' AND v_rec_no = ?", {line});
@@ -3448,15 +3446,15 @@ Decimal used_by(db::Connection& db, const samples::Saved& back) {
 }
 
 /// A return whose credit note another program takes away reaches no account, and the money set against it on
-/// what was its own side of the party's account takes from it from then on, its stored figure at once. Veda
+/// what was its own side of the party's account stands on account, the return's stored figure taking nothing
+/// of it until the return reaches the account again, as the correction writes it. Veda
 /// sells us 1,000 on 05/04 and takes back 300 on 20/04, credited; a journal of 10/05 debits him 24.32 and its
 /// line is set against the return, where it takes nothing: owed 700 on 30/04 and 675.68 from 10/05. Once the
 /// credit note is taken away (no credit mark, no day), he is owed 1,000 on 30/04 and 975.68 from 10/05, and
-/// the return has used 24.32, where it stayed at 0 until the correction. Wira, as Veda, is paid 100 against
-/// his return: 1,000 and 900, used 100. Asha, billed 1,000 and bringing 300 back, pays 100 against her
-/// return: she owed 600 from 10/05, and with the credit note taken away 1,000 on 30/04 and 900 from 10/05,
-/// used 100. Cara, as Asha, keeps her credit note, but another program keeps it from the accounts: 1,000 and
-/// 900 too.
+/// the return's figure stays 0. Wira, as Veda, is paid 100 against his return: 1,000 and 900, the figure 0.
+/// Asha, billed 1,000 and bringing 300 back, pays 100 against her return: she owed 600 from 10/05, and with
+/// the credit note taken away 1,000 on 30/04 and 900 from 10/05, the figure 0. Cara, as Asha, keeps her
+/// credit note, but another program keeps it from the accounts: 1,000 and 900 too.
 TEST(RareAccounts, MoneySetAgainstAReturnWhoseCreditNoteIsTakenAwayTakesFromIt) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -3480,9 +3478,8 @@ TEST(RareAccounts, MoneySetAgainstAReturnWhoseCreditNoteIsTakenAwayTakesFromIt) 
     // Every figure that the turns move stands right at once, so the books wait for no correction.
     EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 0);
 
-    EXPECT_EQ(used_by(db, veda.back), Decimal("24.32"));
-    for (const MoneyOnAReturn* taken : {&wira, &asha, &cara})
-        EXPECT_EQ(used_by(db, taken->back), 100_d);
+    for (const MoneyOnAReturn* taken : {&veda, &wira, &asha, &cara})
+        EXPECT_EQ(used_by(db, taken->back), 0_d);
     expect_every_report_agrees(company);
     const Year year = company.year();
     expect_every_month_agrees(year);
@@ -3497,18 +3494,18 @@ TEST(RareAccounts, MoneySetAgainstAReturnWhoseCreditNoteIsTakenAwayTakesFromIt) 
                        {"Asha", asha.party, false, "2025-04-30", 1000_d},
                        {"Asha", asha.party, false, "2025-05-31", 900_d},
                        {"Cara", cara.party, false, "2026-03-31", 900_d}});
-    EXPECT_EQ(used_by(db, veda.back), Decimal("24.32"));
+    EXPECT_EQ(used_by(db, veda.back), 0_d);
     one_balance::expect_the_carry_agrees(company);
 }
 
 /// The other way round: a return that another program credits after money was set against it while it
 /// reached no account. Veda sells us 1,000 on 05/04 and takes back 300 on 20/04 without his credit note; a
-/// journal of 10/05 debits him 24.32 against the return, which takes it: owed 975.68 on 31/05. Another
-/// program then gives the return his credit note of 15/06: the line stands on the return's own side of his
-/// account and takes nothing, the return has used 0 at once (24.32 until the correction), and he is owed
-/// 975.68 on 14/06 and 675.68 from 15/06. Asha, billed 1,000 with 300 brought back uncredited, pays 100
-/// against her return on 10/05: 900 on 14/06, and with her credit note of 15/06 600 from then on, the return
-/// used 0 where it held 100.
+/// journal of 10/05 debits him 24.32 against the return, which stands on account: owed 975.68 on 31/05, the
+/// return's figure 0, as the correction writes it. Another program then gives the return his credit note of
+/// 15/06: the line stands on the return's own side of his account and takes nothing, the figure stays 0, and
+/// he is owed 975.68 on 14/06 and 675.68 from 15/06. Asha, billed 1,000 with 300 brought back uncredited,
+/// pays 100 against her return on 10/05: 900 on 14/06, and with her credit note of 15/06 600 from then on,
+/// the figure 0 throughout.
 TEST(RareAccounts, MoneySetAgainstAReturnCreditedLaterStandsOnAccountFromThen) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -3516,10 +3513,10 @@ TEST(RareAccounts, MoneySetAgainstAReturnCreditedLaterStandsOnAccountFromThen) {
     const std::vector<MoneyOnAReturn> given{
         money_set_against_a_return(db, books, "Veda", true, Decimal("24.32"), true, /*credited=*/false),
         money_set_against_a_return(db, books, "Asha", false, 100_d, false, /*credited=*/false)};
-    // What the splits take from the returns, as another program leaves it to the correction.
+    // A return that reaches no account takes nothing of what is set against it, as the correction writes it.
     stock::cor_bal(company.year());
-    ASSERT_EQ(used_by(db, given[0].back), Decimal("24.32"));
-    ASSERT_EQ(used_by(db, given[1].back), 100_d);
+    ASSERT_EQ(used_by(db, given[0].back), 0_d);
+    ASSERT_EQ(used_by(db, given[1].back), 0_d);
     {
         SCOPED_TRACE("without the credit note");
         const Year year = company.year();
@@ -4364,7 +4361,8 @@ TEST(RareAccounts, AnOpeningBillOfANatureInSmallLettersStandsOnTheSideItNames) {
 /// money stands on the party's account whatever its side, and from the credit note's day it settles the note
 /// where it stands on the note's other side. Each party is billed or sells us 1,000 on 05/04 and 300 of it
 /// comes or goes back on 20/04, credited (a customer's credit note reaching the accounts) with no day; money
-/// of 100 of 10/05 is set against the return; on 31/05 the credit note is given that day.
+/// of 100 of 10/05 is set against the return; on 31/05 the credit note is given that day. Until then each
+/// return's figure of what is set against it stays 0, as the correction writes it.
 /// - Asha, paid 100 against her return: 1,000 on 30/04, 1,100 from 10/05; from 31/05 800, the return used
 /// 100.
 /// - Bina, paying 100 against hers: 1,000, then 900; from 31/05 600 (the receipt on account, used 0).
@@ -4402,7 +4400,8 @@ TEST(RareAccounts, MoneySetAgainstAReturnCreditedWithoutItsCreditNotesDayStandsO
                   1)
             << party.name;
     }
-    // What the splits take from the returns, as another program leaves it to the correction.
+    // What the splits take from the returns, nothing while they reach no account, as the correction writes
+    // it.
     stock::cor_bal(company.year());
     const auto expect_owing = [&](const char* stage, const std::vector<const char*>& before,
                                   const std::vector<const char*>& after) {
@@ -4415,7 +4414,7 @@ TEST(RareAccounts, MoneySetAgainstAReturnCreditedWithoutItsCreditNotesDayStandsO
             for (const char* on : after)
                 its.on.emplace_back(on, party.after);
             owing.push_back(its);
-            EXPECT_EQ(used_by(db, party.back), party.used) << party.name;
+            EXPECT_EQ(used_by(db, party.back), after.empty() ? 0_d : party.used) << party.name;
         }
         expect_owing_on_both_sides(company, owing);
         expect_every_report_agrees(company);

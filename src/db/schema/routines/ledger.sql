@@ -616,14 +616,20 @@ CREATE FUNCTION return_side(kind CHAR(1), credit_nt INT, eff_ac CHAR(1), with_bi
                 WHEN kind = 'K' OR kind IN ('P', 'M') AND credit_nt = 1 THEN 'D'
            END//
 
--- What the splits of other documents against a note or return take from it (`split_takes_from_item`), with
--- the note or return standing on `side` ('' for none) and on the account `owner` (`settled_owner`) whatever
--- its row holds: as it stood or as it is about to stand, while its own trigger weighs a change of its side, or
--- of its credit note's day (`undated`), or a resume, before which it took nothing.
-CREATE FUNCTION splits_taken_on_side(note INT, side CHAR(1), undated BOOL, owner INT) RETURNS DECIMAL(18,2)
-    READS SQL DATA
+-- What the splits of other documents against a note or return of kind `kind` take from it
+-- (`split_takes_from_item`), with the note or return standing on `side` ('' for none) and on the account
+-- `owner` (`settled_owner`) whatever its row holds: as it stood or as it is about to stand, while its own
+-- trigger weighs a change of its side, or of its credit note's day (`undated`), or a cancel or a resume,
+-- before which it took nothing. A return of goods that reaches no account so (`return_off_the_books`) takes
+-- nothing of what is set against it, as a cancelled one, until it does: every reader keeps that money on
+-- account meanwhile.
+CREATE FUNCTION splits_taken_on_side(note INT, kind CHAR(1), side CHAR(1), undated BOOL, owner INT)
+    RETURNS DECIMAL(18,2) READS SQL DATA
 BEGIN
     DECLARE taken DECIMAL(18,2);
+    IF kind IN ('S', 'C', 'P', 'M') AND (COALESCE(side, '') = '' OR undated) THEN
+        RETURN 0;
+    END IF;
     SET @return_side_of = note;
     SET @return_side_as = COALESCE(side, '');
     SET @return_undated = undated;
@@ -636,6 +642,13 @@ BEGIN
     SET @return_undated = NULL;
     RETURN taken;
 END//
+
+-- The same of a note or return as its row stood with these marks, on its party `party` (`settled_owner`):
+-- what its cancel or its move to another party takes off its figure.
+CREATE FUNCTION splits_taken_as_it_stood(note INT, kind CHAR(1), credit_nt INT, eff_ac CHAR(1), with_bill CHAR(1),
+                                         cn_date CHAR(8), party INT) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN splits_taken_on_side(note, kind, return_side(kind, credit_nt, eff_ac, with_bill),
+                                kind IN ('S', 'C', 'P', 'M') AND cn_date = '', settled_owner('', party))//
 
 -- The part of `split_takes_from_item` that the kinds of the split's document and item tell, whoever their
 -- parties: for a bill or purchase being moved to another party, whose former party's documents' splits
@@ -744,8 +757,9 @@ CREATE PROCEDURE take_splits_off_items(kind CHAR(1), settler INT)
     CALL move_splits_on_items(kind, settler, -1)//
 
 -- Raises (1) or lowers (-1) what a settling document's splits take from their items, as they stand. A note
--- that is resumed puts its kept splits back on their items with 1. A cancelled note or return takes nothing
--- of what is set against it until its resume counts it (`splits_taken_on_side`).
+-- that is resumed puts its kept splits back on their items with 1. A cancelled note or return, or a return
+-- that reaches no account, takes nothing of what is set against it until its resume or its credit counts it
+-- (`splits_taken_on_side`), nor does a cancelled bill or purchase (`splits_taken_standing`).
 CREATE PROCEDURE move_splits_on_items(kind CHAR(1), settler INT, direction INT)
 BEGIN
     sales: BEGIN
@@ -755,13 +769,15 @@ BEGIN
                                  AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                GROUP BY sorc_rec) s
             ON s.sorc_rec = c.order_no
-        SET c.paid_amt = c.paid_amt + direction * s.amount;
+        SET c.paid_amt = c.paid_amt + direction * s.amount
+        WHERE NOT c.bil_status <=> 'X';
         UPDATE bsales c JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
                               WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'S'
                                 AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                               GROUP BY sorc_rec) s
             ON s.sorc_rec = c.order_no
-        SET c.paid_amt = c.paid_amt + direction * s.amount;
+        SET c.paid_amt = c.paid_amt + direction * s.amount
+        WHERE NOT EXISTS (SELECT 1 FROM c_order x WHERE x.order_no = c.order_no AND x.bil_status = 'X');
     END sales;
     notes: BEGIN
         DECLARE EXIT HANDLER FOR 1442 CALL balances_wait();
@@ -771,7 +787,7 @@ BEGIN
                                GROUP BY sorc_rec) s
             ON s.sorc_rec = r.return_no
         SET r.adj_amt = r.adj_amt + direction * s.amount
-        WHERE NOT r.status <=> 'X';
+        WHERE NOT r.status <=> 'X' AND NOT return_off_the_books(r.return_no);
     END notes;
     UPDATE led_dbf l JOIN (SELECT owner, SUM(amount) AS amount
                            FROM (SELECT sorc_rec AS owner, amount FROM rct_det
@@ -795,12 +811,14 @@ BEGIN
                                     WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P'
                                       AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                     GROUP BY sorc_rec) s ON s.sorc_rec = p.pno
-            SET p.paid_amt = p.paid_amt + direction * s.amount;
+            SET p.paid_amt = p.paid_amt + direction * s.amount
+            WHERE NOT p.inv_stat <=> 'X';
             UPDATE bpurchase p JOIN (SELECT sorc_rec, SUM(amount) AS amount FROM rct_det
                                      WHERE vrec_type = kind AND v_rec_no = settler AND sorc_type = 'P'
                                        AND split_takes_from_item(vrec_type, v_rec_no, sorc_type, sorc_rec)
                                      GROUP BY sorc_rec) s ON s.sorc_rec = p.pno
-            SET p.paid_amt = p.paid_amt + direction * s.amount;
+            SET p.paid_amt = p.paid_amt + direction * s.amount
+            WHERE NOT EXISTS (SELECT 1 FROM purchase x WHERE x.pno = p.pno AND x.inv_stat = 'X');
         END paid;
     END IF;
 END//
@@ -849,12 +867,19 @@ CREATE FUNCTION splits_taken_from_party(kind CHAR(1), item INT, owner INT) RETUR
 CREATE FUNCTION settled_owner(status CHAR(1), party INT) RETURNS INT DETERMINISTIC
     RETURN IF(status <=> 'X' OR NOT COALESCE(party, 0) > 0, NULL, party)//
 
--- What a bill or purchase whose owner (`settled_owner`) changes from `former` to `owner` without letting its
--- splits go takes afresh of what other documents set against it, as a cancelled one made live again or a
--- stock issue given to another party: more what now joins it, less what no longer does.
-CREATE FUNCTION splits_taken_anew(kind CHAR(1), item INT, former INT, owner INT) RETURNS DECIMAL(18,2)
+-- What a bill or purchase with this mark, standing on `party`, takes of what other documents set against it
+-- (`splits_taken_from_party` of its `settled_owner`): nothing while it stands cancelled, as a cancelled note
+-- or return, which its resume counts then.
+CREATE FUNCTION splits_taken_standing(kind CHAR(1), item INT, status CHAR(1), party INT) RETURNS DECIMAL(18,2)
     READS SQL DATA
-    RETURN splits_taken_from_party(kind, item, owner) - splits_taken_from_party(kind, item, former)//
+    RETURN IF(status <=> 'X', 0, splits_taken_from_party(kind, item, settled_owner(status, party)))//
+
+-- What a bill or purchase whose owner (`settled_owner`) changes without letting its splits go takes afresh
+-- of what other documents set against it, as a cancelled one made live again or a stock issue given to
+-- another party: more what now joins it, less what no longer does (`splits_taken_standing`).
+CREATE FUNCTION splits_taken_anew(kind CHAR(1), item INT, former_status CHAR(1), former INT, status CHAR(1),
+                                  party INT) RETURNS DECIMAL(18,2) READS SQL DATA
+    RETURN splits_taken_standing(kind, item, status, party) - splits_taken_standing(kind, item, former_status, former)//
 
 -- What documents of another party than `owner` set against a bill or purchase now standing on `owner` raises
 -- nothing there, and is theirs on account, as the readers take it (`split_joins_party`); the rest stays, and

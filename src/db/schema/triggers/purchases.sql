@@ -45,9 +45,9 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
         -- and takes nothing of what other documents set against it, which is theirs on account; both come
         -- off its paid figure on both sides (this side's in `cancel_purchase`). So too for a purchase moved
         -- to another supplier, whose ledger holds neither the former one's items nor his money. A cancelled
-        -- purchase made live, which took whatever was set against it, takes from then on only what its
-        -- supplier's documents set against it: the rest is theirs on account, and its paid figure on both
-        -- sides follows (this side's in `cancel_purchase`). Only a change of the mark or the party is weighed.
+        -- purchase made live, which took nothing of what another program set against it meanwhile, takes
+        -- from then on what its supplier's documents set against it (`splits_taken_anew`): the rest is
+        -- theirs on account, and its paid figure on both sides follows (this side's in `cancel_purchase`). Only a change of the mark or the party is weighed.
         IF NOT (NEW.inv_stat, NEW.ledcode) <=> (OLD.inv_stat, OLD.ledcode) THEN
             IF purchase_lets_splits_go(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
                 IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P'
@@ -63,8 +63,7 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
             ELSEIF @splits_follow IS NULL
                    AND NOT settled_owner(OLD.inv_stat, OLD.ledcode) <=> settled_owner(NEW.inv_stat, NEW.ledcode) THEN
                 IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = NEW.pno AND sorc_type = 'P') THEN
-                    UPDATE bpurchase SET paid_amt = paid_amt + splits_taken_anew('P', NEW.pno,
-                        settled_owner(OLD.inv_stat, OLD.ledcode), settled_owner(NEW.inv_stat, NEW.ledcode))
+                    UPDATE bpurchase SET paid_amt = paid_amt + splits_taken_anew('P', NEW.pno, OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode)
                     WHERE pno = NEW.pno;
                     CALL release_splits_of_other_parties('P', NEW.pno, settled_owner(NEW.inv_stat, NEW.ledcode));
                 END IF;
@@ -96,8 +95,7 @@ CREATE TRIGGER cancel_purchase BEFORE UPDATE ON purchase FOR EACH ROW
         ELSEIF @splits_follow IS NULL
                AND NOT settled_owner(OLD.inv_stat, OLD.ledcode) <=> settled_owner(NEW.inv_stat, NEW.ledcode) THEN
             IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-                SET NEW.paid_amt = NEW.paid_amt + splits_taken_anew('P', OLD.pno,
-                    settled_owner(OLD.inv_stat, OLD.ledcode), settled_owner(NEW.inv_stat, NEW.ledcode));
+                SET NEW.paid_amt = NEW.paid_amt + splits_taken_anew('P', OLD.pno, OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode);
             END IF;
         END IF;
     END IF//

@@ -187,7 +187,8 @@ BEGIN
             CALL splits_of_other_letters_wait('R', OLD.return_no);
             IF NEW.status <=> 'X' AND NOT OLD.status <=> 'X' THEN
                 SET NEW.adj_amt = NEW.adj_amt - IF(OLD.credit_nt = 1, splits_of('R', OLD.return_no), 0)
-                                  - splits_taken_from_party('R', OLD.return_no, settled_owner('', OLD.ledcode));
+                                  - splits_taken_as_it_stood(OLD.return_no, OLD.salepur, OLD.credit_nt, OLD.eff_ac,
+                                                             OLD.with_bill, OLD.cn_date, OLD.ledcode);
                 IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = OLD.return_no AND vrec_type = 'R') THEN
                     CALL take_splits_off_items('R', OLD.return_no);
                 END IF;
@@ -203,7 +204,8 @@ BEGIN
                 -- figure (another party's money set against it took nothing there, and gives nothing back).
                 IF moved_to_another_party(OLD.ledcode, NEW.ledcode) THEN
                     SET NEW.adj_amt = NEW.adj_amt
-                                      - splits_taken_from_party('R', OLD.return_no, settled_owner('', OLD.ledcode));
+                                      - splits_taken_as_it_stood(OLD.return_no, OLD.salepur, OLD.credit_nt,
+                                                                 OLD.eff_ac, OLD.with_bill, OLD.cn_date, OLD.ledcode);
                     CALL let_former_party_go('R', OLD.return_no, '', OLD.ledcode);
                 END IF;
             ELSE
@@ -219,7 +221,7 @@ BEGIN
                 -- cancelled take now, on the side it comes to stand on: while cancelled it took nothing.
                 IF NOT NEW.status <=> 'X' THEN
                     SET NEW.adj_amt = NEW.adj_amt + IF(NEW.credit_nt = 1, splits_of('R', OLD.return_no), 0)
-                                      + splits_taken_on_side(OLD.return_no,
+                                      + splits_taken_on_side(OLD.return_no, NEW.salepur,
                                                              return_side(NEW.salepur, NEW.credit_nt, NEW.eff_ac,
                                                                          NEW.with_bill),
                                                              NEW.salepur IN ('S', 'C', 'P', 'M') AND NEW.cn_date = '',
@@ -234,8 +236,8 @@ BEGIN
     END IF;
     -- Given its credit note by another program, or robbed of it, or turned into another kind, a live note or
     -- return stands on another side of its party's account (`return_side`): what other documents set against
-    -- it takes from it, or stands on account, as the rule tells before and after the change, and its figure
-    -- follows at once; a move to another party above has let all of it go. A credit note has used its own
+    -- it takes from it, or stands on account, as the rule tells before and after the change (a return that
+    -- reaches no account takes nothing, `splits_taken_on_side`), and its figure follows at once; a move to another party above has let all of it go. A credit note has used its own
     -- splits, on items or as its advance, and any other note none of them. A writer that sets the figure in
     -- the same change (the year's carry bringing a copy up to date) has worked it out itself.
     IF @splits_moved IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E')
@@ -247,11 +249,11 @@ BEGIN
                         OLD.salepur IN ('S', 'C', 'P', 'M') AND OLD.cn_date = '')
            AND EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.return_no AND sorc_type = 'R') THEN
             SET NEW.adj_amt = NEW.adj_amt
-                              + splits_taken_on_side(OLD.return_no, return_side(NEW.salepur, NEW.credit_nt,
+                              + splits_taken_on_side(OLD.return_no, NEW.salepur, return_side(NEW.salepur, NEW.credit_nt,
                                                                                 NEW.eff_ac, NEW.with_bill),
                                                      NEW.salepur IN ('S', 'C', 'P', 'M') AND NEW.cn_date = '',
                                                      settled_owner('', OLD.ledcode))
-                              - splits_taken_on_side(OLD.return_no, return_side(OLD.salepur, OLD.credit_nt,
+                              - splits_taken_on_side(OLD.return_no, OLD.salepur, return_side(OLD.salepur, OLD.credit_nt,
                                                                                 OLD.eff_ac, OLD.with_bill),
                                                      OLD.salepur IN ('S', 'C', 'P', 'M') AND OLD.cn_date = '',
                                                      settled_owner('', OLD.ledcode));

@@ -52,10 +52,11 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
         -- and comes off its paid figure on both sides (this side's in `cancel_c_order`), whichever program
         -- cancels it; so too when it becomes a stock issue or a replacement, which owe nothing, or is moved to
         -- another party, whose ledger never held the money that the former party's documents set against it.
-        -- A bill that stood cancelled, which takes whatever is set against it, or a stock issue or a
-        -- replacement, made live or given to another party, takes from then on only what its new party's
-        -- documents set against it: the rest is theirs on account, and its paid figure on both sides follows
-        -- (this side's in `cancel_c_order`). Only a change of the mark, the kind or the party is weighed.
+        -- A bill that stood cancelled, which took nothing of what another program set against it meanwhile,
+        -- or a stock issue or a replacement, made live or given to another party, takes from then on what its
+        -- new party's documents set against it (`splits_taken_anew`): the rest is theirs on account, and its
+        -- paid figure on both sides follows (this side's in `cancel_c_order`). Only a change of the mark, the
+        -- kind or the party is weighed.
         IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
             IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
                 IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
@@ -74,8 +75,7 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
                     -- What purchases set against it while it owed nothing took nothing, as `cancel_c_order`
                     -- weighs it on the row that still stands so; the block below pays them.
                     SET @bill_owed_nothing = IF(sale_owes_nothing(OLD.bil_status, OLD.sale_type), OLD.order_no, NULL);
-                    UPDATE bsales SET paid_amt = paid_amt + splits_taken_anew('S', OLD.order_no,
-                        settled_owner(OLD.bil_status, OLD.ledcode), settled_owner(NEW.bil_status, NEW.ledcode))
+                    UPDATE bsales SET paid_amt = paid_amt + splits_taken_anew('S', OLD.order_no, OLD.bil_status, OLD.ledcode, NEW.bil_status, NEW.ledcode)
                     WHERE order_no = OLD.order_no;
                     SET @bill_owed_nothing = NULL;
                     CALL release_splits_of_other_parties('S', OLD.order_no, settled_owner(NEW.bil_status, NEW.ledcode));
@@ -133,8 +133,7 @@ CREATE TRIGGER cancel_c_order BEFORE UPDATE ON c_order FOR EACH ROW
         ELSEIF @splits_follow IS NULL
                AND NOT settled_owner(OLD.bil_status, OLD.ledcode) <=> settled_owner(NEW.bil_status, NEW.ledcode) THEN
             IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-                SET NEW.paid_amt = NEW.paid_amt + splits_taken_anew('S', OLD.order_no,
-                    settled_owner(OLD.bil_status, OLD.ledcode), settled_owner(NEW.bil_status, NEW.ledcode));
+                SET NEW.paid_amt = NEW.paid_amt + splits_taken_anew('S', OLD.order_no, OLD.bil_status, OLD.ledcode, NEW.bil_status, NEW.ledcode);
             END IF;
         END IF;
         IF sale_owes_nothing(OLD.bil_status, OLD.sale_type) AND NOT sale_owes_nothing(NEW.bil_status, NEW.sale_type)
