@@ -6447,3 +6447,34 @@ TEST_F(Upgrade, MoneySetAgainstCancelledNotesAndReturnsIsMarkedForCorrection) {
         db.exec("DELETE FROM rct_det");
     }
 }
+
+/// Step 187 marks books where estimates count and a correction of stock on a sale line of no bill left part
+/// of what it took out on no batch: zinc, a line of 6 drawn on no batch with its correction row marks them
+/// with estimates adjusted or stock kept by batch number; the same line kept by item without estimates, drawn
+/// on a batch, or on a bill marks nothing.
+TEST_F(Upgrade, StockCorrectionsTakingOutMoreThanTheirBatchesHoldAreMarkedForCorrection) {
+    struct Case {
+        const char* shape;
+        const char* settings;
+        bool on_a_bill;
+        int batch;
+        int marked;
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const Case& each : {Case{"estimates adjusted", "adj_est_sl_pur = 'Y', stk_ded_mth = 6", false, 0, 1},
+                             Case{"by batch number", "adj_est_sl_pur = 'N', stk_ded_mth = -1", false, 0, 1},
+                             Case{"no estimates", "adj_est_sl_pur = 'N', stk_ded_mth = 6", false, 0, 0},
+                             Case{"on a batch", "adj_est_sl_pur = 'Y', stk_ded_mth = 6", false, 7, 0},
+                             Case{"on a bill", "adj_est_sl_pur = 'Y', stk_ded_mth = 6", true, 0, 0}}) {
+        SCOPED_TRACE(each.shape);
+        db.exec(std::string("UPDATE ac_dbf SET ") + each.settings);
+        const int bill = each.on_a_bill ? db.insert("c_order", {{"sale_type", ""}}) : 0;
+        const int line = db.insert("c_order1", {{"order_no", bill}, {"item_code", zinc}, {"quantity", 6}});
+        db.insert("c_order3",
+                  {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", each.batch}, {"quantity", 6}});
+        db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
+        EXPECT_EQ(marks_for_stock_correction("stock_corrections_taking_out_more"), each.marked);
+        for (const char* table : {"stockedit", "c_order3", "c_order1", "c_order"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}

@@ -3920,3 +3920,35 @@ TEST_F(StockRebuild, TheSharesOfLooseUnitsBroughtBackStandToTheLastPlaceAsTheirD
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+// A stock correction of another program that takes out more than the batches hold leaves the rest on no
+// batch, and where sales that find no batch lower their items (estimates adjusted, or stock kept by batch
+// number), that rest lowers the item on side A as a sale's does, on every road. Zinc: A 10 bought on 01/04; a
+// correction takes out 14 on a line of no bill, drawn 10 on A and 4 on no batch: A holds 0 and zinc
+// 10 − 10 − 4 = −4 on side A, 0 on side B, which a draw on no batch leaves alone.
+TEST_F(StockRebuild, AStockCorrectionTakingOutMoreThanItsBatchHoldsLowersTheItemByTheRest) {
+    for (const char* setting : {"adj_est_sl_pur = 'Y'", "stk_ded_mth = -1"}) {
+        SCOPED_TRACE(setting);
+        db.exec(std::string("UPDATE ac_dbf SET adj_est_sl_pur = 'N', stk_ded_mth = 6, ") + setting);
+        const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+        const int line = db.insert("c_order1", {{"order_no", 0}});
+        db.update("c_order1", {{"item_code", zinc}, {"batch", "A"}, {"quantity", 14}, {"boxsize", 1}},
+                  "s_rec_no = ?", {line});
+        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 10}});
+        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", 4}});
+        db.insert("stockedit", {{"change_by", -14}, {"sp_rec_no", line}});
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+        const QStringList wanted{"A|10 -|4", "0|0", "-4|0"};
+        ASSERT_EQ(outcome(), wanted) << "as the triggers left it";
+        expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+        for (const char* table : {"c_order3", "stockedit", "c_order1", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+        regenerate();
+    }
+}
+
+} // namespace
+} // namespace stock
