@@ -580,6 +580,77 @@ void resize_return_lines(db::Connection& db, int item_code, int size) {
         follow_returns_revalued(year, returns, before);
 }
 
+/// What the goods that customers brought back of the item's sales, on lines without a batch of their own, add
+/// to the batches that the sales drew on, by batch, in packs and loose units as the draws' trigger posts each
+/// share; under key 0 what the shares beside draws on no batch add to the item, where such draws count.
+std::map<int, BatchChange> goods_brought_back_held(db::Connection& db, int item_code) {
+    std::map<int, BatchChange> held;
+    const bool beside_no_batch = estimates_move_stock(db);
+    for (const stock::BroughtBack& share : stock::brought_back(db, {.codes = {item_code}})) {
+        if (share.p_rec_no == 0 && !beside_no_batch)
+            continue;
+        const Decimal box = std::max(share.boxsize, 1);
+        const Decimal batch_box =
+            share.p_rec_no == 0
+                ? box
+                : Decimal(std::max(
+                      db.value<int>("SELECT boxsize FROM purch1 WHERE p_rec_no = ?", {share.p_rec_no}), 1));
+        BatchChange& to = held[share.p_rec_no];
+        to.packs += share.retail ? (share.quantity / box).round(3) : share.quantity;
+        to.units += share.retail ? (share.quantity * batch_box / box).round(4) : share.quantity * batch_box;
+    }
+    return held;
+}
+
+/// The shares of goods brought back move their batches, twins and items from what they `were` to what they
+/// are `now`, the strips resized.
+void move_goods_brought_back(db::Connection& db, int item_code, const std::map<int, BatchChange>& were,
+                             const std::map<int, BatchChange>& now) {
+    std::map<int, BatchChange> by;
+    for (const auto& [batch, held] : were) {
+        by[batch].packs -= held.packs;
+        by[batch].units -= held.units;
+    }
+    for (const auto& [batch, held] : now) {
+        by[batch].packs += held.packs;
+        by[batch].units += held.units;
+    }
+    std::map<int, StockTotals> moved;
+    for (const auto& [batch, change] : by) {
+        if (change.packs.is_zero() && change.units.is_zero())
+            continue;
+        if (batch == 0) {
+            const QString casesize =
+                db.value<QString>("SELECT casesize FROM product1 WHERE item_code = ?", {item_code});
+            StockTotals& totals = moved[item_code];
+            totals.stock_qnt += change.packs;
+            totals.stock1_qnt += change.units;
+            totals.case_stk += CaseSize::from_text(casesize).cases_of(change.packs).round(7);
+            continue;
+        }
+        for (const bool side_a : {true, false}) {
+            const std::string table = side_a ? "purch1" : "bpurch1";
+            const std::optional<Remainder> held = db.first<Remainder>(
+                "SELECT p_rec_no, item_code, not_ef_stk <> 'Y' AS moves_stock, casesize, stock, stock1 FROM " +
+                    table + " WHERE p_rec_no = ? FOR UPDATE",
+                {batch});
+            if (!held)
+                continue;
+            const Decimal packs = (held->stock + change.packs).round(4),
+                          units = (held->stock1 + change.units).round(4);
+            db.update(table, {{"stock", packs}, {"stock1", units}}, "p_rec_no = ?", {batch});
+            if (held->moves_stock)
+                move_totals(moved[held->item_code], side_a, *held, packs, units);
+        }
+    }
+    for (const auto& [code, totals] : moved)
+        db.exec("UPDATE product1 SET stock_qnt = stock_qnt + ?, stock1_qnt = stock1_qnt + ?, "
+                "case_stk = case_stk + ?, bstock_qnt = bstock_qnt + ?, bstock1_qn = bstock1_qn + ?, "
+                "bcase_stk = bcase_stk + ? WHERE item_code = ?",
+                {totals.stock_qnt, totals.stock1_qnt, totals.case_stk, totals.bstock_qnt, totals.bstock1_qn,
+                 totals.bcase_stk, code});
+}
+
 } // namespace
 
 void cor_strip_size(db::Connection& db, int item_code, int strip_size) {
@@ -589,10 +660,14 @@ void cor_strip_size(db::Connection& db, int item_code, int strip_size) {
     // the item's stock by batch number afresh from its lines as they now stand.
     const db::SessionFlag posting(db, "stock_posted");
     const db::SessionFlag counted(db, stock::batch_stock_counted, true);
+    // Goods brought back into the batches of their sale on lines without a batch of their own take the new
+    // strips there as the batches' other goods do, once their lines and draws are resized.
+    const std::map<int, BatchChange> brought_back = goods_brought_back_held(db, item_code);
     resize_item_and_batches(db, item_code, size);
     resize_sale_lines(db, "c_order", "c_order1", item_code, size);
     resize_sale_lines(db, "bsales", "bsales1", item_code, size);
     resize_return_lines(db, item_code, size);
+    move_goods_brought_back(db, item_code, brought_back, goods_brought_back_held(db, item_code));
     db.exec(std::string("DROP TEMPORARY TABLE ") + rescaled_draws);
     if (db.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") == stock::batch_wise_stock)
         stock::rebuild_batch_stock(db, {.codes = {item_code}, .locks = true});

@@ -602,5 +602,55 @@ TEST_F(ItemRules, MergeTakesTheSourcesGodownMovesAndConversionsWithItsBatches) {
     EXPECT_THAT(texts("SELECT ROUND(stock) FROM purch1 WHERE rec_type = 'T'"), ElementsAre("10"));
 }
 
+// Goods that a customer brought back on a line without a batch of its own, naming the sale line, stand in the
+// batches that the line drew on, and take the new strips there as the batch's other goods do. Zinc in strips
+// of 10: A 10 bought and 2 sold from it; brought back on such a line, 1 pack leaves A, once the stock is
+// corrected, at 10 - 2 + 1 = 9 packs, 90 units, and 5 loose units at 8.5 packs, 85 units. In strips of 5 A
+// holds 9 packs, 9 x 5 = 45 units, and 8.5 packs, 8 x 5 + 2.5 = 42.5 units, as a regenerate puts it.
+TEST_F(ItemRules, StripSizeRescalesTheGoodsBroughtBackIntoTheBatchesOfTheirSale) {
+    struct Case {
+        const char* what;
+        bool retail;
+        int quantity;
+        const char *corrected, *resized;
+    };
+    for (const Case& one : {Case{"a pack", false, 1, "9.000 90.000", "9.000 45.000"},
+                            Case{"loose units", true, 5, "8.500 85.000", "8.500 42.500"}}) {
+        SCOPED_TRACE(one.what);
+        const int code = books.item(QString("Zinc ") + one.what, {{"boxsize", 10}});
+        const int a = books.purchase(books.supplier("Veda"), "2025-04-02")
+                          .line(code, 10, "8.00")
+                          .batch("A", "122027", 50)
+                          .save()
+                          .lines[0];
+        const int asha = books.customer("Asha");
+        const int line = books.sale(asha, "2025-04-05").line(code, 2, 12).save().lines[0];
+        samples::Entry back = books.sale_return(asha, "2025-04-08");
+        if (one.retail)
+            back.retail();
+        back.line(code, one.quantity, 12)
+            .set_line("sp_rec_no", line)
+            .set_line("ccode", company.year().settings.inf.ccode)
+            .set_line("p_rec_no", 0)
+            .save();
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+        stock::cor_stk(company.year(), {.lregen = true});
+        const auto figures = [&] {
+            return texts(
+                "SELECT CONCAT_WS(' ', ROUND(stock, 3), ROUND(stock1, 3)) FROM purch1 WHERE p_rec_no = " +
+                std::to_string(a) +
+                " UNION ALL SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(stock1_qnt, 3)) FROM "
+                "product1 WHERE item_code = " +
+                std::to_string(code));
+        };
+        ASSERT_THAT(figures(), ElementsAre(one.corrected, one.corrected));
+        cor_strip_size(db, code, 5);
+        EXPECT_THAT(figures(), ElementsAre(one.resized, one.resized));
+        EXPECT_THAT(samples::stock_faults(db, {.unbatched_returns = true}), IsEmpty());
+        stock::cor_stk(company.year(), {.lregen = true});
+        EXPECT_THAT(figures(), ElementsAre(one.resized, one.resized)) << "as a regenerate puts it";
+    }
+}
+
 } // namespace
 } // namespace masters
