@@ -6509,3 +6509,27 @@ TEST_F(Upgrade, GoodsBroughtBackIntoTheBatchesOfTheirSaleAreMarkedForCorrection)
             db.exec(std::string("DELETE FROM ") + table);
     }
 }
+
+/// Step 189 marks books where a live customer's return line without a batch of its own names a sale line of
+/// its item drawn on no batch: zinc, a line of 1 naming a sale line of 2 whose draw found no batch marks
+/// them; the same sale drawn on a batch, or the return line with a batch of its own, marks nothing.
+TEST_F(Upgrade, GoodsBroughtBackBesideDrawsOnNoBatchAreMarkedForCorrection) {
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const auto& [shape, drawn_on, batch, marked] : {std::tuple("beside a draw on no batch", 0, 0, 1),
+                                                         {"beside a draw on a batch", 3, 0, 0},
+                                                         {"with a batch of its own", 0, 7, 0}}) {
+        SCOPED_TRACE(shape);
+        const int sold = db.insert("c_order1", {{"item_code", zinc}, {"quantity", 2}});
+        db.insert("c_order3",
+                  {{"rec_type", 'S'}, {"s_rec_no", sold}, {"p_rec_no", drawn_on}, {"quantity", 2}});
+        const int back = db.insert("return1", {{"salepur", "S"}});
+        db.insert("return2", {{"return_no", back},
+                              {"item_code", zinc},
+                              {"quantity", 1},
+                              {"sp_rec_no", sold},
+                              {"p_rec_no", batch}});
+        EXPECT_EQ(marks_for_stock_correction("beside_draws_sent_to_no_batch"), marked);
+        for (const char* table : {"return2", "return1", "c_order3", "c_order1"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}

@@ -3952,3 +3952,42 @@ TEST_F(StockRebuild, AStockCorrectionTakingOutMoreThanItsBatchHoldsLowersTheItem
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+// Goods that a customer brought back on a line without a batch of its own stand in the batches that its sale
+// line drew on, each its draw's share, and a draw sent to no batch takes its share along, whether its batch
+// goes or another program moves it: beside a draw on no batch the share raises the item where such draws
+// lower it. Zinc, sales on no batch lowering the item: A 10 bought on 01/04, 2 sold from it on 05/04 and 1
+// brought back on such a line on 08/04: corrected, A holds 10 - 2 + 1 = 9 and zinc 9. The purchase deleted,
+// zinc holds -2 + 1 = -1; the sale's draw moved to no batch by a plain update, A holds 10 and zinc
+// 10 - 2 + 1 = 9. Before, the share stayed in A: deleted with it, zinc held -2; moved, A held 11.
+TEST_F(StockRebuild, ADrawSentToNoBatchTakesItsShareOfTheGoodsBroughtBack) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    for (const bool deleted : {true, false}) {
+        SCOPED_TRACE(deleted ? "its purchase deleted" : "moved by another program");
+        const auto bought =
+            books.purchase(supplier, "2025-04-01").line(zinc, 10, 20).batch("A", "122027", 50).save();
+        const int a = bought.lines[0];
+        const int line = sold(zinc, "2025-04-05", 2);
+        back_without_a_batch(zinc, "2025-04-08", 1, line);
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'G' AND item_code = ?", {zinc});
+        regenerate();
+        ASSERT_EQ(QStringList({left(a), of_item(zinc, "stock_qnt")}), (QStringList{"9|9", "9"}));
+        if (deleted)
+            books.remove(bought);
+        else
+            db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = 'S' AND s_rec_no = ?", {line});
+        EXPECT_EQ(QStringList({draws(line), deleted ? "" : left(a), of_item(zinc, "stock_qnt")}),
+                  (QStringList{"-|2", deleted ? "" : "10|10", deleted ? "-1" : "9"}));
+        EXPECT_THAT(samples::stock_faults(db, {.unbatched_returns = true}), IsEmpty());
+        for (const char* table :
+             {"return2", "return1", "c_order3", "c_order1", "c_order", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+        regenerate();
+    }
+}
+
+} // namespace
+} // namespace stock
