@@ -6480,24 +6480,25 @@ TEST_F(Upgrade, StockCorrectionsTakingOutMoreThanTheirBatchesHoldAreMarkedForCor
 }
 
 /// Step 188 marks books where a live customer's return line without a batch of its own names a drawn sale
-/// line of its item: zinc, a line of 1 naming a sale line of 2 drawn on a batch marks them; the same return
-/// line with a batch of its own, cancelled, or naming an undrawn sale line marks nothing.
+/// line of its item: zinc, a line of 1 naming a sale line of 2 drawn on a batch, or on no batch, marks them;
+/// the same return line with a batch of its own, cancelled, or naming an undrawn sale line marks nothing.
 TEST_F(Upgrade, GoodsBroughtBackIntoTheBatchesOfTheirSaleAreMarkedForCorrection) {
     struct Case {
         const char* shape;
         int batch;
         const char* status;
-        bool drawn;
+        std::optional<int> drawn_on;
         int marked;
     };
     const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
-    for (const Case& each :
-         {Case{"brought back", 0, "", true, 1}, Case{"with a batch of its own", 7, "", true, 0},
-          Case{"cancelled", 0, "X", true, 0}, Case{"of an undrawn sale", 0, "", false, 0}}) {
+    for (const Case& each : {Case{"drawn on a batch", 0, "", 3, 1}, Case{"drawn on no batch", 0, "", 0, 1},
+                             Case{"with a batch of its own", 7, "", 3, 0}, Case{"cancelled", 0, "X", 3, 0},
+                             Case{"of an undrawn sale", 0, "", std::nullopt, 0}}) {
         SCOPED_TRACE(each.shape);
         const int sold = db.insert("c_order1", {{"item_code", zinc}, {"quantity", 2}});
-        if (each.drawn)
-            db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", sold}, {"p_rec_no", 3}, {"quantity", 2}});
+        if (each.drawn_on)
+            db.insert("c_order3",
+                      {{"rec_type", 'S'}, {"s_rec_no", sold}, {"p_rec_no", *each.drawn_on}, {"quantity", 2}});
         const int back = db.insert("return1", {{"salepur", "S"}, {"status", each.status}});
         db.insert("return2", {{"return_no", back},
                               {"item_code", zinc},
@@ -6505,30 +6506,6 @@ TEST_F(Upgrade, GoodsBroughtBackIntoTheBatchesOfTheirSaleAreMarkedForCorrection)
                               {"sp_rec_no", sold},
                               {"p_rec_no", each.batch}});
         EXPECT_EQ(marks_for_stock_correction("goods_brought_back_into_their_sale"), each.marked);
-        for (const char* table : {"return2", "return1", "c_order3", "c_order1"})
-            db.exec(std::string("DELETE FROM ") + table);
-    }
-}
-
-/// Step 189 marks books where a live customer's return line without a batch of its own names a sale line of
-/// its item drawn on no batch: zinc, a line of 1 naming a sale line of 2 whose draw found no batch marks
-/// them; the same sale drawn on a batch, or the return line with a batch of its own, marks nothing.
-TEST_F(Upgrade, GoodsBroughtBackBesideDrawsOnNoBatchAreMarkedForCorrection) {
-    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
-    for (const auto& [shape, drawn_on, batch, marked] : {std::tuple("beside a draw on no batch", 0, 0, 1),
-                                                         {"beside a draw on a batch", 3, 0, 0},
-                                                         {"with a batch of its own", 0, 7, 0}}) {
-        SCOPED_TRACE(shape);
-        const int sold = db.insert("c_order1", {{"item_code", zinc}, {"quantity", 2}});
-        db.insert("c_order3",
-                  {{"rec_type", 'S'}, {"s_rec_no", sold}, {"p_rec_no", drawn_on}, {"quantity", 2}});
-        const int back = db.insert("return1", {{"salepur", "S"}});
-        db.insert("return2", {{"return_no", back},
-                              {"item_code", zinc},
-                              {"quantity", 1},
-                              {"sp_rec_no", sold},
-                              {"p_rec_no", batch}});
-        EXPECT_EQ(marks_for_stock_correction("beside_draws_sent_to_no_batch"), marked);
         for (const char* table : {"return2", "return1", "c_order3", "c_order1"})
             db.exec(std::string("DELETE FROM ") + table);
     }
