@@ -580,11 +580,17 @@ void resize_return_lines(db::Connection& db, int item_code, int size) {
         follow_returns_revalued(year, returns, before);
 }
 
+/// What goods brought back add to a batch, or beside draws on no batch to the item, in packs, loose units
+/// and, for the item, cases.
+struct SharesHeld {
+    Decimal packs, units, cases;
+};
+
 /// What the goods that customers brought back of the item's sales, on lines without a batch of their own, add
-/// to the batches that the sales drew on, by batch, in packs and loose units as the draws' trigger posts each
-/// share; under key 0 what the shares beside draws on no batch add to the item, where such draws count.
-std::map<int, BatchChange> goods_brought_back_held(db::Connection& db, int item_code) {
-    std::map<int, BatchChange> held;
+/// to the batches that the sales drew on, by batch, as the draws' trigger posts each share; under key 0 what
+/// the shares beside draws on no batch add to the item, where such draws count, in its return line's cases.
+std::map<int, SharesHeld> goods_brought_back_held(db::Connection& db, int item_code) {
+    std::map<int, SharesHeld> held;
     const bool beside_no_batch = estimates_move_stock(db);
     for (const stock::BroughtBack& share : stock::brought_back(db, {.codes = {item_code}})) {
         if (share.p_rec_no == 0 && !beside_no_batch)
@@ -595,37 +601,35 @@ std::map<int, BatchChange> goods_brought_back_held(db::Connection& db, int item_
                 ? box
                 : Decimal(std::max(
                       db.value<int>("SELECT boxsize FROM purch1 WHERE p_rec_no = ?", {share.p_rec_no}), 1));
-        BatchChange& to = held[share.p_rec_no];
-        to.packs += share.retail ? (share.quantity / box).round(3) : share.quantity;
+        const Decimal packs = share.retail ? (share.quantity / box).round(3) : share.quantity;
+        SharesHeld& to = held[share.p_rec_no];
+        to.packs += packs;
         to.units += share.retail ? (share.quantity * batch_box / box).round(4) : share.quantity * batch_box;
+        to.cases += CaseSize::from_text(share.casesize).cases_of(packs).round(7);
     }
     return held;
 }
 
 /// The shares of goods brought back move their batches, twins and items from what they `were` to what they
 /// are `now`, the strips resized.
-void move_goods_brought_back(db::Connection& db, int item_code, const std::map<int, BatchChange>& were,
-                             const std::map<int, BatchChange>& now) {
-    std::map<int, BatchChange> by;
-    for (const auto& [batch, held] : were) {
-        by[batch].packs -= held.packs;
-        by[batch].units -= held.units;
-    }
-    for (const auto& [batch, held] : now) {
-        by[batch].packs += held.packs;
-        by[batch].units += held.units;
-    }
+void move_goods_brought_back(db::Connection& db, int item_code, const std::map<int, SharesHeld>& were,
+                             const std::map<int, SharesHeld>& now) {
+    std::map<int, SharesHeld> by;
+    for (const auto& [sign, shares] : {std::pair{-1, &were}, std::pair{1, &now}})
+        for (const auto& [batch, held] : *shares) {
+            by[batch].packs += sign * held.packs;
+            by[batch].units += sign * held.units;
+            by[batch].cases += sign * held.cases;
+        }
     std::map<int, StockTotals> moved;
     for (const auto& [batch, change] : by) {
         if (change.packs.is_zero() && change.units.is_zero())
             continue;
         if (batch == 0) {
-            const QString casesize =
-                db.value<QString>("SELECT casesize FROM product1 WHERE item_code = ?", {item_code});
             StockTotals& totals = moved[item_code];
             totals.stock_qnt += change.packs;
             totals.stock1_qnt += change.units;
-            totals.case_stk += CaseSize::from_text(casesize).cases_of(change.packs).round(7);
+            totals.case_stk += change.cases;
             continue;
         }
         for (const bool side_a : {true, false}) {
@@ -662,7 +666,7 @@ void cor_strip_size(db::Connection& db, int item_code, int strip_size) {
     const db::SessionFlag counted(db, stock::batch_stock_counted, true);
     // Goods brought back into the batches of their sale on lines without a batch of their own take the new
     // strips there as the batches' other goods do, once their lines and draws are resized.
-    const std::map<int, BatchChange> brought_back = goods_brought_back_held(db, item_code);
+    const std::map<int, SharesHeld> brought_back = goods_brought_back_held(db, item_code);
     resize_item_and_batches(db, item_code, size);
     resize_sale_lines(db, "c_order", "c_order1", item_code, size);
     resize_sale_lines(db, "bsales", "bsales1", item_code, size);
