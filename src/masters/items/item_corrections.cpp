@@ -586,21 +586,32 @@ struct SharesHeld {
     Decimal packs, units, cases;
 };
 
-/// What the goods that customers brought back of the item's sales, on lines without a batch of their own, add
-/// to the batches that the sales drew on, by batch, as the draws' trigger posts each share; under key 0 what
-/// the shares beside draws on no batch add to the item, where such draws count, in its return line's cases.
+/// A batch's item and strip size.
+struct BatchBox {
+    int item_code = 0;
+    int boxsize = 0;
+};
+DB_ROW(BatchBox, item_code, boxsize)
+
+/// What the goods that customers brought back on lines without a batch of their own add to the batches of the
+/// item that their sales drew on, and to the other batches that the item's sales drew on, by batch, as the
+/// draws' trigger posts each share; under key 0 what the item's shares beside draws on no batch add to it,
+/// where such draws count, in its return lines' cases. Only another program writes such lines, or draws a
+/// line on another item's batch, so all of them are read.
 std::map<int, SharesHeld> goods_brought_back_held(db::Connection& db, int item_code) {
     std::map<int, SharesHeld> held;
     const bool beside_no_batch = estimates_move_stock(db);
-    for (const stock::BroughtBack& share : stock::brought_back(db, {.codes = {item_code}})) {
-        if (share.p_rec_no == 0 && !beside_no_batch)
+    for (const stock::BroughtBack& share : stock::brought_back(db, {})) {
+        const BatchBox batch =
+            share.p_rec_no == 0
+                ? BatchBox{share.item_code, share.boxsize}
+                : db.value<BatchBox>("SELECT item_code, boxsize FROM purch1 WHERE p_rec_no = ?",
+                                     {share.p_rec_no});
+        const bool of_the_item = share.item_code == item_code || batch.item_code == item_code;
+        if (!of_the_item || (share.p_rec_no == 0 && !beside_no_batch))
             continue;
         const Decimal box = std::max(share.boxsize, 1);
-        const Decimal batch_box =
-            share.p_rec_no == 0
-                ? box
-                : Decimal(std::max(
-                      db.value<int>("SELECT boxsize FROM purch1 WHERE p_rec_no = ?", {share.p_rec_no}), 1));
+        const Decimal batch_box = std::max(batch.boxsize, 1);
         const Decimal packs = share.retail ? (share.quantity / box).round(3) : share.quantity;
         SharesHeld& to = held[share.p_rec_no];
         to.packs += packs;

@@ -652,5 +652,39 @@ TEST_F(ItemRules, StripSizeRescalesTheGoodsBroughtBackIntoTheBatchesOfTheirSale)
     }
 }
 
+// Another item's goods brought back on such a line stand in the item's batch where another program drew their
+// sale on it, and take the new strips there too. Zinc in strips of 10: A 10 bought; iron in strips of 6: I 10
+// bought and 1 sold, the draw moved onto A by a plain statement, and 1 brought back on a line naming the sale
+// that keeps no batch of its own: once the stock is checked A holds 10 - 1 + 1 = 10 packs, 100 units, and in
+// strips of 5 it holds 10 packs, 50 units.
+TEST_F(ItemRules, StripSizeRescalesAnotherItemsGoodsBroughtBackIntoTheItemsBatch) {
+    const int zinc = books.item("Zinc", {{"boxsize", 10}});
+    const int iron = books.item("Iron", {{"boxsize", 6}});
+    const int veda = books.supplier("Veda");
+    const int a =
+        books.purchase(veda, "2025-04-02").line(zinc, 10, "8.00").batch("A", "122027", 50).save().lines[0];
+    books.purchase(veda, "2025-04-02").line(iron, 10, "8.00").batch("A", "122027", 50).save();
+    const int asha = books.customer("Asha");
+    const int line = books.sale(asha, "2025-04-05").line(iron, 1, 12).save().lines[0];
+    db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {a, line});
+    books.sale_return(asha, "2025-04-08")
+        .line(iron, 1, 12)
+        .set_line("sp_rec_no", line)
+        .set_line("ccode", company.year().settings.inf.ccode)
+        .set_line("p_rec_no", 0)
+        .save();
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    stock::cor_stk(company.year());
+    const auto figures = [&] {
+        return texts(
+            "SELECT CONCAT_WS(' ', ROUND(stock, 3), ROUND(stock1, 3)) FROM purch1 WHERE p_rec_no = " +
+            std::to_string(a));
+    };
+    ASSERT_THAT(figures(), ElementsAre("10.000 100.000"));
+    cor_strip_size(db, zinc, 5);
+    EXPECT_THAT(figures(), ElementsAre("10.000 50.000"));
+    EXPECT_THAT(samples::stock_faults(db, {.unbatched_returns = true}), IsEmpty());
+}
+
 } // namespace
 } // namespace masters
