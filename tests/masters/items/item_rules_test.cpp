@@ -30,6 +30,20 @@ struct ItemRules : testing::Test {
         return db.insert("mfg", {{"ent_type", kind}, {"mfg_name", name}});
     }
     std::vector<QString> texts(std::string_view sql) { return db.all<QString>(sql); }
+    /// Asha brings back the item on 08/04 at 12 on a line that names the sale line `sold` and keeps no batch
+    /// of its own, as another program writes it, in packs or in loose units; its goods come back into the
+    /// batches that the sale line drew on at the stock correction.
+    void brought_back_into_the_sale(int item, int quantity, int sold, bool loose = false) {
+        samples::Entry back = books.sale_return(books.customer("Asha"), "2025-04-08");
+        if (loose)
+            back.retail();
+        back.line(item, quantity, 12)
+            .set_line("sp_rec_no", sold)
+            .set_line("ccode", company.year().settings.inf.ccode)
+            .set_line("p_rec_no", 0)
+            .save();
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    }
     /// A strip item's batches, draws, lines and totals, each as a text.
     std::vector<QString> loose_figures() {
         std::vector<QString> all;
@@ -623,17 +637,8 @@ TEST_F(ItemRules, StripSizeRescalesTheGoodsBroughtBackIntoTheBatchesOfTheirSale)
                           .batch("A", "122027", 50)
                           .save()
                           .lines[0];
-        const int asha = books.customer("Asha");
-        const int line = books.sale(asha, "2025-04-05").line(code, 2, 12).save().lines[0];
-        samples::Entry back = books.sale_return(asha, "2025-04-08");
-        if (one.retail)
-            back.retail();
-        back.line(code, one.quantity, 12)
-            .set_line("sp_rec_no", line)
-            .set_line("ccode", company.year().settings.inf.ccode)
-            .set_line("p_rec_no", 0)
-            .save();
-        db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+        const int line = books.sale(books.customer("Asha"), "2025-04-05").line(code, 2, 12).save().lines[0];
+        brought_back_into_the_sale(code, one.quantity, line, one.retail);
         stock::cor_stk(company.year(), {.lregen = true});
         const auto figures = [&] {
             return texts(
@@ -664,16 +669,9 @@ TEST_F(ItemRules, StripSizeRescalesAnotherItemsGoodsBroughtBackIntoTheItemsBatch
     const int a =
         books.purchase(veda, "2025-04-02").line(zinc, 10, "8.00").batch("A", "122027", 50).save().lines[0];
     books.purchase(veda, "2025-04-02").line(iron, 10, "8.00").batch("A", "122027", 50).save();
-    const int asha = books.customer("Asha");
-    const int line = books.sale(asha, "2025-04-05").line(iron, 1, 12).save().lines[0];
+    const int line = books.sale(books.customer("Asha"), "2025-04-05").line(iron, 1, 12).save().lines[0];
     db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {a, line});
-    books.sale_return(asha, "2025-04-08")
-        .line(iron, 1, 12)
-        .set_line("sp_rec_no", line)
-        .set_line("ccode", company.year().settings.inf.ccode)
-        .set_line("p_rec_no", 0)
-        .save();
-    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    brought_back_into_the_sale(iron, 1, line);
     stock::cor_stk(company.year());
     const auto figures = [&] {
         return texts(
