@@ -1211,10 +1211,13 @@ std::optional<std::string> RandomRun::work_moved_serials() {
         const bool into_its_batches = dice.chance(50);
         if (into_its_batches)
             entry.set_line("ccode", 0).set_line("p_rec_no", 0);
+        // Goods brought back into the sale's batches stand there once the stock is corrected, as the next
+        // opening does, the line marking the books for it.
+        const int mark = set_the_stock_mark_aside();
         const Saved back = entry.save();
         return "took back a pack of sale line " + std::to_string(sold.s_rec_no) +
                ", drawn on a batch that a serial's move made, in return " + std::to_string(back.key) +
-               (into_its_batches ? " into the batches it drew on" : "");
+               (into_its_batches ? " into the batches it drew on" : "") + corrected_as_the_next_opening(mark);
     }
     // A pack of such a batch moved on to a third godown.
     if (holding.empty())

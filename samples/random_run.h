@@ -650,7 +650,8 @@ public:
     /// window does, and works on the batches that such moves made: puts one in transit or brings it in by a
     /// plain update, as another program may (the stock then corrected as the next opening does where that
     /// marks the books), sells a pack of one on a bill drawn on it, takes back a pack of such a bill on a
-    /// line naming the sale (into a batch of its own or into the batches the sale drew on), or moves a pack
+    /// line naming the sale (into a batch of its own or into the batches the sale drew on, the stock then
+    /// corrected as the next opening does where that marks the books), or moves a pack
     /// of one on to a third godown. Its own dice (`moved_serial_dice_`) choose when and which, so that the
     /// documents are otherwise those of a run without it, but for the steps that this takes.
     void move_serial_goods() { serials_moved_ = true; }

@@ -6619,3 +6619,66 @@ TEST_F(Upgrade, MoneySetAgainstReturnsReachingNoAccountIsMarkedForCorrection) {
         db.exec("DELETE FROM rct_det");
     }
 }
+
+/// Step 191 marks books where estimates count and a correction of stock on a sale line of no bill left part
+/// of what it took out on no batch: zinc, a line of 6 drawn on no batch with its correction row marks them
+/// with estimates adjusted or stock kept by batch number; the same line kept by item without estimates, drawn
+/// on a batch, or on a bill marks nothing.
+TEST_F(Upgrade, StockCorrectionsTakingOutMoreThanTheirBatchesHoldAreMarkedForCorrection) {
+    struct Case {
+        const char* shape;
+        const char* settings;
+        bool on_a_bill;
+        int batch;
+        int marked;
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const Case& each : {Case{"estimates adjusted", "adj_est_sl_pur = 'Y', stk_ded_mth = 6", false, 0, 1},
+                             Case{"by batch number", "adj_est_sl_pur = 'N', stk_ded_mth = -1", false, 0, 1},
+                             Case{"no estimates", "adj_est_sl_pur = 'N', stk_ded_mth = 6", false, 0, 0},
+                             Case{"on a batch", "adj_est_sl_pur = 'Y', stk_ded_mth = 6", false, 7, 0},
+                             Case{"on a bill", "adj_est_sl_pur = 'Y', stk_ded_mth = 6", true, 0, 0}}) {
+        SCOPED_TRACE(each.shape);
+        db.exec(std::string("UPDATE ac_dbf SET ") + each.settings);
+        const int bill = each.on_a_bill ? db.insert("c_order", {{"sale_type", ""}}) : 0;
+        const int line = db.insert("c_order1", {{"order_no", bill}, {"item_code", zinc}, {"quantity", 6}});
+        db.insert("c_order3",
+                  {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", each.batch}, {"quantity", 6}});
+        db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
+        EXPECT_EQ(marks_for_stock_correction("stock_corrections_taking_out_more"), each.marked);
+        for (const char* table : {"stockedit", "c_order3", "c_order1", "c_order"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
+/// Step 192 marks books where a live customer's return line without a batch of its own names a drawn sale
+/// line of its item: zinc, a line of 1 naming a sale line of 2 drawn on a batch, or on no batch, marks them;
+/// the same return line with a batch of its own, cancelled, or naming an undrawn sale line marks nothing.
+TEST_F(Upgrade, GoodsBroughtBackIntoTheBatchesOfTheirSaleAreMarkedForCorrection) {
+    struct Case {
+        const char* shape;
+        int batch;
+        const char* status;
+        std::optional<int> drawn_on;
+        int marked;
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const Case& each : {Case{"drawn on a batch", 0, "", 3, 1}, Case{"drawn on no batch", 0, "", 0, 1},
+                             Case{"with a batch of its own", 7, "", 3, 0}, Case{"cancelled", 0, "X", 3, 0},
+                             Case{"of an undrawn sale", 0, "", std::nullopt, 0}}) {
+        SCOPED_TRACE(each.shape);
+        const int sold = db.insert("c_order1", {{"item_code", zinc}, {"quantity", 2}});
+        if (each.drawn_on)
+            db.insert("c_order3",
+                      {{"rec_type", 'S'}, {"s_rec_no", sold}, {"p_rec_no", *each.drawn_on}, {"quantity", 2}});
+        const int back = db.insert("return1", {{"salepur", "S"}, {"status", each.status}});
+        db.insert("return2", {{"return_no", back},
+                              {"item_code", zinc},
+                              {"quantity", 1},
+                              {"sp_rec_no", sold},
+                              {"p_rec_no", each.batch}});
+        EXPECT_EQ(marks_for_stock_correction("goods_brought_back_into_their_sale"), each.marked);
+        for (const char* table : {"return2", "return1", "c_order3", "c_order1"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}

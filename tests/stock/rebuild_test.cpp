@@ -4098,3 +4098,74 @@ TEST_F(StockRebuild, AnotherProgramsCorrectionWrittenWithoutItsDrawsMarksTheBook
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+// A stock correction of another program that takes out more than the batches hold leaves the rest on no
+// batch, and where sales that find no batch lower their items (estimates adjusted, or stock kept by batch
+// number), that rest lowers the item on side A as a sale's does, on every road. Zinc: A 10 bought on 01/04; a
+// correction takes out 14 on a line of no bill, drawn 10 on A and 4 on no batch: A holds 0 and zinc
+// 10 − 10 − 4 = −4 on side A, 0 on side B, which a draw on no batch leaves alone.
+TEST_F(StockRebuild, AStockCorrectionTakingOutMoreThanItsBatchHoldsLowersTheItemByTheRest) {
+    for (const char* setting : {"adj_est_sl_pur = 'Y'", "stk_ded_mth = -1"}) {
+        SCOPED_TRACE(setting);
+        db.exec(std::string("UPDATE ac_dbf SET adj_est_sl_pur = 'N', stk_ded_mth = 6, ") + setting);
+        const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+        const int line = db.insert("c_order1", {{"order_no", 0}});
+        db.update("c_order1", {{"item_code", zinc}, {"batch", "A"}, {"quantity", 14}, {"boxsize", 1}},
+                  "s_rec_no = ?", {line});
+        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 10}});
+        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", 4}});
+        db.insert("stockedit", {{"change_by", -14}, {"sp_rec_no", line}});
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+        const QStringList wanted{"A|10 -|4", "0|0", "-4|0"};
+        ASSERT_EQ(outcome(), wanted) << "as the triggers left it";
+        expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+        for (const char* table : {"c_order3", "stockedit", "c_order1", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+        regenerate();
+    }
+}
+
+} // namespace
+} // namespace stock
+
+namespace stock {
+namespace {
+
+// Goods that a customer brought back on a line without a batch of its own stand in the batches that its sale
+// line drew on, each its draw's share, and a draw sent to no batch takes its share along, whether its batch
+// goes or another program moves it: beside a draw on no batch the share raises the item where such draws
+// lower it. Zinc, sales on no batch lowering the item: A 10 bought on 01/04, 2 sold from it on 05/04 and 1
+// brought back on such a line on 08/04: corrected, A holds 10 - 2 + 1 = 9 and zinc 9. The purchase deleted,
+// zinc holds -2 + 1 = -1; the sale's draw moved to no batch by a plain update, A holds 10 and zinc
+// 10 - 2 + 1 = 9. Before, the share stayed in A: deleted with it, zinc held -2; moved, A held 11.
+TEST_F(StockRebuild, ADrawSentToNoBatchTakesItsShareOfTheGoodsBroughtBack) {
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    for (const bool deleted : {true, false}) {
+        SCOPED_TRACE(deleted ? "its purchase deleted" : "moved by another program");
+        const auto bought =
+            books.purchase(supplier, "2025-04-01").line(zinc, 10, 20).batch("A", "122027", 50).save();
+        const int a = bought.lines[0];
+        const int line = sold(zinc, "2025-04-05", 2);
+        back_without_a_batch(zinc, "2025-04-08", 1, line);
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'G' AND item_code = ?", {zinc});
+        regenerate();
+        ASSERT_EQ(QStringList({left(a), of_item(zinc, "stock_qnt")}), (QStringList{"9|9", "9"}));
+        if (deleted)
+            books.remove(bought);
+        else
+            db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = 'S' AND s_rec_no = ?", {line});
+        EXPECT_EQ(QStringList({draws(line), deleted ? "" : left(a), of_item(zinc, "stock_qnt")}),
+                  (QStringList{"-|2", deleted ? "" : "10|10", deleted ? "-1" : "9"}));
+        EXPECT_THAT(samples::stock_faults(db, {.unbatched_returns = true}), IsEmpty());
+        for (const char* table :
+             {"return2", "return1", "c_order3", "c_order1", "c_order", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+        regenerate();
+    }
+}
+
+} // namespace
+} // namespace stock

@@ -580,6 +580,92 @@ void resize_return_lines(db::Connection& db, int item_code, int size) {
         follow_returns_revalued(year, returns, before);
 }
 
+/// What goods brought back add to a batch, or beside draws on no batch to the item, in packs, loose units
+/// and, for the item, cases.
+struct SharesHeld {
+    Decimal packs, units, cases;
+};
+
+/// A batch's item and strip size.
+struct BatchBox {
+    int item_code = 0;
+    int boxsize = 0;
+};
+DB_ROW(BatchBox, item_code, boxsize)
+
+/// What the goods that customers brought back on lines without a batch of their own add to the batches of the
+/// item that their sales drew on, and to the other batches that the item's sales drew on, by batch, as the
+/// draws' trigger posts each share; under key 0 what the item's shares beside draws on no batch add to it,
+/// where such draws count, in its return lines' cases. Only another program writes such lines, or draws a
+/// line on another item's batch, so all of them are read.
+std::map<int, SharesHeld> goods_brought_back_held(db::Connection& db, int item_code) {
+    std::map<int, SharesHeld> held;
+    const bool beside_no_batch = estimates_move_stock(db);
+    for (const stock::BroughtBack& share : stock::brought_back(db, {})) {
+        const BatchBox batch =
+            share.p_rec_no == 0
+                ? BatchBox{share.item_code, share.boxsize}
+                : db.value<BatchBox>("SELECT item_code, boxsize FROM purch1 WHERE p_rec_no = ?",
+                                     {share.p_rec_no});
+        const bool of_the_item = share.item_code == item_code || batch.item_code == item_code;
+        if (!of_the_item || (share.p_rec_no == 0 && !beside_no_batch))
+            continue;
+        const Decimal box = std::max(share.boxsize, 1);
+        const Decimal batch_box = std::max(batch.boxsize, 1);
+        const Decimal packs = share.retail ? (share.quantity / box).round(3) : share.quantity;
+        SharesHeld& to = held[share.p_rec_no];
+        to.packs += packs;
+        to.units += share.retail ? (share.quantity * batch_box / box).round(4) : share.quantity * batch_box;
+        to.cases += CaseSize::from_text(share.casesize).cases_of(packs).round(7);
+    }
+    return held;
+}
+
+/// The shares of goods brought back move their batches, twins and items from what they `were` to what they
+/// are `now`, the strips resized.
+void move_goods_brought_back(db::Connection& db, int item_code, const std::map<int, SharesHeld>& were,
+                             const std::map<int, SharesHeld>& now) {
+    std::map<int, SharesHeld> by;
+    for (const auto& [sign, shares] : {std::pair{-1, &were}, std::pair{1, &now}})
+        for (const auto& [batch, held] : *shares) {
+            by[batch].packs += sign * held.packs;
+            by[batch].units += sign * held.units;
+            by[batch].cases += sign * held.cases;
+        }
+    std::map<int, StockTotals> moved;
+    for (const auto& [batch, change] : by) {
+        if (change.packs.is_zero() && change.units.is_zero())
+            continue;
+        if (batch == 0) {
+            StockTotals& totals = moved[item_code];
+            totals.stock_qnt += change.packs;
+            totals.stock1_qnt += change.units;
+            totals.case_stk += change.cases;
+            continue;
+        }
+        for (const bool side_a : {true, false}) {
+            const std::string table = side_a ? "purch1" : "bpurch1";
+            const std::optional<Remainder> held = db.first<Remainder>(
+                "SELECT p_rec_no, item_code, not_ef_stk <> 'Y' AS moves_stock, casesize, stock, stock1 FROM " +
+                    table + " WHERE p_rec_no = ? FOR UPDATE",
+                {batch});
+            if (!held)
+                continue;
+            const Decimal packs = (held->stock + change.packs).round(4),
+                          units = (held->stock1 + change.units).round(4);
+            db.update(table, {{"stock", packs}, {"stock1", units}}, "p_rec_no = ?", {batch});
+            if (held->moves_stock)
+                move_totals(moved[held->item_code], side_a, *held, packs, units);
+        }
+    }
+    for (const auto& [code, totals] : moved)
+        db.exec("UPDATE product1 SET stock_qnt = stock_qnt + ?, stock1_qnt = stock1_qnt + ?, "
+                "case_stk = case_stk + ?, bstock_qnt = bstock_qnt + ?, bstock1_qn = bstock1_qn + ?, "
+                "bcase_stk = bcase_stk + ? WHERE item_code = ?",
+                {totals.stock_qnt, totals.stock1_qnt, totals.case_stk, totals.bstock_qnt, totals.bstock1_qn,
+                 totals.bcase_stk, code});
+}
+
 } // namespace
 
 void cor_strip_size(db::Connection& db, int item_code, int strip_size) {
@@ -589,10 +675,14 @@ void cor_strip_size(db::Connection& db, int item_code, int strip_size) {
     // the item's stock by batch number afresh from its lines as they now stand.
     const db::SessionFlag posting(db, "stock_posted");
     const db::SessionFlag counted(db, stock::batch_stock_counted, true);
+    // Goods brought back into the batches of their sale on lines without a batch of their own take the new
+    // strips there as the batches' other goods do, once their lines and draws are resized.
+    const std::map<int, SharesHeld> brought_back = goods_brought_back_held(db, item_code);
     resize_item_and_batches(db, item_code, size);
     resize_sale_lines(db, "c_order", "c_order1", item_code, size);
     resize_sale_lines(db, "bsales", "bsales1", item_code, size);
     resize_return_lines(db, item_code, size);
+    move_goods_brought_back(db, item_code, brought_back, goods_brought_back_held(db, item_code));
     db.exec(std::string("DROP TEMPORARY TABLE ") + rescaled_draws);
     if (db.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") == stock::batch_wise_stock)
         stock::rebuild_batch_stock(db, {.codes = {item_code}, .locks = true});

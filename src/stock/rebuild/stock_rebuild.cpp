@@ -84,19 +84,20 @@ void cor_brk_stk(const Year& year, const ListedItems& items) {
 }
 
 /// Sales that found no batch lower their items' packs and loose units on side A, each in the units of its
-/// sale; beside them what customers brought back of such sales raises them, in the units of its return
-/// (`GoodsComingBack::finish`).
+/// sale, and so does what a stock correction of another program took out on a line of no bill beyond what
+/// the batches held, in packs, as the draws' trigger counts it; beside them what customers brought back of
+/// such sales raises them, in the units of its return (`GoodsComingBack::finish`).
 void count_batchless_sales(db::Connection& db, const ListedItems& items, std::span<const BroughtBack> back) {
     std::vector<BatchlessDraw> draws;
     for (const BroughtBack& share : back)
         draws.push_back({share.item_code, share.boxsize, share.casesize, share.retail, -share.quantity});
     std::ranges::move(
         db.all<BatchlessDraw>(
-            "SELECT l.item_code, l.boxsize, l.casesize, o.sale_type IN ('R', 'J') AS retail, d.quantity "
-            "FROM c_order3 d "
-            "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no JOIN c_order o ON o.order_no = l.order_no "
+            "SELECT l.item_code, l.boxsize, l.casesize, COALESCE(o.sale_type IN ('R', 'J'), FALSE) AS retail, "
+            "d.quantity FROM c_order3 d "
+            "JOIN c_order1 l ON l.s_rec_no = d.s_rec_no LEFT JOIN c_order o ON o.order_no = l.order_no "
             "JOIN product1 i ON i.item_code = l.item_code WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND " +
-                items.has("l.item_code") + items.lock(),
+                is_on_a_bill_or_corrects_stock("o", "l") + " AND " + items.has("l.item_code") + items.lock(),
             {items.value()}),
         std::back_inserter(draws));
     db::BulkInsert lowered(

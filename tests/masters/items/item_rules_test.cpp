@@ -30,6 +30,20 @@ struct ItemRules : testing::Test {
         return db.insert("mfg", {{"ent_type", kind}, {"mfg_name", name}});
     }
     std::vector<QString> texts(std::string_view sql) { return db.all<QString>(sql); }
+    /// Asha brings back the item on 08/04 at 12 on a line that names the sale line `sold` and keeps no batch
+    /// of its own, as another program writes it, in packs or in loose units; its goods come back into the
+    /// batches that the sale line drew on at the stock correction.
+    void brought_back_into_the_sale(int item, int quantity, int sold, bool loose = false) {
+        samples::Entry back = books.sale_return(books.customer("Asha"), "2025-04-08");
+        if (loose)
+            back.retail();
+        back.line(item, quantity, 12)
+            .set_line("sp_rec_no", sold)
+            .set_line("ccode", company.year().settings.inf.ccode)
+            .set_line("p_rec_no", 0)
+            .save();
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    }
     /// A strip item's batches, draws, lines and totals, each as a text.
     std::vector<QString> loose_figures() {
         std::vector<QString> all;
@@ -600,6 +614,74 @@ TEST_F(ItemRules, MergeTakesTheSourcesGodownMovesAndConversionsWithItsBatches) {
                                 {source, target}),
                 ElementsAre("Zinc 47", "Zink 0"));
     EXPECT_THAT(texts("SELECT ROUND(stock) FROM purch1 WHERE rec_type = 'T'"), ElementsAre("10"));
+}
+
+// Goods that a customer brought back on a line without a batch of its own, naming the sale line, stand in the
+// batches that the line drew on, and take the new strips there as the batch's other goods do. Zinc in strips
+// of 10: A 10 bought and 2 sold from it; brought back on such a line, 1 pack leaves A, once the stock is
+// corrected, at 10 - 2 + 1 = 9 packs, 90 units, and 5 loose units at 8.5 packs, 85 units. In strips of 5 A
+// holds 9 packs, 9 x 5 = 45 units, and 8.5 packs, 8 x 5 + 2.5 = 42.5 units, as a regenerate puts it.
+TEST_F(ItemRules, StripSizeRescalesTheGoodsBroughtBackIntoTheBatchesOfTheirSale) {
+    struct Case {
+        const char* what;
+        bool retail;
+        int quantity;
+        const char *corrected, *resized;
+    };
+    for (const Case& one : {Case{"a pack", false, 1, "9.000 90.000", "9.000 45.000"},
+                            Case{"loose units", true, 5, "8.500 85.000", "8.500 42.500"}}) {
+        SCOPED_TRACE(one.what);
+        const int code = books.item(QString("Zinc ") + one.what, {{"boxsize", 10}});
+        const int a = books.purchase(books.supplier("Veda"), "2025-04-02")
+                          .line(code, 10, "8.00")
+                          .batch("A", "122027", 50)
+                          .save()
+                          .lines[0];
+        const int line = books.sale(books.customer("Asha"), "2025-04-05").line(code, 2, 12).save().lines[0];
+        brought_back_into_the_sale(code, one.quantity, line, one.retail);
+        stock::cor_stk(company.year(), {.lregen = true});
+        const auto figures = [&] {
+            return texts(
+                "SELECT CONCAT_WS(' ', ROUND(stock, 3), ROUND(stock1, 3)) FROM purch1 WHERE p_rec_no = " +
+                std::to_string(a) +
+                " UNION ALL SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(stock1_qnt, 3)) FROM "
+                "product1 WHERE item_code = " +
+                std::to_string(code));
+        };
+        ASSERT_THAT(figures(), ElementsAre(one.corrected, one.corrected));
+        cor_strip_size(db, code, 5);
+        EXPECT_THAT(figures(), ElementsAre(one.resized, one.resized));
+        EXPECT_THAT(samples::stock_faults(db, {.unbatched_returns = true}), IsEmpty());
+        stock::cor_stk(company.year(), {.lregen = true});
+        EXPECT_THAT(figures(), ElementsAre(one.resized, one.resized)) << "as a regenerate puts it";
+    }
+}
+
+// Another item's goods brought back on such a line stand in the item's batch where another program drew their
+// sale on it, and take the new strips there too. Zinc in strips of 10: A 10 bought; iron in strips of 6: I 10
+// bought and 1 sold, the draw moved onto A by a plain statement, and 1 brought back on a line naming the sale
+// that keeps no batch of its own: once the stock is checked A holds 10 - 1 + 1 = 10 packs, 100 units, and in
+// strips of 5 it holds 10 packs, 50 units.
+TEST_F(ItemRules, StripSizeRescalesAnotherItemsGoodsBroughtBackIntoTheItemsBatch) {
+    const int zinc = books.item("Zinc", {{"boxsize", 10}});
+    const int iron = books.item("Iron", {{"boxsize", 6}});
+    const int veda = books.supplier("Veda");
+    const int a =
+        books.purchase(veda, "2025-04-02").line(zinc, 10, "8.00").batch("A", "122027", 50).save().lines[0];
+    books.purchase(veda, "2025-04-02").line(iron, 10, "8.00").batch("A", "122027", 50).save();
+    const int line = books.sale(books.customer("Asha"), "2025-04-05").line(iron, 1, 12).save().lines[0];
+    db.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'S' AND s_rec_no = ?", {a, line});
+    brought_back_into_the_sale(iron, 1, line);
+    stock::cor_stk(company.year());
+    const auto figures = [&] {
+        return texts(
+            "SELECT CONCAT_WS(' ', ROUND(stock, 3), ROUND(stock1, 3)) FROM purch1 WHERE p_rec_no = " +
+            std::to_string(a));
+    };
+    ASSERT_THAT(figures(), ElementsAre("10.000 100.000"));
+    cor_strip_size(db, zinc, 5);
+    EXPECT_THAT(figures(), ElementsAre("10.000 50.000"));
+    EXPECT_THAT(samples::stock_faults(db, {.unbatched_returns = true}), IsEmpty());
 }
 
 } // namespace

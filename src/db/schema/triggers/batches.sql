@@ -304,13 +304,15 @@ CREATE TRIGGER upd_c_order3 AFTER UPDATE ON c_order3 FOR EACH ROW
         -- A draw moved from one batch to another takes its share of the goods brought back along, whoever
         -- moves it; another program's change of its quantity or its line changes the shares of the line's
         -- other draws too, and a waiting draw that another program gives a batch (the estimates' conversion,
-        -- the return window serving waiting sales) takes its share into it. A draw sent to no batch, as the
-        -- routines send those of a batch that goes, is left to them.
+        -- the return window serving waiting sales) takes its share into it. A draw sent to no batch, by
+        -- another program or as the routines send those of a batch that goes, takes its share beside it: a
+        -- batch that is being deleted has taken the share out with its remainder, which gives it nothing
+        -- back.
         IF NEW.rec_type = 'S' AND OLD.rec_type = 'S' AND NEW.s_rec_no = OLD.s_rec_no THEN
             IF (NEW.quantity = OLD.quantity AND OLD.p_rec_no > 0 AND NEW.p_rec_no > 0
                 AND NEW.p_rec_no <> OLD.p_rec_no
                 OR @stock_posted IS NULL
-                   AND (NEW.quantity <> OLD.quantity OR OLD.p_rec_no = 0 AND NEW.p_rec_no > 0))
+                   AND (NEW.quantity <> OLD.quantity OR (OLD.p_rec_no = 0) <> (NEW.p_rec_no = 0)))
                AND goods_brought_back_of(NEW.s_rec_no) THEN
                 CALL move_goods_brought_back_with(NEW.s_rec_no, NEW.auto_id, OLD.p_rec_no, OLD.quantity,
                                                   NEW.p_rec_no, NEW.quantity);
