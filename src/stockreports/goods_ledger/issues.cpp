@@ -183,16 +183,20 @@ void add_sale_rows(const Build& build, const SaleLine& line, const std::vector<D
             row->item_name = line.item_name;
 }
 
+/// What a sale line's row reads of the line `s1` itself.
+const std::string sale_line_columns =
+    "s1.s_rec_no, s1.order_no, s1.item_code, s1.boxsize, s1.godown_no, s1.quantity, s1.tot_qnt, s1.case_qnt, "
+    "s1.sale_price, s1.discount, s1.prd_amt, s1.disc_per_amt, s1.disc_amt, s1.scm_amt, s1.vat_amt, s1.cst_amt, "
+    "s1.igst_amt, s1.mrp, s1.free, s1.deal, s1.casesize, s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk";
+
 /// The rows of the sale lines `s1` of the bills `s` that meet `where`.
 void chk_sales(const Build& build, std::vector<Movement>& rows, db::Where where, bool names_items = false) {
     where.add("s.sale_type <> 'C'");
     const DrawsOf draws = sale_draws(build, where);
     const BatchShares& shares = build.batch_shares();
     const std::string sql =
-        "SELECT s1.s_rec_no, s1.order_no, s1.item_code, s1.boxsize, s1.godown_no, s1.quantity, s1.tot_qnt, "
-        "s1.case_qnt, s1.sale_price, s1.discount, s1.prd_amt, s1.disc_per_amt, s1.disc_amt, s1.scm_amt, "
-        "s1.vat_amt, s1.cst_amt, s1.igst_amt, s1.mrp, o.per AS scm_per, s1.free, s1.deal, s1.casesize, "
-        "s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk, s.date, s.bill_no, s.s_no, s.sale_type, "
+        "SELECT " + sale_line_columns +
+        ", o.per AS scm_per, s.date, s.bill_no, s.s_no, s.sale_type, "
         "s.bil_status, s.ledcode AS header_ledcode, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name, "
         "cn.name AS consumer_name, pr.item_name, IF(l.ledcode IS NULL OR l.ledcode < 0, (SELECT n.narration FROM narration n "
         "WHERE n.ent_type = 'SP' AND n.s_no = s.order_no LIMIT 1), '') AS narration FROM " +
@@ -211,10 +215,10 @@ void chk_sales(const Build& build, std::vector<Movement>& rows, db::Where where,
 }
 
 /// Another program's corrections of stock that take goods out on a sale line of no bill, which their
-/// correction rows name: each line gives an undated row, which stands before every document of the year as a
-/// batch that a correction adds stands among the carried lines, counted as a sale line's row counts, in the
-/// branch of each batch it drew on. Such a line is no sale of either side and stands among side A's lines: it
-/// corrects the batch, whose twin it corrects too.
+/// correction rows name: each line gives an undated opening row that takes its goods out, which stands before
+/// every document of the year as a batch that a correction adds stands among the carried lines, counted as a
+/// sale line's row counts, in the branch of each batch it drew on. Such a line is no sale of either side and
+/// stands among side A's lines: it corrects the batch, whose twin it corrects too.
 void chk_corrections(const Build& build, std::vector<Movement>& rows, db::Where where) {
     where.add("NOT EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = s1.order_no) AND " +
               is_among_the_lines_that_correct_stock("s1"));
@@ -224,20 +228,21 @@ void chk_corrections(const Build& build, std::vector<Movement>& rows, db::Where 
     if (draws.empty())
         return;
     const BatchShares& shares = build.batch_shares();
+    // The line has no bill, party or scheme: what its header would give keeps its start value.
     const std::string sql =
-        "SELECT s1.s_rec_no, s1.order_no, s1.item_code, s1.boxsize, s1.godown_no, s1.quantity, s1.tot_qnt, "
-        "s1.case_qnt, s1.sale_price, s1.discount, s1.prd_amt, s1.disc_per_amt, s1.disc_amt, s1.scm_amt, "
-        "s1.vat_amt, s1.cst_amt, s1.igst_amt, s1.mrp, 0 AS scm_per, s1.free, s1.deal, s1.casesize, "
-        "s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk, NULL AS date, '' AS bill_no, 0 AS s_no, "
-        "' ' AS sale_type, ' ' AS bil_status, 0 AS header_ledcode, NULL AS ledcode, '' AS ledname, "
-        "'' AS address1, '' AS dlno, '' AS city_name, '' AS consumer_name, pr.item_name, '' AS narration FROM "
-        "c_order1 s1 LEFT JOIN product1 pr ON pr.item_code = s1.item_code WHERE " +
+        "SELECT " + sale_line_columns +
+        ", pr.item_name FROM c_order1 s1 LEFT JOIN product1 pr ON pr.item_code = s1.item_code "
+        "WHERE " +
         where.sql + " ORDER BY s1.s_rec_no";
+    const std::size_t first = rows.size();
     build.year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
         const auto found = draws.find(line.s_rec_no);
         if (found != draws.end())
             add_sale_rows(build, line, &found->second, rows, false, &shares);
     });
+    // It is no sale: it stands in the opening stock, below it.
+    for (std::size_t at = first; at < rows.size(); ++at)
+        rows[at].tran_nat = "OS";
 }
 
 /// A sale line with free goods and one of its draws, or none: what the balances of free goods need of them.

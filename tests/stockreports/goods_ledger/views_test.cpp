@@ -750,17 +750,8 @@ TEST_F(Views, TheRegistersCountACorrectionOfNoBillWhereTheLedgerAndTheStatementC
         .set_line("casesize", "10")
         .set_line("case_qnt", 2)
         .save();
-    const int line = db.insert("c_order1", {{"order_no", 0}});
-    db.update("c_order1",
-              {{"item_code", zinc},
-               {"batch", "A"},
-               {"quantity", 30},
-               {"boxsize", 1},
-               {"casesize", "10"},
-               {"case_qnt", 3}},
-              "s_rec_no = ?", {line});
-    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 30}});
-    db.insert("stockedit", {{"change_by", -30}, {"sp_rec_no", line}});
+    books.take_out_by_correction(
+        a, 30, {{"item_code", zinc}, {"batch", "A"}, {"boxsize", 1}, {"casesize", "10"}, {"case_qnt", 3}});
     const QDate first = day("2025-04-01");
     ASSERT_EQ(company.year().settings.inf.finyr, first);
 
