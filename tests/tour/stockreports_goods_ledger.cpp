@@ -709,4 +709,31 @@ TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
     session.create_master();
 }
 
+/// Another program's stock correction takes 8 of 50 LOT1 bought on 01/12 out on a line of no bill: the goods
+/// ledger opens the year at -8 and closes at 42, and the stock and mines registers open the year's first day
+/// at -8 and close at 42 from 01/12, on the screen and on both kinds of page.
+TEST_F(GoodsLedgerTour, AStockCorrectionOfAnotherProgram) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int item = books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}});
+    const int batch = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
+                          .line(item, 50, 20)
+                          .batch("LOT1", "122028", 40)
+                          .save()
+                          .lines[0];
+    books.take_out_by_correction(batch, 8, {{"item_code", item}, {"batch", "LOT1"}, {"boxsize", 1}});
+    for (const auto& [screen, name] : {std::pair{"GOODS_LEDGER", QString("stockreports-goods-corrected")},
+                                       {"STOCK_REG", QString("stockreports-goods-corrected-register")},
+                                       {"MINES_REG", QString("stockreports-goods-corrected-mines")}}) {
+        open(screen);
+        type("ZINC ACETATE");
+        press("Enter");
+        shot(name);
+        print_preview(name + "-preview");
+        press("Esc");
+        print_preview(name + "-text-preview", Output::text);
+        press("Esc Esc");
+    }
+}
+
 } // namespace

@@ -835,3 +835,42 @@ TEST_F(Views, TheRegistersCountACorrectionOfNoBillWhereTheLedgerAndTheStatementC
 
 } // namespace
 } // namespace goods_ledger
+
+namespace goods_ledger {
+namespace {
+
+/// Another program's correction that found no batch takes 4 of zinc out on a line of no bill, which its
+/// correction row names: where sales without a batch count, it stands before every document of the year, so
+/// that with A's 10 bought on 10/04 the ledger opens the year at -4, as NEW -4, and from 01/05 at 6, and the
+/// ledger, the statement and the register close at 6; where they do not count, every one of them stands at
+/// 10. The ledger left the correction out, opening at 0 and closing at 10, and from 01/05 opened without it.
+TEST_F(Views, ACorrectionThatFoundNoBatchCountsWhereSalesWithoutABatchCount) {
+    db::Connection& db = company.db();
+    buy(zinc, "2025-04-10", 10, 20, "A");
+    books.take_out_by_correction(0, 4, {{"item_code", zinc}, {"batch", "NEW"}, {"boxsize", 1}});
+    for (const bool counted : {true, false}) {
+        SCOPED_TRACE(counted ? "counted" : "not counted");
+        db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = ?", {counted ? 'Y' : 'N'});
+        const Decimal closing = counted ? 6 : 10;
+        const goods_ledger::Run whole = run_report(company.year(), {.code = zinc}, {.item_code = zinc}, 3);
+        EXPECT_EQ(whole.totals.opening, counted ? -4 : 0);
+        EXPECT_EQ(whole.totals.balance, closing);
+        goods_ledger::Run from_may = whole;
+        apply_filter(company.year(), from_may, {.from = day("2025-05-01")});
+        EXPECT_EQ(from_may.totals.opening, closing);
+        EXPECT_EQ(from_may.totals.balance, closing);
+        const goods_ledger::Run registered = run_report(
+            company.year(), {.type = ReportType::StockRegister, .code = zinc}, {.item_code = zinc}, 3);
+        ASSERT_FALSE(registered.registers.empty());
+        EXPECT_EQ(registered.registers.front().opening, counted ? -4 : 0);
+        EXPECT_EQ(registered.registers.end()[-2].closing, closing);
+        const stock::Statement statement =
+            stock::item_statement(company.year(), {.period = company.year().settings.period(),
+                                                   .companies = stock::all_companies(db)});
+        ASSERT_EQ(statement.items.size(), 1u);
+        EXPECT_EQ(statement.items[0].cl_qnt, closing);
+    }
+}
+
+} // namespace
+} // namespace goods_ledger
