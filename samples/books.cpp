@@ -374,6 +374,17 @@ void Books::take_serial(int serial, char kind, int line, const QString& note) {
     insert("purch2", {{"ent_type", kind}, {"p_rec_no", serial}, {"serial_no", marker}, {"stock", 'N'}});
 }
 
+int Books::take_out_by_correction(int batch, Number quantity, const Fields& line) {
+    db::Connection& db = store_.db();
+    const int corrected = db.insert("c_order1", {{"order_no", 0}});
+    const Decimal taken = quantity;
+    db.update("c_order1", Fields(line).set("quantity", taken).columns(), "s_rec_no = ?", {corrected});
+    db.insert("c_order3",
+              {{"rec_type", 'S'}, {"s_rec_no", corrected}, {"p_rec_no", batch}, {"quantity", taken}});
+    db.insert("stockedit", {{"change_by", -taken}, {"sp_rec_no", corrected}});
+    return corrected;
+}
+
 int Books::item_code(const ItemRef& wanted) {
     if (wanted.name.isEmpty())
         return wanted.code;

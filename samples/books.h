@@ -66,6 +66,10 @@ public:
     /// (`kind` 'S') or the purchase return window ('R') marks it: out of stock, beside a marker naming the
     /// line, which may carry `note` after its eighth character.
     void take_serial(int serial, char kind, int line, const QString& note = {});
+    /// Takes `quantity` of the batch `batch` out as another program's correction of stock does: on a sale
+    /// line of no bill, of the goods that `line` gives (the item, its sizes, the batch number), drawn on the
+    /// batch, and a correction row naming that line. Gives the line.
+    int take_out_by_correction(int batch, Number quantity, const Fields& line);
     /// Sets `amount` of the return or note `return_no` against the sale bill `sale`, as the split alone, with
     /// nothing else of a note's window done.
     void set_return_against_sale(int return_no, int sale, Number amount);

@@ -181,6 +181,10 @@ inline std::string corrects_stock(std::string_view line) {
 inline std::string is_on_a_bill_or_corrects_stock(std::string_view header, std::string_view line) {
     return "(" + std::string(header) + ".order_no IS NOT NULL OR " + corrects_stock(line) + ")";
 }
+/// The same as `corrects_stock`, put so that the server finds such lines from the corrections, which are few.
+inline std::string is_among_the_lines_that_correct_stock(std::string_view line) {
+    return std::string(line) + ".s_rec_no IN (SELECT e.sp_rec_no FROM stockedit e WHERE e.change_by <= 0)";
+}
 
 /// An SQL condition on the return line `line`: the sale line that it names is one of this year's. The line
 /// keeps the code of its sale's year; a code of 0 names no other year, so it is this year's, as the return

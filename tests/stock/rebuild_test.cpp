@@ -3750,11 +3750,8 @@ TEST_F(StockRebuild, ASerialSoldFromABatchWhosePurchaseIsThenCancelledIsSoldOnNo
 // on A: A holds 10 - 6 = 4 and zinc 4 on both sides, after the triggers and after each rebuild.
 TEST_F(StockRebuild, AStockCorrectionTakingGoodsOutOnALineOfNoBillStaysTakenOut) {
     const int a = buy(zinc, "2025-04-01", 10, 20, "A");
-    const int line = db.insert("c_order1", {{"order_no", 0}});
-    db.update("c_order1", {{"item_code", zinc}, {"batch", "A"}, {"quantity", 6}, {"boxsize", 1}},
-              "s_rec_no = ?", {line});
-    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 6}});
-    db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
+    const int line =
+        books.take_out_by_correction(a, 6, {{"item_code", zinc}, {"batch", "A"}, {"boxsize", 1}});
     const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
     const QStringList wanted{"A|6", "4|4", "4|4"};
     ASSERT_EQ(outcome(), wanted) << "as the triggers left it";

@@ -61,6 +61,22 @@ struct GoodsLedgerTour : Tour {
                                 pictures.filePath(name + ".xlsx")));
     }
 
+    /// Runs each report of `screens` on the item typed as `item`, each kept as the picture of its name, on
+    /// the screen and on both kinds of page.
+    void show_each(const QString& item, std::initializer_list<std::pair<const char*, const char*>> screens) {
+        for (const auto& [screen, picture] : screens) {
+            const QString name = picture;
+            open(screen);
+            type(item);
+            press("Enter");
+            shot(name);
+            print_preview(name + "-preview");
+            press("Esc");
+            print_preview(name + "-text-preview", Output::text);
+            press("Esc Esc");
+        }
+    }
+
     BrokenGoodsSentBack send_broken_goods_back(const QString& ref_no) {
         samples::Books books(session.db());
         const int item = books.item("FERRUM DROPS 30ML", {{"under", books.company("Veda")}});
@@ -330,19 +346,9 @@ TEST_F(GoodsLedgerTour, ABrokenLineTakenOutOfAReturn) {
     stock::PurchaseReturnRow broken = line(5, "1");
     broken.rt_rec_no = stock::pr_br_save::add_record(entry, broken, 'B').rt_rec_no;
     stock::pr_br_save::del_record(entry, broken, 'B');
-    for (const auto& [screen, name] :
-         {std::pair{"GOODS_LEDGER", QString("stockreports-goods-broken-line-out")},
-          {"STOCK_REG", QString("stockreports-goods-broken-line-out-register")},
-          {"BRK_LEDGER", QString("stockreports-goods-broken-line-out-breakage")}}) {
-        open(screen);
-        type("FERRUM DROPS");
-        press("Enter");
-        shot(name);
-        print_preview(name + "-preview");
-        press("Esc");
-        print_preview(name + "-text-preview", Output::text);
-        press("Esc Esc");
-    }
+    show_each("FERRUM DROPS", {{"GOODS_LEDGER", "stockreports-goods-broken-line-out"},
+                               {"STOCK_REG", "stockreports-goods-broken-line-out-register"},
+                               {"BRK_LEDGER", "stockreports-goods-broken-line-out-breakage"}});
 }
 
 /// Of 50 bought as LOT1 on 01/12 and 6 brought back broken by a customer on 03/12, a purchase return of 05/12
@@ -707,6 +713,24 @@ TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
     }
     db.exec("UPDATE ask_field SET ask_godown = ?", {asked});
     session.create_master();
+}
+
+/// Another program's stock correction takes 8 of 50 LOT1 bought on 01/12 out on a line of no bill: the goods
+/// ledger opens the year at -8 and closes at 42, and the stock and mines registers open the year's first day
+/// at -8 and close at 42 from 01/12, on the screen and on both kinds of page.
+TEST_F(GoodsLedgerTour, AStockCorrectionOfAnotherProgram) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int item = books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}});
+    const int batch = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
+                          .line(item, 50, 20)
+                          .batch("LOT1", "122028", 40)
+                          .save()
+                          .lines[0];
+    books.take_out_by_correction(batch, 8, {{"item_code", item}, {"batch", "LOT1"}, {"boxsize", 1}});
+    show_each("ZINC ACETATE", {{"GOODS_LEDGER", "stockreports-goods-corrected"},
+                               {"STOCK_REG", "stockreports-goods-corrected-register"},
+                               {"MINES_REG", "stockreports-goods-corrected-mines"}});
 }
 
 } // namespace

@@ -306,7 +306,8 @@ TEST_P(HandFiguredExport, HoldsWhatTheTaggedCompanysRebuildMakes) {
     EXPECT_EQ(item_stock(there), item_stock(whole));
     if (GetParam().write != write_edits)
         return;
-    // Conversions stay behind: talc keeps the 4 made into quartz, and quartz, never made there, is not
+    // Conversions and another program's stock corrections, which are no documents, stay behind: talc keeps
+    // the 4 made into quartz and the 3 that a correction took out, and quartz, never made there, is not
     // lowered by its sale, which waits for a batch. Amber's 3 sold beyond its batch wait too. Opal's edits
     // and deletions come over as they stand.
     const std::vector<QString> wanted{"Mica 15.0 15.0", "Talc 25.0 25.0", "Quartz 0.0 0.0", "Onyx 14.0 14.0",

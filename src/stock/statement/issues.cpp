@@ -74,6 +74,15 @@ Query draws_query(const Run& run, Side side, Reading reading, const std::string&
     return query;
 }
 
+/// Side B's own sales are its bills' copies; a correction of stock on a line of no bill is no sale of either
+/// side and stands among side A's lines: it corrects the batch, whose twin it corrects too, so side B reads
+/// those lines of side A's as well, found from the corrections, which are few.
+Query corrections_of_side_b(const Run& run, const std::string& columns) {
+    Query query = draws_query(run, Side::A, Reading::ByIndex, columns);
+    query.where.add("c.order_no IS NULL AND " + is_among_the_lines_that_correct_stock("c1"));
+    return query;
+}
+
 /// The fixed cases that a draw took. A retail line, or a job card's, holds its whole boxes there beside its
 /// loose units, which are no cases: it takes what it drew, in cases of its own size.
 Decimal cases_drawn(const Run& run, const Draw& draw) {
@@ -143,13 +152,15 @@ void chk_sale(const Run& run, Batches& batches) {
         c1.free, c1.deal, c1.prd_amt, c1.disc_per_amt, c1.scm_amt, c1.disc_amt)";
     if (run.options.with_tax && !run.options.quantities_only)
         columns += ", c1.vat_amt, c1.cst_amt, c1.igst_amt";
-    const Query query =
-        draws_query(run, side, run.items.few_codes() ? Reading::ByIndex : Reading::Through, columns);
-    query.each<Draw>(run, [&](const Draw& draw) {
+    const Reading reading = run.items.few_codes() ? Reading::ByIndex : Reading::Through;
+    const auto count = [&](const Draw& draw) {
         BatchRow* batch = batches.find(draw.p_rec_no);
         if (batch && run.items.find(draw.item_code))
             count_sale(run, draw, *batch);
-    });
+    };
+    draws_query(run, side, reading, columns).each<Draw>(run, count);
+    if (side == Side::B)
+        corrections_of_side_b(run, columns).each<Draw>(run, count);
 
     const SaleValueBasis basis = run.options.sl_val_on;
     if (basis != SaleValueBasis::Billed)
@@ -167,9 +178,7 @@ Estimates chk_est_sale(const Run& run) {
     if (basis == SaleValueBasis::Billed && run.options.with_tax)
         columns += ", c1.vat_amt, c1.cst_amt, c1.igst_amt";
     Estimates estimates;
-    Query query = draws_query(run, run.year.side, Reading::ByIndex, columns);
-    query.where.add("c3.p_rec_no = 0");
-    query.each<Draw>(run, [&](const Draw& draw) {
+    const auto count = [&](const Draw& draw) {
         const ChosenItem* item = run.items.find(draw.item_code);
         if (!item)
             return;
@@ -182,7 +191,15 @@ Estimates chk_est_sale(const Run& run) {
             figures.sl_value += billed_value(draw, run.options.with_tax).round(2);
         else if (basis == SaleValueBasis::Mrp)
             figures.sl_value += (draw.in_packs(draw.quantity) * draw.mrp).round(2);
-    });
+    };
+    Query query = draws_query(run, run.year.side, Reading::ByIndex, columns);
+    query.where.add("c3.p_rec_no = 0");
+    query.each<Draw>(run, count);
+    if (run.year.side == Side::B) {
+        Query corrections = corrections_of_side_b(run, columns);
+        corrections.where.add("c3.p_rec_no = 0");
+        corrections.each<Draw>(run, count);
+    }
     add_waiting_returns(run, estimates);
     return estimates;
 }

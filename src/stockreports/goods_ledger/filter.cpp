@@ -6,6 +6,7 @@
 #include "stockreports/goods_ledger/build.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace goods_ledger {
@@ -171,7 +172,7 @@ std::vector<Movement> openings_of_rows(const std::vector<Movement>& rows, const 
     // shows the letters of the first.
     std::map<std::tuple<int, QString, QString, Decimal>, Opening> openings;
     for (const Movement& row : rows) {
-        if (!row.counts() || !row.tdate.isValid() || !taken(row))
+        if (!row.counts() || !taken(row))
             continue;
         if (!meets_batch(row.batch_sought(), row.mrp, filter))
             continue;
@@ -206,14 +207,28 @@ std::vector<Movement> openings_of_rows(const std::vector<Movement>& rows, const 
 }
 
 /// A sale that drew on no batch, and moves the balance all the same where the company says so, is in no
-/// batch's opening, nor are the goods brought back of it. Those before the filter's first day open as rows of
-/// their own, one for each batch number, expiry and MRP that they were billed with.
-std::vector<Movement> unbatched_openings(const std::vector<Movement>& rows, const Filter& filter,
+/// batch's opening, nor are the goods brought back of it. Those before the filter's first day, or before
+/// every day (a correction of stock that found no batch), open as rows of their own, one for each batch
+/// number, expiry and MRP that they were billed with. The undated ones are read from `built` where given, as
+/// a filter before this one dropped them from the rows.
+std::vector<Movement> unbatched_openings(const std::vector<Movement>& rows,
+                                         const std::vector<Movement>* built, const Filter& filter,
                                          QDate start) {
-    return openings_of_rows(rows, filter, [&](const Movement& row) {
+    const auto unbatched = [](const Movement& row) {
         const bool unbatched_sale = row.tran_type == 2 && row.src_rec.startsWith('S') && row.p_rec_no == 0;
-        return (unbatched_sale || row.waits_with_its_sale) && row.tdate < start;
+        return unbatched_sale || row.waits_with_its_sale;
+    };
+    if (!built)
+        return openings_of_rows(rows, filter, [&](const Movement& row) {
+            return unbatched(row) && (!row.tdate.isValid() || (start.isValid() && row.tdate < start));
+        });
+    std::vector<Movement> taken;
+    std::ranges::copy_if(*built, std::back_inserter(taken),
+                         [&](const Movement& row) { return !row.tdate.isValid() && unbatched(row); });
+    std::ranges::copy_if(rows, std::back_inserter(taken), [&](const Movement& row) {
+        return row.tdate.isValid() && start.isValid() && row.tdate < start && unbatched(row);
     });
+    return openings_of_rows(taken, filter, [](const Movement&) { return true; });
 }
 
 /// The breakage ledger's stock is the broken goods, which no batch keeps: it opens at the balance that its
@@ -233,8 +248,8 @@ void ledger_filter(const Year& year, const Request& request, bool vehicle, const
         takes_openings(request.type) && !filter.has_nature() && (request.group || !filter.has_party());
     std::vector<Movement> unbatched;
     // The free goods ledger's openings come from its rows, those without a batch among them.
-    if (wants_openings && filter.from.isValid() && !counts_free_goods(request.type))
-        unbatched = unbatched_openings(rows, filter, filter.from);
+    if (wants_openings && !counts_free_goods(request.type))
+        unbatched = unbatched_openings(rows, built, filter, filter.from);
     // So do the breakage ledger's, from a day after the year's first; it carries nothing into the year.
     std::vector<Movement> broken;
     if (request.type == ReportType::BreakageLedger && filter.from.isValid() && !filter.has_nature() &&

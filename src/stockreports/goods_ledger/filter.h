@@ -48,8 +48,10 @@ bool takes_openings(ReportType type);
 
 /// Applies a filter to a built ledger: drops the undated rows and those before the year (the old openings
 /// with them), and adds the openings of each batch as on the filter's first day where the report and the
-/// conditions call for them. Reads one snapshot. `built`, the rows as the run built them, spares a free
-/// goods ledger another build for its openings, which are the balances of those rows.
+/// conditions call for them. Reads one snapshot. `built`, the rows as the run built them (or their undated
+/// ones alone, but for a free goods ledger), spares a free goods ledger another build for its openings, which
+/// are the balances of those rows, and gives every other ledger the undated rows that open as rows of their
+/// own, which a filter before this one dropped.
 void ledger_filter(const Year& year, const Request& request, bool vehicle, const Filter& filter,
                    std::vector<Movement>& rows, const std::vector<Movement>* built = nullptr);
 

@@ -44,13 +44,18 @@ struct Conversion {
 DB_ROW(Conversion, c_rec_no, conv_id, item_code, s_rec_no, date, sale_date, quantity, amount, doc_no, bill_no,
        ref_no, return_bill_no, etype, r_salepur, ledcode, ledname, address1, city_name)
 
-/// The draws of the sale lines `s1` of the bills `s` that meet `lines`.
-DrawsOf sale_draws(const Build& build, db::Where lines) {
+/// Which sale lines a reading of lines and draws takes.
+enum class LinesOf { Bills, NoBill };
+
+/// The draws of the sale lines `s1` of the bills `s` that meet `lines`; of lines of no bill, the lines `s1`
+/// alone.
+DrawsOf sale_draws(const Build& build, db::Where lines, LinesOf of = LinesOf::Bills) {
     lines.add("c3.rec_type = 'S'");
     // Over every item the lines are read as stored, each finding its bill and its draws, which the server
     // does several times as fast as finding each bill's lines.
     const std::string drawn =
-        build.every_item
+        of == LinesOf::NoBill ? std::string("c_order3 c3 JOIN c_order1 s1 ON s1.s_rec_no = c3.s_rec_no")
+        : build.every_item
             ? build.sale_lines() + " s1 STRAIGHT_JOIN " + build.sales() +
                   " s ON s.order_no = s1.order_no STRAIGHT_JOIN c_order3 c3 ON c3.s_rec_no = s1.s_rec_no"
             : "c_order3 c3 JOIN " + build.sale_lines() + " s1 ON s1.s_rec_no = c3.s_rec_no JOIN " +
@@ -178,16 +183,20 @@ void add_sale_rows(const Build& build, const SaleLine& line, const std::vector<D
             row->item_name = line.item_name;
 }
 
+/// What a sale line's row reads of the line `s1` itself.
+const std::string sale_line_columns =
+    "s1.s_rec_no, s1.order_no, s1.item_code, s1.boxsize, s1.godown_no, s1.quantity, s1.tot_qnt, s1.case_qnt, "
+    "s1.sale_price, s1.discount, s1.prd_amt, s1.disc_per_amt, s1.disc_amt, s1.scm_amt, s1.vat_amt, s1.cst_amt, "
+    "s1.igst_amt, s1.mrp, s1.free, s1.deal, s1.casesize, s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk";
+
 /// The rows of the sale lines `s1` of the bills `s` that meet `where`.
 void chk_sales(const Build& build, std::vector<Movement>& rows, db::Where where, bool names_items = false) {
     where.add("s.sale_type <> 'C'");
     const DrawsOf draws = sale_draws(build, where);
     const BatchShares& shares = build.batch_shares();
     const std::string sql =
-        "SELECT s1.s_rec_no, s1.order_no, s1.item_code, s1.boxsize, s1.godown_no, s1.quantity, s1.tot_qnt, "
-        "s1.case_qnt, s1.sale_price, s1.discount, s1.prd_amt, s1.disc_per_amt, s1.disc_amt, s1.scm_amt, "
-        "s1.vat_amt, s1.cst_amt, s1.igst_amt, s1.mrp, o.per AS scm_per, s1.free, s1.deal, s1.casesize, "
-        "s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk, s.date, s.bill_no, s.s_no, s.sale_type, "
+        "SELECT " + sale_line_columns +
+        ", o.per AS scm_per, s.date, s.bill_no, s.s_no, s.sale_type, "
         "s.bil_status, s.ledcode AS header_ledcode, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name, "
         "cn.name AS consumer_name, pr.item_name, IF(l.ledcode IS NULL OR l.ledcode < 0, (SELECT n.narration FROM narration n "
         "WHERE n.ent_type = 'SP' AND n.s_no = s.order_no LIMIT 1), '') AS narration FROM " +
@@ -203,6 +212,37 @@ void chk_sales(const Build& build, std::vector<Movement>& rows, db::Where where,
         add_sale_rows(build, line, found == draws.end() ? nullptr : &found->second, rows, names_items,
                       &shares);
     });
+}
+
+/// Another program's corrections of stock that take goods out on a sale line of no bill, which their
+/// correction rows name: each line gives an undated opening row that takes its goods out, which stands before
+/// every document of the year as a batch that a correction adds stands among the carried lines, counted as a
+/// sale line's row counts, in the branch of each batch it drew on. Such a line is no sale of either side and
+/// stands among side A's lines: it corrects the batch, whose twin it corrects too.
+void chk_corrections(const Build& build, std::vector<Movement>& rows, db::Where where) {
+    where.add("NOT EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = s1.order_no) AND " +
+              is_among_the_lines_that_correct_stock("s1"));
+    db::Where drawn = where;
+    drawn.only("(SELECT cb.br_code FROM purch1 cb WHERE cb.p_rec_no = c3.p_rec_no)", build.request.br_code);
+    const DrawsOf draws = sale_draws(build, drawn, LinesOf::NoBill);
+    if (draws.empty())
+        return;
+    const BatchShares& shares = build.batch_shares();
+    // The line has no bill, party or scheme: what its header would give keeps its start value.
+    const std::string sql =
+        "SELECT " + sale_line_columns +
+        ", pr.item_name FROM c_order1 s1 LEFT JOIN product1 pr ON pr.item_code = s1.item_code "
+        "WHERE " +
+        where.sql + " ORDER BY s1.s_rec_no";
+    const std::size_t first = rows.size();
+    build.year.db.each<SaleLine>(sql, where.values, [&](const SaleLine& line) {
+        const auto found = draws.find(line.s_rec_no);
+        if (found != draws.end())
+            add_sale_rows(build, line, &found->second, rows, false, &shares);
+    });
+    // It is no sale: it stands in the opening stock, below it.
+    for (std::size_t at = first; at < rows.size(); ++at)
+        rows[at].tran_nat = "OS";
 }
 
 /// A sale line with free goods and one of its draws, or none: what the balances of free goods need of them.
@@ -409,7 +449,12 @@ void chk_issues(const Build& build, std::vector<Movement>& rows) {
     }
     if (build.free_lines_only)
         where.add("s1.free <> ''");
+    db::Where corrections;
+    build.only_items(corrections, "s1.item_code");
+    if (build.free_lines_only)
+        corrections.add("s1.free <> ''");
     chk_sales(build, rows, std::move(where));
+    chk_corrections(build, rows, std::move(corrections));
     if (!build.free_lines_only)
         chk_conversions_out(build, rows);
 }

@@ -2,6 +2,9 @@
 
 #include "db/transaction.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace goods_ledger {
 
 std::vector<Movement> Run::rows_in_view(Period year) const {
@@ -54,14 +57,16 @@ Run run_report(const Year& year, const Request& request, const ListRow& chosen, 
         fill_vehicle_numbers(year.db, run.rows);
     if (counts_free_goods(request.type))
         run.built = run.rows;
+    else
+        std::ranges::copy_if(run.rows, std::back_inserter(run.built),
+                             [](const Movement& row) { return !row.tdate.isValid(); });
     apply_filter(year, run, {});
     return run;
 }
 
 void apply_filter(const Year& year, Run& run, const Filter& filter) {
     run.filter = filter;
-    ledger_filter(year, run.request, run.vehicle, filter, run.rows,
-                  counts_free_goods(run.request.type) ? &run.built : nullptr);
+    ledger_filter(year, run.request, run.vehicle, filter, run.rows, &run.built);
     const Period whole = year.settings.period();
     run.totals = get_bal(run.rows, [&](const Movement& row) { return run.in_view(row, whole); });
 }

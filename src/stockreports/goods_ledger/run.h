@@ -15,7 +15,9 @@ struct Run {
     int stock_decimals = 1; ///< of the quantities shown
     bool vehicle = false;   ///< the item's rows carry engine and chassis numbers
     std::vector<Movement> rows;
-    /// A free goods ledger's rows as built, whose balances give the openings of every filter.
+    /// A free goods ledger's rows as built, whose balances give the openings of every filter; of any other
+    /// ledger the undated rows as built, which the first filter drops, and among which stand the corrections
+    /// of stock that found no batch, which open every filter as rows of their own.
     std::vector<Movement> built;
     std::vector<PartySummary> summary;
     std::vector<RegisterRow> registers;

@@ -1340,8 +1340,9 @@ Decimal moved_through(const Year& year, const Request& request, const QDate& to)
     return through;
 }
 /// The hand figures of `write_rare_edits`, on both sides, at the close and on days between: mica 15 (18 on
-/// 30/04, after the goods sent back), talc 21, quartz 0.5, onyx 14 (−6 on 30/04, before its sale found a
-/// batch), amber −3, jade 18.8; and in cases of 12 mica 15 / 12 = 1.25.
+/// 30/04, after the goods sent back), talc 18 (−3 on 01/04, the correction before its purchase), quartz 0.5,
+/// onyx 14 (−6 on 30/04, before its sale found a batch), amber −3, jade 18.8; and in cases of 12 mica 15 / 12
+/// = 1.25.
 TEST(RareEdits, EachItemClosesAtItsHandFigures) {
     TestCompany company;
     const EditItems items = write_rare_edits(company);
@@ -1356,7 +1357,8 @@ TEST(RareEdits, EachItemClosesAtItsHandFigures) {
         {items.mica, QuantityOn::Primary, "2025-04-30", 18},
         {items.mica, QuantityOn::Primary, "2025-04-20", 26},
         {items.mica, QuantityOn::Secondary, "2026-03-31", Decimal("1.25")},
-        {items.talc, QuantityOn::Primary, "2026-03-31", 21},
+        {items.talc, QuantityOn::Primary, "2026-03-31", 18},
+        {items.talc, QuantityOn::Primary, "2025-04-01", -3},
         {items.quartz, QuantityOn::Primary, "2026-03-31", Decimal("0.5")},
         {items.onyx, QuantityOn::Primary, "2026-03-31", 14},
         {items.onyx, QuantityOn::Primary, "2025-04-30", -6},

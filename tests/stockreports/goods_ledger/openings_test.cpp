@@ -2349,10 +2349,7 @@ TEST_F(Openings, GoodsMovedIntoABatchInTransitOpenTheNextPeriodInTransit) {
 TEST_F(Openings, StockTakenOutByACorrectionOnNoBillStandsBeforeEveryPeriod) {
     db::Connection& db = company.db();
     const int a = buy(zinc, "2025-04-01", 10, 20);
-    const int line = db.insert("c_order1", {{"order_no", 0}});
-    db.update("c_order1", {{"item_code", zinc}, {"quantity", 6}, {"boxsize", 1}}, "s_rec_no = ?", {line});
-    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 6}});
-    db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
+    books.take_out_by_correction(a, 6, {{"item_code", zinc}, {"boxsize", 1}});
     const auto expect_four = [&](const char* when) {
         SCOPED_TRACE(when);
         const Ends run = ends({.code = zinc}, may);

@@ -776,7 +776,7 @@ void expect_regenerated_to_stand(TestCompany& company, const std::vector<QString
 
 /// Once corrected, the year of edits stands: a correction that keeps the draws that fit, a regenerate that
 /// draws everything afresh and the balance correction change no figure, and each item's stock on both sides
-/// is its hand figure where sales without a batch do not lower the items: mica 15, talc 21, quartz 0.5, onyx
+/// is its hand figure where sales without a batch do not lower the items: mica 15, talc 18, quartz 0.5, onyx
 /// 14, amber 0 (its 3 sold beyond the batch wait), jade 18.8, opal 19.
 TEST(RareEditsRoads, CorrectionsChangeNothing) {
     TestCompany company;
@@ -787,7 +787,7 @@ TEST(RareEditsRoads, CorrectionsChangeNothing) {
     stock::cor_bal(company.year());
     EXPECT_THAT(samples::changed_figures(corrected, samples::stored_figures(db)), testing::IsEmpty());
     EXPECT_THAT(item_stocks(db),
-                testing::ElementsAre("Mica 15.0 15.0", "Talc 21.0 21.0", "Quartz 0.5 0.5", "Onyx 14.0 14.0",
+                testing::ElementsAre("Mica 15.0 15.0", "Talc 18.0 18.0", "Quartz 0.5 0.5", "Onyx 14.0 14.0",
                                      "Amber 0.0 0.0", "Jade 18.8 18.8", "Opal 19.0 19.0"));
 }
 

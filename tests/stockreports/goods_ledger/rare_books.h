@@ -606,7 +606,8 @@ struct EditItems {
 ///     30/04 2 + 1 free sent back to the supplier from P2                               −3    18
 ///     31/03 sold 3 from P3                                                             −3    15
 /// Talc: 30 bought on 02/04; on 03/05 10 moved to the depot and moved back, and 5 sold from the batch moved
-/// back; on 05/05 4 made into 2 quartz: 30 − 5 − 4 = 21.
+/// back; on 05/05 4 made into 2 quartz; another program's correction takes 3 out of the first batch on a line
+/// of no bill, which stands before every document of the year: 30 − 5 − 4 − 3 = 18 (−3 before 02/04).
 /// Quartz: 2 made on 05/05; a retail bill of 15 loose units on 07/05: 0.5.
 /// Onyx: a sale of 6 on 10/04 that waits for a batch; 20 bought on 05/06 and the sale given that batch on
 /// 06/06: 14 (and −6 from 10/04 to 05/06, where sales without a batch count).
@@ -674,6 +675,9 @@ inline EditItems write_rare_edits(TestCompany& company, bool corrected = true) {
     tens(talc_sold).save();
     const int quartz = items.quartz = books.item("Quartz", {{"under", maker}, {"boxsize", 10}});
     make_and_sell_loose(books, party, "2025-05-05", talc, t1, quartz, "Q1", "2025-05-07", 15);
+    // Another program's correction takes 3 of T1 out on a line of no bill, which its correction row names.
+    books.take_out_by_correction(t1, 3,
+                                 {{"item_code", talc}, {"batch", "T1"}, {"boxsize", 10}, {"casesize", "10"}});
 
     const int onyx = items.onyx = books.item("Onyx", {{"under", maker}, {"boxsize", 10}});
     books.sale(party, "2025-04-10").branch(1).line(onyx, 6, 30).estimate().save();

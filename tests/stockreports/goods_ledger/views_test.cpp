@@ -1,3 +1,4 @@
+#include "core/dates.h"
 #include "db/transaction.h"
 #include "platform/printout.h"
 #include "samples/years.h"
@@ -715,6 +716,160 @@ TEST_F(Views, ThePartyReportNamesTheItemWhereTheLedgerNamesTheParty) {
     const auto summary = summarise_by_party(rows);
     ASSERT_EQ(summary.size(), 2u);
     EXPECT_EQ(summary[0].no_of_rec + summary[1].no_of_rec, 3);
+}
+
+} // namespace
+} // namespace goods_ledger
+
+namespace goods_ledger {
+namespace {
+
+/// Another program corrects stock by taking 30 of zinc's A out on a line of no bill, which its correction row
+/// names; A, 100 in cases of 10, was bought by branch 2 on 01/04 and sold 20 of on 10/04. The correction
+/// stands before every document of the year, so every register opens the year's first day at -30 (-3 cases),
+/// receives 100 (10) to close it at 70 (7), and closes at 70 - 20 = 50 (5) from 10/04, where the ledger and
+/// the statement close; a company's run counts in cases, and branch 1 holds none of it. Its month's total
+/// holds the receipt and the sale alone. Side B counts the correction too, as the batch's twin and the item's
+/// side B stock do, and so does its statement of its own sales. The registers took the correction for nothing
+/// and closed at 80 (8), and so did side B's ledger and its statement of its own sales.
+TEST_F(Views, TheRegistersCountACorrectionOfNoBillWhereTheLedgerAndTheStatementCountIt) {
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    const int a = books.purchase(supplier, "2025-04-01")
+                      .branch(2)
+                      .line(zinc, 100, 20)
+                      .batch("A", "122027", 50)
+                      .set_line("casesize", "10")
+                      .set_line("case_qnt", 10)
+                      .save()
+                      .lines[0];
+    books.sale(party, "2025-04-10")
+        .branch(2)
+        .line(zinc, 20, 30)
+        .from(a)
+        .set_line("casesize", "10")
+        .set_line("case_qnt", 2)
+        .save();
+    books.take_out_by_correction(
+        a, 30, {{"item_code", zinc}, {"batch", "A"}, {"boxsize", 1}, {"casesize", "10"}, {"case_qnt", 3}});
+    const QDate first = day("2025-04-01");
+    ASSERT_EQ(company.year().settings.inf.finyr, first);
+
+    struct Case {
+        const char* what;
+        Request request;
+        Decimal opening, first_closing, closing;
+        Side side = Side::A;
+    };
+    const Case cases[] = {
+        {"packs", {.code = zinc}, -30, 70, 50},
+        {"cases", {.code = zinc, .unit = QuantityOn::Secondary}, -3, 7, 5},
+        {"fixed cases", {.code = zinc, .unit = QuantityOn::FixedSecondary}, -3, 7, 5},
+        {"branch 2", {.code = zinc, .br_code = 2}, -30, 70, 50},
+        {"branch 1", {.code = zinc, .br_code = 1}, 0, 0, 0},
+        {"the maker's items", {.code = maker, .group = true, .items = {zinc}}, -3, 7, 5},
+        {"side B", {.code = zinc}, -30, 70, 50, Side::B},
+        {"side B in cases", {.code = zinc, .unit = QuantityOn::Secondary}, -3, 7, 5, Side::B},
+    };
+    for (const Case& c : cases)
+        for (const ReportType type : {ReportType::StockRegister, ReportType::MinesRegister}) {
+            const bool mines = type == ReportType::MinesRegister;
+            SCOPED_TRACE(std::string(c.what) + (mines ? " mines" : " stock"));
+            Request request = c.request;
+            const Year year = company.year(c.side);
+            const goods_ledger::Run ledger_run = run_report(year, request, {.item_code = zinc}, 3);
+            request.type = type;
+            const goods_ledger::Run run = run_report(year, request, {.item_code = zinc}, 3);
+            const auto day_row = [&](QDate date) {
+                return std::ranges::find_if(
+                    run.registers, [&](const RegisterRow& row) { return row.show_date && row.date == date; });
+            };
+            const auto first_day = day_row(first);
+            if (c.request.br_code == 1 && mines) {
+                EXPECT_TRUE(run.registers.empty());
+                continue;
+            }
+            ASSERT_NE(first_day, run.registers.end());
+            EXPECT_EQ(first_day->opening, c.opening);
+            EXPECT_EQ(first_day->closing, c.first_closing);
+            const auto last_day = std::find_if(run.registers.rbegin(), run.registers.rend(),
+                                               [](const RegisterRow& row) { return row.show_date; });
+            EXPECT_EQ(last_day->closing, c.closing);
+            EXPECT_EQ(ledger_run.totals.balance, c.closing) << "the ledger";
+            const auto april = std::ranges::find_if(run.registers, [](const RegisterRow& row) {
+                return !row.show_date && row.date.month() == 4;
+            });
+            ASSERT_NE(april, run.registers.end());
+            EXPECT_EQ(april->received, c.first_closing - c.opening);
+            EXPECT_EQ(april->sale, c.first_closing - c.closing);
+            if (c.opening == 0)
+                continue;
+            // The print lists the first day as the grid does.
+            platform::Printout out;
+            print_ledger(out,
+                         shown_report(run, year.settings, run.rows_in_view(year.settings.period()), nullptr),
+                         printed_columns(default_columns(type), figure_columns()));
+            const QString date = dmy_short(first);
+            const auto printed = std::ranges::find_if(out.lines(), [&](const platform::PrintLine& row) {
+                return row.text().trimmed().startsWith(date);
+            });
+            ASSERT_NE(printed, out.lines().end());
+            const QStringList figures = printed->text().trimmed().split(' ', Qt::SkipEmptyParts);
+            ASSERT_GE(figures.size(), 2);
+            EXPECT_EQ(Decimal::parse(figures[1].toStdString()).value_or(Decimal(999)), c.opening)
+                << printed->text().toStdString();
+        }
+    const stock::Statement statement = stock::item_statement(
+        company.year(), {.period = company.year().settings.period(), .companies = stock::all_companies(db)});
+    ASSERT_EQ(statement.items.size(), 1u);
+    EXPECT_EQ(statement.items[0].cl_qnt, 50) << "the statement";
+    db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    const Year side_b = company.year(Side::B);
+    EXPECT_EQ(stock::item_statement(
+                  side_b, {.period = side_b.settings.period(), .companies = stock::all_companies(db)})
+                  .items.at(0)
+                  .cl_qnt,
+              50)
+        << "side B's statement of its own sales";
+}
+
+} // namespace
+} // namespace goods_ledger
+
+namespace goods_ledger {
+namespace {
+
+/// Another program's correction that found no batch takes 4 of zinc out on a line of no bill, which its
+/// correction row names: where sales without a batch count, it stands before every document of the year, so
+/// that with A's 10 bought on 10/04 the ledger opens the year at -4, as NEW -4, and from 01/05 at 6, and the
+/// ledger, the statement and the register close at 6; where they do not count, every one of them stands at
+/// 10. The ledger left the correction out, opening at 0 and closing at 10, and from 01/05 opened without it.
+TEST_F(Views, ACorrectionThatFoundNoBatchCountsWhereSalesWithoutABatchCount) {
+    db::Connection& db = company.db();
+    buy(zinc, "2025-04-10", 10, 20, "A");
+    books.take_out_by_correction(0, 4, {{"item_code", zinc}, {"batch", "NEW"}, {"boxsize", 1}});
+    for (const bool counted : {true, false}) {
+        SCOPED_TRACE(counted ? "counted" : "not counted");
+        db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = ?", {counted ? 'Y' : 'N'});
+        const Decimal closing = counted ? 6 : 10;
+        const goods_ledger::Run whole = run_report(company.year(), {.code = zinc}, {.item_code = zinc}, 3);
+        EXPECT_EQ(whole.totals.opening, counted ? -4 : 0);
+        EXPECT_EQ(whole.totals.balance, closing);
+        goods_ledger::Run from_may = whole;
+        apply_filter(company.year(), from_may, {.from = day("2025-05-01")});
+        EXPECT_EQ(from_may.totals.opening, closing);
+        EXPECT_EQ(from_may.totals.balance, closing);
+        const goods_ledger::Run registered = run_report(
+            company.year(), {.type = ReportType::StockRegister, .code = zinc}, {.item_code = zinc}, 3);
+        ASSERT_FALSE(registered.registers.empty());
+        EXPECT_EQ(registered.registers.front().opening, counted ? -4 : 0);
+        EXPECT_EQ(registered.registers.end()[-2].closing, closing);
+        const stock::Statement statement =
+            stock::item_statement(company.year(), {.period = company.year().settings.period(),
+                                                   .companies = stock::all_companies(db)});
+        ASSERT_EQ(statement.items.size(), 1u);
+        EXPECT_EQ(statement.items[0].cl_qnt, closing);
+    }
 }
 
 } // namespace
