@@ -1541,7 +1541,8 @@ std::optional<std::string> RandomRun::change_a_conversions_item_or_nature() {
         return set_the_stock_mark_aside();
     }();
     const int item = db_.value<int>("SELECT item_code FROM conv_stk WHERE c_rec_no = ?", {part.c_rec_no});
-    const int other = dice.chance(60) ? item_packed_alike(dice, item) : 0;
+    // A part made keeps the item of the batch it made, under which every road counts its goods.
+    const int other = dice.chance(60) && part.nature == "O" ? item_packed_alike(dice, item) : 0;
     if (other != 0) {
         db_.exec("UPDATE conv_stk SET item_code = ? WHERE c_rec_no = ?", {other, part.c_rec_no});
         done = "gave the part " + std::string(part.nature == "I" ? "made " : "used ") +
@@ -1580,7 +1581,7 @@ std::string RandomRun::change_a_line_in_place(Dice& dice, const GoodsLineTable& 
             values.push_back(number);
             said = "its batch number " + number.toStdString();
         } else {
-            const int other = item_packed_alike(dice, item);
+            const int other = table.item_may_change ? item_packed_alike(dice, item) : 0;
             if (other == 0)
                 return {};
             set = "item_code = ?";
@@ -1617,7 +1618,8 @@ std::optional<std::string> RandomRun::change_a_sale_line() {
         return document.saved.kind == Kind::Sale && document.saved.key == line.document;
     });
     const std::string changed = change_a_line_in_place(
-        dice, {"c_order1", "bsales1", "s_rec_no", "quantity = quantity + %1, tot_qnt = tot_qnt + %1", "sale"},
+        dice,
+        {"c_order1", "bsales1", "s_rec_no", "quantity = quantity + %1, tot_qnt = tot_qnt + %1", "sale", true},
         line.key, line.document, line.item_code, line.quantity, line.batch);
     if (changed.empty())
         return std::nullopt;
@@ -1640,9 +1642,14 @@ std::optional<std::string> RandomRun::change_a_return_line() {
         return document.saved.key == line.document &&
                std::ranges::find(returns_of_goods, document.saved.kind) != returns_of_goods.end();
     });
-    const std::string changed =
-        change_a_line_in_place(dice, {"return2", nullptr, "rt_rec_no", "quantity = quantity + %1", "return"},
-                               line.key, line.document, line.item_code, line.quantity, line.batch);
+    // A line that took goods back into a batch of its own keeps the item of that batch, under which every
+    // road counts its goods.
+    const bool has_a_batch = db_.exists(
+        "SELECT 1 FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no WHERE l.rt_rec_no = ? AND p.rec_type = 'G'",
+        {line.key});
+    const std::string changed = change_a_line_in_place(
+        dice, {"return2", nullptr, "rt_rec_no", "quantity = quantity + %1", "return", !has_a_batch}, line.key,
+        line.document, line.item_code, line.quantity, line.batch);
     if (changed.empty())
         return std::nullopt;
     return changed;

@@ -771,7 +771,7 @@ public:
     /// takes.
     void change_moves_as_other_programs() { moves_changed_ = true; }
     /// From now on, now and then, changes a part of a conversion of the run by a plain update, as another
-    /// program may: its item (to another packed alike), or a part used turned into a part made or back;
+    /// program may: a part used given another item (packed alike), or a part turned into a part made or used;
     /// the run writes that conversion no more, and where the change marks the books the stock is corrected
     /// as the next opening does. Its own dice (`conversion_item_dice_`) choose when, which and what, so that
     /// the documents are otherwise those of a run without it, but for the steps that this takes.
@@ -786,7 +786,8 @@ public:
     void change_sale_lines_as_other_programs() { sale_lines_changed_ = true; }
     /// From now on, now and then, changes a line of a return of goods of the run by a plain update, as
     /// another program may: its quantity raised or lowered, its batch number typed as another of the item's,
-    /// or its item (to another packed alike); the run writes that return no more, and where the change marks
+    /// or, on a line that took no goods back into a batch of its own, its item (to another packed alike); the
+    /// run writes that return no more, and where the change marks
     /// the books the stock is corrected as the next opening does. Its own dice (`changed_return_line_dice_`)
     /// choose when, which and what, so that the documents are otherwise those of a run without it, but for
     /// the steps that this takes.
@@ -1629,14 +1630,16 @@ private:
     /// Another item of the run packed as `item` is, in strips and cases of one size; 0 where none is.
     int item_packed_alike(Dice& dice, int item);
     /// Where a line of goods stands, as `change_a_line_in_place` changes it: its table, its copy on side B
-    /// (none for a return), its key, how its quantity is moved by a number (%1), and what its document is
-    /// called.
+    /// (none for a return), its key, how its quantity is moved by a number (%1), what its document is called,
+    /// and whether it may take another item.
     struct GoodsLineTable {
         const char* lines;
         const char* twins;
         const char* key;
         const char* quantity_set;
         const char* document;
+        /// Whether the line may be given another item.
+        bool item_may_change;
     };
     /// Gives the line of goods `key` of `document`, of `item`, `quantity` whole packs and batch number
     /// `batch`, by a plain update of the line and its copy, another quantity, batch number or item, as the

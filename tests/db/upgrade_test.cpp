@@ -6447,3 +6447,25 @@ TEST_F(Upgrade, MoneySetAgainstCancelledNotesAndReturnsIsMarkedForCorrection) {
         db.exec("DELETE FROM rct_det");
     }
 }
+
+/// Step 187 marks books holding goods taken back, still in their batch, on a customer's return dated before
+/// the year's first day: 3 of zinc taken back on 25/03 mark them; on 10/04, or with the batch empty as the
+/// correction leaves it, they mark nothing.
+TEST_F(Upgrade, GoodsTakenBackBeforeTheYearStillInTheirBatchAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("goods_taken_back_before_the_year");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int taken = db.insert("purch1", {{"item_code", item}});
+    db.exec("UPDATE purch1 SET quantity = 3, stock = 3, stock1 = 3, rec_type = 'G' WHERE p_rec_no = ?",
+            {taken});
+    const int back = db.insert("return1", {{"salepur", "S"}, {"date", "20250325"}});
+    db.insert("return2", {{"return_no", back}, {"item_code", item}, {"p_rec_no", taken}});
+    EXPECT_EQ(marked_after_step(), 1) << "dated before the year";
+    db.exec("UPDATE return1 SET date = '20250410'");
+    EXPECT_EQ(marked_after_step(), 0) << "dated in the year";
+    db.exec("UPDATE return1 SET date = '20250325'");
+    db.exec("UPDATE purch1 SET stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "its batch empty";
+}

@@ -3920,3 +3920,30 @@ TEST_F(StockRebuild, TheSharesOfLooseUnitsBroughtBackStandToTheLastPlaceAsTheirD
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// Goods that a customer brought back on a return dated before the year's first day came back in the year
+/// before, and stand in what that year carried: the batch they came into holds nothing (10.140, step B5), on
+/// every road. Another program that dates a return of the year so by a plain update marks the books for the
+/// correction, which takes them out. Zinc, 10 of A bought on 01/04, 4 brought back on 10/04 and the return
+/// then dated 25/03: A 10, the batch taken back 0, zinc 10 on both sides, and the statement closing them so.
+TEST_F(StockRebuild, GoodsBroughtBackOnAReturnDatedBeforeTheYearStandInNoBatchOfTheYear) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const samples::Saved returned = books.sale_return(party, "2025-04-10").line(zinc, 4, 30).save();
+    const int taken_back = db.value<int>("SELECT p_rec_no FROM return2 WHERE return_no = ?", {returned.key});
+    ASSERT_EQ(left(taken_back), "4|4");
+    db.exec("UPDATE return1 SET date = '20250325' WHERE return_no = ?", {returned.key});
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1) << "another program's date";
+    const auto outcome = [&] { return QStringList{left(a), left(taken_back), of_item(zinc)}; };
+    const QStringList wanted{"10|10", "0|0", "10|10"};
+    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    regenerate();
+    EXPECT_EQ(outcome(), wanted) << "kept by batch number";
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty()) << "kept by batch number";
+}
+
+} // namespace
+} // namespace stock
