@@ -3947,3 +3947,32 @@ TEST_F(StockRebuild, GoodsBroughtBackOnAReturnDatedBeforeTheYearStandInNoBatchOf
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// A part that a conversion made, which another program turns into a part it used by a plain update, makes
+/// nothing more: the batch it made goes with it, as the part's delete takes it, and the part now takes its
+/// goods out. Zinc's A and iron's I of 10 each bought on 01/04, 4 of zinc converted on 05/04 into 2 of iron
+/// (batch M), the part made then turned: A 10 − 4 = 6, I 10 − 2 = 8, no batch M, zinc 6 and iron 8 on both
+/// sides on every road, with the statement closing each batch so.
+TEST_F(StockRebuild, APartMadeThatAnotherProgramTurnsIntoAPartUsedMakesNothing) {
+    const int iron = books.item("Iron");
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int i = buy(iron, "2025-04-01", 10, 20, "I");
+    const samples::Saved converted =
+        books.conversion("2025-04-05").line(zinc, 4, 100).from(a).line(iron, 2, 100).produced().save();
+    const int part =
+        db.value<int>("SELECT c_rec_no FROM conv_stk WHERE conv_id = ? AND nature = 'I'", {converted.key});
+    const int m = db.value<int>("SELECT p_rec_no FROM conv_stk WHERE c_rec_no = ?", {part});
+    ASSERT_EQ(left(m), "2|2");
+    db.exec("UPDATE conv_stk SET nature = 'O' WHERE c_rec_no = ?", {part});
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1) << "another program's turn";
+    EXPECT_EQ(left(m), "") << "as the triggers leave it";
+    const auto outcome = [&] { return QStringList{left(a), left(i), left(m), of_item(zinc), of_item(iron)}; };
+    const QStringList wanted{"6|6", "8|8", "", "6|6", "8|8"};
+    expect_every_rebuild_gives(iron, outcome, wanted, {QDate(2025, 4, 1), QDate(2025, 4, 5)});
+}
+
+} // namespace
+} // namespace stock

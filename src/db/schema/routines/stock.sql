@@ -779,6 +779,21 @@ END//
 -- something drew on it: that draw is left on no batch, and only the correction can tell where it stands now
 -- (a move or conversion saved again makes its batch anew, after its old one went). A writer that works out
 -- the stock itself (@stock_posted) draws such lines itself.
+-- A part of a conversion that goes, or that is no longer of its nature: a part made takes its batch with it,
+-- whose draws (a move's first) find no batch and give back what they took there, and a part used gives back
+-- what its draws took.
+CREATE PROCEDURE let_go_of_conversion_part(nature CHAR(1), part INT, made INT)
+BEGIN
+    IF nature = 'I' THEN
+        CALL mark_draws_left_on(made);
+        UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = made AND rec_type = 'T';
+        DELETE FROM purch1 WHERE p_rec_no = made;
+        DELETE FROM bpurch1 WHERE p_rec_no = made;
+    ELSE
+        DELETE FROM c_order3 WHERE s_rec_no = part AND rec_type = 'J';
+    END IF;
+END//
+
 CREATE PROCEDURE mark_draws_left_on(made INT)
     IF made > 0 AND @stock_posted IS NULL THEN
         IF EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = made) THEN
