@@ -1365,7 +1365,11 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// written off in other godowns; serials moved between godowns, the batches their moves made put in transit,
 /// sold, taken back and moved on; and returns of goods cancelled by their mark and made live again so, return
 /// lines deleted, goods bought that never came, conversions' parts changed and deleted, and purchases,
-/// returns, moves and conversions given another day, by another program's plain statements.
+/// returns, moves and conversions given another day, by another program's plain statements; and moves given
+/// other godowns or another item, conversions' parts another item or nature, sale and return lines another
+/// quantity, batch number or item, write-offs cancelled, made live again or moved onto another batch, goods
+/// moved into batches put in transit and brought in, and returns dated before the year, as other programs
+/// change them.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();

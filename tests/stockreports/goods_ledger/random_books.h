@@ -163,6 +163,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.buy_goods_that_never_came();
     run.change_conversions_as_other_programs();
     run.redate_stock_documents_as_other_programs();
+    // Moves, conversions, sale and return lines and write-offs changed in place, goods moved into batches put
+    // in transit, and returns dated before the year, as other programs may.
     run.change_moves_as_other_programs();
     run.change_conversions_item_or_nature();
     run.change_sale_lines_as_other_programs();
