@@ -569,13 +569,7 @@ TEST(RandomKindsWritten,
                     [](RandomRun& run) {
                         run.vary_stock_work();
                         run.number_batches();
-                        run.change_moves_as_other_programs();
-                        run.change_conversions_item_or_nature();
-                        run.change_sale_lines_as_other_programs();
-                        run.change_return_lines_as_other_programs();
-                        run.change_write_offs_as_other_programs();
-                        run.move_goods_into_batches_in_transit();
-                        run.date_returns_before_the_year();
+                        run.change_stock_in_place_as_other_programs();
                     },
                     steps, 2000),
                 testing::IsEmpty());

@@ -1398,13 +1398,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.buy_goods_that_never_came();
     run.change_conversions_as_other_programs();
     run.redate_stock_documents_as_other_programs();
-    run.change_moves_as_other_programs();
-    run.change_conversions_item_or_nature();
-    run.change_sale_lines_as_other_programs();
-    run.change_return_lines_as_other_programs();
-    run.change_write_offs_as_other_programs();
-    run.move_goods_into_batches_in_transit();
-    run.date_returns_before_the_year();
+    run.change_stock_in_place_as_other_programs();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items

@@ -245,13 +245,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.buy_goods_that_never_came();
         run.change_conversions_as_other_programs();
         run.redate_stock_documents_as_other_programs();
-        run.change_moves_as_other_programs();
-        run.change_conversions_item_or_nature();
-        run.change_sale_lines_as_other_programs();
-        run.change_return_lines_as_other_programs();
-        run.change_write_offs_as_other_programs();
-        run.move_goods_into_batches_in_transit();
-        run.date_returns_before_the_year();
+        run.change_stock_in_place_as_other_programs();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

@@ -165,13 +165,7 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.redate_stock_documents_as_other_programs();
     // Moves, conversions, sale and return lines and write-offs changed in place, goods moved into batches put
     // in transit, and returns dated before the year, as other programs may.
-    run.change_moves_as_other_programs();
-    run.change_conversions_item_or_nature();
-    run.change_sale_lines_as_other_programs();
-    run.change_return_lines_as_other_programs();
-    run.change_write_offs_as_other_programs();
-    run.move_goods_into_batches_in_transit();
-    run.date_returns_before_the_year();
+    run.change_stock_in_place_as_other_programs();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
