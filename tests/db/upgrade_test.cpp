@@ -6450,7 +6450,8 @@ TEST_F(Upgrade, MoneySetAgainstCancelledNotesAndReturnsIsMarkedForCorrection) {
 
 /// Step 187 marks books holding goods taken back, still in their batch, on a customer's return dated before
 /// the year's first day: 3 of zinc taken back on 25/03 mark them; on 10/04, or with the batch empty as the
-/// correction leaves it, they mark nothing.
+/// correction leaves it, they mark nothing, but for books kept by batch number, whose stock by batch number
+/// an earlier correction counted them in.
 TEST_F(Upgrade, GoodsTakenBackBeforeTheYearStillInTheirBatchAreMarkedForCorrection) {
     const auto marked_after_step = [&] {
         return marks_for_stock_correction("goods_taken_back_before_the_year");
@@ -6468,4 +6469,6 @@ TEST_F(Upgrade, GoodsTakenBackBeforeTheYearStillInTheirBatchAreMarkedForCorrecti
     db.exec("UPDATE return1 SET date = '20250325'");
     db.exec("UPDATE purch1 SET stock = 0, stock1 = 0");
     EXPECT_EQ(marked_after_step(), 0) << "its batch empty";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    EXPECT_EQ(marked_after_step(), 1) << "its batch empty, kept by batch number";
 }

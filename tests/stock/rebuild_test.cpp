@@ -3943,6 +3943,7 @@ TEST_F(StockRebuild, GoodsBroughtBackOnAReturnDatedBeforeTheYearStandInNoBatchOf
     regenerate();
     EXPECT_EQ(outcome(), wanted) << "kept by batch number";
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty()) << "kept by batch number";
+    EXPECT_EQ(row("batch, rcvd_qnt, sale_qnt", "batch_stock"), "A|10|0") << "by batch number";
 }
 
 } // namespace
