@@ -1562,7 +1562,7 @@ std::string RandomRun::change_a_line_in_place(Dice& dice, const GoodsLineTable& 
     const int how = dice.between(1, 100);
     std::string set, said;
     db::Values values;
-    if (how <= 45) {
+    if (how <= 45 && table.goods_may_change) {
         const int by = dice.between(1, 3);
         const int change = quantity > by && dice.chance(50) ? -by : by;
         set = QString(table.quantity_set).arg(change).toStdString();
@@ -1570,7 +1570,7 @@ std::string RandomRun::change_a_line_in_place(Dice& dice, const GoodsLineTable& 
             "its quantity " + std::to_string(quantity + change) + " in place of " + std::to_string(quantity);
     } else {
         const std::vector<QString> numbers =
-            how <= 75
+            how <= 75 || !table.goods_may_change
                 ? db_.all<QString>("SELECT DISTINCT batch FROM purch1 WHERE item_code = ? AND batch <> ? "
                                    "AND TRIM(batch) <> '' ORDER BY batch",
                                    {item, batch})
@@ -1581,7 +1581,7 @@ std::string RandomRun::change_a_line_in_place(Dice& dice, const GoodsLineTable& 
             values.push_back(number);
             said = "its batch number " + number.toStdString();
         } else {
-            const int other = table.item_may_change ? item_packed_alike(dice, item) : 0;
+            const int other = table.goods_may_change ? item_packed_alike(dice, item) : 0;
             if (other == 0)
                 return {};
             set = "item_code = ?";
@@ -1604,10 +1604,10 @@ std::optional<std::string> RandomRun::change_a_sale_line() {
     const std::vector<int> kept = keys_of_kept({Kind::Sale});
     if (kept.empty())
         return std::nullopt;
-    // A goods line of whole packs that drew on stock.
+    // A goods line of whole packs that drew on stock, not sold in cases, whose total counts their size.
     const std::vector<GoodsLine> lines = db_.all<GoodsLine>(
         "SELECT l.s_rec_no AS `key`, l.order_no AS document, l.item_code, CAST(l.quantity AS SIGNED) AS quantity, "
-        "l.batch FROM c_order1 l WHERE l.order_no IN (?) AND l.not_ef_stk <> 'Y' AND l.quantity >= 1 "
+        "l.batch FROM c_order1 l WHERE l.order_no IN (?) AND l.not_ef_stk <> 'Y' AND NOT l.qnt_unit <=> 'C' AND l.quantity >= 1 "
         "AND l.quantity = FLOOR(l.quantity) AND EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'S' "
         "AND d.s_rec_no = l.s_rec_no) ORDER BY l.s_rec_no",
         {db::list(kept)});
@@ -1642,8 +1642,8 @@ std::optional<std::string> RandomRun::change_a_return_line() {
         return document.saved.key == line.document &&
                std::ranges::find(returns_of_goods, document.saved.kind) != returns_of_goods.end();
     });
-    // A line that took goods back into a batch of its own keeps the item of that batch, under which every
-    // road counts its goods.
+    // A line that took goods back into a batch of its own keeps the goods of that batch, its item and
+    // quantity, which every road counts.
     const bool has_a_batch = db_.exists(
         "SELECT 1 FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no WHERE l.rt_rec_no = ? AND p.rec_type = 'G'",
         {line.key});

@@ -785,12 +785,12 @@ public:
     /// this takes.
     void change_sale_lines_as_other_programs() { sale_lines_changed_ = true; }
     /// From now on, now and then, changes a line of a return of goods of the run by a plain update, as
-    /// another program may: its quantity raised or lowered, its batch number typed as another of the item's,
-    /// or, on a line that took no goods back into a batch of its own, its item (to another packed alike); the
-    /// run writes that return no more, and where the change marks
-    /// the books the stock is corrected as the next opening does. Its own dice (`changed_return_line_dice_`)
-    /// choose when, which and what, so that the documents are otherwise those of a run without it, but for
-    /// the steps that this takes.
+    /// another program may: its batch number typed as another of the item's, or, on a line that took no
+    /// goods back into a batch of its own, its quantity raised or lowered or its item (to another packed
+    /// alike); the run writes that return no more, and where the change marks the books the stock is
+    /// corrected as the next opening does. Its own dice (`changed_return_line_dice_`) choose when, which and
+    /// what, so that the documents are otherwise those of a run without it, but for the steps that this
+    /// takes.
     void change_return_lines_as_other_programs() { return_lines_changed_ = true; }
     /// With `vary_stock_work`, from now on, now and then, cancels a write-off that the expiry list wrote by
     /// the mark of its note, as another program may, makes one so cancelled live again, or moves a written
@@ -1642,15 +1642,15 @@ private:
     int item_packed_alike(Dice& dice, int item);
     /// Where a line of goods stands, as `change_a_line_in_place` changes it: its table, its copy on side B
     /// (none for a return), its key, how its quantity is moved by a number (%1), what its document is called,
-    /// and whether it may take another item.
+    /// and whether it may take another quantity or item.
     struct GoodsLineTable {
         const char* lines;
         const char* twins;
         const char* key;
         const char* quantity_set;
         const char* document;
-        /// Whether the line may be given another item.
-        bool item_may_change;
+        /// Whether the line may be given another quantity or item.
+        bool goods_may_change;
     };
     /// Gives the line of goods `key` of `document`, of `item`, `quantity` whole packs and batch number
     /// `batch`, by a plain update of the line and its copy, another quantity, batch number or item, as the
