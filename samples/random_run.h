@@ -814,14 +814,16 @@ public:
     /// those of a run without it, but for the steps that this takes.
     void date_returns_before_the_year() { returns_before_year_ = true; }
     /// Turns on the seven changes above, from `change_moves_as_other_programs` to
-    /// `date_returns_before_the_year`, as the stock suites work them together.
-    void change_stock_in_place_as_other_programs() {
+    /// `date_returns_before_the_year`, as the stock suites work them together; the moves into batches put in
+    /// transit only `with_moves_into_transit`.
+    void change_stock_in_place_as_other_programs(bool with_moves_into_transit = true) {
         change_moves_as_other_programs();
         change_conversions_item_or_nature();
         change_sale_lines_as_other_programs();
         change_return_lines_as_other_programs();
         change_write_offs_as_other_programs();
-        move_goods_into_batches_in_transit();
+        if (with_moves_into_transit)
+            move_goods_into_batches_in_transit();
         date_returns_before_the_year();
     }
 
