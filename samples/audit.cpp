@@ -315,7 +315,8 @@ StockFigures stock_from_documents(db::Connection& db, StockRules rules) {
         "p.casesize, p.deal, p.not_ef_stk, b.pno IS NOT NULL AS billed, "
         "COALESCE(b.not_ef_stk <> 'Y', 0) AS billed_stock, "
         "p.rec_type = 'G' AND NOT EXISTS (SELECT 1 FROM return2 l JOIN return1 r "
-        "USING (return_no) WHERE l.p_rec_no = p.p_rec_no AND r.status <> 'X' AND NOT (r.salepur = 'J' AND "
+        "USING (return_no) WHERE l.p_rec_no = p.p_rec_no AND r.status <> 'X' AND r.date >= (SELECT finyr FROM "
+        "compinfo LIMIT 1) AND NOT (r.salepur = 'J' AND "
         "EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = r.order_no AND (s.sale_type = 'C' OR "
         "r.with_bill = 'Y' AND s.bil_status = 'X')))) OR " +
             made_of_goods_kept_on_a_cancelled_document("p") +
@@ -328,13 +329,14 @@ StockFigures stock_from_documents(db::Connection& db, StockRules rules) {
             "WHERE s.order_no = r.order_no AND s.sale_type = 'R'))) AS brings_loose "
             "FROM purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)",
         {}, [&](const BatchRow& row) {
-            // Goods taken back are in stock only while a live return names them: those of a
-            // cancelled return never came back, nor those of a return on or beside a bill
-            // that lent cash and took no goods out, nor those kept on a cancelled bill, nor the parts that
-            // such goods were taken apart into. A line that moves no
-            // stock brings none, and counts on neither side, as the stock correction has it. A batch that a
-            // transfer made holds what the transfer drew on batches, whatever its quantity says. A cancelled
-            // purchase brought nothing, whether or not its lines are marked so.
+            // Goods taken back are in stock only while a live return of the year names them (those of a
+            // return dated before the year came back in the year before, and stand in its carried stock):
+            // those of a cancelled return never came back, nor those of a return on or beside a bill that
+            // lent cash and took no goods out, nor those kept on a cancelled bill, nor the parts that such
+            // goods were taken apart into. A line that moves no stock brings none, and counts on neither
+            // side, as the stock correction has it. A batch that a transfer made holds what the transfer drew
+            // on batches, whatever its quantity says. A cancelled purchase brought nothing, whether or not
+            // its lines are marked so.
             Stock left =
                 row.given_up || row.not_ef_stk || row.transferred || row.cancelled ? Stock{} : received(row);
             if (row.transferred) {

@@ -296,7 +296,11 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       redated_dice_(seed + 390299), edge_day_dice_(seed + 390217), year_move_dice_(seed + 390218),
       changed_voucher_dice_(seed + 390219), later_set_dice_(seed + 390241),
       voucher_salesman_dice_(seed + 390242), overdraft_dice_(seed + 390243),
-      owing_nothing_dice_(seed + 390301), owing_nothing_turn_dice_(seed + 390303) {
+      owing_nothing_dice_(seed + 390301), owing_nothing_turn_dice_(seed + 390303),
+      changed_move_dice_(seed + 390351), conversion_item_dice_(seed + 390352),
+      changed_sale_line_dice_(seed + 390353), changed_return_line_dice_(seed + 390354),
+      write_off_turn_dice_(seed + 390355), moved_into_transit_dice_(seed + 390356),
+      returns_before_year_dice_(seed + 390357) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -849,6 +853,27 @@ std::string RandomRun::take_a_step() {
         return set_money_against_a_purchase_owing_nothing();
     if (owing_nothing_purchases_ && !owing_nothing_set_against_.empty() && owing_nothing_turn_dice_.chance(2))
         return turn_a_purchase_owing_nothing();
+    if (moves_changed_ && changed_move_dice_.chance(2))
+        if (std::optional<std::string> changed = change_a_move())
+            return *changed;
+    if (conversion_items_changed_ && conversion_item_dice_.chance(2))
+        if (std::optional<std::string> changed = change_a_conversions_item_or_nature())
+            return *changed;
+    if (sale_lines_changed_ && changed_sale_line_dice_.chance(2))
+        if (std::optional<std::string> changed = change_a_sale_line())
+            return *changed;
+    if (return_lines_changed_ && changed_return_line_dice_.chance(2))
+        if (std::optional<std::string> changed = change_a_return_line())
+            return *changed;
+    if (write_offs_changed_ && !write_offs_.empty() && write_off_turn_dice_.chance(3))
+        if (std::optional<std::string> changed = change_a_write_off())
+            return *changed;
+    if (moved_into_transit_ && moved_into_transit_dice_.chance(2))
+        if (std::optional<std::string> moved = move_goods_into_a_batch_in_transit())
+            return *moved;
+    if (returns_before_year_ && returns_before_year_dice_.chance(2))
+        if (std::optional<std::string> dated = date_a_return_before_the_year())
+            return *dated;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -1042,8 +1067,11 @@ std::string RandomRun::write_off_a_batch() {
     if (!written)
         return "wrote off no batch";
     std::string notes;
-    for (const stockreports::WrittenNote& note : written->notes)
+    for (const stockreports::WrittenNote& note : written->notes) {
         notes += (notes.empty() ? "" : ", ") + std::to_string(note.return_no);
+        if (write_offs_changed_)
+            write_offs_.push_back(note.return_no);
+    }
     std::string placed;
     if (placed_ticked) {
         const int godown = db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {placed_batch});
@@ -1412,6 +1440,349 @@ std::optional<std::string> RandomRun::redate_a_stock_document() {
     return "dated " + std::string(dated[0].table) + " " + std::to_string(chosen.key) + " " +
            now.toString("dd/MM").toStdString() + " in place of " + was.toString("dd/MM").toStdString() +
            " by a plain update" + corrected_as_the_next_opening(mark);
+}
+
+namespace {
+
+struct MoveRow {
+    int t_rec_no = 0;
+    int tran_no = 0;
+    int item_code = 0;
+    int from_cd = 0;
+    int to_cd = 0;
+};
+DB_ROW(MoveRow, t_rec_no, tran_no, item_code, from_cd, to_cd)
+
+/// A line of goods that another program may change in place: its key, its document's, its item, its whole
+/// quantity and its batch number.
+struct GoodsLine {
+    int key = 0;
+    int document = 0;
+    int item_code = 0;
+    int quantity = 0;
+    QString batch;
+};
+DB_ROW(GoodsLine, key, document, item_code, quantity, batch)
+
+struct WrittenOffLine {
+    int rt_rec_no = 0;
+    int return_no = 0;
+    int item_code = 0;
+    int sp_rec_no = 0;
+    Decimal quantity;
+};
+DB_ROW(WrittenOffLine, rt_rec_no, return_no, item_code, sp_rec_no, quantity)
+
+} // namespace
+
+int RandomRun::item_packed_alike(Dice& dice, int item) {
+    const std::vector<int> alike = db_.all<int>(
+        "SELECT t.item_code FROM product1 s JOIN product1 t ON t.casesize = s.casesize "
+        "AND GREATEST(t.boxsize, 1) = GREATEST(s.boxsize, 1) WHERE s.item_code = ? AND t.item_code <> ? "
+        "AND t.item_code IN (?) ORDER BY t.item_code",
+        {item, item, db::list(items_)});
+    return alike.empty() ? 0 : dice.one_of(alike);
+}
+
+std::optional<std::string> RandomRun::change_a_move() {
+    Dice& dice = changed_move_dice_;
+    const std::vector<int> kept = keys_of_kept({Kind::Transfer});
+    if (kept.empty())
+        return std::nullopt;
+    const std::vector<MoveRow> rows = db_.all<MoveRow>(
+        "SELECT t_rec_no, tran_no, item_code, from_cd, to_cd FROM gud_tran WHERE tran_no IN (?) "
+        "ORDER BY t_rec_no",
+        {db::list(kept)});
+    if (rows.empty())
+        return std::nullopt;
+    const MoveRow& row = dice.one_of(rows);
+    const int how = dice.between(1, 100);
+    std::string column;
+    int value = 0;
+    if (how <= 70) {
+        // Another godown than both of the move's, which moves its goods out of or into that one.
+        const std::vector<int> godowns =
+            db_.all<int>("SELECT godown_no FROM godown WHERE godown_no NOT IN (?, ?) ORDER BY godown_no",
+                         {row.from_cd, row.to_cd});
+        if (godowns.empty())
+            return std::nullopt;
+        column = how <= 35 ? "from_cd" : "to_cd";
+        value = dice.one_of(godowns);
+    } else {
+        column = "item_code";
+        value = item_packed_alike(dice, row.item_code);
+        if (value == 0)
+            return std::nullopt;
+    }
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.kind == Kind::Transfer && document.saved.key == row.tran_no;
+    });
+    const int mark = set_the_stock_mark_aside();
+    db_.exec("UPDATE gud_tran SET " + column + " = ? WHERE t_rec_no = ?", {value, row.t_rec_no});
+    return "gave row " + std::to_string(row.t_rec_no) + " of godown move " + std::to_string(row.tran_no) +
+           " " + column + " " + std::to_string(value) + " by a plain update" +
+           corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::change_a_conversions_item_or_nature() {
+    Dice& dice = conversion_item_dice_;
+    const std::vector<int> kept = keys_of_kept({Kind::Conversion});
+    if (kept.empty())
+        return std::nullopt;
+    const std::vector<ConversionPart> parts = db_.all<ConversionPart>(
+        "SELECT c_rec_no, conv_id, nature, CAST(quantity AS SIGNED) AS quantity FROM conv_stk "
+        "WHERE conv_id IN (?) AND etype <> 'R' ORDER BY c_rec_no",
+        {db::list(kept)});
+    if (parts.empty())
+        return std::nullopt;
+    const ConversionPart& part = dice.one_of(parts);
+    std::string done;
+    const int mark = [&] {
+        std::erase_if(documents_, [&](const Kept& document) {
+            return document.saved.kind == Kind::Conversion && document.saved.key == part.conv_id;
+        });
+        return set_the_stock_mark_aside();
+    }();
+    const int item = db_.value<int>("SELECT item_code FROM conv_stk WHERE c_rec_no = ?", {part.c_rec_no});
+    // A part made keeps the item of the batch it made, under which every road counts its goods.
+    const int other = dice.chance(60) && part.nature == "O" ? item_packed_alike(dice, item) : 0;
+    if (other != 0) {
+        db_.exec("UPDATE conv_stk SET item_code = ? WHERE c_rec_no = ?", {other, part.c_rec_no});
+        done = "gave the part " + std::string(part.nature == "I" ? "made " : "used ") +
+               std::to_string(part.c_rec_no) + " item " + std::to_string(other);
+    } else {
+        const QString nature = part.nature == "I" ? "O" : "I";
+        db_.exec("UPDATE conv_stk SET nature = ? WHERE c_rec_no = ?", {nature, part.c_rec_no});
+        done = "turned the part " + std::string(part.nature == "I" ? "made " : "used ") +
+               std::to_string(part.c_rec_no) + " into a part " + (nature == "I" ? "made" : "used");
+    }
+    return done + " of conversion " + std::to_string(part.conv_id) + " by a plain update" +
+           corrected_as_the_next_opening(mark);
+}
+
+std::string RandomRun::change_a_line_in_place(Dice& dice, const GoodsLineTable& table, int key, int document,
+                                              int item, int quantity, const QString& batch) {
+    const int how = dice.between(1, 100);
+    std::string set, said;
+    db::Values values;
+    if (how <= 45 && table.goods_may_change) {
+        const int by = dice.between(1, 3);
+        const int change = quantity > by && dice.chance(50) ? -by : by;
+        set = QString(table.quantity_set).arg(change).toStdString();
+        said =
+            "its quantity " + std::to_string(quantity + change) + " in place of " + std::to_string(quantity);
+    } else {
+        const std::vector<QString> numbers =
+            how <= 75 || !table.goods_may_change
+                ? db_.all<QString>("SELECT DISTINCT batch FROM purch1 WHERE item_code = ? AND batch <> ? "
+                                   "AND TRIM(batch) <> '' ORDER BY batch",
+                                   {item, batch})
+                : std::vector<QString>{};
+        if (!numbers.empty()) {
+            const QString number = dice.one_of(numbers);
+            set = "batch = ?";
+            values.push_back(number);
+            said = "its batch number " + number.toStdString();
+        } else {
+            const int other = table.goods_may_change ? item_packed_alike(dice, item) : 0;
+            if (other == 0)
+                return {};
+            set = "item_code = ?";
+            values.push_back(other);
+            said = "its item " + std::to_string(other);
+        }
+    }
+    values.push_back(key);
+    const int mark = set_the_stock_mark_aside();
+    for (const char* rows : {table.lines, table.twins})
+        if (rows != nullptr)
+            db_.exec(std::string("UPDATE ") + rows + " SET " + set + " WHERE " + table.key + " = ?", values);
+    return "gave " + std::string(table.document) + " line " + std::to_string(key) + " of " + table.document +
+           " " + std::to_string(document) + " " + said + " by a plain update" +
+           corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::change_a_sale_line() {
+    Dice& dice = changed_sale_line_dice_;
+    const std::vector<int> kept = keys_of_kept({Kind::Sale});
+    if (kept.empty())
+        return std::nullopt;
+    // A goods line of whole packs that drew on stock, not sold in cases, whose total counts their size.
+    const std::vector<GoodsLine> lines = db_.all<GoodsLine>(
+        "SELECT l.s_rec_no AS `key`, l.order_no AS document, l.item_code, CAST(l.quantity AS SIGNED) AS quantity, "
+        "l.batch FROM c_order1 l WHERE l.order_no IN (?) AND l.not_ef_stk <> 'Y' AND NOT l.qnt_unit <=> 'C' AND l.quantity >= 1 "
+        "AND l.quantity = FLOOR(l.quantity) AND EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'S' "
+        "AND d.s_rec_no = l.s_rec_no) ORDER BY l.s_rec_no",
+        {db::list(kept)});
+    if (lines.empty())
+        return std::nullopt;
+    const GoodsLine& line = dice.one_of(lines);
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.kind == Kind::Sale && document.saved.key == line.document;
+    });
+    const std::string changed = change_a_line_in_place(
+        dice,
+        {"c_order1", "bsales1", "s_rec_no", "quantity = quantity + %1, tot_qnt = tot_qnt + %1", "sale", true},
+        line.key, line.document, line.item_code, line.quantity, line.batch);
+    if (changed.empty())
+        return std::nullopt;
+    return changed;
+}
+
+std::optional<std::string> RandomRun::change_a_return_line() {
+    Dice& dice = changed_return_line_dice_;
+    const std::vector<int> kept = keys_of_kept(returns_of_goods);
+    if (kept.empty())
+        return std::nullopt;
+    const std::vector<GoodsLine> lines = db_.all<GoodsLine>(
+        "SELECT rt_rec_no AS `key`, return_no AS document, item_code, CAST(quantity AS SIGNED) AS quantity, batch "
+        "FROM return2 WHERE return_no IN (?) AND quantity >= 1 AND quantity = FLOOR(quantity) ORDER BY rt_rec_no",
+        {db::list(kept)});
+    if (lines.empty())
+        return std::nullopt;
+    const GoodsLine& line = dice.one_of(lines);
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.key == line.document &&
+               std::ranges::find(returns_of_goods, document.saved.kind) != returns_of_goods.end();
+    });
+    // A line that took goods back into a batch of its own keeps the goods of that batch, its item and
+    // quantity, which every road counts.
+    const bool has_a_batch = db_.exists(
+        "SELECT 1 FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no WHERE l.rt_rec_no = ? AND p.rec_type = 'G'",
+        {line.key});
+    const std::string changed = change_a_line_in_place(
+        dice, {"return2", nullptr, "rt_rec_no", "quantity = quantity + %1", "return", !has_a_batch}, line.key,
+        line.document, line.item_code, line.quantity, line.batch);
+    if (changed.empty())
+        return std::nullopt;
+    return changed;
+}
+
+std::optional<std::string> RandomRun::change_a_write_off() {
+    Dice& dice = write_off_turn_dice_;
+    const int how = dice.between(1, 100);
+    if (!write_offs_cancelled_.empty() && how <= 30) {
+        const auto chosen = write_offs_cancelled_.begin() +
+                            dice.between(0, static_cast<int>(write_offs_cancelled_.size()) - 1);
+        const int note = *chosen;
+        write_offs_cancelled_.erase(chosen);
+        const int mark = set_the_stock_mark_aside();
+        db_.exec("UPDATE return1 SET status = '' WHERE return_no = ?", {note});
+        return "made write-off " + std::to_string(note) + " live again by its mark" +
+               corrected_as_the_next_opening(mark);
+    }
+    std::vector<int> live;
+    for (const int note : write_offs_)
+        if (std::ranges::find(write_offs_cancelled_, note) == write_offs_cancelled_.end())
+            live.push_back(note);
+    if (live.empty())
+        return std::nullopt;
+    if (how <= 60) {
+        const int note = dice.one_of(live);
+        write_offs_cancelled_.push_back(note);
+        const int mark = set_the_stock_mark_aside();
+        books_.cancel_by_its_mark({.kind = Kind::SelfBreakage, .key = note});
+        return "cancelled write-off " + std::to_string(note) + " by its mark" +
+               corrected_as_the_next_opening(mark);
+    }
+    // A line written off moved onto another live batch of its item that holds enough, its draw with it or
+    // left where it stood.
+    const std::vector<WrittenOffLine> lines = db_.all<WrittenOffLine>(
+        "SELECT rt_rec_no, return_no, item_code, sp_rec_no, quantity FROM return2 WHERE return_no IN (?) "
+        "ORDER BY rt_rec_no",
+        {db::list(live)});
+    if (lines.empty())
+        return std::nullopt;
+    const WrittenOffLine& line = dice.one_of(lines);
+    const std::vector<int> batches = db_.all<int>(
+        "SELECT p_rec_no FROM purch1 WHERE item_code = ? AND p_rec_no <> ? AND stock >= ? AND not_ef_stk <> 'Y' "
+        "AND in_transit <> 'Y' ORDER BY p_rec_no",
+        {line.item_code, line.sp_rec_no, line.quantity});
+    if (batches.empty())
+        return std::nullopt;
+    const int batch = dice.one_of(batches);
+    const bool with_its_draw = dice.chance(50);
+    const int mark = set_the_stock_mark_aside();
+    db_.exec(
+        "UPDATE return2 l JOIN purch1 p ON p.p_rec_no = ? SET l.sp_rec_no = p.p_rec_no, l.batch = p.batch, "
+        "l.exp_dt = p.exp_dt, l.mrp = p.mrp WHERE l.rt_rec_no = ?",
+        {batch, line.rt_rec_no});
+    if (with_its_draw)
+        db_.exec("UPDATE c_order3 SET p_rec_no = ? WHERE rec_type = 'R' AND s_rec_no = ?",
+                 {batch, line.rt_rec_no});
+    return "moved line " + std::to_string(line.rt_rec_no) + " of write-off " +
+           std::to_string(line.return_no) + " onto batch " + std::to_string(batch) +
+           (with_its_draw ? " with its draw" : "") + " by a plain update" +
+           corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::move_goods_into_a_batch_in_transit() {
+    Dice& dice = moved_into_transit_dice_;
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    // The batches that such moves made and put in transit, which another program now and then brings in.
+    const std::vector<int> in_transit =
+        moved_into_transit_batches_.empty()
+            ? std::vector<int>{}
+            : db_.all<int>(
+                  "SELECT p_rec_no FROM purch1 WHERE p_rec_no IN (?) AND in_transit = 'Y' ORDER BY 1",
+                  {db::list(moved_into_transit_batches_)});
+    if (!in_transit.empty() && dice.chance(35)) {
+        const int batch = dice.one_of(in_transit);
+        const int mark = set_the_stock_mark_aside();
+        db_.exec("UPDATE purch1 SET in_transit = '' WHERE p_rec_no = ?", {batch});
+        return "brought in batch " + std::to_string(batch) +
+               " that a move of goods without serials made, by a "
+               "plain update" +
+               corrected_as_the_next_opening(mark);
+    }
+    // A bought batch in stock whose packs bear no serial.
+    const auto batches = db_.all<MadeBatch>(
+        "SELECT p.p_rec_no, p.item_code, STR_TO_DATE(h.invrcvdt, '%Y%m%d') AS moved, FLOOR(p.stock) AS packs "
+        "FROM purch1 p JOIN purchase h USING (pno) WHERE h.inv_stat <> 'X' AND p.rec_type NOT IN ('G', 'C', 'T') "
+        "AND p.in_transit <> 'Y' AND p.not_ef_stk <> 'Y' AND p.stock >= 1 AND NOT EXISTS (SELECT 1 FROM purch2 s "
+        "WHERE s.p_rec_no = p.p_rec_no AND s.ent_type = 'P') ORDER BY p.p_rec_no");
+    if (batches.empty())
+        return std::nullopt;
+    const MadeBatch& batch = dice.one_of(batches);
+    const int from = db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {batch.p_rec_no});
+    const std::vector<int> godowns =
+        db_.all<int>("SELECT godown_no FROM godown WHERE godown_no <> ? ORDER BY godown_no", {from});
+    if (godowns.empty())
+        return std::nullopt;
+    const int quantity = dice.between(1, std::min(batch.packs, 10));
+    const QDate came = batch.moved.isValid() ? std::max(batch.moved, year_start_) : year_start_;
+    const QDate day = std::min(year_end, came.addDays(dice.between(0, 40)));
+    const Saved moved = books_.transfer(dice.one_of(godowns), day)
+                            .line(batch.item_code, quantity)
+                            .from(batch.p_rec_no)
+                            .save();
+    const int made = db_.value<int>("SELECT MAX(n_p_rec_no) FROM gud_tran WHERE tran_no = ?", {moved.key});
+    if (made == 0)
+        return "moved " + std::to_string(quantity) + " of batch " + std::to_string(batch.p_rec_no) +
+               " in move " + std::to_string(moved.key);
+    moved_into_transit_batches_.push_back(made);
+    const int mark = set_the_stock_mark_aside();
+    db_.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {made});
+    return "moved " + std::to_string(quantity) + " of batch " + std::to_string(batch.p_rec_no) + " in move " +
+           std::to_string(moved.key) + " and put the batch " + std::to_string(made) +
+           " it made in transit by a plain update" + corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::date_a_return_before_the_year() {
+    Dice& dice = returns_before_year_dice_;
+    const std::vector<int> kept = keys_of_kept(returns_of_goods);
+    if (kept.empty())
+        return std::nullopt;
+    const int return_no = dice.one_of(kept);
+    const QDate day = year_start_.addDays(-dice.between(1, 30));
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.key == return_no &&
+               std::ranges::find(returns_of_goods, document.saved.kind) != returns_of_goods.end();
+    });
+    const int mark = set_the_stock_mark_aside();
+    db_.exec("UPDATE return1 SET date = ? WHERE return_no = ?", {day.toString("yyyyMMdd"), return_no});
+    return "dated return1 " + std::to_string(return_no) + " " + day.toString("dd/MM/yyyy").toStdString() +
+           ", before the year, by a plain update" + corrected_as_the_next_opening(mark);
 }
 
 void RandomRun::keep_items_by_item() {

@@ -764,6 +764,69 @@ public:
     /// (`owing_nothing_dice_` and `owing_nothing_turn_dice_`) choose when and what, so that the documents
     /// are otherwise those of a run without it, but for the steps that this takes.
     void set_money_against_purchases_owing_nothing() { owing_nothing_purchases_ = true; }
+    /// From now on, now and then, changes a godown move of the run by a plain update of its row, as another
+    /// program may: the godown it moves goods from or to, or its item (to another packed alike), after lines
+    /// drew on what it brought; the run writes that move no more, and where the change marks the books the
+    /// stock is corrected as the next opening does. Its own dice (`changed_move_dice_`) choose when, which
+    /// and what, so that the documents are otherwise those of a run without it, but for the steps that this
+    /// takes.
+    void change_moves_as_other_programs() { moves_changed_ = true; }
+    /// From now on, now and then, changes a part of a conversion of the run by a plain update, as another
+    /// program may: a part used given another item (packed alike), or a part turned into a part made or used;
+    /// the run writes that conversion no more, and where the change marks the books the stock is corrected
+    /// as the next opening does. Its own dice (`conversion_item_dice_`) choose when, which and what, so that
+    /// the documents are otherwise those of a run without it, but for the steps that this takes.
+    void change_conversions_item_or_nature() { conversion_items_changed_ = true; }
+    /// From now on, now and then, changes a goods line of a sale of the run that drew on stock by a plain
+    /// update of the line (and of its copy on side B), as another program may: its quantity raised or
+    /// lowered, its batch number typed as another of the item's, or its item (to another packed alike); its
+    /// draws are left as they were, the run writes that sale no more, and where the change marks the books
+    /// the stock is corrected as the next opening does. Its own dice (`changed_sale_line_dice_`) choose when,
+    /// which and what, so that the documents are otherwise those of a run without it, but for the steps that
+    /// this takes.
+    void change_sale_lines_as_other_programs() { sale_lines_changed_ = true; }
+    /// From now on, now and then, changes a line of a return of goods of the run by a plain update, as
+    /// another program may: its batch number typed as another of the item's, or, on a line that took no
+    /// goods back into a batch of its own, its quantity raised or lowered or its item (to another packed
+    /// alike); the run writes that return no more, and where the change marks the books the stock is
+    /// corrected as the next opening does. Its own dice (`changed_return_line_dice_`) choose when, which and
+    /// what, so that the documents are otherwise those of a run without it, but for the steps that this
+    /// takes.
+    void change_return_lines_as_other_programs() { return_lines_changed_ = true; }
+    /// With `vary_stock_work`, from now on, now and then, cancels a write-off that the expiry list wrote by
+    /// the mark of its note, as another program may, makes one so cancelled live again, or moves a written
+    /// off line and its draw onto another batch of its item that holds enough, by plain updates; where the
+    /// change marks the books the stock is corrected as the next opening does. Its own dice
+    /// (`write_off_turn_dice_`) choose when, which and what, so that the documents are otherwise those of a
+    /// run without it, but for the steps that this takes.
+    void change_write_offs_as_other_programs() { write_offs_changed_ = true; }
+    /// From now on, now and then, moves goods of a bought batch that bears no serial to another godown on a
+    /// move of the move window, and puts the batch that the move made in transit by a plain update, as
+    /// another program may, or brings such a batch in again; where the change marks the books the stock is
+    /// corrected as the next opening does. Its own dice (`moved_into_transit_dice_`) choose when, which and
+    /// how much, so that the documents are otherwise those of a run without it, but for the steps that this
+    /// takes.
+    void move_goods_into_batches_in_transit() { moved_into_transit_ = true; }
+    /// From now on, now and then, gives a return of goods of the run (a customer's return or breakage, goods
+    /// sent back to a supplier, a self breakage or a damage return) a day some days before the year's first
+    /// day by a plain update of its date, as another program may write it; the run writes that return no
+    /// more, and where the change marks the books the stock is corrected as the next opening does. Its own
+    /// dice (`returns_before_year_dice_`) choose when, which and how far, so that the documents are otherwise
+    /// those of a run without it, but for the steps that this takes.
+    void date_returns_before_the_year() { returns_before_year_ = true; }
+    /// Turns on the seven changes above, from `change_moves_as_other_programs` to
+    /// `date_returns_before_the_year`, as the stock suites work them together; the moves into batches put in
+    /// transit only `with_moves_into_transit`.
+    void change_stock_in_place_as_other_programs(bool with_moves_into_transit = true) {
+        change_moves_as_other_programs();
+        change_conversions_item_or_nature();
+        change_sale_lines_as_other_programs();
+        change_return_lines_as_other_programs();
+        change_write_offs_as_other_programs();
+        if (with_moves_into_transit)
+            move_goods_into_batches_in_transit();
+        date_returns_before_the_year();
+    }
 
 private:
     /// A document that has not been deleted.
@@ -1564,6 +1627,58 @@ private:
     std::vector<SetAgainst> owing_nothing_set_against_;
     /// How many opening bills `set_money_against_purchases_owing_nothing` has entered.
     int owing_nothing_openings_ = 0;
+    /// One change of `change_moves_as_other_programs`.
+    std::optional<std::string> change_a_move();
+    /// One change of `change_conversions_item_or_nature`.
+    std::optional<std::string> change_a_conversions_item_or_nature();
+    /// One change of `change_sale_lines_as_other_programs`.
+    std::optional<std::string> change_a_sale_line();
+    /// One change of `change_return_lines_as_other_programs`.
+    std::optional<std::string> change_a_return_line();
+    /// One change of `change_write_offs_as_other_programs`.
+    std::optional<std::string> change_a_write_off();
+    /// One move or change of `move_goods_into_batches_in_transit`.
+    std::optional<std::string> move_goods_into_a_batch_in_transit();
+    /// One return of `date_returns_before_the_year`.
+    std::optional<std::string> date_a_return_before_the_year();
+    /// Another item of the run packed as `item` is, in strips and cases of one size; 0 where none is.
+    int item_packed_alike(Dice& dice, int item);
+    /// Where a line of goods stands, as `change_a_line_in_place` changes it: its table, its copy on side B
+    /// (none for a return), its key, how its quantity is moved by a number (%1), what its document is called,
+    /// and whether it may take another quantity or item.
+    struct GoodsLineTable {
+        const char* lines;
+        const char* twins;
+        const char* key;
+        const char* quantity_set;
+        const char* document;
+        /// Whether the line may be given another quantity or item.
+        bool goods_may_change;
+    };
+    /// Gives the line of goods `key` of `document`, of `item`, `quantity` whole packs and batch number
+    /// `batch`, by a plain update of the line and its copy, another quantity, batch number or item, as the
+    /// dice choose, and says what; says nothing where it found nothing to change.
+    std::string change_a_line_in_place(Dice& dice, const GoodsLineTable& table, int key, int document,
+                                       int item, int quantity, const QString& batch);
+    Dice changed_move_dice_;      ///< chooses the moves of `change_moves_as_other_programs` and what changes
+    Dice conversion_item_dice_;   ///< chooses the parts of `change_conversions_item_or_nature` and what
+    Dice changed_sale_line_dice_; ///< chooses the lines of `change_sale_lines_as_other_programs` and what
+    Dice changed_return_line_dice_; ///< chooses the lines of `change_return_lines_as_other_programs` and what
+    Dice write_off_turn_dice_;      ///< chooses the write-offs of `change_write_offs_as_other_programs`
+    Dice moved_into_transit_dice_;  ///< chooses the moves of `move_goods_into_batches_in_transit`
+    Dice returns_before_year_dice_; ///< chooses the returns of `date_returns_before_the_year` and their days
+    bool moves_changed_ = false;
+    bool conversion_items_changed_ = false;
+    bool sale_lines_changed_ = false;
+    bool return_lines_changed_ = false;
+    bool write_offs_changed_ = false;
+    bool moved_into_transit_ = false;
+    bool returns_before_year_ = false;
+    /// The write-off notes that the expiry list wrote while `change_write_offs_as_other_programs` was on, and
+    /// of those the ones that it cancelled and that are not live again.
+    std::vector<int> write_offs_, write_offs_cancelled_;
+    /// The batches that `move_goods_into_batches_in_transit` made and put in transit.
+    std::vector<int> moved_into_transit_batches_;
 };
 
 } // namespace samples

@@ -6682,3 +6682,28 @@ TEST_F(Upgrade, GoodsBroughtBackIntoTheBatchesOfTheirSaleAreMarkedForCorrection)
             db.exec(std::string("DELETE FROM ") + table);
     }
 }
+
+/// Step 193 marks books holding goods taken back, still in their batch, on a customer's return dated before
+/// the year's first day: 3 of zinc taken back on 25/03 mark them; on 10/04, or with the batch empty as the
+/// correction leaves it, they mark nothing, but for books kept by batch number, whose stock by batch number
+/// an earlier correction counted them in.
+TEST_F(Upgrade, GoodsTakenBackBeforeTheYearStillInTheirBatchAreMarkedForCorrection) {
+    const auto marked_after_step = [&] {
+        return marks_for_stock_correction("goods_taken_back_before_the_year");
+    };
+    db.exec("UPDATE compinfo SET finyr = '20250401'");
+    const int item = db.insert("product1", {{"item_name", "ZINC"}});
+    const int taken = db.insert("purch1", {{"item_code", item}});
+    db.exec("UPDATE purch1 SET quantity = 3, stock = 3, stock1 = 3, rec_type = 'G' WHERE p_rec_no = ?",
+            {taken});
+    const int back = db.insert("return1", {{"salepur", "S"}, {"date", "20250325"}});
+    db.insert("return2", {{"return_no", back}, {"item_code", item}, {"p_rec_no", taken}});
+    EXPECT_EQ(marked_after_step(), 1) << "dated before the year";
+    db.exec("UPDATE return1 SET date = '20250410'");
+    EXPECT_EQ(marked_after_step(), 0) << "dated in the year";
+    db.exec("UPDATE return1 SET date = '20250325'");
+    db.exec("UPDATE purch1 SET stock = 0, stock1 = 0");
+    EXPECT_EQ(marked_after_step(), 0) << "its batch empty";
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    EXPECT_EQ(marked_after_step(), 1) << "its batch empty, kept by batch number";
+}

@@ -546,6 +546,39 @@ TEST(RandomKindsWritten, ReturnsConversionsAndGoodsNeverReceivedOfOtherProgramsC
                 testing::IsEmpty());
 }
 
+/// The changes that other programs make in place of godown moves, conversions, sale and return lines and
+/// write-offs, the goods moved into batches put in transit and the returns dated before the year come about
+/// within a bounded run, each read in what its step says.
+TEST(RandomKindsWritten,
+     MovesConversionsLinesAndWriteOffsChangedInPlaceByOtherProgramsComeAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a godown move given another source", " from_cd "},
+        {"a godown move given another target", " to_cd "},
+        {"a godown move given another item", " item_code "},
+        {"a conversion's part given another item", "gave the part "},
+        {"a conversion's part made turned into a part used", " into a part used"},
+        {"a conversion's part used turned into a part made", " into a part made"},
+        {"a sale line changed", "gave sale line "},
+        {"a return line changed", "gave return line "},
+        {"a line given another quantity", " its quantity "},
+        {"a line given another batch number", " its batch number "},
+        {"a line given another item", " its item "},
+        {"a write-off cancelled by its mark", "cancelled write-off "},
+        {"a write-off made live again by its mark", "made write-off "},
+        {"a write-off's line moved onto another batch", " of write-off "},
+        {"goods moved into a batch put in transit", " it made in transit by a plain update"},
+        {"such a batch brought in", " that a move of goods without serials made"},
+        {"a return dated before the year", ", before the year, by a plain update"}};
+    EXPECT_THAT(kinds_not_come_about(
+                    [](RandomRun& run) {
+                        run.vary_stock_work();
+                        run.number_batches();
+                        run.change_stock_in_place_as_other_programs();
+                    },
+                    steps, 2000),
+                testing::IsEmpty());
+}
+
 /// The documents and changes of `date_some_on_the_edges`, `move_documents_between_years_as_other_programs`,
 /// `change_set_vouchers_as_other_programs`, `set_money_on_account_later`, `name_salesmen_on_voucher_lines`
 /// and `move_the_bank_into_overdraft` come about within a bounded run: documents dated on the year's first

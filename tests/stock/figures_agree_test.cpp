@@ -1365,7 +1365,11 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// written off in other godowns; serials moved between godowns, the batches their moves made put in transit,
 /// sold, taken back and moved on; and returns of goods cancelled by their mark and made live again so, return
 /// lines deleted, goods bought that never came, conversions' parts changed and deleted, and purchases,
-/// returns, moves and conversions given another day, by another program's plain statements.
+/// returns, moves and conversions given another day, by another program's plain statements; and moves given
+/// other godowns or another item, conversions' parts another item or nature, sale and return lines another
+/// quantity, batch number or item, write-offs cancelled, made live again or moved onto another batch, goods
+/// moved into batches put in transit and brought in, and returns dated before the year, as other programs
+/// change them.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1394,6 +1398,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.buy_goods_that_never_came();
     run.change_conversions_as_other_programs();
     run.redate_stock_documents_as_other_programs();
+    run.change_stock_in_place_as_other_programs();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items

@@ -4166,3 +4166,60 @@ TEST_F(StockRebuild, ADrawSentToNoBatchTakesItsShareOfTheGoodsBroughtBack) {
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// Goods that a customer brought back on a return dated before the year's first day came back in the year
+/// before, and stand in what that year carried: the batch they came into holds nothing (10.140, step B5), on
+/// every road. Another program that dates a return of the year so by a plain update marks the books for the
+/// correction, which takes them out. Zinc, 10 of A bought on 01/04, 4 brought back on 10/04 and the return
+/// then dated 25/03: A 10, the batch taken back 0, zinc 10 on both sides, and the statement closing them so.
+TEST_F(StockRebuild, GoodsBroughtBackOnAReturnDatedBeforeTheYearStandInNoBatchOfTheYear) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const samples::Saved returned = books.sale_return(party, "2025-04-10").line(zinc, 4, 30).save();
+    const int taken_back = db.value<int>("SELECT p_rec_no FROM return2 WHERE return_no = ?", {returned.key});
+    ASSERT_EQ(left(taken_back), "4|4");
+    db.exec("UPDATE return1 SET date = '20250325' WHERE return_no = ?", {returned.key});
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1) << "another program's date";
+    const auto outcome = [&] { return QStringList{left(a), left(taken_back), of_item(zinc)}; };
+    const QStringList wanted{"10|10", "0|0", "10|10"};
+    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    regenerate();
+    EXPECT_EQ(outcome(), wanted) << "kept by batch number";
+    EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty()) << "kept by batch number";
+    EXPECT_EQ(row("batch, rcvd_qnt, sale_qnt", "batch_stock"), "A|10|0") << "by batch number";
+}
+
+} // namespace
+} // namespace stock
+
+namespace stock {
+namespace {
+
+/// A part that a conversion made, which another program turns into a part it used by a plain update, makes
+/// nothing more: the batch it made goes with it, as the part's delete takes it, and the part now takes its
+/// goods out. Zinc's A and iron's I of 10 each bought on 01/04, 4 of zinc converted on 05/04 into 2 of iron
+/// (batch M), the part made then turned: A 10 − 4 = 6, I 10 − 2 = 8, no batch M, zinc 6 and iron 8 on both
+/// sides on every road, with the statement closing each batch so.
+TEST_F(StockRebuild, APartMadeThatAnotherProgramTurnsIntoAPartUsedMakesNothing) {
+    const int iron = books.item("Iron");
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int i = buy(iron, "2025-04-01", 10, 20, "I");
+    const samples::Saved converted =
+        books.conversion("2025-04-05").line(zinc, 4, 100).from(a).line(iron, 2, 100).produced().save();
+    const int part =
+        db.value<int>("SELECT c_rec_no FROM conv_stk WHERE conv_id = ? AND nature = 'I'", {converted.key});
+    const int m = db.value<int>("SELECT p_rec_no FROM conv_stk WHERE c_rec_no = ?", {part});
+    ASSERT_EQ(left(m), "2|2");
+    db.exec("UPDATE conv_stk SET nature = 'O' WHERE c_rec_no = ?", {part});
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1) << "another program's turn";
+    EXPECT_EQ(left(m), "") << "as the triggers leave it";
+    const auto outcome = [&] { return QStringList{left(a), left(i), left(m), of_item(zinc), of_item(iron)}; };
+    const QStringList wanted{"6|6", "8|8", "", "6|6", "8|8"};
+    expect_every_rebuild_gives(iron, outcome, wanted, {QDate(2025, 4, 1), QDate(2025, 4, 5)});
+}
+
+} // namespace
+} // namespace stock

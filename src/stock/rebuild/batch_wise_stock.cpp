@@ -76,14 +76,16 @@ const std::string of_sale_lines = "FROM c_order1 l LEFT JOIN c_order o ON o.orde
 // left the broken stock, not a batch.
 // A batch brought in what its stock counts, its short goods off and its loose units in packs, as the saving
 // of a return line counts what its batch received (`cal_purch1_qnt`). A purchase cancelled on its header
-// alone brought nothing, as its batch holds nothing.
+// alone brought nothing, as its batch holds nothing; goods taken back on a return dated before the year came
+// back in the year before, and stand in its carried stock.
 const std::string receipts =
     select_label +
     "l.wh_sl_rate, l.p_rec_no AS line, cal_purch1_qnt(l.quantity, l.free, l.deal, l.boxsize, l.casesize, "
     "l.short_qnt, l.l_qnt) AS quantity, '' AS free FROM purch1 l WHERE l.not_ef_stk <> 'Y' AND l.rec_type <> "
     "'T' AND (l.rec_type IN ('O', 'G') OR NOT EXISTS (SELECT 1 FROM purchase x WHERE x.pno = l.pno AND "
     "x.inv_stat = 'X')) AND (l.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON "
-    "rr.return_no = rl.return_no WHERE rl.p_rec_no = l.p_rec_no AND rr.status <> 'X' AND NOT " +
+    "rr.return_no = rl.return_no WHERE rl.p_rec_no = l.p_rec_no AND rr.status <> 'X' AND rr.date >= (SELECT "
+    "finyr FROM compinfo LIMIT 1) AND NOT " +
     is_inside_cash_lent_or_cancelled("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND NOT " +
     made_of_goods_kept_on_a_cancelled_document("l") + " AND ";
 // A line of no bill that corrects stock takes its goods out too, its quantity all it holds.

@@ -156,12 +156,15 @@ std::vector<Kind> kinds_of_receipt(const StatementOptions& options) {
     // A carried batch belongs to the branch that its carry row names; a row that names none, or a batch typed
     // in without one, leaves it with the branch of its own line.
     const std::string carried_branch = "IF(ly.br_code > 0, ly.br_code, p1.br_code)";
-    // Goods taken back are in stock while a live return names their batch: a cancelled one took nothing back,
-    // nor did one on or beside a bill lending cash or kept on a cancelled bill, nor a line that moves no
-    // stock, by its own mark or its return's.
+    // Goods taken back are in stock while a live return of the year names their batch: a cancelled one took
+    // nothing back, nor did one on or beside a bill lending cash or kept on a cancelled bill, nor a line that
+    // moves no stock, by its own mark or its return's; one dated before the year's first day brought them
+    // back in the year before, whose carried stock holds them, as the stock correction leaves its batch
+    // empty.
     const std::string taken_back_live =
         " AND (p1.rec_type <> 'G' OR EXISTS (SELECT 1 FROM return2 rl JOIN return1 rr ON rr.return_no = "
-        "rl.return_no WHERE rl.p_rec_no = p1.p_rec_no AND rr.status <> 'X' AND NOT " +
+        "rl.return_no WHERE rl.p_rec_no = p1.p_rec_no AND rr.status <> 'X' AND rr.date >= (SELECT finyr FROM "
+        "compinfo LIMIT 1) AND NOT " +
         is_inside_cash_lent_or_cancelled("rr") + " AND NOT " + moves_no_stock("rr", "rl") + "))";
 
     std::vector<Kind> kinds = {

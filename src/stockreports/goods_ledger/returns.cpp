@@ -56,9 +56,12 @@ void mark_discounts_holding_amount_off(const Build& build, std::vector<ReturnLin
         line.holds_amount_off = holding.contains(line.rt_rec_no);
 }
 
-/// The lines of the returns of `kinds` that meet `where` as well.
+/// The lines of the returns of `kinds` that meet `where` as well. A return dated before the year's first day
+/// moved its goods in the year before, whose carried stock holds what it left, so it moves none in the year,
+/// as the stock correction and the statement count it.
 std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, db::Where where) {
     where.add("r.salepur IN (" + kinds + ")");
+    where.add("r.date >= ?", {build.year.settings.inf.finyr});
     if (build.free_lines_only)
         where.add("r2.free <> ''");
     std::vector<ReturnLine> lines = build.year.db.all<ReturnLine>(

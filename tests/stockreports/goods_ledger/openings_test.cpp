@@ -2364,5 +2364,19 @@ TEST_F(Openings, StockTakenOutByACorrectionOnNoBillStandsBeforeEveryPeriod) {
     expect_four("after the stock correction");
 }
 
+/// Goods a customer brought back on a return dated before the year's first day came back in the year before,
+/// whose carried stock holds what stands of them: the year's ledger counts no row of them, as the stock
+/// correction leaves their batch empty and the statement counts them nowhere. Zinc, 10 bought on 01/04, 4
+/// brought back on 10/04 on a return that another program then dates 25/03, the stock corrected: the ledger
+/// whole and from 01/05, the statement from 01/05 and the register stand at 10.
+TEST_F(Openings, GoodsBroughtBackOnAReturnDatedBeforeTheYearMoveNothingInIt) {
+    db::Connection& db = company.db();
+    buy(zinc, "2025-04-01", 10, 20);
+    const samples::Saved returned = books.sale_return(party, "2025-04-10").line(zinc, 4, 30).save();
+    db.exec("UPDATE return1 SET date = '20250325' WHERE return_no = ?", {returned.key});
+    stock::cor_stk(company.year(), {.lregen = true});
+    expect_stock_everywhere(zinc, 10);
+}
+
 } // namespace
 } // namespace goods_ledger

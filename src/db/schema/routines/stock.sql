@@ -542,9 +542,9 @@ CREATE FUNCTION returned_goods_stay_out(document INT, past_header BOOL, line_mar
 -- on it: the purchases made for its goods taken back, on both sides, and its conversions follow it, as the
 -- return window dates them on saving. Where something drew on those goods, or on the parts, or the return's
 -- own lines drew, the stored draws were made in the former order, so the books are marked for the stock
--- correction at their next opening, which draws again what no longer fits; so too in books kept by batch
--- number where the return leaves the books' year or comes into it, since that stock counts only the year's
--- returns.
+-- correction at their next opening, which draws again what no longer fits; so too where the return leaves the
+-- books' year or comes into it, in books kept by batch number, since that stock counts only the year's returns,
+-- and wherever it took goods back, which stand in their batches only on a return of the year.
 CREATE PROCEDURE move_return_day(document INT, day CHAR(8), former CHAR(8))
 BEGIN
     UPDATE purchase h JOIN purch1 p ON p.pno = h.pno JOIN return2 l ON l.p_rec_no = p.p_rec_no
@@ -561,10 +561,12 @@ BEGIN
        OR EXISTS (SELECT 1 FROM c_order3 d JOIN return2 l ON d.p_rec_no = l.p_rec_no
                   WHERE l.return_no = document AND l.p_rec_no > 0)
        OR EXISTS (SELECT 1 FROM conv_stk WHERE etype = 'R' AND conv_id = document)
-       OR EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
-          AND (day BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1))
-              <> (former BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1))
-          AND EXISTS (SELECT 1 FROM return2 WHERE return_no = document) THEN
+       OR (day BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1))
+          <> (former BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1))
+          AND (EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+                   AND EXISTS (SELECT 1 FROM return2 WHERE return_no = document)
+               OR EXISTS (SELECT 1 FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no
+                          WHERE l.return_no = document AND l.p_rec_no > 0 AND p.rec_type = 'G')) THEN
         UPDATE schema_version SET correct_stock = 1;
     END IF;
 END//
@@ -796,6 +798,21 @@ END//
 -- something drew on it: that draw is left on no batch, and only the correction can tell where it stands now
 -- (a move or conversion saved again makes its batch anew, after its old one went). A writer that works out
 -- the stock itself (@stock_posted) draws such lines itself.
+-- A part of a conversion that goes, or that is no longer of its nature: a part made takes its batch with it,
+-- whose draws (a move's first) find no batch and give back what they took there, and a part used gives back
+-- what its draws took.
+CREATE PROCEDURE let_go_of_conversion_part(nature CHAR(1), part INT, made INT)
+BEGIN
+    IF nature = 'I' THEN
+        CALL mark_draws_left_on(made);
+        UPDATE c_order3 SET p_rec_no = 0 WHERE p_rec_no = made AND rec_type = 'T';
+        DELETE FROM purch1 WHERE p_rec_no = made;
+        DELETE FROM bpurch1 WHERE p_rec_no = made;
+    ELSE
+        DELETE FROM c_order3 WHERE s_rec_no = part AND rec_type = 'J';
+    END IF;
+END//
+
 CREATE PROCEDURE mark_draws_left_on(made INT)
     IF made > 0 AND @stock_posted IS NULL THEN
         IF EXISTS (SELECT 1 FROM c_order3 WHERE p_rec_no = made) THEN
