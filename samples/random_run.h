@@ -763,6 +763,49 @@ public:
     /// (`owing_nothing_dice_` and `owing_nothing_turn_dice_`) choose when and what, so that the documents
     /// are otherwise those of a run without it, but for the steps that this takes.
     void set_money_against_purchases_owing_nothing() { owing_nothing_purchases_ = true; }
+    /// From now on, now and then, clears a cheque or draft of a payment or receipt, as their windows store a
+    /// clearing date (`CLEAR_DATE`, for modes Q and D alone): some days after its day, on its day, on an edge
+    /// of the year or of a month, or after the year's last day, so that the year leaves it uncleared and a
+    /// new year carries it; as another program may, some days before its own day; and now and then takes the
+    /// clearing off again. Its own dice (`cleared_dice_`) choose when, which and what day, so that the
+    /// documents are otherwise those of a run without it, but for the steps that this takes.
+    void clear_cheques_at_the_bank() { cleared_cheques_ = true; }
+    /// From now on, now and then, gives a payment or receipt an instrument date (`DD_DATE`) apart from its
+    /// day, some days before or after it or on an edge of the year, or none, as another program may store it.
+    /// Its own dice (`instrument_date_dice_`) choose when, which and what day, so that the documents are
+    /// otherwise those of a run without it, but for the steps that this takes.
+    void date_instruments_apart() { instruments_dated_ = true; }
+    /// From its first step on lets the payment and receipt windows list parties and the loans group among the
+    /// accounts that pay or take the money (`ODRAFT_PRT_LIST` and `IDRAFT_PRT_LIST` 1), and now and then pays
+    /// a supplier through a loan account, a customer or another supplier, in cash, by cheque or by transfer,
+    /// or takes a customer's money by cheque or transfer into one of them, set against what the window lists
+    /// for the party where it is kept bill by bill, the rest on account; later, now and then, cancels or
+    /// deletes such money as its window does. Its own dice (`through_dice_`) choose when, whom, through what
+    /// and how much, so that the documents are otherwise those of a run without it, but for the steps that
+    /// this takes.
+    void pay_through_loans_and_parties() { through_others_ = true; }
+    /// From now on, now and then, moves a kept purchase or return of goods to another day by a plain update
+    /// of its date, as another program may: some days before the year's first day or after its last, onto an
+    /// edge of the year or of a month, or back into the year; mostly one that money was set against or that
+    /// was set against something. A purchase's own bill date moves with it, or now and then stays. The
+    /// balances and the stock are corrected as the next opening does where the change marks the books. Its
+    /// own dice (`goods_year_move_dice_`) choose when, which and where, so that the documents are otherwise
+    /// those of a run without it, but for the steps that this takes.
+    void move_purchases_and_returns_between_years_as_other_programs() { goods_year_moves_ = true; }
+    /// From now on, now and then, changes the party line of a kept voucher that was set against items, or
+    /// that other documents were set against, by a plain update, as another program may: moves it to another
+    /// party of its group where its own splits hold nothing but its advance; turns it, with a line of the
+    /// other side that nothing is set against, to the other side; or lowers it, with that line, below what
+    /// its splits set, which stay as they are. The balances are corrected as the next opening does where the
+    /// change marks the books. Its own dice (`changed_set_line_dice_`) choose when, which and what, so that
+    /// the documents are otherwise those of a run without it, but for the steps that this takes.
+    void change_set_voucher_lines_as_other_programs() { changed_set_lines_ = true; }
+    /// From now on, now and then, gives a kept note from a company the company's own document date
+    /// (`DOC_DATE`) apart from its day, some days before or after it, on an edge of the year or out of it, or
+    /// none, as the note window stores the date that the company's note bears. Its own dice
+    /// (`company_note_date_dice_`) choose when, which and what day, so that the documents are otherwise
+    /// those of a run without it, but for the steps that this takes.
+    void date_company_notes_apart() { company_notes_dated_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -1563,6 +1606,44 @@ private:
     std::vector<SetAgainst> owing_nothing_set_against_;
     /// How many opening bills `set_money_against_purchases_owing_nothing` has entered.
     int owing_nothing_openings_ = 0;
+    /// A day some days before the year's first day or after its last, on an edge of the year or of a month,
+    /// or within the year, by `dice`.
+    QDate a_day_in_or_out_of_the_year(Dice& dice) const;
+    /// `day`, and whether it falls before the year, after it or within it.
+    std::string where_in_the_year(QDate day) const;
+    /// The keys of the payments and receipts that the run keeps, those of `pay_through_loans_and_parties`
+    /// too.
+    std::vector<int> money_kept() const;
+    /// One clearing of `clear_cheques_at_the_bank`; none where no cheque or draft is kept.
+    std::optional<std::string> clear_a_cheque();
+    /// One instrument date of `date_instruments_apart`; none where no payment or receipt is kept.
+    std::optional<std::string> date_an_instrument_apart();
+    /// One step of `pay_through_loans_and_parties`: money paid or taken through another account, or such
+    /// money cancelled or deleted.
+    std::string pay_through_another_account();
+    /// One move of `move_purchases_and_returns_between_years_as_other_programs`; none where the run keeps no
+    /// purchase or return of goods that fits.
+    std::optional<std::string> move_a_goods_document_between_years();
+    /// One change of `change_set_voucher_lines_as_other_programs`; none where no kept voucher line fits.
+    std::optional<std::string> change_a_set_voucher_line();
+    /// One date of `date_company_notes_apart`; none where no note from a company is kept.
+    std::optional<std::string> date_a_company_note_apart();
+    Dice cleared_dice_;           ///< chooses the cheques of `clear_cheques_at_the_bank` and their days
+    Dice instrument_date_dice_;   ///< chooses the money of `date_instruments_apart` and its dates
+    Dice through_dice_;           ///< chooses the money of `pay_through_loans_and_parties` and its accounts
+    Dice goods_year_move_dice_;   ///< chooses the purchases and returns moved between years, and their days
+    Dice changed_set_line_dice_;  ///< chooses the changes of `change_set_voucher_lines_as_other_programs`
+    Dice company_note_date_dice_; ///< chooses the notes of `date_company_notes_apart` and their dates
+    bool cleared_cheques_ = false;
+    bool instruments_dated_ = false;
+    bool through_others_ = false;
+    bool goods_year_moves_ = false;
+    bool changed_set_lines_ = false;
+    bool company_notes_dated_ = false;
+    /// The loan accounts that `pay_through_loans_and_parties` pays through; none until its first step.
+    std::vector<int> loans_;
+    /// The money that `pay_through_loans_and_parties` saved and has not cancelled or deleted.
+    std::vector<Saved> paid_through_;
 };
 
 } // namespace samples

@@ -1434,15 +1434,23 @@ private:
         for (const Numbered& receipt : year_.db.all<Numbered>(
                  "SELECT d_rec_no AS number, ser_code AS ledcode FROM draft WHERE dd_nature = 'I'"))
             series_of[QString("D") + QString::number(receipt.number)] = receipt.ledcode;
+        // A receipt is of its series in its payer's ledger; taken into a party's account, it stands in that
+        // party's ledger of every series.
+        std::map<QString, int> taken_into;
+        for (const Numbered& receipt : year_.db.all<Numbered>(
+                 "SELECT d_rec_no AS number, paid_to AS ledcode FROM draft WHERE dd_nature = 'I'"))
+            taken_into[QString("D") + QString::number(receipt.number)] = receipt.ledcode;
         // A note of another party raised against the customer stands in her ledger of every series,
         // whatever series it names.
         std::map<QString, int> note_parties;
         for (const Numbered& note : year_.db.all<Numbered>(
                  "SELECT return_no AS number, ledcode FROM return1 WHERE salepur IN ('L', 'X')"))
             note_parties[return_key(note.number)] = note.ledcode;
-        const auto raised_against = [&](const QString& key, int party) {
+        const auto in_every_series = [&](const QString& key, int party) {
             const auto note = note_parties.find(key);
-            return note != note_parties.end() && note->second != party;
+            const auto into = taken_into.find(key);
+            return (note != note_parties.end() && note->second != party) ||
+                   (into != taken_into.end() && into->second == party);
         };
         std::vector<int> customers;
         std::vector<ChosenParty> chosen;
@@ -1468,7 +1476,7 @@ private:
                             if (row.date <= days_[day])
                                 on[day] += row.db_amt - row.cr_amt;
                         const auto of = series_of.find(row.src_rec);
-                        if (of == series_of.end() || raised_against(row.src_rec, party))
+                        if (of == series_of.end() || in_every_series(row.src_rec, party))
                             continue;
                         if (of->second != code)
                             found(named + std::to_string(party) + ": ledger of the series takes " +
@@ -1481,7 +1489,7 @@ private:
                     Decimal whole;
                     for (const Posting& row : postings_[party])
                         if (const auto of = series_of.find(row.key);
-                            of != series_of.end() && of->second == code && !raised_against(row.key, party))
+                            of != series_of.end() && of->second == code && !in_every_series(row.key, party))
                             whole += row.amount;
                     if (own != whole)
                         found(named + std::to_string(party) +
@@ -2542,6 +2550,12 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.name_salesmen_on_voucher_lines();
     run.move_the_bank_into_overdraft();
     run.set_money_against_purchases_owing_nothing();
+    run.clear_cheques_at_the_bank();
+    run.date_instruments_apart();
+    run.pay_through_loans_and_parties();
+    run.move_purchases_and_returns_between_years_as_other_programs();
+    run.change_set_voucher_lines_as_other_programs();
+    run.date_company_notes_apart();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -8665,6 +8679,30 @@ TEST(OneBalance, InOneSeriesMoneySetAgainstACancelledBillOfAnotherStandsOnAccoun
         {bill.key, got});
     stock::cor_bal(company.year());
     expect_owed_in_each_series(company.year(), asha, {{0, -100}, {series_a, -100}, {series_b, 0}});
+    expect_every_report_agrees(company);
+}
+
+/// A receipt is of its series in its payer's ledger alone: taken into another customer's account, as the
+/// receipt window lets a clerk name one where the company lists parties there, it stands in that customer's
+/// ledger of every series. Bina is billed 500 in series A on 05/04; Asha's transfer of 200 of series B on
+/// 10/05 is taken into Bina's account and kept on Asha's account. Bina stands at 700 in series A, 200 in
+/// series B and 700 in all; Asha at -200 in series B and in all, and at nothing in series A.
+TEST(OneBalance, AReceiptTakenIntoAnotherCustomersAccountStandsInHerLedgerOfEverySeries) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y', idraft_prt_list = 1");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    books.sale(bina, "2025-04-05").line("Zinc", 1, 500).set("ser_code", series_a).save();
+    books.receipt(asha, "2025-05-10", 200)
+        .cheque(bina)
+        .set("cash_bank", "T")
+        .set("ser_code", series_b)
+        .save();
+    expect_owed_in_each_series(company.year(), bina, {{0, 700}, {series_a, 700}, {series_b, 200}});
+    expect_owed_in_each_series(company.year(), asha, {{0, -200}, {series_a, 0}, {series_b, -200}});
     expect_every_report_agrees(company);
 }
 
