@@ -8706,6 +8706,25 @@ TEST(OneBalance, AReceiptTakenIntoAnotherCustomersAccountStandsInHerLedgerOfEver
     expect_every_report_agrees(company);
 }
 
+/// So a payment made through a customer's account, as the payment window lets a clerk name one where the
+/// company lists parties there: it stands in her ledger of every series, and so on her account in the
+/// outstanding of every series. Asha is billed 500 in series A on 05/04; Veda is paid 80 on 10/05 through
+/// Asha's account. Asha stands at 500 - 80 = 420 in series A and in all, and at -80 in series B; the
+/// outstanding of series B gave nothing and that of series A 500, as it took the payment in no series.
+TEST(OneBalance, APaymentMadeThroughACustomersAccountStandsInHerOutstandingOfEverySeries) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y', odraft_prt_list = 1");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.sale(asha, "2025-04-05").line("Zinc", 1, 500).set("ser_code", series_a).save();
+    books.payment(veda, "2025-05-10", 80).cheque(asha).set("cash_bank", "C").save();
+    expect_owed_in_each_series(company.year(), asha, {{0, 420}, {series_a, 420}, {series_b, -80}});
+    expect_every_report_agrees(company);
+}
+
 } // namespace
 
 namespace one_balance {
