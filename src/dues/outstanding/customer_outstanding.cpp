@@ -259,7 +259,8 @@ private:
             if (by_payment(split) || of_note(debiting_notes, split)) {
                 debiting.push_back(split);
             } else if (by_debit_line(split)) {
-                if (outside.contains(split.item))
+                // One on the item's own side takes nothing of it: it stands as the line's advance already.
+                if (outside.contains(split.item) && split.takes)
                     set_outside_by_lines_[split.v_rec_no] += split.amount;
             } else if (!of_note(debit_notes, split)) {
                 crediting.push_back(split);

@@ -8725,6 +8725,34 @@ TEST(OneBalance, APaymentMadeThroughACustomersAccountStandsInHerOutstandingOfEve
     expect_every_report_agrees(company);
 }
 
+/// A journal line that another program turns to the debit side keeps what it set against a bill of no series
+/// on its own side, where the split takes nothing and stands as the line's advance: in a run of one series
+/// the line is owed by what it did not set, beside that advance, and not by the split once more. Asha is
+/// billed 500 in no series on 05/04; a journal of 10/05 of series A credits her 200, sets 54 of it against
+/// that bill and debits the bank, and both its lines are then turned to the other side. Asha stands at 500 +
+/// 200 = 700 in all series, at 200 in series A and at nothing in series B; the outstanding of series A gave
+/// 254.
+TEST(OneBalance, InOneSeriesATurnedLineSetAgainstABillOfNoSeriesIsOwedOnce) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bank = books.bank("Bank");
+    const auto bill = books.sale(asha, "2025-04-05").line("Zinc", 1, 500).save();
+    const auto journal = books.voucher("2025-05-10")
+                             .credit(asha, 200)
+                             .settles(bill, 54)
+                             .debit(bank, 200)
+                             .set("ser_code", series_a)
+                             .save();
+    company.db().exec("UPDATE vouchar SET cr_dr = IF(cr_dr = 'D', 'C', 'D') WHERE vno = ?", {journal.key});
+    stock::cor_bal(company.year());
+    expect_owed_in_each_series(company.year(), asha, {{0, 700}, {series_a, 200}, {series_b, 0}});
+    expect_every_report_agrees(company);
+}
+
 } // namespace
 
 namespace one_balance {
