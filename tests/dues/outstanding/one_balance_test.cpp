@@ -8753,6 +8753,35 @@ TEST(OneBalance, InOneSeriesATurnedLineSetAgainstABillOfNoSeriesIsOwedOnce) {
     expect_every_report_agrees(company);
 }
 
+/// Our debit note of a series set against the customer's credit voucher line of that series uses what it set
+/// there in the run of the series as in the run of all series, as the line is paid by as much in both. A
+/// journal of 10/05 of series A credits Asha 300 and debits Rebate; our debit note of 100 of series A of
+/// 01/06 sets 40 against that line. Asha stands at -300 + 100 = -200 in all series and in series A, and at
+/// nothing in series B; the outstanding of series A gave -160, the note owed whole beside the line paid
+/// by 40.
+TEST(OneBalance, InOneSeriesADebitNoteSetAgainstACreditLineOfTheSeriesUsesWhatItSet) {
+    TestCompany company;
+    samples::Books books(company.db());
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
+    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto line = books.voucher("2025-05-10")
+                          .credit(asha, 300)
+                          .debit(rebate, 300)
+                          .set("ser_code", series_a)
+                          .save()
+                          .line(0);
+    books.debit_note_to(asha, "2025-06-01", rebate)
+        .amount(100)
+        .settles(line, 40)
+        .set("ser_code", series_a)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{0, -200}, {series_a, -200}, {series_b, 0}});
+    expect_every_report_agrees(company);
+}
+
 } // namespace
 
 namespace one_balance {
