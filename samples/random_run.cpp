@@ -5851,17 +5851,26 @@ std::optional<std::string> RandomRun::move_a_goods_document_between_years() {
     std::vector<const Kept*> movable;
     for (const Kept& kept : documents_) {
         const int key = kept.saved.key;
-        const bool purchase = kept.saved.kind == Kind::Purchase;
-        if (!purchase && std::ranges::find(returns_of_goods, kept.saved.kind) == returns_of_goods.end())
+        const Kind kind = kept.saved.kind;
+        bool holds_splits = false;
+        if (kind == Kind::Purchase) {
+            holds_splits = db_.exists(
+                "SELECT 1 FROM rct_det WHERE sorc_type = 'P' AND sorc_rec = ? OR vrec_type = 'P' AND v_rec_no = ?",
+                {key, key});
+        } else if (kind == Kind::Sale) {
+            // A sale only with goods returned on it or beside it, which another program moves with it.
+            if (!db_.exists("SELECT 1 FROM return1 WHERE salepur = 'J' AND order_no = ?", {key}))
+                continue;
+            holds_splits = db_.exists(
+                "SELECT 1 FROM rct_det WHERE sorc_type = 'S' AND sorc_rec = ? OR vrec_type = 'S' AND v_rec_no = ?",
+                {key, key});
+        } else if (std::ranges::find(returns_of_goods, kind) != returns_of_goods.end()) {
+            holds_splits = db_.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'R' AND sorc_rec = ? OR "
+                                      "vrec_type = 'R' AND v_rec_no = ? AND sorc_type <> 'A'",
+                                      {key, key});
+        } else {
             continue;
-        const bool holds_splits =
-            purchase
-                ? db_.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'P' AND sorc_rec = ? OR vrec_type = "
-                             "'P' AND v_rec_no = ?",
-                             {key, key})
-                : db_.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'R' AND sorc_rec = ? OR vrec_type = "
-                             "'R' AND v_rec_no = ? AND sorc_type <> 'A'",
-                             {key, key});
+        }
         if (!set || holds_splits)
             movable.push_back(&kept);
     }
@@ -5881,6 +5890,14 @@ std::optional<std::string> RandomRun::move_a_goods_document_between_years() {
                      with_bill_date ? db::Values{day, day, saved.key} : db::Values{day, saved.key});
         said = "moved purchase " + std::to_string(saved.key) +
                (with_bill_date ? " and its bill date" : ", its bill date left,");
+    } else if (saved.kind == Kind::Sale) {
+        // Its copy on side B and the goods returned on it or beside it move with it.
+        for (const char* table : {"c_order", "bsales"})
+            db_.exec(std::string("UPDATE ") + table + " SET date = ? WHERE order_no = ?", {day, saved.key});
+        db_.exec("UPDATE return1 SET date = ?, cn_date = IF(cn_date = '', '', ?) WHERE salepur = 'J' AND "
+                 "order_no = ?",
+                 {day, day, saved.key});
+        said = "moved sale " + std::to_string(saved.key) + " with the goods returned on it";
     } else {
         // Its credit note's own date moves with it, where it has one.
         db_.exec("UPDATE return1 SET date = ?, cn_date = IF(cn_date = '', '', ?) WHERE return_no = ?",

@@ -784,10 +784,11 @@ public:
     /// and how much, so that the documents are otherwise those of a run without it, but for the steps that
     /// this takes.
     void pay_through_loans_and_parties() { through_others_ = true; }
-    /// From now on, now and then, moves a kept purchase or return of goods to another day by a plain update
-    /// of its date, as another program may: some days before the year's first day or after its last, onto an
-    /// edge of the year or of a month, or back into the year; mostly one that money was set against or that
-    /// was set against something. A purchase's own bill date moves with it, or now and then stays. The
+    /// From now on, now and then, moves a kept purchase, return of goods, or sale with goods returned on it
+    /// or beside it, to another day by a plain update of its date, as another program may: some days before
+    /// the year's first day or after its last, onto an edge of the year or of a month, or back into the year;
+    /// mostly one that money was set against or that was set against something. A purchase's own bill date
+    /// moves with it, or now and then stays; a sale's returns move with it. The
     /// balances and the stock are corrected as the next opening does where the change marks the books. Its
     /// own dice (`goods_year_move_dice_`) choose when, which and where, so that the documents are otherwise
     /// those of a run without it, but for the steps that this takes.

@@ -641,9 +641,9 @@ TEST(RandomKindsWritten, MoneyAgainstPurchasesOwingNothingComesAboutInABoundedRu
 /// and `date_company_notes_apart` come about within a bounded run, each read in what its step says: cheques
 /// cleared on each kind of day and their clearing taken off; instrument dates given and taken off; money
 /// paid through a loan account, a customer and a supplier, taken into one, cancelled and deleted; purchases,
-/// with their bill dates and without, and returns of goods moved before the year, after it and within it; set
-/// voucher lines moved to another party, turned to the other side and lowered below their splits; and notes
-/// from a company given a date of their own, and that date taken off.
+/// with their bill dates and without, returns of goods and sales with goods returned on them moved before
+/// the year, after it and within it; set voucher lines moved to another party, turned to the other side and
+/// lowered below their splits; and notes from a company given a date of their own, and that date taken off.
 TEST(RandomKindsWritten, ClearedChequesMoneyThroughLoansGoodsMovedAcrossTheYearAndTurnedSetLinesComeAbout) {
     const std::vector<std::pair<const char*, std::string>> steps{
         {"a cheque cleared some days after its day", " some days after its day, "},
@@ -666,9 +666,10 @@ TEST(RandomKindsWritten, ClearedChequesMoneyThroughLoansGoodsMovedAcrossTheYearA
         {"a purchase moved with its bill date", " and its bill date to "},
         {"a purchase moved without its bill date", ", its bill date left, to "},
         {"a return of goods moved", "moved goods return "},
+        {"a sale moved with the goods returned on it", " with the goods returned on it to "},
         {"a goods document moved before the year", ", before the year, by a plain update"},
         {"a goods document moved after the year", ", after the year, by a plain update"},
-        {"a set line moved to another party", " to party "},
+        {"a set line moved to another party", "moved set line "},
         {"a set line turned", " to the other side by a plain update"},
         {"a set line lowered below its splits", " its splits set, and line "},
         {"a company's date given", " the company's date "},
