@@ -8682,6 +8682,13 @@ TEST(OneBalance, InOneSeriesMoneySetAgainstACancelledBillOfAnotherStandsOnAccoun
     expect_every_report_agrees(company);
 }
 
+/// Keeps bill series A and B, with `settings` of the entry windows besides, and gives their codes.
+std::pair<int, int> keep_series_a_and_b(TestCompany& company, samples::Books& books,
+                                        const std::string& settings = {}) {
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'" + settings);
+    return {books.insert("sl_type", {{"ser_name", "A"}}), books.insert("sl_type", {{"ser_name", "B"}})};
+}
+
 /// A receipt is of its series in its payer's ledger alone: taken into another customer's account, as the
 /// receipt window lets a clerk name one where the company lists parties there, it stands in that customer's
 /// ledger of every series. Bina is billed 500 in series A on 05/04; Asha's transfer of 200 of series B on
@@ -8690,9 +8697,7 @@ TEST(OneBalance, InOneSeriesMoneySetAgainstACancelledBillOfAnotherStandsOnAccoun
 TEST(OneBalance, AReceiptTakenIntoAnotherCustomersAccountStandsInHerLedgerOfEverySeries) {
     TestCompany company;
     samples::Books books(company.db());
-    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y', idraft_prt_list = 1");
-    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
-    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto [series_a, series_b] = keep_series_a_and_b(company, books, ", idraft_prt_list = 1");
     const int asha = books.customer("Asha", {{"balmthd", "B"}});
     const int bina = books.customer("Bina", {{"balmthd", "B"}});
     books.sale(bina, "2025-04-05").line("Zinc", 1, 500).set("ser_code", series_a).save();
@@ -8714,9 +8719,7 @@ TEST(OneBalance, AReceiptTakenIntoAnotherCustomersAccountStandsInHerLedgerOfEver
 TEST(OneBalance, APaymentMadeThroughACustomersAccountStandsInHerOutstandingOfEverySeries) {
     TestCompany company;
     samples::Books books(company.db());
-    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y', odraft_prt_list = 1");
-    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
-    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto [series_a, series_b] = keep_series_a_and_b(company, books, ", odraft_prt_list = 1");
     const int asha = books.customer("Asha", {{"balmthd", "B"}});
     const int veda = books.supplier("Veda", {{"balmthd", "B"}});
     books.sale(asha, "2025-04-05").line("Zinc", 1, 500).set("ser_code", series_a).save();
@@ -8735,9 +8738,7 @@ TEST(OneBalance, APaymentMadeThroughACustomersAccountStandsInHerOutstandingOfEve
 TEST(OneBalance, InOneSeriesATurnedLineSetAgainstABillOfNoSeriesIsOwedOnce) {
     TestCompany company;
     samples::Books books(company.db());
-    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
-    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
-    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto [series_a, series_b] = keep_series_a_and_b(company, books);
     const int asha = books.customer("Asha", {{"balmthd", "B"}});
     const int bank = books.bank("Bank");
     const auto bill = books.sale(asha, "2025-04-05").line("Zinc", 1, 500).save();
@@ -8762,9 +8763,7 @@ TEST(OneBalance, InOneSeriesATurnedLineSetAgainstABillOfNoSeriesIsOwedOnce) {
 TEST(OneBalance, InOneSeriesADebitNoteSetAgainstACreditLineOfTheSeriesUsesWhatItSet) {
     TestCompany company;
     samples::Books books(company.db());
-    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
-    const int series_a = books.insert("sl_type", {{"ser_name", "A"}});
-    const int series_b = books.insert("sl_type", {{"ser_name", "B"}});
+    const auto [series_a, series_b] = keep_series_a_and_b(company, books);
     const int asha = books.customer("Asha", {{"balmthd", "B"}});
     const int rebate = books.expense("Rebate");
     const auto line = books.voucher("2025-05-10")
