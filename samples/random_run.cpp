@@ -299,7 +299,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       owing_nothing_dice_(seed + 390301), owing_nothing_turn_dice_(seed + 390303),
       cleared_dice_(seed + 390244), instrument_date_dice_(seed + 390245), through_dice_(seed + 390246),
       goods_year_move_dice_(seed + 390247), changed_set_line_dice_(seed + 390248),
-      company_note_date_dice_(seed + 390249) {
+      company_note_date_dice_(seed + 390249), card_overdraft_dice_(seed + 390302) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -847,7 +847,7 @@ std::string RandomRun::take_a_step() {
     if (later_set_ && later_set_dice_.chance(4))
         return keep_or_set_money_on_account();
     if (overdraft_ && overdraft_dice_.chance(2))
-        return move_the_bank_across_groups();
+        return move_the_bank_across_groups(bank_, "bank ");
     if (owing_nothing_purchases_ && owing_nothing_dice_.chance(3))
         return set_money_against_a_purchase_owing_nothing();
     if (owing_nothing_purchases_ && !owing_nothing_set_against_.empty() && owing_nothing_turn_dice_.chance(2))
@@ -869,6 +869,8 @@ std::string RandomRun::take_a_step() {
     if (company_notes_dated_ && company_note_date_dice_.chance(6))
         if (std::optional<std::string> dated = date_a_company_note_apart())
             return *dated;
+    if (overdrawn_cards_ && card_overdraft_dice_.chance(4))
+        return move_the_bank_across_groups(card_overdraft_dice_.one_of(cards_), "card machine ");
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -5705,14 +5707,14 @@ void RandomRun::name_a_voucher_salesman(const Saved& saved) {
                  {dice.between(0, 60), db::list(party_lines)});
 }
 
-std::string RandomRun::move_the_bank_across_groups() {
+std::string RandomRun::move_the_bank_across_groups(int account, const std::string& named) {
     const int mark = clear_the_balances_mark();
     const bool overdrawn = db_.value<QString>("SELECT TRIM(org_group) FROM led_dbf WHERE ledcode = ?",
-                                              {bank_}) == db::group::bank_overdraft;
+                                              {account}) == db::group::bank_overdraft;
     const QString group = overdrawn ? db::group::bank : db::group::bank_overdraft;
     db_.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
-             {group, root_of(db_, group), bank_});
-    return "moved bank " + std::to_string(bank_) +
+             {group, root_of(db_, group), account});
+    return "moved " + named + std::to_string(account) +
            (overdrawn ? " back into the banks' group" : " into the overdrawn banks' group") +
            " by a plain update" + balances_corrected_as_the_next_opening(mark);
 }

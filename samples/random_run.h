@@ -807,6 +807,12 @@ public:
     /// (`company_note_date_dice_`) choose when, which and what day, so that the documents are otherwise
     /// those of a run without it, but for the steps that this takes.
     void date_company_notes_apart() { company_notes_dated_ = true; }
+    /// From now on, now and then, moves a card machine (the one that pays into the bank, or the one that
+    /// keeps the money itself) into the group of overdrawn banks, or back into the banks' group, by a plain
+    /// update, as another program may, and corrects the balances as the next opening does where that marks
+    /// the books; the run goes on using it as before. Its own dice (`card_overdraft_dice_`) choose when and
+    /// which.
+    void move_card_machines_into_overdraft() { overdrawn_cards_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -962,8 +968,9 @@ private:
     std::string keep_or_set_money_on_account();
     /// What `name_salesmen_on_voucher_lines` does to a voucher just saved.
     void name_a_voucher_salesman(const Saved& saved);
-    /// One move of `move_the_bank_into_overdraft`.
-    std::string move_the_bank_across_groups();
+    /// One move of `move_the_bank_into_overdraft` or `move_card_machines_into_overdraft`: `account`, which
+    /// the step names as `named`, into the overdrawn banks' group or back.
+    std::string move_the_bank_across_groups(int account, const std::string& named);
     /// Clears the books' mark for the balance correction, so that what a change of another program marks is
     /// told from what other work left: gives the mark as it stood.
     int clear_the_balances_mark();
@@ -1645,6 +1652,8 @@ private:
     std::vector<int> loans_;
     /// The money that `pay_through_loans_and_parties` saved and has not cancelled or deleted.
     std::vector<Saved> paid_through_;
+    Dice card_overdraft_dice_; ///< chooses when `move_card_machines_into_overdraft` moves a card machine
+    bool overdrawn_cards_ = false;
 };
 
 } // namespace samples

@@ -643,7 +643,8 @@ TEST(RandomKindsWritten, MoneyAgainstPurchasesOwingNothingComesAboutInABoundedRu
 /// paid through a loan account, a customer and a supplier, taken into one, cancelled and deleted; purchases,
 /// with their bill dates and without, returns of goods and sales with goods returned on them moved before
 /// the year, after it and within it; set voucher lines moved to another party, turned to the other side and
-/// lowered below their splits; and notes from a company given a date of their own, and that date taken off.
+/// lowered below their splits; notes from a company given a date of their own, and that date taken off; and a
+/// card machine moved into the overdrawn banks' group and back by `move_card_machines_into_overdraft`.
 TEST(RandomKindsWritten, ClearedChequesMoneyThroughLoansGoodsMovedAcrossTheYearAndTurnedSetLinesComeAbout) {
     const std::vector<std::pair<const char*, std::string>> steps{
         {"a cheque cleared some days after its day", " some days after its day, "},
@@ -673,7 +674,9 @@ TEST(RandomKindsWritten, ClearedChequesMoneyThroughLoansGoodsMovedAcrossTheYearA
         {"a set line turned", " to the other side by a plain update"},
         {"a set line lowered below its splits", " its splits set, and line "},
         {"a company's date given", " the company's date "},
-        {"a company's date taken off", "took the company's date off note "}};
+        {"a company's date taken off", "took the company's date off note "},
+        {"a card machine moved into the overdrawn banks' group", "moved card machine "},
+        {"a card machine moved back", " back into the banks' group by a plain update"}};
     EXPECT_THAT(kinds_not_come_about(
                     [](RandomRun& run) {
                         run.settle_voucher_lines();
@@ -684,6 +687,7 @@ TEST(RandomKindsWritten, ClearedChequesMoneyThroughLoansGoodsMovedAcrossTheYearA
                         run.move_purchases_and_returns_between_years_as_other_programs();
                         run.change_set_voucher_lines_as_other_programs();
                         run.date_company_notes_apart();
+                        run.move_card_machines_into_overdraft();
                     },
                     steps, 3000),
                 testing::IsEmpty());

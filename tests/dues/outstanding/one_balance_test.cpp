@@ -2556,6 +2556,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.move_purchases_and_returns_between_years_as_other_programs();
     run.change_set_voucher_lines_as_other_programs();
     run.date_company_notes_apart();
+    run.move_card_machines_into_overdraft();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
