@@ -300,7 +300,10 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       changed_move_dice_(seed + 390351), conversion_item_dice_(seed + 390352),
       changed_sale_line_dice_(seed + 390353), changed_return_line_dice_(seed + 390354),
       write_off_turn_dice_(seed + 390355), moved_into_transit_dice_(seed + 390356),
-      returns_before_year_dice_(seed + 390357) {
+      returns_before_year_dice_(seed + 390357), cleared_dice_(seed + 390244),
+      instrument_date_dice_(seed + 390245), through_dice_(seed + 390246),
+      goods_year_move_dice_(seed + 390247), changed_set_line_dice_(seed + 390248),
+      company_note_date_dice_(seed + 390249), card_overdraft_dice_(seed + 390302) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -848,7 +851,7 @@ std::string RandomRun::take_a_step() {
     if (later_set_ && later_set_dice_.chance(4))
         return keep_or_set_money_on_account();
     if (overdraft_ && overdraft_dice_.chance(2))
-        return move_the_bank_across_groups();
+        return move_the_bank_across_groups(bank_, "bank ");
     if (owing_nothing_purchases_ && owing_nothing_dice_.chance(3))
         return set_money_against_a_purchase_owing_nothing();
     if (owing_nothing_purchases_ && !owing_nothing_set_against_.empty() && owing_nothing_turn_dice_.chance(2))
@@ -874,6 +877,25 @@ std::string RandomRun::take_a_step() {
     if (returns_before_year_ && returns_before_year_dice_.chance(2))
         if (std::optional<std::string> dated = date_a_return_before_the_year())
             return *dated;
+    if (cleared_cheques_ && cleared_dice_.chance(10))
+        if (std::optional<std::string> cleared = clear_a_cheque())
+            return *cleared;
+    if (instruments_dated_ && instrument_date_dice_.chance(6))
+        if (std::optional<std::string> dated = date_an_instrument_apart())
+            return *dated;
+    if (through_others_ && through_dice_.chance(10))
+        return pay_through_another_account();
+    if (goods_year_moves_ && goods_year_move_dice_.chance(10))
+        if (std::optional<std::string> moved = move_a_goods_document_between_years())
+            return *moved;
+    if (changed_set_lines_ && changed_set_line_dice_.chance(10))
+        if (std::optional<std::string> changed = change_a_set_voucher_line())
+            return *changed;
+    if (company_notes_dated_ && company_note_date_dice_.chance(6))
+        if (std::optional<std::string> dated = date_a_company_note_apart())
+            return *dated;
+    if (overdrawn_cards_ && card_overdraft_dice_.chance(4))
+        return move_the_bank_across_groups(card_overdraft_dice_.one_of(cards_), "card machine ");
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -5884,17 +5906,7 @@ std::optional<std::string> RandomRun::move_a_document_between_years() {
     if (movable.empty())
         return std::nullopt;
     const Saved& saved = dice.one_of(movable)->saved;
-    const QDate year_end = year_start_.addYears(1).addDays(-1);
-    QDate day;
-    const int throw_of_dice = dice.between(1, 100);
-    if (throw_of_dice <= 25)
-        day = year_start_.addDays(-dice.between(1, 30));
-    else if (throw_of_dice <= 50)
-        day = year_end.addDays(dice.between(1, 30));
-    else if (throw_of_dice <= 75)
-        day = an_edge_day(dice);
-    else
-        day = year_start_.addDays(dice.between(0, 364));
+    const QDate day = a_day_in_or_out_of_the_year(dice);
     const int mark = clear_the_balances_mark();
     switch (saved.kind) {
     case Kind::Sale:
@@ -5917,12 +5929,26 @@ std::optional<std::string> RandomRun::move_a_document_between_years() {
                         : saved.kind == Kind::Voucher                                      ? "voucher "
                         : saved.kind == Kind::CompanyNote || saved.kind == Kind::PartyNote ? "note "
                                                                                            : "document ";
-    return std::string("moved ") + named + std::to_string(saved.key) + " to " +
-           day.toString("dd/MM/yyyy").toStdString() +
-           (day < year_start_ ? ", before the year,"
-            : day > year_end  ? ", after the year,"
-                              : ", within the year,") +
+    return std::string("moved ") + named + std::to_string(saved.key) + " to " + where_in_the_year(day) +
            " by a plain update" + balances_corrected_as_the_next_opening(mark);
+}
+
+QDate RandomRun::a_day_in_or_out_of_the_year(Dice& dice) const {
+    const int throw_of_dice = dice.between(1, 100);
+    if (throw_of_dice <= 25)
+        return year_start_.addDays(-dice.between(1, 30));
+    if (throw_of_dice <= 50)
+        return year_start_.addYears(1).addDays(-1).addDays(dice.between(1, 30));
+    if (throw_of_dice <= 75)
+        return an_edge_day(dice);
+    return year_start_.addDays(dice.between(0, 364));
+}
+
+std::string RandomRun::where_in_the_year(QDate day) const {
+    return day.toString("dd/MM/yyyy").toStdString() + (day < year_start_ ? ", before the year,"
+                                                       : day > year_start_.addYears(1).addDays(-1)
+                                                           ? ", after the year,"
+                                                           : ", within the year,");
 }
 
 namespace {
@@ -6061,16 +6087,319 @@ void RandomRun::name_a_voucher_salesman(const Saved& saved) {
                  {dice.between(0, 60), db::list(party_lines)});
 }
 
-std::string RandomRun::move_the_bank_across_groups() {
+std::string RandomRun::move_the_bank_across_groups(int account, const std::string& named) {
     const int mark = clear_the_balances_mark();
     const bool overdrawn = db_.value<QString>("SELECT TRIM(org_group) FROM led_dbf WHERE ledcode = ?",
-                                              {bank_}) == db::group::bank_overdraft;
+                                              {account}) == db::group::bank_overdraft;
     const QString group = overdrawn ? db::group::bank : db::group::bank_overdraft;
     db_.exec("UPDATE led_dbf SET group_code = ?, org_group = ? WHERE ledcode = ?",
-             {group, root_of(db_, group), bank_});
-    return "moved bank " + std::to_string(bank_) +
+             {group, root_of(db_, group), account});
+    return "moved " + named + std::to_string(account) +
            (overdrawn ? " back into the banks' group" : " into the overdrawn banks' group") +
            " by a plain update" + balances_corrected_as_the_next_opening(mark);
+}
+
+std::vector<int> RandomRun::money_kept() const {
+    std::vector<int> kept = keys_of_kept({Kind::Payment, Kind::Receipt});
+    for (const Saved& saved : paid_through_)
+        kept.push_back(saved.key);
+    return kept;
+}
+
+std::optional<std::string> RandomRun::clear_a_cheque() {
+    Dice& dice = cleared_dice_;
+    const std::vector<int> kept = money_kept();
+    const std::vector<int> cheques =
+        kept.empty()
+            ? std::vector<int>{}
+            : db_.all<int>("SELECT d_rec_no FROM draft WHERE d_rec_no IN (?) AND UPPER(cash_bank) IN "
+                           "('Q', 'D') ORDER BY d_rec_no",
+                           {db::list(kept)});
+    if (cheques.empty())
+        return std::nullopt;
+    const int cheque = dice.one_of(cheques);
+    const QDate dated = db_.value<QDate>("SELECT date FROM draft WHERE d_rec_no = ?", {cheque});
+    const int throw_of_dice = dice.between(1, 100);
+    QDate cleared;
+    std::string when;
+    if (throw_of_dice <= 35) {
+        cleared = dated.addDays(dice.between(1, 25));
+        when = "some days after its day";
+    } else if (throw_of_dice <= 45) {
+        cleared = dated;
+        when = "on its day";
+    } else if (throw_of_dice <= 60) {
+        cleared = year_start_.addYears(1).addDays(dice.between(0, 39));
+        when = "after the year's last day";
+    } else if (throw_of_dice <= 75) {
+        cleared = an_edge_day(dice);
+        when = "on an edge day";
+    } else if (throw_of_dice <= 85) {
+        // As another program may store it.
+        cleared = dated.addDays(-dice.between(1, 10));
+        when = "before its own day";
+    }
+    db_.exec("UPDATE draft SET clear_date = ? WHERE d_rec_no = ?", {cleared, cheque});
+    if (!cleared.isValid())
+        return "took the clearing off money " + std::to_string(cheque);
+    return "cleared the cheque of money " + std::to_string(cheque) + " " + when + ", " +
+           cleared.toString("dd/MM/yyyy").toStdString();
+}
+
+std::optional<std::string> RandomRun::date_an_instrument_apart() {
+    Dice& dice = instrument_date_dice_;
+    const std::vector<int> kept = money_kept();
+    if (kept.empty())
+        return std::nullopt;
+    const int money = dice.one_of(kept);
+    const QDate dated = db_.value<QDate>("SELECT date FROM draft WHERE d_rec_no = ?", {money});
+    const int throw_of_dice = dice.between(1, 100);
+    const QDate day = throw_of_dice <= 40   ? dated.addDays(-dice.between(1, 20))
+                      : throw_of_dice <= 70 ? dated.addDays(dice.between(1, 20))
+                      : throw_of_dice <= 85 ? an_edge_day(dice)
+                                            : QDate();
+    db_.exec("UPDATE draft SET dd_date = ? WHERE d_rec_no = ?", {day, money});
+    if (!day.isValid())
+        return "took the instrument date off money " + std::to_string(money);
+    return "gave money " + std::to_string(money) + " of " + dated.toString("dd/MM/yyyy").toStdString() +
+           " the instrument date " + day.toString("dd/MM/yyyy").toStdString();
+}
+
+std::string RandomRun::pay_through_another_account() {
+    Dice& dice = through_dice_;
+    if (loans_.empty()) {
+        db_.exec("UPDATE ask_field SET odraft_prt_list = 1, idraft_prt_list = 1");
+        loans_ = {books_.account("Partner Loan", db::group::loans),
+                  books_.account("Family Loan", db::group::loans)};
+    }
+    if (!paid_through_.empty() && dice.chance(25)) {
+        const auto chosen =
+            paid_through_.begin() + dice.between(0, static_cast<int>(paid_through_.size()) - 1);
+        const Saved money = *chosen;
+        paid_through_.erase(chosen);
+        const bool deleted = dice.chance(40);
+        if (deleted)
+            books_.remove(money);
+        else
+            books_.cancel(money);
+        return std::string(deleted ? "deleted " : "cancelled ") +
+               (money.kind == Kind::Receipt ? "receipt " : "payment ") + std::to_string(money.key) +
+               ", taken through another account";
+    }
+    const bool received = dice.chance(50);
+    const int party = dice.one_of(received ? customers_ : suppliers_);
+    int through = 0;
+    std::string named;
+    if (dice.chance(50)) {
+        through = dice.one_of(loans_);
+        named = "loan account ";
+    } else {
+        std::vector<int> others;
+        for (const std::vector<int>* parties : {&customers_, &suppliers_})
+            for (const int other : *parties)
+                if (other != party)
+                    others.push_back(other);
+        through = dice.one_of(others);
+        named = std::ranges::find(customers_, through) != customers_.end() ? "customer " : "supplier ";
+    }
+    // A receipt in cash goes to the till, whatever account is named, so money taken into another account
+    // comes by cheque or transfer.
+    const char mode =
+        received ? (dice.chance(60) ? 'Q' : 'T') : static_cast<char>(dice.one_of({'C', 'Q', 'T'}));
+    const QDate day = dice.chance(20) ? an_edge_day(dice) : year_start_.addDays(dice.between(0, 364));
+    const Decimal amount = Decimal(dice.between(100, 300'000)) / 100;
+    Entry entry = received ? books_.receipt(party, day, amount) : books_.payment(party, day, amount);
+    entry.cheque(through)
+        .set("cash_bank", QString(QChar(mode)))
+        .branch(two_branches_ ? dice.between(1, 2) : 0);
+    // A receipt's window offers the series alone once they are kept.
+    const int series = received && !series_.empty() ? dice.one_of(series_).first : 0;
+    if (series != 0)
+        entry.set("ser_code", series);
+    composing_series_ = series;
+    set_against_listed_items(entry, party, received, amount, /*with_advance=*/true, dice);
+    composing_series_ = 0;
+    const Saved saved = entry.save();
+    paid_through_.push_back(saved);
+    return std::string(received ? "took money " : "paid money ") + std::to_string(saved.key) + " of party " +
+           std::to_string(party) + (received ? " into " : " through ") + named + std::to_string(through) +
+           " in mode " + mode;
+}
+
+std::optional<std::string> RandomRun::move_a_goods_document_between_years() {
+    Dice& dice = goods_year_move_dice_;
+    // Mostly one that money was set against or that was set against something.
+    const bool set = dice.chance(70);
+    std::vector<const Kept*> movable;
+    for (const Kept& kept : documents_) {
+        const int key = kept.saved.key;
+        const Kind kind = kept.saved.kind;
+        bool holds_splits = false;
+        if (kind == Kind::Purchase) {
+            holds_splits = db_.exists(
+                "SELECT 1 FROM rct_det WHERE sorc_type = 'P' AND sorc_rec = ? OR vrec_type = 'P' AND v_rec_no = ?",
+                {key, key});
+        } else if (kind == Kind::Sale) {
+            // A sale only with goods returned on it or beside it, which another program moves with it.
+            if (!db_.exists("SELECT 1 FROM return1 WHERE salepur = 'J' AND order_no = ?", {key}))
+                continue;
+            holds_splits = db_.exists(
+                "SELECT 1 FROM rct_det WHERE sorc_type = 'S' AND sorc_rec = ? OR vrec_type = 'S' AND v_rec_no = ?",
+                {key, key});
+        } else if (std::ranges::find(returns_of_goods, kind) != returns_of_goods.end()) {
+            holds_splits = db_.exists("SELECT 1 FROM rct_det WHERE sorc_type = 'R' AND sorc_rec = ? OR "
+                                      "vrec_type = 'R' AND v_rec_no = ? AND sorc_type <> 'A'",
+                                      {key, key});
+        } else {
+            continue;
+        }
+        if (!set || holds_splits)
+            movable.push_back(&kept);
+    }
+    if (movable.empty())
+        return std::nullopt;
+    const Saved& saved = dice.one_of(movable)->saved;
+    const QDate day = a_day_in_or_out_of_the_year(dice);
+    const int balances = clear_the_balances_mark();
+    const int stock = set_the_stock_mark_aside();
+    std::string said;
+    if (saved.kind == Kind::Purchase) {
+        // Its copy on side B moves with it; the supplier's own bill date mostly too.
+        const bool with_bill_date = dice.chance(70);
+        for (const char* table : {"purchase", "bpurchase"})
+            db_.exec(std::string("UPDATE ") + table + " SET invrcvdt = ?" +
+                         (with_bill_date ? ", invsedt = ?" : "") + " WHERE pno = ?",
+                     with_bill_date ? db::Values{day, day, saved.key} : db::Values{day, saved.key});
+        said = "moved purchase " + std::to_string(saved.key) +
+               (with_bill_date ? " and its bill date" : ", its bill date left,");
+    } else if (saved.kind == Kind::Sale) {
+        // Its copy on side B and the goods returned on it or beside it move with it.
+        for (const char* table : {"c_order", "bsales"})
+            db_.exec(std::string("UPDATE ") + table + " SET date = ? WHERE order_no = ?", {day, saved.key});
+        db_.exec("UPDATE return1 SET date = ?, cn_date = IF(cn_date = '', '', ?) WHERE salepur = 'J' AND "
+                 "order_no = ?",
+                 {day, day, saved.key});
+        said = "moved sale " + std::to_string(saved.key) + " with the goods returned on it";
+    } else {
+        // Its credit note's own date moves with it, where it has one.
+        db_.exec("UPDATE return1 SET date = ?, cn_date = IF(cn_date = '', '', ?) WHERE return_no = ?",
+                 {day, day, saved.key});
+        said = "moved goods return " + std::to_string(saved.key);
+    }
+    said += " to " + where_in_the_year(day) + " by a plain update";
+    said += balances_corrected_as_the_next_opening(balances);
+    return said + corrected_as_the_next_opening(stock);
+}
+
+namespace {
+
+/// A party line of a voucher that was set against items or that other documents were set against.
+struct SetPartyLine {
+    int v_rec_no = 0;
+    int vno = 0;
+    int ledcode = 0;
+    Decimal amount;
+    /// What its own splits set against items, and what they keep as its advance.
+    Decimal set_amount, advance;
+    /// A line of the other side of its voucher that nothing is set against, and its amount; 0 for none.
+    int counter = 0;
+    Decimal counter_amount;
+};
+DB_ROW(SetPartyLine, v_rec_no, vno, ledcode, amount, set_amount, advance, counter, counter_amount)
+
+} // namespace
+
+std::optional<std::string> RandomRun::change_a_set_voucher_line() {
+    Dice& dice = changed_set_line_dice_;
+    const std::vector<int> kept = keys_of_kept({Kind::Voucher});
+    if (kept.empty())
+        return std::nullopt;
+    std::vector<int> parties = customers_;
+    parties.insert(parties.end(), suppliers_.begin(), suppliers_.end());
+    const std::string counter =
+        "(SELECT MIN(c.v_rec_no) FROM vouchar c WHERE c.vno = v.vno AND UPPER(c.cr_dr) IN "
+        "('D', 'C') AND UPPER(c.cr_dr) <> UPPER(v.cr_dr) AND NOT EXISTS (SELECT 1 FROM "
+        "rct_det s WHERE s.vrec_type = 'V' AND s.v_rec_no = c.v_rec_no OR s.sorc_type = 'V' "
+        "AND s.sorc_rec = c.v_rec_no))";
+    const std::vector<SetPartyLine> lines = db_.all<SetPartyLine>(
+        "SELECT v_rec_no, vno, ledcode, amount, set_amount, advance, counter, COALESCE((SELECT c.amount FROM "
+        "vouchar c WHERE c.v_rec_no = counter), 0) AS counter_amount FROM (SELECT v.v_rec_no, v.vno, v.ledcode, v.amount, "
+        "COALESCE((SELECT SUM(s.amount) FROM rct_det s WHERE s.vrec_type = 'V' AND s.v_rec_no = v.v_rec_no AND "
+        "s.sorc_type <> 'A'), 0) AS set_amount, COALESCE((SELECT SUM(a.amount) FROM rct_det a WHERE "
+        "a.vrec_type = 'V' AND a.v_rec_no = v.v_rec_no AND a.sorc_type = 'A'), 0) AS advance, COALESCE(" +
+            counter +
+            ", 0) AS counter FROM vouchar v WHERE v.vno IN (?) AND v.ledcode IN (?) AND UPPER(v.cr_dr) IN "
+            "('D', 'C') AND (EXISTS (SELECT 1 FROM rct_det s WHERE s.vrec_type = 'V' AND s.v_rec_no = "
+            "v.v_rec_no AND s.sorc_type <> 'A') OR EXISTS (SELECT 1 FROM rct_det s WHERE s.sorc_type = 'V' AND "
+            "s.sorc_rec = v.v_rec_no))) l ORDER BY v_rec_no",
+        {db::list(kept), db::list(parties)});
+    const int throw_of_dice = dice.between(1, 100);
+    std::vector<const SetPartyLine*> fitting;
+    for (const SetPartyLine& line : lines)
+        if (throw_of_dice <= 35 ? line.set_amount.is_zero()
+            : throw_of_dice <= 70
+                ? line.counter != 0
+                : line.counter != 0 && line.set_amount > Decimal() && line.counter_amount >= line.amount)
+            fitting.push_back(&line);
+    if (fitting.empty())
+        return std::nullopt;
+    const SetPartyLine& line = *dice.one_of(fitting);
+    const int mark = clear_the_balances_mark();
+    std::string said;
+    if (throw_of_dice <= 35) {
+        // To another party of its group: what others set against the line stays set against it.
+        const bool customer = std::ranges::find(customers_, line.ledcode) != customers_.end();
+        std::vector<int> others;
+        for (const int other : customer ? customers_ : suppliers_)
+            if (other != line.ledcode)
+                others.push_back(other);
+        const int other = dice.one_of(others);
+        db_.exec("UPDATE vouchar SET ledcode = ? WHERE v_rec_no = ?", {other, line.v_rec_no});
+        said = "moved set line " + std::to_string(line.v_rec_no) + " of voucher " + std::to_string(line.vno) +
+               " from party " + std::to_string(line.ledcode) + " to party " + std::to_string(other);
+    } else if (throw_of_dice <= 70) {
+        db_.exec("UPDATE vouchar SET cr_dr = IF(UPPER(cr_dr) = 'D', 'C', 'D') WHERE v_rec_no IN (?, ?)",
+                 {line.v_rec_no, line.counter});
+        said = "turned set line " + std::to_string(line.v_rec_no) + " of voucher " +
+               std::to_string(line.vno) + " and line " + std::to_string(line.counter) + " to the other side";
+    } else {
+        // Below what its splits set, as much off the line of the other side, so that the voucher balances.
+        const Decimal now =
+            std::max((line.set_amount * dice.between(5, 95) / 100).round(2), Decimal(1) / 100);
+        const Decimal by = line.amount - now;
+        db_.exec("UPDATE vouchar SET amount = amount - ? WHERE v_rec_no IN (?, ?)",
+                 {by, line.v_rec_no, line.counter});
+        said = "lowered set line " + std::to_string(line.v_rec_no) + " of voucher " +
+               std::to_string(line.vno) + " to " + now.std_text() + ", below the " +
+               line.set_amount.std_text() + " its splits set, and line " + std::to_string(line.counter) +
+               " by as much";
+    }
+    return said + " by a plain update" + balances_corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::date_a_company_note_apart() {
+    Dice& dice = company_note_date_dice_;
+    const std::vector<int> kept = keys_of_kept({Kind::CompanyNote});
+    const std::vector<int> notes =
+        kept.empty()
+            ? std::vector<int>{}
+            : db_.all<int>("SELECT return_no FROM return1 WHERE return_no IN (?) AND UPPER(salepur) = "
+                           "'L' ORDER BY return_no",
+                           {db::list(kept)});
+    if (notes.empty())
+        return std::nullopt;
+    const int note = dice.one_of(notes);
+    const QDate dated = db_.value<QDate>("SELECT date FROM return1 WHERE return_no = ?", {note});
+    const int throw_of_dice = dice.between(1, 100);
+    const QDate day = throw_of_dice <= 35   ? dated.addDays(-dice.between(1, 40))
+                      : throw_of_dice <= 55 ? dated.addDays(dice.between(1, 20))
+                      : throw_of_dice <= 90 ? a_day_in_or_out_of_the_year(dice)
+                                            : QDate();
+    db_.exec("UPDATE return1 SET doc_date = ? WHERE return_no = ?", {day, note});
+    if (!day.isValid())
+        return "took the company's date off note " + std::to_string(note);
+    return "gave note " + std::to_string(note) + " of " + dated.toString("dd/MM/yyyy").toStdString() +
+           " the company's date " + where_in_the_year(day) + " as its window stores it";
 }
 
 } // namespace samples

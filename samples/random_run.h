@@ -827,6 +827,56 @@ public:
             move_goods_into_batches_in_transit();
         date_returns_before_the_year();
     }
+    /// From now on, now and then, clears a cheque or draft of a payment or receipt, as their windows store a
+    /// clearing date (`CLEAR_DATE`, for modes Q and D alone): some days after its day, on its day, on an edge
+    /// of the year or of a month, or after the year's last day, so that the year leaves it uncleared and a
+    /// new year carries it; as another program may, some days before its own day; and now and then takes the
+    /// clearing off again. Its own dice (`cleared_dice_`) choose when, which and what day, so that the
+    /// documents are otherwise those of a run without it, but for the steps that this takes.
+    void clear_cheques_at_the_bank() { cleared_cheques_ = true; }
+    /// From now on, now and then, gives a payment or receipt an instrument date (`DD_DATE`) apart from its
+    /// day, some days before or after it or on an edge of the year, or none, as another program may store it.
+    /// Its own dice (`instrument_date_dice_`) choose when, which and what day, so that the documents are
+    /// otherwise those of a run without it, but for the steps that this takes.
+    void date_instruments_apart() { instruments_dated_ = true; }
+    /// From its first step on lets the payment and receipt windows list parties and the loans group among the
+    /// accounts that pay or take the money (`ODRAFT_PRT_LIST` and `IDRAFT_PRT_LIST` 1), and now and then pays
+    /// a supplier through a loan account, a customer or another supplier, in cash, by cheque or by transfer,
+    /// or takes a customer's money by cheque or transfer into one of them, set against what the window lists
+    /// for the party where it is kept bill by bill, the rest on account; later, now and then, cancels or
+    /// deletes such money as its window does. Its own dice (`through_dice_`) choose when, whom, through what
+    /// and how much, so that the documents are otherwise those of a run without it, but for the steps that
+    /// this takes.
+    void pay_through_loans_and_parties() { through_others_ = true; }
+    /// From now on, now and then, moves a kept purchase, return of goods, or sale with goods returned on it
+    /// or beside it, to another day by a plain update of its date, as another program may: some days before
+    /// the year's first day or after its last, onto an edge of the year or of a month, or back into the year;
+    /// mostly one that money was set against or that was set against something. A purchase's own bill date
+    /// moves with it, or now and then stays; a sale's returns move with it. The
+    /// balances and the stock are corrected as the next opening does where the change marks the books. Its
+    /// own dice (`goods_year_move_dice_`) choose when, which and where, so that the documents are otherwise
+    /// those of a run without it, but for the steps that this takes.
+    void move_purchases_and_returns_between_years_as_other_programs() { goods_year_moves_ = true; }
+    /// From now on, now and then, changes the party line of a kept voucher that was set against items, or
+    /// that other documents were set against, by a plain update, as another program may: moves it to another
+    /// party of its group where its own splits hold nothing but its advance; turns it, with a line of the
+    /// other side that nothing is set against, to the other side; or lowers it, with that line, below what
+    /// its splits set, which stay as they are. The balances are corrected as the next opening does where the
+    /// change marks the books. Its own dice (`changed_set_line_dice_`) choose when, which and what, so that
+    /// the documents are otherwise those of a run without it, but for the steps that this takes.
+    void change_set_voucher_lines_as_other_programs() { changed_set_lines_ = true; }
+    /// From now on, now and then, gives a kept note from a company the company's own document date
+    /// (`DOC_DATE`) apart from its day, some days before or after it, on an edge of the year or out of it, or
+    /// none, as the note window stores the date that the company's note bears. Its own dice
+    /// (`company_note_date_dice_`) choose when, which and what day, so that the documents are otherwise
+    /// those of a run without it, but for the steps that this takes.
+    void date_company_notes_apart() { company_notes_dated_ = true; }
+    /// From now on, now and then, moves a card machine (the one that pays into the bank, or the one that
+    /// keeps the money itself) into the group of overdrawn banks, or back into the banks' group, by a plain
+    /// update, as another program may, and corrects the balances as the next opening does where that marks
+    /// the books; the run goes on using it as before. Its own dice (`card_overdraft_dice_`) choose when and
+    /// which.
+    void move_card_machines_into_overdraft() { overdrawn_cards_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -982,8 +1032,9 @@ private:
     std::string keep_or_set_money_on_account();
     /// What `name_salesmen_on_voucher_lines` does to a voucher just saved.
     void name_a_voucher_salesman(const Saved& saved);
-    /// One move of `move_the_bank_into_overdraft`.
-    std::string move_the_bank_across_groups();
+    /// One move of `move_the_bank_into_overdraft` or `move_card_machines_into_overdraft`: `account`, which
+    /// the step names as `named`, into the overdrawn banks' group or back.
+    std::string move_the_bank_across_groups(int account, const std::string& named);
     /// Clears the books' mark for the balance correction, so that what a change of another program marks is
     /// told from what other work left: gives the mark as it stood.
     int clear_the_balances_mark();
@@ -1679,6 +1730,46 @@ private:
     std::vector<int> write_offs_, write_offs_cancelled_;
     /// The batches that `move_goods_into_batches_in_transit` made and put in transit.
     std::vector<int> moved_into_transit_batches_;
+    /// A day some days before the year's first day or after its last, on an edge of the year or of a month,
+    /// or within the year, by `dice`.
+    QDate a_day_in_or_out_of_the_year(Dice& dice) const;
+    /// `day`, and whether it falls before the year, after it or within it.
+    std::string where_in_the_year(QDate day) const;
+    /// The keys of the payments and receipts that the run keeps, those of `pay_through_loans_and_parties`
+    /// too.
+    std::vector<int> money_kept() const;
+    /// One clearing of `clear_cheques_at_the_bank`; none where no cheque or draft is kept.
+    std::optional<std::string> clear_a_cheque();
+    /// One instrument date of `date_instruments_apart`; none where no payment or receipt is kept.
+    std::optional<std::string> date_an_instrument_apart();
+    /// One step of `pay_through_loans_and_parties`: money paid or taken through another account, or such
+    /// money cancelled or deleted.
+    std::string pay_through_another_account();
+    /// One move of `move_purchases_and_returns_between_years_as_other_programs`; none where the run keeps no
+    /// purchase or return of goods that fits.
+    std::optional<std::string> move_a_goods_document_between_years();
+    /// One change of `change_set_voucher_lines_as_other_programs`; none where no kept voucher line fits.
+    std::optional<std::string> change_a_set_voucher_line();
+    /// One date of `date_company_notes_apart`; none where no note from a company is kept.
+    std::optional<std::string> date_a_company_note_apart();
+    Dice cleared_dice_;           ///< chooses the cheques of `clear_cheques_at_the_bank` and their days
+    Dice instrument_date_dice_;   ///< chooses the money of `date_instruments_apart` and its dates
+    Dice through_dice_;           ///< chooses the money of `pay_through_loans_and_parties` and its accounts
+    Dice goods_year_move_dice_;   ///< chooses the purchases and returns moved between years, and their days
+    Dice changed_set_line_dice_;  ///< chooses the changes of `change_set_voucher_lines_as_other_programs`
+    Dice company_note_date_dice_; ///< chooses the notes of `date_company_notes_apart` and their dates
+    bool cleared_cheques_ = false;
+    bool instruments_dated_ = false;
+    bool through_others_ = false;
+    bool goods_year_moves_ = false;
+    bool changed_set_lines_ = false;
+    bool company_notes_dated_ = false;
+    /// The loan accounts that `pay_through_loans_and_parties` pays through; none until its first step.
+    std::vector<int> loans_;
+    /// The money that `pay_through_loans_and_parties` saved and has not cancelled or deleted.
+    std::vector<Saved> paid_through_;
+    Dice card_overdraft_dice_; ///< chooses when `move_card_machines_into_overdraft` moves a card machine
+    bool overdrawn_cards_ = false;
 };
 
 } // namespace samples

@@ -673,5 +673,62 @@ TEST(RandomKindsWritten, MoneyAgainstPurchasesOwingNothingComesAboutInABoundedRu
                 testing::IsEmpty());
 }
 
+/// The changes of `clear_cheques_at_the_bank`, `date_instruments_apart`, `pay_through_loans_and_parties`,
+/// `move_purchases_and_returns_between_years_as_other_programs`, `change_set_voucher_lines_as_other_programs`
+/// and `date_company_notes_apart` come about within a bounded run, each read in what its step says: cheques
+/// cleared on each kind of day and their clearing taken off; instrument dates given and taken off; money
+/// paid through a loan account, a customer and a supplier, taken into one, cancelled and deleted; purchases,
+/// with their bill dates and without, returns of goods and sales with goods returned on them moved before
+/// the year, after it and within it; set voucher lines moved to another party, turned to the other side and
+/// lowered below their splits; notes from a company given a date of their own, and that date taken off; and a
+/// card machine moved into the overdrawn banks' group and back by `move_card_machines_into_overdraft`.
+TEST(RandomKindsWritten, ClearedChequesMoneyThroughLoansGoodsMovedAcrossTheYearAndTurnedSetLinesComeAbout) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a cheque cleared some days after its day", " some days after its day, "},
+        {"a cheque cleared on its day", " on its day, "},
+        {"a cheque cleared after the year", " after the year's last day, "},
+        {"a cheque cleared on an edge day", " on an edge day, "},
+        {"a cheque cleared before its day", " before its own day, "},
+        {"a clearing taken off", "took the clearing off money "},
+        {"an instrument date given", " the instrument date "},
+        {"an instrument date taken off", "took the instrument date off money "},
+        {"money paid through a loan account", " through loan account "},
+        {"money paid through a customer", " through customer "},
+        {"money paid through a supplier", " through supplier "},
+        {"money taken into a loan account", " into loan account "},
+        {"money taken into a customer", " into customer "},
+        {"money taken into a supplier", " into supplier "},
+        {"money paid in cash", " in mode C"},
+        {"money taken by transfer", " in mode T"},
+        {"such money cancelled", ", taken through another account"},
+        {"a purchase moved with its bill date", " and its bill date to "},
+        {"a purchase moved without its bill date", ", its bill date left, to "},
+        {"a return of goods moved", "moved goods return "},
+        {"a sale moved with the goods returned on it", " with the goods returned on it to "},
+        {"a goods document moved before the year", ", before the year, by a plain update"},
+        {"a goods document moved after the year", ", after the year, by a plain update"},
+        {"a set line moved to another party", "moved set line "},
+        {"a set line turned", " to the other side by a plain update"},
+        {"a set line lowered below its splits", " its splits set, and line "},
+        {"a company's date given", " the company's date "},
+        {"a company's date taken off", "took the company's date off note "},
+        {"a card machine moved into the overdrawn banks' group", "moved card machine "},
+        {"a card machine moved back", " back into the banks' group by a plain update"}};
+    EXPECT_THAT(kinds_not_come_about(
+                    [](RandomRun& run) {
+                        run.settle_voucher_lines();
+                        run.settle_as_their_windows_list();
+                        run.clear_cheques_at_the_bank();
+                        run.date_instruments_apart();
+                        run.pay_through_loans_and_parties();
+                        run.move_purchases_and_returns_between_years_as_other_programs();
+                        run.change_set_voucher_lines_as_other_programs();
+                        run.date_company_notes_apart();
+                        run.move_card_machines_into_overdraft();
+                    },
+                    steps, 3000),
+                testing::IsEmpty());
+}
+
 } // namespace
 } // namespace samples

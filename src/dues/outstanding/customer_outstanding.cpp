@@ -259,7 +259,8 @@ private:
             if (by_payment(split) || of_note(debiting_notes, split)) {
                 debiting.push_back(split);
             } else if (by_debit_line(split)) {
-                if (outside.contains(split.item))
+                // One on the item's own side takes nothing of it: it stands as the line's advance already.
+                if (outside.contains(split.item) && split.takes)
                     set_outside_by_lines_[split.v_rec_no] += split.amount;
             } else if (!of_note(debit_notes, split)) {
                 crediting.push_back(split);
@@ -761,8 +762,9 @@ private:
             if (request_.salesman && advance.vrec_type == 'O')
                 continue;
             // A payment's advance and a company's note's stand in every series, as the payment and the note
-            // do; a carried copy's in none.
-            const bool payment = advance.vrec_type == 'D' && !advance.credits_party;
+            // do, and so does money paid or taken through the party's account, which her ledger of each
+            // series takes whatever series it names; a carried copy's in none.
+            const bool payment = advance.vrec_type == 'D' && (!advance.credits_party || advance.through);
             const bool company_note = advance.vrec_type == 'R' && company_notes.contains(advance.v_rec_no);
             if (!all_series() && ((advance.ser_code != request_.series && !payment && !company_note) ||
                                   carried_copy(advance.vrec_type, advance.v_rec_no)))

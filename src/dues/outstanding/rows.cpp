@@ -173,14 +173,15 @@ std::map<int, Decimal> settled_by_returns(db::Connection& db, const std::vector<
                posting::posted_on("item") + " > ?)";
         values.push_back(taking_by);
     }
-    // A purchase stands in every series; a bill, opening bill or note in its own.
+    // A purchase stands in every series; a bill, opening bill, note or voucher line in its own.
     if (series != 0) {
         sql +=
             " AND (s.sorc_type = 'P' OR s.sorc_type = 'S' AND EXISTS (SELECT 1 FROM " + sale_table(side) +
             " i WHERE i.order_no = s.sorc_rec AND i.ser_code = ?) OR s.sorc_type = 'O' AND EXISTS (SELECT 1 FROM "
             "op_date i WHERE i.o_rec_no = s.sorc_rec AND i.ser_code = ?) OR s.sorc_type = 'R' AND EXISTS "
-            "(SELECT 1 FROM return1 i WHERE i.return_no = s.sorc_rec AND i.ser_code = ?))";
-        values.insert(values.end(), {series, series, series});
+            "(SELECT 1 FROM return1 i WHERE i.return_no = s.sorc_rec AND i.ser_code = ?) OR s.sorc_type = 'V' "
+            "AND EXISTS (SELECT 1 FROM vouchar i WHERE i.v_rec_no = s.sorc_rec AND i.ser_code = ?))";
+        values.insert(values.end(), {series, series, series, series});
     }
     db.each<UsedOpening>(sql + " GROUP BY s.v_rec_no", values,
                          [&](const UsedOpening& row) { used[row.v_rec_no] = row.amount; });

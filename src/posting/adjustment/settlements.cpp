@@ -981,7 +981,10 @@ std::vector<AdvanceSplit> drafts_through(db::Connection& db, const std::vector<i
             " d.dd_no, '' AS ref_no, 0 AS cn_no, d.amount AS doc_amt, d.dd_nature = 'O' AS credits_party"
             " FROM draft d WHERE " +
             where.sql + " ORDER BY d.date, d.d_rec_no",
-        where.values, [&](const StoredAdvance& stored) { drafts.push_back(described(stored)); });
+        where.values, [&](const StoredAdvance& stored) {
+            drafts.push_back(described(stored));
+            drafts.back().through = true;
+        });
     return drafts;
 }
 

@@ -100,6 +100,9 @@ struct AdvanceSplit {
     QString doc_type; ///< such as "Cheque Rcvd."
     Decimal doc_amt; ///< the document's full amount; a note without one of its own has what its lines come to
     bool credits_party = true; ///< the document stands on the credit side of the party's account
+    /// The party is the account that the money came from or went into (`drafts_through`), not its payee or
+    /// payer.
+    bool through = false;
 
     /// The key that opens the document; none for an opening item.
     DocumentKey document() const;

@@ -1434,15 +1434,23 @@ private:
         for (const Numbered& receipt : year_.db.all<Numbered>(
                  "SELECT d_rec_no AS number, ser_code AS ledcode FROM draft WHERE dd_nature = 'I'"))
             series_of[QString("D") + QString::number(receipt.number)] = receipt.ledcode;
+        // A receipt is of its series in its payer's ledger; taken into a party's account, it stands in that
+        // party's ledger of every series.
+        std::map<QString, int> taken_into;
+        for (const Numbered& receipt : year_.db.all<Numbered>(
+                 "SELECT d_rec_no AS number, paid_to AS ledcode FROM draft WHERE dd_nature = 'I'"))
+            taken_into[QString("D") + QString::number(receipt.number)] = receipt.ledcode;
         // A note of another party raised against the customer stands in her ledger of every series,
         // whatever series it names.
         std::map<QString, int> note_parties;
         for (const Numbered& note : year_.db.all<Numbered>(
                  "SELECT return_no AS number, ledcode FROM return1 WHERE salepur IN ('L', 'X')"))
             note_parties[return_key(note.number)] = note.ledcode;
-        const auto raised_against = [&](const QString& key, int party) {
+        const auto in_every_series = [&](const QString& key, int party) {
             const auto note = note_parties.find(key);
-            return note != note_parties.end() && note->second != party;
+            const auto into = taken_into.find(key);
+            return (note != note_parties.end() && note->second != party) ||
+                   (into != taken_into.end() && into->second == party);
         };
         std::vector<int> customers;
         std::vector<ChosenParty> chosen;
@@ -1468,7 +1476,7 @@ private:
                             if (row.date <= days_[day])
                                 on[day] += row.db_amt - row.cr_amt;
                         const auto of = series_of.find(row.src_rec);
-                        if (of == series_of.end() || raised_against(row.src_rec, party))
+                        if (of == series_of.end() || in_every_series(row.src_rec, party))
                             continue;
                         if (of->second != code)
                             found(named + std::to_string(party) + ": ledger of the series takes " +
@@ -1481,7 +1489,7 @@ private:
                     Decimal whole;
                     for (const Posting& row : postings_[party])
                         if (const auto of = series_of.find(row.key);
-                            of != series_of.end() && of->second == code && !raised_against(row.key, party))
+                            of != series_of.end() && of->second == code && !in_every_series(row.key, party))
                             whole += row.amount;
                     if (own != whole)
                         found(named + std::to_string(party) +
@@ -2542,6 +2550,13 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.name_salesmen_on_voucher_lines();
     run.move_the_bank_into_overdraft();
     run.set_money_against_purchases_owing_nothing();
+    run.clear_cheques_at_the_bank();
+    run.date_instruments_apart();
+    run.pay_through_loans_and_parties();
+    run.move_purchases_and_returns_between_years_as_other_programs();
+    run.change_set_voucher_lines_as_other_programs();
+    run.date_company_notes_apart();
+    run.move_card_machines_into_overdraft();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -8665,6 +8680,105 @@ TEST(OneBalance, InOneSeriesMoneySetAgainstACancelledBillOfAnotherStandsOnAccoun
         {bill.key, got});
     stock::cor_bal(company.year());
     expect_owed_in_each_series(company.year(), asha, {{0, -100}, {series_a, -100}, {series_b, 0}});
+    expect_every_report_agrees(company);
+}
+
+/// Keeps bill series A and B, with `settings` of the entry windows besides, and gives their codes.
+std::pair<int, int> keep_series_a_and_b(TestCompany& company, samples::Books& books,
+                                        const std::string& settings = {}) {
+    company.db().exec("UPDATE ask_field SET maintain_bill_series = 'Y'" + settings);
+    return {books.insert("sl_type", {{"ser_name", "A"}}), books.insert("sl_type", {{"ser_name", "B"}})};
+}
+
+/// A receipt is of its series in its payer's ledger alone: taken into another customer's account, as the
+/// receipt window lets a clerk name one where the company lists parties there, it stands in that customer's
+/// ledger of every series. Bina is billed 500 in series A on 05/04; Asha's transfer of 200 of series B on
+/// 10/05 is taken into Bina's account and kept on Asha's account. Bina stands at 700 in series A, 200 in
+/// series B and 700 in all; Asha at -200 in series B and in all, and at nothing in series A.
+TEST(OneBalance, AReceiptTakenIntoAnotherCustomersAccountStandsInHerLedgerOfEverySeries) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const auto [series_a, series_b] = keep_series_a_and_b(company, books, ", idraft_prt_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    books.sale(bina, "2025-04-05").line("Zinc", 1, 500).set("ser_code", series_a).save();
+    books.receipt(asha, "2025-05-10", 200)
+        .cheque(bina)
+        .set("cash_bank", "T")
+        .set("ser_code", series_b)
+        .save();
+    expect_owed_in_each_series(company.year(), bina, {{0, 700}, {series_a, 700}, {series_b, 200}});
+    expect_owed_in_each_series(company.year(), asha, {{0, -200}, {series_a, 0}, {series_b, -200}});
+    expect_every_report_agrees(company);
+}
+
+/// So a payment made through a customer's account, as the payment window lets a clerk name one where the
+/// company lists parties there: it stands in her ledger of every series, and so on her account in the
+/// outstanding of every series. Asha is billed 500 in series A on 05/04; Veda is paid 80 on 10/05 through
+/// Asha's account. Asha stands at 500 - 80 = 420 in series A and in all, and at -80 in series B; the
+/// outstanding of series B gave nothing and that of series A 500, as it took the payment in no series.
+TEST(OneBalance, APaymentMadeThroughACustomersAccountStandsInHerOutstandingOfEverySeries) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const auto [series_a, series_b] = keep_series_a_and_b(company, books, ", odraft_prt_list = 1");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    books.sale(asha, "2025-04-05").line("Zinc", 1, 500).set("ser_code", series_a).save();
+    books.payment(veda, "2025-05-10", 80).cheque(asha).set("cash_bank", "C").save();
+    expect_owed_in_each_series(company.year(), asha, {{0, 420}, {series_a, 420}, {series_b, -80}});
+    expect_every_report_agrees(company);
+}
+
+/// A journal line that another program turns to the debit side keeps what it set against a bill of no series
+/// on its own side, where the split takes nothing and stands as the line's advance: in a run of one series
+/// the line is owed by what it did not set, beside that advance, and not by the split once more. Asha is
+/// billed 500 in no series on 05/04; a journal of 10/05 of series A credits her 200, sets 54 of it against
+/// that bill and debits the bank, and both its lines are then turned to the other side. Asha stands at 500 +
+/// 200 = 700 in all series, at 200 in series A and at nothing in series B; the outstanding of series A gave
+/// 254.
+TEST(OneBalance, InOneSeriesATurnedLineSetAgainstABillOfNoSeriesIsOwedOnce) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const auto [series_a, series_b] = keep_series_a_and_b(company, books);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int bank = books.bank("Bank");
+    const auto bill = books.sale(asha, "2025-04-05").line("Zinc", 1, 500).save();
+    const auto journal = books.voucher("2025-05-10")
+                             .credit(asha, 200)
+                             .settles(bill, 54)
+                             .debit(bank, 200)
+                             .set("ser_code", series_a)
+                             .save();
+    company.db().exec("UPDATE vouchar SET cr_dr = IF(cr_dr = 'D', 'C', 'D') WHERE vno = ?", {journal.key});
+    stock::cor_bal(company.year());
+    expect_owed_in_each_series(company.year(), asha, {{0, 700}, {series_a, 200}, {series_b, 0}});
+    expect_every_report_agrees(company);
+}
+
+/// Our debit note of a series set against the customer's credit voucher line of that series uses what it set
+/// there in the run of the series as in the run of all series, as the line is paid by as much in both. A
+/// journal of 10/05 of series A credits Asha 300 and debits Rebate; our debit note of 100 of series A of
+/// 01/06 sets 40 against that line. Asha stands at -300 + 100 = -200 in all series and in series A, and at
+/// nothing in series B; the outstanding of series A gave -160, the note owed whole beside the line paid
+/// by 40.
+TEST(OneBalance, InOneSeriesADebitNoteSetAgainstACreditLineOfTheSeriesUsesWhatItSet) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const auto [series_a, series_b] = keep_series_a_and_b(company, books);
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto line = books.voucher("2025-05-10")
+                          .credit(asha, 300)
+                          .debit(rebate, 300)
+                          .set("ser_code", series_a)
+                          .save()
+                          .line(0);
+    books.debit_note_to(asha, "2025-06-01", rebate)
+        .amount(100)
+        .settles(line, 40)
+        .set("ser_code", series_a)
+        .save();
+    expect_owed_in_each_series(company.year(), asha, {{0, -200}, {series_a, -200}, {series_b, 0}});
     expect_every_report_agrees(company);
 }
 
