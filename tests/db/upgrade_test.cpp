@@ -6532,3 +6532,47 @@ TEST_F(Upgrade, StockCorrectionsApartFromTheirRebuildAreMarkedForCorrection) {
         clear_corrections(db);
     }
 }
+
+/// Step 189 marks books where a live sale line waits on no batch beside a batch of its item that moves stock
+/// and holds goods, there by the sale's day: zinc, 10 received on 01/04 and a sale of 1 on 05/04 waiting
+/// marks them; the same goods received on 10/04, a batch that moves no stock, one in transit, one holding
+/// nothing, a cancelled bill or a sale drawn on the batch marks nothing.
+TEST_F(Upgrade, WaitingSalesBesideGoodsSparedTheirMarkAreMarkedForCorrection) {
+    struct Case {
+        const char* shape;
+        const char *received, *not_ef_stk, *in_transit, *bil_status;
+        int stock;
+        bool drawn_on_it;
+        int marked;
+    };
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const Case& each : {Case{"there by its day", "20250401", "", "", "", 10, false, 1},
+                             Case{"received after it", "20250410", "", "", "", 10, false, 0},
+                             Case{"moving no stock", "20250401", "Y", "", "", 10, false, 0},
+                             Case{"in transit", "20250401", "", "Y", "", 10, false, 0},
+                             Case{"holding nothing", "20250401", "", "", "", 0, false, 0},
+                             Case{"on a cancelled bill", "20250401", "", "", "X", 10, false, 0},
+                             Case{"drawn on it", "20250401", "", "", "", 10, true, 0}}) {
+        SCOPED_TRACE(each.shape);
+        const int bought = db.insert("purchase", {{"invrcvdt", each.received}});
+        const int batch = db.insert("purch1", {{"pno", bought},
+                                               {"item_code", zinc},
+                                               {"rec_type", "P"},
+                                               {"quantity", 10},
+                                               {"boxsize", 1},
+                                               {"stock", each.stock},
+                                               {"stock1", each.stock},
+                                               {"not_ef_stk", each.not_ef_stk},
+                                               {"in_transit", each.in_transit}});
+        const int bill = db.insert("c_order", {{"date", "20250405"}, {"bil_status", each.bil_status}});
+        const int line =
+            db.insert("c_order1", {{"order_no", bill}, {"item_code", zinc}, {"quantity", 1}, {"boxsize", 1}});
+        db.insert("c_order3", {{"rec_type", 'S'},
+                               {"s_rec_no", line},
+                               {"p_rec_no", each.drawn_on_it ? batch : 0},
+                               {"quantity", 1}});
+        EXPECT_EQ(marks_for_stock_correction("waiting_sales_beside_goods_spared_their_mark"), each.marked);
+        for (const char* table : {"c_order3", "c_order1", "c_order", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
