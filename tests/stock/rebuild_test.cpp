@@ -4223,3 +4223,56 @@ TEST_F(StockRebuild, APartMadeThatAnotherProgramTurnsIntoAPartUsedMakesNothing) 
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// Zinc: A 10 bought on 01/04 on a line typed as moving no stock, 1 sold on 05/04 that waits for goods
+/// ("-|1", A and zinc 0). Another program spares the line the mark and writes its 10 back in the same change,
+/// on side A and on its twin: the line now brings goods that the waiting sale draws on by the allocation's
+/// rules, which only the correction does, and the books are marked for it; corrected, the sale takes 1 of A,
+/// 10 - 1 = 9 on both sides, and every rebuild keeps that.
+TEST_F(StockRebuild, ALineSparedTheMarkWithItsGoodsMarksTheBooksWhereALineWaitsForThem) {
+    const int a = books.purchase(supplier, "2025-04-01")
+                      .line(zinc, 10, 20)
+                      .no_stock()
+                      .batch("A", "122027", 50)
+                      .save()
+                      .lines[0];
+    const int line = sold(zinc, "2025-04-05", 1);
+    check();
+    const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+    ASSERT_EQ(outcome(), (QStringList{"-|1", "0|0", "0|0"})) << "waiting";
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    for (const char* table : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + table +
+                    " SET not_ef_stk = '', stock = 10, stock1 = 10 WHERE p_rec_no = ?",
+                {a});
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    const QStringList wanted{"A|1", "9|9", "9|9"};
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(outcome(), wanted) << "corrected";
+    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+}
+
+/// Zinc: 1 sold on 05/04 waits for goods; tin: B 10 bought on 01/04. Another program moves the line of B to
+/// zinc: the waiting sale draws on it by the allocation's rules, which only the correction does, and the
+/// books are marked for it; corrected, the sale takes 1 of B, 10 - 1 = 9 on both sides, tin 0.
+TEST_F(StockRebuild, ALineMovedToAnItemWhoseLineWaitsForGoodsMarksTheBooks) {
+    const int tin = books.item("Tin", {{"under", maker}});
+    const int b =
+        books.purchase(supplier, "2025-04-01").line(tin, 10, 20).batch("B", "122027", 50).save().lines[0];
+    const int line = sold(zinc, "2025-04-05", 1);
+    check();
+    const auto outcome = [&] { return QStringList{draws(line), left(b), of_item(zinc), of_item(tin)}; };
+    ASSERT_EQ(outcome(), (QStringList{"-|1", "10|10", "0|0", "10|10"})) << "waiting";
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    for (const char* table : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + table + " SET item_code = ? WHERE p_rec_no = ?", {zinc, b});
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(outcome(), (QStringList{"B|1", "9|9", "9|9", "0|0"})) << "corrected";
+}
+
+} // namespace
+} // namespace stock

@@ -137,6 +137,14 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
                     UPDATE schema_version SET correct_stock = 1;
                 END IF;
             END IF;
+            -- Spared the mark holding its goods in the same change, or moved to another item with them, it is
+            -- there to draw on for its item: what of it waits for goods takes them, as the correction draws it
+            -- by the allocation's rules.
+            IF (OLD.not_ef_stk = 'Y' OR NOT NEW.item_code <=> OLD.item_code) AND NEW.not_ef_stk <> 'Y'
+               AND (NEW.stock > 0 OR NEW.stock1 > 0) AND NOT NEW.in_transit <=> 'Y'
+               AND goods_wait_for(NEW.item_code) THEN
+                UPDATE schema_version SET correct_stock = 1;
+            END IF;
         END IF;
 
         IF resized AND restocked THEN
