@@ -3751,12 +3751,20 @@ std::optional<std::string> RandomRun::set_money_on_another_partys_opening() {
     const auto by_bills = [&](int party) {
         return db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND balmthd = 'B'", {party});
     };
+    // Each opening of the party it stands on now: another program may have given an opening bill to
+    // another party since it was kept.
     std::vector<Kept> openings;
-    for (const Kept& kept : openings_)
-        if (by_bills(kept.party) &&
-            (kept.saved.kind == Kind::OpeningBalance ||
-             db_.exists("SELECT 1 FROM op_date WHERE o_rec_no = ?", {kept.saved.key})))
+    for (Kept kept : openings_) {
+        if (kept.saved.kind != Kind::OpeningBalance) {
+            const std::vector<int> owner =
+                db_.all<int>("SELECT ledcode FROM op_date WHERE o_rec_no = ?", {kept.saved.key});
+            if (owner.empty())
+                continue;
+            kept.party = owner.front();
+        }
+        if (by_bills(kept.party))
             openings.push_back(kept);
+    }
     if (openings.empty())
         return std::nullopt;
     const Kept opening = dice.one_of(openings);
