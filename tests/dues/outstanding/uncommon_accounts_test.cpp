@@ -7083,13 +7083,7 @@ TEST(RareAccounts, AnOpeningBillDeletedByAnotherProgramTakesItsSplitOnAccountWit
     db::Connection& db = company.db();
     samples::Books books(db);
     const int dina = books.customer("Dina", {{"balmthd", "B"}});
-    books.opening_bill(dina, "OB/1", "2025-03-10", 600);
-    const samples::Saved bill = books.opening_bill(dina, "OB/2", "2025-03-11", -100);
-    const samples::Saved sale = books.sale(dina, "2025-05-10").line("Zinc", 10, 100).save();
-    db.exec(
-        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'S', ?, 100)",
-        {bill.key, sale.key});
-    correct_as_the_next_opening_does(company);
+    const auto [bill, sale] = opening_bill_set_against_her_bill(company, books, dina);
     db.exec("DELETE FROM c_order WHERE order_no = ?", {sale.key});
     if (marked_for_correction(db))
         correct_as_the_next_opening_does(company);
