@@ -2120,11 +2120,14 @@ std::string RandomRun::edit_an_opening() {
     const Decimal left = masters::bills_total(sided, opening->side);
     if (left < 0 || left > opening->opbal)
         return save_new();
-    masters::store_opening_bills(db_, party, opening->mr_code, bills);
-    // Now and then the opening stands as it was, and the bills left fall short of it.
+    // Now and then the opening stands as it was, and the bills left fall short of it. The window writes the
+    // opening before the bills, whose save then follows it: an opening lowered to nothing is no item.
     const bool short_of_it = short_openings_ && left < opening->opbal && short_opening_dice_.chance(30);
-    if (!short_of_it)
+    if (!short_of_it) {
+        const db::SessionFlag saved(db_, "account_saved");
         db_.exec("UPDATE led_dbf SET opbal = ? WHERE ledcode = ?", {left, party});
+    }
+    masters::store_opening_bills(db_, party, opening->mr_code, bills);
     const std::string rest = short_of_it ? ", the bills short of the opening" : "";
     if (dropped) {
         forget({number});
