@@ -2516,11 +2516,14 @@ std::string RandomRun::edit_an_opening() {
     const Decimal left = masters::bills_total(sided, opening->side);
     if (left < 0 || left > opening->opbal)
         return save_new();
-    masters::store_opening_bills(db_, party, opening->mr_code, bills);
-    // Now and then the opening stands as it was, and the bills left fall short of it.
+    // Now and then the opening stands as it was, and the bills left fall short of it. The window writes the
+    // opening before the bills, whose save then follows it: an opening lowered to nothing is no item.
     const bool short_of_it = short_openings_ && left < opening->opbal && short_opening_dice_.chance(30);
-    if (!short_of_it)
+    if (!short_of_it) {
+        const db::SessionFlag saved(db_, "account_saved");
         db_.exec("UPDATE led_dbf SET opbal = ? WHERE ledcode = ?", {left, party});
+    }
+    masters::store_opening_bills(db_, party, opening->mr_code, bills);
     const std::string rest = short_of_it ? ", the bills short of the opening" : "";
     if (dropped) {
         forget({number});
@@ -4147,12 +4150,20 @@ std::optional<std::string> RandomRun::set_money_on_another_partys_opening() {
     const auto by_bills = [&](int party) {
         return db_.exists("SELECT 1 FROM led_dbf WHERE ledcode = ? AND balmthd = 'B'", {party});
     };
+    // Each opening of the party it stands on now: another program may have given an opening bill to
+    // another party since it was kept.
     std::vector<Kept> openings;
-    for (const Kept& kept : openings_)
-        if (by_bills(kept.party) &&
-            (kept.saved.kind == Kind::OpeningBalance ||
-             db_.exists("SELECT 1 FROM op_date WHERE o_rec_no = ?", {kept.saved.key})))
+    for (Kept kept : openings_) {
+        if (kept.saved.kind != Kind::OpeningBalance) {
+            const std::vector<int> owner =
+                db_.all<int>("SELECT ledcode FROM op_date WHERE o_rec_no = ?", {kept.saved.key});
+            if (owner.empty())
+                continue;
+            kept.party = owner.front();
+        }
+        if (by_bills(kept.party))
             openings.push_back(kept);
+    }
     if (openings.empty())
         return std::nullopt;
     const Kept opening = dice.one_of(openings);

@@ -6707,3 +6707,24 @@ TEST_F(Upgrade, GoodsTakenBackBeforeTheYearStillInTheirBatchAreMarkedForCorrecti
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     EXPECT_EQ(marked_after_step(), 1) << "its batch empty, kept by batch number";
 }
+
+/// Step 194 marks books holding an opening bill's split on account whose bill is gone; the same split of a
+/// bill that stands, or a gone bill's split against an item, which step 172 marks, marks nothing here.
+TEST_F(Upgrade, SplitsOnAccountOfOpeningBillsGoneAreMarkedForCorrection) {
+    const int bina = db.insert("led_dbf", {{"ledname", "Bina"}, {"balmthd", "B"}});
+    const int standing = db.insert("op_date", {{"ledcode", bina}, {"amount", 100}, {"nature", "C"}});
+    for (const auto& [what, bill, kind, marked] :
+         {std::tuple("of a bill gone, on account", standing + 1, 'A', 1),
+          {"of a bill standing, on account", standing, 'A', 0},
+          {"of a bill gone, against a bill", standing + 1, 'S', 0}}) {
+        SCOPED_TRACE(what);
+        db.insert("rct_det", {{"vrec_type", 'O'},
+                              {"v_rec_no", bill},
+                              {"sorc_type", std::string(1, kind)},
+                              {"sorc_rec", kind == 'A' ? 0 : 7},
+                              {"amount", 100}});
+        EXPECT_EQ(marks_for_stock_correction("splits_on_account_of_opening_bills_gone", "correct_balances"),
+                  marked);
+        db.exec("DELETE FROM rct_det");
+    }
+}

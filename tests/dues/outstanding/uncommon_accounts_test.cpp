@@ -4019,9 +4019,8 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 /// no side set against items, or purchases set against such lines, against returns that reach no account or
 /// against notes and returns of no side or cancelled, or against cancelled bills, stock issues or
 /// replacements, or against other parties' items that came to pay them, or splits of or against opening
-/// bills deleted, or purchases owing nothing by themselves that hold splits, mark neither year of the sample
-/// company,
-/// whose documents its windows made.
+/// bills deleted, or purchases owing nothing by themselves that hold splits, or an opening bill's split on
+/// account whose bill is gone, mark neither year of the sample company, whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -4038,7 +4037,7 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
              "purchases_set_against_stock_issues",
              "purchases_set_against_other_parties_items_that_came_to_pay",
              "purchases_owing_nothing_holding_their_splits",
-             "notes_resumed_or_cancelled_again_by_their_window"},
+             "notes_resumed_or_cancelled_again_by_their_window", "splits_on_account_of_opening_bills_gone"},
             CorrectionMark::balances);
     }
 }
@@ -7070,6 +7069,41 @@ TEST(RareAccounts, APurchaseTurnedToOweNothingOrGoneByAnotherProgramPaysNothingO
                                         {{"2025-05-09", 500}, {"2025-05-10", 500}, {"2026-03-31", 500}}));
     }
     expect_owing_on_both_sides(company, owing);
+}
+
+/// An opening bill that another program deletes takes its own split on account with it, as the account
+/// window's delete does, so that no split of a bill that is gone stays for the balance correction to find.
+/// Dina opens at 500 on OB/1 of 600 in her debit and OB/2 of 100 in her credit; OB/2 is set for 100 against
+/// her bill of 1,000 of 10/05, which another program deletes (the split goes on account), and then OB/2 with
+/// her opening made 600. She stands at 600 on 09/05, 10/05 and 31/03, no split of OB/2 is left and the
+/// correction changes nothing (it took the split on account away).
+TEST(RareAccounts, AnOpeningBillDeletedByAnotherProgramTakesItsSplitOnAccountWithIt) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const auto [bill, sale] = opening_bill_set_against_her_bill(company, books, dina);
+    db.exec("DELETE FROM c_order WHERE order_no = ?", {sale.key});
+    if (marked_for_correction(db))
+        correct_as_the_next_opening_does(company);
+    ASSERT_EQ(db.value<int>(
+                  "SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'O' AND v_rec_no = ? AND sorc_type = 'A'",
+                  {bill.key}),
+              1);
+    db.exec("DELETE FROM op_date WHERE o_rec_no = ?", {bill.key});
+    db.exec("UPDATE led_dbf SET opbal = 600 WHERE ledcode = ?", {dina});
+    EXPECT_EQ(
+        db.value<int>("SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'O' AND v_rec_no = ?", {bill.key}), 0);
+    const samples::Figures kept = samples::stored_figures(db);
+    stock::cor_bal(company.year());
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    expect_balances(year,
+                    {{"Dina", dina, {{"2025-05-09", 600_d}, {"2025-05-10", 600_d}, {"2026-03-31", 600_d}}}});
+    expect_owed(year,
+                {{"Dina", dina, false, "2025-05-09", 600_d}, {"Dina", dina, false, "2026-03-31", 600_d}});
 }
 
 } // namespace

@@ -200,15 +200,18 @@ CREATE TRIGGER update_op_date AFTER UPDATE ON op_date FOR EACH ROW
 -- An opening bill deleted by another program while splits stand against it or of it: what it set against other
 -- items takes nothing once it is gone, and what was set against it is its document's on account
 -- (`settler_stands`), so the books are marked for the balance correction, which works out afresh what each
--- item is paid. The account window lets a bill's splits go before it deletes the bill, which leaves none to
--- mark; the carry puts the receiving year's bills back under the numbers that its money names
+-- item is paid. Its own split on account, left where an item it was set against went, moves no item's figure
+-- and goes with it, as the account window lets all of a bill's splits go before it deletes the bill, which
+-- leaves none to mark; the carry puts the receiving year's bills back under the numbers that its money names
 -- (@bills_carried).
 CREATE TRIGGER del_op_date AFTER DELETE ON op_date FOR EACH ROW
-    IF @account_saved IS NULL AND @bills_carried IS NULL
-       AND EXISTS (SELECT 1 FROM rct_det s
+    IF @account_saved IS NULL AND @bills_carried IS NULL THEN
+        IF EXISTS (SELECT 1 FROM rct_det s
                    WHERE s.sorc_type = 'O' AND s.sorc_rec = OLD.o_rec_no
                       OR s.vrec_type = 'O' AND s.v_rec_no = OLD.o_rec_no AND s.sorc_type <> 'A') THEN
-        CALL balances_wait();
+            CALL balances_wait();
+        END IF;
+        DELETE FROM rct_det WHERE vrec_type = 'O' AND v_rec_no = OLD.o_rec_no AND sorc_type = 'A';
     END IF//
 
 -- A line that bears a purchase's voucher number decides how that purchase posts (`follow_voucher_line`).
