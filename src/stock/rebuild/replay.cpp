@@ -13,6 +13,7 @@
 #include <future>
 #include <queue>
 #include <set>
+#include <unordered_map>
 
 namespace stock {
 namespace {
@@ -625,6 +626,9 @@ private:
             return draw_again_here(line, draws);
         misfits_[draws.front().key()] = &line;
         misfits_in_order_.push_back(&line);
+        for (const CheckedDraw& draw : draws)
+            if (const OpenBatch* batch = draw.is_taken ? batches_.find(draw.p_rec_no) : nullptr)
+                taken_by_misfits_[WorkingSet::item_of(*batch)].push_back({&line, &draw});
     }
 
     /// Draws a line with a misfit again after the replay, as at its own place: each batch of its item stands
@@ -743,13 +747,28 @@ private:
     /// goods come back on a line without a batch of their own: they come back into the batches that it draws
     /// from the return's day, and the lines after that day take them there, as a regenerate lets them, where
     /// drawn again at the end it would bring them back after every line.
+    /// The draws of an earlier line with a misfit still stand in their batches, to be given back before it is
+    /// drawn again after the replay; a line drawn here finds those goods as a regenerate leaves them, where
+    /// that line draws later, and the earlier line then gets what is left from its place on.
     void draw_again_here(ReplayedLine& line, std::span<CheckedDraw> draws) {
         for (CheckedDraw& draw : draws)
             if (draw.is_taken) {
                 move_batch(line, draw, +1);
                 draw.is_taken = false;
             }
+        const auto misfits = taken_by_misfits_.find(line.item_code);
+        if (misfits == taken_by_misfits_.end())
+            return gen_prec_in_c3(line);
+        // The batches change here by what the line takes alone.
+        for (OpenBatch* batch : batches_.batches_of(line.item_code))
+            courses_.touch(batch);
+        const auto lend = [&](int direction) {
+            for (const auto& [misfit, draw] : misfits->second)
+                take_draw(*batches_.find(draw->p_rec_no), *misfit, draw->quantity * direction);
+        };
+        lend(-1);
         gen_prec_in_c3(line);
+        lend(+1);
     }
 
     /// Takes the draw off its batch, or gives it back, as the allocation takes what it draws.
@@ -783,6 +802,9 @@ private:
     std::vector<CheckedDraw> draws_; ///< By line.
     std::map<LineKey, ReplayedLine*> misfits_;
     std::vector<ReplayedLine*> misfits_in_order_; ///< As the replay met them.
+    /// The draws that lines with a misfit, drawn again after the replay, took so far, by their batches' item.
+    std::unordered_map<int, std::vector<std::pair<const ReplayedLine*, const CheckedDraw*>>>
+        taken_by_misfits_;
     bool has_allocated_ = false;
 };
 
