@@ -3952,13 +3952,13 @@ TEST_F(StockRebuild, AGodownMoveOfABatchThenMarkedAsMovingNoStockDrawsOnNoBatch)
 }
 
 // A write-off that names the batch it writes off is drawn again at its own place, on what the batches hold
-// there; an earlier line with a misfit, drawn again after the replay, has given back what its draws took by
-// then, so that the write-off finds those goods as a regenerate leaves them. By batch number, zinc: A1 10
-// bought on 01/04 and B1 4 on 02/04; a bill of 4 on 10/04 left drawing B1 2 and 2 on none, and a write-off
-// of 4 of B1 on 20/05 naming B1 left drawing 4 on none, by another program. The bill draws "A1|4" and the
-// write-off "B1|4": A1 holds 10 - 4 = 6, B1 0 and zinc 6, after a check, a second check and a regenerate.
-// Before, the first check drew the write-off "B1|2 -|2", B1 holding the 2 the bill no longer took, and the
-// second drew it "B1|4".
+// there; an earlier line with a misfit whose draws hold goods of its item is drawn again first, as a
+// regenerate draws it, so that the write-off finds the goods that line no longer takes. By batch number,
+// zinc: A1 10 bought on 01/04 and B1 4 on 02/04; a bill of 4 on 10/04 left drawing B1 2 and 2 on none, and a
+// write-off of 4 of B1 on 20/05 naming B1 left drawing 4 on none, by another program. The bill draws "A1|4"
+// and the write-off "B1|4": A1 holds 10 - 4 = 6, B1 0 and zinc 6, after a check, a second check and a
+// regenerate. Before, the first check drew the write-off "B1|2 -|2", B1 holding the 2 the bill no longer
+// took, and the second drew it "B1|4".
 TEST_F(StockRebuild, AWriteOffDrawnAgainAtItsPlaceFindsWhatAnEarlierMisfitGivesBack) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
     const int a = buy(zinc, "2025-04-01", 10, 20, "A1");

@@ -14,6 +14,7 @@
 #include <queue>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace stock {
 namespace {
@@ -561,7 +562,8 @@ public:
                 courses_.settle(place_);
             }
         for (ReplayedLine* line : misfits_in_order_)
-            draw_again_after_the_replay(*line);
+            if (!drawn_early_.contains(line))
+                draw_again_after_the_replay(*line);
         writer_.finish();
         delete_draws(db_, stale);
     }
@@ -628,7 +630,9 @@ private:
         misfits_in_order_.push_back(&line);
         for (const CheckedDraw& draw : draws)
             if (const OpenBatch* batch = draw.is_taken ? batches_.find(draw.p_rec_no) : nullptr)
-                taken_by_misfits_[WorkingSet::item_of(*batch)].push_back({&line, &draw});
+                if (auto& holding = misfits_holding_[WorkingSet::item_of(*batch)];
+                    holding.empty() || holding.back() != &line)
+                    holding.push_back(&line);
     }
 
     /// Draws a line with a misfit again after the replay, as at its own place: each batch of its item stands
@@ -747,28 +751,41 @@ private:
     /// goods come back on a line without a batch of their own: they come back into the batches that it draws
     /// from the return's day, and the lines after that day take them there, as a regenerate lets them, where
     /// drawn again at the end it would bring them back after every line.
-    /// The draws of an earlier line with a misfit still stand in their batches, to be given back before it is
-    /// drawn again after the replay; a line drawn here finds those goods as a regenerate leaves them, where
-    /// that line draws later, and the earlier line then gets what is left from its place on.
     void draw_again_here(ReplayedLine& line, std::span<CheckedDraw> draws) {
         for (CheckedDraw& draw : draws)
             if (draw.is_taken) {
                 move_batch(line, draw, +1);
                 draw.is_taken = false;
             }
-        const auto misfits = taken_by_misfits_.find(line.item_code);
-        if (misfits == taken_by_misfits_.end())
-            return gen_prec_in_c3(line);
-        // The batches change here by what the line takes alone.
-        for (OpenBatch* batch : batches_.batches_of(line.item_code))
-            courses_.touch(batch);
-        const auto lend = [&](int direction) {
-            for (const auto& [misfit, draw] : misfits->second)
-                take_draw(*batches_.find(draw->p_rec_no), *misfit, draw->quantity * direction);
-        };
-        lend(-1);
+        draw_earlier_misfits_holding(line.item_code);
         gen_prec_in_c3(line);
-        lend(+1);
+    }
+
+    /// The earlier lines with a misfit whose draws still hold goods of the item give them back and are drawn
+    /// again now, each as after the replay, before a line drawn here: a regenerate draws them first, and a
+    /// line drawn here would find their goods held by draws that they may not keep, or take what they then
+    /// find again.
+    void draw_earlier_misfits_holding(int item_code) {
+        const auto found = misfits_holding_.find(item_code);
+        if (found == misfits_holding_.end())
+            return;
+        const std::vector<ReplayedLine*> earlier = std::move(found->second);
+        misfits_holding_.erase(found);
+        const std::size_t here = place_;
+        courses_.settle(place_);
+        for (ReplayedLine* misfit : earlier) {
+            if (!drawn_early_.insert(misfit).second)
+                continue;
+            place_ = place_of(*misfit);
+            for (CheckedDraw& draw : draws_of({misfit->rec_type, misfit->rec_no}))
+                if (draw.is_taken) {
+                    move_batch(*misfit, draw, +1);
+                    draw.is_taken = false;
+                }
+            courses_.settle(place_);
+            draw_again_after_the_replay(*misfit);
+        }
+        place_ = here;
     }
 
     /// Takes the draw off its batch, or gives it back, as the allocation takes what it draws.
@@ -802,9 +819,9 @@ private:
     std::vector<CheckedDraw> draws_; ///< By line.
     std::map<LineKey, ReplayedLine*> misfits_;
     std::vector<ReplayedLine*> misfits_in_order_; ///< As the replay met them.
-    /// The draws that lines with a misfit, drawn again after the replay, took so far, by their batches' item.
-    std::unordered_map<int, std::vector<std::pair<const ReplayedLine*, const CheckedDraw*>>>
-        taken_by_misfits_;
+    /// The lines with a misfit whose draws hold goods, by the item of those goods' batches, as met.
+    std::unordered_map<int, std::vector<ReplayedLine*>> misfits_holding_;
+    std::unordered_set<const ReplayedLine*> drawn_early_; ///< Lines with a misfit drawn before the end.
     bool has_allocated_ = false;
 };
 
