@@ -3951,40 +3951,5 @@ TEST_F(StockRebuild, AGodownMoveOfABatchThenMarkedAsMovingNoStockDrawsOnNoBatch)
         CorrectionMark::stock);
 }
 
-// A write-off that names the batch it writes off is drawn again at its own place, on what the batches hold
-// there; an earlier line with a misfit whose draws hold goods of its item is drawn again first, as a
-// regenerate draws it, so that the write-off finds the goods that line no longer takes. By batch number,
-// zinc: A1 10 bought on 01/04 and B1 4 on 02/04; a bill of 4 on 10/04 left drawing B1 2 and 2 on none, and a
-// write-off of 4 of B1 on 20/05 naming B1 left drawing 4 on none, by another program. The bill draws "A1|4"
-// and the write-off "B1|4": A1 holds 10 - 4 = 6, B1 0 and zinc 6, after a check, a second check and a
-// regenerate. Before, the first check drew the write-off "B1|2 -|2", B1 holding the 2 the bill no longer
-// took, and the second drew it "B1|4".
-TEST_F(StockRebuild, AWriteOffDrawnAgainAtItsPlaceFindsWhatAnEarlierMisfitGivesBack) {
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
-    const int a = buy(zinc, "2025-04-01", 10, 20, "A1");
-    const int b = buy(zinc, "2025-04-02", 4, 20, "B1");
-    const int bill = sale(zinc, "2025-04-10", 4).batch("", "122027", 50).save().lines[0];
-    const int written_off = books.self_breakage("2025-05-20")
-                                .line(zinc, 4, 20)
-                                .batch("B1", "122027", 50)
-                                .set_line("sp_rec_no", b)
-                                .save()
-                                .lines[0];
-    db.exec("DELETE FROM c_order3");
-    db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 2), "
-            "('S', ?, 0, 2), ('R', ?, 0, 4)",
-            {bill, b, bill, written_off});
-    const auto outcome = [&] {
-        return QStringList{draws(bill), draws(written_off, 'R'), left(a), left(b), of_item(zinc)};
-    };
-    const QStringList wanted{"A1|4", "B1|4", "6|6", "0|0", "6|6"};
-    check();
-    EXPECT_EQ(outcome(), wanted) << "after a check";
-    check();
-    EXPECT_EQ(outcome(), wanted) << "after a second check";
-    regenerate();
-    EXPECT_EQ(outcome(), wanted) << "after a regenerate";
-}
-
 } // namespace
 } // namespace stock

@@ -13,8 +13,6 @@
 #include <future>
 #include <queue>
 #include <set>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace stock {
 namespace {
@@ -562,8 +560,7 @@ public:
                 courses_.settle(place_);
             }
         for (ReplayedLine* line : misfits_in_order_)
-            if (!drawn_early_.contains(line))
-                draw_again_after_the_replay(*line);
+            draw_again_after_the_replay(*line);
         writer_.finish();
         delete_draws(db_, stale);
     }
@@ -628,11 +625,6 @@ private:
             return draw_again_here(line, draws);
         misfits_[draws.front().key()] = &line;
         misfits_in_order_.push_back(&line);
-        for (const CheckedDraw& draw : draws)
-            if (const OpenBatch* batch = draw.is_taken ? batches_.find(draw.p_rec_no) : nullptr)
-                if (auto& holding = misfits_holding_[WorkingSet::item_of(*batch)];
-                    holding.empty() || holding.back() != &line)
-                    holding.push_back(&line);
     }
 
     /// Draws a line with a misfit again after the replay, as at its own place: each batch of its item stands
@@ -757,35 +749,7 @@ private:
                 move_batch(line, draw, +1);
                 draw.is_taken = false;
             }
-        draw_earlier_misfits_holding(line.item_code);
         gen_prec_in_c3(line);
-    }
-
-    /// The earlier lines with a misfit whose draws still hold goods of the item give them back and are drawn
-    /// again now, each as after the replay, before a line drawn here: a regenerate draws them first, and a
-    /// line drawn here would find their goods held by draws that they may not keep, or take what they then
-    /// find again.
-    void draw_earlier_misfits_holding(int item_code) {
-        const auto found = misfits_holding_.find(item_code);
-        if (found == misfits_holding_.end())
-            return;
-        const std::vector<ReplayedLine*> earlier = std::move(found->second);
-        misfits_holding_.erase(found);
-        const std::size_t here = place_;
-        courses_.settle(place_);
-        for (ReplayedLine* misfit : earlier) {
-            if (!drawn_early_.insert(misfit).second)
-                continue;
-            place_ = place_of(*misfit);
-            for (CheckedDraw& draw : draws_of({misfit->rec_type, misfit->rec_no}))
-                if (draw.is_taken) {
-                    move_batch(*misfit, draw, +1);
-                    draw.is_taken = false;
-                }
-            courses_.settle(place_);
-            draw_again_after_the_replay(*misfit);
-        }
-        place_ = here;
     }
 
     /// Takes the draw off its batch, or gives it back, as the allocation takes what it draws.
@@ -819,9 +783,6 @@ private:
     std::vector<CheckedDraw> draws_; ///< By line.
     std::map<LineKey, ReplayedLine*> misfits_;
     std::vector<ReplayedLine*> misfits_in_order_; ///< As the replay met them.
-    /// The lines with a misfit whose draws hold goods, by the item of those goods' batches, as met.
-    std::unordered_map<int, std::vector<ReplayedLine*>> misfits_holding_;
-    std::unordered_set<const ReplayedLine*> drawn_early_; ///< Lines with a misfit drawn before the end.
     bool has_allocated_ = false;
 };
 
