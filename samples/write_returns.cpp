@@ -257,7 +257,12 @@ Saved Writer::note() {
     const auto figure = [&] {
         return store_.db().value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {old_->key});
     };
-    const Decimal taken_before = old_ ? taken_by_others() : Decimal();
+    // A cancelled note took nothing of what was set against it: made live by this save, all that takes
+    // from it now is new to its figure.
+    const bool was_live =
+        old_ &&
+        !store_.db().exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {old_->key});
+    const Decimal taken_before = was_live ? taken_by_others() : Decimal();
     const auto header = return_header().set_all({{"amount", document_.amount},
                                                  {"add_less", document_.add_less},
                                                  {"against", document_.other},

@@ -281,5 +281,35 @@ TEST_F(Builder, TheSerialAuditCountsAGodownMovesMarkerAsItsTaker) {
                              "marker " + std::to_string(marker) + " is left of a line that is gone"));
 }
 
+// A cancelled note took nothing of what was set against it, so the writer's save of it, which makes it live,
+// counts all that takes from it now as new. Asha is billed 500 on 05/04 and has our debit note of 200 of
+// 10/05, cancelled by its mark; she pays 80 on 01/10, which another program sets against the note. Saved
+// again as the same debit note, it has used the 80; saved again as a credit note of 200 with 50 set against
+// the bill, it has used its own 50, the 80 taking nothing from a note on the side of her account that her
+// money stands on. Before, the writer took the 80 off the figure as if the note had used it while cancelled:
+// 0 and -30.
+TEST_F(Builder, ACancelledNoteSavedAgainUsesWhatTakesFromItNow) {
+    db::Connection& db = company.db();
+    const int rebate = books.expense("Rebate");
+    for (const bool to_credit_note : {false, true}) {
+        SCOPED_TRACE(to_credit_note ? "saved again as a credit note" : "saved again as it was");
+        const Saved bill = books.sale(party, "2025-04-05").line("Zinc 20", 5, 100).save();
+        const Saved note = books.debit_note_to(party, "2025-05-10", rebate).amount(200).save();
+        books.cancel_by_its_mark(note);
+        const Saved money = books.receipt(party, "2025-10-01", 80).advance(80).save();
+        db.exec("UPDATE rct_det SET sorc_type = 'R', sorc_rec = ? WHERE vrec_type = 'D' AND v_rec_no = ?",
+                {note.key, money.key});
+        if (to_credit_note)
+            books.credit_note_to(party, "2025-05-10", rebate).amount(200).settles(bill, 50).save_over(note);
+        else
+            books.debit_note_to(party, "2025-05-10", rebate).amount(200).save_over(note);
+        EXPECT_EQ(row("status, adj_amt", "return1 WHERE return_no = " + std::to_string(note.key)),
+                  to_credit_note ? " 50.00" : " 80.00");
+        EXPECT_THAT(settlement_faults(db), testing::IsEmpty());
+        for (const char* table : {"rct_det", "draft", "return1", "c_order1", "c_order"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
 } // namespace
 } // namespace samples

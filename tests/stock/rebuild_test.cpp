@@ -110,7 +110,8 @@ struct StockRebuild : StoredStock {
     }
     void expect_a_move_into_a_batch_marked(const std::function<void(int moved)>& mark,
                                            const QStringList& under_a_serial,
-                                           const QStringList& with_no_serial, bool triggers_follow);
+                                           const QStringList& with_no_serial, bool triggers_follow,
+                                           bool triggers_follow_without_serial = true);
     void expect_checks_keep(const std::function<QString()>& figures, const QString& checked) {
         check();
         EXPECT_EQ(figures(), checked);
@@ -3330,14 +3331,15 @@ TEST_F(StockRebuild, ASerialOnARetailLineTakesTheLooseUnitItsDrawNames) {
 }
 
 /// Zinc's A of 10 bought on 01/04 and 1 moved to the annexe on 05/04, under A's serial and with none, under
-/// methods 6, 0 and by batch number; then another program marks the batch the move made (`mark`). Holds the
-/// books marked for the stock correction, and the move's draws, A, the moved batch and zinc to those `wanted`
-/// (under a serial, and with none) after a redraw of the books as the triggers left them (where
-/// `triggers_follow` says they can), every rebuild and zinc corrected alone.
+/// methods 6, 0 and by batch number; then another program marks a batch, that the move made or A (`mark`).
+/// Holds the books marked for the stock correction, and the move's draws, A, the moved batch and zinc to
+/// those `wanted` (under a serial, and with none) after a redraw of the books as the triggers left them
+/// (where `triggers_follow` says they can under a serial, and `triggers_follow_without_serial` with none),
+/// every rebuild and zinc corrected alone.
 void StockRebuild::expect_a_move_into_a_batch_marked(const std::function<void(int moved)>& mark,
                                                      const QStringList& under_a_serial,
-                                                     const QStringList& with_no_serial,
-                                                     bool triggers_follow) {
+                                                     const QStringList& with_no_serial, bool triggers_follow,
+                                                     bool triggers_follow_without_serial) {
     const int annexe = books.godown("Annexe");
     for (const int method : {6, 0, batch_wise_stock})
         for (const bool with_serial : {true, false}) {
@@ -3361,7 +3363,7 @@ void StockRebuild::expect_a_move_into_a_batch_marked(const std::function<void(in
                 return QStringList{draws(move, 'T'), left(a), left(moved), of_item(zinc)};
             };
             const QStringList wanted = with_serial ? under_a_serial : with_no_serial;
-            if (triggers_follow || !with_serial) {
+            if (with_serial ? triggers_follow : triggers_follow_without_serial) {
                 db::Transaction transaction(db);
                 regenerate_items_in_place(company.year(), {zinc}, QDate(2025, 4, 2));
                 transaction.commit();
@@ -3913,6 +3915,37 @@ TEST_F(StockRebuild, TheSharesOfLooseUnitsBroughtBackStandToTheLastPlaceAsTheirD
               (QStringList{"A|10 B|5", "0.444|1.333", "5.222|15.667", "5.666|5.666"}));
     EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
     EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0);
+}
+
+// A godown move whose batch another program then marks as moving no stock has nothing to move: the batch
+// brings nothing, so the move's draw, under a serial as without one, stands on no batch, the batch the move
+// made holds nothing, and the books so rebuilt are no longer those that the steps for lines off their
+// purchases' stock and for serials drawn on batches that bring nothing find. Zinc: A 10 bought on 01/04, 1
+// moved to the annexe on 05/04, A then marked: the move draws "-|1", A and the moved batch 0 and zinc 0 on
+// both sides, after every rebuild and zinc corrected alone, under methods 6, 0 and by batch number. Before, a
+// regenerate drew a serial's move on A, taking nothing from it, which the step for lines off their purchases'
+// stock then marked again.
+TEST_F(StockRebuild, AGodownMoveOfABatchThenMarkedAsMovingNoStockDrawsOnNoBatch) {
+    const auto mark_the_source = [&](int moved) {
+        for (const char* table : {"purch1", "bpurch1"})
+            db.exec(std::string("UPDATE ") + table +
+                        " SET not_ef_stk = 'Y' WHERE item_code = ? AND p_rec_no <> ?",
+                    {zinc, moved});
+        EXPECT_EQ(db.value<int>("SELECT COUNT(*) FROM purch1 WHERE not_ef_stk = 'Y'"), 1) << "A alone";
+    };
+    expect_a_move_into_a_batch_marked(mark_the_source, {"-|1", "0|0", "0|0", "0|0"},
+                                      {"-|1", "0|0", "0|0", "0|0"}, false, false);
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int move =
+        books.transfer(books.godown("Annexe"), "2025-04-05").line(zinc, 1).from(a).save().lines[0];
+    const int bought = books.insert("purch2", {{"ent_type", 'P'}, {"p_rec_no", a}, {"stock", 'Y'}});
+    books.insert("purch2",
+                 {{"ent_type", 'T'}, {"p_rec_no", bought}, {"serial_no", QString("*$%1").arg(move)}});
+    mark_the_source(db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move}));
+    regenerate();
+    expect_steps_mark_nothing(
+        db, {"lines_off_their_purchases_stock", "serials_drawn_on_batches_that_bring_nothing"},
+        CorrectionMark::stock);
 }
 
 } // namespace
