@@ -164,8 +164,10 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.change_conversions_as_other_programs();
     run.redate_stock_documents_as_other_programs();
     // Moves, conversions, sale and return lines and write-offs changed in place, and returns dated before the
-    // year, as other programs may; not goods moved into batches put in transit, which the audits of the
-    // statement's columns and of the values do not yet count as in transit.
+    // year, as other programs may; not yet goods moved into batches put in transit: on a branch, the
+    // statement counts such a batch on the branch of the purchase it came from, while the goods ledger, whose
+    // move row the audits of the statement's columns and values read, lists the move on the branch of the
+    // batch made.
     run.change_stock_in_place_as_other_programs(false);
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
@@ -207,6 +209,14 @@ inline QString earlier_small_year(const TestCompany& company) {
 inline std::set<int> lines_in_transit(db::Connection& db) {
     const std::vector<int> lines = db.all<int>("SELECT p_rec_no FROM purch1 WHERE in_transit = 'Y'");
     return {lines.begin(), lines.end()};
+}
+
+/// Whether the row is a live move of goods into one of the batches in transit `lines`. The ledger's balance
+/// does not count a move between godowns, but the stock statement holds goods moved into a batch in transit
+/// in its column of goods in transit, and counts them out of the batch they left, at the cost of the move.
+inline bool moved_into_transit(const Movement& row, const std::set<int>& lines) {
+    return row.nature == nature::transfer && row.tran_type == 1 && !row.cancelled && row.eff_stock &&
+           lines.contains(row.p_rec_no);
 }
 
 /// Whether anything came into or went out of the batch within the statement's period.

@@ -18,8 +18,9 @@ namespace {
 // worth what the ledger's opening is worth, and what the statement of the day before closes at, at cost; and
 // a company's total is the sum of its items.
 
-/// What the ledger's rows of a period give each column of the statement; what lines in transit brought in
-/// stands apart from what was received, as the statement holds it apart from its purchases.
+/// What the ledger's rows of a period give each column of the statement; what lines in transit brought in,
+/// bought or moved into them from another godown, stands apart from what was received, as the statement holds
+/// it apart from its purchases and its goods moved in.
 struct Columns {
     Decimal received, in_transit, sold, taken_back, sent_back, broken;
 };
@@ -48,7 +49,14 @@ struct InTransit {
 Columns ledger_columns(const std::vector<Movement>& rows, const Period& period, const InTransit& in_transit) {
     Columns columns;
     for (const Movement& row : rows) {
-        if (!row.counts() || !row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
+        if (!row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
+            continue;
+        // A move between godowns leaves the item's balance as it was, but goods moved into a batch in transit
+        // stand in the statement's column of goods in transit, and among its goods moved out of the batch
+        // left.
+        if (moved_into_transit(row, in_transit.lines))
+            columns.in_transit += row.pur_qty;
+        if (!row.counts())
             continue;
         const QString kind = row.tran_nat.trimmed();
         Decimal& brought = in_transit.brought(row) ? columns.in_transit : columns.received;

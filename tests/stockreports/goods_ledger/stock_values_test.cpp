@@ -63,7 +63,15 @@ std::map<int, Worth> statement_worth(const Year& year, const Period& period, int
 Worth ledger_worth(const std::vector<Movement>& rows, const Period& period, const std::set<int>& in_transit) {
     Worth worth;
     for (const Movement& row : rows) {
-        if (!row.counts() || !row.tdate.isValid() || row.tdate > period.to)
+        if (!row.tdate.isValid() || row.tdate > period.to)
+            continue;
+        // Goods moved into a batch in transit are worth what their move's row is, though the move leaves the
+        // item's balance as it was.
+        if (moved_into_transit(row, in_transit)) {
+            worth.in_transit += row.amount;
+            continue;
+        }
+        if (!row.counts())
             continue;
         const QString kind = row.tran_nat.trimmed();
         // Openings and moves between godowns bring nothing new in; goods in transit are valued in the
