@@ -243,13 +243,15 @@ Saved Writer::note() {
     saved_.total = return_total();
     // What other notes set against this one is kept across an edit, but whether it takes from the note
     // follows the note's side (`posting::takes_from_item`): a debit note set against a debit note takes
-    // nothing, and against the same note made a credit note it takes what it set.
+    // nothing, and against the same note made a credit note it takes what it set. Nor does anything take
+    // from the note while it stands cancelled: one saved over its cancelled self is live again, and what
+    // is set against it takes from it from now on.
     const auto taken_by_others = [&] {
         return store_.db().value<Decimal>(
             "SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s WHERE s.sorc_type = "
             "'R' AND s.sorc_rec = ? AND NOT (s.vrec_type = 'R' AND s.v_rec_no = ?) "
             "AND " +
-                posting::takes_from_item("s"),
+                posting::takes_from_item("s") + " AND NOT " + posting::against_an_item_off_the_books("s"),
             {old_->key, old_->key});
     };
     // What the note's own triggers do to its figure as the header is written (a note moved to another party
@@ -257,12 +259,7 @@ Saved Writer::note() {
     const auto figure = [&] {
         return store_.db().value<Decimal>("SELECT adj_amt FROM return1 WHERE return_no = ?", {old_->key});
     };
-    // A cancelled note took nothing of what was set against it: made live by this save, all that takes
-    // from it now is new to its figure.
-    const bool was_live =
-        old_ &&
-        !store_.db().exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {old_->key});
-    const Decimal taken_before = was_live ? taken_by_others() : Decimal();
+    const Decimal taken_before = old_ ? taken_by_others() : Decimal();
     const auto header = return_header().set_all({{"amount", document_.amount},
                                                  {"add_less", document_.add_less},
                                                  {"against", document_.other},

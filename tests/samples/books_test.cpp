@@ -311,5 +311,23 @@ TEST_F(Builder, ACancelledNoteSavedAgainUsesWhatTakesFromItNow) {
     }
 }
 
+// A note saved again over its cancelled self is live again, and what another program set against it while
+// it stood cancelled takes from it from then on: our debit note of 200 to Asha, cancelled by its mark; her
+// receipt of 300 set 200 against it and 100 on account, which uses nothing of the cancelled note; saved
+// again, the note has used the 200. The edit took the 200 off as though the cancelled note had used it.
+TEST_F(Builder, ANoteSavedOverItsCancelledSelfTakesWhatWasSetAgainstItMeanwhile) {
+    const int rebate = books.expense("Rebate");
+    const auto note = [&] { return books.debit_note_to(party, "2025-04-10", rebate).amount(200); };
+    const Saved to_asha = note().save();
+    books.cancel_by_its_mark(to_asha);
+    books.receipt(party, "2025-04-20", 300).settles(to_asha, 200).save();
+    EXPECT_EQ(row("status, adj_amt", "return1"), "X 0.00");
+    EXPECT_THAT(settlement_faults(company.db()), testing::IsEmpty());
+
+    note().save_over(to_asha);
+    EXPECT_EQ(row("status, adj_amt", "return1"), " 200.00");
+    EXPECT_THAT(settlement_faults(company.db()), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace samples
