@@ -674,6 +674,14 @@ std::string RandomRun::work_a_reverse_charge() {
            std::to_string(entry);
 }
 
+std::optional<std::string> RandomRun::first_kind_taken(std::initializer_list<WorkKind> kinds) {
+    for (const WorkKind& kind : kinds)
+        if (this->*kind.on && (this->*kind.dice).chance(kind.odds))
+            if (std::optional<std::string> done = (this->*kind.take)())
+                return done;
+    return std::nullopt;
+}
+
 std::string RandomRun::step() {
     // A supplier moved across the state takes no step of the others, so that the documents stay those of a
     // run without the moves.
@@ -728,15 +736,13 @@ std::string RandomRun::take_a_step() {
         return edit_a_sold_batch();
     if (taken_apart_ && !documents_.empty() && taken_apart_dice_.chance(2))
         return take_apart_on_a_bill();
-    if (resized_moves_ && resized_move_dice_.chance(3))
-        if (std::optional<std::string> resized = resize_a_drawn_move())
-            return *resized;
-    if (resumed_moves_ && resumed_move_dice_.chance(3))
-        if (std::optional<std::string> turned = cancel_and_resume_a_moved_purchase())
-            return *turned;
-    if (deleted_moved_lines_ && deleted_line_dice_.chance(2))
-        if (std::optional<std::string> deleted = delete_a_moved_purchase_line())
-            return *deleted;
+    if (std::optional<std::string> done = first_kind_taken(
+            {{&RandomRun::resized_moves_, &RandomRun::resized_move_dice_, 3, &RandomRun::resize_a_drawn_move},
+             {&RandomRun::resumed_moves_, &RandomRun::resumed_move_dice_, 3,
+              &RandomRun::cancel_and_resume_a_moved_purchase},
+             {&RandomRun::deleted_moved_lines_, &RandomRun::deleted_line_dice_, 2,
+              &RandomRun::delete_a_moved_purchase_line}}))
+        return *done;
     if (own_side_money_ && own_side_dice_.chance(3))
         return set_money_on_an_items_side();
     if (realised_blanks_ && blank_cheque_dice_.chance(3))
@@ -745,12 +751,11 @@ std::string RandomRun::take_a_step() {
         return save_a_voucher_of_several_tills();
     if (made_live_ && made_live_dice_.chance(3))
         return make_a_bill_live_after_others_money();
-    if (openings_own_side_ && opening_side_dice_.chance(3))
-        if (std::optional<std::string> set = set_money_on_an_openings_side())
-            return *set;
-    if (turned_notes_ && note_turn_dice_.chance(3))
-        if (std::optional<std::string> turned = turn_a_note())
-            return *turned;
+    if (std::optional<std::string> done = first_kind_taken(
+            {{&RandomRun::openings_own_side_, &RandomRun::opening_side_dice_, 3,
+              &RandomRun::set_money_on_an_openings_side},
+             {&RandomRun::turned_notes_, &RandomRun::note_turn_dice_, 3, &RandomRun::turn_a_note}}))
+        return *done;
     if (own_side_credits_ && own_side_credit_dice_.chance(3))
         return set_a_credit_note_on_an_items_side();
     if (turned_drafts_ && draft_turn_dice_.chance(3))
@@ -765,30 +770,27 @@ std::string RandomRun::take_a_step() {
             return *set;
     if (other_credit_shapes_ && other_credit_shape_dice_.chance(3))
         return set_a_credit_note_of_another_shape();
-    if (other_letters_ && other_letters_dice_.chance(2))
-        if (std::optional<std::string> retyped = retype_a_batch_number())
-            return *retyped;
-    if (other_lines_ && other_line_dice_.chance(1))
-        if (std::optional<std::string> set = set_money_on_another_partys_line())
-            return *set;
-    if (broken_lines_deleted_ && broken_line_dice_.chance(2))
-        if (std::optional<std::string> deleted = delete_a_broken_line_sent_back())
-            return *deleted;
+    if (std::optional<std::string> done =
+            first_kind_taken({{&RandomRun::other_letters_, &RandomRun::other_letters_dice_, 2,
+                               &RandomRun::retype_a_batch_number},
+                              {&RandomRun::other_lines_, &RandomRun::other_line_dice_, 1,
+                               &RandomRun::set_money_on_another_partys_line},
+                              {&RandomRun::broken_lines_deleted_, &RandomRun::broken_line_dice_, 2,
+                               &RandomRun::delete_a_broken_line_sent_back}}))
+        return *done;
     if (numbers_priced_anew_ && !vat_era_ && number_price_dice_.chance(1))
         if (std::optional<std::string> priced = price_a_numbered_batch_anew())
             return *priced;
-    if (bills_made_live_ && live_again_dice_.chance(2))
-        if (std::optional<std::string> resumed = make_a_cancelled_bill_live())
-            return *resumed;
-    if (moves_inserted_again_ && rewritten_move_dice_.chance(1))
-        if (std::optional<std::string> inserted = insert_a_move_again())
-            return *inserted;
-    if (changed_lines_ && changed_line_dice_.chance(2))
-        if (std::optional<std::string> changed = change_a_purchase_line())
-            return *changed;
-    if (raw_lines_ && raw_line_dice_.chance(1))
-        if (std::optional<std::string> written = insert_or_delete_a_purchase_line())
-            return *written;
+    if (std::optional<std::string> done =
+            first_kind_taken({{&RandomRun::bills_made_live_, &RandomRun::live_again_dice_, 2,
+                               &RandomRun::make_a_cancelled_bill_live},
+                              {&RandomRun::moves_inserted_again_, &RandomRun::rewritten_move_dice_, 1,
+                               &RandomRun::insert_a_move_again},
+                              {&RandomRun::changed_lines_, &RandomRun::changed_line_dice_, 2,
+                               &RandomRun::change_a_purchase_line},
+                              {&RandomRun::raw_lines_, &RandomRun::raw_line_dice_, 1,
+                               &RandomRun::insert_or_delete_a_purchase_line}}))
+        return *done;
     if (stock_settings_ && stock_setting_dice_.chance(1))
         return change_a_stock_setting();
     if (transit_ && transit_dice_.chance(2))
@@ -809,12 +811,11 @@ std::string RandomRun::take_a_step() {
     if (purchases_on_returns_ && !returns_set_against_.empty() && returned_turn_dice_.chance(2))
         if (std::optional<std::string> turned = turn_a_return_a_purchase_was_set_against())
             return *turned;
-    if (serials_sold_ && serial_dice_.chance(5))
-        if (std::optional<std::string> worked = work_serial_goods())
-            return *worked;
-    if (serials_moved_ && moved_serial_dice_.chance(5))
-        if (std::optional<std::string> moved = work_moved_serials())
-            return *moved;
+    if (std::optional<std::string> done = first_kind_taken(
+            {{&RandomRun::serials_sold_, &RandomRun::serial_dice_, 5, &RandomRun::work_serial_goods},
+             {&RandomRun::serials_moved_, &RandomRun::moved_serial_dice_, 5,
+              &RandomRun::work_moved_serials}}))
+        return *done;
     if (cancelled_items_ && cancelled_item_dice_.chance(3))
         return set_money_against_an_item_later_cancelled();
     if (cancelled_items_ && !items_set_against_.empty() && cancelled_turn_dice_.chance(2))
@@ -828,26 +829,23 @@ std::string RandomRun::take_a_step() {
     if (changed_openings_ && !openings_set_against_.empty() && changed_opening_dice_.chance(3))
         if (std::optional<std::string> changed = change_an_opening_bill_as_another_program())
             return *changed;
-    if (returns_cancelled_by_mark_ && cancelled_return_dice_.chance(2))
-        if (std::optional<std::string> turned = cancel_or_revive_a_return_by_its_mark())
-            return *turned;
-    if (return_lines_deleted_ && deleted_return_line_dice_.chance(2))
-        if (std::optional<std::string> deleted = delete_a_return_line())
-            return *deleted;
+    if (std::optional<std::string> done =
+            first_kind_taken({{&RandomRun::returns_cancelled_by_mark_, &RandomRun::cancelled_return_dice_, 2,
+                               &RandomRun::cancel_or_revive_a_return_by_its_mark},
+                              {&RandomRun::return_lines_deleted_, &RandomRun::deleted_return_line_dice_, 2,
+                               &RandomRun::delete_a_return_line}}))
+        return *done;
     if (nothing_received_ && nothing_received_dice_.chance(2))
         return buy_goods_that_never_came_once();
-    if (conversions_changed_ && changed_conversion_dice_.chance(2))
-        if (std::optional<std::string> changed = change_a_conversion())
-            return *changed;
-    if (stock_redated_ && redated_dice_.chance(2))
-        if (std::optional<std::string> redated = redate_a_stock_document())
-            return *redated;
-    if (year_moves_ && year_move_dice_.chance(3))
-        if (std::optional<std::string> moved = move_a_document_between_years())
-            return *moved;
-    if (changed_vouchers_ && changed_voucher_dice_.chance(3))
-        if (std::optional<std::string> changed = change_a_set_voucher())
-            return *changed;
+    if (std::optional<std::string> done = first_kind_taken(
+            {{&RandomRun::conversions_changed_, &RandomRun::changed_conversion_dice_, 2,
+              &RandomRun::change_a_conversion},
+             {&RandomRun::stock_redated_, &RandomRun::redated_dice_, 2, &RandomRun::redate_a_stock_document},
+             {&RandomRun::year_moves_, &RandomRun::year_move_dice_, 3,
+              &RandomRun::move_a_document_between_years},
+             {&RandomRun::changed_vouchers_, &RandomRun::changed_voucher_dice_, 3,
+              &RandomRun::change_a_set_voucher}}))
+        return *done;
     if (later_set_ && later_set_dice_.chance(4))
         return keep_or_set_money_on_account();
     if (overdraft_ && overdraft_dice_.chance(2))
@@ -856,44 +854,37 @@ std::string RandomRun::take_a_step() {
         return set_money_against_a_purchase_owing_nothing();
     if (owing_nothing_purchases_ && !owing_nothing_set_against_.empty() && owing_nothing_turn_dice_.chance(2))
         return turn_a_purchase_owing_nothing();
-    if (moves_changed_ && changed_move_dice_.chance(2))
-        if (std::optional<std::string> changed = change_a_move())
-            return *changed;
-    if (conversion_items_changed_ && conversion_item_dice_.chance(2))
-        if (std::optional<std::string> changed = change_a_conversions_item_or_nature())
-            return *changed;
-    if (sale_lines_changed_ && changed_sale_line_dice_.chance(2))
-        if (std::optional<std::string> changed = change_a_sale_line())
-            return *changed;
-    if (return_lines_changed_ && changed_return_line_dice_.chance(2))
-        if (std::optional<std::string> changed = change_a_return_line())
-            return *changed;
+    if (std::optional<std::string> done = first_kind_taken(
+            {{&RandomRun::moves_changed_, &RandomRun::changed_move_dice_, 2, &RandomRun::change_a_move},
+             {&RandomRun::conversion_items_changed_, &RandomRun::conversion_item_dice_, 2,
+              &RandomRun::change_a_conversions_item_or_nature},
+             {&RandomRun::sale_lines_changed_, &RandomRun::changed_sale_line_dice_, 2,
+              &RandomRun::change_a_sale_line},
+             {&RandomRun::return_lines_changed_, &RandomRun::changed_return_line_dice_, 2,
+              &RandomRun::change_a_return_line}}))
+        return *done;
     if (write_offs_changed_ && !write_offs_.empty() && write_off_turn_dice_.chance(3))
         if (std::optional<std::string> changed = change_a_write_off())
             return *changed;
-    if (moved_into_transit_ && moved_into_transit_dice_.chance(2))
-        if (std::optional<std::string> moved = move_goods_into_a_batch_in_transit())
-            return *moved;
-    if (returns_before_year_ && returns_before_year_dice_.chance(2))
-        if (std::optional<std::string> dated = date_a_return_before_the_year())
-            return *dated;
-    if (cleared_cheques_ && cleared_dice_.chance(10))
-        if (std::optional<std::string> cleared = clear_a_cheque())
-            return *cleared;
-    if (instruments_dated_ && instrument_date_dice_.chance(6))
-        if (std::optional<std::string> dated = date_an_instrument_apart())
-            return *dated;
+    if (std::optional<std::string> done = first_kind_taken(
+            {{&RandomRun::moved_into_transit_, &RandomRun::moved_into_transit_dice_, 2,
+              &RandomRun::move_goods_into_a_batch_in_transit},
+             {&RandomRun::returns_before_year_, &RandomRun::returns_before_year_dice_, 2,
+              &RandomRun::date_a_return_before_the_year},
+             {&RandomRun::cleared_cheques_, &RandomRun::cleared_dice_, 10, &RandomRun::clear_a_cheque},
+             {&RandomRun::instruments_dated_, &RandomRun::instrument_date_dice_, 6,
+              &RandomRun::date_an_instrument_apart}}))
+        return *done;
     if (through_others_ && through_dice_.chance(10))
         return pay_through_another_account();
-    if (goods_year_moves_ && goods_year_move_dice_.chance(10))
-        if (std::optional<std::string> moved = move_a_goods_document_between_years())
-            return *moved;
-    if (changed_set_lines_ && changed_set_line_dice_.chance(10))
-        if (std::optional<std::string> changed = change_a_set_voucher_line())
-            return *changed;
-    if (company_notes_dated_ && company_note_date_dice_.chance(6))
-        if (std::optional<std::string> dated = date_a_company_note_apart())
-            return *dated;
+    if (std::optional<std::string> done =
+            first_kind_taken({{&RandomRun::goods_year_moves_, &RandomRun::goods_year_move_dice_, 10,
+                               &RandomRun::move_a_goods_document_between_years},
+                              {&RandomRun::changed_set_lines_, &RandomRun::changed_set_line_dice_, 10,
+                               &RandomRun::change_a_set_voucher_line},
+                              {&RandomRun::company_notes_dated_, &RandomRun::company_note_date_dice_, 6,
+                               &RandomRun::date_a_company_note_apart}}))
+        return *done;
     if (overdrawn_cards_ && card_overdraft_dice_.chance(4))
         return move_the_bank_across_groups(card_overdraft_dice_.one_of(cards_), "card machine ");
     const int throw_of_dice = dice_.between(1, 100);

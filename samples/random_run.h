@@ -1678,6 +1678,17 @@ private:
     std::vector<SetAgainst> owing_nothing_set_against_;
     /// How many opening bills `set_money_against_purchases_owing_nothing` has entered.
     int owing_nothing_openings_ = 0;
+    /// A kind of work a step may take: on while `on`, thrown by `dice` at one chance in `odds`, and done by
+    /// `take`, which finds nothing to work on now and then.
+    struct WorkKind {
+        bool RandomRun::*on;
+        Dice RandomRun::*dice;
+        int odds;
+        std::optional<std::string> (RandomRun::*take)();
+    };
+    /// What the first of `kinds`, in their order, that is on, whose dice fall and that finds work, did; each
+    /// kind's dice thrown only while it is on, as a run without it throws none of them.
+    std::optional<std::string> first_kind_taken(std::initializer_list<WorkKind> kinds);
     /// One change of `change_moves_as_other_programs`.
     std::optional<std::string> change_a_move();
     /// One change of `change_conversions_item_or_nature`.
