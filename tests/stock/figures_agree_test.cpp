@@ -1690,8 +1690,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
 /// A guard: the steps that mark earlier books holding purchase lines or twins apart from what their purchase,
 /// mark or quantities bring, opening lines holding nothing of what they bring, carried lines' side B copies
 /// left empty, carried items holding broken goods of no line, or batches short of the serials moved or
-/// brought back into them, or moves of serials into batches counting nothing or beyond them, mark neither
-/// year of the sample company, whose documents its windows made.
+/// brought back into them, or moves of serials into batches counting nothing or beyond them, or another
+/// program's corrections of stock, goods brought back into the batches of their sale or goods taken back
+/// before the year, mark neither year of the sample company, whose documents its windows made.
 TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYear) {
     samples::make_sample_company(test_server(), "linesapart", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -1702,7 +1703,11 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
                                    "side_b_copies_given_to_carried_lines_empty", "broken_goods_of_no_line",
                                    "carried_lines_bringing_nothing", "serials_sent_out",
                                    "godown_moves_of_serials", "brought_back_into_batches_in",
-                                   "draws_moved_off_the_goods_brought_back"},
+                                   "draws_moved_off_the_goods_brought_back",
+                                   "stock_corrections_apart_from_their_rebuild",
+                                   "stock_corrections_taking_out_more_than_their_batches_hold",
+                                   "goods_brought_back_into_their_sale_resized_or_sent_to_no_batch",
+                                   "goods_taken_back_before_the_year"},
                                   CorrectionMark::stock);
     }
 }

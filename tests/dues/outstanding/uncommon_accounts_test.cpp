@@ -4020,7 +4020,8 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 /// against notes and returns of no side or cancelled, or against cancelled bills, stock issues or
 /// replacements, or against other parties' items that came to pay them, or splits of or against opening
 /// bills deleted, or purchases owing nothing by themselves that hold splits, or an opening bill's split on
-/// account whose bill is gone, mark neither year of the sample company, whose documents its windows made.
+/// account whose bill is gone, or money set against cancelled bills and purchases or returns that reach no
+/// account, mark neither year of the sample company, whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -4037,7 +4038,9 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
              "purchases_set_against_stock_issues",
              "purchases_set_against_other_parties_items_that_came_to_pay",
              "purchases_owing_nothing_holding_their_splits",
-             "notes_resumed_or_cancelled_again_by_their_window", "splits_on_account_of_opening_bills_gone"},
+             "notes_resumed_or_cancelled_again_by_their_window", "splits_on_account_of_opening_bills_gone",
+             "money_set_against_cancelled_bills_and_purchases",
+             "money_set_against_returns_reaching_no_account"},
             CorrectionMark::balances);
     }
 }
