@@ -2247,3 +2247,46 @@ TEST(RareAccounts, MoneyAnotherProgramSetAgainstAReturnReachingNoAccountTakesFro
 
 } // namespace
 } // namespace outstanding
+
+namespace outstanding {
+namespace {
+
+/// What other documents set against a cancelled note took nothing from it, so letting them go gives nothing
+/// back: the note's figure stays 0 and the money stands on account. Bina is billed 500 on 05/04; our credit
+/// note of 200 of 10/05 is cancelled by its mark, and 80 of our payment of 100 of 01/10 is set against it by
+/// another program. The note's settlements let go: she stands at 500 + 100 = 600, the figure 0, no split
+/// against the note, the correction agreeing; resumed by the window, 600 - 200 = 400 with the figure 0, the
+/// whole 100 standing on account.
+TEST(RareAccounts, MoneyLetGoFromACancelledNoteGivesBackNothingItNeverTook) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int rebate = books.expense("Rebate");
+    const int bina = books.customer("Bina", {{"balmthd", "B"}});
+    books.sale(bina, "2025-04-05").line("Zinc", 5, 100).save();
+    const auto note = books.credit_note_to(bina, "2025-05-10", rebate).amount(200).save();
+    books.cancel_by_its_mark(note);
+    const auto money = books.payment(bina, "2025-10-01", 100).advance(100).save();
+    db.exec("UPDATE rct_det SET amount = 20 WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
+    split_against_note(db, 'D', money.key, note.key, 80);
+    notes::release_settlements(db, note.key);
+    EXPECT_EQ(used_by_note(db, note.key), 0_d);
+    EXPECT_EQ(
+        db.value<int>("SELECT COUNT(*) FROM rct_det WHERE sorc_type = 'R' AND sorc_rec = ?", {note.key}), 0);
+    {
+        const Year year = company.year();
+        EXPECT_EQ(owed_on(year, bina, false), 600_d);
+        EXPECT_EQ(disagreements(year), "");
+        one_balance::expect_correction_keeps_and_reports_agree(db, year);
+    }
+    notes::set_cancelled(company.year(), note.key, false);
+    const Year year = company.year();
+    EXPECT_EQ(ledger_on(year, bina, day("2026-03-31")), 400_d);
+    EXPECT_EQ(owed_on(year, bina, false), 400_d);
+    EXPECT_EQ(used_by_note(db, note.key), 0_d);
+    EXPECT_EQ(disagreements(year), "");
+    one_balance::expect_correction_keeps_and_reports_agree(db, year);
+}
+
+} // namespace
+} // namespace outstanding

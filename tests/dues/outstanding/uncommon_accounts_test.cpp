@@ -7109,5 +7109,40 @@ TEST(RareAccounts, AnOpeningBillDeletedByAnotherProgramTakesItsSplitOnAccountWit
                 {{"Dina", dina, false, "2025-05-09", 600_d}, {"Dina", dina, false, "2026-03-31", 600_d}});
 }
 
+/// An opening bill that another program renumbers is gone under the number its splits name, and its own split
+/// on account goes with it, as on its delete, so that none stays for the balance correction to find. Dina
+/// opens at 600 - 100 = 500 on OB/1 of 600 in her debit and OB/2 of 100 in her credit; OB/2 is set for 100
+/// against her bill of 1,000 of 10/05, which another program deletes (the split goes on account), and then
+/// renumbers OB/2. No split names its former number, the correction changes nothing, and she stands at 500 on
+/// 09/05, 10/05 and 31/03.
+TEST(RareAccounts, AnOpeningBillRenumberedByAnotherProgramTakesItsSplitOnAccountWithIt) {
+    const AuditDays days("09/05,10/05,31/03");
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int dina = books.customer("Dina", {{"balmthd", "B"}});
+    const auto [bill, sale] = opening_bill_set_against_her_bill(company, books, dina);
+    db.exec("DELETE FROM c_order WHERE order_no = ?", {sale.key});
+    if (marked_for_correction(db))
+        correct_as_the_next_opening_does(company);
+    ASSERT_EQ(db.value<int>(
+                  "SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'O' AND v_rec_no = ? AND sorc_type = 'A'",
+                  {bill.key}),
+              1);
+    db.exec("UPDATE op_date SET o_rec_no = o_rec_no + 1000 WHERE o_rec_no = ?", {bill.key});
+    EXPECT_FALSE(marked_for_correction(db));
+    EXPECT_EQ(
+        db.value<int>("SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'O' AND v_rec_no = ?", {bill.key}), 0);
+    const samples::Figures kept = samples::stored_figures(db);
+    stock::cor_bal(company.year());
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    const Year year = company.year();
+    EXPECT_EQ(disagreements(year), "");
+    expect_balances(year,
+                    {{"Dina", dina, {{"2025-05-09", 500_d}, {"2025-05-10", 500_d}, {"2026-03-31", 500_d}}}});
+    expect_owed(year,
+                {{"Dina", dina, false, "2025-05-09", 500_d}, {"Dina", dina, false, "2026-03-31", 500_d}});
+}
+
 } // namespace
 } // namespace outstanding
