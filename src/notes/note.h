@@ -160,8 +160,8 @@ struct SavedNote {
 SavedNote save_note(const Year& year, const Note& note, const posting::AdjustmentTable& tadj);
 
 /// Turns what other documents set against a note into their advances, and lowers its paid figure by what
-/// those settlements took from it; what a purchase set against it comes off the purchase, which keeps no
-/// advance. A save of a changed note and a cancel do so.
+/// those settlements took from it (nothing while it stands cancelled); what a purchase set against it comes
+/// off the purchase, which keeps no advance. A save of a changed note and a cancel do so.
 void release_settlements(db::Connection& db, int return_no);
 
 /// Deletes the note with what hangs on it; the items it settled are open again.

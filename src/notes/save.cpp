@@ -99,10 +99,12 @@ void write_remark(db::Connection& db, const Note& note, int return_no) {
 } // namespace
 
 void release_settlements(db::Connection& db, int return_no) {
-    // Only the splits that took from the note raised its paid figure: a debit note's beside it took nothing.
+    // Only the splits that took from the note raised its paid figure: a debit note's beside it took nothing,
+    // and nothing took from a note while it stood cancelled.
     const Decimal settled = db.value<Decimal>("SELECT COALESCE(SUM(s.amount), 0) FROM rct_det s WHERE "
                                               "s.sorc_type = 'R' AND s.sorc_rec = ? AND " +
-                                                  posting::takes_from_item("s"),
+                                                  posting::takes_from_item("s") + " AND NOT " +
+                                                  posting::against_an_item_off_the_books("s"),
                                               {return_no});
     posting::release_splits_against(db, posting::ItemKind::note, {return_no});
     if (!settled.is_zero())

@@ -2019,16 +2019,13 @@ TEST(RareAccounts, APurchaseSetAgainstACancelledDebitNoteIsPaidByItOnceItIsLive)
     }
 }
 
-/// A cancel that finds its note cancelled already (a window opened before another user or program cancelled
-/// it) changes nothing: what another program set against the note meanwhile still takes nothing from it, and
-/// takes from it once it is live again. Bina is billed 500 on 05/04 and has our credit note of 200 of 10/05,
-/// cancelled by its mark; we pay her 100 on 01/10, 80 of it set against the note by another program. The
-/// window's cancel leaves her at 500 + 100 = 600 and the note's figure at 0, as the correction has it;
-/// resumed by the window, she stands at 600 - 200 = 400 and the note's figure at 80.
-TEST(RareAccounts, ACancelOfANoteCancelledAlreadyChangesNothing) {
-    TestCompany company;
-    db::Connection& db = company.db();
-    samples::Books books(db);
+/// Bina is billed 500 on 05/04 and has our credit note of 200 of 10/05, cancelled by its mark; we pay her 100
+/// on 01/10, 80 of it set against the note by another program and 20 on account.
+struct MoneyOnACancelledNote {
+    int bina = 0;
+    samples::Saved note;
+};
+MoneyOnACancelledNote money_on_a_cancelled_note(db::Connection& db, samples::Books& books) {
     const int rebate = books.expense("Rebate");
     const int bina = books.customer("Bina", {{"balmthd", "B"}});
     books.sale(bina, "2025-04-05").line("Zinc", 5, 100).save();
@@ -2037,22 +2034,53 @@ TEST(RareAccounts, ACancelOfANoteCancelledAlreadyChangesNothing) {
     const auto money = books.payment(bina, "2025-10-01", 100).advance(100).save();
     db.exec("UPDATE rct_det SET amount = 20 WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
     split_against_note(db, 'D', money.key, note.key, 80);
-    const auto used = [&] { return used_by_note(db, note.key); };
-    notes::set_cancelled(company.year(), note.key, true);
-    {
+    return {bina, note};
+}
+
+/// A cancel that finds its note cancelled already (a window opened before another user or program cancelled
+/// it) changes nothing: what another program set against the note meanwhile still takes nothing from it, and
+/// takes from it once it is live again. Nor does letting go of what is set against a cancelled note give back
+/// anything, as nothing took from it: the money stands on account. On `money_on_a_cancelled_note`: the
+/// window's cancel, or the note's settlements let go, leaves Bina at 500 + 100 = 600 and the note's figure at
+/// 0, as the correction has it; resumed by the window, she stands at 600 - 200 = 400 and the note's figure at
+/// 80 after the cancel, 0 where the 80 went on account.
+TEST(RareAccounts, ACancelOfANoteCancelledAlreadyChangesNothing) {
+    struct Case {
+        const char* name;
+        bool let_go;
+        Decimal resumed;
+    };
+    for (const Case& each : {Case{"cancelled again", false, 80_d}, Case{"let go", true, 0_d}}) {
+        SCOPED_TRACE(each.name);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const auto [bina, note] = money_on_a_cancelled_note(db, books);
+        const auto used = [&, key = note.key] { return used_by_note(db, key); };
+        const auto against_it = [&, key = note.key] {
+            return db.value<int>("SELECT COUNT(*) FROM rct_det WHERE sorc_type = 'R' AND sorc_rec = ?",
+                                 {key});
+        };
+        if (each.let_go)
+            notes::release_settlements(db, note.key);
+        else
+            notes::set_cancelled(company.year(), note.key, true);
+        EXPECT_EQ(against_it(), each.let_go ? 0 : 1);
+        {
+            const Year year = company.year();
+            EXPECT_EQ(owed_on(year, bina, false), 600_d);
+            EXPECT_EQ(used(), 0_d);
+            EXPECT_EQ(disagreements(year), "");
+            one_balance::expect_correction_keeps_and_reports_agree(db, year);
+        }
+        notes::set_cancelled(company.year(), note.key, false);
         const Year year = company.year();
-        EXPECT_EQ(owed_on(year, bina, false), 600_d);
-        EXPECT_EQ(used(), 0_d);
+        EXPECT_EQ(ledger_on(year, bina, day("2026-03-31")), 400_d);
+        EXPECT_EQ(owed_on(year, bina, false), 400_d);
+        EXPECT_EQ(used(), each.resumed);
         EXPECT_EQ(disagreements(year), "");
         one_balance::expect_correction_keeps_and_reports_agree(db, year);
     }
-    notes::set_cancelled(company.year(), note.key, false);
-    const Year year = company.year();
-    EXPECT_EQ(ledger_on(year, bina, day("2026-03-31")), 400_d);
-    EXPECT_EQ(owed_on(year, bina, false), 400_d);
-    EXPECT_EQ(used(), 80_d);
-    EXPECT_EQ(disagreements(year), "");
-    one_balance::expect_correction_keeps_and_reports_agree(db, year);
 }
 
 } // namespace

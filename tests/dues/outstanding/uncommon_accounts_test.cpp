@@ -7074,39 +7074,63 @@ TEST(RareAccounts, APurchaseTurnedToOweNothingOrGoneByAnotherProgramPaysNothingO
     expect_owing_on_both_sides(company, owing);
 }
 
-/// An opening bill that another program deletes takes its own split on account with it, as the account
-/// window's delete does, so that no split of a bill that is gone stays for the balance correction to find.
-/// Dina opens at 500 on OB/1 of 600 in her debit and OB/2 of 100 in her credit; OB/2 is set for 100 against
-/// her bill of 1,000 of 10/05, which another program deletes (the split goes on account), and then OB/2 with
-/// her opening made 600. She stands at 600 on 09/05, 10/05 and 31/03, no split of OB/2 is left and the
-/// correction changes nothing (it took the split on account away).
-TEST(RareAccounts, AnOpeningBillDeletedByAnotherProgramTakesItsSplitOnAccountWithIt) {
-    const AuditDays days("09/05,10/05,31/03");
-    TestCompany company;
+/// Dina's OB/2 of 100 in her credit beside OB/1 of 600 in her debit, set for 100 against her bill of 1,000 of
+/// 10/05, which another program deletes: the split goes on account.
+samples::Saved opening_bill_with_its_split_on_account(TestCompany& company, samples::Books& books, int dina) {
     db::Connection& db = company.db();
-    samples::Books books(db);
-    const int dina = books.customer("Dina", {{"balmthd", "B"}});
     const auto [bill, sale] = opening_bill_set_against_her_bill(company, books, dina);
     db.exec("DELETE FROM c_order WHERE order_no = ?", {sale.key});
     if (marked_for_correction(db))
         correct_as_the_next_opening_does(company);
-    ASSERT_EQ(db.value<int>(
+    EXPECT_EQ(db.value<int>(
                   "SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'O' AND v_rec_no = ? AND sorc_type = 'A'",
                   {bill.key}),
               1);
-    db.exec("DELETE FROM op_date WHERE o_rec_no = ?", {bill.key});
-    db.exec("UPDATE led_dbf SET opbal = 600 WHERE ledcode = ?", {dina});
-    EXPECT_EQ(
-        db.value<int>("SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'O' AND v_rec_no = ?", {bill.key}), 0);
-    const samples::Figures kept = samples::stored_figures(db);
-    stock::cor_bal(company.year());
-    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
-    const Year year = company.year();
-    EXPECT_EQ(disagreements(year), "");
-    expect_balances(year,
-                    {{"Dina", dina, {{"2025-05-09", 600_d}, {"2025-05-10", 600_d}, {"2026-03-31", 600_d}}}});
-    expect_owed(year,
-                {{"Dina", dina, false, "2025-05-09", 600_d}, {"Dina", dina, false, "2026-03-31", 600_d}});
+    return bill;
+}
+
+/// An opening bill that another program deletes takes its own split on account with it, as the account
+/// window's delete does, so that no split of a bill that is gone stays for the balance correction to find; so
+/// does one that it renumbers, gone under the number its splits name. On
+/// `opening_bill_with_its_split_on_account`, OB/2 deleted with Dina's opening made 600 leaves her at 600 on
+/// 09/05, 10/05 and 31/03; OB/2 renumbered, at 600 - 100 = 500, marking nothing. No split names OB/2's number
+/// and the correction changes nothing (it took the split on account away).
+TEST(RareAccounts, AnOpeningBillDeletedByAnotherProgramTakesItsSplitOnAccountWithIt) {
+    const AuditDays days("09/05,10/05,31/03");
+    struct Case {
+        const char* name;
+        bool renumbered;
+        Decimal owed;
+    };
+    for (const Case& each : {Case{"deleted", false, 600_d}, Case{"renumbered", true, 500_d}}) {
+        SCOPED_TRACE(each.name);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int dina = books.customer("Dina", {{"balmthd", "B"}});
+        const samples::Saved bill = opening_bill_with_its_split_on_account(company, books, dina);
+        if (each.renumbered) {
+            db.exec("UPDATE op_date SET o_rec_no = o_rec_no + 1000 WHERE o_rec_no = ?", {bill.key});
+            EXPECT_FALSE(marked_for_correction(db));
+        } else {
+            db.exec("DELETE FROM op_date WHERE o_rec_no = ?", {bill.key});
+            db.exec("UPDATE led_dbf SET opbal = 600 WHERE ledcode = ?", {dina});
+        }
+        EXPECT_EQ(
+            db.value<int>("SELECT COUNT(*) FROM rct_det WHERE vrec_type = 'O' AND v_rec_no = ?", {bill.key}),
+            0);
+        const samples::Figures kept = samples::stored_figures(db);
+        stock::cor_bal(company.year());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+        const Year year = company.year();
+        EXPECT_EQ(disagreements(year), "");
+        expect_balances(
+            year, {{"Dina",
+                    dina,
+                    {{"2025-05-09", each.owed}, {"2025-05-10", each.owed}, {"2026-03-31", each.owed}}}});
+        expect_owed(year, {{"Dina", dina, false, "2025-05-09", each.owed},
+                           {"Dina", dina, false, "2026-03-31", each.owed}});
+    }
 }
 
 } // namespace

@@ -183,18 +183,24 @@ CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
 -- the books are marked for the balance correction, which works out afresh what each item is paid; the
 -- trigger of an opening bill may not write the documents whose own triggers post to the accounts. A change
 -- of its amount, number, days or salesman moves no stored figure: every reader takes those as they stand.
+-- Given another number, the bill that the splits name is gone: its own split on account goes, as on its
+-- delete (`del_op_date`).
 CREATE TRIGGER update_op_date AFTER UPDATE ON op_date FOR EACH ROW
-    IF @account_saved IS NULL
-       AND NOT (NEW.o_rec_no, NEW.ledcode,
+    IF @account_saved IS NULL THEN
+        IF NOT (NEW.o_rec_no, NEW.ledcode,
                 (SELECT opening_of_no_side(COALESCE(NULLIF(TRIM(NEW.nature), ''), l.opbalnat), l.org_group)
                  FROM led_dbf l WHERE l.ledcode = NEW.ledcode))
                <=> (OLD.o_rec_no, OLD.ledcode,
                     (SELECT opening_of_no_side(COALESCE(NULLIF(TRIM(OLD.nature), ''), l.opbalnat), l.org_group)
                      FROM led_dbf l WHERE l.ledcode = OLD.ledcode))
-       AND EXISTS (SELECT 1 FROM rct_det s
-                   WHERE s.sorc_type = 'O' AND s.sorc_rec = OLD.o_rec_no
-                      OR s.vrec_type = 'O' AND s.v_rec_no = OLD.o_rec_no AND s.sorc_type <> 'A') THEN
-        CALL balances_wait();
+           AND EXISTS (SELECT 1 FROM rct_det s
+                       WHERE s.sorc_type = 'O' AND s.sorc_rec = OLD.o_rec_no
+                          OR s.vrec_type = 'O' AND s.v_rec_no = OLD.o_rec_no AND s.sorc_type <> 'A') THEN
+            CALL balances_wait();
+        END IF;
+        IF NOT NEW.o_rec_no <=> OLD.o_rec_no THEN
+            DELETE FROM rct_det WHERE vrec_type = 'O' AND v_rec_no = OLD.o_rec_no AND sorc_type = 'A';
+        END IF;
     END IF//
 
 -- An opening bill deleted by another program while splits stand against it or of it: what it set against other
