@@ -264,5 +264,37 @@ TEST(BillsMadeLive, ACancelledBillMadeLiveOfNoAccountTakesWhatWasSetAgainstItMea
     }
 }
 
+/// So too a purchase of no account. A purchase of 100 of 01/06 from no account is cancelled; our payment of 3
+/// to Hari of 10/06 is set against it (paid 0). Made live again by its mark or by its saver: paid 3 on both
+/// sides, the split on the purchase, and the correction writes the same figures.
+TEST(BillsMadeLive, ACancelledPurchaseOfNoAccountMadeLiveTakesWhatWasSetAgainstItMeanwhile) {
+    for (const char road : {'M', 'W'}) {
+        SCOPED_TRACE(std::string("road ") + road);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int hari = books.supplier("Hari", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const auto bought = books.purchase(0, "2025-06-01").line("Iron", 1, 100).save();
+        books.cancel(bought);
+        const auto settler = books.payment(hari, "2025-06-10", 3).cheque(city).settles(bought, 3).save();
+        EXPECT_EQ(paid_on(db, "purchase", "pno", bought.key), 0_d);
+
+        if (road == 'W') {
+            books.purchase(0, "2025-06-01").line("Iron", 1, 100).save_over(bought);
+        } else {
+            db.exec("UPDATE bpurchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+            db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+        }
+
+        for (const char* purchases : {"purchase", "bpurchase"})
+            EXPECT_EQ(paid_on(db, purchases, "pno", bought.key), 3_d) << purchases;
+        EXPECT_EQ(split_stands(db, settler, 'D'), 'P');
+        const samples::Figures kept = samples::stored_figures(db);
+        stock::cor_bal(company.year());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    }
+}
+
 } // namespace
 } // namespace outstanding
