@@ -6728,3 +6728,40 @@ TEST_F(Upgrade, SplitsOnAccountOfOpeningBillsGoneAreMarkedForCorrection) {
         db.exec("DELETE FROM rct_det");
     }
 }
+
+/// Step 195 marks books holding money set against a live bill or purchase of no account, which a resume left
+/// unpaid by what was set against it while it stood cancelled: a cash bill and a walk-in's bill and a
+/// purchase of no account mark; a party's live bill, a cancelled cash bill (step 189's) and a split of
+/// nothing do not.
+TEST_F(Upgrade, MoneySetAgainstBillsOfNoAccountMadeLiveIsMarkedForCorrection) {
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    struct Case {
+        const char* what;
+        char kind;
+        int ledcode;
+        const char* status;
+        int split, marked;
+    };
+    for (const Case& each :
+         {Case{"a live cash bill", 'S', 0, "", 80, 1}, Case{"a live walk-in's bill", 'S', -1, "", 80, 1},
+          Case{"a live purchase of no account", 'P', 0, "", 80, 1},
+          Case{"a party's live bill", 'S', asha, "", 80, 0},
+          Case{"a cancelled cash bill", 'S', 0, "X", 80, 0},
+          Case{"a split of nothing against a cash bill", 'S', 0, "", 0, 0}}) {
+        SCOPED_TRACE(each.what);
+        const bool bill = each.kind == 'S';
+        const int item =
+            db.insert(bill ? "c_order" : "purchase",
+                      {{"ledcode", each.ledcode}, {bill ? "bil_status" : "inv_stat", each.status}});
+        db.insert("rct_det", {{"vrec_type", 'D'},
+                              {"v_rec_no", 1},
+                              {"sorc_type", each.kind},
+                              {"sorc_rec", item},
+                              {"amount", each.split}});
+        EXPECT_EQ(
+            marks_for_stock_correction("money_set_against_bills_of_no_account_made_live", "correct_balances"),
+            each.marked);
+        db.exec("DELETE FROM rct_det");
+        db.exec(bill ? "DELETE FROM c_order" : "DELETE FROM purchase");
+    }
+}

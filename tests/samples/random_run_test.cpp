@@ -17,10 +17,8 @@ int step_count() {
 
 /// By its seed a run has estimates that do not count, or that count under either setting. Goods that
 /// customers bring back on lines without a batch of their own into the batches that their sale drew on stand
-/// there once the stock is corrected, as the next opening does; the draws' triggers carry them along as the
-/// draws change. The serial goods moved between godowns are not moved here: with them, the first seed's run
-/// saves again a cancelled bill of no party that a note was set against, and the bill's paid figure is not
-/// yet settled for that shape.
+/// there once the stock is corrected, which the serial goods moved between godowns do after such a line, as
+/// the next opening does; the draws' triggers carry them along as the draws change.
 class RandomWork : public testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
@@ -37,6 +35,7 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
     run.move_documents_as_other_programs();
     run.edit_sold_batches();
     run.take_goods_apart_on_bills_later_cancelled();
+    run.move_serial_goods();
     for (int step = 1; step <= step_count(); ++step) {
         const std::string done = "step " + std::to_string(step) + ": " + run.step();
         ASSERT_THAT(stock_faults(db, {.unbatched_returns = true}), testing::IsEmpty()) << done;

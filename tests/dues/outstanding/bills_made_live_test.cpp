@@ -2,7 +2,9 @@
 // another party was set against it: its paid figures on both sides follow what its splits take as it stands
 // now, and every account report agrees.
 
+#include "samples/audit.h"
 #include "samples/books.h"
+#include "stock/rebuild/balance_rebuild.h"
 #include "support/test_company.h"
 
 #include "one_balance.h"
@@ -214,6 +216,83 @@ TEST(BillsMadeLive, ACancelledPurchaseMadeLiveTakesOnlyWhatItsOwnSupplierWasPaid
             }
         }
         expect_correction_keeps_and_reports_agree(db, company.year());
+    }
+}
+
+/// A bill of no account (a cash bill, ledger code 0, or a walk-in customer's, -1) takes what any party's
+/// documents set against it, as every reader and the balance correction take it; cancelled it takes nothing,
+/// and made live again it takes what was set against it meanwhile, whether it stood of no account or of a
+/// party while cancelled. A bill of 100 of 01/10, cash or Asha's, is cancelled; Ravi's receipt of 3 of 10/10
+/// is set against it (paid 0). The bill is made live again by its mark or by its saver, of no account: paid 3
+/// on both sides, the split on the bill, and the correction writes the same figures.
+TEST(BillsMadeLive, ACancelledBillMadeLiveOfNoAccountTakesWhatWasSetAgainstItMeanwhile) {
+    struct Case {
+        bool of_asha; ///< while it stood cancelled
+        int to;       ///< the ledger code it is made live under
+        char road;    ///< 'W' saved again by its saver, 'M' made live by its mark and party alone
+    };
+    for (const Case& c : {Case{false, 0, 'M'}, Case{false, 0, 'W'}, Case{false, -1, 'W'}, Case{true, -1, 'W'},
+                          Case{true, 0, 'M'}}) {
+        SCOPED_TRACE(std::string(c.of_asha ? "Asha's" : "a cash") + " bill made live under " +
+                     std::to_string(c.to) + ", road " + c.road);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int ravi = books.customer("Ravi", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const auto bill = books.sale(c.of_asha ? asha : 0, "2025-10-01").line("Zinc", 1, 100).save();
+        books.cancel(bill);
+        const auto settler = books.receipt(ravi, "2025-10-10", 3).cheque(city).settles(bill, 3).save();
+        EXPECT_EQ(paid_on(db, "c_order", "order_no", bill.key), 0_d);
+
+        if (c.road == 'W') {
+            books.sale(c.to, "2025-10-01").line("Zinc", 1, 100).save_over(bill);
+        } else {
+            db.exec("UPDATE bsales SET ledcode = ? WHERE order_no = ?", {c.to, bill.key});
+            db.exec(
+                "UPDATE c_order SET bil_status = '', ledcode = ?, cash = total, cs_cr = 'S' WHERE order_no = ?",
+                {c.to, bill.key});
+        }
+
+        for (const char* sales : {"c_order", "bsales"})
+            EXPECT_EQ(paid_on(db, sales, "order_no", bill.key), 3_d) << sales;
+        EXPECT_EQ(split_stands(db, settler, 'D'), 'S');
+        const samples::Figures kept = samples::stored_figures(db);
+        stock::cor_bal(company.year());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    }
+}
+
+/// So too a purchase of no account. A purchase of 100 of 01/06 from no account is cancelled; our payment of 3
+/// to Hari of 10/06 is set against it (paid 0). Made live again by its mark or by its saver: paid 3 on both
+/// sides, the split on the purchase, and the correction writes the same figures.
+TEST(BillsMadeLive, ACancelledPurchaseOfNoAccountMadeLiveTakesWhatWasSetAgainstItMeanwhile) {
+    for (const char road : {'M', 'W'}) {
+        SCOPED_TRACE(std::string("road ") + road);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int hari = books.supplier("Hari", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const auto bought = books.purchase(0, "2025-06-01").line("Iron", 1, 100).save();
+        books.cancel(bought);
+        const auto settler = books.payment(hari, "2025-06-10", 3).cheque(city).settles(bought, 3).save();
+        EXPECT_EQ(paid_on(db, "purchase", "pno", bought.key), 0_d);
+
+        if (road == 'W') {
+            books.purchase(0, "2025-06-01").line("Iron", 1, 100).save_over(bought);
+        } else {
+            db.exec("UPDATE bpurchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+            db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+        }
+
+        for (const char* purchases : {"purchase", "bpurchase"})
+            EXPECT_EQ(paid_on(db, purchases, "pno", bought.key), 3_d) << purchases;
+        EXPECT_EQ(split_stands(db, settler, 'D'), 'P');
+        const samples::Figures kept = samples::stored_figures(db);
+        stock::cor_bal(company.year());
+        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
     }
 }
 

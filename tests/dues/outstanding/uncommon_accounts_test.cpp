@@ -4021,7 +4021,8 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 /// replacements, or against other parties' items that came to pay them, or splits of or against opening
 /// bills deleted, or purchases owing nothing by themselves that hold splits, or an opening bill's split on
 /// account whose bill is gone, or money set against cancelled bills and purchases or returns that reach no
-/// account, mark neither year of the sample company, whose documents its windows made.
+/// account, or against bills of no account made live again, mark neither year of the sample company, whose
+/// documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -4040,7 +4041,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
              "purchases_owing_nothing_holding_their_splits",
              "notes_resumed_or_cancelled_again_by_their_window", "splits_on_account_of_opening_bills_gone",
              "money_set_against_cancelled_bills_and_purchases",
-             "money_set_against_returns_reaching_no_account"},
+             "money_set_against_returns_reaching_no_account",
+             "money_set_against_bills_of_no_account_made_live"},
             CorrectionMark::balances);
     }
 }

@@ -867,6 +867,14 @@ CREATE FUNCTION splits_taken_from_party(kind CHAR(1), item INT, owner INT) RETUR
 CREATE FUNCTION settled_owner(status CHAR(1), party INT) RETURNS INT DETERMINISTIC
     RETURN IF(status <=> 'X' OR NOT COALESCE(party, 0) > 0, NULL, party)//
 
+-- Whether a bill or purchase that changes so, without letting its splits go, takes otherwise of what other
+-- documents set against it (`splits_taken_anew`): its owner (`settled_owner`) changes, or it is made live
+-- again. One of no account has no owner either way, and takes every party's from then on.
+CREATE FUNCTION settles_otherwise(old_status CHAR(1), old_party INT, new_status CHAR(1), new_party INT)
+    RETURNS BOOL DETERMINISTIC
+    RETURN NOT settled_owner(old_status, old_party) <=> settled_owner(new_status, new_party)
+           OR (old_status <=> 'X') <> (new_status <=> 'X')//
+
 -- What a bill or purchase with this mark, standing on `party`, takes of what other documents set against it
 -- (`splits_taken_from_party` of its `settled_owner`): nothing while it stands cancelled, as a cancelled note
 -- or return, which its resume counts then.

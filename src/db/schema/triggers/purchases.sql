@@ -61,7 +61,7 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
                     CALL release_splits_against('P', NEW.pno);
                 END IF;
             ELSEIF @splits_follow IS NULL
-                   AND NOT settled_owner(OLD.inv_stat, OLD.ledcode) <=> settled_owner(NEW.inv_stat, NEW.ledcode) THEN
+                   AND settles_otherwise(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
                 IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = NEW.pno AND sorc_type = 'P') THEN
                     UPDATE bpurchase SET paid_amt = paid_amt + splits_taken_anew('P', NEW.pno, OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode)
                     WHERE pno = NEW.pno;
@@ -93,7 +93,7 @@ CREATE TRIGGER cancel_purchase BEFORE UPDATE ON purchase FOR EACH ROW
                                    - splits_taken_from_party('P', OLD.pno, IF(OLD.ledcode > 0, OLD.ledcode, NULL));
             END IF;
         ELSEIF @splits_follow IS NULL
-               AND NOT settled_owner(OLD.inv_stat, OLD.ledcode) <=> settled_owner(NEW.inv_stat, NEW.ledcode) THEN
+               AND settles_otherwise(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
             IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
                 SET NEW.paid_amt = NEW.paid_amt + splits_taken_anew('P', OLD.pno, OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode);
             END IF;

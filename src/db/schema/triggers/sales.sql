@@ -70,7 +70,7 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
                     SET @bill_cancelled = NULL;
                 END IF;
             ELSEIF @splits_follow IS NULL
-                   AND NOT settled_owner(OLD.bil_status, OLD.ledcode) <=> settled_owner(NEW.bil_status, NEW.ledcode) THEN
+                   AND settles_otherwise(OLD.bil_status, OLD.ledcode, NEW.bil_status, NEW.ledcode) THEN
                 IF EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S') THEN
                     -- What purchases set against it while it owed nothing took nothing, as `cancel_c_order`
                     -- weighs it on the row that still stands so; the block below pays them.
@@ -131,7 +131,7 @@ CREATE TRIGGER cancel_c_order BEFORE UPDATE ON c_order FOR EACH ROW
                 SET NEW.paid_amt = NEW.paid_amt - splits_taken_from_party('S', OLD.order_no, IF(OLD.ledcode > 0, OLD.ledcode, NULL));
             END IF;
         ELSEIF @splits_follow IS NULL
-               AND NOT settled_owner(OLD.bil_status, OLD.ledcode) <=> settled_owner(NEW.bil_status, NEW.ledcode) THEN
+               AND settles_otherwise(OLD.bil_status, OLD.ledcode, NEW.bil_status, NEW.ledcode) THEN
             IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
                 SET NEW.paid_amt = NEW.paid_amt + splits_taken_anew('S', OLD.order_no, OLD.bil_status, OLD.ledcode, NEW.bil_status, NEW.ledcode);
             END IF;
