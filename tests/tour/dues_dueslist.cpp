@@ -431,3 +431,30 @@ TEST_F(DuesListTour, DuesOfASalesmansOpeningBillInHisCustomersCredit) {
 }
 
 } // namespace
+
+/// The dues of one salesman's parties and of his own bills, by keyboard: his name typed in the list; each in
+/// both styles, as text and drawn, and its summary printed.
+TEST_F(DuesListTour, DuesOfOneSalesman) {
+    for (const auto& [code, name] : {std::pair{"S_ABILL_RCVBLE", QString("dues-salesman-parties")},
+                                     {"S_BBILL_RCVBLE", QString("dues-salesman-bills")}}) {
+        open(code);
+        click("txtArea");
+        press("M E Tab");
+        press("Alt+O");
+        shot(name + "-detail");
+        print_every_style(name);
+        for (const int type : {0, 1}) {
+            press("Ctrl+P", [&] {
+                find<ui::OptionField>("Optiongroup1").set_index(1);
+                find<ui::OptionField>("OptPrintType").set_index(type);
+                find<ui::CheckField>("ChkPreview").setChecked(true);
+                click("cmdOk");
+            });
+            save_previewed(name + (type == 0 ? "-summary-text" : "-summary-drawn"));
+            press("Esc");
+        }
+        press("F4");
+        shot(name + "-summary");
+        press("Esc Esc Esc");
+    }
+}

@@ -153,4 +153,28 @@ TEST_F(Tour, BalanceCorrection) {
     open("COR_BAL");
 }
 
+/// Another program's correction of stock takes 8 of 50 LOT1 bought on 01/12 out on a line of no bill: the
+/// statement's item and its batch close at 42, on the screen and printed in every layout.
+TEST_F(Tour, StockStatementOfAStockCorrection) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int item = books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}});
+    const int batch = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
+                          .line(item, 50, 20)
+                          .batch("LOT1", "122028", 40)
+                          .save()
+                          .lines[0];
+    books.take_out_by_correction(batch, 8, {{"item_code", item}, {"batch", "LOT1"}, {"boxsize", 1}});
+    open("STOCK_REPORT");
+    press("F5");
+    click("txtComp");
+    type("Veda");
+    press("Ctrl+Enter");
+    shot("stock-corrected-items");
+    press("Enter");
+    shot("stock-corrected-batches");
+    print_every_layout(*this, "stock-corrected-");
+    print_every_layout(*this, "stock-corrected-text-", {}, Output::text);
+}
+
 } // namespace
