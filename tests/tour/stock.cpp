@@ -157,14 +157,7 @@ TEST_F(Tour, BalanceCorrection) {
 /// statement's item and its batch close at 42, on the screen and printed in every layout.
 TEST_F(Tour, StockStatementOfAStockCorrection) {
     const db::Transaction undone(session.db());
-    samples::Books books(session.db());
-    const int item = books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}});
-    const int batch = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
-                          .line(item, 50, 20)
-                          .batch("LOT1", "122028", 40)
-                          .save()
-                          .lines[0];
-    books.take_out_by_correction(batch, 8, {{"item_code", item}, {"batch", "LOT1"}, {"boxsize", 1}});
+    take_eight_out_of_a_batch_by_correction();
     open("STOCK_REPORT");
     press("F5");
     click("txtComp");

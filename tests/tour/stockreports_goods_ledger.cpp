@@ -720,14 +720,7 @@ TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
 /// at -8 and close at 42 from 01/12, on the screen and on both kinds of page.
 TEST_F(GoodsLedgerTour, AStockCorrectionOfAnotherProgram) {
     const db::Transaction undone(session.db());
-    samples::Books books(session.db());
-    const int item = books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}});
-    const int batch = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
-                          .line(item, 50, 20)
-                          .batch("LOT1", "122028", 40)
-                          .save()
-                          .lines[0];
-    books.take_out_by_correction(batch, 8, {{"item_code", item}, {"batch", "LOT1"}, {"boxsize", 1}});
+    take_eight_out_of_a_batch_by_correction();
     show_each("ZINC ACETATE", {{"GOODS_LEDGER", "stockreports-goods-corrected"},
                                {"STOCK_REG", "stockreports-goods-corrected-register"},
                                {"MINES_REG", "stockreports-goods-corrected-mines"}});
@@ -742,36 +735,39 @@ TEST_F(GoodsLedgerTour, AStockCorrectionOfAnotherProgram) {
 }
 
 /// The same correction with 5 of LOT1 sold on 10/12, the goods ledger from 15/12: it opens LOT1 at 37 on a
-/// row of no date, on the screen, on both kinds of page and in the workbook.
+/// row of no date, on the screen, on both kinds of page and in the workbook; the stock register from the same
+/// day keeps its rows from the year's first day and changes its band alone.
 TEST_F(GoodsLedgerTour, AStockCorrectionBeforeTheLedgersFirstDay) {
     const db::Transaction undone(session.db());
+    const int batch = take_eight_out_of_a_batch_by_correction();
     samples::Books books(session.db());
-    const int item = books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}});
-    const int batch = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
-                          .line(item, 50, 20)
-                          .batch("LOT1", "122028", 40)
-                          .save()
-                          .lines[0];
-    books.take_out_by_correction(batch, 8, {{"item_code", item}, {"batch", "LOT1"}, {"boxsize", 1}});
     books.sale(books.customer("ASHA MEDICAL STORES"), "2026-12-10")
-        .line(item, 5, 30)
+        .line("ZINC ACETATE TABLETS", 5, 30)
         .batch("LOT1", "122028", 40)
         .from(batch, 5)
         .save();
-    open("GOODS_LEDGER");
-    type("ZINC ACETATE");
-    press("Enter");
-    click("CmdFilter");
-    type("1512");
-    press("Tab");
-    click("CmdOk");
+    // Each report from 15/12, as the filter window takes the day typed.
+    const auto from_the_15th = [&](const char* screen) {
+        open(screen);
+        type("ZINC ACETATE");
+        press("Enter");
+        click("CmdFilter");
+        type("1512");
+        press("Tab");
+        click("CmdOk");
+    };
     const QString name = "stockreports-goods-corrected-from-a-day";
+    from_the_15th("GOODS_LEDGER");
     shot(name);
     print_preview(name + "-preview");
     press("Esc");
     print_preview(name + "-text-preview", Output::text);
     press("Esc");
     keep_workbook(name + "-workbook");
+    press("Esc Esc");
+    from_the_15th("STOCK_REG");
+    shot(name + "-register");
+    print_preview(name + "-register-text-preview", Output::text);
 }
 
 /// The party report of the busiest customer, its rows and its summary, as a workbook and as a text file.
