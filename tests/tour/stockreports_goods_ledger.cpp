@@ -732,6 +732,23 @@ TEST_F(GoodsLedgerTour, AStockCorrectionOfAnotherProgram) {
                           .arg(screen == std::string_view("STOCK_REG") ? "register" : "ledger"));
         press("Esc Esc");
     }
+    // The day summary and the statistics of the ledger, whose opening row has no day.
+    open("GOODS_LEDGER");
+    type("ZINC ACETATE");
+    press("Enter F5");
+    shot("stockreports-goods-corrected-day-summary");
+    print_preview("stockreports-goods-corrected-day-summary-preview");
+    press("Esc");
+    print_preview("stockreports-goods-corrected-day-summary-text-preview", Output::text);
+    press("Esc F5");
+    click("CmdSummary");
+    shot("stockreports-goods-corrected-statistics");
+    press("Esc Esc Esc");
+    // On side B, which takes the correction alike.
+    session.set_side(Side::B);
+    show_each("ZINC ACETATE", {{"GOODS_LEDGER", "stockreports-goods-corrected-side-b"},
+                               {"STOCK_REG", "stockreports-goods-corrected-side-b-register"}});
+    session.set_side(Side::A);
 }
 
 /// The same correction with 5 of LOT1 sold on 10/12, the goods ledger from 15/12: it opens LOT1 at 37 on a
