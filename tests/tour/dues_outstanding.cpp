@@ -1,9 +1,13 @@
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "framework/choices.h"
 #include "framework/fields.h"
 #include "samples/books.h"
 #include "session/year.h"
 #include "tour/fixture/tour.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <optional>
 #include <span>
@@ -634,6 +638,16 @@ TEST_F(TwoSeriesTour, OutstandingOfOneSeries) {
                 for (const char* box : {"chkBillNo", "chkTotal"})
                     find<ui::CheckField>(box).setChecked(true);
             });
+            press("Alt+X", [&] {
+                find<ui::ChoiceField>("cboFormat").setCurrentIndex(0);
+                on_dialog([&] { press("Enter"); });
+                press("Alt+O");
+            });
+            const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+            QFile::remove(pictures.filePath(shown + "-workbook.xlsx"));
+            EXPECT_TRUE(
+                QFile::copy(QDir(session.settings().rep_path()).filePath("PARTY OUTSTANDING DTL.xlsx"),
+                            pictures.filePath(shown + "-workbook.xlsx")));
             press("F5");
             shot(shown + "-summary");
             press("Esc Esc Esc Esc");
