@@ -744,6 +744,14 @@ TEST_F(GoodsLedgerTour, AStockCorrectionOfAnotherProgram) {
     click("CmdSummary");
     shot("stockreports-goods-corrected-statistics");
     press("Esc Esc Esc");
+    // The ledger of the item's company, in cases.
+    open("GOODS_LEDGER");
+    press("F6");
+    type("VEDA");
+    press("Ctrl+Return");
+    shot("stockreports-goods-corrected-company");
+    print_preview("stockreports-goods-corrected-company-text-preview", Output::text);
+    press("Esc Esc");
     // On side B, which takes the correction alike.
     session.set_side(Side::B);
     show_each("ZINC ACETATE", {{"GOODS_LEDGER", "stockreports-goods-corrected-side-b"},
