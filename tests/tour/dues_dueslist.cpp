@@ -431,3 +431,56 @@ TEST_F(DuesListTour, DuesOfASalesmansOpeningBillInHisCustomersCredit) {
 }
 
 } // namespace
+
+/// The dues of one salesman's parties and of his own bills, by keyboard: his name typed in the list; each in
+/// both styles, as text and drawn, and its summary printed.
+TEST_F(DuesListTour, DuesOfOneSalesman) {
+    for (const auto& [code, name] : {std::pair{"S_ABILL_RCVBLE", QString("dues-salesman-parties")},
+                                     {"S_BBILL_RCVBLE", QString("dues-salesman-bills")}}) {
+        open(code);
+        click("txtArea");
+        press("M E Tab");
+        press("Alt+O");
+        shot(name + "-detail");
+        print_every_style(name);
+        for (const int type : {0, 1}) {
+            press("Ctrl+P", [&] {
+                find<ui::OptionField>("Optiongroup1").set_index(1);
+                find<ui::OptionField>("OptPrintType").set_index(type);
+                find<ui::CheckField>("ChkPreview").setChecked(true);
+                click("cmdOk");
+            });
+            save_previewed(name + (type == 0 ? "-summary-text" : "-summary-drawn"));
+            press("Esc");
+        }
+        press("F4");
+        shot(name + "-summary");
+        press("Esc Esc Esc");
+    }
+}
+
+/// The dues of the bills of October to December, of all parties and of one salesman's, by keyboard (F6 for
+/// the period), each in both styles, as text and drawn, and its summary.
+TEST_F(DuesListTour, DuesOfAPeriod) {
+    for (const auto& [code, name] : {std::pair{"ABILL_RCVBLE", QString("dues-period")},
+                                     {"S_ABILL_RCVBLE", QString("dues-period-salesman")}}) {
+        open(code);
+        press("F6");
+        find<ui::DateBox>("txtSDate").set_date(QDate(2026, 10, 1));
+        find<ui::DateBox>("txtLDate").set_date(QDate(2026, 12, 31));
+        if (QString(code) == "S_ABILL_RCVBLE") {
+            click("txtArea");
+            press("M E Tab");
+        } else {
+            click("txtParty");
+            press("Tab");
+        }
+        shot(name + "-criteria");
+        press("Alt+O");
+        shot(name + "-detail");
+        print_every_style(name);
+        press("F4");
+        shot(name + "-summary");
+        press("Esc Esc Esc");
+    }
+}

@@ -1,10 +1,17 @@
+#include "db/connection.h"
 #include "db/transaction.h"
+#include "framework/choices.h"
 #include "framework/fields.h"
 #include "samples/books.h"
 #include "session/year.h"
 #include "tour/fixture/tour.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <optional>
 #include <span>
+#include <string>
 
 TEST_F(Tour, SupplierOutstanding) {
     open("MINV_PAYABLE");
@@ -583,4 +590,67 @@ TEST_F(Tour, SalesmansOpeningNumberedAdvance) {
     const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
     QFile::remove(pictures.filePath("dues-outstanding-salesman-advance-bill.xlsx"));
     EXPECT_TRUE(QFile::copy(stem, pictures.filePath("dues-outstanding-salesman-advance-bill.xlsx")));
+}
+
+namespace {
+
+/// The sample company keeping two bill series, CNTR for its bills, receipts and returns of even numbers
+/// and RT for the rest, undone after the stop and read again.
+struct TwoSeriesTour : Tour {
+    std::optional<db::Transaction> undone{std::in_place, session.db()};
+    int counter = 0;
+
+    TwoSeriesTour() {
+        db::Connection& db = session.db();
+        db.exec("UPDATE ask_field SET maintain_bill_series = 'Y'");
+        counter = db.insert("sl_type", {{"ser_name", "CNTR"}});
+        const int route = db.insert("sl_type", {{"ser_name", "RT"}});
+        for (const auto& [table, key] :
+             {std::pair{"c_order", "order_no"}, {"draft", "d_rec_no"}, {"return1", "return_no"}})
+            db.exec(std::string("UPDATE ") + table + " SET ser_code = IF(MOD(" + key + ", 2) = 0, ?, ?)",
+                    {counter, route});
+        session.create_master();
+    }
+    ~TwoSeriesTour() override {
+        undone.reset();
+        session.create_master();
+    }
+};
+
+} // namespace
+
+/// The customers' and one salesman's outstanding of the series CNTR, and of all series, on screen and
+/// printed in both styles, as text and drawn, with the customers' summary.
+TEST_F(TwoSeriesTour, OutstandingOfOneSeries) {
+    for (const auto& [code, name] : {std::pair{"MBILL_RCVBLE", QString("dues-outstanding-series")},
+                                     {"SMAN_M_RCVBLE", QString("dues-outstanding-salesman-series")}}) {
+        for (const bool all : {false, true}) {
+            const QString shown = name + (all ? "-all" : "");
+            open(code);
+            press(QString(code) == "MBILL_RCVBLE" ? "Ctrl+A Alt+O" : "Alt+O");
+            find<ui::ChoiceField>("cboBill_Ser").set_value(all ? 0 : counter);
+            shot(shown + "-criteria");
+            press("Alt+O");
+            shot(shown);
+            print_both_ways(*this, shown + "-style1", [] {});
+            print_both_ways(*this, shown + "-style2", [&] {
+                find<ui::OptionField>("optStyle").set_index(1);
+                for (const char* box : {"chkBillNo", "chkTotal"})
+                    find<ui::CheckField>(box).setChecked(true);
+            });
+            press("Alt+X", [&] {
+                find<ui::ChoiceField>("cboFormat").setCurrentIndex(0);
+                on_dialog([&] { press("Enter"); });
+                press("Alt+O");
+            });
+            const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+            QFile::remove(pictures.filePath(shown + "-workbook.xlsx"));
+            EXPECT_TRUE(
+                QFile::copy(QDir(session.settings().rep_path()).filePath("PARTY OUTSTANDING DTL.xlsx"),
+                            pictures.filePath(shown + "-workbook.xlsx")));
+            press("F5");
+            shot(shown + "-summary");
+            press("Esc Esc Esc Esc");
+        }
+    }
 }

@@ -2,6 +2,7 @@
 #include "db/transaction.h"
 #include "framework/fields.h"
 #include "samples/books.h"
+#include "session/year.h"
 #include "stock/rebuild/batch_wise_stock.h"
 #include "stock/ui/sale_history_pick.h"
 #include "tour/fixture/tour.h"
@@ -151,6 +152,36 @@ TEST_F(Tour, BalanceCorrection) {
     on_dialog([&] { press("Alt+Y"); });
     on_dialog([&] { shot("stock-parties-to-check"); });
     open("COR_BAL");
+}
+
+/// Another program's correction of stock takes 8 of 50 LOT1 bought on 01/12 out on a line of no bill: the
+/// statement's item and its batch close at 42, on the screen and printed in every layout, on both sides.
+TEST_F(Tour, StockStatementOfAStockCorrection) {
+    const db::Transaction undone(session.db());
+    take_eight_out_of_a_batch_by_correction();
+    open("STOCK_REPORT");
+    press("F5");
+    click("txtComp");
+    type("Veda");
+    press("Ctrl+Enter");
+    shot("stock-corrected-items");
+    press("Enter");
+    shot("stock-corrected-batches");
+    print_every_layout(*this, "stock-corrected-");
+    print_every_layout(*this, "stock-corrected-text-", {}, Output::text);
+    // On side B, which takes the correction alike.
+    press("Esc Esc Esc");
+    session.set_side(Side::B);
+    open("STOCK_REPORT");
+    press("F5");
+    click("txtComp");
+    type("Veda");
+    press("Ctrl+Enter");
+    shot("stock-corrected-side-b-items");
+    press("Enter");
+    shot("stock-corrected-side-b-batches");
+    print_every_layout(*this, "stock-corrected-side-b-text-", {}, Output::text);
+    session.set_side(Side::A);
 }
 
 } // namespace

@@ -720,17 +720,116 @@ TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
 /// at -8 and close at 42 from 01/12, on the screen and on both kinds of page.
 TEST_F(GoodsLedgerTour, AStockCorrectionOfAnotherProgram) {
     const db::Transaction undone(session.db());
-    samples::Books books(session.db());
-    const int item = books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}});
-    const int batch = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
-                          .line(item, 50, 20)
-                          .batch("LOT1", "122028", 40)
-                          .save()
-                          .lines[0];
-    books.take_out_by_correction(batch, 8, {{"item_code", item}, {"batch", "LOT1"}, {"boxsize", 1}});
+    take_eight_out_of_a_batch_by_correction();
     show_each("ZINC ACETATE", {{"GOODS_LEDGER", "stockreports-goods-corrected"},
                                {"STOCK_REG", "stockreports-goods-corrected-register"},
                                {"MINES_REG", "stockreports-goods-corrected-mines"}});
+    for (const char* screen : {"GOODS_LEDGER", "STOCK_REG"}) {
+        open(screen);
+        type("ZINC ACETATE");
+        press("Enter");
+        keep_workbook(QString("stockreports-goods-corrected-%1-workbook")
+                          .arg(screen == std::string_view("STOCK_REG") ? "register" : "ledger"));
+        press("Esc Esc");
+    }
+    // The day summary and the statistics of the ledger, whose opening row has no day.
+    open("GOODS_LEDGER");
+    type("ZINC ACETATE");
+    press("Enter F5");
+    shot("stockreports-goods-corrected-day-summary");
+    print_preview("stockreports-goods-corrected-day-summary-preview");
+    press("Esc");
+    print_preview("stockreports-goods-corrected-day-summary-text-preview", Output::text);
+    press("Esc F5");
+    click("CmdSummary");
+    shot("stockreports-goods-corrected-statistics");
+    press("Esc Esc Esc");
+    // The ledger of the item's company, in cases.
+    open("GOODS_LEDGER");
+    press("F6");
+    type("VEDA");
+    press("Ctrl+Return");
+    shot("stockreports-goods-corrected-company");
+    print_preview("stockreports-goods-corrected-company-text-preview", Output::text);
+    press("Esc Esc");
+    // On side B, which takes the correction alike.
+    session.set_side(Side::B);
+    show_each("ZINC ACETATE", {{"GOODS_LEDGER", "stockreports-goods-corrected-side-b"},
+                               {"STOCK_REG", "stockreports-goods-corrected-side-b-register"}});
+    session.set_side(Side::A);
+}
+
+/// The same correction with 5 of LOT1 sold on 10/12, the goods ledger from 15/12: it opens LOT1 at 37 on a
+/// row of no date, on the screen, on both kinds of page and in the workbook; the stock register from the same
+/// day keeps its rows from the year's first day and changes its band alone.
+TEST_F(GoodsLedgerTour, AStockCorrectionBeforeTheLedgersFirstDay) {
+    const db::Transaction undone(session.db());
+    const int batch = take_eight_out_of_a_batch_by_correction();
+    samples::Books books(session.db());
+    books.sale(books.customer("ASHA MEDICAL STORES"), "2026-12-10")
+        .line("ZINC ACETATE TABLETS", 5, 30)
+        .batch("LOT1", "122028", 40)
+        .from(batch, 5)
+        .save();
+    // Each report from 15/12, as the filter window takes the day typed.
+    const auto from_the_15th = [&](const char* screen) {
+        open(screen);
+        type("ZINC ACETATE");
+        press("Enter");
+        click("CmdFilter");
+        type("1512");
+        press("Tab");
+        click("CmdOk");
+    };
+    const QString name = "stockreports-goods-corrected-from-a-day";
+    from_the_15th("GOODS_LEDGER");
+    shot(name);
+    print_preview(name + "-preview");
+    press("Esc");
+    print_preview(name + "-text-preview", Output::text);
+    press("Esc");
+    keep_workbook(name + "-workbook");
+    press("Esc Esc");
+    from_the_15th("STOCK_REG");
+    shot(name + "-register");
+    print_preview(name + "-register-text-preview", Output::text);
+}
+
+/// The party report of the busiest customer, its rows and its summary, as a workbook and as a text file.
+TEST_F(GoodsLedgerTour, PartyReportExported) {
+    open("PARTY_SL_PUR");
+    type(session.db().value<QString>("SELECT l.ledname FROM c_order s JOIN led_dbf l USING (ledcode) "
+                                     "GROUP BY s.ledcode, l.ledname ORDER BY COUNT(*) DESC LIMIT 1"));
+    press("Enter");
+    keep_workbook("stockreports-goods-party-workbook");
+    const auto export_text = [&](const QString& name) {
+        press("Alt+X", [&] {
+            find<ui::ChoiceField>("cboFormat").setCurrentIndex(3);
+            on_dialog([&] {
+                shot(name + "-criteria");
+                on_dialog([&] {
+                    shot(name + "-file");
+                    on_dialog([&] {
+                        shot(name + "-message");
+                        press("Enter");
+                    });
+                    press("Enter");
+                });
+                click("cmdOk");
+            });
+            press("Alt+O");
+        });
+        const QDir reports(session.settings().rep_path());
+        const QStringList texts = reports.entryList({"*.txt", "*.TXT"}, QDir::Files, QDir::Time);
+        ASSERT_FALSE(texts.isEmpty());
+        const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+        QFile::remove(pictures.filePath(name + ".txt"));
+        EXPECT_TRUE(QFile::copy(reports.filePath(texts[0]), pictures.filePath(name + ".txt")));
+    };
+    export_text("stockreports-goods-party-text");
+    click("CmdSummary");
+    shot("stockreports-goods-party-exported-summary");
+    export_text("stockreports-goods-party-summary-text");
 }
 
 } // namespace
