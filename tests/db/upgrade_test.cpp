@@ -6741,18 +6741,26 @@ TEST_F(Upgrade, MoneySetAgainstBillsOfNoAccountMadeLiveIsMarkedForCorrection) {
         int ledcode;
         const char* status;
         int split, marked;
+        int paid = 0, paid_billed = 0; ///< its paid figure, and its billed copy's
     };
     for (const Case& each :
          {Case{"a live cash bill", 'S', 0, "", 80, 1}, Case{"a live walk-in's bill", 'S', -1, "", 80, 1},
           Case{"a live purchase of no account", 'P', 0, "", 80, 1},
           Case{"a party's live bill", 'S', asha, "", 80, 0},
           Case{"a cancelled cash bill", 'S', 0, "X", 80, 0},
-          Case{"a split of nothing against a cash bill", 'S', 0, "", 0, 0}}) {
+          Case{"a split of nothing against a cash bill", 'S', 0, "", 0, 0},
+          Case{"a live cash bill paid what is set against it", 'S', 0, "", 80, 0, 80, 80},
+          Case{"a live cash bill paid it on its own row alone", 'S', 0, "", 80, 1, 80, 0},
+          Case{"a live purchase of no account paid by what is set against it", 'P', 0, "", 80, 0, 80, 80},
+          Case{"a live purchase of no account paid it on its billed copy alone", 'P', 0, "", 80, 1, 0, 80}}) {
         SCOPED_TRACE(each.what);
         const bool bill = each.kind == 'S';
         const int item =
-            db.insert(bill ? "c_order" : "purchase",
-                      {{"ledcode", each.ledcode}, {bill ? "bil_status" : "inv_stat", each.status}});
+            db.insert(bill ? "c_order" : "purchase", {{"ledcode", each.ledcode},
+                                                      {bill ? "bil_status" : "inv_stat", each.status},
+                                                      {"paid_amt", each.paid}});
+        db.insert(bill ? "bsales" : "bpurchase",
+                  {{bill ? "order_no" : "pno", item}, {"paid_amt", each.paid_billed}});
         db.insert("rct_det", {{"vrec_type", 'D'},
                               {"v_rec_no", 1},
                               {"sorc_type", each.kind},
@@ -6763,5 +6771,6 @@ TEST_F(Upgrade, MoneySetAgainstBillsOfNoAccountMadeLiveIsMarkedForCorrection) {
             each.marked);
         db.exec("DELETE FROM rct_det");
         db.exec(bill ? "DELETE FROM c_order" : "DELETE FROM purchase");
+        db.exec(bill ? "DELETE FROM bsales" : "DELETE FROM bpurchase");
     }
 }

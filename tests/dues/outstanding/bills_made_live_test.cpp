@@ -5,6 +5,7 @@
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "stock/rebuild/balance_rebuild.h"
+#include "support/step_guards.h"
 #include "support/test_company.h"
 
 #include "one_balance.h"
@@ -293,6 +294,41 @@ TEST(BillsMadeLive, ACancelledPurchaseOfNoAccountMadeLiveTakesWhatWasSetAgainstI
         const samples::Figures kept = samples::stored_figures(db);
         stock::cor_bal(company.year());
         EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+    }
+}
+
+/// The step for books in which an earlier version made a bill or purchase of no account live again marks only
+/// those whose paid figure left out what is set against it. A cash bill of 100 of 01/10, cancelled, with
+/// Ravi's receipt of 3 of 10/10 set against it, and a purchase of 100 of 01/06 of no account, cancelled, with
+/// our payment of 3 to Hari of 10/06 set against it, are made live by their marks: each is paid 3 on both
+/// rows, which is right, and the step marks nothing (the upgrade tests hold the books it marks).
+TEST(BillsMadeLive, TheStepForBillsOfNoAccountMadeLiveMarksOnlyBooksWhosePaidFigureLeftTheMoneyOut) {
+    for (const bool sale : {true, false}) {
+        SCOPED_TRACE(sale ? "a cash bill" : "a purchase of no account");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int ravi = books.customer("Ravi", {{"balmthd", "B"}});
+        const int hari = books.supplier("Hari", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const std::string table = sale ? "c_order" : "purchase", copy = sale ? "bsales" : "bpurchase";
+        const std::string key = sale ? "order_no" : "pno";
+        const auto item = sale ? books.sale(0, "2025-10-01").line("Zinc", 1, 100).save()
+                               : books.purchase(0, "2025-06-01").line("Iron", 1, 100).save();
+        books.cancel(item);
+        if (sale) {
+            books.receipt(ravi, "2025-10-10", 3).cheque(city).settles(item, 3).save();
+            db.exec("UPDATE c_order SET bil_status = '', cash = total, cs_cr = 'S' WHERE order_no = ?",
+                    {item.key});
+        } else {
+            books.payment(hari, "2025-06-10", 3).cheque(city).settles(item, 3).save();
+            db.exec("UPDATE bpurchase SET inv_stat = '' WHERE pno = ?", {item.key});
+            db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {item.key});
+        }
+        for (const std::string& rows : {table, copy})
+            EXPECT_EQ(paid_on(db, rows, key, item.key), 3_d) << rows;
+        expect_steps_mark_nothing(db, {"money_set_against_bills_of_no_account_made_live"},
+                                  CorrectionMark::balances);
     }
 }
 
