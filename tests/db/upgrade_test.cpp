@@ -6728,3 +6728,43 @@ TEST_F(Upgrade, SplitsOnAccountOfOpeningBillsGoneAreMarkedForCorrection) {
         db.exec("DELETE FROM rct_det");
     }
 }
+
+/// Step 195 marks books holding a correction of stock on a sale line of no bill, counted in packs, whose
+/// draws do not add up to what the line takes out: zinc, a line of 6 with 1 free drawn 7 marks nothing; drawn
+/// 4 (its quantity changed after), or not at all (its mark of moving no stock cleared), it marks them; the
+/// same line drawn 4 on a bill, in cases, moving no stock or of a correction that adds marks nothing.
+TEST_F(Upgrade, StockCorrectionsLinesChangedApartFromTheirDrawsAreMarkedForCorrection) {
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    struct Case {
+        const char* shape;
+        int drawn;
+        bool on_a_bill = false;
+        const char* qnt_unit = "";
+        const char* not_ef_stk = "N";
+        int change_by = -7;
+        int marked = 0;
+    };
+    for (const Case& each : {Case{"drawn whole", 7}, Case{.shape = "drawn short", .drawn = 4, .marked = 1},
+                             Case{.shape = "not drawn", .drawn = 0, .marked = 1},
+                             Case{.shape = "on a bill", .drawn = 4, .on_a_bill = true},
+                             Case{.shape = "in cases", .drawn = 4, .qnt_unit = "C"},
+                             Case{.shape = "moving no stock", .drawn = 0, .not_ef_stk = "Y"},
+                             Case{.shape = "adding", .drawn = 0, .change_by = 7}}) {
+        SCOPED_TRACE(each.shape);
+        const int bill = each.on_a_bill ? db.insert("c_order", {{"sale_type", ""}}) : 0;
+        const int line = db.insert("c_order1", {{"order_no", bill},
+                                                {"item_code", zinc},
+                                                {"quantity", 6},
+                                                {"free", "1"},
+                                                {"boxsize", 1},
+                                                {"qnt_unit", each.qnt_unit},
+                                                {"not_ef_stk", each.not_ef_stk}});
+        if (each.drawn > 0)
+            db.insert("c_order3",
+                      {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", each.drawn}});
+        db.insert("stockedit", {{"change_by", each.change_by}, {"sp_rec_no", line}});
+        EXPECT_EQ(marks_for_stock_correction("stock_corrections_lines_changed_apart_from_their_draws"),
+                  each.marked);
+        clear_corrections(db);
+    }
+}

@@ -4309,3 +4309,52 @@ TEST_F(StockRebuild, ALineMovedToAnItemWhoseLineWaitsForGoodsMarksTheBooks) {
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+// A correction of stock that another program wrote takes goods out on a sale line of no bill, which no writer
+// but the correction draws again: another program's later change of that line leaves its draws as they were,
+// while every rebuild draws the line as it now stands, so the books are marked for the correction. Zinc, kept
+// by item: A 10 bought on 01/04, a correction taking out 6 on such a line. Its mark of moving no stock
+// cleared: 10 - 6 = 4 in A and zinc; its quantity made 4: 10 - 4 = 6.
+TEST_F(StockRebuild, AnotherProgramsChangeOfACorrectionsLineMarksTheBooks) {
+    struct Case {
+        const char* change;
+        bool typed_without_stock;
+        QStringList wanted;
+    };
+    for (const Case& c : {Case{"not_ef_stk = 'N'", true, {"A|6", "4|4", "4|4"}},
+                          Case{"quantity = 4", false, {"A|4", "6|6", "6|6"}}}) {
+        SCOPED_TRACE(c.change);
+        const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+        const int line = db.insert("c_order1", {{"order_no", 0}});
+        db.update("c_order1",
+                  {{"item_code", zinc},
+                   {"batch", "A"},
+                   {"quantity", 6},
+                   {"boxsize", 1},
+                   {"not_ef_stk", c.typed_without_stock ? "Y" : "N"}},
+                  "s_rec_no = ?", {line});
+        if (!c.typed_without_stock)
+            db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 6}});
+        db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
+        check();
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE c_order1 SET " + std::string(c.change) + " WHERE s_rec_no = ?", {line});
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        EXPECT_TRUE(correct_marked_stock(company.year()));
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+        EXPECT_EQ(outcome(), c.wanted) << "corrected";
+        expect_every_rebuild_gives(zinc, outcome, c.wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+        // The rebuild's draws add up to what the line takes out, which the step for earlier books reads.
+        expect_steps_mark_nothing(db, {"stock_corrections_lines_changed_apart_from_their_draws"},
+                                  CorrectionMark::stock);
+        for (const char* table : {"c_order3", "stockedit", "c_order1", "purch1", "bpurch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+        regenerate();
+    }
+}
+
+} // namespace
+} // namespace stock
