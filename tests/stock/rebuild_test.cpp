@@ -4358,3 +4358,33 @@ TEST_F(StockRebuild, AnotherProgramsChangeOfACorrectionsLineMarksTheBooks) {
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// Zinc: A 10 bought on 01/04 and sold out on 03/04; 1 sold on 05/04 waits for goods ("-|1"). Another program
+/// raises A's quantity to 15 and writes its 5 more into it, on side A and on its twin: the line now holds
+/// goods that the waiting sale draws on by the allocation's rules, which only the correction does, and the
+/// books are marked for it; corrected, the sale takes 1 of A, 5 - 1 = 4 on both sides, and every rebuild
+/// keeps that.
+TEST_F(StockRebuild, AnotherProgramsGoodsWrittenIntoALineMarkTheBooksWhereALineWaitsForThem) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    sold(zinc, "2025-04-03", 10);
+    const int line = sold(zinc, "2025-04-05", 1);
+    check();
+    const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+    ASSERT_EQ(outcome(), (QStringList{"-|1", "0|0", "0|0"})) << "waiting";
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    for (const char* table : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + table +
+                    " SET quantity = 15, stock = 5, stock1 = 5 WHERE p_rec_no = ?",
+                {a});
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    const QStringList wanted{"A|1", "4|4", "4|4"};
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(outcome(), wanted) << "corrected";
+    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+}
+
+} // namespace
+} // namespace stock
