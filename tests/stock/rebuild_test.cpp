@@ -4344,6 +4344,8 @@ TEST_F(StockRebuild, AnotherProgramsChangeOfACorrectionsLineMarksTheBooks) {
         db.exec("UPDATE c_order1 SET " + std::string(c.change) + " WHERE s_rec_no = ?", {line});
         EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
         EXPECT_TRUE(correct_marked_stock(company.year()));
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
+            << "the correction's own writes";
         const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
         EXPECT_EQ(outcome(), c.wanted) << "corrected";
         expect_every_rebuild_gives(zinc, outcome, c.wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
@@ -4382,6 +4384,7 @@ TEST_F(StockRebuild, AnotherProgramsGoodsWrittenIntoALineMarkTheBooksWhereALineW
     EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
     const QStringList wanted{"A|1", "4|4", "4|4"};
     EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "the correction's own writes";
     EXPECT_EQ(outcome(), wanted) << "corrected";
     expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
 }
