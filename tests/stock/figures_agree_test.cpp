@@ -1672,10 +1672,11 @@ TEST_P(RandomRebuilds, TheUpgradeOfBatchesShortOfTheirLinesLeavesBooksTheirRebui
         SCOPED_TRACE(method);
         db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
         cor_stk(company.year(), {.lregen = true});
-        expect_steps_mark_nothing(
-            db,
-            {"short_of_their_lines", "batches_over_their_lines", "draws_moved_off_the_goods_brought_back"},
-            CorrectionMark::stock);
+        expect_steps_mark_nothing(db,
+                                  {"short_of_their_lines", "batches_over_their_lines",
+                                   "draws_moved_off_the_goods_brought_back",
+                                   "sale_lines_changed_apart_from_their_draws"},
+                                  CorrectionMark::stock);
     }
 }
 
@@ -1707,7 +1708,7 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
              "stock_corrections_apart_from_their_rebuild",
              "stock_corrections_taking_out_more_than_their_batches_hold",
              "goods_brought_back_into_their_sale_resized_or_sent_to_no_batch",
-             "goods_taken_back_before_the_year", "stock_corrections_lines_changed_apart_from_their_draws"},
+             "goods_taken_back_before_the_year", "sale_lines_changed_apart_from_their_draws"},
             CorrectionMark::stock);
     }
 }

@@ -4350,8 +4350,7 @@ TEST_F(StockRebuild, AnotherProgramsChangeOfACorrectionsLineMarksTheBooks) {
         EXPECT_EQ(outcome(), c.wanted) << "corrected";
         expect_every_rebuild_gives(zinc, outcome, c.wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
         // The rebuild's draws add up to what the line takes out, which the step for earlier books reads.
-        expect_steps_mark_nothing(db, {"stock_corrections_lines_changed_apart_from_their_draws"},
-                                  CorrectionMark::stock);
+        expect_steps_mark_nothing(db, {"sale_lines_changed_apart_from_their_draws"}, CorrectionMark::stock);
         for (const char* table : {"c_order3", "stockedit", "c_order1", "purch1", "bpurch1", "purchase"})
             db.exec(std::string("DELETE FROM ") + table);
         regenerate();
@@ -4387,6 +4386,34 @@ TEST_F(StockRebuild, AnotherProgramsGoodsWrittenIntoALineMarkTheBooksWhereALineW
     EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "the correction's own writes";
     EXPECT_EQ(outcome(), wanted) << "corrected";
     expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+}
+
+} // namespace
+} // namespace stock
+
+namespace stock {
+namespace {
+
+/// Another program changes a bill's line in place by a plain update, on side A and its copy, while its draws
+/// stand as the bill's writer left them (a writer saving the bill again takes the draws away first and draws
+/// anew): every rebuild draws the line as it now stands, so the books are marked for the correction. Zinc,
+/// kept by item: A 10 bought on 01/04, 2 sold from it on 05/04, the line's quantity then made 3: corrected,
+/// A 10 - 3 = 7 and zinc 7 on both sides.
+TEST_F(StockRebuild, AnotherProgramsChangeOfABillsLineInPlaceMarksTheBooks) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int line = sold(zinc, "2025-04-05", 2);
+    check();
+    const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+    ASSERT_EQ(outcome(), (QStringList{"A|2", "8|8", "8|8"})) << "as the bill's writer drew it";
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    for (const char* table : {"c_order1", "bsales1"})
+        db.exec(std::string("UPDATE ") + table + " SET quantity = 3, tot_qnt = 3 WHERE s_rec_no = ?", {line});
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "the correction's own writes";
+    const QStringList wanted{"A|3", "7|7", "7|7"};
+    EXPECT_EQ(outcome(), wanted) << "corrected";
+    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
 }
 
 } // namespace
