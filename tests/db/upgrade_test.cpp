@@ -6774,3 +6774,54 @@ TEST_F(Upgrade, MoneySetAgainstBillsOfNoAccountMadeLiveIsMarkedForCorrection) {
         db.exec(bill ? "DELETE FROM bsales" : "DELETE FROM bpurchase");
     }
 }
+
+/// Step 196 marks books holding a sale line, counted in packs, whose draws do not add up to what it takes
+/// out. Zinc, a line of 6 with 1 free. Of no bill, with a correction taking goods out on it: drawn 7,
+/// nothing; drawn 4 (its quantity changed after), or not at all (its mark of moving no stock cleared),
+/// marked; in cases, moving no stock or of a correction that adds, nothing. On a bill: drawn 4, marked; drawn
+/// 7, not drawn at all (left to its writer), in cases, with fixed cases, on a retail bill or moving no stock,
+/// nothing.
+TEST_F(Upgrade, SaleLinesChangedApartFromTheirDrawsAreMarkedForCorrection) {
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    struct Case {
+        const char* shape;
+        int drawn;
+        const char* sale_type = nullptr; ///< of its bill; none without a bill
+        const char* qnt_unit = "";
+        const char* not_ef_stk = "N";
+        int change_by = -7;
+        int case_qnt = 0;
+        int marked = 0;
+    };
+    for (const Case& each :
+         {Case{"drawn whole", 7}, Case{.shape = "drawn short", .drawn = 4, .marked = 1},
+          Case{.shape = "not drawn", .drawn = 0, .marked = 1},
+          Case{.shape = "in cases", .drawn = 4, .qnt_unit = "C"},
+          Case{.shape = "moving no stock", .drawn = 0, .not_ef_stk = "Y"},
+          Case{.shape = "adding", .drawn = 0, .change_by = 7},
+          Case{.shape = "a bill's, drawn short", .drawn = 4, .sale_type = "", .marked = 1},
+          Case{.shape = "a bill's, drawn whole", .drawn = 7, .sale_type = ""},
+          Case{.shape = "a bill's, not drawn", .drawn = 0, .sale_type = ""},
+          Case{.shape = "a bill's, in cases", .drawn = 4, .sale_type = "", .qnt_unit = "C"},
+          Case{.shape = "a bill's, with fixed cases", .drawn = 4, .sale_type = "", .case_qnt = 1},
+          Case{.shape = "a retail bill's", .drawn = 4, .sale_type = "R"},
+          Case{.shape = "a bill's, moving no stock", .drawn = 4, .sale_type = "", .not_ef_stk = "Y"}}) {
+        SCOPED_TRACE(each.shape);
+        const int bill = each.sale_type ? db.insert("c_order", {{"sale_type", each.sale_type}}) : 0;
+        const int line = db.insert("c_order1", {{"order_no", bill},
+                                                {"item_code", zinc},
+                                                {"quantity", 6},
+                                                {"free", "1"},
+                                                {"boxsize", 1},
+                                                {"qnt_unit", each.qnt_unit},
+                                                {"case_qnt", each.case_qnt},
+                                                {"not_ef_stk", each.not_ef_stk}});
+        if (each.drawn > 0)
+            db.insert("c_order3",
+                      {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", each.drawn}});
+        if (!each.sale_type)
+            db.insert("stockedit", {{"change_by", each.change_by}, {"sp_rec_no", line}});
+        EXPECT_EQ(marks_for_stock_correction("sale_lines_changed_apart_from_their_draws"), each.marked);
+        clear_corrections(db);
+    }
+}

@@ -1672,10 +1672,11 @@ TEST_P(RandomRebuilds, TheUpgradeOfBatchesShortOfTheirLinesLeavesBooksTheirRebui
         SCOPED_TRACE(method);
         db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
         cor_stk(company.year(), {.lregen = true});
-        expect_steps_mark_nothing(
-            db,
-            {"short_of_their_lines", "batches_over_their_lines", "draws_moved_off_the_goods_brought_back"},
-            CorrectionMark::stock);
+        expect_steps_mark_nothing(db,
+                                  {"short_of_their_lines", "batches_over_their_lines",
+                                   "draws_moved_off_the_goods_brought_back",
+                                   "sale_lines_changed_apart_from_their_draws"},
+                                  CorrectionMark::stock);
     }
 }
 
@@ -1698,17 +1699,17 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
         SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("linesapart", code));
-        expect_steps_mark_nothing(db,
-                                  {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
-                                   "side_b_copies_given_to_carried_lines_empty", "broken_goods_of_no_line",
-                                   "carried_lines_bringing_nothing", "serials_sent_out",
-                                   "godown_moves_of_serials", "brought_back_into_batches_in",
-                                   "draws_moved_off_the_goods_brought_back",
-                                   "stock_corrections_apart_from_their_rebuild",
-                                   "stock_corrections_taking_out_more_than_their_batches_hold",
-                                   "goods_brought_back_into_their_sale_resized_or_sent_to_no_batch",
-                                   "goods_taken_back_before_the_year"},
-                                  CorrectionMark::stock);
+        expect_steps_mark_nothing(
+            db,
+            {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
+             "side_b_copies_given_to_carried_lines_empty", "broken_goods_of_no_line",
+             "carried_lines_bringing_nothing", "serials_sent_out", "godown_moves_of_serials",
+             "brought_back_into_batches_in", "draws_moved_off_the_goods_brought_back",
+             "stock_corrections_apart_from_their_rebuild",
+             "stock_corrections_taking_out_more_than_their_batches_hold",
+             "goods_brought_back_into_their_sale_resized_or_sent_to_no_batch",
+             "goods_taken_back_before_the_year", "sale_lines_changed_apart_from_their_draws"},
+            CorrectionMark::stock);
     }
 }
 

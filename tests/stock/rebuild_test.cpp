@@ -4309,3 +4309,112 @@ TEST_F(StockRebuild, ALineMovedToAnItemWhoseLineWaitsForGoodsMarksTheBooks) {
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+// A correction of stock that another program wrote takes goods out on a sale line of no bill, which no writer
+// but the correction draws again: another program's later change of that line leaves its draws as they were,
+// while every rebuild draws the line as it now stands, so the books are marked for the correction. Zinc, kept
+// by item: A 10 bought on 01/04, a correction taking out 6 on such a line. Its mark of moving no stock
+// cleared: 10 - 6 = 4 in A and zinc; its quantity made 4: 10 - 4 = 6.
+TEST_F(StockRebuild, AnotherProgramsChangeOfACorrectionsLineMarksTheBooks) {
+    struct Case {
+        const char* change;
+        bool typed_without_stock;
+        QStringList wanted;
+    };
+    for (const Case& c : {Case{"not_ef_stk = 'N'", true, {"A|6", "4|4", "4|4"}},
+                          Case{"quantity = 4", false, {"A|4", "6|6", "6|6"}}}) {
+        SCOPED_TRACE(c.change);
+        const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+        const int line = db.insert("c_order1", {{"order_no", 0}});
+        db.update("c_order1",
+                  {{"item_code", zinc},
+                   {"batch", "A"},
+                   {"quantity", 6},
+                   {"boxsize", 1},
+                   {"not_ef_stk", c.typed_without_stock ? "Y" : "N"}},
+                  "s_rec_no = ?", {line});
+        if (!c.typed_without_stock)
+            db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 6}});
+        db.insert("stockedit", {{"change_by", -6}, {"sp_rec_no", line}});
+        check();
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec("UPDATE c_order1 SET " + std::string(c.change) + " WHERE s_rec_no = ?", {line});
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        EXPECT_TRUE(correct_marked_stock(company.year()));
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
+            << "the correction's own writes";
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+        EXPECT_EQ(outcome(), c.wanted) << "corrected";
+        expect_every_rebuild_gives(zinc, outcome, c.wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+        // The rebuild's draws add up to what the line takes out, which the step for earlier books reads.
+        expect_steps_mark_nothing(db, {"sale_lines_changed_apart_from_their_draws"}, CorrectionMark::stock);
+        for (const char* table : {"c_order3", "stockedit", "c_order1", "purch1", "bpurch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+        regenerate();
+    }
+}
+
+} // namespace
+} // namespace stock
+
+namespace stock {
+namespace {
+
+/// Zinc: A 10 bought on 01/04 and sold out on 03/04; 1 sold on 05/04 waits for goods ("-|1"). Another program
+/// raises A's quantity to 15 and writes its 5 more into it, on side A and on its twin: the line now holds
+/// goods that the waiting sale draws on by the allocation's rules, which only the correction does, and the
+/// books are marked for it; corrected, the sale takes 1 of A, 5 - 1 = 4 on both sides, and every rebuild
+/// keeps that.
+TEST_F(StockRebuild, AnotherProgramsGoodsWrittenIntoALineMarkTheBooksWhereALineWaitsForThem) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    sold(zinc, "2025-04-03", 10);
+    const int line = sold(zinc, "2025-04-05", 1);
+    check();
+    const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+    ASSERT_EQ(outcome(), (QStringList{"-|1", "0|0", "0|0"})) << "waiting";
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    for (const char* table : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + table +
+                    " SET quantity = 15, stock = 5, stock1 = 5 WHERE p_rec_no = ?",
+                {a});
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    const QStringList wanted{"A|1", "4|4", "4|4"};
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "the correction's own writes";
+    EXPECT_EQ(outcome(), wanted) << "corrected";
+    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+}
+
+} // namespace
+} // namespace stock
+
+namespace stock {
+namespace {
+
+/// Another program changes a bill's line in place by a plain update, on side A and its copy, while its draws
+/// stand as the bill's writer left them (a writer saving the bill again takes the draws away first and draws
+/// anew): every rebuild draws the line as it now stands, so the books are marked for the correction. Zinc,
+/// kept by item: A 10 bought on 01/04, 2 sold from it on 05/04, the line's quantity then made 3: corrected,
+/// A 10 - 3 = 7 and zinc 7 on both sides.
+TEST_F(StockRebuild, AnotherProgramsChangeOfABillsLineInPlaceMarksTheBooks) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int line = sold(zinc, "2025-04-05", 2);
+    check();
+    const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
+    ASSERT_EQ(outcome(), (QStringList{"A|2", "8|8", "8|8"})) << "as the bill's writer drew it";
+    db.exec("UPDATE schema_version SET correct_stock = 0");
+    for (const char* table : {"c_order1", "bsales1"})
+        db.exec(std::string("UPDATE ") + table + " SET quantity = 3, tot_qnt = 3 WHERE s_rec_no = ?", {line});
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+    EXPECT_TRUE(correct_marked_stock(company.year()));
+    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "the correction's own writes";
+    const QStringList wanted{"A|3", "7|7", "7|7"};
+    EXPECT_EQ(outcome(), wanted) << "corrected";
+    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+}
+
+} // namespace
+} // namespace stock

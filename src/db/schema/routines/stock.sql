@@ -378,8 +378,22 @@ CREATE FUNCTION sold_by_batch_number(bill INT, line INT, line_mark CHAR(1)) RETU
     RETURN @batch_stock_counted IS NULL AND NOT line_mark <=> 'Y'
         AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
         AND (EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill AND NOT COALESCE(o.sale_type, '') IN ('C', 'O'))
-             OR NOT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill)
-                AND EXISTS (SELECT 1 FROM stockedit e WHERE e.change_by <= 0 AND e.sp_rec_no = line))//
+             OR corrects_stock_on(bill, line))//
+
+-- The sale line `line`, standing on `bill`, is a line of no bill that a correction of stock takes goods out on
+-- (`corrects_stock` in session/codes.h).
+CREATE FUNCTION corrects_stock_on(bill INT, line INT) RETURNS BOOL READS SQL DATA
+    RETURN NOT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill)
+        AND EXISTS (SELECT 1 FROM stockedit e WHERE e.change_by <= 0 AND e.sp_rec_no = line)//
+
+-- The sale line `line` of the bill `bill`, in packs, not on a retail bill and with no fixed cases, keeps draws
+-- that do not add up to its quantity and free goods, as the rebuild draws it.
+CREATE FUNCTION drawn_apart_from(bill INT, line INT, quantity DECIMAL(20,7), free VARCHAR(255),
+                                 deal VARCHAR(255), unit CHAR(1), cases DECIMAL(20,7)) RETURNS BOOL READS SQL DATA
+    RETURN unit IN ('', 'P') AND cases = 0
+        AND EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill AND NOT COALESCE(o.sale_type, '') IN ('R', 'J'))
+        AND (SELECT SUM(d.quantity) FROM c_order3 d WHERE d.rec_type = 'S' AND d.s_rec_no = line)
+            <> quantity + free_packs(free, deal)//
 
 -- A sale line of no bill that moves stock: a correction of stock that takes goods out on it makes it count on
 -- every road, standing before every document of the year (`corrects_stock` in session/codes.h).

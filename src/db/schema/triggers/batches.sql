@@ -116,6 +116,16 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
             IF restocked AND NEW.not_ef_stk <> 'Y' THEN
                 CALL move_remainder('A', NEW.item_code, OLD.stock, OLD.stock1, NEW.stock, NEW.stock1,
                                     NEW.casesize);
+                -- Goods written into a line with its quantities, as another program raises what it brought,
+                -- are there to draw on for its item: what of it waits for goods takes them, as the correction
+                -- draws it by the allocation's rules. Draws move the remainder alone, and the savers of goods
+                -- taken back, parts and moves keep their own batches.
+                IF resized AND (NEW.stock > OLD.stock OR NEW.stock1 > OLD.stock1)
+                   AND NEW.rec_type NOT IN ('T', 'G', 'J') AND NOT NEW.in_transit <=> 'Y'
+                   AND NOT EXISTS (SELECT 1 FROM purchase WHERE pno = NEW.pno AND NEW.pno <> 0 AND inv_stat = 'X')
+                   AND goods_wait_for(NEW.item_code) THEN
+                    UPDATE schema_version SET correct_stock = 1;
+                END IF;
             END IF;
         ELSE
             -- An empty remainder, such as that of a batch getting its first stock, posts nothing; it is

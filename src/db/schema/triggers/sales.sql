@@ -172,7 +172,14 @@ END//
 
 -- A line that gets its stock effect back stays without draws until its writer draws again. In books kept by
 -- batch number a line changed in what that stock counts of it (its bill, item, number, MRP, quantity, box or
--- mark) is counted afresh by the stock correction at the next opening (`sold_by_batch_number`).
+-- mark) is counted afresh by the stock correction at the next opening (`sold_by_batch_number`). A line of no
+-- bill that a correction of stock takes goods out on has no writer that draws it again but the correction:
+-- another program's change of what it takes out (its item, godown, number, MRP, quantities, units, or its
+-- mark cleared) leaves its draws as they were, while every rebuild draws it as it now stands, and so marks the
+-- books for the correction at their next opening. Its mark set takes its draws away here, as a rebuild does.
+-- So does another program's plain change of a bill's line in packs whose draws then no longer add up to its
+-- quantity and free goods (`drawn_apart_from`); a writer that saves the bill again takes the line's draws away
+-- first and draws it anew, and one that divides a line draws it to fit.
 CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
     IF @godown_move IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
         IF NEW.not_ef_stk = 'Y' AND NOT OLD.not_ef_stk <=> 'Y' THEN
@@ -187,6 +194,16 @@ CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
                     OLD.boxsize, OLD.not_ef_stk <=> 'Y')
            AND (sold_by_batch_number(OLD.order_no, OLD.s_rec_no, OLD.not_ef_stk)
                 OR sold_by_batch_number(NEW.order_no, NEW.s_rec_no, NEW.not_ef_stk)) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
+        IF @stock_posted IS NULL AND NOT NEW.not_ef_stk <=> 'Y'
+           AND NOT (NEW.order_no, NEW.item_code, NEW.godown_no, NEW.batch, NEW.mrp, NEW.quantity, NEW.free, NEW.deal,
+                    NEW.case_qnt, NEW.casesize, NEW.qnt_unit, NEW.boxsize, NEW.not_ef_stk <=> 'Y')
+               <=> (OLD.order_no, OLD.item_code, OLD.godown_no, OLD.batch, OLD.mrp, OLD.quantity, OLD.free, OLD.deal,
+                    OLD.case_qnt, OLD.casesize, OLD.qnt_unit, OLD.boxsize, OLD.not_ef_stk <=> 'Y')
+           AND (corrects_stock_on(OLD.order_no, OLD.s_rec_no) OR corrects_stock_on(NEW.order_no, NEW.s_rec_no)
+                OR drawn_apart_from(NEW.order_no, NEW.s_rec_no, NEW.quantity, NEW.free, NEW.deal, NEW.qnt_unit,
+                                    NEW.case_qnt)) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
     END IF//
