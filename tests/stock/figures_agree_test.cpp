@@ -1369,7 +1369,10 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// other godowns or another item, conversions' parts another item or nature, sale and return lines another
 /// quantity, batch number or item, write-offs cancelled, made live again or moved onto another batch, goods
 /// moved into batches put in transit and brought in, and returns dated before the year, as other programs
-/// change them.
+/// change them; and write-offs and their lines deleted, purchases moved into other godowns or onto other
+/// branches, sale lines moved onto other bills and sales to other days, parts made given another item, and
+/// batches of goods taken back given another number, expiry or price or deleted, by other programs, with
+/// stock corrections beside the documents.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1399,6 +1402,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.change_conversions_as_other_programs();
     run.redate_stock_documents_as_other_programs();
     run.change_stock_in_place_as_other_programs();
+    run.change_more_stock_as_other_programs();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
