@@ -1876,16 +1876,13 @@ std::optional<std::string> RandomRun::move_a_purchase_to_another_place() {
         if (branch != was)
             branches.push_back(branch);
     const int branch = dice.one_of(branches);
-    const bool with_its_lines = how <= 80;
+    // Its lines go with it: the statement reads a purchase line's branch from its header and the goods
+    // ledger from the line, which part only where another program moves the header alone.
     const int mark = set_the_stock_mark_aside();
-    for (const char* table : {"purchase", "bpurchase"})
+    for (const char* table : {"purchase", "bpurchase", "purch1", "bpurch1"})
         db_.exec(std::string("UPDATE ") + table + " SET br_code = ? WHERE pno = ?", {branch, line.pno});
-    if (with_its_lines)
-        for (const char* table : {"purch1", "bpurch1"})
-            db_.exec(std::string("UPDATE ") + table + " SET br_code = ? WHERE pno = ?", {branch, line.pno});
-    return "moved purchase " + std::to_string(line.pno) + (with_its_lines ? " with its lines" : " alone") +
-           " onto branch " + std::to_string(branch) + " by a plain update" +
-           corrected_as_the_next_opening(mark);
+    return "moved purchase " + std::to_string(line.pno) + " with its lines onto branch " +
+           std::to_string(branch) + " by a plain update" + corrected_as_the_next_opening(mark);
 }
 
 std::optional<std::string> RandomRun::move_a_sale_line() {

@@ -883,8 +883,8 @@ public:
     /// (`deleted_write_off_dice_`) choose when, which and what.
     void delete_write_offs_as_other_programs() { write_offs_deleted_ = true; }
     /// From now on, now and then, moves a kept purchase, after lines drew on what it brought, by a plain
-    /// update as another program may: one of its lines into another godown, or the purchase onto another
-    /// branch (its header alone, or its lines with it); the run writes that purchase no more, and where the
+    /// update as another program may: one of its lines into another godown, or the purchase with its lines
+    /// onto another branch; the run writes that purchase no more, and where the
     /// change marks the books the stock is corrected as the next opening does. Its own dice
     /// (`purchase_place_dice_`) choose when, which and where.
     void move_purchases_to_other_places_as_other_programs() { purchases_placed_ = true; }

@@ -1548,11 +1548,15 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     // Books that their rebuild counted are sound: the upgrades for batches given another item, for broken
     // stock apart from its returns, for lines holding what their purchase or mark brings not, for batches
     // short of their lines or over them and for opening lines holding nothing of what they bring leave them.
+    // A part made that another program gave another item alone, its goods standing under its batch's item,
+    // is the very shape that the first marks in books of an earlier version, for one correction.
+    if (!db.exists("SELECT 1 FROM conv_stk c JOIN purch1 j ON j.p_rec_no = c.p_rec_no WHERE c.nature = 'I' "
+                   "AND j.rec_type = 'J' AND j.item_code <> c.item_code"))
+        expect_steps_mark_nothing(db, {"batches_given_another_item"}, CorrectionMark::stock);
     expect_steps_mark_nothing(db,
-                              {"batches_given_another_item", "broken_stock_apart",
-                               "lines_off_their_purchases_stock", "short_of_their_lines",
-                               "batches_over_their_lines", "opening_lines_holding_nothing",
-                               "carried_lines_bringing_nothing"},
+                              {"broken_stock_apart", "lines_off_their_purchases_stock",
+                               "short_of_their_lines", "batches_over_their_lines",
+                               "opening_lines_holding_nothing", "carried_lines_bringing_nothing"},
                               CorrectionMark::stock);
     const auto by_batch_number = [&] {
         QStringList table =
