@@ -303,7 +303,10 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       returns_before_year_dice_(seed + 390357), cleared_dice_(seed + 390244),
       instrument_date_dice_(seed + 390245), through_dice_(seed + 390246),
       goods_year_move_dice_(seed + 390247), changed_set_line_dice_(seed + 390248),
-      company_note_date_dice_(seed + 390249), card_overdraft_dice_(seed + 390302) {
+      company_note_date_dice_(seed + 390249), card_overdraft_dice_(seed + 390302),
+      deleted_write_off_dice_(seed + 390358), purchase_place_dice_(seed + 390359),
+      moved_sale_line_dice_(seed + 390360), made_part_item_dice_(seed + 390361),
+      taken_back_batch_dice_(seed + 390362), own_corrections_dice_(seed + 390363) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -887,6 +890,20 @@ std::string RandomRun::take_a_step() {
         return *done;
     if (overdrawn_cards_ && card_overdraft_dice_.chance(4))
         return move_the_bank_across_groups(card_overdraft_dice_.one_of(cards_), "card machine ");
+    if (std::optional<std::string> done =
+            first_kind_taken({{&RandomRun::write_offs_deleted_, &RandomRun::deleted_write_off_dice_, 3,
+                               &RandomRun::delete_a_write_off},
+                              {&RandomRun::purchases_placed_, &RandomRun::purchase_place_dice_, 3,
+                               &RandomRun::move_a_purchase_to_another_place},
+                              {&RandomRun::sale_lines_moved_, &RandomRun::moved_sale_line_dice_, 3,
+                               &RandomRun::move_a_sale_line},
+                              {&RandomRun::made_parts_changed_, &RandomRun::made_part_item_dice_, 2,
+                               &RandomRun::change_a_made_parts_item},
+                              {&RandomRun::taken_back_batches_changed_, &RandomRun::taken_back_batch_dice_, 2,
+                               &RandomRun::change_a_taken_back_batch},
+                              {&RandomRun::corrections_beside_, &RandomRun::own_corrections_dice_, 4,
+                               &RandomRun::correct_stock_beside}}))
+        return *done;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
         return save_new();
@@ -899,7 +916,7 @@ std::string RandomRun::take_a_step() {
     if (throw_of_dice <= 57)
         return resize_an_item();
     if (throw_of_dice <= 61)
-        return correct_stock();
+        return correct_stock(dice_);
     if (throw_of_dice <= 63)
         return switch_a_line();
     if (throw_of_dice <= 64)
@@ -1082,7 +1099,7 @@ std::string RandomRun::write_off_a_batch() {
     std::string notes;
     for (const stockreports::WrittenNote& note : written->notes) {
         notes += (notes.empty() ? "" : ", ") + std::to_string(note.return_no);
-        if (write_offs_changed_)
+        if (write_offs_changed_ || write_offs_deleted_)
             write_offs_.push_back(note.return_no);
     }
     std::string placed;
@@ -1796,6 +1813,245 @@ std::optional<std::string> RandomRun::date_a_return_before_the_year() {
     db_.exec("UPDATE return1 SET date = ? WHERE return_no = ?", {day.toString("yyyyMMdd"), return_no});
     return "dated return1 " + std::to_string(return_no) + " " + day.toString("dd/MM/yyyy").toStdString() +
            ", before the year, by a plain update" + corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::delete_a_write_off() {
+    Dice& dice = deleted_write_off_dice_;
+    if (write_offs_.empty())
+        return std::nullopt;
+    const int note = dice.one_of(write_offs_);
+    const bool cancelled = std::ranges::find(write_offs_cancelled_, note) != write_offs_cancelled_.end();
+    const std::vector<int> lines =
+        db_.all<int>("SELECT rt_rec_no FROM return2 WHERE return_no = ? ORDER BY rt_rec_no", {note});
+    const int mark = set_the_stock_mark_aside();
+    std::string done;
+    // A line alone, now and then the last, which leaves its note without lines.
+    if (!lines.empty() && dice.chance(40)) {
+        const int line = dice.one_of(lines);
+        db_.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {line});
+        done = "deleted from " + std::string(cancelled ? "cancelled " : "") + "write-off " +
+               std::to_string(note) + " its line " + std::to_string(line);
+    } else {
+        db_.exec("DELETE FROM return1 WHERE return_no = ?", {note});
+        std::erase(write_offs_, note);
+        std::erase(write_offs_cancelled_, note);
+        done = "deleted " + std::string(cancelled ? "cancelled " : "") + "write-off " + std::to_string(note);
+    }
+    return done + " by a plain delete" + corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::move_a_purchase_to_another_place() {
+    Dice& dice = purchase_place_dice_;
+    const std::vector<BoughtLine> lines = rows_of_kept<BoughtLine>(Kind::Purchase, bought_lines);
+    if (lines.empty())
+        return std::nullopt;
+    // Mostly a line that something drew on, whose draws then stand in another place than their batch came.
+    std::vector<BoughtLine> drawn;
+    for (const BoughtLine& line : lines)
+        if (db_.exists("SELECT 1 FROM c_order3 WHERE p_rec_no = ?", {line.p_rec_no}))
+            drawn.push_back(line);
+    const BoughtLine line = !drawn.empty() && dice.chance(75) ? dice.one_of(drawn) : dice.one_of(lines);
+    const int how = dice.between(1, 100);
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.kind == Kind::Purchase && document.saved.key == line.pno;
+    });
+    if (how <= 50) {
+        const int from = db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {line.p_rec_no});
+        const std::vector<int> godowns =
+            db_.all<int>("SELECT godown_no FROM godown WHERE godown_no <> ? ORDER BY godown_no", {from});
+        if (godowns.empty())
+            return std::nullopt;
+        const int godown = dice.one_of(godowns);
+        const int mark = set_the_stock_mark_aside();
+        for (const char* table : {"purch1", "bpurch1"})
+            db_.exec(std::string("UPDATE ") + table + " SET godown_no = ? WHERE p_rec_no = ?",
+                     {godown, line.p_rec_no});
+        return "moved line " + std::to_string(line.p_rec_no) + " of purchase " + std::to_string(line.pno) +
+               " into godown " + std::to_string(godown) + " by a plain update" +
+               corrected_as_the_next_opening(mark);
+    }
+    const int was = db_.value<int>("SELECT br_code FROM purchase WHERE pno = ?", {line.pno});
+    std::vector<int> branches;
+    for (const int branch : {0, 1, 2})
+        if (branch != was)
+            branches.push_back(branch);
+    const int branch = dice.one_of(branches);
+    // Its lines go with it: the statement reads a purchase line's branch from its header and the goods
+    // ledger from the line, which part only where another program moves the header alone.
+    const int mark = set_the_stock_mark_aside();
+    for (const char* table : {"purchase", "bpurchase", "purch1", "bpurch1"})
+        db_.exec(std::string("UPDATE ") + table + " SET br_code = ? WHERE pno = ?", {branch, line.pno});
+    return "moved purchase " + std::to_string(line.pno) + " with its lines onto branch " +
+           std::to_string(branch) + " by a plain update" + corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::move_a_sale_line() {
+    Dice& dice = moved_sale_line_dice_;
+    const std::vector<int> kept = keys_of_kept({Kind::Sale});
+    if (kept.empty())
+        return std::nullopt;
+    // Sales of goods with no goods returned on them or beside them, whose returns would name them.
+    const std::vector<int> bills = db_.all<int>(
+        "SELECT o.order_no FROM c_order o WHERE o.order_no IN (?) AND COALESCE(o.sale_type, '') IN ('', ' ', 'R') "
+        "AND NOT EXISTS (SELECT 1 FROM return1 r WHERE r.order_no = o.order_no) "
+        "AND NOT EXISTS (SELECT 1 FROM c_order1 s JOIN return2 l ON l.sp_rec_no = s.s_rec_no WHERE s.order_no = "
+        "o.order_no) ORDER BY o.order_no",
+        {db::list(kept)});
+    if (bills.empty())
+        return std::nullopt;
+    const auto written_no_more = [&](int bill) {
+        std::erase_if(documents_, [&](const Kept& document) {
+            return document.saved.kind == Kind::Sale && document.saved.key == bill;
+        });
+    };
+    if (bills.size() > 1 && dice.chance(60)) {
+        // A goods line that drew on stock, onto another of those bills.
+        const std::vector<GoodsLine> lines = db_.all<GoodsLine>(
+            "SELECT l.s_rec_no AS `key`, l.order_no AS document, l.item_code, CAST(l.quantity AS SIGNED) AS "
+            "quantity, l.batch FROM c_order1 l WHERE l.order_no IN (?) AND EXISTS (SELECT 1 FROM c_order3 d "
+            "WHERE d.rec_type = 'S' AND d.s_rec_no = l.s_rec_no) ORDER BY l.s_rec_no",
+            {db::list(bills)});
+        if (lines.empty())
+            return std::nullopt;
+        const GoodsLine& line = dice.one_of(lines);
+        std::vector<int> others;
+        for (const int bill : bills)
+            if (bill != line.document)
+                others.push_back(bill);
+        const int onto = dice.one_of(others);
+        written_no_more(line.document);
+        written_no_more(onto);
+        const int mark = set_the_stock_mark_aside();
+        for (const char* table : {"c_order1", "bsales1"})
+            db_.exec(std::string("UPDATE ") + table + " SET order_no = ? WHERE s_rec_no = ?",
+                     {onto, line.key});
+        return "moved sale line " + std::to_string(line.key) + " of sale " + std::to_string(line.document) +
+               " onto sale " + std::to_string(onto) + " by a plain update" +
+               corrected_as_the_next_opening(mark);
+    }
+    const int bill = dice.one_of(bills);
+    const QDate was =
+        db_.value<QDate>("SELECT STR_TO_DATE(date, '%Y%m%d') FROM c_order WHERE order_no = ?", {bill});
+    if (!was.isValid())
+        return std::nullopt;
+    const int by = dice.between(1, 40);
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    const QDate now = std::clamp(dice.chance(50) ? was.addDays(-by) : was.addDays(by), year_start_, year_end);
+    written_no_more(bill);
+    const int mark = set_the_stock_mark_aside();
+    for (const char* table : {"c_order", "bsales"})
+        db_.exec(std::string("UPDATE ") + table + " SET date = ? WHERE order_no = ?",
+                 {now.toString("yyyyMMdd"), bill});
+    return "moved sale " + std::to_string(bill) + " of goods to " + now.toString("dd/MM").toStdString() +
+           " from " + was.toString("dd/MM").toStdString() + " by a plain update" +
+           corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::change_a_made_parts_item() {
+    Dice& dice = made_part_item_dice_;
+    const std::vector<int> kept = keys_of_kept({Kind::Conversion});
+    if (kept.empty())
+        return std::nullopt;
+    struct MadePart {
+        int c_rec_no = 0;
+        int conv_id = 0;
+        int item_code = 0;
+        int p_rec_no = 0;
+    };
+    const std::vector<int> keys = db_.all<int>(
+        "SELECT c_rec_no FROM conv_stk WHERE conv_id IN (?) AND nature = 'I' AND etype <> 'R' ORDER BY c_rec_no",
+        {db::list(kept)});
+    if (keys.empty())
+        return std::nullopt;
+    const int key = dice.one_of(keys);
+    const MadePart part{key, db_.value<int>("SELECT conv_id FROM conv_stk WHERE c_rec_no = ?", {key}),
+                        db_.value<int>("SELECT item_code FROM conv_stk WHERE c_rec_no = ?", {key}),
+                        db_.value<int>("SELECT p_rec_no FROM conv_stk WHERE c_rec_no = ?", {key})};
+    const int other = item_packed_alike(dice, part.item_code);
+    if (other == 0)
+        return std::nullopt;
+    // The batch goes with its part only where nothing drew on it, whose lines name the item they took.
+    const bool with_its_batch = part.p_rec_no > 0 &&
+                                !db_.exists("SELECT 1 FROM c_order3 WHERE p_rec_no = ?", {part.p_rec_no}) &&
+                                dice.chance(60);
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.kind == Kind::Conversion && document.saved.key == part.conv_id;
+    });
+    const int mark = set_the_stock_mark_aside();
+    db_.exec("UPDATE conv_stk SET item_code = ? WHERE c_rec_no = ?", {other, part.c_rec_no});
+    if (with_its_batch)
+        for (const char* table : {"purch1", "bpurch1"})
+            db_.exec(std::string("UPDATE ") + table + " SET item_code = ? WHERE p_rec_no = ?",
+                     {other, part.p_rec_no});
+    return "gave the part made " + std::to_string(part.c_rec_no) + " of conversion " +
+           std::to_string(part.conv_id) + " item " + std::to_string(other) +
+           (with_its_batch ? " with its batch " + std::to_string(part.p_rec_no) : std::string(" alone")) +
+           " by a plain update" + corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::change_a_taken_back_batch() {
+    Dice& dice = taken_back_batch_dice_;
+    const std::vector<int> kept = keys_of_kept(returns_of_goods);
+    if (kept.empty())
+        return std::nullopt;
+    const std::vector<NumberedLine> batches = db_.all<NumberedLine>(
+        "SELECT p.p_rec_no AS `key`, p.batch FROM return2 l JOIN purch1 p ON p.p_rec_no = l.p_rec_no "
+        "WHERE l.return_no IN (?) AND p.rec_type = 'G' ORDER BY p.p_rec_no",
+        {db::list(kept)});
+    if (batches.empty())
+        return std::nullopt;
+    const NumberedLine& batch = dice.one_of(batches);
+    const int return_no =
+        db_.value<int>("SELECT MIN(return_no) FROM return2 WHERE p_rec_no = ?", {batch.key});
+    std::erase_if(documents_, [&](const Kept& document) {
+        return document.saved.key == return_no &&
+               std::ranges::find(returns_of_goods, document.saved.kind) != returns_of_goods.end();
+    });
+    const int how = dice.between(1, 100);
+    const int mark = set_the_stock_mark_aside();
+    std::string done;
+    if (how <= 35) {
+        for (const char* table : {"purch1", "bpurch1"})
+            db_.exec(std::string("DELETE FROM ") + table + " WHERE p_rec_no = ?", {batch.key});
+        done = "deleted the batch " + std::to_string(batch.key);
+    } else {
+        std::string set, said;
+        db::Values values;
+        if (how <= 65) {
+            const int item = db_.value<int>("SELECT item_code FROM purch1 WHERE p_rec_no = ?", {batch.key});
+            std::vector<QString> numbers = db_.all<QString>(
+                "SELECT DISTINCT batch FROM purch1 WHERE item_code = ? AND batch <> ? AND TRIM(batch) <> '' "
+                "ORDER BY batch",
+                {item, batch.batch});
+            numbers.push_back(QString("TB%1").arg(dice.between(1, 99)));
+            const QString number = dice.one_of(numbers);
+            set = "batch = ?";
+            values.push_back(number);
+            said = "another batch number " + number.toStdString();
+        } else if (how <= 80) {
+            const QString expiry = year_start_.addMonths(dice.between(3, 30)).toString("MMyyyy");
+            set = "exp_dt = ?";
+            values.push_back(expiry);
+            said = "another expiry " + expiry.toStdString();
+        } else {
+            const int by = dice.between(1, 20);
+            set = "mrp = mrp + ?";
+            values.push_back(by);
+            said = "printed price raised by " + std::to_string(by);
+        }
+        values.push_back(batch.key);
+        for (const char* table : {"purch1", "bpurch1"})
+            db_.exec(std::string("UPDATE ") + table + " SET " + set + " WHERE p_rec_no = ?", values);
+        done = "gave the batch " + std::to_string(batch.key) + " " + said;
+    }
+    return done + " that return " + std::to_string(return_no) +
+           " took goods back into, by a plain statement" + corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::correct_stock_beside() {
+    if (items_.empty())
+        return std::nullopt;
+    return "beside the documents, " + correct_stock(own_corrections_dice_);
 }
 
 void RandomRun::keep_items_by_item() {
@@ -4571,25 +4827,24 @@ std::string RandomRun::turn_a_draft() {
     return "turned draft " + std::to_string(draft) + " for the same party";
 }
 
-std::string RandomRun::correct_stock() {
-    if (!corrections_.empty() && dice_.chance(40)) {
-        const auto chosen =
-            corrections_.begin() + dice_.between(0, static_cast<int>(corrections_.size()) - 1);
+std::string RandomRun::correct_stock(Dice& dice) {
+    if (!corrections_.empty() && dice.chance(40)) {
+        const auto chosen = corrections_.begin() + dice.between(0, static_cast<int>(corrections_.size()) - 1);
         db_.exec("DELETE FROM stockedit WHERE idstockedit = ?", {*chosen});
         const std::string undone = "undid stock correction " + std::to_string(*chosen);
         corrections_.erase(chosen);
         return undone;
     }
-    const int item = dice_.one_of(items_);
+    const int item = dice.one_of(items_);
     const ItemTerms terms =
         db_.value<ItemTerms>("SELECT boxsize, casesize FROM product1 WHERE item_code = ?", {item});
-    const int quantity = dice_.between(1, 9);
+    const int quantity = dice.between(1, 9);
     const Fields goods{{"item_code", item},
                        {"quantity", quantity},
                        {"boxsize", terms.boxsize},
                        {"casesize", terms.casesize}};
     int line = 0;
-    const bool added = dice_.chance(50);
+    const bool added = dice.chance(50);
     if (added) {
         line = db_.insert("purch1", {{"pno", 0}});
         db_.update("purch1",
@@ -4607,7 +4862,7 @@ std::string RandomRun::correct_stock() {
         batches.push_back(0);
         db_.insert("c_order3", {{"rec_type", 'S'},
                                 {"s_rec_no", line},
-                                {"p_rec_no", dice_.one_of(batches)},
+                                {"p_rec_no", dice.one_of(batches)},
                                 {"quantity", quantity}});
     }
     corrections_.push_back(

@@ -877,6 +877,51 @@ public:
     /// the books; the run goes on using it as before. Its own dice (`card_overdraft_dice_`) choose when and
     /// which.
     void move_card_machines_into_overdraft() { overdrawn_cards_ = true; }
+    /// With `vary_stock_work`, from now on, now and then, deletes a write-off that the expiry list wrote,
+    /// live or cancelled by its mark, or one of its lines, by a plain delete, as another program may; where
+    /// the delete marks the books the stock is corrected as the next opening does. Its own dice
+    /// (`deleted_write_off_dice_`) choose when, which and what.
+    void delete_write_offs_as_other_programs() { write_offs_deleted_ = true; }
+    /// From now on, now and then, moves a kept purchase, after lines drew on what it brought, by a plain
+    /// update as another program may: one of its lines into another godown, or the purchase with its lines
+    /// onto another branch; the run writes that purchase no more, and where the
+    /// change marks the books the stock is corrected as the next opening does. Its own dice
+    /// (`purchase_place_dice_`) choose when, which and where.
+    void move_purchases_to_other_places_as_other_programs() { purchases_placed_ = true; }
+    /// From now on, now and then, moves a goods line of a kept sale that drew on stock onto another kept
+    /// sale, of another day, or a kept sale with no goods returned on it or beside it to another day within
+    /// the year, by a plain update of the line or the bill (and of its copy on side B), as another program
+    /// may; its draws stay as they were, the run writes those sales no more, and where the change marks the
+    /// books the stock is corrected as the next opening does. Its own dice (`moved_sale_line_dice_`) choose
+    /// when, which and where.
+    void move_sale_lines_as_other_programs() { sale_lines_moved_ = true; }
+    /// From now on, now and then, gives a part made of a kept conversion another item packed alike by a plain
+    /// update, as another program may: with the batch that it made, or the part alone, whose goods stand
+    /// under its batch's item; the run writes that conversion no more, and where the change marks the books
+    /// the stock is corrected as the next opening does. Its own dice (`made_part_item_dice_`) choose when,
+    /// which and what.
+    void change_made_parts_items_as_other_programs() { made_parts_changed_ = true; }
+    /// From now on, now and then, changes the batch that a line of a kept customer's return took goods back
+    /// into by a plain statement, as another program may: gives it another batch number, expiry or printed
+    /// price (and its copy on side B), or deletes it with its copy; the run writes that return no more, and
+    /// where the change marks the books the stock is corrected as the next opening does. Its own dice
+    /// (`taken_back_batch_dice_`) choose when, which and what.
+    void change_taken_back_batches_as_other_programs() { taken_back_batches_changed_ = true; }
+    /// From now on, now and then, corrects stock as the item window's correction writes it, in runs of
+    /// documents too: adds stock as a batch of its own, takes it out on a line of no bill, or undoes such a
+    /// correction. Its own dice (`own_corrections_dice_`) choose when and what, so that the documents are
+    /// otherwise those of a run without it, but for the steps that this takes.
+    void correct_stock_beside_the_documents() { corrections_beside_ = true; }
+    /// Turns on the six changes above, from `delete_write_offs_as_other_programs` to
+    /// `correct_stock_beside_the_documents`, as the stock suites work them together.
+    void change_more_stock_as_other_programs() {
+        delete_write_offs_as_other_programs();
+        move_purchases_to_other_places_as_other_programs();
+        move_sale_lines_as_other_programs();
+        change_made_parts_items_as_other_programs();
+        change_taken_back_batches_as_other_programs();
+        correct_stock_beside_the_documents();
+    }
 
 private:
     /// A document that has not been deleted.
@@ -1119,8 +1164,9 @@ private:
     std::string switch_a_line();
     /// Turns a payment into a receipt or back, which moves its commission.
     std::string turn_a_draft();
-    /// Adds stock as a batch of its own, takes it out as a line without a bill, or undoes such a correction.
-    std::string correct_stock();
+    /// Adds stock as a batch of its own, takes it out as a line without a bill, or undoes such a correction,
+    /// as `dice` choose.
+    std::string correct_stock(Dice& dice);
     /// Gives a purchase's batches serials, or lets an outgoing line take one that is in stock.
     void keep_serials(const Saved& saved);
 
@@ -1781,6 +1827,33 @@ private:
     std::vector<Saved> paid_through_;
     Dice card_overdraft_dice_; ///< chooses when `move_card_machines_into_overdraft` moves a card machine
     bool overdrawn_cards_ = false;
+    /// One delete of `delete_write_offs_as_other_programs`; none where no write-off is kept.
+    std::optional<std::string> delete_a_write_off();
+    /// One move of `move_purchases_to_other_places_as_other_programs`; none where no kept purchase fits.
+    std::optional<std::string> move_a_purchase_to_another_place();
+    /// One move of `move_sale_lines_as_other_programs`; none where no kept sale fits.
+    std::optional<std::string> move_a_sale_line();
+    /// One change of `change_made_parts_items_as_other_programs`; none where no kept conversion made goods
+    /// of an item packed as another is.
+    std::optional<std::string> change_a_made_parts_item();
+    /// One change of `change_taken_back_batches_as_other_programs`; none where no kept return took goods
+    /// back into a batch of its own.
+    std::optional<std::string> change_a_taken_back_batch();
+    /// One correction of `correct_stock_beside_the_documents`.
+    std::optional<std::string> correct_stock_beside();
+    Dice deleted_write_off_dice_; ///< chooses the write-offs of `delete_write_offs_as_other_programs`
+    Dice
+        purchase_place_dice_; ///< chooses the purchases of `move_purchases_to_other_places_as_other_programs`
+    Dice moved_sale_line_dice_;  ///< chooses the lines and sales of `move_sale_lines_as_other_programs`
+    Dice made_part_item_dice_;   ///< chooses the parts of `change_made_parts_items_as_other_programs`
+    Dice taken_back_batch_dice_; ///< chooses the batches of `change_taken_back_batches_as_other_programs`
+    Dice own_corrections_dice_;  ///< chooses the corrections of `correct_stock_beside_the_documents`
+    bool write_offs_deleted_ = false;
+    bool purchases_placed_ = false;
+    bool sale_lines_moved_ = false;
+    bool made_parts_changed_ = false;
+    bool taken_back_batches_changed_ = false;
+    bool corrections_beside_ = false;
 };
 
 } // namespace samples

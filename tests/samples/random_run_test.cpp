@@ -730,5 +730,37 @@ TEST(RandomKindsWritten, ClearedChequesMoneyThroughLoansGoodsMovedAcrossTheYearA
                 testing::IsEmpty());
 }
 
+/// The write-offs, purchases, sale lines, conversions' parts made and batches of goods taken back that other
+/// programs delete, move or change by plain statements, and the stock corrections beside the documents, come
+/// about within a bounded run, each read in what its step says.
+TEST(RandomKindsWritten,
+     WriteOffsPurchasesSaleLinesMadePartsAndTakenBackBatchesChangedByOtherProgramsComeAbout) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"a write-off deleted", "deleted write-off "},
+        {"a cancelled write-off deleted", "deleted cancelled write-off "},
+        {"a write-off's line deleted", "deleted from write-off "},
+        {"a purchase line moved into another godown", " into godown "},
+        {"a purchase moved onto another branch", " with its lines onto branch "},
+        {"a sale line moved onto another sale", "moved sale line "},
+        {"a sale moved to another day", " of goods to "},
+        {"a part made given another item with its batch", " with its batch "},
+        {"a part made given another item alone", " alone by a plain update"},
+        {"a taken-back batch deleted", "deleted the batch "},
+        {"a taken-back batch given another number", " another batch number "},
+        {"a taken-back batch given another expiry", " another expiry "},
+        {"a taken-back batch given another printed price", " printed price raised by "},
+        {"stock added beside the documents", "beside the documents, added "},
+        {"stock taken out beside the documents", "beside the documents, took out "},
+        {"a correction undone beside the documents", "beside the documents, undid "}};
+    EXPECT_THAT(kinds_not_come_about(
+                    [](RandomRun& run) {
+                        run.vary_stock_work();
+                        run.number_batches();
+                        run.change_write_offs_as_other_programs();
+                        run.change_more_stock_as_other_programs();
+                    },
+                    steps, 2000),
+                testing::IsEmpty());
+}
 } // namespace
 } // namespace samples

@@ -1369,7 +1369,11 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// other godowns or another item, conversions' parts another item or nature, sale and return lines another
 /// quantity, batch number or item, write-offs cancelled, made live again or moved onto another batch, goods
 /// moved into batches put in transit and brought in, and returns dated before the year, as other programs
-/// change them.
+/// change them; and write-offs and their lines deleted, purchases moved into other godowns or onto other
+/// branches, sale lines moved onto other bills and sales to other days, parts made given another item, and
+/// batches of goods taken back given another number, expiry or price or deleted, by other programs; not yet
+/// stock corrections beside the documents, which take goods out on lines drawn on no batch that the stock by
+/// batch number counts and no batch does.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1399,6 +1403,11 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.change_conversions_as_other_programs();
     run.redate_stock_documents_as_other_programs();
     run.change_stock_in_place_as_other_programs();
+    run.delete_write_offs_as_other_programs();
+    run.move_purchases_to_other_places_as_other_programs();
+    run.move_sale_lines_as_other_programs();
+    run.change_made_parts_items_as_other_programs();
+    run.change_taken_back_batches_as_other_programs();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
@@ -1544,11 +1553,15 @@ TEST_P(RandomRebuilds, TheStockByBatchNumberStandsWhereItsBatchesStand) {
     // Books that their rebuild counted are sound: the upgrades for batches given another item, for broken
     // stock apart from its returns, for lines holding what their purchase or mark brings not, for batches
     // short of their lines or over them and for opening lines holding nothing of what they bring leave them.
+    // A part made that another program gave another item alone, its goods standing under its batch's item,
+    // is the very shape that the first marks in books of an earlier version, for one correction.
+    if (!db.exists("SELECT 1 FROM conv_stk c JOIN purch1 j ON j.p_rec_no = c.p_rec_no WHERE c.nature = 'I' "
+                   "AND j.rec_type = 'J' AND j.item_code <> c.item_code"))
+        expect_steps_mark_nothing(db, {"batches_given_another_item"}, CorrectionMark::stock);
     expect_steps_mark_nothing(db,
-                              {"batches_given_another_item", "broken_stock_apart",
-                               "lines_off_their_purchases_stock", "short_of_their_lines",
-                               "batches_over_their_lines", "opening_lines_holding_nothing",
-                               "carried_lines_bringing_nothing"},
+                              {"broken_stock_apart", "lines_off_their_purchases_stock",
+                               "short_of_their_lines", "batches_over_their_lines",
+                               "opening_lines_holding_nothing", "carried_lines_bringing_nothing"},
                               CorrectionMark::stock);
     const auto by_batch_number = [&] {
         QStringList table =

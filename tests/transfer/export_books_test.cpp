@@ -246,6 +246,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.change_conversions_as_other_programs();
         run.redate_stock_documents_as_other_programs();
         run.change_stock_in_place_as_other_programs();
+        run.change_more_stock_as_other_programs();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

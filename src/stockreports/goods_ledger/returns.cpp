@@ -17,6 +17,9 @@ struct ReturnLine {
         ccode = 0;
     int taken_back = 0;       ///< the batch that the line's goods came back as
     Decimal taken_back_loose; ///< the loose units that batch holds
+    /// The batch that the line's goods came back as is gone, deleted by another program: no batch and no
+    /// stock holds them.
+    bool batch_gone = false;
     char salepur = ' ', line_kind = ' ', retail = ' ', with_bill = ' ', header_not_ef = ' ',
          line_not_ef = ' ', status = ' ';
     char qnt_unit = ' ', sale_type = ' ', bill_status = ' ', purchase_status = ' ', calcode = ' ';
@@ -32,10 +35,11 @@ struct ReturnLine {
     bool holds_amount_off = false;
 };
 DB_ROW(ReturnLine, return_no, rt_rec_no, order_no, cn_no, item_code, boxsize, sp_rec_no, ccode, taken_back,
-       taken_back_loose, salepur, line_kind, retail, with_bill, header_not_ef, line_not_ef, status, qnt_unit,
-       sale_type, bill_status, purchase_status, calcode, date, ref_no, free, deal, casesize, casesize3, batch,
-       exp_dt, reason, invno, bill_no, narration, item_name, quantity, case_qnt, rate, discount, prd_amt,
-       disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt, mrp, s_no, ledcode, ledname, dlno)
+       taken_back_loose, batch_gone, salepur, line_kind, retail, with_bill, header_not_ef, line_not_ef,
+       status, qnt_unit, sale_type, bill_status, purchase_status, calcode, date, ref_no, free, deal, casesize,
+       casesize3, batch, exp_dt, reason, invno, bill_no, narration, item_name, quantity, case_qnt, rate,
+       discount, prd_amt, disc_per_amt, disc_amt, vat_amt, scm_amt, cst_amt, igst_amt, mrp, s_no, ledcode,
+       ledname, dlno)
 
 /// Whether a line comes back from a customer, whose return the books value by its rate, quantity and
 /// percents (`posting::chk_sr_val`).
@@ -66,7 +70,8 @@ std::vector<ReturnLine> lines_of(const Build& build, const std::string& kinds, d
         where.add("r2.free <> ''");
     std::vector<ReturnLine> lines = build.year.db.all<ReturnLine>(
         "SELECT r.return_no, r2.rt_rec_no, r.order_no, r.cn_no, r2.item_code, r2.boxsize, r2.sp_rec_no, r2.ccode, "
-        "r2.p_rec_no AS taken_back, COALESCE(tb.l_qnt, 0) AS taken_back_loose, r.salepur, "
+        "r2.p_rec_no AS taken_back, COALESCE(tb.l_qnt, 0) AS taken_back_loose, "
+        "r2.p_rec_no <> 0 AND tb.p_rec_no IS NULL AS batch_gone, r.salepur, "
         "r2.salepur AS line_kind, r.retail, r.with_bill, r.not_ef_stk AS header_not_ef, "
         "r2.not_ef_stk AS line_not_ef, r.status, r2.qnt_unit, s.sale_type, s.bil_status AS bill_status, p.inv_stat AS purchase_status, r2.calcode, r.date, r.ref_no, r2.free, r2.deal, "
         "r2.casesize, r2.casesize3, r2.batch, r2.exp_dt, r2.reason, p.invno, s.bill_no, "
@@ -270,9 +275,10 @@ std::optional<Movement> return_row(const Build& build, const ReturnLine& line) {
         row.tran_type = 4;
         // Goods without a batch of their own come back into the batches that their sale drew on, which only
         // a sale return naming a sale line of this year has: any other such line is listed and brings nothing
-        // back, as no batch and no stock counts it.
-        if (line.taken_back == 0 && !(line.salepur == 'S' && line.sp_rec_no != 0 &&
-                                      names_this_years_sale(line.ccode, build.year.settings.inf.ccode)))
+        // back, as no batch and no stock counts it; so is a line whose batch of its own is gone.
+        if (line.batch_gone ||
+            (line.taken_back == 0 && !(line.salepur == 'S' && line.sp_rec_no != 0 &&
+                                       names_this_years_sale(line.ccode, build.year.settings.inf.ccode))))
             row.eff_stock = false;
         if (line.salepur == 'S') {
             row.doc_no = line.ref_no;
@@ -384,6 +390,8 @@ struct LineShares {
         }
         // Goods taken back as a batch of their own stand where that batch stands, as its opening counts it.
         if (line.taken_back != 0) {
+            if (line.batch_gone)
+                return;
             std::vector<BatchShare> taken;
             const auto batch = taken_back_as.find(line.rt_rec_no);
             shares.add(batch != taken_back_as.end() ? batch->second

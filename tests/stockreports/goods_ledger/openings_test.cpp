@@ -2378,5 +2378,27 @@ TEST_F(Openings, GoodsBroughtBackOnAReturnDatedBeforeTheYearMoveNothingInIt) {
     expect_stock_everywhere(zinc, 10);
 }
 
+/// Goods a customer brought back stand in the batch of their own that their line took them back into; where
+/// another program deletes that batch, no batch and no stock holds them, and the ledger lists the return's
+/// row moving nothing, as the statement and the stock correction count nothing of them. Zinc, 10 bought on
+/// 01/04, 4 sold on 05/04, 2 brought back on 10/04 and their batch deleted: 10 - 4 = 6 on every road, before
+/// and after the stock correction.
+TEST_F(Openings, GoodsBroughtBackIntoABatchThatIsDeletedStandNowhere) {
+    db::Connection& db = company.db();
+    const int a = buy(zinc, "2025-04-01", 10, 20);
+    books.sale(party, "2025-04-05").line(zinc, 4, 30).from(a).save();
+    const samples::Saved returned = books.sale_return(party, "2025-04-10").line(zinc, 2, 30).save();
+    const int taken_back = db.value<int>("SELECT l.p_rec_no FROM return2 l JOIN purch1 p USING (p_rec_no) "
+                                         "WHERE l.return_no = ? AND p.rec_type = 'G'",
+                                         {returned.key});
+    ASSERT_NE(taken_back, 0);
+    for (const char* table : {"purch1", "bpurch1"})
+        db.exec(std::string("DELETE FROM ") + table + " WHERE p_rec_no = ?", {taken_back});
+    expect_stock_everywhere(zinc, 6);
+    stock::cor_stk(company.year(), {.lregen = true});
+    EXPECT_EQ(db.value<Decimal>("SELECT stock_qnt FROM product1 WHERE item_code = ?", {zinc}), 6);
+    expect_stock_everywhere(zinc, 6);
+}
+
 } // namespace
 } // namespace goods_ledger

@@ -169,6 +169,11 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     // move row the audits of the statement's columns and values read, lists the move on the branch of the
     // batch made.
     run.change_stock_in_place_as_other_programs(false);
+    // Not yet the changes of `change_more_stock_as_other_programs`: a batch that a correction adds stands on
+    // no branch and in no godown, which the statement's whole run alone counts, and a purchase moved onto
+    // another branch takes the moves out of it along in the statement and not in the goods ledger, so that
+    // the audits' branches and godowns part from the whole; and fresh seeds with them meet faults not yet
+    // reduced.
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
