@@ -877,6 +877,38 @@ public:
     /// the books; the run goes on using it as before. Its own dice (`card_overdraft_dice_`) choose when and
     /// which.
     void move_card_machines_into_overdraft() { overdrawn_cards_ = true; }
+    /// From now on, now and then, stores a receipt in cash whose money is taken into a customer's, a
+    /// supplier's or a loan account rather than the till (`CASH_BANK` 'C' with `PAID_TO` naming it), as
+    /// another program may store it where the receipt window sends cash to the till, set against what the
+    /// window lists for the party where it is kept bill by bill, the rest on account; such money is
+    /// cancelled or deleted later as `pay_through_loans_and_parties` does its own. It lets the windows list
+    /// parties and the loans group as that kind does. Its own dice (`cash_into_other_dice_`) choose when,
+    /// whom, into what and how much, so that the documents are otherwise those of a run without it, but for
+    /// the steps that this takes.
+    void take_cash_into_other_accounts_as_other_programs() { cash_into_others_ = true; }
+    /// From now on, now and then, moves a kept sale that goods were returned on or beside to another day by
+    /// a plain update of its date and its copy's, as another program may, leaving the returns on their own
+    /// days: before the year's first day or after its last, onto an edge of the year or of a month, or back
+    /// into the year. The balances and the stock are corrected as the next opening does where the change
+    /// marks the books. Its own dice (`sale_alone_dice_`) choose when, which and where, so that the documents
+    /// are otherwise those of a run without it, but for the steps that this takes.
+    void move_sales_without_their_returns_as_other_programs() { sales_moved_alone_ = true; }
+    /// From now on, now and then, clears a cheque or draft of a payment that the run keeps no document of
+    /// (a blank cheque, filled in since or still blank, or one of another kind's money), on a day as
+    /// `clear_cheques_at_the_bank` chooses one, or takes its clearing off again, as another program may. Its
+    /// own dice (`blank_cleared_dice_`) choose when, which and what day.
+    void clear_blank_cheques_as_other_programs() { blanks_cleared_ = true; }
+    /// From now on, now and then, pays a loan account or takes money from one as the payment's or receipt's
+    /// own party, in cash, by cheque or by transfer, or writes a voucher that debits or credits a loan
+    /// account against the till, the bank or a party; later, now and then, cancels or deletes such money
+    /// as its window does. Its own dice (`loan_party_dice_`) choose when, which loan, how and how much.
+    void deal_with_loans_as_parties() { loans_as_parties_ = true; }
+    /// From now on, now and then, gives a party credit days (`CR_DAYS`), a kept sale a due date of its own
+    /// (`DUE_ON`), a kept purchase one (`DUE_DATE`) or a voucher's party line a second date (`DT_TYPE` '1'
+    /// and `SEC_DATE`): some days after the document's day, on it, before it as another program may, after
+    /// the year's last day, or none, by a plain update as their windows store them. Its own dice
+    /// (`due_date_dice_`) choose when, which and what.
+    void give_credit_days_and_due_dates() { due_dates_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -1781,6 +1813,37 @@ private:
     std::vector<Saved> paid_through_;
     Dice card_overdraft_dice_; ///< chooses when `move_card_machines_into_overdraft` moves a card machine
     bool overdrawn_cards_ = false;
+    /// The loan accounts of `pay_through_loans_and_parties` and of the kinds beside it, made on first need,
+    /// with the windows' lists of payers and payees opened to parties and the loans group.
+    const std::vector<int>& loans();
+    /// Saves money of a party paid or taken through another account (a loan account, or another party) as
+    /// `pay_through_loans_and_parties` does, in `mode` or one that the dice choose, and says what.
+    std::string save_money_through(Dice& dice, bool received, std::optional<char> mode);
+    /// Gives cheque or draft `cheque`, of `dated`, a clearing day as `clear_cheques_at_the_bank` chooses it,
+    /// or none, and says what; `named` says whose it is.
+    std::string clear_on_a_chosen_day(Dice& dice, int cheque, const std::string& named);
+    /// One receipt of `take_cash_into_other_accounts_as_other_programs`.
+    std::optional<std::string> take_cash_into_another_account();
+    /// One move of `move_sales_without_their_returns_as_other_programs`; none where no kept sale fits.
+    std::optional<std::string> move_a_sale_without_its_returns();
+    /// One clearing of `clear_blank_cheques_as_other_programs`; none where no such cheque is stored.
+    std::optional<std::string> clear_a_blank_cheque();
+    /// One step of `deal_with_loans_as_parties`.
+    std::optional<std::string> deal_with_a_loan();
+    /// One change of `give_credit_days_and_due_dates`; none where nothing fits.
+    std::optional<std::string> give_a_due_date();
+    Dice cash_into_other_dice_; ///< chooses the receipts of `take_cash_into_other_accounts_as_other_programs`
+    Dice sale_alone_dice_;      ///< chooses the sales of `move_sales_without_their_returns_as_other_programs`
+    Dice blank_cleared_dice_;   ///< chooses the cheques of `clear_blank_cheques_as_other_programs`
+    Dice loan_party_dice_;      ///< chooses the money and vouchers of `deal_with_loans_as_parties`
+    Dice due_date_dice_;        ///< chooses the changes of `give_credit_days_and_due_dates`
+    bool cash_into_others_ = false;
+    bool sales_moved_alone_ = false;
+    bool blanks_cleared_ = false;
+    bool loans_as_parties_ = false;
+    bool due_dates_ = false;
+    /// The money and vouchers of `deal_with_loans_as_parties` that are not cancelled or deleted.
+    std::vector<Saved> loan_documents_;
 };
 
 } // namespace samples
