@@ -229,6 +229,22 @@ private:
         return column + " <= ?";
     }
 
+    /// The condition that a document of date column `dated` counts in a run by due date: it is in the books
+    /// by the run's last day, as by bill date, and is due. A due date of its own (`due`, which may be empty)
+    /// must fall on or before the day that a sale must be due by, or within the period; one that is empty
+    /// or the document's own day makes it due as that day counts, one after the year on the year's last day.
+    std::string due_in_run(const std::string& due, const std::string& dated, db::Values& values) const {
+        const std::string on_its_day = "(" + due + " = '' OR " + due + " = " + dated + ")";
+        values.push_back(dates_.last);
+        if (!dates_.period) {
+            values.push_back(dates_.reference);
+            return "(" + dated + " <= ? AND (" + on_its_day + " OR " + due + " <= ?))";
+        }
+        values.insert(values.end(), {dates_.from, dates_.from, dates_.reference});
+        return "(" + dated + " <= ? AND IF(" + on_its_day + ", " + dated + " >= ?, " + due +
+               " BETWEEN ? AND ?))";
+    }
+
     /// The condition that a date column is empty or not before the year, whose first day is the value that
     /// goes with it.
     static std::string of_the_year(const std::string& column) {
@@ -627,7 +643,10 @@ private:
                                   : party.cr_days != 0  ? sale.date.addDays(party.cr_days)
                                                         : sale.date;
                 const bool by_due = criteria_.report_on == ReportOn::DueDate;
-                if (by_due ? due <= dates_.reference : sale.date <= dates_.last) {
+                // Due on its own day, a sale is due as that day counts: one dated after the year on its
+                // last day.
+                const bool due_apart = due != sale.date;
+                if (by_due && due_apart ? due <= dates_.reference : sale.date <= dates_.last) {
                     taken_sales_.insert(sale.order_no);
                     const Decimal amount = sale_amount(sale, of(base, sale.order_no),
                                                        of(charges, sale.order_no), of(kept, sale.order_no));
@@ -708,7 +727,8 @@ private:
         const std::string dated = by_due ? "COALESCE(NULLIF(p.due_date, ''), p.invrcvdt)" : "p.invrcvdt";
         const std::string by_itself = kinds + " AND NOT " + posting::booked_through_voucher("p");
         db::Values values{open_item_parties()};
-        const std::string chosen = in_run(dated, values);
+        const std::string chosen =
+            by_due ? due_in_run("p.due_date", "p.invrcvdt", values) : in_run(dated, values);
         year_.db.each<Purchase>(
             "SELECT p.ledcode, p.invno, p.invrcvdt, p.due_date, p.invval - p.cash AS amount, "
             "'C' AS cr_dr FROM purchase p WHERE " +
@@ -716,8 +736,8 @@ private:
             values, [&](const Purchase& bill) { add_purchase(bill, bill.invrcvdt); });
         if (dates_.period)
             add_to_opening("SELECT p.ledcode, SUM(p.invval - p.cash) AS amount FROM purchase p WHERE " +
-                               by_itself + " AND " + dated + " < ? GROUP BY p.ledcode",
-                           {open_item_parties(), dates_.from}, -1);
+                               by_itself + " AND " + dated + " < ? AND p.invrcvdt <= ? GROUP BY p.ledcode",
+                           {open_item_parties(), dates_.from, dates_.last}, -1);
 
         // A purchase booked through its voucher is owed by the lines that stand in its place, each on its own
         // day, under its number; by due date not before its due date.
@@ -738,6 +758,8 @@ private:
                 if (found == booked.end())
                     return;
                 const Purchase& bill = found->second;
+                if (line.invrcvdt > dates_.last)
+                    return;
                 const QDate on =
                     by_due ? std::max(bill.due_date.isValid() ? bill.due_date : bill.invrcvdt, line.invrcvdt)
                            : line.invrcvdt;
@@ -746,7 +768,10 @@ private:
                         line.cr_dr == credit_side ? -line.amount : line.amount;
                     return;
                 }
-                if (on > (by_due ? dates_.reference : dates_.last))
+                // Due on a day of its own, the line waits for that day; otherwise it is due as its day
+                // counts, one after the year on its last day.
+                const bool due_apart = bill.due_date.isValid() && bill.due_date != bill.invrcvdt;
+                if (on > (by_due && due_apart ? dates_.reference : dates_.last))
                     return;
                 add_purchase({.ledcode = line.ledcode,
                               .invno = bill.invno,
@@ -775,9 +800,10 @@ private:
                                   posting::stands_for_purchase("v") + " AND NOT " +
                                   posting::of_purchase_off_side(posting::book_side(year_), "v");
         db::Values values{open_item_parties()};
-        const std::string dated =
-            criteria_.report_on == ReportOn::DueDate ? "COALESCE(NULLIF(v.sec_date, ''), v.date)" : "v.date";
-        const std::string chosen = in_run(dated, values);
+        const bool by_due = criteria_.report_on == ReportOn::DueDate;
+        const std::string dated = by_due ? "COALESCE(NULLIF(v.sec_date, ''), v.date)" : "v.date";
+        const std::string chosen =
+            by_due ? due_in_run("v.sec_date", "v.date", values) : in_run(dated, values);
         year_.db.each<VoucherLine>(
             "SELECT v.ledcode, v.date, v.sec_date, v.dt_type, v.cr_dr, v.amount, v.ref FROM vouchar v WHERE " +
                 kinds + " AND " + chosen + " ORDER BY v.date, v.v_rec_no",
@@ -792,8 +818,9 @@ private:
         if (dates_.period)
             add_to_opening(
                 "SELECT v.ledcode, SUM(IF(v.cr_dr = 'D', v.amount, -v.amount)) AS amount FROM vouchar v WHERE " +
-                    kinds + " AND v.cr_dr IN ('C', 'D') AND " + dated + " < ? GROUP BY v.ledcode",
-                {open_item_parties(), dates_.from});
+                    kinds + " AND v.cr_dr IN ('C', 'D') AND " + dated +
+                    " < ? AND v.date <= ? GROUP BY v.ledcode",
+                {open_item_parties(), dates_.from, dates_.last});
     }
 
     /// The cards paid on the bills that the run takes: a bill that it leaves out (not yet due, or within the

@@ -566,5 +566,51 @@ TEST_F(DuesList, ASalesmansOpeningBillInHerCreditStandsByWhatItHasNotUsed) {
     }
 }
 
+/// By due date a document counts once it is in the books and due. Veda's purchase of 300 of 20/03 due on
+/// 20/04, after the year, and a voucher line crediting him 50 on 25/03 due on 10/04 are not due as on 31/03;
+/// his purchase of 500 of 01/03 is, and so is one of 200 of 05/04 with no due date of its own, which counts
+/// on the year's last day as every document after the year does; one of 400 of 20/07 that bears the due date
+/// 10/07 is not in the books as on 15/07. As on 31/03 he is owed 500 + 400 + 200 = 1,100, as on 15/07
+/// nothing, and over March the same 1,100, the 400 carried in. Asha's bill of 1,000 of 05/04 is due on its
+/// own day and counts on 31/03 too; her bill of 600 of 10/03 due on 15/04 does not.
+TEST_F(DuesList, ByDueDateADocumentCountsOnceItIsInTheBooksAndDue) {
+    books.purchase(veda, "2026-03-20").line("Zinc 20", 1, 300).set("due_date", day("2026-04-20")).save();
+    books.purchase(veda, "2026-03-01").line("Zinc 20", 1, 500).save();
+    books.purchase(veda, "2026-04-05").line("Zinc 20", 1, 200).save();
+    books.purchase(veda, "2025-07-20").line("Zinc 20", 1, 400).set("due_date", day("2025-07-10")).save();
+    books.voucher("2026-03-25")
+        .credit(veda, 50)
+        .debit(books.expense("Freight"), 50)
+        .set("dt_type", "1")
+        .set("sec_date", day("2026-04-10"))
+        .save();
+    sale(asha, "2026-04-05", 1000, "S/1");
+    books.sale(asha, "2026-03-10")
+        .line("Zinc 20", 1, 600)
+        .set("bill_no", "S/2")
+        .set("due_on", day("2026-04-15"))
+        .save();
+
+    const auto owed = [&](DuesCriteria criteria) {
+        criteria.with_advance = true;
+        QStringList amounts;
+        for (const PartyDues& party : run(criteria).summary)
+            amounts << party.amount.text(2);
+        return amounts;
+    };
+    DuesCriteria his = as_on("2026-03-31", {veda}, ReportOn::DueDate);
+    his.suppliers = true;
+    EXPECT_THAT(owed(his), ElementsAre("1100.00"));
+    DuesCriteria july = as_on("2025-07-15", {veda}, ReportOn::DueDate);
+    july.suppliers = true;
+    EXPECT_THAT(owed(july), ElementsAre());
+    DuesCriteria march = as_on("2026-03-01", {veda}, ReportOn::DueDate);
+    march.suppliers = true;
+    march.period = true;
+    march.to = day("2026-03-31");
+    EXPECT_THAT(owed(march), ElementsAre("1100.00"));
+    EXPECT_THAT(owed(as_on("2026-03-31", {asha}, ReportOn::DueDate)), ElementsAre("1000.00"));
+}
+
 } // namespace
 } // namespace dues

@@ -854,6 +854,7 @@ private:
             const QDate from = day == 0 ? std::min(year_.settings.inf.finyr.addMonths(1), days_[0])
                                         : days_[day - 1].addDays(1);
             hold_dues_list({.from = from, .period = true, .to = days_[day]}, day, "from " + dd_mm(from));
+            hold_dues_by_due_date(suppliers, parties, day, from);
 
             // Each bill-wise party's open items as on the day, with what stands on account beside them.
             std::map<int, Decimal> open;
@@ -898,6 +899,52 @@ private:
         }
         if (suppliers)
             hold_due_dates(chosen);
+    }
+
+    /// The dues list run by due date, as on each day and over the period that ends on it, lists what the
+    /// ledger holds on that day less what falls due after it: the sales, purchases and voucher lines dated
+    /// by then whose due date (their own, or a sale's day and its party's credit days) is later.
+    void hold_dues_by_due_date(bool suppliers, const std::vector<int>& parties, std::size_t day, QDate from) {
+        const int sign = suppliers ? -1 : 1;
+        const std::string who = suppliers ? "supplier " : "customer ";
+        const QDate on = days_[day];
+        // What is not yet due, of each party, read from the documents that the list by bill date takes: those
+        // due after the day. A document due on its own day, dated after the year, counts on its last day.
+        std::map<int, Decimal> not_due;
+        dues::DuesCriteria by_bill{
+            .suppliers = suppliers, .from = on, .report_on = dues::ReportOn::BillDate, .with_advance = true};
+        by_bill.parties = parties;
+        const std::vector<dues::DuesParty> listed = dues::parties_of(year_, by_bill);
+        const std::vector<dues::PartyLists> lists = dues::read_lists(year_, by_bill, listed);
+        const auto due_later = [&](const dues::DuesEntry& entry) {
+            return !entry.opening && entry.due_date.isValid() && entry.due_date > on &&
+                   entry.due_date != entry.bill_date;
+        };
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            for (const dues::DuesEntry& debit : lists[i].debits)
+                if (due_later(debit))
+                    not_due[listed[i].ledcode] += debit.amount;
+            for (const dues::DuesEntry& credit : lists[i].credits)
+                if (due_later(credit))
+                    not_due[listed[i].ledcode] -= credit.amount;
+        }
+        for (const auto& [criteria, run] :
+             {std::pair(dues::DuesCriteria{.from = on}, std::string("as on that day")),
+              {dues::DuesCriteria{.from = from, .period = true, .to = on}, "from " + dd_mm(from)}}) {
+            dues::DuesCriteria due = criteria;
+            due.suppliers = suppliers;
+            due.report_on = dues::ReportOn::DueDate;
+            due.with_advance = true;
+            due.parties = parties;
+            std::map<int, Decimal> owed;
+            for (const dues::PartyDues& party : dues::get_data(year_, due).summary)
+                owed[party.ledcode] += party.amount;
+            for (const int party : parties)
+                if (owed[party] * sign != balance_on(party, day) - not_due[party])
+                    found(who + std::to_string(party) + ": ledger " + money(balance_on(party, day)) + " on " +
+                          dd_mm(on) + " of which " + money(not_due[party]) +
+                          " falls due later, dues list by due date " + run + " " + money(owed[party] * sign));
+        }
     }
 
     /// The places that lie in `place`, itself with them, at any depth, read from the places themselves.
