@@ -305,7 +305,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       goods_year_move_dice_(seed + 390247), changed_set_line_dice_(seed + 390248),
       company_note_date_dice_(seed + 390249), card_overdraft_dice_(seed + 390302),
       cash_into_other_dice_(seed + 390304), sale_alone_dice_(seed + 390305),
-      blank_cleared_dice_(seed + 390306), loan_party_dice_(seed + 390307), due_date_dice_(seed + 390308) {
+      blank_cleared_dice_(seed + 390306), loan_party_dice_(seed + 390307), due_date_dice_(seed + 390308),
+      card_bank_dice_(seed + 390309) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -897,7 +898,9 @@ std::string RandomRun::take_a_step() {
              {&RandomRun::blanks_cleared_, &RandomRun::blank_cleared_dice_, 8,
               &RandomRun::clear_a_blank_cheque},
              {&RandomRun::loans_as_parties_, &RandomRun::loan_party_dice_, 10, &RandomRun::deal_with_a_loan},
-             {&RandomRun::due_dates_, &RandomRun::due_date_dice_, 5, &RandomRun::give_a_due_date}}))
+             {&RandomRun::due_dates_, &RandomRun::due_date_dice_, 5, &RandomRun::give_a_due_date},
+             {&RandomRun::card_banks_moved_, &RandomRun::card_bank_dice_, 4,
+              &RandomRun::move_a_card_machine_to_another_bank}}))
         return *done;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
@@ -6613,6 +6616,26 @@ std::optional<std::string> RandomRun::give_a_due_date() {
     return "gave " + std::string(dated.named) + std::to_string(key) + " of " +
            day.toString("dd/MM/yyyy").toStdString() + " the due date " + where_in_the_year(due) +
            " as its window stores it";
+}
+
+std::optional<std::string> RandomRun::move_a_card_machine_to_another_bank() {
+    Dice& dice = card_bank_dice_;
+    if (second_bank_ == 0)
+        second_bank_ = books_.bank("Second Bank");
+    const int card = dice.one_of(cards_);
+    const int now =
+        db_.value<QString>("SELECT address1 FROM led_dbf WHERE ledcode = ?", {card}).trimmed().toInt();
+    std::vector<int> others;
+    for (const int bank : {bank_, second_bank_, 0})
+        if (bank != now)
+            others.push_back(bank);
+    const int bank = dice.one_of(others);
+    const int mark = clear_the_balances_mark();
+    db_.exec("UPDATE led_dbf SET address1 = ? WHERE ledcode = ?",
+             {bank != 0 ? QString::number(bank) : QString(), card});
+    return "moved the money of card machine " + std::to_string(card) +
+           (bank == 0 ? std::string(" into the machine itself") : " into bank " + std::to_string(bank)) +
+           " by a plain update" + balances_corrected_as_the_next_opening(mark);
 }
 
 } // namespace samples

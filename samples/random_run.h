@@ -909,6 +909,12 @@ public:
     /// the year's last day, or none, by a plain update as their windows store them. Its own dice
     /// (`due_date_dice_`) choose when, which and what.
     void give_credit_days_and_due_dates() { due_dates_ = true; }
+    /// From now on, now and then, moves either card machine's money into another bank (the company's bank
+    /// or a second one) or into none, so that the machine keeps it itself, by a plain update of the bank
+    /// that the machine names, as another program may, and corrects the balances as the next opening does
+    /// where that marks the books; the run goes on using the machine as before. Its own dice
+    /// (`card_bank_dice_`) choose when, which machine and which bank.
+    void move_card_machines_to_other_banks() { card_banks_moved_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -1644,8 +1650,8 @@ private:
     bool serials_sold_ = false;
     /// How many serials `sell_serial_goods` has given lines.
     int serials_given_ = 0;
-    /// The second bank that `change_receivers_as_other_programs` gives the card machine; 0 until the first
-    /// such change.
+    /// The second bank that `change_receivers_as_other_programs` and `move_card_machines_to_other_banks`
+    /// give a card machine; 0 until the first such change.
     int second_bank_ = 0;
     /// The company's first cash account and a second, which `name_control_accounts_as_other_programs` names
     /// its cash in turn; none until the first such change.
@@ -1844,6 +1850,10 @@ private:
     bool due_dates_ = false;
     /// The money and vouchers of `deal_with_loans_as_parties` that are not cancelled or deleted.
     std::vector<Saved> loan_documents_;
+    /// One move of `move_card_machines_to_other_banks`.
+    std::optional<std::string> move_a_card_machine_to_another_bank();
+    Dice card_bank_dice_; ///< chooses the moves of `move_card_machines_to_other_banks`
+    bool card_banks_moved_ = false;
 };
 
 } // namespace samples

@@ -761,7 +761,9 @@ TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesCleared
         {"a purchase given a due date", "gave purchase "},
         {"a voucher line given a second date", "gave voucher line "},
         {"a due date after the year", ", after the year, as its window stores it"},
-        {"a due date taken off", "took the due date off "}};
+        {"a due date taken off", "took the due date off "},
+        {"a card machine's money moved into a bank", " into bank "},
+        {"a card machine's money kept in the machine", " into the machine itself by a plain update"}};
     EXPECT_THAT(kinds_not_come_about(
                     [](RandomRun& run) {
                         run.settle_as_their_windows_list();
@@ -771,6 +773,7 @@ TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesCleared
                         run.clear_blank_cheques_as_other_programs();
                         run.deal_with_loans_as_parties();
                         run.give_credit_days_and_due_dates();
+                        run.move_card_machines_to_other_banks();
                     },
                     steps, 3000),
                 testing::IsEmpty());

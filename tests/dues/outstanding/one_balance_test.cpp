@@ -2609,6 +2609,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.clear_blank_cheques_as_other_programs();
     run.deal_with_loans_as_parties();
     run.give_credit_days_and_due_dates();
+    run.move_card_machines_to_other_banks();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
