@@ -6481,7 +6481,8 @@ std::optional<std::string> RandomRun::clear_a_blank_cheque() {
     Dice& dice = blank_cleared_dice_;
     std::vector<int> kept = money_kept();
     for (const Saved& saved : loan_documents_)
-        kept.push_back(saved.key);
+        if (saved.kind != Kind::Voucher)
+            kept.push_back(saved.key);
     // Cheques and drafts paid out that no document of the run stands for.
     const std::vector<int> cheques = db_.all<int>(
         "SELECT d_rec_no FROM draft WHERE dd_nature = 'O' AND UPPER(cash_bank) IN ('Q', 'D') AND "

@@ -487,11 +487,19 @@ private:
             credit(ledcode, std::move(set));
     }
 
-    /// The sale bills of the run, and the values that go with the query.
+    /// Whether the run is of a period by due date, whose opening takes a sale before the period only where it
+    /// fell due before it, and which lists one that falls due within it.
+    bool period_by_due() const { return dates_.period && criteria_.report_on == ReportOn::DueDate; }
+
+    /// The sale bills of the run, and the values that go with the query: in a period by due date, those
+    /// before it too.
     std::string sales_where(db::Values& values) const {
         std::string where = "s.ledcode IN (?) AND " + std::string(owing_sale) + " AND ";
         values.push_back(codes_);
-        if (dates_.period)
+        if (period_by_due()) {
+            where += "s.date <= ?";
+            values.push_back(dates_.last);
+        } else if (dates_.period)
             where += in_run("s.date", values);
         else {
             where += "s.date <= ?";
@@ -639,13 +647,24 @@ private:
             const std::size_t i = place_.at(ledcode);
             const DuesParty& party = parties_[i];
             for (const SaleBill& sale : bills) {
-                const QDate due = sale.due_on.isValid() ? sale.due_on
-                                  : party.cr_days != 0  ? sale.date.addDays(party.cr_days)
-                                                        : sale.date;
+                // A due date that is the bill's own day is none of its own, as the outstanding reads it: the
+                // bill falls due after the party's credit days.
+                const bool own_due = sale.due_on.isValid() && sale.due_on != sale.date;
+                const QDate due = own_due ? sale.due_on : sale.date.addDays(party.cr_days);
                 const bool by_due = criteria_.report_on == ReportOn::DueDate;
                 // Due on its own day, a sale is due as that day counts: one dated after the year on its
                 // last day.
                 const bool due_apart = due != sale.date;
+                if (period_by_due() &&
+                    (bill_wise(i) ? sale.date < dates_.from : (due_apart ? due : sale.date) < dates_.from)) {
+                    // It fell due before the period, which carries it in with its cash and cards; settled
+                    // bill by bill, a party carries nothing in.
+                    if (!bill_wise(i))
+                        opening_[i] += sale_amount(sale, of(base, sale.order_no), of(charges, sale.order_no),
+                                                   of(kept, sale.order_no)) -
+                                       sale.cash - of(by_card, sale.order_no);
+                    continue;
+                }
                 if (by_due && due_apart ? due <= dates_.reference : sale.date <= dates_.last) {
                     taken_sales_.insert(sale.order_no);
                     const Decimal amount = sale_amount(sale, of(base, sale.order_no),
@@ -670,10 +689,11 @@ private:
         }
     }
 
-    /// What the cards paid on each of a salesman's own bills of the parties settled bill by bill.
+    /// What the cards paid on each bill of the run, where they follow their bill: a salesman's own bills of
+    /// the parties settled bill by bill, and the bills that a period by due date carries in.
     std::map<int, Decimal> cards_on_own_bills() const {
         std::map<int, Decimal> paid;
-        if (!criteria_.salesman_bills)
+        if (!criteria_.salesman_bills && !period_by_due())
             return paid;
         db::Values values;
         const std::string where = sales_where(values);
@@ -691,8 +711,9 @@ private:
         });
     }
 
+    /// The sales before a period, carried into it whole by bill date; by due date `add_sales` carries them.
     void add_earlier_sales() {
-        if (!dates_.period)
+        if (!dates_.period || period_by_due())
             return;
         add_to_opening("SELECT s.ledcode, SUM(s.total - s.cash) AS amount FROM " + sale_table(year_.side) +
                            " s WHERE s.ledcode IN (?) AND s.date < ? AND " + owing_sale +
@@ -770,8 +791,8 @@ private:
                 }
                 // Due on a day of its own, the line waits for that day; otherwise it is due as its day
                 // counts, one after the year on its last day.
-                const bool due_apart = bill.due_date.isValid() && bill.due_date != bill.invrcvdt;
-                if (on > (by_due && due_apart ? dates_.reference : dates_.last))
+                const bool due_apart = by_due && bill.due_date.isValid() && bill.due_date != bill.invrcvdt;
+                if (due_apart ? bill.due_date > dates_.reference : on > dates_.last)
                     return;
                 add_purchase({.ledcode = line.ledcode,
                               .invno = bill.invno,
@@ -827,7 +848,10 @@ private:
     /// grace) leaves out its cards, as it does its cash.
     void add_cards() {
         db::Values values{open_item_parties()};
-        const std::string chosen = in_run("s.date", values);
+        // In a period by due date a bill before it may be listed, its cards with it.
+        if (period_by_due())
+            values.push_back(dates_.last);
+        const std::string chosen = period_by_due() ? "s.date <= ?" : in_run("s.date", values);
         year_.db.each<Card>(
             "SELECT s.order_no, s.ledcode, s.date, p.amount FROM pymt_mode p JOIN " + sale_table(year_.side) +
                 " s ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND " + std::string(owing_sale) +

@@ -612,5 +612,66 @@ TEST_F(DuesList, ByDueDateADocumentCountsOnceItIsInTheBooksAndDue) {
     EXPECT_THAT(owed(as_on("2026-03-31", {asha}, ReportOn::DueDate)), ElementsAre("1000.00"));
 }
 
+/// A period by due date takes a bill before it into its opening only once the bill fell due before it, with
+/// its cards, and lists one that falls due within it. Asha's bill S/1 of 1,000 of 10/04 due on 15/06, S/2 of
+/// 500 of 20/04 due on its day, S/3 of 400 of 22/04 due on 10/07 paid 100 by card, and her receipt of 300 of
+/// 25/04: May opens at 500 - 300 = 200 and lists nothing, as on 31/05 she owes 200 by due date too; June
+/// opens at 200 and lists S/1, 1,200; July opens at 1,200 and lists S/3 at 300, 1,500, as on 31/07.
+TEST_F(DuesList, ByDueDateAPeriodCarriesInABillOnlyOnceItFellDue) {
+    books.sale(asha, "2025-04-10")
+        .line("Zinc 20", 1, 1000)
+        .set("bill_no", "S/1")
+        .set("due_on", day("2025-06-15"))
+        .save();
+    sale(asha, "2025-04-20", 500, "S/2");
+    books.sale(asha, "2025-04-22")
+        .line("Zinc 20", 1, 400)
+        .set("bill_no", "S/3")
+        .set("due_on", day("2025-07-10"))
+        .card(books.card("Visa"), 100)
+        .save();
+    books.receipt(asha, "2025-04-25", 300).save();
+
+    const auto owed = [&](const char* from, const char* to) {
+        DuesCriteria criteria = as_on(from, {asha}, ReportOn::DueDate);
+        criteria.with_advance = true;
+        if (to) {
+            criteria.period = true;
+            criteria.to = day(to);
+        }
+        QStringList amounts;
+        for (const PartyDues& party : run(criteria).summary)
+            amounts << party.amount.text(2);
+        return amounts;
+    };
+    EXPECT_THAT(owed("2025-05-01", "2025-05-31"), ElementsAre("200.00"));
+    EXPECT_THAT(owed("2025-05-31", nullptr), ElementsAre("200.00"));
+    EXPECT_THAT(owed("2025-06-01", "2025-06-30"), ElementsAre("1200.00"));
+    EXPECT_THAT(owed("2025-07-01", "2025-07-31"), ElementsAre("1500.00"));
+    EXPECT_THAT(owed("2025-07-31", nullptr), ElementsAre("1500.00"));
+}
+
+/// A bill whose due date is its own day falls due after its party's credit days, as the outstanding reads
+/// it, credit days given after the bill was made too: Late Payers' bill of 100 of 01/06, made while the
+/// party had no credit days, is not due as on 30/06 once the party has 45, and as on 31/07 is listed from
+/// 16/07, 15 days old, after a bill of 50 of 05/06 due on 20/06, a day of its own, which is due then
+/// whatever the credit days (41 days old).
+TEST_F(DuesList, ByDueDateABillDueOnItsOwnDayFallsDueAfterItsPartysCreditDays) {
+    const int late = books.customer("Late Payers", {{"balmthd", "O"}});
+    sale(late, "2025-06-01", 100, "S/1");
+    books.sale(late, "2025-06-05")
+        .line("Zinc 20", 1, 50)
+        .set("bill_no", "S/2")
+        .set("due_on", day("2025-06-20"))
+        .save();
+    db.exec("UPDATE led_dbf SET cr_days = 45 WHERE ledcode = ?", {late});
+
+    EXPECT_THAT(shown(run(as_on("2025-06-30", {late}, ReportOn::DueDate))),
+                ElementsAre("A ", "B Late Payers|S/2|20/06 50.00 50.00 10", "C  50.00"));
+    EXPECT_THAT(shown(run(as_on("2025-07-31", {late}, ReportOn::DueDate))),
+                ElementsAre("A ", "B Late Payers|S/2|20/06 50.00 50.00 41", "B |S/1|16/07 100.00 150.00 15",
+                            "C  150.00"));
+}
+
 } // namespace
 } // namespace dues

@@ -903,7 +903,8 @@ private:
 
     /// The dues list run by due date, as on each day and over the period that ends on it, lists what the
     /// ledger holds on that day less what falls due after it: the sales, purchases and voucher lines dated
-    /// by then whose due date (their own, or a sale's day and its party's credit days) is later.
+    /// by then whose due date (their own, or a sale's day and its party's credit days) is later, a bill with
+    /// the cards taken on it.
     void hold_dues_by_due_date(bool suppliers, const std::vector<int>& parties, std::size_t day, QDate from) {
         const int sign = suppliers ? -1 : 1;
         const std::string who = suppliers ? "supplier " : "customer ";
@@ -922,8 +923,14 @@ private:
         };
         for (std::size_t i = 0; i < listed.size(); ++i) {
             for (const dues::DuesEntry& debit : lists[i].debits)
-                if (due_later(debit))
+                if (due_later(debit)) {
                     not_due[listed[i].ledcode] += debit.amount;
+                    // The cards taken on a bill pay it, and wait with it as its cash does.
+                    if (debit.order_no != 0)
+                        not_due[listed[i].ledcode] -= year_.db.value<Decimal>(
+                            "SELECT COALESCE(SUM(amount), 0) FROM pymt_mode WHERE order_no = ?",
+                            {debit.order_no});
+                }
             for (const dues::DuesEntry& credit : lists[i].credits)
                 if (due_later(credit))
                     not_due[listed[i].ledcode] -= credit.amount;
@@ -1063,36 +1070,41 @@ private:
                 found("customers of place " + place.city_name.toStdString() + " on " + dd_mm(days_[day]) +
                       ": ledgers " + money(ledgers) + ", outstanding " + money(open));
         }
-        for (const Choice& salesman : outstanding::outstanding_salesmen(year_.db)) {
-            const int code = salesman.code();
-            dues::DuesCriteria criteria;
-            criteria.salesman_bills = code;
-            dues::DuesCriteria run = criteria;
-            run.from = days_[day];
-            run.report_on = dues::ReportOn::BillDate;
-            run.with_advance = true;
-            std::map<int, Decimal> his;
-            for (const dues::PartyDues& party : dues::get_data(year_, run).summary)
-                his[party.ledcode] += party.amount;
-            std::vector<outstanding::ChosenParty> parties;
-            for (const int party : bill_wise)
-                parties.push_back({.ledcode = party});
-            // His bills and opening bills; the balance of a party that carried no bills stands in the
-            // outstanding of every salesman, in his dues list only beside bills of his.
-            std::map<int, Decimal> open;
-            for (const OutstandingRow& row :
-                 customer_outstanding(year_, {.as_on = days_[day], .parties = parties, .salesman = code})
-                     .rows)
-                if (row.kind == RowKind::Item &&
-                    (row.sorc_id.isEmpty() || row.sorc_id.startsWith(sale_key(0).left(1))) &&
-                    (his.contains(row.ledcode) || row.bill_no != "Op.Balance"))
-                    open[row.ledcode] += row.outstanding();
-            for (const int party : bill_wise)
-                if (his[party] != open[party])
-                    found("customer " + std::to_string(party) + " of salesman " +
-                          salesman.text.toStdString() + " on " + dd_mm(days_[day]) + ": his bills " +
-                          money(his[party]) + ", their outstanding " + money(open[party]));
-        }
+        // By bill date, and by due date, where both take a bill once it falls due.
+        for (const Choice& salesman : outstanding::outstanding_salesmen(year_.db))
+            for (const bool by_due : {false, true}) {
+                const int code = salesman.code();
+                dues::DuesCriteria run;
+                run.salesman_bills = code;
+                run.from = days_[day];
+                run.report_on = by_due ? dues::ReportOn::DueDate : dues::ReportOn::BillDate;
+                run.with_advance = true;
+                std::map<int, Decimal> his;
+                for (const dues::PartyDues& party : dues::get_data(year_, run).summary)
+                    his[party.ledcode] += party.amount;
+                std::vector<outstanding::ChosenParty> parties;
+                for (const int party : bill_wise)
+                    parties.push_back({.ledcode = party});
+                // His bills and opening bills; the balance of a party that carried no bills stands in the
+                // outstanding of every salesman, in his dues list only beside bills of his.
+                std::map<int, Decimal> open;
+                for (const OutstandingRow& row :
+                     customer_outstanding(year_, {.as_on = days_[day],
+                                                 .parties = parties,
+                                                 .report_on = by_due ? ReportOn::DueDate : ReportOn::BillDate,
+                                                 .salesman = code})
+                         .rows)
+                    if (row.kind == RowKind::Item &&
+                        (row.sorc_id.isEmpty() || row.sorc_id.startsWith(sale_key(0).left(1))) &&
+                        (his.contains(row.ledcode) || row.bill_no != "Op.Balance"))
+                        open[row.ledcode] += row.outstanding();
+                for (const int party : bill_wise)
+                    if (his[party] != open[party])
+                        found("customer " + std::to_string(party) + " of salesman " +
+                              salesman.text.toStdString() + " on " + dd_mm(days_[day]) +
+                              (by_due ? " by due date" : "") + ": his bills " + money(his[party]) +
+                              ", their outstanding " + money(open[party]));
+            }
     }
 
     /// The due-date report leaves each bill of a bill-wise supplier owed what the year-end outstanding leaves
@@ -8833,6 +8845,36 @@ TEST(OneBalance, InOneSeriesADebitNoteSetAgainstACreditLineOfTheSeriesUsesWhatIt
         .save();
     expect_owed_in_each_series(company.year(), asha, {{0, -200}, {series_a, -200}, {series_b, 0}});
     expect_every_report_agrees(company);
+}
+
+/// By due date a purchase dated after the year counts on its last day once it is due, booked through its
+/// voucher or by itself. Veda sells us 1,000 on 08/04, after the year, due on 28/11 before it, the purchase
+/// booked through its voucher (Veda Cr 1,000, goods Dr 1,000), and 500 on 10/04 due on 01/12: the dues list
+/// by due date as on 31/03 owes him 1,500, as his ledger holds on that day (it gave 500).
+TEST(OneBalance, ByDueDateAPurchaseAfterTheYearBookedThroughItsVoucherCountsOnItsLastDayOnceDue) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "O"}});
+    const int booked = books.expense("Goods Booked");
+    books.purchase(veda, "2026-04-08")
+        .line("Zinc", 1, 1000)
+        .set("vno", 904)
+        .set("due_date", day("2025-11-28"))
+        .save();
+    write_voucher_lines(books,
+                        {{904, "2026-04-08", veda, 'C', 1000}, {904, "2026-04-08", booked, 'D', 1000}});
+    books.purchase(veda, "2026-04-10").line("Zinc", 1, 500).set("due_date", day("2025-12-01")).save();
+    expect_every_report_agrees(company);
+    Decimal owed;
+    for (const dues::PartyDues& party : dues::get_data(company.year(), {.suppliers = true,
+                                                                       .from = day("2026-03-31"),
+                                                                       .report_on = dues::ReportOn::DueDate,
+                                                                       .with_advance = true,
+                                                                       .parties = {veda}})
+                                            .summary)
+        owed += party.amount;
+    EXPECT_EQ(owed, 1500);
+    EXPECT_EQ(ledger::build_ledger(company.year(), {veda}).closing_balance(), -1500);
 }
 
 } // namespace
