@@ -6194,23 +6194,31 @@ const std::vector<int>& RandomRun::loans() {
     return loans_;
 }
 
+std::pair<Saved, bool> RandomRun::cancel_or_delete_one_of(Dice& dice, std::vector<Saved>& documents) {
+    const auto chosen = documents.begin() + dice.between(0, static_cast<int>(documents.size()) - 1);
+    const Saved document = *chosen;
+    documents.erase(chosen);
+    // A voucher is deleted, as its window cancels none.
+    const bool deleted = dice.chance(40) || document.kind == Kind::Voucher;
+    if (deleted)
+        books_.remove(document);
+    else
+        books_.cancel(document);
+    return {document, deleted};
+}
+
+std::string RandomRun::cancel_or_delete_money_through(Dice& dice) {
+    const auto [money, deleted] = cancel_or_delete_one_of(dice, paid_through_);
+    return std::string(deleted ? "deleted " : "cancelled ") +
+           (money.kind == Kind::Receipt ? "receipt " : "payment ") + std::to_string(money.key) +
+           ", taken through another account";
+}
+
 std::string RandomRun::pay_through_another_account() {
     Dice& dice = through_dice_;
     loans();
-    if (!paid_through_.empty() && dice.chance(25)) {
-        const auto chosen =
-            paid_through_.begin() + dice.between(0, static_cast<int>(paid_through_.size()) - 1);
-        const Saved money = *chosen;
-        paid_through_.erase(chosen);
-        const bool deleted = dice.chance(40);
-        if (deleted)
-            books_.remove(money);
-        else
-            books_.cancel(money);
-        return std::string(deleted ? "deleted " : "cancelled ") +
-               (money.kind == Kind::Receipt ? "receipt " : "payment ") + std::to_string(money.key) +
-               ", taken through another account";
-    }
+    if (!paid_through_.empty() && dice.chance(25))
+        return cancel_or_delete_money_through(dice);
     const bool received = dice.chance(50);
     return save_money_through(dice, received, std::nullopt);
 }
@@ -6435,21 +6443,9 @@ std::optional<std::string> RandomRun::date_a_company_note_apart() {
 std::optional<std::string> RandomRun::take_cash_into_another_account() {
     Dice& dice = cash_into_other_dice_;
     loans();
-    if (!paid_through_.empty() && dice.chance(20)) {
-        // Cancelled or deleted as its window does, whichever kind took it.
-        const auto chosen =
-            paid_through_.begin() + dice.between(0, static_cast<int>(paid_through_.size()) - 1);
-        const Saved money = *chosen;
-        paid_through_.erase(chosen);
-        const bool deleted = dice.chance(40);
-        if (deleted)
-            books_.remove(money);
-        else
-            books_.cancel(money);
-        return std::string(deleted ? "deleted " : "cancelled ") +
-               (money.kind == Kind::Receipt ? "receipt " : "payment ") + std::to_string(money.key) +
-               ", taken through another account";
-    }
+    // Cancelled or deleted as its window does, whichever kind took it.
+    if (!paid_through_.empty() && dice.chance(20))
+        return cancel_or_delete_money_through(dice);
     std::string said = save_money_through(dice, /*received=*/true, 'C');
     // As another program stores it: money in hand, beside an account that is not the till.
     db_.exec("UPDATE draft SET cash_bank1 = '2', dd_date = '' WHERE d_rec_no = ?",
@@ -6499,16 +6495,7 @@ std::optional<std::string> RandomRun::deal_with_a_loan() {
     Dice& dice = loan_party_dice_;
     const int loan = dice.one_of(loans());
     if (!loan_documents_.empty() && dice.chance(20)) {
-        const auto chosen =
-            loan_documents_.begin() + dice.between(0, static_cast<int>(loan_documents_.size()) - 1);
-        const Saved document = *chosen;
-        loan_documents_.erase(chosen);
-        // A voucher is deleted, as its window cancels none.
-        const bool deleted = dice.chance(40) || document.kind == Kind::Voucher;
-        if (deleted)
-            books_.remove(document);
-        else
-            books_.cancel(document);
+        const auto [document, deleted] = cancel_or_delete_one_of(dice, loan_documents_);
         return std::string(deleted ? "deleted " : "cancelled ") + "loan document " +
                std::to_string(document.key);
     }

@@ -1822,6 +1822,12 @@ private:
     /// The loan accounts of `pay_through_loans_and_parties` and of the kinds beside it, made on first need,
     /// with the windows' lists of payers and payees opened to parties and the loans group.
     const std::vector<int>& loans();
+    /// Cancels or deletes one of `documents`, chosen by `dice`, as its window does (a voucher is deleted),
+    /// takes it off them, and gives it and whether it was deleted.
+    std::pair<Saved, bool> cancel_or_delete_one_of(Dice& dice, std::vector<Saved>& documents);
+    /// Cancels or deletes one of the money that `pay_through_loans_and_parties` and the kinds beside it took
+    /// through another account, and says what.
+    std::string cancel_or_delete_money_through(Dice& dice);
     /// Saves money of a party paid or taken through another account (a loan account, or another party) as
     /// `pay_through_loans_and_parties` does, in `mode` or one that the dice choose, and says what.
     std::string save_money_through(Dice& dice, bool received, std::optional<char> mode);

@@ -43,6 +43,15 @@ protected:
         return lines;
     }
 
+    /// What each party of a run with its advances comes to, as its summary gives it.
+    QStringList owed(DuesCriteria criteria) {
+        criteria.with_advance = true;
+        QStringList amounts;
+        for (const PartyDues& party : run(criteria).summary)
+            amounts << party.amount.text(2);
+        return amounts;
+    }
+
     static QStringList open_amounts(const Dues& dues) {
         QStringList amounts;
         for (const DuesRow& row : dues.rows)
@@ -591,13 +600,6 @@ TEST_F(DuesList, ByDueDateADocumentCountsOnceItIsInTheBooksAndDue) {
         .set("due_on", day("2026-04-15"))
         .save();
 
-    const auto owed = [&](DuesCriteria criteria) {
-        criteria.with_advance = true;
-        QStringList amounts;
-        for (const PartyDues& party : run(criteria).summary)
-            amounts << party.amount.text(2);
-        return amounts;
-    };
     DuesCriteria his = as_on("2026-03-31", {veda}, ReportOn::DueDate);
     his.suppliers = true;
     EXPECT_THAT(owed(his), ElementsAre("1100.00"));
@@ -632,23 +634,19 @@ TEST_F(DuesList, ByDueDateAPeriodCarriesInABillOnlyOnceItFellDue) {
         .save();
     books.receipt(asha, "2025-04-25", 300).save();
 
-    const auto owed = [&](const char* from, const char* to) {
+    const auto hers = [&](const char* from, const char* to) {
         DuesCriteria criteria = as_on(from, {asha}, ReportOn::DueDate);
-        criteria.with_advance = true;
         if (to) {
             criteria.period = true;
             criteria.to = day(to);
         }
-        QStringList amounts;
-        for (const PartyDues& party : run(criteria).summary)
-            amounts << party.amount.text(2);
-        return amounts;
+        return owed(criteria);
     };
-    EXPECT_THAT(owed("2025-05-01", "2025-05-31"), ElementsAre("200.00"));
-    EXPECT_THAT(owed("2025-05-31", nullptr), ElementsAre("200.00"));
-    EXPECT_THAT(owed("2025-06-01", "2025-06-30"), ElementsAre("1200.00"));
-    EXPECT_THAT(owed("2025-07-01", "2025-07-31"), ElementsAre("1500.00"));
-    EXPECT_THAT(owed("2025-07-31", nullptr), ElementsAre("1500.00"));
+    EXPECT_THAT(hers("2025-05-01", "2025-05-31"), ElementsAre("200.00"));
+    EXPECT_THAT(hers("2025-05-31", nullptr), ElementsAre("200.00"));
+    EXPECT_THAT(hers("2025-06-01", "2025-06-30"), ElementsAre("1200.00"));
+    EXPECT_THAT(hers("2025-07-01", "2025-07-31"), ElementsAre("1500.00"));
+    EXPECT_THAT(hers("2025-07-31", nullptr), ElementsAre("1500.00"));
 }
 
 /// A bill whose due date is its own day falls due after its party's credit days, as the outstanding reads

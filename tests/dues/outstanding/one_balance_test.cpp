@@ -44,6 +44,7 @@
 #include "posting/engine.h"
 #include "posting/job_cards.h"
 #include "posting/journal_book.h"
+#include "posting/purchases.h"
 #include "posting/return_value.h"
 #include "posting/returns.h"
 #include "posting/sales.h"
@@ -917,13 +918,24 @@ private:
         by_bill.parties = parties;
         const std::vector<dues::DuesParty> listed = dues::parties_of(year_, by_bill);
         const std::vector<dues::PartyLists> lists = dues::read_lists(year_, by_bill, listed);
-        const auto due_later = [&](const dues::DuesEntry& entry) {
+        // A line that books a purchase stands on its own day, due on the purchase's, which as that day counts
+        // is the year's last where the purchase is dated after the year.
+        const QDate last = year_.settings.inf.finyr1;
+        const auto due_later = [&](const dues::DuesEntry& entry, int party) {
+            const auto booked_after_the_year = [&] {
+                return on == last && entry.due_date > last &&
+                       year_.db.exists(
+                           "SELECT 1 FROM purchase WHERE ledcode = ? AND invno = ? AND invrcvdt = ? "
+                           "AND due_date = invrcvdt AND " +
+                               posting::booked_through_voucher("purchase"),
+                           {party, entry.bill_no, entry.due_date});
+            };
             return !entry.opening && entry.due_date.isValid() && entry.due_date > on &&
-                   entry.due_date != entry.bill_date;
+                   entry.due_date != entry.bill_date && !booked_after_the_year();
         };
         for (std::size_t i = 0; i < listed.size(); ++i) {
             for (const dues::DuesEntry& debit : lists[i].debits)
-                if (due_later(debit)) {
+                if (due_later(debit, listed[i].ledcode)) {
                     not_due[listed[i].ledcode] += debit.amount;
                     // The cards taken on a bill pay it, and wait with it as its cash does.
                     if (debit.order_no != 0)
@@ -932,7 +944,7 @@ private:
                             {debit.order_no});
                 }
             for (const dues::DuesEntry& credit : lists[i].credits)
-                if (due_later(credit))
+                if (due_later(credit, listed[i].ledcode))
                     not_due[listed[i].ledcode] -= credit.amount;
         }
         for (const auto& [criteria, run] :
