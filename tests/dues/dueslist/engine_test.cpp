@@ -64,6 +64,15 @@ protected:
         return books.sale(party, date).line("Zinc 20", 1, amount).set("bill_no", bill_no).save();
     }
 
+    /// A bill that bears the due date `due_on`.
+    samples::Entry sale_due(int party, const char* date, int amount, const char* bill_no,
+                            const char* due_on) {
+        return std::move(books.sale(party, date)
+                             .line("Zinc 20", 1, amount)
+                             .set("bill_no", bill_no)
+                             .set("due_on", day(due_on)));
+    }
+
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books{db};
@@ -594,11 +603,7 @@ TEST_F(DuesList, ByDueDateADocumentCountsOnceItIsInTheBooksAndDue) {
         .set("sec_date", day("2026-04-10"))
         .save();
     sale(asha, "2026-04-05", 1000, "S/1");
-    books.sale(asha, "2026-03-10")
-        .line("Zinc 20", 1, 600)
-        .set("bill_no", "S/2")
-        .set("due_on", day("2026-04-15"))
-        .save();
+    sale_due(asha, "2026-03-10", 600, "S/2", "2026-04-15").save();
 
     DuesCriteria his = as_on("2026-03-31", {veda}, ReportOn::DueDate);
     his.suppliers = true;
@@ -620,18 +625,9 @@ TEST_F(DuesList, ByDueDateADocumentCountsOnceItIsInTheBooksAndDue) {
 /// 25/04: May opens at 500 - 300 = 200 and lists nothing, as on 31/05 she owes 200 by due date too; June
 /// opens at 200 and lists S/1, 1,200; July opens at 1,200 and lists S/3 at 300, 1,500, as on 31/07.
 TEST_F(DuesList, ByDueDateAPeriodCarriesInABillOnlyOnceItFellDue) {
-    books.sale(asha, "2025-04-10")
-        .line("Zinc 20", 1, 1000)
-        .set("bill_no", "S/1")
-        .set("due_on", day("2025-06-15"))
-        .save();
+    sale_due(asha, "2025-04-10", 1000, "S/1", "2025-06-15").save();
     sale(asha, "2025-04-20", 500, "S/2");
-    books.sale(asha, "2025-04-22")
-        .line("Zinc 20", 1, 400)
-        .set("bill_no", "S/3")
-        .set("due_on", day("2025-07-10"))
-        .card(books.card("Visa"), 100)
-        .save();
+    sale_due(asha, "2025-04-22", 400, "S/3", "2025-07-10").card(books.card("Visa"), 100).save();
     books.receipt(asha, "2025-04-25", 300).save();
 
     const auto hers = [&](const char* from, const char* to) {
@@ -657,11 +653,7 @@ TEST_F(DuesList, ByDueDateAPeriodCarriesInABillOnlyOnceItFellDue) {
 TEST_F(DuesList, ByDueDateABillDueOnItsOwnDayFallsDueAfterItsPartysCreditDays) {
     const int late = books.customer("Late Payers", {{"balmthd", "O"}});
     sale(late, "2025-06-01", 100, "S/1");
-    books.sale(late, "2025-06-05")
-        .line("Zinc 20", 1, 50)
-        .set("bill_no", "S/2")
-        .set("due_on", day("2025-06-20"))
-        .save();
+    sale_due(late, "2025-06-05", 50, "S/2", "2025-06-20").save();
     db.exec("UPDATE led_dbf SET cr_days = 45 WHERE ledcode = ?", {late});
 
     EXPECT_THAT(shown(run(as_on("2025-06-30", {late}, ReportOn::DueDate))),
