@@ -898,7 +898,7 @@ std::string RandomRun::take_a_step() {
              {&RandomRun::blanks_cleared_, &RandomRun::blank_cleared_dice_, 8,
               &RandomRun::clear_a_blank_cheque},
              {&RandomRun::loans_as_parties_, &RandomRun::loan_party_dice_, 10, &RandomRun::deal_with_a_loan},
-             {&RandomRun::due_dates_, &RandomRun::due_date_dice_, 5, &RandomRun::give_a_due_date},
+             {&RandomRun::due_dates_, &RandomRun::due_date_dice_, 15, &RandomRun::give_a_due_date},
              {&RandomRun::card_banks_moved_, &RandomRun::card_bank_dice_, 4,
               &RandomRun::move_a_card_machine_to_another_bank}}))
         return *done;
