@@ -4040,7 +4040,7 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
              "purchases_owing_nothing_holding_their_splits",
              "notes_resumed_or_cancelled_again_by_their_window", "splits_on_account_of_opening_bills_gone",
              "money_set_against_cancelled_bills_and_purchases",
-             "money_set_against_returns_reaching_no_account"},
+             "money_set_against_returns_reaching_no_account", "paid_figures_of_copies_cancelled_apart"},
             CorrectionMark::balances);
     }
 }
