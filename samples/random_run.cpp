@@ -306,7 +306,10 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       company_note_date_dice_(seed + 390249), card_overdraft_dice_(seed + 390302),
       deleted_write_off_dice_(seed + 390358), purchase_place_dice_(seed + 390359),
       moved_sale_line_dice_(seed + 390360), made_part_item_dice_(seed + 390361),
-      taken_back_batch_dice_(seed + 390362), own_corrections_dice_(seed + 390363) {
+      taken_back_batch_dice_(seed + 390362), own_corrections_dice_(seed + 390363),
+      cash_into_other_dice_(seed + 390304), sale_alone_dice_(seed + 390305),
+      blank_cleared_dice_(seed + 390306), loan_party_dice_(seed + 390307), due_date_dice_(seed + 390308),
+      card_bank_dice_(seed + 390309) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -903,6 +906,18 @@ std::string RandomRun::take_a_step() {
                                &RandomRun::change_a_taken_back_batch},
                               {&RandomRun::corrections_beside_, &RandomRun::own_corrections_dice_, 4,
                                &RandomRun::correct_stock_beside}}))
+        return *done;
+    if (std::optional<std::string> done = first_kind_taken(
+            {{&RandomRun::cash_into_others_, &RandomRun::cash_into_other_dice_, 10,
+              &RandomRun::take_cash_into_another_account},
+             {&RandomRun::sales_moved_alone_, &RandomRun::sale_alone_dice_, 10,
+              &RandomRun::move_a_sale_without_its_returns},
+             {&RandomRun::blanks_cleared_, &RandomRun::blank_cleared_dice_, 8,
+              &RandomRun::clear_a_blank_cheque},
+             {&RandomRun::loans_as_parties_, &RandomRun::loan_party_dice_, 10, &RandomRun::deal_with_a_loan},
+             {&RandomRun::due_dates_, &RandomRun::due_date_dice_, 15, &RandomRun::give_a_due_date},
+             {&RandomRun::card_banks_moved_, &RandomRun::card_bank_dice_, 4,
+              &RandomRun::move_a_card_machine_to_another_bank}}))
         return *done;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
@@ -6374,7 +6389,10 @@ std::optional<std::string> RandomRun::clear_a_cheque() {
                            {db::list(kept)});
     if (cheques.empty())
         return std::nullopt;
-    const int cheque = dice.one_of(cheques);
+    return clear_on_a_chosen_day(dice, dice.one_of(cheques), "money ");
+}
+
+std::string RandomRun::clear_on_a_chosen_day(Dice& dice, int cheque, const std::string& named) {
     const QDate dated = db_.value<QDate>("SELECT date FROM draft WHERE d_rec_no = ?", {cheque});
     const int throw_of_dice = dice.between(1, 100);
     QDate cleared;
@@ -6398,8 +6416,8 @@ std::optional<std::string> RandomRun::clear_a_cheque() {
     }
     db_.exec("UPDATE draft SET clear_date = ? WHERE d_rec_no = ?", {cleared, cheque});
     if (!cleared.isValid())
-        return "took the clearing off money " + std::to_string(cheque);
-    return "cleared the cheque of money " + std::to_string(cheque) + " " + when + ", " +
+        return "took the clearing off " + named + std::to_string(cheque);
+    return "cleared the cheque of " + named + std::to_string(cheque) + " " + when + ", " +
            cleared.toString("dd/MM/yyyy").toStdString();
 }
 
@@ -6422,28 +6440,45 @@ std::optional<std::string> RandomRun::date_an_instrument_apart() {
            " the instrument date " + day.toString("dd/MM/yyyy").toStdString();
 }
 
-std::string RandomRun::pay_through_another_account() {
-    Dice& dice = through_dice_;
+const std::vector<int>& RandomRun::loans() {
     if (loans_.empty()) {
         db_.exec("UPDATE ask_field SET odraft_prt_list = 1, idraft_prt_list = 1");
         loans_ = {books_.account("Partner Loan", db::group::loans),
                   books_.account("Family Loan", db::group::loans)};
     }
-    if (!paid_through_.empty() && dice.chance(25)) {
-        const auto chosen =
-            paid_through_.begin() + dice.between(0, static_cast<int>(paid_through_.size()) - 1);
-        const Saved money = *chosen;
-        paid_through_.erase(chosen);
-        const bool deleted = dice.chance(40);
-        if (deleted)
-            books_.remove(money);
-        else
-            books_.cancel(money);
-        return std::string(deleted ? "deleted " : "cancelled ") +
-               (money.kind == Kind::Receipt ? "receipt " : "payment ") + std::to_string(money.key) +
-               ", taken through another account";
-    }
+    return loans_;
+}
+
+std::pair<Saved, bool> RandomRun::cancel_or_delete_one_of(Dice& dice, std::vector<Saved>& documents) {
+    const auto chosen = documents.begin() + dice.between(0, static_cast<int>(documents.size()) - 1);
+    const Saved document = *chosen;
+    documents.erase(chosen);
+    // A voucher is deleted, as its window cancels none.
+    const bool deleted = dice.chance(40) || document.kind == Kind::Voucher;
+    if (deleted)
+        books_.remove(document);
+    else
+        books_.cancel(document);
+    return {document, deleted};
+}
+
+std::string RandomRun::cancel_or_delete_money_through(Dice& dice) {
+    const auto [money, deleted] = cancel_or_delete_one_of(dice, paid_through_);
+    return std::string(deleted ? "deleted " : "cancelled ") +
+           (money.kind == Kind::Receipt ? "receipt " : "payment ") + std::to_string(money.key) +
+           ", taken through another account";
+}
+
+std::string RandomRun::pay_through_another_account() {
+    Dice& dice = through_dice_;
+    loans();
+    if (!paid_through_.empty() && dice.chance(25))
+        return cancel_or_delete_money_through(dice);
     const bool received = dice.chance(50);
+    return save_money_through(dice, received, std::nullopt);
+}
+
+std::string RandomRun::save_money_through(Dice& dice, bool received, std::optional<char> mode_given) {
     const int party = dice.one_of(received ? customers_ : suppliers_);
     int through = 0;
     std::string named;
@@ -6461,8 +6496,9 @@ std::string RandomRun::pay_through_another_account() {
     }
     // A receipt in cash goes to the till, whatever account is named, so money taken into another account
     // comes by cheque or transfer.
-    const char mode =
-        received ? (dice.chance(60) ? 'Q' : 'T') : static_cast<char>(dice.one_of({'C', 'Q', 'T'}));
+    const char mode = mode_given ? *mode_given
+                      : received ? (dice.chance(60) ? 'Q' : 'T')
+                                 : static_cast<char>(dice.one_of({'C', 'Q', 'T'}));
     const QDate day = dice.chance(20) ? an_edge_day(dice) : year_start_.addDays(dice.between(0, 364));
     const Decimal amount = Decimal(dice.between(100, 300'000)) / 100;
     Entry entry = received ? books_.receipt(party, day, amount) : books_.payment(party, day, amount);
@@ -6657,6 +6693,192 @@ std::optional<std::string> RandomRun::date_a_company_note_apart() {
         return "took the company's date off note " + std::to_string(note);
     return "gave note " + std::to_string(note) + " of " + dated.toString("dd/MM/yyyy").toStdString() +
            " the company's date " + where_in_the_year(day) + " as its window stores it";
+}
+
+std::optional<std::string> RandomRun::take_cash_into_another_account() {
+    Dice& dice = cash_into_other_dice_;
+    loans();
+    // Cancelled or deleted as its window does, whichever kind took it.
+    if (!paid_through_.empty() && dice.chance(20))
+        return cancel_or_delete_money_through(dice);
+    std::string said = save_money_through(dice, /*received=*/true, 'C');
+    // As another program stores it: money in hand, beside an account that is not the till.
+    db_.exec("UPDATE draft SET cash_bank1 = '2', dd_date = '' WHERE d_rec_no = ?",
+             {paid_through_.back().key});
+    return said + ", cash taken into that account by another program";
+}
+
+std::optional<std::string> RandomRun::move_a_sale_without_its_returns() {
+    Dice& dice = sale_alone_dice_;
+    const std::vector<int> kept = keys_of_kept({Kind::Sale});
+    const std::vector<int> sales =
+        kept.empty() ? std::vector<int>{}
+                     : db_.all<int>("SELECT DISTINCT order_no FROM return1 WHERE order_no IN (?) ORDER BY 1",
+                                    {db::list(kept)});
+    if (sales.empty())
+        return std::nullopt;
+    const int sale = dice.one_of(sales);
+    const QDate day = a_day_in_or_out_of_the_year(dice);
+    const int balances = clear_the_balances_mark();
+    const int stock = set_the_stock_mark_aside();
+    for (const char* table : {"c_order", "bsales"})
+        db_.exec(std::string("UPDATE ") + table + " SET date = ? WHERE order_no = ?", {day, sale});
+    return "moved sale " + std::to_string(sale) + " to " + where_in_the_year(day) +
+           " by a plain update, the goods returned on it or beside it left on their days" +
+           balances_corrected_as_the_next_opening(balances) + corrected_as_the_next_opening(stock);
+}
+
+std::optional<std::string> RandomRun::clear_a_blank_cheque() {
+    Dice& dice = blank_cleared_dice_;
+    std::vector<int> kept = money_kept();
+    for (const Saved& saved : loan_documents_)
+        if (saved.kind != Kind::Voucher)
+            kept.push_back(saved.key);
+    // Cheques and drafts paid out that no document of the run stands for.
+    const std::vector<int> cheques = db_.all<int>(
+        "SELECT d_rec_no FROM draft WHERE dd_nature = 'O' AND UPPER(cash_bank) IN ('Q', 'D') AND "
+        "d_rec_no NOT IN (?) ORDER BY d_rec_no",
+        {db::list(kept.empty() ? std::vector<int>{0} : kept)});
+    if (cheques.empty())
+        return std::nullopt;
+    const int cheque = dice.one_of(cheques);
+    const bool blank = db_.value<Decimal>("SELECT amount FROM draft WHERE d_rec_no = ?", {cheque}).is_zero();
+    return clear_on_a_chosen_day(dice, cheque, blank ? "blank cheque " : "cheque ");
+}
+
+std::optional<std::string> RandomRun::deal_with_a_loan() {
+    Dice& dice = loan_party_dice_;
+    const int loan = dice.one_of(loans());
+    if (!loan_documents_.empty() && dice.chance(20)) {
+        const auto [document, deleted] = cancel_or_delete_one_of(dice, loan_documents_);
+        return std::string(deleted ? "deleted " : "cancelled ") + "loan document " +
+               std::to_string(document.key);
+    }
+    const QDate day = dice.chance(20) ? an_edge_day(dice) : year_start_.addDays(dice.between(0, 364));
+    const Decimal amount = Decimal(dice.between(100, 500'000)) / 100;
+    const int branch = two_branches_ ? dice.between(1, 2) : 0;
+    const int throw_of_dice = dice.between(1, 100);
+    std::string said;
+    if (throw_of_dice <= 60) {
+        const bool received = throw_of_dice <= 30;
+        const char mode = static_cast<char>(dice.one_of({'C', 'Q', 'T'}));
+        Entry entry = received ? books_.receipt(loan, day, amount) : books_.payment(loan, day, amount);
+        if (mode != 'C')
+            entry.cheque(bank_).set("cash_bank", QString(QChar(mode)));
+        entry.branch(branch);
+        loan_documents_.push_back(entry.save());
+        said = std::string(received ? "took money " : "paid money ") +
+               std::to_string(loan_documents_.back().key) + (received ? " from" : " to") + " loan account " +
+               std::to_string(loan) + " in mode " + mode;
+    } else {
+        // Against the till, the bank or a party.
+        const int other = dice.one_of(
+            {books_.control_account("cash_ac"), bank_, dice.one_of(customers_), dice.one_of(suppliers_)});
+        const bool debit = dice.chance(50);
+        Entry entry = books_.voucher(day);
+        if (debit)
+            entry.debit(loan, amount).credit(other, amount);
+        else
+            entry.credit(loan, amount).debit(other, amount);
+        entry.branch(branch);
+        loan_documents_.push_back(entry.save());
+        said = "wrote voucher " + std::to_string(loan_documents_.back().key) +
+               (debit ? " debiting" : " crediting") + " loan account " + std::to_string(loan) +
+               " against account " + std::to_string(other);
+    }
+    return said + " on " + where_in_the_year(day);
+}
+
+namespace {
+
+/// A document and its day.
+struct DatedDocument {
+    int key = 0;
+    QDate day;
+};
+DB_ROW(DatedDocument, key, day)
+
+} // namespace
+
+std::optional<std::string> RandomRun::give_a_due_date() {
+    Dice& dice = due_date_dice_;
+    const int throw_of_dice = dice.between(1, 100);
+    if (throw_of_dice <= 25) {
+        std::vector<int> parties = customers_;
+        parties.insert(parties.end(), suppliers_.begin(), suppliers_.end());
+        const int party = dice.one_of(parties);
+        const int days = dice.chance(20) ? 0 : dice.between(1, 90);
+        db_.exec("UPDATE led_dbf SET cr_days = ? WHERE ledcode = ?", {days, party});
+        return "gave party " + std::to_string(party) + " " + std::to_string(days) + " credit days";
+    }
+    // A document of the kind that the throw chooses, and the column that holds its due date.
+    struct Dated {
+        Kind kind;
+        std::string read;
+        const char* update;
+        const char* named;
+    };
+    const Dated dated =
+        throw_of_dice <= 60
+            ? Dated{Kind::Sale, "SELECT order_no AS `key`, date AS day FROM c_order WHERE order_no IN (?)",
+                    "UPDATE c_order SET due_on = ? WHERE order_no = ?", "sale "}
+        : throw_of_dice <= 85
+            ? Dated{Kind::Purchase, "SELECT pno AS `key`, invrcvdt AS day FROM purchase WHERE pno IN (?)",
+                    "UPDATE purchase SET due_date = ? WHERE pno = ?", "purchase "}
+            : Dated{
+                  Kind::Voucher,
+                  "SELECT v.v_rec_no AS `key`, v.date AS day FROM vouchar v JOIN led_dbf l ON l.ledcode = v.ledcode WHERE "
+                  "v.vno IN (?) AND TRIM(l.org_group) IN ('" +
+                      std::string(db::group::customers) + "', '" + db::group::suppliers + "')",
+                  "UPDATE vouchar SET dt_type = IF(? = '', '', '1'), sec_date = ? WHERE v_rec_no = ?",
+                  "voucher line "};
+    const std::vector<int> kept = keys_of_kept({dated.kind});
+    const std::vector<DatedDocument> documents =
+        kept.empty() ? std::vector<DatedDocument>{}
+                     : db_.all<DatedDocument>(dated.read + " ORDER BY 1", {db::list(kept)});
+    if (documents.empty())
+        return std::nullopt;
+    const auto& [key, day] = dice.one_of(documents);
+    const int when = dice.between(1, 100);
+    const QDate due = when <= 45   ? day.addDays(dice.between(1, 60))
+                      : when <= 55 ? day
+                      : when <= 65 ? day.addDays(-dice.between(1, 20))
+                      : when <= 85 ? year_start_.addYears(1).addDays(dice.between(0, 60))
+                                   : QDate();
+    if (dated.kind == Kind::Voucher)
+        db_.exec(dated.update, {due, due, key});
+    else
+        db_.exec(dated.update, {due, key});
+    // A purchase's copy on side B holds the same.
+    if (dated.kind == Kind::Purchase)
+        db_.exec("UPDATE bpurchase SET due_date = ? WHERE pno = ?", {due, key});
+    if (dated.kind == Kind::Sale)
+        db_.exec("UPDATE bsales SET due_on = ? WHERE order_no = ?", {due, key});
+    if (!due.isValid())
+        return "took the due date off " + std::string(dated.named) + std::to_string(key);
+    return "gave " + std::string(dated.named) + std::to_string(key) + " of " +
+           day.toString("dd/MM/yyyy").toStdString() + " the due date " + where_in_the_year(due) +
+           " as its window stores it";
+}
+
+std::optional<std::string> RandomRun::move_a_card_machine_to_another_bank() {
+    Dice& dice = card_bank_dice_;
+    if (second_bank_ == 0)
+        second_bank_ = books_.bank("Second Bank");
+    const int card = dice.one_of(cards_);
+    const int now =
+        db_.value<QString>("SELECT address1 FROM led_dbf WHERE ledcode = ?", {card}).trimmed().toInt();
+    std::vector<int> others;
+    for (const int bank : {bank_, second_bank_, 0})
+        if (bank != now)
+            others.push_back(bank);
+    const int bank = dice.one_of(others);
+    const int mark = clear_the_balances_mark();
+    db_.exec("UPDATE led_dbf SET address1 = ? WHERE ledcode = ?",
+             {bank != 0 ? QString::number(bank) : QString(), card});
+    return "moved the money of card machine " + std::to_string(card) +
+           (bank == 0 ? std::string(" into the machine itself") : " into bank " + std::to_string(bank)) +
+           " by a plain update" + balances_corrected_as_the_next_opening(mark);
 }
 
 } // namespace samples

@@ -922,6 +922,44 @@ public:
         change_taken_back_batches_as_other_programs();
         correct_stock_beside_the_documents();
     }
+    /// From now on, now and then, stores a receipt in cash whose money is taken into a customer's, a
+    /// supplier's or a loan account rather than the till (`CASH_BANK` 'C' with `PAID_TO` naming it), as
+    /// another program may store it where the receipt window sends cash to the till, set against what the
+    /// window lists for the party where it is kept bill by bill, the rest on account; such money is
+    /// cancelled or deleted later as `pay_through_loans_and_parties` does its own. It lets the windows list
+    /// parties and the loans group as that kind does. Its own dice (`cash_into_other_dice_`) choose when,
+    /// whom, into what and how much, so that the documents are otherwise those of a run without it, but for
+    /// the steps that this takes.
+    void take_cash_into_other_accounts_as_other_programs() { cash_into_others_ = true; }
+    /// From now on, now and then, moves a kept sale that goods were returned on or beside to another day by
+    /// a plain update of its date and its copy's, as another program may, leaving the returns on their own
+    /// days: before the year's first day or after its last, onto an edge of the year or of a month, or back
+    /// into the year. The balances and the stock are corrected as the next opening does where the change
+    /// marks the books. Its own dice (`sale_alone_dice_`) choose when, which and where, so that the documents
+    /// are otherwise those of a run without it, but for the steps that this takes.
+    void move_sales_without_their_returns_as_other_programs() { sales_moved_alone_ = true; }
+    /// From now on, now and then, clears a cheque or draft of a payment that the run keeps no document of
+    /// (a blank cheque, filled in since or still blank, or one of another kind's money), on a day as
+    /// `clear_cheques_at_the_bank` chooses one, or takes its clearing off again, as another program may. Its
+    /// own dice (`blank_cleared_dice_`) choose when, which and what day.
+    void clear_blank_cheques_as_other_programs() { blanks_cleared_ = true; }
+    /// From now on, now and then, pays a loan account or takes money from one as the payment's or receipt's
+    /// own party, in cash, by cheque or by transfer, or writes a voucher that debits or credits a loan
+    /// account against the till, the bank or a party; later, now and then, cancels or deletes such money
+    /// as its window does. Its own dice (`loan_party_dice_`) choose when, which loan, how and how much.
+    void deal_with_loans_as_parties() { loans_as_parties_ = true; }
+    /// From now on, now and then, gives a party credit days (`CR_DAYS`), a kept sale a due date of its own
+    /// (`DUE_ON`), a kept purchase one (`DUE_DATE`) or a voucher's party line a second date (`DT_TYPE` '1'
+    /// and `SEC_DATE`): some days after the document's day, on it, before it as another program may, after
+    /// the year's last day, or none, by a plain update as their windows store them. Its own dice
+    /// (`due_date_dice_`) choose when, which and what.
+    void give_credit_days_and_due_dates() { due_dates_ = true; }
+    /// From now on, now and then, moves either card machine's money into another bank (the company's bank
+    /// or a second one) or into none, so that the machine keeps it itself, by a plain update of the bank
+    /// that the machine names, as another program may, and corrects the balances as the next opening does
+    /// where that marks the books; the run goes on using the machine as before. Its own dice
+    /// (`card_bank_dice_`) choose when, which machine and which bank.
+    void move_card_machines_to_other_banks() { card_banks_moved_ = true; }
 
 private:
     /// A document that has not been deleted.
@@ -1658,8 +1696,8 @@ private:
     bool serials_sold_ = false;
     /// How many serials `sell_serial_goods` has given lines.
     int serials_given_ = 0;
-    /// The second bank that `change_receivers_as_other_programs` gives the card machine; 0 until the first
-    /// such change.
+    /// The second bank that `change_receivers_as_other_programs` and `move_card_machines_to_other_banks`
+    /// give a card machine; 0 until the first such change.
     int second_bank_ = 0;
     /// The company's first cash account and a second, which `name_control_accounts_as_other_programs` names
     /// its cash in turn; none until the first such change.
@@ -1854,6 +1892,47 @@ private:
     bool made_parts_changed_ = false;
     bool taken_back_batches_changed_ = false;
     bool corrections_beside_ = false;
+    /// The loan accounts of `pay_through_loans_and_parties` and of the kinds beside it, made on first need,
+    /// with the windows' lists of payers and payees opened to parties and the loans group.
+    const std::vector<int>& loans();
+    /// Cancels or deletes one of `documents`, chosen by `dice`, as its window does (a voucher is deleted),
+    /// takes it off them, and gives it and whether it was deleted.
+    std::pair<Saved, bool> cancel_or_delete_one_of(Dice& dice, std::vector<Saved>& documents);
+    /// Cancels or deletes one of the money that `pay_through_loans_and_parties` and the kinds beside it took
+    /// through another account, and says what.
+    std::string cancel_or_delete_money_through(Dice& dice);
+    /// Saves money of a party paid or taken through another account (a loan account, or another party) as
+    /// `pay_through_loans_and_parties` does, in `mode` or one that the dice choose, and says what.
+    std::string save_money_through(Dice& dice, bool received, std::optional<char> mode);
+    /// Gives cheque or draft `cheque`, of `dated`, a clearing day as `clear_cheques_at_the_bank` chooses it,
+    /// or none, and says what; `named` says whose it is.
+    std::string clear_on_a_chosen_day(Dice& dice, int cheque, const std::string& named);
+    /// One receipt of `take_cash_into_other_accounts_as_other_programs`.
+    std::optional<std::string> take_cash_into_another_account();
+    /// One move of `move_sales_without_their_returns_as_other_programs`; none where no kept sale fits.
+    std::optional<std::string> move_a_sale_without_its_returns();
+    /// One clearing of `clear_blank_cheques_as_other_programs`; none where no such cheque is stored.
+    std::optional<std::string> clear_a_blank_cheque();
+    /// One step of `deal_with_loans_as_parties`.
+    std::optional<std::string> deal_with_a_loan();
+    /// One change of `give_credit_days_and_due_dates`; none where nothing fits.
+    std::optional<std::string> give_a_due_date();
+    Dice cash_into_other_dice_; ///< chooses the receipts of `take_cash_into_other_accounts_as_other_programs`
+    Dice sale_alone_dice_;      ///< chooses the sales of `move_sales_without_their_returns_as_other_programs`
+    Dice blank_cleared_dice_;   ///< chooses the cheques of `clear_blank_cheques_as_other_programs`
+    Dice loan_party_dice_;      ///< chooses the money and vouchers of `deal_with_loans_as_parties`
+    Dice due_date_dice_;        ///< chooses the changes of `give_credit_days_and_due_dates`
+    bool cash_into_others_ = false;
+    bool sales_moved_alone_ = false;
+    bool blanks_cleared_ = false;
+    bool loans_as_parties_ = false;
+    bool due_dates_ = false;
+    /// The money and vouchers of `deal_with_loans_as_parties` that are not cancelled or deleted.
+    std::vector<Saved> loan_documents_;
+    /// One move of `move_card_machines_to_other_banks`.
+    std::optional<std::string> move_a_card_machine_to_another_bank();
+    Dice card_bank_dice_; ///< chooses the moves of `move_card_machines_to_other_banks`
+    bool card_banks_moved_ = false;
 };
 
 } // namespace samples

@@ -6825,3 +6825,34 @@ TEST_F(Upgrade, SaleLinesChangedApartFromTheirDrawsAreMarkedForCorrection) {
         clear_corrections(db);
     }
 }
+
+/// Step 197 marks books holding a purchase or bill cancelled on one side alone that something is set against;
+/// one cancelled on both sides, one live on both and one cancelled apart that nothing is set against mark
+/// nothing.
+TEST_F(Upgrade, DocumentsCancelledOnOneSideAloneThatSomethingIsSetAgainstAreMarkedForCorrection) {
+    for (const auto& [what, table, copy, mark, status, copy_status, kind, set, marked] :
+         {std::tuple("a purchase live, its copy cancelled", "purchase", "bpurchase", "inv_stat", "", "X", 'P',
+                     true, 1),
+          {"a purchase cancelled, its copy live", "purchase", "bpurchase", "inv_stat", "X", "", 'P', true, 1},
+          {"a purchase cancelled on both sides", "purchase", "bpurchase", "inv_stat", "X", "X", 'P', true, 0},
+          {"a purchase live on both sides", "purchase", "bpurchase", "inv_stat", "", "", 'P', true, 0},
+          {"a purchase cancelled apart, nothing set", "purchase", "bpurchase", "inv_stat", "", "X", 'P',
+           false, 0},
+          {"a bill live, its copy cancelled", "c_order", "bsales", "bil_status", "", "X", 'S', true, 1},
+          {"a bill live on both sides", "c_order", "bsales", "bil_status", "", "", 'S', true, 0}}) {
+        SCOPED_TRACE(what);
+        const std::string key = kind == 'P' ? "pno" : "order_no";
+        const int number = db.insert(table, {{mark, status}});
+        db.insert(copy, {{key, number}, {mark, copy_status}});
+        if (set)
+            db.insert("rct_det", {{"vrec_type", 'D'},
+                                  {"v_rec_no", 7},
+                                  {"sorc_type", std::string(1, kind)},
+                                  {"sorc_rec", number},
+                                  {"amount", 80}});
+        EXPECT_EQ(marks_for_stock_correction("paid_figures_of_copies_cancelled_apart", "correct_balances"),
+                  marked);
+        for (const char* emptied : {"rct_det", table, copy})
+            db.exec(std::string("DELETE FROM ") + emptied);
+    }
+}

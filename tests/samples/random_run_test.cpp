@@ -762,5 +762,54 @@ TEST(RandomKindsWritten,
                     steps, 2000),
                 testing::IsEmpty());
 }
+
+/// The changes of `take_cash_into_other_accounts_as_other_programs`,
+/// `move_sales_without_their_returns_as_other_programs`, `clear_blank_cheques_as_other_programs`,
+/// `deal_with_loans_as_parties` and `give_credit_days_and_due_dates` come about within a bounded run, each
+/// read in what its step says: cash taken into another account, and such money cancelled; a sale moved before
+/// the year, after it and within it, its returns left; a blank cheque and another cheque cleared, and a
+/// clearing taken off; money paid to and taken from a loan account, vouchers debiting and crediting one, and
+/// such a document cancelled or deleted; credit days, due dates of sales and purchases and second dates of
+/// voucher lines given, and a due date taken off.
+TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesClearedLoansAndDueDatesComeAbout) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"cash taken into another account", ", cash taken into that account by another program"},
+        {"cash taken into a loan account", " into loan account "},
+        {"such money cancelled", ", taken through another account"},
+        {"a sale moved before the year", ", before the year, by a plain update, the goods returned"},
+        {"a sale moved after the year", ", after the year, by a plain update, the goods returned"},
+        {"a sale moved within the year", ", within the year, by a plain update, the goods returned"},
+        {"a blank cheque cleared", "cleared the cheque of blank cheque "},
+        {"another cheque cleared", "cleared the cheque of cheque "},
+        {"a clearing taken off", "took the clearing off "},
+        {"money paid to a loan account", " to loan account "},
+        {"money taken from a loan account", " from loan account "},
+        {"a voucher debiting a loan", " debiting loan account "},
+        {"a voucher crediting a loan", " crediting loan account "},
+        {"a loan document cancelled", "cancelled loan document "},
+        {"a loan document deleted", "deleted loan document "},
+        {"credit days given", " credit days"},
+        {"a sale given a due date", "gave sale "},
+        {"a purchase given a due date", "gave purchase "},
+        {"a voucher line given a second date", "gave voucher line "},
+        {"a due date after the year", ", after the year, as its window stores it"},
+        {"a due date taken off", "took the due date off "},
+        {"a card machine's money moved into a bank", " into bank "},
+        {"a card machine's money kept in the machine", " into the machine itself by a plain update"}};
+    EXPECT_THAT(kinds_not_come_about(
+                    [](RandomRun& run) {
+                        run.settle_as_their_windows_list();
+                        run.realise_blank_cheques_as_other_programs();
+                        run.take_cash_into_other_accounts_as_other_programs();
+                        run.move_sales_without_their_returns_as_other_programs();
+                        run.clear_blank_cheques_as_other_programs();
+                        run.deal_with_loans_as_parties();
+                        run.give_credit_days_and_due_dates();
+                        run.move_card_machines_to_other_banks();
+                    },
+                    steps, 3000),
+                testing::IsEmpty());
+}
+
 } // namespace
 } // namespace samples

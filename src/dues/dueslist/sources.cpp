@@ -229,6 +229,22 @@ private:
         return column + " <= ?";
     }
 
+    /// The condition that a document of date column `dated` counts in a run by due date: it is in the books
+    /// by the run's last day, as by bill date, and is due. A due date of its own (`due`, which may be empty)
+    /// must fall on or before the day that a sale must be due by, or within the period; one that is empty
+    /// or the document's own day makes it due as that day counts, one after the year on the year's last day.
+    std::string due_in_run(const std::string& due, const std::string& dated, db::Values& values) const {
+        const std::string on_its_day = "(" + due + " = '' OR " + due + " = " + dated + ")";
+        values.push_back(dates_.last);
+        if (!dates_.period) {
+            values.push_back(dates_.reference);
+            return "(" + dated + " <= ? AND (" + on_its_day + " OR " + due + " <= ?))";
+        }
+        values.insert(values.end(), {dates_.from, dates_.from, dates_.reference});
+        return "(" + dated + " <= ? AND IF(" + on_its_day + ", " + dated + " >= ?, " + due +
+               " BETWEEN ? AND ?))";
+    }
+
     /// The condition that a date column is empty or not before the year, whose first day is the value that
     /// goes with it.
     static std::string of_the_year(const std::string& column) {
@@ -471,11 +487,19 @@ private:
             credit(ledcode, std::move(set));
     }
 
-    /// The sale bills of the run, and the values that go with the query.
+    /// Whether the run is of a period by due date, whose opening takes a sale before the period only where it
+    /// fell due before it, and which lists one that falls due within it.
+    bool period_by_due() const { return dates_.period && criteria_.report_on == ReportOn::DueDate; }
+
+    /// The sale bills of the run, and the values that go with the query: in a period by due date, those
+    /// before it too.
     std::string sales_where(db::Values& values) const {
         std::string where = "s.ledcode IN (?) AND " + std::string(owing_sale) + " AND ";
         values.push_back(codes_);
-        if (dates_.period)
+        if (period_by_due()) {
+            where += "s.date <= ?";
+            values.push_back(dates_.last);
+        } else if (dates_.period)
             where += in_run("s.date", values);
         else {
             where += "s.date <= ?";
@@ -623,11 +647,25 @@ private:
             const std::size_t i = place_.at(ledcode);
             const DuesParty& party = parties_[i];
             for (const SaleBill& sale : bills) {
-                const QDate due = sale.due_on.isValid() ? sale.due_on
-                                  : party.cr_days != 0  ? sale.date.addDays(party.cr_days)
-                                                        : sale.date;
+                // A due date that is the bill's own day is none of its own, as the outstanding reads it: the
+                // bill falls due after the party's credit days.
+                const bool own_due = sale.due_on.isValid() && sale.due_on != sale.date;
+                const QDate due = own_due ? sale.due_on : sale.date.addDays(party.cr_days);
                 const bool by_due = criteria_.report_on == ReportOn::DueDate;
-                if (by_due ? due <= dates_.reference : sale.date <= dates_.last) {
+                // Due on its own day, a sale is due as that day counts: one dated after the year on its
+                // last day.
+                const bool due_apart = due != sale.date;
+                if (period_by_due() &&
+                    (bill_wise(i) ? sale.date < dates_.from : (due_apart ? due : sale.date) < dates_.from)) {
+                    // It fell due before the period, which carries it in with its cash and cards; settled
+                    // bill by bill, a party carries nothing in.
+                    if (!bill_wise(i))
+                        opening_[i] += sale_amount(sale, of(base, sale.order_no), of(charges, sale.order_no),
+                                                   of(kept, sale.order_no)) -
+                                       sale.cash - of(by_card, sale.order_no);
+                    continue;
+                }
+                if (by_due && due_apart ? due <= dates_.reference : sale.date <= dates_.last) {
                     taken_sales_.insert(sale.order_no);
                     const Decimal amount = sale_amount(sale, of(base, sale.order_no),
                                                        of(charges, sale.order_no), of(kept, sale.order_no));
@@ -651,10 +689,11 @@ private:
         }
     }
 
-    /// What the cards paid on each of a salesman's own bills of the parties settled bill by bill.
+    /// What the cards paid on each bill of the run, where they follow their bill: a salesman's own bills of
+    /// the parties settled bill by bill, and the bills that a period by due date carries in.
     std::map<int, Decimal> cards_on_own_bills() const {
         std::map<int, Decimal> paid;
-        if (!criteria_.salesman_bills)
+        if (!criteria_.salesman_bills && !period_by_due())
             return paid;
         db::Values values;
         const std::string where = sales_where(values);
@@ -672,8 +711,9 @@ private:
         });
     }
 
+    /// The sales before a period, carried into it whole by bill date; by due date `add_sales` carries them.
     void add_earlier_sales() {
-        if (!dates_.period)
+        if (!dates_.period || period_by_due())
             return;
         add_to_opening("SELECT s.ledcode, SUM(s.total - s.cash) AS amount FROM " + sale_table(year_.side) +
                            " s WHERE s.ledcode IN (?) AND s.date < ? AND " + owing_sale +
@@ -708,7 +748,8 @@ private:
         const std::string dated = by_due ? "COALESCE(NULLIF(p.due_date, ''), p.invrcvdt)" : "p.invrcvdt";
         const std::string by_itself = kinds + " AND NOT " + posting::booked_through_voucher("p");
         db::Values values{open_item_parties()};
-        const std::string chosen = in_run(dated, values);
+        const std::string chosen =
+            by_due ? due_in_run("p.due_date", "p.invrcvdt", values) : in_run(dated, values);
         year_.db.each<Purchase>(
             "SELECT p.ledcode, p.invno, p.invrcvdt, p.due_date, p.invval - p.cash AS amount, "
             "'C' AS cr_dr FROM purchase p WHERE " +
@@ -716,8 +757,8 @@ private:
             values, [&](const Purchase& bill) { add_purchase(bill, bill.invrcvdt); });
         if (dates_.period)
             add_to_opening("SELECT p.ledcode, SUM(p.invval - p.cash) AS amount FROM purchase p WHERE " +
-                               by_itself + " AND " + dated + " < ? GROUP BY p.ledcode",
-                           {open_item_parties(), dates_.from}, -1);
+                               by_itself + " AND " + dated + " < ? AND p.invrcvdt <= ? GROUP BY p.ledcode",
+                           {open_item_parties(), dates_.from, dates_.last}, -1);
 
         // A purchase booked through its voucher is owed by the lines that stand in its place, each on its own
         // day, under its number; by due date not before its due date.
@@ -738,6 +779,8 @@ private:
                 if (found == booked.end())
                     return;
                 const Purchase& bill = found->second;
+                if (line.invrcvdt > dates_.last)
+                    return;
                 const QDate on =
                     by_due ? std::max(bill.due_date.isValid() ? bill.due_date : bill.invrcvdt, line.invrcvdt)
                            : line.invrcvdt;
@@ -746,7 +789,10 @@ private:
                         line.cr_dr == credit_side ? -line.amount : line.amount;
                     return;
                 }
-                if (on > (by_due ? dates_.reference : dates_.last))
+                // Due on a day of its own, the line waits for that day; otherwise it is due as its day
+                // counts, one after the year on its last day.
+                const bool due_apart = by_due && bill.due_date.isValid() && bill.due_date != bill.invrcvdt;
+                if (due_apart ? bill.due_date > dates_.reference : on > dates_.last)
                     return;
                 add_purchase({.ledcode = line.ledcode,
                               .invno = bill.invno,
@@ -775,9 +821,10 @@ private:
                                   posting::stands_for_purchase("v") + " AND NOT " +
                                   posting::of_purchase_off_side(posting::book_side(year_), "v");
         db::Values values{open_item_parties()};
-        const std::string dated =
-            criteria_.report_on == ReportOn::DueDate ? "COALESCE(NULLIF(v.sec_date, ''), v.date)" : "v.date";
-        const std::string chosen = in_run(dated, values);
+        const bool by_due = criteria_.report_on == ReportOn::DueDate;
+        const std::string dated = by_due ? "COALESCE(NULLIF(v.sec_date, ''), v.date)" : "v.date";
+        const std::string chosen =
+            by_due ? due_in_run("v.sec_date", "v.date", values) : in_run(dated, values);
         year_.db.each<VoucherLine>(
             "SELECT v.ledcode, v.date, v.sec_date, v.dt_type, v.cr_dr, v.amount, v.ref FROM vouchar v WHERE " +
                 kinds + " AND " + chosen + " ORDER BY v.date, v.v_rec_no",
@@ -792,15 +839,19 @@ private:
         if (dates_.period)
             add_to_opening(
                 "SELECT v.ledcode, SUM(IF(v.cr_dr = 'D', v.amount, -v.amount)) AS amount FROM vouchar v WHERE " +
-                    kinds + " AND v.cr_dr IN ('C', 'D') AND " + dated + " < ? GROUP BY v.ledcode",
-                {open_item_parties(), dates_.from});
+                    kinds + " AND v.cr_dr IN ('C', 'D') AND " + dated +
+                    " < ? AND v.date <= ? GROUP BY v.ledcode",
+                {open_item_parties(), dates_.from, dates_.last});
     }
 
     /// The cards paid on the bills that the run takes: a bill that it leaves out (not yet due, or within the
     /// grace) leaves out its cards, as it does its cash.
     void add_cards() {
         db::Values values{open_item_parties()};
-        const std::string chosen = in_run("s.date", values);
+        // In a period by due date a bill before it may be listed, its cards with it.
+        if (period_by_due())
+            values.push_back(dates_.last);
+        const std::string chosen = period_by_due() ? "s.date <= ?" : in_run("s.date", values);
         year_.db.each<Card>(
             "SELECT s.order_no, s.ledcode, s.date, p.amount FROM pymt_mode p JOIN " + sale_table(year_.side) +
                 " s ON s.order_no = p.order_no WHERE s.ledcode IN (?) AND " + std::string(owing_sale) +

@@ -313,12 +313,13 @@ private:
 
     void add_if(OutstandingRow row) { add_if_open(rows_, std::move(row)); }
 
-    /// The last bill date that a run lists: as on the day, less the days after which a bill falls due.
+    /// The last bill date that a run lists: as on the day, less the days after which a bill falls due; by
+    /// due date, every bill in the books by the day. As on the year's last day, a bill dated after it counts
+    /// when every bill up to the day does.
     QDate last_bill_date() const {
-        if (request_.report_on == ReportOn::DueDate)
-            return as_on_;
-        // As on the year's last day, a bill dated after it counts when every bill up to the day does.
-        return request_.due_after <= 1 ? reads_to_ : as_on_.addDays(1 - request_.due_after);
+        if (request_.report_on == ReportOn::DueDate || request_.due_after <= 1)
+            return reads_to_;
+        return as_on_.addDays(1 - request_.due_after);
     }
 
     QDate due_date_of(const Sale& sale) const {
@@ -345,8 +346,7 @@ private:
 
     void add_sales() {
         db::Where where = owed_sales();
-        if (request_.report_on == ReportOn::BillDate)
-            where.add("s.date <= ?", {last_bill_date()});
+        where.add("s.date <= ?", {last_bill_date()});
         const std::map<int, Decimal> returned = returned_apart();
         // The bills left open go in by date and number. They are put in that order here, not by the server,
         // which would sort every bill read though most are settled.
@@ -356,8 +356,10 @@ private:
             "SELECT s.order_no, s.ledcode, s.date, s.due_on, s.bill_no, s.challan_no, s.s_no, s.total, s.cash FROM " +
                 sale_table(year_.side) + " s WHERE " + where.sql,
             where.values, [&](const Sale& sale) {
+                // By due date a bill due on a day of its own waits for it; one due on its own day is due as
+                // that day counts.
                 const QDate due = due_date_of(sale);
-                if (request_.report_on == ReportOn::DueDate && due > as_on_)
+                if (request_.report_on == ReportOn::DueDate && due != sale.date && due > as_on_)
                     return;
                 // Cash below nothing was paid back to the party, as the trial balance posts it.
                 Decimal paid = sale.cash + settled(ItemKind::sale, sale.order_no);

@@ -43,6 +43,15 @@ protected:
         return lines;
     }
 
+    /// What each party of a run with its advances comes to, as its summary gives it.
+    QStringList owed(DuesCriteria criteria) {
+        criteria.with_advance = true;
+        QStringList amounts;
+        for (const PartyDues& party : run(criteria).summary)
+            amounts << party.amount.text(2);
+        return amounts;
+    }
+
     static QStringList open_amounts(const Dues& dues) {
         QStringList amounts;
         for (const DuesRow& row : dues.rows)
@@ -53,6 +62,15 @@ protected:
 
     samples::Saved sale(int party, const char* date, int amount, const char* bill_no) {
         return books.sale(party, date).line("Zinc 20", 1, amount).set("bill_no", bill_no).save();
+    }
+
+    /// A bill that bears the due date `due_on`.
+    samples::Entry sale_due(int party, const char* date, int amount, const char* bill_no,
+                            const char* due_on) {
+        return std::move(books.sale(party, date)
+                             .line("Zinc 20", 1, amount)
+                             .set("bill_no", bill_no)
+                             .set("due_on", day(due_on)));
     }
 
     TestCompany company;
@@ -564,6 +582,85 @@ TEST_F(DuesList, ASalesmansOpeningBillInHerCreditStandsByWhatItHasNotUsed) {
         EXPECT_THAT(open_amounts(run(as_on(on, {gita}))), ElementsAreArray(amounts))
             << on << ", her whole list";
     }
+}
+
+/// By due date a document counts once it is in the books and due. Veda's purchase of 300 of 20/03 due on
+/// 20/04, after the year, and a voucher line crediting him 50 on 25/03 due on 10/04 are not due as on 31/03;
+/// his purchase of 500 of 01/03 is, and so is one of 200 of 05/04 with no due date of its own, which counts
+/// on the year's last day as every document after the year does; one of 400 of 20/07 that bears the due date
+/// 10/07 is not in the books as on 15/07. As on 31/03 he is owed 500 + 400 + 200 = 1,100, as on 15/07
+/// nothing, and over March the same 1,100, the 400 carried in. Asha's bill of 1,000 of 05/04 is due on its
+/// own day and counts on 31/03 too; her bill of 600 of 10/03 due on 15/04 does not.
+TEST_F(DuesList, ByDueDateADocumentCountsOnceItIsInTheBooksAndDue) {
+    books.purchase(veda, "2026-03-20").line("Zinc 20", 1, 300).set("due_date", day("2026-04-20")).save();
+    books.purchase(veda, "2026-03-01").line("Zinc 20", 1, 500).save();
+    books.purchase(veda, "2026-04-05").line("Zinc 20", 1, 200).save();
+    books.purchase(veda, "2025-07-20").line("Zinc 20", 1, 400).set("due_date", day("2025-07-10")).save();
+    books.voucher("2026-03-25")
+        .credit(veda, 50)
+        .debit(books.expense("Freight"), 50)
+        .set("dt_type", "1")
+        .set("sec_date", day("2026-04-10"))
+        .save();
+    sale(asha, "2026-04-05", 1000, "S/1");
+    sale_due(asha, "2026-03-10", 600, "S/2", "2026-04-15").save();
+
+    DuesCriteria his = as_on("2026-03-31", {veda}, ReportOn::DueDate);
+    his.suppliers = true;
+    EXPECT_THAT(owed(his), ElementsAre("1100.00"));
+    DuesCriteria july = as_on("2025-07-15", {veda}, ReportOn::DueDate);
+    july.suppliers = true;
+    EXPECT_THAT(owed(july), ElementsAre());
+    DuesCriteria march = as_on("2026-03-01", {veda}, ReportOn::DueDate);
+    march.suppliers = true;
+    march.period = true;
+    march.to = day("2026-03-31");
+    EXPECT_THAT(owed(march), ElementsAre("1100.00"));
+    EXPECT_THAT(owed(as_on("2026-03-31", {asha}, ReportOn::DueDate)), ElementsAre("1000.00"));
+}
+
+/// A period by due date takes a bill before it into its opening only once the bill fell due before it, with
+/// its cards, and lists one that falls due within it. Asha's bill S/1 of 1,000 of 10/04 due on 15/06, S/2 of
+/// 500 of 20/04 due on its day, S/3 of 400 of 22/04 due on 10/07 paid 100 by card, and her receipt of 300 of
+/// 25/04: May opens at 500 - 300 = 200 and lists nothing, as on 31/05 she owes 200 by due date too; June
+/// opens at 200 and lists S/1, 1,200; July opens at 1,200 and lists S/3 at 300, 1,500, as on 31/07.
+TEST_F(DuesList, ByDueDateAPeriodCarriesInABillOnlyOnceItFellDue) {
+    sale_due(asha, "2025-04-10", 1000, "S/1", "2025-06-15").save();
+    sale(asha, "2025-04-20", 500, "S/2");
+    sale_due(asha, "2025-04-22", 400, "S/3", "2025-07-10").card(books.card("Visa"), 100).save();
+    books.receipt(asha, "2025-04-25", 300).save();
+
+    const auto hers = [&](const char* from, const char* to) {
+        DuesCriteria criteria = as_on(from, {asha}, ReportOn::DueDate);
+        if (to) {
+            criteria.period = true;
+            criteria.to = day(to);
+        }
+        return owed(criteria);
+    };
+    EXPECT_THAT(hers("2025-05-01", "2025-05-31"), ElementsAre("200.00"));
+    EXPECT_THAT(hers("2025-05-31", nullptr), ElementsAre("200.00"));
+    EXPECT_THAT(hers("2025-06-01", "2025-06-30"), ElementsAre("1200.00"));
+    EXPECT_THAT(hers("2025-07-01", "2025-07-31"), ElementsAre("1500.00"));
+    EXPECT_THAT(hers("2025-07-31", nullptr), ElementsAre("1500.00"));
+}
+
+/// A bill whose due date is its own day falls due after its party's credit days, as the outstanding reads
+/// it, credit days given after the bill was made too: Late Payers' bill of 100 of 01/06, made while the
+/// party had no credit days, is not due as on 30/06 once the party has 45, and as on 31/07 is listed from
+/// 16/07, 15 days old, after a bill of 50 of 05/06 due on 20/06, a day of its own, which is due then
+/// whatever the credit days (41 days old).
+TEST_F(DuesList, ByDueDateABillDueOnItsOwnDayFallsDueAfterItsPartysCreditDays) {
+    const int late = books.customer("Late Payers", {{"balmthd", "O"}});
+    sale(late, "2025-06-01", 100, "S/1");
+    sale_due(late, "2025-06-05", 50, "S/2", "2025-06-20").save();
+    db.exec("UPDATE led_dbf SET cr_days = 45 WHERE ledcode = ?", {late});
+
+    EXPECT_THAT(shown(run(as_on("2025-06-30", {late}, ReportOn::DueDate))),
+                ElementsAre("A ", "B Late Payers|S/2|20/06 50.00 50.00 10", "C  50.00"));
+    EXPECT_THAT(shown(run(as_on("2025-07-31", {late}, ReportOn::DueDate))),
+                ElementsAre("A ", "B Late Payers|S/2|20/06 50.00 50.00 41", "B |S/1|16/07 100.00 150.00 15",
+                            "C  150.00"));
 }
 
 } // namespace

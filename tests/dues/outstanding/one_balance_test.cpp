@@ -44,6 +44,7 @@
 #include "posting/engine.h"
 #include "posting/job_cards.h"
 #include "posting/journal_book.h"
+#include "posting/purchases.h"
 #include "posting/return_value.h"
 #include "posting/returns.h"
 #include "posting/sales.h"
@@ -854,6 +855,7 @@ private:
             const QDate from = day == 0 ? std::min(year_.settings.inf.finyr.addMonths(1), days_[0])
                                         : days_[day - 1].addDays(1);
             hold_dues_list({.from = from, .period = true, .to = days_[day]}, day, "from " + dd_mm(from));
+            hold_dues_by_due_date(suppliers, parties, day, from);
 
             // Each bill-wise party's open items as on the day, with what stands on account beside them.
             std::map<int, Decimal> open;
@@ -898,6 +900,70 @@ private:
         }
         if (suppliers)
             hold_due_dates(chosen);
+    }
+
+    /// The dues list run by due date, as on each day and over the period that ends on it, lists what the
+    /// ledger holds on that day less what falls due after it: the sales, purchases and voucher lines dated
+    /// by then whose due date (their own, or a sale's day and its party's credit days) is later, a bill with
+    /// the cards taken on it.
+    void hold_dues_by_due_date(bool suppliers, const std::vector<int>& parties, std::size_t day, QDate from) {
+        const int sign = suppliers ? -1 : 1;
+        const std::string who = suppliers ? "supplier " : "customer ";
+        const QDate on = days_[day];
+        // What is not yet due, of each party, read from the documents that the list by bill date takes: those
+        // due after the day. A document due on its own day, dated after the year, counts on its last day.
+        std::map<int, Decimal> not_due;
+        dues::DuesCriteria by_bill{
+            .suppliers = suppliers, .from = on, .report_on = dues::ReportOn::BillDate, .with_advance = true};
+        by_bill.parties = parties;
+        const std::vector<dues::DuesParty> listed = dues::parties_of(year_, by_bill);
+        const std::vector<dues::PartyLists> lists = dues::read_lists(year_, by_bill, listed);
+        // A line that books a purchase stands on its own day, due on the purchase's, which as that day counts
+        // is the year's last where the purchase is dated after the year.
+        const QDate last = year_.settings.inf.finyr1;
+        const auto due_later = [&](const dues::DuesEntry& entry, int party) {
+            const auto booked_after_the_year = [&] {
+                return on == last && entry.due_date > last &&
+                       year_.db.exists(
+                           "SELECT 1 FROM purchase WHERE ledcode = ? AND invno = ? AND invrcvdt = ? "
+                           "AND due_date = invrcvdt AND " +
+                               posting::booked_through_voucher("purchase"),
+                           {party, entry.bill_no, entry.due_date});
+            };
+            return !entry.opening && entry.due_date.isValid() && entry.due_date > on &&
+                   entry.due_date != entry.bill_date && !booked_after_the_year();
+        };
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            for (const dues::DuesEntry& debit : lists[i].debits)
+                if (due_later(debit, listed[i].ledcode)) {
+                    not_due[listed[i].ledcode] += debit.amount;
+                    // The cards taken on a bill pay it, and wait with it as its cash does.
+                    if (debit.order_no != 0)
+                        not_due[listed[i].ledcode] -= year_.db.value<Decimal>(
+                            "SELECT COALESCE(SUM(amount), 0) FROM pymt_mode WHERE order_no = ?",
+                            {debit.order_no});
+                }
+            for (const dues::DuesEntry& credit : lists[i].credits)
+                if (due_later(credit, listed[i].ledcode))
+                    not_due[listed[i].ledcode] -= credit.amount;
+        }
+        for (const auto& [criteria, run] :
+             {std::pair(dues::DuesCriteria{.from = on}, std::string("as on that day")),
+              {dues::DuesCriteria{.from = from, .period = true, .to = on}, "from " + dd_mm(from)}}) {
+            dues::DuesCriteria due = criteria;
+            due.suppliers = suppliers;
+            due.report_on = dues::ReportOn::DueDate;
+            due.with_advance = true;
+            due.parties = parties;
+            std::map<int, Decimal> owed;
+            for (const dues::PartyDues& party : dues::get_data(year_, due).summary)
+                owed[party.ledcode] += party.amount;
+            for (const int party : parties)
+                if (owed[party] * sign != balance_on(party, day) - not_due[party])
+                    found(who + std::to_string(party) + ": ledger " + money(balance_on(party, day)) + " on " +
+                          dd_mm(on) + " of which " + money(not_due[party]) +
+                          " falls due later, dues list by due date " + run + " " + money(owed[party] * sign));
+        }
     }
 
     /// The places that lie in `place`, itself with them, at any depth, read from the places themselves.
@@ -1016,36 +1082,41 @@ private:
                 found("customers of place " + place.city_name.toStdString() + " on " + dd_mm(days_[day]) +
                       ": ledgers " + money(ledgers) + ", outstanding " + money(open));
         }
-        for (const Choice& salesman : outstanding::outstanding_salesmen(year_.db)) {
-            const int code = salesman.code();
-            dues::DuesCriteria criteria;
-            criteria.salesman_bills = code;
-            dues::DuesCriteria run = criteria;
-            run.from = days_[day];
-            run.report_on = dues::ReportOn::BillDate;
-            run.with_advance = true;
-            std::map<int, Decimal> his;
-            for (const dues::PartyDues& party : dues::get_data(year_, run).summary)
-                his[party.ledcode] += party.amount;
-            std::vector<outstanding::ChosenParty> parties;
-            for (const int party : bill_wise)
-                parties.push_back({.ledcode = party});
-            // His bills and opening bills; the balance of a party that carried no bills stands in the
-            // outstanding of every salesman, in his dues list only beside bills of his.
-            std::map<int, Decimal> open;
-            for (const OutstandingRow& row :
-                 customer_outstanding(year_, {.as_on = days_[day], .parties = parties, .salesman = code})
-                     .rows)
-                if (row.kind == RowKind::Item &&
-                    (row.sorc_id.isEmpty() || row.sorc_id.startsWith(sale_key(0).left(1))) &&
-                    (his.contains(row.ledcode) || row.bill_no != "Op.Balance"))
-                    open[row.ledcode] += row.outstanding();
-            for (const int party : bill_wise)
-                if (his[party] != open[party])
-                    found("customer " + std::to_string(party) + " of salesman " +
-                          salesman.text.toStdString() + " on " + dd_mm(days_[day]) + ": his bills " +
-                          money(his[party]) + ", their outstanding " + money(open[party]));
-        }
+        // By bill date, and by due date, where both take a bill once it falls due.
+        for (const Choice& salesman : outstanding::outstanding_salesmen(year_.db))
+            for (const bool by_due : {false, true}) {
+                const int code = salesman.code();
+                dues::DuesCriteria run;
+                run.salesman_bills = code;
+                run.from = days_[day];
+                run.report_on = by_due ? dues::ReportOn::DueDate : dues::ReportOn::BillDate;
+                run.with_advance = true;
+                std::map<int, Decimal> his;
+                for (const dues::PartyDues& party : dues::get_data(year_, run).summary)
+                    his[party.ledcode] += party.amount;
+                std::vector<outstanding::ChosenParty> parties;
+                for (const int party : bill_wise)
+                    parties.push_back({.ledcode = party});
+                // His bills and opening bills; the balance of a party that carried no bills stands in the
+                // outstanding of every salesman, in his dues list only beside bills of his.
+                std::map<int, Decimal> open;
+                for (const OutstandingRow& row :
+                     customer_outstanding(year_, {.as_on = days_[day],
+                                                 .parties = parties,
+                                                 .report_on = by_due ? ReportOn::DueDate : ReportOn::BillDate,
+                                                 .salesman = code})
+                         .rows)
+                    if (row.kind == RowKind::Item &&
+                        (row.sorc_id.isEmpty() || row.sorc_id.startsWith(sale_key(0).left(1))) &&
+                        (his.contains(row.ledcode) || row.bill_no != "Op.Balance"))
+                        open[row.ledcode] += row.outstanding();
+                for (const int party : bill_wise)
+                    if (his[party] != open[party])
+                        found("customer " + std::to_string(party) + " of salesman " +
+                              salesman.text.toStdString() + " on " + dd_mm(days_[day]) +
+                              (by_due ? " by due date" : "") + ": his bills " + money(his[party]) +
+                              ", their outstanding " + money(open[party]));
+            }
     }
 
     /// The due-date report leaves each bill of a bill-wise supplier owed what the year-end outstanding leaves
@@ -2557,6 +2628,12 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.change_set_voucher_lines_as_other_programs();
     run.date_company_notes_apart();
     run.move_card_machines_into_overdraft();
+    run.take_cash_into_other_accounts_as_other_programs();
+    run.move_sales_without_their_returns_as_other_programs();
+    run.clear_blank_cheques_as_other_programs();
+    run.deal_with_loans_as_parties();
+    run.give_credit_days_and_due_dates();
+    run.move_card_machines_to_other_banks();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -8780,6 +8857,36 @@ TEST(OneBalance, InOneSeriesADebitNoteSetAgainstACreditLineOfTheSeriesUsesWhatIt
         .save();
     expect_owed_in_each_series(company.year(), asha, {{0, -200}, {series_a, -200}, {series_b, 0}});
     expect_every_report_agrees(company);
+}
+
+/// By due date a purchase dated after the year counts on its last day once it is due, booked through its
+/// voucher or by itself. Veda sells us 1,000 on 08/04, after the year, due on 28/11 before it, the purchase
+/// booked through its voucher (Veda Cr 1,000, goods Dr 1,000), and 500 on 10/04 due on 01/12: the dues list
+/// by due date as on 31/03 owes him 1,500, as his ledger holds on that day (it gave 500).
+TEST(OneBalance, ByDueDateAPurchaseAfterTheYearBookedThroughItsVoucherCountsOnItsLastDayOnceDue) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "O"}});
+    const int booked = books.expense("Goods Booked");
+    books.purchase(veda, "2026-04-08")
+        .line("Zinc", 1, 1000)
+        .set("vno", 904)
+        .set("due_date", day("2025-11-28"))
+        .save();
+    write_voucher_lines(books,
+                        {{904, "2026-04-08", veda, 'C', 1000}, {904, "2026-04-08", booked, 'D', 1000}});
+    books.purchase(veda, "2026-04-10").line("Zinc", 1, 500).set("due_date", day("2025-12-01")).save();
+    expect_every_report_agrees(company);
+    Decimal owed;
+    for (const dues::PartyDues& party : dues::get_data(company.year(), {.suppliers = true,
+                                                                       .from = day("2026-03-31"),
+                                                                       .report_on = dues::ReportOn::DueDate,
+                                                                       .with_advance = true,
+                                                                       .parties = {veda}})
+                                            .summary)
+        owed += party.amount;
+    EXPECT_EQ(owed, 1500);
+    EXPECT_EQ(ledger::build_ledger(company.year(), {veda}).closing_balance(), -1500);
 }
 
 } // namespace

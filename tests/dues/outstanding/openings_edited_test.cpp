@@ -575,5 +575,34 @@ TEST(OpeningsEdited, MoneySetAgainstTheOpeningBesideDebitBillsTakesFromWhatTheBi
     }
 }
 
+/// A purchase's paid figure on both sides is what takes from it, the cancel mark read where the correction
+/// reads it, on the purchase itself: another program made Veda's purchase of 1,000 of 05/05, cancelled by its
+/// mark, live again on the purchase alone, its copy on side B still marked, and set his opening bill OB/1 of
+/// 200 in his debit for 80 against it. Once the account window stores his opening bills again, the purchase
+/// is paid 80 on both sides, as the correction writes it (side B gave 0), and the correction changes nothing.
+TEST(OpeningsEdited, APurchaseMadeLiveOnItselfAloneIsPaidOnBothSidesWhenTheOpeningsAreStoredAgain) {
+    TestCompany company;
+    samples::Books books(company.db());
+    db::Connection& db = company.db();
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const auto bill = books.opening_bill(veda, "OB/1", "2025-03-10", 200, {{"nature", "D"}});
+    const auto bought = books.purchase(veda, "2025-05-05").line("Zinc", 1, 1000).save();
+    books.cancel_by_its_mark(bought);
+    db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {bought.key});
+    db.exec(
+        "INSERT INTO rct_det (vrec_type, v_rec_no, sorc_type, sorc_rec, amount) VALUES ('O', ?, 'P', ?, 80)",
+        {bill.key, bought.key});
+    stock::cor_bal(company.year());
+    masters::store_opening_bills(db, veda, 0, masters::read_opening_bills(db, veda));
+    for (const char* table : {"purchase", "bpurchase"})
+        EXPECT_EQ(
+            db.value<Decimal>(std::string("SELECT paid_amt FROM ") + table + " WHERE pno = ?", {bought.key}),
+            80)
+            << table;
+    const samples::Figures kept = samples::stored_figures(db);
+    stock::cor_bal(company.year());
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace outstanding

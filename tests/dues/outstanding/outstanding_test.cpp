@@ -275,6 +275,30 @@ TEST_F(Outstanding, CustomersStandInPrintOrderAndByTheChosenBasis) {
                             "              Total :-    1 Inv.|200.00"));
 }
 
+/// By due date a bill counts once it is in the books and due, as the dues list takes it. Asha's bill A/1 of
+/// 1,000 of 05/04, after the year, due on its own day, counts on the year's last day, as her ledger has it;
+/// A/2 of 300 of 10/08, which bears the due date 01/07, is not in the books as on 31/07. As on 31/07 she owes
+/// nothing by due date, as on 31/03 1,000 + 300 = 1,300, A/2 then 233 days old, in the last period.
+TEST_F(Outstanding, ByDueDateABillCountsOnceItIsInTheBooksAndDue) {
+    const int asha = books.customer("Asha Medicals");
+    books.sale(asha, "2026-04-05").line("Zinc 20", 1, 1000).set("bill_no", "A/1").save();
+    books.sale(asha, "2025-08-10")
+        .line("Zinc 20", 1, 300)
+        .set("bill_no", "A/2")
+        .set("due_on", day("2025-07-01"))
+        .save();
+    const auto run = [&](const char* as_on) {
+        return shown(
+            outstanding::customer_outstanding(company.year(), {.as_on = day(as_on),
+                                                               .parties = {chosen(asha, "ASHA")},
+                                                               .report_on = outstanding::ReportOn::DueDate}));
+    };
+    EXPECT_THAT(run("2025-07-31"), testing::IsEmpty());
+    EXPECT_THAT(run("2026-03-31"),
+                ElementsAre("           A/2         10/08|300.00/0.00/300.00|5",
+                            "           A/1         05/04|1000.00/0.00/1000.00|1", "Total-   2 Inv|1300.00"));
+}
+
 TEST_F(Outstanding, ACustomerOwesItsLedgerBalanceWithWhatStandsOnAccount) {
     const int asha = books.customer("Asha Medicals");
     books.opening_bill(asha, "OB/1", "2025-03-10", 500);

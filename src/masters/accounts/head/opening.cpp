@@ -45,19 +45,22 @@ struct ItemSettled {
 DB_ROW(ItemSettled, number, settled)
 
 /// Sets the stored paid figure `column` of the rows of each of `tables` keyed `key` in `numbers` to what
-/// `settled` counts over the row (as `item`). The figures are read first: the triggers of a bill's row post
-/// to the accounts that the count reads.
+/// `settled` counts over the row (as `item`) of the first of them, which holds the document's cancel mark
+/// for its copy on side B too, as the balance correction reads it. The figures are read first: the triggers
+/// of a bill's row post to the accounts that the count reads.
 void settle_items(db::Connection& db, std::initializer_list<const char*> tables, const char* key,
                   const char* column, const std::string& settled, const std::vector<int>& numbers) {
     if (numbers.empty())
         return;
+    const std::vector<ItemSettled> figures =
+        db.all<ItemSettled>("SELECT item." + std::string(key) + " AS number, " + settled +
+                                " AS settled FROM " + *tables.begin() + " item WHERE item." + key + " IN (?)",
+                            {db::list(numbers)});
     for (const std::string table : tables)
-        for (const ItemSettled& item : db.all<ItemSettled>(
-                 "SELECT item." + std::string(key) + " AS number, " + settled + " AS settled FROM " + table +
-                     " item WHERE item." + key + " IN (?) AND item." + column + " <> " + settled,
-                 {db::list(numbers)}))
-            db.exec("UPDATE " + table + " SET " + column + " = ? WHERE " + key + " = ?",
-                    {item.settled, item.number});
+        for (const ItemSettled& item : figures)
+            db.exec("UPDATE " + table + " SET " + column + " = ? WHERE " + key + " = ? AND " + column +
+                        " <> ?",
+                    {item.settled, item.number, item.settled});
 }
 
 /// What is paid on the party's opening, worked out afresh from the splits against it: a debit note's split
