@@ -1,7 +1,6 @@
 #include "samples/audit.h"
 #include "samples/random_run.h"
 #include "support/test_company.h"
-#include "stock/rebuild/batch_wise_stock.h"
 
 #include <cstdlib>
 #include <functional>
@@ -39,14 +38,6 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
     run.move_serial_goods();
     for (int step = 1; step <= step_count(); ++step) {
         const std::string done = "step " + std::to_string(step) + ": " + run.step();
-        std::fprintf(stderr, "%s\n", done.c_str());
-        if (step >= 140) {
-            std::fprintf(stderr, "  B48 %s\n", db.value<QString>("SELECT CONCAT_WS(' ', stock, stock1, boxsize, quantity, free, l_qnt, short_qnt, not_ef_stk, item_code, rec_type, pno) FROM purch1 WHERE p_rec_no = 48").toStdString().c_str());
-            for (const auto& s : stock::brought_back(db, {}))
-                if (s.p_rec_no == 48)
-                    std::fprintf(stderr, "  share rt %d sp %d retail %d box %d q %s item %d\n", s.rt_rec_no, s.sp_rec_no, s.retail, s.boxsize, s.quantity.text().toStdString().c_str(), s.item_code);
-            std::fprintf(stderr, "  D48 %s\n", db.value<QString>("SELECT COALESCE(GROUP_CONCAT(CONCAT_WS('/', auto_id, rec_type, s_rec_no, quantity) SEPARATOR ' '), '') FROM c_order3 WHERE p_rec_no = 48").toStdString().c_str());
-        }
         ASSERT_THAT(stock_faults(db, {.unbatched_returns = true}), testing::IsEmpty()) << done;
         ASSERT_THAT(ledger_faults(db), testing::IsEmpty()) << done;
         ASSERT_THAT(serial_faults(db), testing::IsEmpty()) << done;
