@@ -2,6 +2,7 @@
 
 #include "core/deal.h"
 #include "stock/rebuild/allocation.h"
+#include "stock/rebuild/batch_wise_stock.h"
 
 namespace samples {
 namespace {
@@ -23,7 +24,8 @@ struct Drawn {
 DB_ROW(Drawn, packs, units)
 
 /// A batch that moves no stock started from nothing. A batch counts the loose units drawn on it by its own
-/// box, so when it is given another box they are counted again by the new one.
+/// box, so when it is given another box they are counted again by the new one, and so are the goods that
+/// customers brought back into it on lines without a batch of their own, which its draws have taken less by.
 Drawn drawn_from(db::Connection& db, int batch, const Decimal& new_box) {
     Drawn drawn = db.value<Drawn>(
         "SELECT ROUND(received / box, 4) - stock AS packs, received - stock1 AS units FROM ("
@@ -31,7 +33,7 @@ Drawn drawn_from(db::Connection& db, int batch, const Decimal& new_box) {
         "(quantity + CAST(IF(deal = '', free, 0) AS DECIMAL(15,3)) "
         "- CAST(short_qnt AS DECIMAL(15,3)))) AS received FROM purch1 WHERE p_rec_no = ?) b",
         {batch});
-    if (db.value<Decimal>("SELECT GREATEST(boxsize, 1) FROM purch1 WHERE p_rec_no = ?", {batch}) != new_box)
+    if (db.value<Decimal>("SELECT GREATEST(boxsize, 1) FROM purch1 WHERE p_rec_no = ?", {batch}) != new_box) {
         drawn.units = db.value<Decimal>(
             "SELECT COALESCE(SUM(IF(loose, ROUND(quantity * ? / box, 4), quantity * ?)), 0) FROM ("
             "SELECT d.quantity, GREATEST(l.boxsize, 1) AS box, COALESCE(o.sale_type IN ('R', 'J'), 0) AS loose "
@@ -41,6 +43,11 @@ Drawn drawn_from(db::Connection& db, int batch, const Decimal& new_box) {
             "LEFT JOIN return1 r USING (return_no) WHERE d.rec_type = 'R' AND d.p_rec_no = ? "
             "UNION ALL SELECT quantity, 1, 0 FROM c_order3 WHERE rec_type IN ('T', 'J') AND p_rec_no = ?) x",
             {new_box, new_box, batch, batch, batch});
+        for (const stock::BroughtBack& share : stock::brought_back(db, {}))
+            if (share.p_rec_no == batch)
+                drawn.units -= share.retail ? (share.quantity * new_box / std::max(share.boxsize, 1)).round(4)
+                                            : share.quantity * new_box;
+    }
     return drawn;
 }
 

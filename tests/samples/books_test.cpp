@@ -329,5 +329,51 @@ TEST_F(Builder, ANoteSavedOverItsCancelledSelfTakesWhatWasSetAgainstItMeanwhile)
     EXPECT_THAT(settlement_faults(company.db()), testing::IsEmpty());
 }
 
+// Goods that a customer brought back on a line without a batch of its own, naming the sale line, stand in the
+// batch that the line drew on, and a purchase saved over with the item's new box counts them by it as it
+// counts the batch's draws. Strips of 10: A 10 bought, 2 sold from it, and brought back on such a line 1
+// pack, or 5 loose units: corrected, A holds 9 packs, 90 units, or 8.5 packs, 85 units. Strips of 5 then, and
+// the purchase saved over as it was: 50 units bought, 10 drawn, 5 or 2.5 back, so A holds 9 packs, 45 units,
+// or 8.5 packs, 42.5 units, and so does the item, as a regenerate puts them. (The goods brought back were
+// lost from the loose units: 40 each.)
+TEST_F(Builder, APurchaseSavedOverWithANewBoxCountsTheGoodsBroughtBackIntoItsBatchByIt) {
+    db::Connection& db = company.db();
+    for (const auto& [retail, back, corrected, resized] :
+         {std::tuple{false, 1, "9.000 90.000", "9.000 45.000"}, {true, 5, "8.500 85.000", "8.500 42.500"}}) {
+        SCOPED_TRACE(retail ? "loose units" : "a pack");
+        const int strip = books.item(retail ? "Strip loose" : "Strip", {{"boxsize", 10}});
+        const auto purchase = [&] {
+            return books.purchase(supplier, "2025-04-02").line(strip, 10, "8.00").batch("A", "122027", 50);
+        };
+        const Saved bought = purchase().save();
+        const int sold = books.sale(party, "2025-04-05").line(strip, 2, 12).save().lines[0];
+        Entry brought = books.sale_return(party, "2025-04-08");
+        if (retail)
+            brought.retail();
+        brought.line(strip, back, 12)
+            .set_line("sp_rec_no", sold)
+            .set_line("ccode", company.year().settings.inf.ccode)
+            .set_line("p_rec_no", 0)
+            .save();
+        db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+        stock::cor_stk(company.year(), {.lregen = true});
+        const auto figures = [&] {
+            return db.all<QString>(
+                "SELECT CONCAT_WS(' ', ROUND(stock, 3), ROUND(stock1, 3)) FROM purch1 WHERE p_rec_no = ? "
+                "UNION ALL SELECT CONCAT_WS(' ', ROUND(stock_qnt, 3), ROUND(stock1_qnt, 3)) FROM product1 "
+                "WHERE item_code = ?",
+                {bought.lines[0], strip});
+        };
+        ASSERT_THAT(figures(), testing::ElementsAre(corrected, corrected));
+
+        db.exec("UPDATE product1 SET boxsize = 5 WHERE item_code = ?", {strip});
+        purchase().save_over(bought);
+        EXPECT_THAT(figures(), testing::ElementsAre(resized, resized));
+        EXPECT_THAT(stock_faults(db, {.unbatched_returns = true}), testing::IsEmpty());
+        stock::cor_stk(company.year(), {.lregen = true});
+        EXPECT_THAT(figures(), testing::ElementsAre(resized, resized)) << "as a regenerate puts them";
+    }
+}
+
 } // namespace
 } // namespace samples
