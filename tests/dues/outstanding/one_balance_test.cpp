@@ -2407,6 +2407,8 @@ TEST(OneBalance, AVoucherOfTwoPartiesAndOfCashAndBankTakesInTheRegistersWhatItsC
 /// purchase's against its own party's sales too, where it buys from a customer), a draft's up to its own
 /// amount. A payment against the party's bill and a receipt against a purchase from it, or either against a
 /// voucher line of the party on its own side, are another program's and stand on account, and so does a
+/// purchase set against a line in its supplier's credit, as a line that a purchase was set against is left
+/// when another program turns it to the other side or moves it to the purchase's party, and a
 /// credit note set against an item on its own side of the party's account: ours against a purchase, a
 /// company's against a sale, which neither note window lists; so does money or a note set against a return
 /// of its party on either side (on its own side it takes nothing), and money or a note set against another
@@ -2440,7 +2442,7 @@ std::vector<QString> impossible_splits(db::Connection& db) {
         // Another party's line, which the rule takes as the document's advance, among them.
         "LEFT JOIN vouchar v ON s.sorc_type = 'V' AND v.v_rec_no = s.sorc_rec AND v.transact NOT IN ('S', 'H', "
         "'I', 'E') AND (d.d_rec_no IS NULL OR d.dd_nature <> 'O' OR v.cr_dr = 'D' OR v.from_other <> 'P')"
-        " AND NOT (b.pno IS NOT NULL AND v.cr_dr <> 'D') "
+        " AND NOT (b.pno IS NOT NULL AND NOT UPPER(v.cr_dr) IN ('D', 'C')) "
         "LEFT JOIN op_date o ON s.sorc_type = 'O' AND o.o_rec_no = s.sorc_rec "
         "LEFT JOIN return1 x ON s.sorc_type = 'R' AND x.return_no = s.sorc_rec AND x.ledcode = " +
         party +
@@ -8887,6 +8889,31 @@ TEST(OneBalance, ByDueDateAPurchaseAfterTheYearBookedThroughItsVoucherCountsOnIt
         owed += party.amount;
     EXPECT_EQ(owed, 1500);
     EXPECT_EQ(ledger::build_ledger(company.year(), {veda}).closing_balance(), -1500);
+}
+
+/// A purchase set against a voucher line of its supplier that another program then turns to the other side
+/// stands against a line in his credit, on the purchase's own side: the split takes nothing and stands on
+/// account, and the audit's list of what no window writes does not name it. Veda sells us 1,000 on 05/05; a
+/// journal of 10/05 debits him 300 against Rebate, and the purchase is set against his line for 100, as its
+/// window sets it; then both lines are turned by a plain update. Veda's ledger -1,000 - 300 = -1,300, and he
+/// is owed 1,300: the purchase whole and the line's 300 on account; the purchase is paid nothing.
+TEST(OneBalance, APurchaseSetAgainstALineTurnedIntoItsSuppliersCreditTakesNothing) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    const auto journal = books.voucher("2025-05-10").debit(veda, 300).credit(rebate, 300).save();
+    const auto bought =
+        books.purchase(veda, "2025-05-05").line("Zinc", 10, 100).settles(journal.line(0), 100).save();
+    db.exec("UPDATE vouchar SET cr_dr = IF(cr_dr = 'D', 'C', 'D') WHERE v_rec_no IN (?, ?)",
+            {journal.line(0).key, journal.line(1).key});
+    EXPECT_THAT(impossible_splits(db), testing::IsEmpty());
+    const Year year = company.year();
+    EXPECT_EQ(one_balance::ledger_on(year, veda, day("2026-03-31")), -1300_d);
+    EXPECT_EQ(owed_on(year, veda, true), 1300_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT paid_amt FROM purchase WHERE pno = ?", {bought.key}), 0_d);
+    expect_every_report_agrees(company);
 }
 
 } // namespace
