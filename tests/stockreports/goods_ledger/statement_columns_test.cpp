@@ -500,6 +500,23 @@ TEST_P(RandomStatementColumns, TheBranchesAddUpToTheWhole) {
     expect_none(branch_faults(company.db(), {1, 2}, {{0, 364}, {45, 200}, {160, 160}, {300, 364}}));
 }
 
+/// Books whose documents all name a branch, as the branches' statements above take them: every purchase,
+/// bill, return, move and conversion names one of the two, those that serials' moves, goods that never came
+/// and moves into batches in transit bring among them.
+TEST_P(RandomStatementColumns, EveryDocumentOfBooksOnTwoBranchesNamesOne) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.on_branches = true, .saved_as_the_windows_do = true});
+    EXPECT_THAT(
+        company.db().all<QString>(
+            "SELECT CONCAT('purchase ', pno) FROM purchase WHERE br_code NOT IN (1, 2) "
+            "UNION ALL SELECT CONCAT('bill ', order_no) FROM c_order WHERE br_code NOT IN (1, 2) "
+            "UNION ALL SELECT CONCAT('return ', return_no) FROM return1 WHERE br_code NOT IN (1, 2) "
+            "UNION ALL SELECT CONCAT('move line ', t_rec_no) FROM gud_tran WHERE br_code NOT IN (1, 2) "
+            "UNION ALL SELECT CONCAT('conversion line ', c_rec_no) FROM conv_stk "
+            "WHERE br_code NOT IN (1, 2)"),
+        testing::IsEmpty());
+}
+
 /// Books taxed with VAT, as in the years before GST: at two rates, some lines on the printed retail price.
 TEST_P(RandomStatementColumns, EveryPartOfTheStockAddsUpToTheWholeBeforeGst) {
     TestCompany company;
