@@ -737,5 +737,53 @@ TEST(BranchStatementColumns, ABranchLeavesOutABatchThatHoldsNothingThereWithWhat
     expect_none(branch_faults(db, {1, 2}, {{30, 364}}));
 }
 
+/// A godown move on one branch of goods bought on another: zinc's B1 of 10 bought on branch 2 on 01/04, 4 of
+/// them moved to the depot on branch 1 on 05/04 and the batch the move made put in transit by another
+/// program. The goods stay the purchase's branch's: the statement of branch 2 holds the 4 in transit and
+/// closes at 6 + 4 = 10, branch 1's holds nothing, and the ledger lists the move on branch 2, where its goods
+/// stand, and not on branch 1; so each branch's columns move as its ledger's rows. The ledger listed the move
+/// on branch 1, the move's own, where the statement holds no goods in transit.
+TEST(RareStatementColumns, AMoveOnAnotherBranchThanItsGoodsIsListedWhereTheyStand) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    samples::Books books{db};
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+    const int b1 = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
+                       .branch(2)
+                       .line(zinc, 10, 20)
+                       .batch("B1", "122027", 50)
+                       .save()
+                       .lines[0];
+    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
+                          .branch(1)
+                          .line(zinc, 4)
+                          .from(b1)
+                          .save()
+                          .batches.at(0);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+    stock::cor_stk(company.year(), {.lregen = true});
+    const Year& year = company.year();
+    const auto moves_listed = [&](int branch) {
+        int listed = 0;
+        for (const Movement& row : get_data(year, {.code = zinc, .br_code = branch}))
+            if (row.nature == nature::transfer)
+                listed += row.pur_qty.to_int();
+        return listed;
+    };
+    const auto statement = [&](int branch) {
+        const stock::StatementOptions options{
+            .period = year.settings.period(), .companies = stock::all_companies(db), .br_code = branch};
+        for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
+            if (row.item_code == zinc)
+                return row.trnsit_qnt.text().toStdString() + "|" + row.cl_qnt.text().toStdString();
+        return std::string("none");
+    };
+    EXPECT_EQ(statement(2), "4|10");
+    EXPECT_EQ(moves_listed(2), 4);
+    EXPECT_EQ(moves_listed(1), 0);
+    expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
+}
+
 } // namespace
 } // namespace goods_ledger
