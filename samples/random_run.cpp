@@ -1189,6 +1189,22 @@ std::optional<std::string> RandomRun::work_serial_goods() {
     return "deleted bill " + std::to_string(bill) + ", which sold a serial";
 }
 
+namespace {
+
+/// The branch that holds a batch's goods in books kept on branches, as the stock statement places it: that
+/// of the purchase its goods came in on, else that of its line; 0 in books that keep none. A godown move of
+/// those goods, or a bill or purchase of the kinds that would name no branch, names one as every document of
+/// such books does.
+int branch_of_goods(db::Connection& db, bool on_branches, int batch) {
+    return on_branches
+               ? db.value<int>("SELECT COALESCE(h.br_code, p.br_code) FROM purch1 p LEFT JOIN purchase h "
+                               "ON p.pno <> 0 AND h.pno = p.pno WHERE p.p_rec_no = ?",
+                               {batch})
+               : 0;
+}
+
+} // namespace
+
 std::optional<std::string> RandomRun::work_moved_serials() {
     Dice& dice = moved_serial_dice_;
     const int throw_of_dice = dice.between(1, 100);
@@ -1213,7 +1229,11 @@ std::optional<std::string> RandomRun::work_moved_serials() {
         const int to = other_godown(
             db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {chosen.p_rec_no}));
         const QDate day = std::min(year_end, std::max(chosen.came, year_start_).addDays(dice.between(0, 60)));
-        const Saved moved = books_.transfer(to, day).line(chosen.item_code, 1).from(chosen.p_rec_no).save();
+        const Saved moved = books_.transfer(to, day)
+                                .branch(branch_of_goods(db_, two_branches_, chosen.p_rec_no))
+                                .line(chosen.item_code, 1)
+                                .from(chosen.p_rec_no)
+                                .save();
         books_.take_serial(chosen.pp_rec_no, 'T', moved.lines.at(0));
         return "moved serial " + std::to_string(chosen.pp_rec_no) + " of batch " +
                std::to_string(chosen.p_rec_no) + " to godown " + std::to_string(to) + " in move " +
@@ -1251,7 +1271,9 @@ std::optional<std::string> RandomRun::work_moved_serials() {
             return std::nullopt;
         const MadeBatch& batch = dice.one_of(holding);
         const QDate day = std::min(year_end, batch.moved.addDays(dice.between(0, 30)));
-        const Saved sold = books_.sale(dice.one_of(customers_), day)
+        const int customer = dice.one_of(customers_);
+        const Saved sold = books_.sale(customer, day)
+                               .branch(two_branches_ ? dice.between(1, 2) : 0)
                                .line(batch.item_code, 1, 30)
                                .from(batch.p_rec_no)
                                .save();
@@ -1274,6 +1296,7 @@ std::optional<std::string> RandomRun::work_moved_serials() {
         const SoldLine& sold = dice.one_of(lines);
         Entry entry =
             books_.sale_return(sold.ledcode, std::min(year_end, sold.date.addDays(dice.between(0, 20))));
+        entry.branch(sold.br_code);
         if (vat_era_)
             entry.line(sold.item_code, 1, sold.rate, Vat{"5"});
         else
@@ -1299,7 +1322,11 @@ std::optional<std::string> RandomRun::work_moved_serials() {
     const int to =
         other_godown(db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {batch.p_rec_no}));
     const QDate day = std::min(year_end, batch.moved.addDays(dice.between(0, 30)));
-    const Saved moved = books_.transfer(to, day).line(batch.item_code, 1).from(batch.p_rec_no).save();
+    const Saved moved = books_.transfer(to, day)
+                            .branch(branch_of_goods(db_, two_branches_, batch.p_rec_no))
+                            .line(batch.item_code, 1)
+                            .from(batch.p_rec_no)
+                            .save();
     return "moved on a pack of batch " + std::to_string(batch.p_rec_no) +
            " that a serial's move made to godown " + std::to_string(to) + " in move " +
            std::to_string(moved.key);
@@ -1401,6 +1428,8 @@ std::string RandomRun::buy_goods_that_never_came_once() {
                     vat_era_ ? 0 : 40 + 10 * dice.between(0, 1));
     }
     entry.set_line("short_qnt", quantity);
+    if (two_branches_)
+        entry.branch(dice.between(1, 2));
     const Saved bought = entry.save();
     return "bought " + std::to_string(quantity) + " of item " + std::to_string(item) +
            ", all received short, in purchase " + std::to_string(bought.key);
@@ -1798,6 +1827,7 @@ std::optional<std::string> RandomRun::move_goods_into_a_batch_in_transit() {
     const QDate came = batch.moved.isValid() ? std::max(batch.moved, year_start_) : year_start_;
     const QDate day = std::min(year_end, came.addDays(dice.between(0, 40)));
     const Saved moved = books_.transfer(dice.one_of(godowns), day)
+                            .branch(branch_of_goods(db_, two_branches_, batch.p_rec_no))
                             .line(batch.item_code, quantity)
                             .from(batch.p_rec_no)
                             .save();

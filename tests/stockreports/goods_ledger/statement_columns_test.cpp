@@ -500,6 +500,23 @@ TEST_P(RandomStatementColumns, TheBranchesAddUpToTheWhole) {
     expect_none(branch_faults(company.db(), {1, 2}, {{0, 364}, {45, 200}, {160, 160}, {300, 364}}));
 }
 
+/// Books whose documents all name a branch, as the branches' statements above take them: every purchase,
+/// bill, return, move and conversion names one of the two, those that serials' moves, goods that never came
+/// and moves into batches in transit bring among them.
+TEST_P(RandomStatementColumns, EveryDocumentOfBooksOnTwoBranchesNamesOne) {
+    TestCompany company;
+    write_random_books(company, GetParam(), {.on_branches = true, .saved_as_the_windows_do = true});
+    EXPECT_THAT(
+        company.db().all<QString>(
+            "SELECT CONCAT('purchase ', pno) FROM purchase WHERE br_code NOT IN (1, 2) "
+            "UNION ALL SELECT CONCAT('bill ', order_no) FROM c_order WHERE br_code NOT IN (1, 2) "
+            "UNION ALL SELECT CONCAT('return ', return_no) FROM return1 WHERE br_code NOT IN (1, 2) "
+            "UNION ALL SELECT CONCAT('move line ', t_rec_no) FROM gud_tran WHERE br_code NOT IN (1, 2) "
+            "UNION ALL SELECT CONCAT('conversion line ', c_rec_no) FROM conv_stk "
+            "WHERE br_code NOT IN (1, 2)"),
+        testing::IsEmpty());
+}
+
 /// Books taxed with VAT, as in the years before GST: at two rates, some lines on the printed retail price.
 TEST_P(RandomStatementColumns, EveryPartOfTheStockAddsUpToTheWholeBeforeGst) {
     TestCompany company;
@@ -718,6 +735,54 @@ TEST(BranchStatementColumns, ABranchLeavesOutABatchThatHoldsNothingThereWithWhat
     EXPECT_THAT(zinc_of(2), testing::ElementsAre("12 12 0 0"));
     EXPECT_THAT(zinc_of(0), testing::ElementsAre("12 12 3 3"));
     expect_none(branch_faults(db, {1, 2}, {{30, 364}}));
+}
+
+/// A godown move on one branch of goods bought on another: zinc's B1 of 10 bought on branch 2 on 01/04, 4 of
+/// them moved to the depot on branch 1 on 05/04 and the batch the move made put in transit by another
+/// program. The goods stay the purchase's branch's: the statement of branch 2 holds the 4 in transit and
+/// closes at 6 + 4 = 10, branch 1's holds nothing, and the ledger lists the move on branch 2, where its goods
+/// stand, and not on branch 1; so each branch's columns move as its ledger's rows. The ledger listed the move
+/// on branch 1, the move's own, where the statement holds no goods in transit.
+TEST(RareStatementColumns, AMoveOnAnotherBranchThanItsGoodsIsListedWhereTheyStand) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    samples::Books books{db};
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+    const int b1 = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
+                       .branch(2)
+                       .line(zinc, 10, 20)
+                       .batch("B1", "122027", 50)
+                       .save()
+                       .lines[0];
+    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
+                          .branch(1)
+                          .line(zinc, 4)
+                          .from(b1)
+                          .save()
+                          .batches.at(0);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+    stock::cor_stk(company.year(), {.lregen = true});
+    const Year& year = company.year();
+    const auto moves_listed = [&](int branch) {
+        int listed = 0;
+        for (const Movement& row : get_data(year, {.code = zinc, .br_code = branch}))
+            if (row.nature == nature::transfer)
+                listed += row.pur_qty.to_int();
+        return listed;
+    };
+    const auto statement = [&](int branch) {
+        const stock::StatementOptions options{
+            .period = year.settings.period(), .companies = stock::all_companies(db), .br_code = branch};
+        for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
+            if (row.item_code == zinc)
+                return row.trnsit_qnt.text().toStdString() + "|" + row.cl_qnt.text().toStdString();
+        return std::string("none");
+    };
+    EXPECT_EQ(statement(2), "4|10");
+    EXPECT_EQ(moves_listed(2), 4);
+    EXPECT_EQ(moves_listed(1), 0);
+    expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
 }
 
 } // namespace
