@@ -4418,3 +4418,52 @@ TEST_F(StockRebuild, AnotherProgramsChangeOfABillsLineInPlaceMarksTheBooks) {
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// A bill or a line of it that drew goods goes, or stops moving stock, while a later sale of its item waits
+/// for goods: what it gives back to its batch is there to draw on, every rebuild draws the waiting line on
+/// it, and so the books are marked for the correction, whichever way another program takes the draws away.
+/// Zinc, kept by item and by batch number: A 10 bought on 01/04 and sold out on 03/04; 1 sold on 05/04 waits.
+/// The bill of 03/04 deleted, its line deleted, the bill cancelled by its mark or its line's mark set:
+/// corrected, the waiting line "A|1", A 10 - 1 = 9 and zinc 9 on both sides.
+TEST_F(StockRebuild, GoodsFreedWhileALaterSaleWaitsMarkTheBooks) {
+    const char* const roads[] = {
+        "DELETE FROM c_order WHERE order_no = :bill",
+        "DELETE FROM c_order1 WHERE s_rec_no = :line; DELETE FROM bsales1 WHERE s_rec_no = :line",
+        "UPDATE c_order SET bil_status = 'X' WHERE order_no = :bill",
+        "UPDATE c_order1 SET not_ef_stk = 'Y' WHERE s_rec_no = :line;"
+        " UPDATE bsales1 SET not_ef_stk = 'Y' WHERE s_rec_no = :line",
+    };
+    int made = 0;
+    for (const int method : {6, -1}) {
+        for (const char* road : roads) {
+            SCOPED_TRACE(std::to_string(method) + " " + road);
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            const int item = books.item(QString("Zinc %1").arg(++made));
+            const auto numbered = [](samples::Entry entry) { return entry.batch("A", "122027", 50).save(); };
+            const int a = buy(item, "2025-04-01", 10, 20, "A");
+            const auto out = numbered(sale(item, "2025-04-03", 10));
+            const int line = numbered(sale(item, "2025-04-05", 1)).lines[0];
+            check();
+            const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(item)}; };
+            ASSERT_EQ(draws(out.lines[0]), "A|10");
+            ASSERT_EQ(draws(line), "-|1") << "waiting";
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            for (const QString& statement : QString(road)
+                                                .replace(":bill", QString::number(out.key))
+                                                .replace(":line", QString::number(out.lines[0]))
+                                                .split(';'))
+                db.exec(statement.toStdString());
+            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+            const QStringList wanted{"A|1", "9|9", "9|9"};
+            EXPECT_TRUE(correct_marked_stock(company.year()));
+            EXPECT_EQ(outcome(), wanted) << "corrected";
+            expect_every_rebuild_gives(item, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+        }
+    }
+}
+
+} // namespace
+} // namespace stock

@@ -333,6 +333,21 @@ CREATE FUNCTION goods_wait_for(item INT) RETURNS BOOL READS SQL DATA
         OR EXISTS (SELECT 1 FROM c_order3 d JOIN conv_stk c ON c.c_rec_no = d.s_rec_no
                    WHERE d.rec_type = 'J' AND d.p_rec_no = 0 AND d.quantity <> 0 AND c.item_code = item)//
 
+-- A sale line's draws taken away, as its line goes or stops moving stock, give its goods back to their
+-- batches, which are there to draw on for its item: what of it waits for goods takes them, as the correction
+-- draws it by the allocation's rules, so the books are marked for it. One test for the line, and none while a
+-- writer posts what it takes away itself (@stock_posted) or once the books are marked.
+CREATE PROCEDURE take_away_draws_of_sale_line(line INT, item INT)
+BEGIN
+    DECLARE freed BOOL DEFAULT @stock_posted IS NULL
+        AND EXISTS (SELECT 1 FROM c_order3 WHERE s_rec_no = line AND rec_type = 'S' AND p_rec_no > 0
+                    AND quantity <> 0);
+    DELETE FROM c_order3 WHERE s_rec_no = line AND rec_type = 'S';
+    IF freed AND NOT EXISTS (SELECT 1 FROM schema_version WHERE correct_stock = 1) AND goods_wait_for(item) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF;
+END//
+
 -- The stock settings that the triggers read as they post (whether sales on no batch lower their items,
 -- `adj_est_sl_pur` 'Y' or `stk_ded_mth` -1, and whether stock is kept by batch number, `stk_ded_mth` -1, where
 -- every line keeps to its number, under `bat_to_qnt` and the printed price too, and the stock by batch number
