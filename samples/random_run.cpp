@@ -1148,6 +1148,22 @@ std::optional<std::string> RandomRun::give_a_bought_line_serials(Dice& dice) {
     return "gave purchase line " + std::to_string(line) + " " + std::to_string(serials) + " serials";
 }
 
+namespace {
+
+/// The branch that holds a batch's goods in books kept on branches, as the stock statement places it: that
+/// of the purchase its goods came in on, else that of its line; 0 in books that keep none. A godown move of
+/// those goods, or a bill or purchase of the kinds that would name no branch, names one as every document of
+/// such books does.
+int branch_of_goods(db::Connection& db, bool on_branches, int batch) {
+    return on_branches
+               ? db.value<int>("SELECT COALESCE(h.br_code, p.br_code) FROM purch1 p LEFT JOIN purchase h "
+                               "ON p.pno <> 0 AND h.pno = p.pno WHERE p.p_rec_no = ?",
+                               {batch})
+               : 0;
+}
+
+} // namespace
+
 std::optional<std::string> RandomRun::work_serial_goods() {
     const int throw_of_dice = serial_dice_.between(1, 100);
     if (throw_of_dice <= 35)
@@ -1164,6 +1180,7 @@ std::optional<std::string> RandomRun::work_serial_goods() {
         const QDate day =
             std::min(year_end, std::max(chosen.came, year_start_).addDays(serial_dice_.between(0, 60)));
         const Saved sold = books_.sale(serial_dice_.one_of(customers_), day)
+                               .branch(branch_of_goods(db_, two_branches_, batch))
                                .line(chosen.item_code, 1, 30)
                                .from(batch)
                                .save();
@@ -1188,22 +1205,6 @@ std::optional<std::string> RandomRun::work_serial_goods() {
     books_.remove({.kind = Kind::Sale, .key = bill});
     return "deleted bill " + std::to_string(bill) + ", which sold a serial";
 }
-
-namespace {
-
-/// The branch that holds a batch's goods in books kept on branches, as the stock statement places it: that
-/// of the purchase its goods came in on, else that of its line; 0 in books that keep none. A godown move of
-/// those goods, or a bill or purchase of the kinds that would name no branch, names one as every document of
-/// such books does.
-int branch_of_goods(db::Connection& db, bool on_branches, int batch) {
-    return on_branches
-               ? db.value<int>("SELECT COALESCE(h.br_code, p.br_code) FROM purch1 p LEFT JOIN purchase h "
-                               "ON p.pno <> 0 AND h.pno = p.pno WHERE p.p_rec_no = ?",
-                               {batch})
-               : 0;
-}
-
-} // namespace
 
 std::optional<std::string> RandomRun::work_moved_serials() {
     Dice& dice = moved_serial_dice_;
