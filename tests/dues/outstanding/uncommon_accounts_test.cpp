@@ -4028,22 +4028,28 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
         SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("changedaccounts", code));
-        expect_steps_mark_nothing(
-            db,
-            {"marked_bill_by_bill_by_another_program", "openings_turned_by_their_partys_nature_or_group",
-             "opening_bills_set_against_their_own_side", "purchases_paid_by_splits_against_turned_openings",
-             "voucher_lines_of_no_side_set_against_items", "purchases_set_against_voucher_lines_of_no_side",
-             "purchases_set_against_returns_off_the_books", "purchases_set_against_returns_of_no_side",
-             "opening_bills_and_purchases_set_against_other_parties_items",
-             "purchases_set_against_cancelled_bills", "splits_of_opening_bills_deleted_by_another_program",
-             "purchases_set_against_stock_issues",
-             "purchases_set_against_other_parties_items_that_came_to_pay",
-             "purchases_owing_nothing_holding_their_splits",
-             "notes_resumed_or_cancelled_again_by_their_window", "splits_on_account_of_opening_bills_gone",
-             "money_set_against_cancelled_bills_and_purchases",
-             "money_set_against_returns_reaching_no_account",
-             "money_set_against_bills_of_no_account_made_live"},
-            CorrectionMark::balances);
+        expect_steps_mark_nothing(db,
+                                  {"marked_bill_by_bill_by_another_program",
+                                   "openings_turned_by_their_partys_nature_or_group",
+                                   "opening_bills_set_against_their_own_side",
+                                   "purchases_paid_by_splits_against_turned_openings",
+                                   "voucher_lines_of_no_side_set_against_items",
+                                   "purchases_set_against_voucher_lines_of_no_side",
+                                   "purchases_set_against_returns_off_the_books",
+                                   "purchases_set_against_returns_of_no_side",
+                                   "opening_bills_and_purchases_set_against_other_parties_items",
+                                   "purchases_set_against_cancelled_bills",
+                                   "splits_of_opening_bills_deleted_by_another_program",
+                                   "purchases_set_against_stock_issues",
+                                   "purchases_set_against_other_parties_items_that_came_to_pay",
+                                   "purchases_owing_nothing_holding_their_splits",
+                                   "notes_resumed_or_cancelled_again_by_their_window",
+                                   "splits_on_account_of_opening_bills_gone",
+                                   "money_set_against_cancelled_bills_and_purchases",
+                                   "money_set_against_returns_reaching_no_account",
+                                   "money_set_against_bills_of_no_account_made_live",
+                                   "party_money_set_against_bills_of_no_account"},
+                                  CorrectionMark::balances);
     }
 }
 
