@@ -111,6 +111,25 @@ protected:
         return db.value<int>("SELECT " + mark + " FROM schema_version");
     }
 
+    /// Whether step `name` marks books for the balance correction that hold one split of `amount` of a
+    /// document of kind `by` against a bill ('S') or purchase ('P') of `ledcode` with this cancel mark; the
+    /// rows go again after.
+    int marks_split_against(const char* name, char by, char kind, int ledcode, const char* status,
+                            int amount) {
+        const bool bill = kind == 'S';
+        const int item = db.insert(bill ? "c_order" : "purchase",
+                                   {{"ledcode", ledcode}, {bill ? "bil_status" : "inv_stat", status}});
+        db.insert("rct_det", {{"vrec_type", std::string(1, by)},
+                              {"v_rec_no", 1},
+                              {"sorc_type", std::string(1, kind)},
+                              {"sorc_rec", item},
+                              {"amount", amount}});
+        const int marked = marks_for_stock_correction(name, "correct_balances");
+        db.exec("DELETE FROM rct_det");
+        db.exec(bill ? "DELETE FROM c_order" : "DELETE FROM purchase");
+        return marked;
+    }
+
     /// A return of the party, as another program may write it: its kind, credit mark, whether it reaches the
     /// party's account and whether it is kept within a bill.
     int return_of(int party, char kind, int credit, const char* eff_ac, const char* with_bill) {
@@ -6749,20 +6768,9 @@ TEST_F(Upgrade, MoneySetAgainstBillsOfNoAccountMadeLiveIsMarkedForCorrection) {
           Case{"a cancelled cash bill", 'S', 0, "X", 80, 0},
           Case{"a split of nothing against a cash bill", 'S', 0, "", 0, 0}}) {
         SCOPED_TRACE(each.what);
-        const bool bill = each.kind == 'S';
-        const int item =
-            db.insert(bill ? "c_order" : "purchase",
-                      {{"ledcode", each.ledcode}, {bill ? "bil_status" : "inv_stat", each.status}});
-        db.insert("rct_det", {{"vrec_type", 'D'},
-                              {"v_rec_no", 1},
-                              {"sorc_type", each.kind},
-                              {"sorc_rec", item},
-                              {"amount", each.split}});
-        EXPECT_EQ(
-            marks_for_stock_correction("money_set_against_bills_of_no_account_made_live", "correct_balances"),
-            each.marked);
-        db.exec("DELETE FROM rct_det");
-        db.exec(bill ? "DELETE FROM c_order" : "DELETE FROM purchase");
+        EXPECT_EQ(marks_split_against("money_set_against_bills_of_no_account_made_live", 'D', each.kind,
+                                      each.ledcode, each.status, each.split),
+                  each.marked);
     }
 }
 
@@ -6788,19 +6796,8 @@ TEST_F(Upgrade, PartysMoneySetAgainstBillsOfNoAccountIsMarkedForCorrection) {
                              Case{"a split of nothing against a cash bill", 'D', 'S', 0, "", 0, 0},
                              Case{"a sale's split against a cash bill", 'S', 'S', 0, "", 80, 0}}) {
         SCOPED_TRACE(each.what);
-        const bool bill = each.kind == 'S';
-        const int item =
-            db.insert(bill ? "c_order" : "purchase",
-                      {{"ledcode", each.ledcode}, {bill ? "bil_status" : "inv_stat", each.status}});
-        db.insert("rct_det", {{"vrec_type", std::string(1, each.by)},
-                              {"v_rec_no", 1},
-                              {"sorc_type", std::string(1, each.kind)},
-                              {"sorc_rec", item},
-                              {"amount", each.split}});
-        EXPECT_EQ(
-            marks_for_stock_correction("party_money_set_against_bills_of_no_account", "correct_balances"),
-            each.marked);
-        db.exec("DELETE FROM rct_det");
-        db.exec(bill ? "DELETE FROM c_order" : "DELETE FROM purchase");
+        EXPECT_EQ(marks_split_against("party_money_set_against_bills_of_no_account", each.by, each.kind,
+                                      each.ledcode, each.status, each.split),
+                  each.marked);
     }
 }
