@@ -25,8 +25,8 @@ char transact_letter(Nature nature) {
 /// settling document is set against items: a draft's, a credit note's or return's, or a purchase's, which is
 /// paid by what it sets against the supplier's items. A debit note pays nothing on its own side of the
 /// party's account, a cancelled note's splits move nothing (`posting::takes_from_item`), and one set against
-/// another party's bill or purchase, or a payment's, receipt's or voucher line's on its item's own side, pays
-/// nothing there.
+/// another party's bill or purchase or one of no account, or a payment's, receipt's or voucher line's on its
+/// item's own side, pays nothing there.
 void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Split& split, Decimal amount) {
     if (vrec_type == 'R' &&
         store.db().exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {key}))
@@ -35,10 +35,10 @@ void raise_paid(Store& store, char vrec_type, int key, bool is_credit, const Spl
     if (by_debit_note && !posting::takes_from_item(store.db(), {DocumentKind::Return, key},
                                                    {posting::ItemKind{split.item_type}, split.item}))
         return;
-    // A split against another party's bill or purchase stands as the document's advance and pays nothing
-    // there (`posting::joins_own_party`), nor does a payment's, receipt's, credit note's or voucher line's on
-    // its item's own side of the party's account, though the document has set it. A purchase's there pays
-    // nothing of the purchase either.
+    // A split against another party's bill or purchase, or one of no account, which is no one's, stands as
+    // the document's advance and pays nothing there (`posting::joins_own_party`), nor does a payment's,
+    // receipt's, credit note's or voucher line's on its item's own side of the party's account, though the
+    // document has set it. A purchase's there pays nothing of the purchase either.
     const bool joins = posting::joins_own_party(store.db(), {DocumentKind{vrec_type}, key},
                                                 {posting::ItemKind{split.item_type}, split.item}) &&
                        ((vrec_type != 'D' && vrec_type != 'V' && vrec_type != 'R' && vrec_type != 'P') ||

@@ -111,6 +111,25 @@ protected:
         return db.value<int>("SELECT " + mark + " FROM schema_version");
     }
 
+    /// Whether step `name` marks books for the balance correction that hold one split of `amount` of a
+    /// document of kind `by` against a bill ('S') or purchase ('P') of `ledcode` with this cancel mark; the
+    /// rows go again after.
+    int marks_split_against(const char* name, char by, char kind, int ledcode, const char* status,
+                            int amount) {
+        const bool bill = kind == 'S';
+        const int item = db.insert(bill ? "c_order" : "purchase",
+                                   {{"ledcode", ledcode}, {bill ? "bil_status" : "inv_stat", status}});
+        db.insert("rct_det", {{"vrec_type", std::string(1, by)},
+                              {"v_rec_no", 1},
+                              {"sorc_type", std::string(1, kind)},
+                              {"sorc_rec", item},
+                              {"amount", amount}});
+        const int marked = marks_for_stock_correction(name, "correct_balances");
+        db.exec("DELETE FROM rct_det");
+        db.exec(bill ? "DELETE FROM c_order" : "DELETE FROM purchase");
+        return marked;
+    }
+
     /// A return of the party, as another program may write it: its kind, credit mark, whether it reaches the
     /// party's account and whether it is kept within a bill.
     int return_of(int party, char kind, int credit, const char* eff_ac, const char* with_bill) {
@@ -6772,6 +6791,34 @@ TEST_F(Upgrade, MoneySetAgainstBillsOfNoAccountMadeLiveIsMarkedForCorrection) {
         db.exec("DELETE FROM rct_det");
         db.exec(bill ? "DELETE FROM c_order" : "DELETE FROM purchase");
         db.exec(bill ? "DELETE FROM bsales" : "DELETE FROM bpurchase");
+    }
+}
+
+/// Step 199 marks books holding a party's money set against a live bill or purchase of no account, which an
+/// earlier version and its correction counted as paid on it: a receipt's split against a cash bill, a voucher
+/// line's against a walk-in's bill and a payment's against a purchase of no account mark, also in books that
+/// step 195 saw; a party's live bill, a cancelled cash bill, a split of nothing and a sale's own split (which
+/// takes nothing anyway) do not.
+TEST_F(Upgrade, PartysMoneySetAgainstBillsOfNoAccountIsMarkedForCorrection) {
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}, {"balmthd", "B"}});
+    struct Case {
+        const char* what;
+        char by, kind;
+        int ledcode;
+        const char* status;
+        int split, marked;
+    };
+    for (const Case& each : {Case{"a receipt against a live cash bill", 'D', 'S', 0, "", 80, 1},
+                             Case{"a voucher line against a live walk-in's bill", 'V', 'S', -1, "", 80, 1},
+                             Case{"a payment against a live purchase of no account", 'D', 'P', 0, "", 80, 1},
+                             Case{"a receipt against a party's live bill", 'D', 'S', asha, "", 80, 0},
+                             Case{"a receipt against a cancelled cash bill", 'D', 'S', 0, "X", 80, 0},
+                             Case{"a split of nothing against a cash bill", 'D', 'S', 0, "", 0, 0},
+                             Case{"a sale's split against a cash bill", 'S', 'S', 0, "", 80, 0}}) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(marks_split_against("party_money_set_against_bills_of_no_account", each.by, each.kind,
+                                      each.ledcode, each.status, each.split),
+                  each.marked);
     }
 }
 

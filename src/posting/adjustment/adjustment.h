@@ -116,8 +116,9 @@ std::string own_purchase_split_takes(const std::string& split, const std::string
 /// the note; a voucher line is raised against no one, and is its account's alone): what another program set
 /// against another party's takes nothing from that item and stands as its document's advance (a purchase or
 /// an opening bill, which keeps no advance, stands whole and is paid or has used nothing by it), as each
-/// party's ledger holds the document and the item whole. Any other split, and one whose item or document is
-/// no longer stored, joins.
+/// party's ledger holds the document and the item whole. So too against a live bill or purchase of no
+/// account (a cash bill, a walk-in customer's), which is no one's and stands in no party's ledger. Any other
+/// split, and one whose item or document is no longer stored, joins.
 std::string joins_own_party(const std::string& split);
 
 /// The same for one split of `document` against `item`, as they are stored.

@@ -236,8 +236,9 @@ public:
                                 "return_no", wanted_few(notes, any_note), &StoredNote::return_no);
         lines_ = rows_by_number(db, "SELECT v_rec_no, ledcode, cr_dr, from_other FROM vouchar", "v_rec_no",
                                 wanted_few(lines, any_line), &StoredLine::v_rec_no);
-        // Only a live bill or purchase of an account has an owner that the rule weighs. Goods taken back, a
-        // stock receipt and a purchase of type A owe their supplier nothing, as a stock issue owes nothing.
+        // A live bill or purchase has an owner that the rule weighs, no one (0) for one of no account. Goods
+        // taken back, a stock receipt and a purchase of type A owe their supplier nothing, as a stock issue
+        // owes nothing.
         sale_owners_ = owners(db, "c_order", "order_no", "bil_status", "sale_type IN ('I', 'P')",
                               wanted(sales, any_sale), sales_owing_nothing_);
         purchase_owners_ = owners(db, "purchase", "pno", "inv_stat", owes_nothing_by_itself("purchase"),
@@ -265,7 +266,7 @@ public:
     /// Whether a split joins its document to an item of the document's own party (`joins_own_party`): a
     /// payment's party is the account it pays, a receipt's the one it comes from, a note's its own (not the
     /// one it is raised against), a voucher line's its account; an item's owner is its account, a voucher
-    /// line's too.
+    /// line's too; a live bill's or purchase's of no account is no one (0), which no party's split joins.
     bool joins_own_party(const BareSplit& split) const {
         const Settler settler = settler_of(split.vrec_type);
         const int* owner = owner_of(split);
@@ -382,7 +383,8 @@ public:
     }
 
 private:
-    /// The accounts of the live bills or purchases of an account among `numbers`, or of all, and in
+    /// The accounts of the live bills or purchases among `numbers`, or of all (0 for one of no account,
+    /// which is no one's: `joins_own_party`), and in
     /// `owing_nothing` the numbers of those that owe nothing, in order: the cancelled ones, and those that
     /// `also_owing_nothing` names (a stock issue or a replacement, which stays its account's). All of them
     /// come from the index of their accounts, without reading the rows, and the few cancelled ones are then
@@ -390,8 +392,9 @@ private:
     static Numbered<Owner> owners(db::Connection& db, const std::string& table, const std::string& key,
                                   const std::string& status, const std::string& also_owing_nothing,
                                   const std::set<int>* numbers, std::vector<int>& owing_nothing) {
-        const std::string select =
-            "SELECT " + key + " AS number, ledcode FROM " + table + " WHERE ledcode > 0";
+        const std::string select = "SELECT " + key +
+                                   " AS number, IF(ledcode > 0, ledcode, 0) AS ledcode FROM " + table +
+                                   " WHERE TRUE";
         const std::string nothing_owed = "SELECT " + key + " AS number, " + status +
                                          " <=> 'X' AS cancelled FROM " + table + " WHERE (" + status +
                                          " = 'X' OR " + also_owing_nothing + ")";

@@ -412,14 +412,16 @@ std::string takes_by_kinds(const std::string& split) {
 std::string joins_own_party(const std::string& split) {
     // A payment's party is the account it pays, a receipt's the one it comes from, a note's its own (not the
     // one it is raised against, which it posts on the other side), a purchase's or an opening bill's its
-    // account; a sale's split takes nothing anyway. An item or a document no longer stored, a cancelled item,
-    // a bill of no account (a walk-in customer's, a cash bill) and a document that names no party are left to
-    // the other rules.
+    // account; a sale's split takes nothing anyway. A live bill or purchase of no account (a walk-in
+    // customer's, a cash bill) is no one's (0): it stands in no party's ledger, so a party's split against it
+    // takes nothing there and stands as the document's advance, as against another party's. An item or a
+    // document no longer stored, a cancelled item, a note, opening bill or line of no account and a document
+    // that names no party are left to the other rules.
     static const std::string owner =
-        "(CASE #.sorc_type WHEN 'S' THEN (SELECT item_sale.ledcode FROM c_order item_sale"
-        " WHERE item_sale.order_no = #.sorc_rec AND item_sale.ledcode > 0 AND NOT item_sale.bil_status <=> 'X')"
-        " WHEN 'P' THEN (SELECT item_purchase.ledcode FROM purchase item_purchase WHERE item_purchase.pno = #.sorc_rec"
-        " AND item_purchase.ledcode > 0 AND NOT item_purchase.inv_stat <=> 'X')"
+        "(CASE #.sorc_type WHEN 'S' THEN (SELECT IF(item_sale.ledcode > 0, item_sale.ledcode, 0) FROM c_order"
+        " item_sale WHERE item_sale.order_no = #.sorc_rec AND NOT item_sale.bil_status <=> 'X')"
+        " WHEN 'P' THEN (SELECT IF(item_purchase.ledcode > 0, item_purchase.ledcode, 0) FROM purchase"
+        " item_purchase WHERE item_purchase.pno = #.sorc_rec AND NOT item_purchase.inv_stat <=> 'X')"
         " WHEN 'O' THEN (SELECT item_bill.ledcode FROM op_date item_bill WHERE item_bill.o_rec_no = #.sorc_rec"
         " AND item_bill.ledcode > 0)"
         " WHEN 'R' THEN (SELECT item_note.ledcode FROM return1 item_note WHERE item_note.return_no = #.sorc_rec"

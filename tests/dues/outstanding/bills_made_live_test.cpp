@@ -19,6 +19,7 @@ namespace {
 
 using one_balance::disagreements;
 using one_balance::expect_correction_keeps_and_reports_agree;
+using one_balance::expect_the_carry_agrees;
 using one_balance::ledger_on;
 using one_balance::owed_on;
 
@@ -28,6 +29,13 @@ char split_stands(db::Connection& db, const samples::Saved& settler, char vrec_t
         "SELECT COALESCE(MIN(sorc_type), '-') FROM rct_det WHERE vrec_type = ? AND v_rec_no = ?",
         {vrec_type, settler.key});
     return kind.at(0).toLatin1();
+}
+
+/// The balance correction writes the figures that the triggers kept.
+void expect_correction_keeps(db::Connection& db, const Year& year) {
+    const samples::Figures kept = samples::stored_figures(db);
+    stock::cor_bal(year);
+    EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
 }
 
 Decimal paid_on(db::Connection& db, const std::string& table, const std::string& key, int number) {
@@ -220,13 +228,13 @@ TEST(BillsMadeLive, ACancelledPurchaseMadeLiveTakesOnlyWhatItsOwnSupplierWasPaid
     }
 }
 
-/// A bill of no account (a cash bill, ledger code 0, or a walk-in customer's, -1) takes what any party's
-/// documents set against it, as every reader and the balance correction take it; cancelled it takes nothing,
-/// and made live again it takes what was set against it meanwhile, whether it stood of no account or of a
-/// party while cancelled. A bill of 100 of 01/10, cash or Asha's, is cancelled; Ravi's receipt of 3 of 10/10
-/// is set against it (paid 0). The bill is made live again by its mark or by its saver, of no account: paid 3
-/// on both sides, the split on the bill, and the correction writes the same figures.
-TEST(BillsMadeLive, ACancelledBillMadeLiveOfNoAccountTakesWhatWasSetAgainstItMeanwhile) {
+/// A bill of no account (a cash bill, ledger code 0, or a walk-in customer's, -1) stands in no party's
+/// ledger, so it takes nothing of what a party's documents set against it, as another party's bill takes
+/// nothing: the money stands on the party's account. A bill of 100 of 01/10, cash or Asha's, is cancelled;
+/// Ravi's receipt of 3 of 10/10 is set against it (paid 0). Made live again by its mark or by its saver, of
+/// no account, it still takes nothing: paid 0 on both sides, the split goes on account, Ravi's ledger and
+/// outstanding -3, and the correction writes the same figures.
+TEST(BillsMadeLive, ACancelledBillMadeLiveOfNoAccountTakesNothingOfWhatWasSetAgainstItMeanwhile) {
     struct Case {
         bool of_asha; ///< while it stood cancelled
         int to;       ///< the ledger code it is made live under
@@ -257,18 +265,24 @@ TEST(BillsMadeLive, ACancelledBillMadeLiveOfNoAccountTakesWhatWasSetAgainstItMea
         }
 
         for (const char* sales : {"c_order", "bsales"})
-            EXPECT_EQ(paid_on(db, sales, "order_no", bill.key), 3_d) << sales;
-        EXPECT_EQ(split_stands(db, settler, 'D'), 'S');
-        const samples::Figures kept = samples::stored_figures(db);
-        stock::cor_bal(company.year());
-        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+            EXPECT_EQ(paid_on(db, sales, "order_no", bill.key), 0_d) << sales;
+        EXPECT_EQ(split_stands(db, settler, 'D'), 'A');
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(disagreements(year), "");
+            EXPECT_EQ(ledger_on(year, ravi, day("2026-03-31")), -3_d);
+            EXPECT_EQ(owed_on(year, ravi, false), -3_d);
+            EXPECT_EQ(owed_on(year, asha, false), 0_d);
+        }
+        expect_correction_keeps_and_reports_agree(db, company.year());
     }
 }
 
 /// So too a purchase of no account. A purchase of 100 of 01/06 from no account is cancelled; our payment of 3
-/// to Hari of 10/06 is set against it (paid 0). Made live again by its mark or by its saver: paid 3 on both
-/// sides, the split on the purchase, and the correction writes the same figures.
-TEST(BillsMadeLive, ACancelledPurchaseOfNoAccountMadeLiveTakesWhatWasSetAgainstItMeanwhile) {
+/// to Hari of 10/06 is set against it (paid 0). Made live again by its mark or by its saver it takes nothing:
+/// paid 0 on both sides, the split on account, Hari's ledger 3 in his debit and his outstanding -3.
+TEST(BillsMadeLive, ACancelledPurchaseOfNoAccountMadeLiveTakesNothingOfWhatWasSetAgainstItMeanwhile) {
     for (const char road : {'M', 'W'}) {
         SCOPED_TRACE(std::string("road ") + road);
         TestCompany company;
@@ -289,20 +303,117 @@ TEST(BillsMadeLive, ACancelledPurchaseOfNoAccountMadeLiveTakesWhatWasSetAgainstI
         }
 
         for (const char* purchases : {"purchase", "bpurchase"})
-            EXPECT_EQ(paid_on(db, purchases, "pno", bought.key), 3_d) << purchases;
-        EXPECT_EQ(split_stands(db, settler, 'D'), 'P');
-        const samples::Figures kept = samples::stored_figures(db);
-        stock::cor_bal(company.year());
-        EXPECT_THAT(samples::changed_figures(kept, samples::stored_figures(db)), testing::IsEmpty());
+            EXPECT_EQ(paid_on(db, purchases, "pno", bought.key), 0_d) << purchases;
+        EXPECT_EQ(split_stands(db, settler, 'D'), 'A');
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year = company.year(side);
+            EXPECT_EQ(ledger_on(year, hari, day("2026-03-31")), 3_d);
+            EXPECT_EQ(owed_on(year, hari, true), -3_d);
+        }
+        expect_correction_keeps(db, company.year());
     }
 }
 
-/// The step for books in which an earlier version made a bill or purchase of no account live again marks only
-/// those whose paid figure left out what is set against it. A cash bill of 100 of 01/10, cancelled, with
-/// Ravi's receipt of 3 of 10/10 set against it, and a purchase of 100 of 01/06 of no account, cancelled, with
-/// our payment of 3 to Hari of 10/06 set against it, are made live by their marks: each is paid 3 on both
-/// rows, which is right, and the step marks nothing (the upgrade tests hold the books it marks).
-TEST(BillsMadeLive, TheStepForBillsOfNoAccountMadeLiveMarksOnlyBooksWhosePaidFigureLeftTheMoneyOut) {
+/// Another program sets a party's money against a live bill or purchase of no account. Ravi (bill-wise)
+/// pays 3 on 10/10 by a receipt or a voucher line, set against a cash bill (0) or a walk-in customer's (-1)
+/// of 100 of 01/10: the bill takes nothing (paid 0 on both sides) and the 3 stands on his account, his
+/// ledger and his outstanding -3 on 31/10 and at the year's end. Our
+/// payment of 3 to Hari of 10/06 set against a purchase of 100 of 01/06 of no account likewise: paid 0, his
+/// ledger 3 in his debit, his outstanding -3. The split stays where it was set; the bill then cancelled or
+/// given to Asha takes nothing off (paid 0) and lets the split go on
+/// account; every report (Asha's outstanding with her ledger), the correction and the carry into the next
+/// year agree.
+TEST(BillsMadeLive, ALiveBillOrPurchaseOfNoAccountTakesNothingOfAPartysMoney) {
+    struct Case {
+        char by;    ///< 'R' a receipt (or our payment), 'V' a voucher line
+        int of;     ///< the bill's or purchase's ledger code
+        char after; ///< ' ' left so, 'X' cancelled, 'A' given to Asha (a bill) or to Veda (a purchase)
+    };
+    std::vector<Case> cases;
+    for (const char by : {'R', 'V'})
+        for (const int of : {0, -1})
+            for (const char after : {' ', 'X', 'A'})
+                cases.push_back({by, of, after});
+    for (const bool purchase : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(purchase ? "purchase" : "bill") + " of " + std::to_string(c.of) +
+                         ", by " + c.by + ", then '" + c.after + "'");
+            TestCompany company;
+            db::Connection& db = company.db();
+            samples::Books books(db);
+            const int asha = purchase ? books.supplier("Veda", {{"balmthd", "B"}})
+                                      : books.customer("Asha", {{"balmthd", "B"}});
+            const int ravi = purchase ? books.supplier("Hari", {{"balmthd", "B"}})
+                                      : books.customer("Ravi", {{"balmthd", "B"}});
+            const int city = books.bank("City Bank");
+            const char* on = purchase ? "2025-06-01" : "2025-10-01";
+            const char* paid_day = purchase ? "2025-06-10" : "2025-10-10";
+            const auto item = purchase ? books.purchase(c.of, on).line("Iron", 1, 100).save()
+                                       : books.sale(c.of, on).line("Zinc", 1, 100).save();
+            samples::Saved settler;
+            char vrec_type = 'D';
+            if (c.by == 'V') {
+                auto voucher =
+                    books.voucher(paid_day, purchase ? samples::Nature::Payment : samples::Nature::Receipt);
+                if (purchase)
+                    voucher.credit(city, 3).debit(ravi, 3);
+                else
+                    voucher.debit(city, 3).credit(ravi, 3);
+                const auto saved = voucher.settles(item, 3).save();
+                settler.key = db.value<int>("SELECT v_rec_no FROM vouchar WHERE vno = ? AND ledcode = ?",
+                                            {saved.key, ravi});
+                vrec_type = 'V';
+            } else {
+                settler = purchase ? books.payment(ravi, paid_day, 3).cheque(city).settles(item, 3).save()
+                                   : books.receipt(ravi, paid_day, 3).cheque(city).settles(item, 3).save();
+            }
+            const std::string table = purchase ? "purchase" : "c_order";
+            const std::string billed = purchase ? "bpurchase" : "bsales";
+            const std::string key = purchase ? "pno" : "order_no";
+            const std::string status = purchase ? "inv_stat" : "bil_status";
+            if (c.after == 'X') {
+                books.cancel(item);
+            } else if (c.after == 'A') {
+                for (const std::string& stored : {billed, table})
+                    db.exec("UPDATE " + stored + " SET ledcode = ? WHERE " + key + " = ?", {asha, item.key});
+            }
+
+            for (const std::string& stored : {table, billed})
+                EXPECT_EQ(paid_on(db, stored, key, item.key), 0_d) << stored;
+            EXPECT_EQ(split_stands(db, settler, vrec_type), c.after == ' ' ? (purchase ? 'P' : 'S') : 'A');
+            // The ledger of a customer is in his debit above 0, a supplier's owed to him above 0.
+            const Decimal ravi_owes = -3_d;
+            for (const Side side : {Side::A, Side::B}) {
+                SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+                const Year year = company.year(side);
+                // A purchase of no account has a fault of its own in the cash account's figures, apart
+                // from its splits; the bills' reports are held whole.
+                if (!purchase) {
+                    EXPECT_EQ(disagreements(year), "");
+                }
+                for (const QDate as_on : {day(purchase ? "2025-06-30" : "2025-10-31"), day("2026-03-31")}) {
+                    EXPECT_EQ(ledger_on(year, ravi, as_on), purchase ? -ravi_owes : ravi_owes);
+                    EXPECT_EQ(owed_on(year, ravi, purchase, as_on), ravi_owes);
+                }
+            }
+            if (purchase) {
+                expect_correction_keeps(db, company.year());
+            } else {
+                expect_correction_keeps_and_reports_agree(db, company.year());
+                expect_the_carry_agrees(company);
+            }
+        }
+    }
+}
+
+/// The steps for books in which an earlier version made a bill or purchase of no account live again, or
+/// counted a party's money as paid on one, mark nothing in books this version made live. A cash bill of 100
+/// of 01/10, cancelled, with Ravi's receipt of 3 of 10/10 set against it, and a purchase of 100 of 01/06 of
+/// no account, cancelled, with our payment of 3 to Hari of 10/06 set against it, are made live by their
+/// marks: each is paid 0 on both rows, the 3 standing as its payer's advance, and neither step marks anything
+/// (the upgrade tests hold the books they mark).
+TEST(BillsMadeLive, TheStepsForBillsOfNoAccountMarkNothingInBooksThisVersionMadeLive) {
     for (const bool sale : {true, false}) {
         SCOPED_TRACE(sale ? "a cash bill" : "a purchase of no account");
         TestCompany company;
@@ -326,8 +437,10 @@ TEST(BillsMadeLive, TheStepForBillsOfNoAccountMadeLiveMarksOnlyBooksWhosePaidFig
             db.exec("UPDATE purchase SET inv_stat = '' WHERE pno = ?", {item.key});
         }
         for (const std::string& rows : {table, copy})
-            EXPECT_EQ(paid_on(db, rows, key, item.key), 3_d) << rows;
-        expect_steps_mark_nothing(db, {"money_set_against_bills_of_no_account_made_live"},
+            EXPECT_EQ(paid_on(db, rows, key, item.key), 0_d) << rows;
+        expect_steps_mark_nothing(db,
+                                  {"money_set_against_bills_of_no_account_made_live",
+                                   "party_money_set_against_bills_of_no_account"},
                                   CorrectionMark::balances);
     }
 }

@@ -4048,7 +4048,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
                                    "money_set_against_cancelled_bills_and_purchases",
                                    "money_set_against_returns_reaching_no_account",
                                    "money_set_against_bills_of_no_account_made_live",
-                                   "paid_figures_of_copies_cancelled_apart"},
+                                   "paid_figures_of_copies_cancelled_apart",
+                                   "party_money_set_against_bills_of_no_account"},
                                   CorrectionMark::balances);
     }
 }

@@ -412,12 +412,14 @@ BEGIN
 END//
 
 -- The account whose item a split names, as `split_joins_own_party` weighs it: a live bill's, purchase's, note's
--- or return's, an opening bill's or voucher line's, or the opening balance's own; NULL for one of no account,
--- cancelled or gone.
+-- or return's, an opening bill's or voucher line's, or the opening balance's own; 0, no one's, for a live bill
+-- or purchase of no account (a cash bill, a walk-in customer's), which stands in no party's ledger
+-- (`bill_owner`); NULL for a note, return, opening bill or line of no account, for one cancelled or gone.
 CREATE FUNCTION split_item_owner(item_kind CHAR(1), item INT) RETURNS INT READS SQL DATA
     RETURN CASE item_kind
-        WHEN 'S' THEN (SELECT ledcode FROM c_order WHERE order_no = item AND ledcode > 0 AND NOT bil_status <=> 'X')
-        WHEN 'P' THEN (SELECT ledcode FROM purchase WHERE pno = item AND ledcode > 0 AND NOT inv_stat <=> 'X')
+        WHEN 'S' THEN (SELECT bill_owner(bil_status, ledcode) FROM c_order WHERE order_no = item
+                                                                    AND NOT bil_status <=> 'X')
+        WHEN 'P' THEN (SELECT bill_owner(inv_stat, ledcode) FROM purchase WHERE pno = item AND NOT inv_stat <=> 'X')
         WHEN 'O' THEN (SELECT ledcode FROM op_date WHERE o_rec_no = item AND ledcode > 0)
         WHEN 'R' THEN (SELECT ledcode FROM return1 WHERE return_no = item AND ledcode > 0 AND NOT status <=> 'X')
         WHEN 'V' THEN (SELECT ledcode FROM vouchar WHERE v_rec_no = item AND ledcode > 0)
@@ -431,7 +433,9 @@ CREATE FUNCTION split_item_owner(item_kind CHAR(1), item INT) RETURNS INT READS 
 -- and a purchase's or an opening bill's, which keep no advance, takes nothing and pays or uses nothing of its
 -- document, as each party's ledger holds its own whole. So does a note's against the items of the party it is
 -- raised against, which the note posts on the other side from its own party, as its window never sets it.
--- Any other split, and one whose item or document is no longer stored, whose item is cancelled or of no
+-- A bill or purchase of no account is no one's: a party's split against it takes nothing there either and
+-- stands as its document's advance, as against another party's. Any other split, and one whose item or
+-- document is no longer stored, whose item is cancelled or is a note, return, opening bill or line of no
 -- account, or whose document names no party, joins; so does a sale's, which takes nothing anyway. While a
 -- document moved, turned or cancelled lets its splits go as it stood (`@of_former_party`), its party is the one
 -- it stood on then (`@former_party`).
@@ -445,7 +449,8 @@ BEGIN
 END//
 
 -- Whether a split of a document settles a bill or purchase of `owner` by the document's party
--- (`split_joins_own_party`); with no owner (the item cancelled, of no account or gone), it does.
+-- (`split_joins_own_party`); with no owner (NULL: the item cancelled or gone), it does; of owner 0, a live
+-- bill or purchase of no account, only a document that names no party does.
 CREATE FUNCTION split_joins_party(split_kind CHAR(1), settler INT, owner INT) RETURNS BOOL READS SQL DATA
 BEGIN
     DECLARE party INT DEFAULT NULL;
@@ -853,7 +858,7 @@ CREATE FUNCTION splits_taken_from(kind CHAR(1), item INT) RETURNS DECIMAL(18,2) 
     RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det
             WHERE sorc_type = kind AND sorc_rec = item AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec))//
 
--- The same while a live bill or purchase of `owner` (of no account, or cancelled: NULL) lets its splits go,
+-- The same while a live bill or purchase of `owner` (`bill_owner`; 0 of no account) lets its splits go,
 -- as it stood before the change: what another party's documents set against it raised nothing there, so it
 -- takes nothing off (`split_joins_party`).
 CREATE FUNCTION splits_taken_from_party(kind CHAR(1), item INT, owner INT) RETURNS DECIMAL(18,2)
@@ -862,25 +867,32 @@ CREATE FUNCTION splits_taken_from_party(kind CHAR(1), item INT, owner INT) RETUR
             WHERE sorc_type = kind AND sorc_rec = item AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec)
               AND split_joins_party(vrec_type, v_rec_no, owner))//
 
--- The party whose documents alone a bill or purchase standing so takes money from (`split_joins_own_party`):
--- its own while it is not cancelled and is of an account; none, every party's, otherwise.
+-- The party whose documents alone a note, return or voucher line standing so takes money from
+-- (`split_joins_own_party`): its own while it is not cancelled and is of an account; none, every party's,
+-- otherwise.
 CREATE FUNCTION settled_owner(status CHAR(1), party INT) RETURNS INT DETERMINISTIC
     RETURN IF(status <=> 'X' OR NOT COALESCE(party, 0) > 0, NULL, party)//
 
+-- The same of a bill or purchase (`split_item_owner`): its own party while it is live and of an account; 0
+-- while it is live and of no account, no one's, so that no party's document takes from it (only one that
+-- names no party); NULL, every party's, while it stands cancelled, when it takes nothing anyway.
+CREATE FUNCTION bill_owner(status CHAR(1), party INT) RETURNS INT DETERMINISTIC
+    RETURN IF(status <=> 'X', NULL, IF(party > 0, party, 0))//
+
 -- Whether a bill or purchase that changes so, without letting its splits go, takes otherwise of what other
--- documents set against it (`splits_taken_anew`): its owner (`settled_owner`) changes, or it is made live
--- again. One of no account has no owner either way, and takes every party's from then on.
+-- documents set against it (`splits_taken_anew`): its owner (`bill_owner`) changes, or it is made live
+-- again. One of no account is no one's either way, and takes no party's from then on.
 CREATE FUNCTION settles_otherwise(old_status CHAR(1), old_party INT, new_status CHAR(1), new_party INT)
     RETURNS BOOL DETERMINISTIC
-    RETURN NOT settled_owner(old_status, old_party) <=> settled_owner(new_status, new_party)
+    RETURN NOT bill_owner(old_status, old_party) <=> bill_owner(new_status, new_party)
            OR (old_status <=> 'X') <> (new_status <=> 'X')//
 
 -- What a bill or purchase with this mark, standing on `party`, takes of what other documents set against it
--- (`splits_taken_from_party` of its `settled_owner`): nothing while it stands cancelled, as a cancelled note
+-- (`splits_taken_from_party` of its `bill_owner`): nothing while it stands cancelled, as a cancelled note
 -- or return, which its resume counts then.
 CREATE FUNCTION splits_taken_standing(kind CHAR(1), item INT, status CHAR(1), party INT) RETURNS DECIMAL(18,2)
     READS SQL DATA
-    RETURN IF(status <=> 'X', 0, splits_taken_from_party(kind, item, settled_owner(status, party)))//
+    RETURN IF(status <=> 'X', 0, splits_taken_from_party(kind, item, bill_owner(status, party)))//
 
 -- What a bill or purchase whose owner (`settled_owner`) changes without letting its splits go takes afresh
 -- of what other documents set against it, as a cancelled one made live again or a stock issue given to
@@ -908,9 +920,10 @@ CREATE PROCEDURE release_splits_of_other_parties(kind CHAR(1), item INT, owner I
 CREATE PROCEDURE release_splits_against(kind CHAR(1), item INT)
     CALL release_splits_against_of(kind, item, split_item_owner(kind, item))//
 
--- The same for an item that stood on `owner` (NULL: cancelled or of no account) as its splits took from it,
--- which a bill or voucher line moved to another party, or a bill cancelled, no longer stands on as its
--- trigger lets them go: a purchase was paid by its split only where the item was its own supplier's.
+-- The same for an item that stood on `owner` (NULL: cancelled or a note or line of no account; 0: a bill or
+-- purchase of no account, no one's) as its splits took from it, which a bill or voucher line moved to another
+-- party, or a bill cancelled, no longer stands on as its trigger lets them go: a purchase was paid by its
+-- split only where the item was its own supplier's.
 CREATE PROCEDURE release_splits_against_of(kind CHAR(1), item INT, owner INT)
 BEGIN
     -- An opening bill about to go, while its row still stands, is paid on no more; nor is a party's

@@ -64,9 +64,9 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
                     -- it now reads cancelled or a stock issue (`purchase_split_on_items_side`); a stock issue
                     -- or a replacement cancelled took nothing of them.
                     SET @bill_cancelled = IF(sale_owes_nothing(OLD.bil_status, OLD.sale_type), NULL, OLD.order_no);
-                    UPDATE bsales SET paid_amt = paid_amt - splits_taken_from_party('S', OLD.order_no, IF(OLD.ledcode > 0, OLD.ledcode, NULL))
+                    UPDATE bsales SET paid_amt = paid_amt - splits_taken_from_party('S', OLD.order_no, bill_owner(OLD.bil_status, OLD.ledcode))
                     WHERE order_no = OLD.order_no;
-                    CALL release_splits_against_of('S', OLD.order_no, settled_owner(OLD.bil_status, OLD.ledcode));
+                    CALL release_splits_against_of('S', OLD.order_no, bill_owner(OLD.bil_status, OLD.ledcode));
                     SET @bill_cancelled = NULL;
                 END IF;
             ELSEIF @splits_follow IS NULL
@@ -78,7 +78,7 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
                     UPDATE bsales SET paid_amt = paid_amt + splits_taken_anew('S', OLD.order_no, OLD.bil_status, OLD.ledcode, NEW.bil_status, NEW.ledcode)
                     WHERE order_no = OLD.order_no;
                     SET @bill_owed_nothing = NULL;
-                    CALL release_splits_of_other_parties('S', OLD.order_no, settled_owner(NEW.bil_status, NEW.ledcode));
+                    CALL release_splits_of_other_parties('S', OLD.order_no, bill_owner(NEW.bil_status, NEW.ledcode));
                 END IF;
             END IF;
             -- Made live again, or an ordinary bill, holding splits that another program's purchases gave it
@@ -88,9 +88,9 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
             IF sale_owes_nothing(OLD.bil_status, OLD.sale_type) AND NOT sale_owes_nothing(NEW.bil_status, NEW.sale_type)
                AND EXISTS (SELECT 1 FROM rct_det WHERE sorc_rec = OLD.order_no AND sorc_type = 'S' AND vrec_type = 'P') THEN
                 UPDATE bsales SET paid_amt = paid_amt + set_by_live_purchases('S', OLD.order_no,
-                                                                              settled_owner(NEW.bil_status, NEW.ledcode))
+                                                                              bill_owner(NEW.bil_status, NEW.ledcode))
                 WHERE order_no = OLD.order_no;
-                CALL turn_purchases_set_against('S', OLD.order_no, 1, settled_owner(NEW.bil_status, NEW.ledcode));
+                CALL turn_purchases_set_against('S', OLD.order_no, 1, bill_owner(NEW.bil_status, NEW.ledcode));
             END IF;
         END IF;
         -- A bill that lends cash took no goods, so what was returned on or beside it brought none back; what
@@ -128,7 +128,7 @@ CREATE TRIGGER cancel_c_order BEFORE UPDATE ON c_order FOR EACH ROW
     IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
         IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
             IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-                SET NEW.paid_amt = NEW.paid_amt - splits_taken_from_party('S', OLD.order_no, IF(OLD.ledcode > 0, OLD.ledcode, NULL));
+                SET NEW.paid_amt = NEW.paid_amt - splits_taken_from_party('S', OLD.order_no, bill_owner(OLD.bil_status, OLD.ledcode));
             END IF;
         ELSEIF @splits_follow IS NULL
                AND settles_otherwise(OLD.bil_status, OLD.ledcode, NEW.bil_status, NEW.ledcode) THEN
@@ -139,7 +139,7 @@ CREATE TRIGGER cancel_c_order BEFORE UPDATE ON c_order FOR EACH ROW
         IF sale_owes_nothing(OLD.bil_status, OLD.sale_type) AND NOT sale_owes_nothing(NEW.bil_status, NEW.sale_type)
            AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
             SET NEW.paid_amt = NEW.paid_amt + set_by_live_purchases('S', OLD.order_no,
-                                                                    settled_owner(NEW.bil_status, NEW.ledcode));
+                                                                    bill_owner(NEW.bil_status, NEW.ledcode));
         END IF;
     END IF//
 
