@@ -960,6 +960,16 @@ public:
     /// where that marks the books; the run goes on using the machine as before. Its own dice
     /// (`card_bank_dice_`) choose when, which machine and which bank.
     void move_card_machines_to_other_banks() { card_banks_moved_ = true; }
+    /// Turns on the six changes above, from `take_cash_into_other_accounts_as_other_programs` to
+    /// `move_card_machines_to_other_banks`, as the one-balance suites work them together.
+    void deal_with_money_as_other_programs() {
+        take_cash_into_other_accounts_as_other_programs();
+        move_sales_without_their_returns_as_other_programs();
+        clear_blank_cheques_as_other_programs();
+        deal_with_loans_as_parties();
+        give_credit_days_and_due_dates();
+        move_card_machines_to_other_banks();
+    }
 
 private:
     /// A document that has not been deleted.

@@ -800,12 +800,7 @@ TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesCleared
                     [](RandomRun& run) {
                         run.settle_as_their_windows_list();
                         run.realise_blank_cheques_as_other_programs();
-                        run.take_cash_into_other_accounts_as_other_programs();
-                        run.move_sales_without_their_returns_as_other_programs();
-                        run.clear_blank_cheques_as_other_programs();
-                        run.deal_with_loans_as_parties();
-                        run.give_credit_days_and_due_dates();
-                        run.move_card_machines_to_other_banks();
+                        run.deal_with_money_as_other_programs();
                     },
                     steps, 3000),
                 testing::IsEmpty());

@@ -2630,12 +2630,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.change_set_voucher_lines_as_other_programs();
     run.date_company_notes_apart();
     run.move_card_machines_into_overdraft();
-    run.take_cash_into_other_accounts_as_other_programs();
-    run.move_sales_without_their_returns_as_other_programs();
-    run.clear_blank_cheques_as_other_programs();
-    run.deal_with_loans_as_parties();
-    run.give_credit_days_and_due_dates();
-    run.move_card_machines_to_other_banks();
+    run.deal_with_money_as_other_programs();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
