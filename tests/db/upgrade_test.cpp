@@ -6794,7 +6794,7 @@ TEST_F(Upgrade, MoneySetAgainstBillsOfNoAccountMadeLiveIsMarkedForCorrection) {
     }
 }
 
-/// Step 199 marks books holding a party's money set against a live bill or purchase of no account, which an
+/// Step 198 marks books holding a party's money set against a live bill or purchase of no account, which an
 /// earlier version and its correction counted as paid on it: a receipt's split against a cash bill, a voucher
 /// line's against a walk-in's bill and a payment's against a purchase of no account mark, also in books that
 /// step 195 saw; a party's live bill, a cancelled cash bill, a split of nothing and a sale's own split (which
@@ -6903,56 +6903,3 @@ TEST_F(Upgrade, DocumentsCancelledOnOneSideAloneThatSomethingIsSetAgainstAreMark
             db.exec(std::string("DELETE FROM ") + emptied);
     }
 }
-
-namespace {
-
-/// Step 198 marks books kept by item holding a live sale line that waits for goods beside a batch of its item
-/// that holds goods: zinc, 1 waiting in godown 0, a batch of 9 there, marked; the batch holding nothing, in
-/// transit, moving no stock, of a cancelled purchase or in another godown, the line moving no stock, or the
-/// books kept by batch number, nothing.
-TEST_F(Upgrade, SalesWaitingBesideGoodsFreedAreMarkedForCorrection) {
-    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
-    struct Case {
-        const char* shape;
-        int stock = 9;
-        const char* in_transit = "N";
-        const char* batch_not_ef_stk = "N";
-        const char* inv_stat = "";
-        int godown = 0;
-        const char* line_not_ef_stk = "N";
-        int method = 6;
-        int marked = 0;
-    };
-    for (const Case& each :
-         {Case{.shape = "beside goods", .marked = 1}, Case{.shape = "beside none", .stock = 0},
-          Case{.shape = "in transit", .in_transit = "Y"},
-          Case{.shape = "batch moving no stock", .batch_not_ef_stk = "Y"},
-          Case{.shape = "cancelled purchase", .inv_stat = "X"}, Case{.shape = "another godown", .godown = 2},
-          Case{.shape = "line moving no stock", .line_not_ef_stk = "Y"},
-          Case{.shape = "by batch number", .method = -1}}) {
-        SCOPED_TRACE(each.shape);
-        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {each.method});
-        const int purchase = db.insert("purchase", {{"inv_stat", each.inv_stat}});
-        db.insert("purch1", {{"pno", purchase},
-                             {"item_code", zinc},
-                             {"godown_no", each.godown},
-                             {"quantity", 10},
-                             {"stock", each.stock},
-                             {"stock1", each.stock},
-                             {"in_transit", each.in_transit},
-                             {"not_ef_stk", each.batch_not_ef_stk}});
-        const int bill = db.insert("c_order", {{"sale_type", ""}});
-        const int line = db.insert("c_order1", {{"order_no", bill},
-                                                {"item_code", zinc},
-                                                {"quantity", 1},
-                                                {"boxsize", 1},
-                                                {"not_ef_stk", each.line_not_ef_stk}});
-        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", 1}});
-        EXPECT_EQ(marks_for_stock_correction("sales_waiting_beside_goods_freed"), each.marked);
-        clear_corrections(db);
-        db.exec("DELETE FROM purch1");
-        db.exec("DELETE FROM purchase");
-    }
-}
-
-} // namespace

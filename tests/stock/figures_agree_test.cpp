@@ -1721,8 +1721,7 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
              "stock_corrections_apart_from_their_rebuild",
              "stock_corrections_taking_out_more_than_their_batches_hold",
              "goods_brought_back_into_their_sale_resized_or_sent_to_no_batch",
-             "goods_taken_back_before_the_year", "sale_lines_changed_apart_from_their_draws",
-             "sales_waiting_beside_goods_freed"},
+             "goods_taken_back_before_the_year", "sale_lines_changed_apart_from_their_draws"},
             CorrectionMark::stock);
     }
 }

@@ -4,7 +4,7 @@
 -- purchase by it, and a correction they ran wrote the same. Books that hold a split of a document of a party
 -- against a live bill or purchase of no account correct their figures once at their next opening.
 UPDATE schema_version SET correct_balances = 1
-WHERE version < 199
+WHERE version < 198
   AND (EXISTS (SELECT 1 FROM rct_det s JOIN c_order c ON c.order_no = s.sorc_rec
                WHERE s.sorc_type = 'S' AND NOT COALESCE(c.ledcode, 0) > 0 AND NOT c.bil_status <=> 'X' AND s.amount <> 0
                  AND s.vrec_type <> 'S')
