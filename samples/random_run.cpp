@@ -238,6 +238,12 @@ std::vector<int> RandomRun::keys_of_kept(std::initializer_list<Kind> kinds) cons
     return kept;
 }
 
+void RandomRun::write_no_more(std::initializer_list<Kind> kinds, int key) {
+    std::erase_if(documents_, [&](const Kept& kept) {
+        return kept.saved.key == key && std::ranges::find(kinds, kept.saved.kind) != kinds.end();
+    });
+}
+
 template <typename Row>
 std::vector<Row> RandomRun::rows_of_kept(Kind kind, const char* sql) {
     const std::vector<int> kept = keys_of_kept({kind});
@@ -1002,9 +1008,7 @@ std::string RandomRun::vary_a_posting() {
         booking_vouchers_.push_back(voucher);
         if (date_dice_.chance(25))
             write_purchase_voucher(booked.invrcvdt, booked.ledcode);
-        std::erase_if(documents_, [&](const Kept& kept) {
-            return kept.saved.kind == Kind::Purchase && kept.saved.key == pno;
-        });
+        write_no_more({Kind::Purchase}, pno);
         return "booked purchase " + std::to_string(pno) + " through a voucher written after it";
     }
     if (booking_vouchers_.empty())
@@ -1402,10 +1406,7 @@ std::optional<std::string> RandomRun::delete_a_return_line() {
     if (lines.empty())
         return std::nullopt;
     const ReturnLine& line = dice.one_of(lines);
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.key == line.return_no &&
-               std::ranges::find(returns_of_goods, document.saved.kind) != returns_of_goods.end();
-    });
+    write_no_more(returns_of_goods, line.return_no);
     const int mark = set_the_stock_mark_aside();
     db_.exec("DELETE FROM return2 WHERE rt_rec_no = ?", {line.rt_rec_no});
     return "deleted line " + std::to_string(line.rt_rec_no) + " of return " + std::to_string(line.return_no) +
@@ -1453,9 +1454,7 @@ std::optional<std::string> RandomRun::change_a_conversion() {
     if (fitting.empty())
         return std::nullopt;
     const ConversionPart& part = dice.one_of(fitting);
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.kind == Kind::Conversion && document.saved.key == part.conv_id;
-    });
+    write_no_more({Kind::Conversion}, part.conv_id);
     const int mark = set_the_stock_mark_aside();
     std::string done;
     if (how <= 40) {
@@ -1504,9 +1503,7 @@ std::optional<std::string> RandomRun::redate_a_stock_document() {
     const int by = dice.between(1, 40);
     const QDate year_end = year_start_.addYears(1).addDays(-1);
     const QDate now = std::clamp(dice.chance(50) ? was.addDays(-by) : was.addDays(by), year_start_, year_end);
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.kind == chosen.kind && document.saved.key == chosen.key;
-    });
+    write_no_more({chosen.kind}, chosen.key);
     const int mark = set_the_stock_mark_aside();
     for (const Dated& rows : dated)
         db_.exec(std::string("UPDATE ") + rows.table + " SET " + rows.column + " = ? WHERE " + rows.key +
@@ -1589,9 +1586,7 @@ std::optional<std::string> RandomRun::change_a_move() {
         if (value == 0)
             return std::nullopt;
     }
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.kind == Kind::Transfer && document.saved.key == row.tran_no;
-    });
+    write_no_more({Kind::Transfer}, row.tran_no);
     const int mark = set_the_stock_mark_aside();
     db_.exec("UPDATE gud_tran SET " + column + " = ? WHERE t_rec_no = ?", {value, row.t_rec_no});
     return "gave row " + std::to_string(row.t_rec_no) + " of godown move " + std::to_string(row.tran_no) +
@@ -1613,9 +1608,7 @@ std::optional<std::string> RandomRun::change_a_conversions_item_or_nature() {
     const ConversionPart& part = dice.one_of(parts);
     std::string done;
     const int mark = [&] {
-        std::erase_if(documents_, [&](const Kept& document) {
-            return document.saved.kind == Kind::Conversion && document.saved.key == part.conv_id;
-        });
+        write_no_more({Kind::Conversion}, part.conv_id);
         return set_the_stock_mark_aside();
     }();
     const int item = db_.value<int>("SELECT item_code FROM conv_stk WHERE c_rec_no = ?", {part.c_rec_no});
@@ -1692,9 +1685,7 @@ std::optional<std::string> RandomRun::change_a_sale_line() {
     if (lines.empty())
         return std::nullopt;
     const GoodsLine& line = dice.one_of(lines);
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.kind == Kind::Sale && document.saved.key == line.document;
-    });
+    write_no_more({Kind::Sale}, line.document);
     const std::string changed = change_a_line_in_place(
         dice,
         {"c_order1", "bsales1", "s_rec_no", "quantity = quantity + %1, tot_qnt = tot_qnt + %1", "sale", true},
@@ -1716,10 +1707,7 @@ std::optional<std::string> RandomRun::change_a_return_line() {
     if (lines.empty())
         return std::nullopt;
     const GoodsLine& line = dice.one_of(lines);
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.key == line.document &&
-               std::ranges::find(returns_of_goods, document.saved.kind) != returns_of_goods.end();
-    });
+    write_no_more(returns_of_goods, line.document);
     // A line that took goods back into a batch of its own keeps the goods of that batch, its item and
     // quantity, which every road counts.
     const bool has_a_batch = db_.exists(
@@ -1851,10 +1839,7 @@ std::optional<std::string> RandomRun::date_a_return_before_the_year() {
         return std::nullopt;
     const int return_no = dice.one_of(kept);
     const QDate day = year_start_.addDays(-dice.between(1, 30));
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.key == return_no &&
-               std::ranges::find(returns_of_goods, document.saved.kind) != returns_of_goods.end();
-    });
+    write_no_more(returns_of_goods, return_no);
     const int mark = set_the_stock_mark_aside();
     db_.exec("UPDATE return1 SET date = ? WHERE return_no = ?", {day.toString("yyyyMMdd"), return_no});
     return "dated return1 " + std::to_string(return_no) + " " + day.toString("dd/MM/yyyy").toStdString() +
@@ -1898,9 +1883,7 @@ std::optional<std::string> RandomRun::move_a_purchase_to_another_place() {
             drawn.push_back(line);
     const BoughtLine line = !drawn.empty() && dice.chance(75) ? dice.one_of(drawn) : dice.one_of(lines);
     const int how = dice.between(1, 100);
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.kind == Kind::Purchase && document.saved.key == line.pno;
-    });
+    write_no_more({Kind::Purchase}, line.pno);
     if (how <= 50) {
         const int from = db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {line.p_rec_no});
         const std::vector<int> godowns =
@@ -1945,11 +1928,6 @@ std::optional<std::string> RandomRun::move_a_sale_line() {
         {db::list(kept)});
     if (bills.empty())
         return std::nullopt;
-    const auto written_no_more = [&](int bill) {
-        std::erase_if(documents_, [&](const Kept& document) {
-            return document.saved.kind == Kind::Sale && document.saved.key == bill;
-        });
-    };
     if (bills.size() > 1 && dice.chance(60)) {
         // A goods line that drew on stock, onto another of those bills.
         const std::vector<GoodsLine> lines = db_.all<GoodsLine>(
@@ -1965,8 +1943,8 @@ std::optional<std::string> RandomRun::move_a_sale_line() {
             if (bill != line.document)
                 others.push_back(bill);
         const int onto = dice.one_of(others);
-        written_no_more(line.document);
-        written_no_more(onto);
+        write_no_more({Kind::Sale}, line.document);
+        write_no_more({Kind::Sale}, onto);
         const int mark = set_the_stock_mark_aside();
         for (const char* table : {"c_order1", "bsales1"})
             db_.exec(std::string("UPDATE ") + table + " SET order_no = ? WHERE s_rec_no = ?",
@@ -1983,7 +1961,7 @@ std::optional<std::string> RandomRun::move_a_sale_line() {
     const int by = dice.between(1, 40);
     const QDate year_end = year_start_.addYears(1).addDays(-1);
     const QDate now = std::clamp(dice.chance(50) ? was.addDays(-by) : was.addDays(by), year_start_, year_end);
-    written_no_more(bill);
+    write_no_more({Kind::Sale}, bill);
     const int mark = set_the_stock_mark_aside();
     for (const char* table : {"c_order", "bsales"})
         db_.exec(std::string("UPDATE ") + table + " SET date = ? WHERE order_no = ?",
@@ -2020,9 +1998,7 @@ std::optional<std::string> RandomRun::change_a_made_parts_item() {
     const bool with_its_batch = part.p_rec_no > 0 &&
                                 !db_.exists("SELECT 1 FROM c_order3 WHERE p_rec_no = ?", {part.p_rec_no}) &&
                                 dice.chance(60);
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.kind == Kind::Conversion && document.saved.key == part.conv_id;
-    });
+    write_no_more({Kind::Conversion}, part.conv_id);
     const int mark = set_the_stock_mark_aside();
     db_.exec("UPDATE conv_stk SET item_code = ? WHERE c_rec_no = ?", {other, part.c_rec_no});
     if (with_its_batch)
@@ -2049,10 +2025,7 @@ std::optional<std::string> RandomRun::change_a_taken_back_batch() {
     const NumberedLine& batch = dice.one_of(batches);
     const int return_no =
         db_.value<int>("SELECT MIN(return_no) FROM return2 WHERE p_rec_no = ?", {batch.key});
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.key == return_no &&
-               std::ranges::find(returns_of_goods, document.saved.kind) != returns_of_goods.end();
-    });
+    write_no_more(returns_of_goods, return_no);
     const int how = dice.between(1, 100);
     const int mark = set_the_stock_mark_aside();
     std::string done;
@@ -2208,9 +2181,7 @@ std::optional<std::string> RandomRun::delete_a_moved_purchase_line() {
     if (lines.empty())
         return std::nullopt;
     const MovedLine& line = deleted_line_dice_.one_of(lines);
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.kind == Kind::Purchase && document.saved.key == line.pno;
-    });
+    write_no_more({Kind::Purchase}, line.pno);
     db_.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {line.p_rec_no});
     return "deleted purchase line " + std::to_string(line.p_rec_no) + " of purchase " +
            std::to_string(line.pno) + " after goods were moved out of it";
@@ -2343,9 +2314,7 @@ int RandomRun::set_the_stock_mark_aside() {
 
 int RandomRun::leave_to_another_program(int purchase) {
     const int mark = set_the_stock_mark_aside();
-    std::erase_if(documents_, [&](const Kept& document) {
-        return document.saved.kind == Kind::Purchase && document.saved.key == purchase;
-    });
+    write_no_more({Kind::Purchase}, purchase);
     return mark;
 }
 

@@ -1011,6 +1011,9 @@ private:
     std::string save_a_return_line();
     /// The keys of the documents kept of any of `kinds`, in the order they were saved.
     std::vector<int> keys_of_kept(std::initializer_list<Kind> kinds) const;
+    /// Forgets the kept document of any of `kinds` saved under `key`, which another program changed in place,
+    /// so that the run writes it no more.
+    void write_no_more(std::initializer_list<Kind> kinds, int key);
     /// The rows that `sql` reads of the run's kept documents of `kind`, whose keys it takes as its one
     /// parameter (`IN (?)`); none where the run keeps none.
     template <typename Row>

@@ -4260,32 +4260,58 @@ TEST_F(StockRebuild, APartMadeThatAnotherProgramTurnsIntoAPartUsedMakesNothing) 
 namespace stock {
 namespace {
 
-/// Zinc: A 10 bought on 01/04 on a line typed as moving no stock, 1 sold on 05/04 that waits for goods
-/// ("-|1", A and zinc 0). Another program spares the line the mark and writes its 10 back in the same change,
-/// on side A and on its twin: the line now brings goods that the waiting sale draws on by the allocation's
-/// rules, which only the correction does, and the books are marked for it; corrected, the sale takes 1 of A,
-/// 10 - 1 = 9 on both sides, and every rebuild keeps that.
-TEST_F(StockRebuild, ALineSparedTheMarkWithItsGoodsMarksTheBooksWhereALineWaitsForThem) {
-    const int a = books.purchase(supplier, "2025-04-01")
-                      .line(zinc, 10, 20)
-                      .no_stock()
-                      .batch("A", "122027", 50)
-                      .save()
-                      .lines[0];
-    const int line = sold(zinc, "2025-04-05", 1);
-    check();
-    const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
-    ASSERT_EQ(outcome(), (QStringList{"-|1", "0|0", "0|0"})) << "waiting";
-    db.exec("UPDATE schema_version SET correct_stock = 0");
-    for (const char* table : {"purch1", "bpurch1"})
-        db.exec(std::string("UPDATE ") + table +
-                    " SET not_ef_stk = '', stock = 10, stock1 = 10 WHERE p_rec_no = ?",
-                {a});
-    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
-    const QStringList wanted{"A|1", "9|9", "9|9"};
-    EXPECT_TRUE(correct_marked_stock(company.year()));
-    EXPECT_EQ(outcome(), wanted) << "corrected";
-    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+/// Another program writes goods into a purchase line while a sale of its item waits for goods ("-|1"), on
+/// side A and on its twin: the line now holds goods that the waiting sale draws on by the allocation's rules,
+/// which only the correction does, and the books are marked for it. Zinc's A of 10 bought on 01/04 on a line
+/// typed as moving no stock, 1 sold on 05/04 waiting (A and zinc 0), the line spared the mark with its 10
+/// written back: corrected, the sale takes 1 of A, 10 - 1 = 9 on both sides. A of 10 bought on 01/04 and sold
+/// out on 03/04, 1 sold on 05/04 waiting, A's quantity raised to 15 with its 5 more written into it:
+/// corrected, 5 - 1 = 4 on both sides. The correction's own writes mark nothing, and every rebuild keeps
+/// what it drew.
+TEST_F(StockRebuild, AnotherProgramsGoodsWrittenIntoALineMarkTheBooksWhereALineWaitsForThem) {
+    struct Case {
+        const char* shape;
+        bool typed_as_moving_no_stock;
+        const char* set;
+        QStringList wanted;
+    };
+    int made = 0;
+    for (const Case& each : {Case{"spared the mark with its goods",
+                                  true,
+                                  "not_ef_stk = '', stock = 10, stock1 = 10",
+                                  {"A|1", "9|9", "9|9"}},
+                             Case{"its quantity raised with its goods",
+                                  false,
+                                  "quantity = 15, stock = 5, stock1 = 5",
+                                  {"A|1", "4|4", "4|4"}}}) {
+        SCOPED_TRACE(each.shape);
+        const int item = books.item(QString("Zinc %1").arg(++made));
+        int a = 0;
+        if (each.typed_as_moving_no_stock) {
+            a = books.purchase(supplier, "2025-04-01")
+                    .line(item, 10, 20)
+                    .no_stock()
+                    .batch("A", "122027", 50)
+                    .save()
+                    .lines[0];
+        } else {
+            a = buy(item, "2025-04-01", 10, 20, "A");
+            sold(item, "2025-04-03", 10);
+        }
+        const int line = sold(item, "2025-04-05", 1);
+        check();
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(item)}; };
+        ASSERT_EQ(outcome(), (QStringList{"-|1", "0|0", "0|0"})) << "waiting";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        for (const char* table : {"purch1", "bpurch1"})
+            db.exec(std::string("UPDATE ") + table + " SET " + each.set + " WHERE p_rec_no = ?", {a});
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        EXPECT_TRUE(correct_marked_stock(company.year()));
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0)
+            << "the correction's own writes";
+        EXPECT_EQ(outcome(), each.wanted) << "corrected";
+        expect_every_rebuild_gives(item, outcome, each.wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+    }
 }
 
 /// Zinc: 1 sold on 05/04 waits for goods; tin: B 10 bought on 01/04. Another program moves the line of B to
@@ -4355,37 +4381,6 @@ TEST_F(StockRebuild, AnotherProgramsChangeOfACorrectionsLineMarksTheBooks) {
             db.exec(std::string("DELETE FROM ") + table);
         regenerate();
     }
-}
-
-} // namespace
-} // namespace stock
-
-namespace stock {
-namespace {
-
-/// Zinc: A 10 bought on 01/04 and sold out on 03/04; 1 sold on 05/04 waits for goods ("-|1"). Another program
-/// raises A's quantity to 15 and writes its 5 more into it, on side A and on its twin: the line now holds
-/// goods that the waiting sale draws on by the allocation's rules, which only the correction does, and the
-/// books are marked for it; corrected, the sale takes 1 of A, 5 - 1 = 4 on both sides, and every rebuild
-/// keeps that.
-TEST_F(StockRebuild, AnotherProgramsGoodsWrittenIntoALineMarkTheBooksWhereALineWaitsForThem) {
-    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
-    sold(zinc, "2025-04-03", 10);
-    const int line = sold(zinc, "2025-04-05", 1);
-    check();
-    const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(zinc)}; };
-    ASSERT_EQ(outcome(), (QStringList{"-|1", "0|0", "0|0"})) << "waiting";
-    db.exec("UPDATE schema_version SET correct_stock = 0");
-    for (const char* table : {"purch1", "bpurch1"})
-        db.exec(std::string("UPDATE ") + table +
-                    " SET quantity = 15, stock = 5, stock1 = 5 WHERE p_rec_no = ?",
-                {a});
-    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
-    const QStringList wanted{"A|1", "4|4", "4|4"};
-    EXPECT_TRUE(correct_marked_stock(company.year()));
-    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 0) << "the correction's own writes";
-    EXPECT_EQ(outcome(), wanted) << "corrected";
-    expect_every_rebuild_gives(zinc, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
 }
 
 } // namespace
