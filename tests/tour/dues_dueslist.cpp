@@ -565,19 +565,21 @@ TEST_F(DueDatesTour, CustomersDuesByDueDateAsOnADay) {
                            "L/1|01/11/26|16/12/26|1,000.00|1,000.00|1,600.00|46", "|||||1,600.00|"}));
 }
 
-/// December by due date opens Late Payers at L/2's 300, due on 20/11 before it, and lists L/1, due on
-/// 16/12, at 1,000: 1,300, as on 31/12. January opens at 1,300 and takes in L/3, dated 10/01 and due
-/// already: 1,600, as on 31/01.
+/// December by due date opens Late Payers at L/2's 500 due on 20/11 less the 200 paid before it, on the
+/// opening's row of 31/03/26, 245 days before 01/12, and lists L/1, due on 16/12, at 1,000: 1,300, as on
+/// 31/12. January opens where the list as on 31/12 stands, 1,300, and lists L/3, dated 10/01 though due on
+/// 01/12, 31 days before the period: 1,600, as on 31/01.
 TEST_F(DueDatesTour, CustomersDuesByDueDateOverAPeriod) {
     const db::Transaction undone(session.db());
     owe_on_other_days_than_bills();
-    for (const auto& [from, to, name, total] :
-         {std::tuple{QDate(2026, 12, 1), QDate(2026, 12, 31), "dues-by-due-date-period-dec", "1,300.00"},
-          {QDate(2027, 1, 1), QDate(2027, 1, 31), "dues-by-due-date-period-jan", "1,600.00"}}) {
-        const QStringList rows = by_due_date("ABILL_RCVBLE", "LATE PAYERS", from, to, name);
-        ASSERT_FALSE(rows.isEmpty()) << name;
-        EXPECT_EQ(rows.back(), QString("|||||%1|").arg(total)) << name;
-    }
+    EXPECT_EQ(by_due_date("ABILL_RCVBLE", "LATE PAYERS", QDate(2026, 12, 1), QDate(2026, 12, 31),
+                          "dues-by-due-date-period-dec"),
+              (QStringList{"Opening|Opening|31/03/26|300.00|300.00|300.00|245",
+                           "L/1|01/11/26|16/12/26|1,000.00|1,000.00|1,300.00|-15", "|||||1,300.00|"}));
+    EXPECT_EQ(by_due_date("ABILL_RCVBLE", "LATE PAYERS", QDate(2027, 1, 1), QDate(2027, 1, 31),
+                          "dues-by-due-date-period-jan"),
+              (QStringList{"Opening|Opening|31/03/26|1,300.00|1,300.00|1,300.00|276",
+                           "L/3|10/01/27|01/12/26|300.00|300.00|1,600.00|31", "|||||1,600.00|"}));
 }
 
 /// Slow Pharma is owed SP/2 of 400 of 20/11, due on its day, as on 31/12; SP/1 of 800 due 15/01 and the

@@ -44,6 +44,23 @@ struct GoodsLedgerTour : Tour {
         }
     };
 
+    /// QUANTITY of `item` bought from LOTUS PHARMA AGENCIES at 20 on 01/12 as BATCH (12/2028, M.R.P. 40), on
+    /// `branch` where one is given; gives the purchase line.
+    static int buy_on_the_first(samples::Books& books, int item, const QString& batch, int quantity,
+                                int branch = 0) {
+        samples::Entry purchase = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01");
+        if (branch != 0)
+            purchase.branch(branch);
+        return purchase.line(item, quantity, 20).batch(batch, "122028", 40).save().lines[0];
+    }
+
+    /// The godown DEPOT, whose code "DEPO" its rows show.
+    int depot(samples::Books& books) {
+        const int depot = books.godown("DEPOT");
+        session.db().exec("UPDATE godown SET user_code = 'DEPO' WHERE godown_no = ?", {depot});
+        return depot;
+    }
+
     /// Exports the ledger in view to a workbook by the Export button, kept beside the pictures as NAME.xlsx
     /// to read its cells.
     void keep_workbook(const QString& name) {
@@ -663,14 +680,8 @@ TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
     session.create_master();
     samples::Books books(db);
     const int item = books.item("CALCIUM SYRUP 200ML", {{"under", books.company("Veda")}});
-    const int d1 = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
-                       .line(item, 20, 20)
-                       .batch("D1", "122028", 40)
-                       .save()
-                       .lines[0];
-    const int depot = books.godown("DEPOT");
-    db.exec("UPDATE godown SET user_code = 'DEPO' WHERE godown_no = ?", {depot});
-    const int moved = books.transfer(depot, "2026-12-02").line(item, 8).from(d1).save().batches.at(0);
+    const int d1 = buy_on_the_first(books, item, "D1", 20);
+    const int moved = books.transfer(depot(books), "2026-12-02").line(item, 8).from(d1).save().batches.at(0);
     books.self_breakage("2026-12-04").line(item, 1, 20).from(moved).save();
     struct Run {
         const char* code;
@@ -841,11 +852,7 @@ TEST_F(GoodsLedgerTour, GoodsBroughtBackIntoADeletedBatch) {
     db::Connection& db = session.db();
     samples::Books books(db);
     const int item = books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}});
-    const int lot = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
-                        .line(item, 10, 20)
-                        .batch("LOT1", "122028", 40)
-                        .save()
-                        .lines[0];
+    const int lot = buy_on_the_first(books, item, "LOT1", 10);
     const int asha = books.customer("ASHA MEDICAL STORES");
     books.sale(asha, "2026-12-05").line(item, 4, 30).batch("LOT1", "122028", 40).from(lot, 4).save();
     const samples::Saved returned = books.sale_return(asha, "2026-12-10").line(item, 2, 30).save();
@@ -903,15 +910,8 @@ TEST_F(GoodsLedgerTour, GoodsMovedOnAnotherBranchThanTheirPurchase) {
     session.create_master();
     samples::Books books(db);
     const int item = books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}});
-    const int b1 = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
-                       .branch(kothrud)
-                       .line(item, 10, 20)
-                       .batch("B1", "122028", 40)
-                       .save()
-                       .lines[0];
-    const int depot = books.godown("DEPOT");
-    db.exec("UPDATE godown SET user_code = 'DEPO' WHERE godown_no = ?", {depot});
-    books.transfer(depot, "2026-12-05").branch(camp).line(item, 4).from(b1).save();
+    const int b1 = buy_on_the_first(books, item, "B1", 10, kothrud);
+    books.transfer(depot(books), "2026-12-05").branch(camp).line(item, 4).from(b1).save();
     const QString name = "stockreports-goods-moved-purchase-branch";
     open("GOODS_LEDGER");
     type("ZINC ACETATE");
