@@ -78,6 +78,16 @@ struct GoodsLedgerTour : Tour {
                                 pictures.filePath(name + ".xlsx")));
     }
 
+    /// The ledger in view as the picture NAME, on both kinds of page and in its workbook.
+    void show_in_every_output(const QString& name) {
+        shot(name);
+        print_preview(name + "-preview");
+        press("Esc");
+        print_preview(name + "-text-preview", Output::text);
+        press("Esc");
+        keep_workbook(name + "-workbook");
+    }
+
     /// Runs each report of `screens` on the item typed as `item`, each kept as the picture of its name, on
     /// the screen and on both kinds of page.
     void show_each(const QString& item, std::initializer_list<std::pair<const char*, const char*>> screens) {
@@ -794,12 +804,7 @@ TEST_F(GoodsLedgerTour, AStockCorrectionBeforeTheLedgersFirstDay) {
     };
     const QString name = "stockreports-goods-corrected-from-a-day";
     from_the_15th("GOODS_LEDGER");
-    shot(name);
-    print_preview(name + "-preview");
-    press("Esc");
-    print_preview(name + "-text-preview", Output::text);
-    press("Esc");
-    keep_workbook(name + "-workbook");
+    show_in_every_output(name);
     press("Esc Esc");
     from_the_15th("STOCK_REG");
     shot(name + "-register");
@@ -866,15 +871,10 @@ TEST_F(GoodsLedgerTour, GoodsBroughtBackIntoADeletedBatch) {
     open("GOODS_LEDGER");
     type("ZINC ACETATE");
     press("Enter");
-    shot(name);
     // Each row's nature, batch, received, issued and balance; the return, listed as moving nothing, shows
     // what it brought back beside a balance it leaves as it was.
     EXPECT_EQ(ledger_rows(*this), (QStringList{"Purchase|LOT1|10||10", "Sale|LOT1||4|6", "Sl.Ret.||2||6"}));
-    print_preview(name + "-preview");
-    press("Esc");
-    print_preview(name + "-text-preview", Output::text);
-    press("Esc");
-    keep_workbook(name + "-workbook");
+    show_in_every_output(name);
     press("F5");
     shot(name + "-day-summary");
     press("F5");
@@ -918,14 +918,9 @@ TEST_F(GoodsLedgerTour, GoodsMovedOnAnotherBranchThanTheirPurchase) {
     find<ui::ChoiceField>("cboBranch").set_value(kothrud);
     shot(name + "-criteria");
     press("Enter");
-    shot(name);
     // Each row's nature, batch, received, issued, balance and godown.
     EXPECT_EQ(ledger_rows(*this, true), (QStringList{"Purchase|B1|10||10|", "God.Tran|B1|4|||DEPO"}));
-    print_preview(name + "-preview");
-    press("Esc");
-    print_preview(name + "-text-preview", Output::text);
-    press("Esc");
-    keep_workbook(name + "-workbook");
+    show_in_every_output(name);
     press("Esc Esc");
     // The move's own branch holds none of the goods, and its ledger has nothing to show.
     open("GOODS_LEDGER");

@@ -73,6 +73,16 @@ protected:
                              .set("due_on", day(due_on)));
     }
 
+    /// A journal of `date` crediting `party` `amount` against Freight, its line due on `due`.
+    void credit_due(int party, const char* date, int amount, const char* due) {
+        books.voucher(date)
+            .credit(party, amount)
+            .debit(books.expense("Freight"), amount)
+            .set("dt_type", "1")
+            .set("sec_date", day(due))
+            .save();
+    }
+
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books{db};
@@ -596,12 +606,7 @@ TEST_F(DuesList, ByDueDateADocumentCountsOnceItIsInTheBooksAndDue) {
     books.purchase(veda, "2026-03-01").line("Zinc 20", 1, 500).save();
     books.purchase(veda, "2026-04-05").line("Zinc 20", 1, 200).save();
     books.purchase(veda, "2025-07-20").line("Zinc 20", 1, 400).set("due_date", day("2025-07-10")).save();
-    books.voucher("2026-03-25")
-        .credit(veda, 50)
-        .debit(books.expense("Freight"), 50)
-        .set("dt_type", "1")
-        .set("sec_date", day("2026-04-10"))
-        .save();
+    credit_due(veda, "2026-03-25", 50, "2026-04-10");
     sale(asha, "2026-04-05", 1000, "S/1");
     sale_due(asha, "2026-03-10", 600, "S/2", "2026-04-15").save();
 
@@ -677,12 +682,7 @@ TEST_F(DuesList, ByDueDateAPeriodListsADocumentOfItsOwnDaysDueBeforeIt) {
         .set("invno", "V/1")
         .set("due_date", day("2025-05-20"))
         .save();
-    books.voucher("2025-06-10")
-        .credit(veda, 50)
-        .debit(books.expense("Freight"), 50)
-        .set("dt_type", "1")
-        .set("sec_date", day("2025-05-20"))
-        .save();
+    credit_due(veda, "2025-06-10", 50, "2025-05-20");
 
     EXPECT_THAT(owed(as_on("2025-05-31", {asha}, ReportOn::DueDate)), ElementsAre("500.00"));
     DuesCriteria june = as_on("2025-06-01", {asha}, ReportOn::DueDate);
