@@ -519,7 +519,7 @@ struct DueDatesTour : DuesListTour {
     }
 
     /// The list of `code` by due date for the party typed, as on `from` or over `from` to `to`, shown and
-    /// printed in every style as `name`, and its summary and workbook; its rows.
+    /// printed in every style as `name`, kept as a workbook and offered for mail, and its summary; its rows.
     QStringList by_due_date(const char* code, const char* typed, QDate from, QDate to, const QString& name) {
         open(code);
         if (to.isValid())
@@ -542,6 +542,11 @@ struct DueDatesTour : DuesListTour {
         const QStringList rows = dated_dues();
         print_every_style(name);
         keep_workbook(QString(code) == "AINV_PAYABLE" ? "COMPANY OUTSTANDING DTL" : "DUES LIST DTL", name);
+        on_dialog([&] {
+            shot(name + "-mail");
+            press("Esc");
+        });
+        click("cmdsend");
         press("F4");
         shot(name + "-summary");
         press("Esc Esc Esc");
