@@ -724,3 +724,27 @@ TEST_F(Tour, OutstandingByDueDateOfBillsDueOnOtherDays) {
               (QStringList{"P/1|10/12|10/12|400.00||400.00|111", "P/2|05/04|05/04|200.00||200.00|",
                            "Total-   2 Inv|||||600.00|"}));
 }
+
+/// A salesman's outstanding by due date of the same bills: as on 31/12 Zubin's customers owe Late Payers'
+/// 1,300 and Prompt Payers' P/1 of 400, 1,700 in all, as his dues list by due date holds them.
+TEST_F(Tour, ASalesmansOutstandingByDueDate) {
+    const db::Transaction undone(session.db());
+    owe_on_other_days_than_bills();
+    open("SMAN_M_RCVBLE");
+    type("ZUBIN");
+    press("Alt+O");
+    find<ui::DateBox>("txtSDate").set_date(QDate(2026, 12, 31));
+    find<ui::ChoiceField>("cboDateType").setCurrentIndex(1);
+    press("Ctrl+A Alt+O");
+    shot("dues-outstanding-due-salesman");
+    // Each row's bill and date, due date, amount, paid, outstanding and days since the bill.
+    QStringList rows;
+    for (const QString& row : lines_of("grdOutStand"))
+        rows << row.section('|', 0, 5);
+    EXPECT_EQ(rows,
+              (QStringList{"LATE PAYERS MEDICAL|||||", "L/1         01/11|16/12|1,000.00||1,000.00|60",
+                           "L/2         05/11|20/11|500.00|200.00|300.00|56",
+                           "Total :-    2 Inv.||||1,300.00|", "PROMPT PAYERS MEDICAL|||||",
+                           "P/1         10/12|10/12|400.00||400.00|21", "Total :-    1 Inv.||||400.00|"}));
+    print_both_ways(*this, "dues-outstanding-due-salesman", [] {});
+}
