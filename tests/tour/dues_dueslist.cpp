@@ -604,7 +604,8 @@ TEST_F(DueDatesTour, SuppliersDuesByDueDate) {
 
 /// Zubin's own bills by due date: as on 31/12 Late Payers' 1,300 and Prompt Payers' P/1 of 400, due on its
 /// day, 21 days over; as on 31/03 L/3's 300 and P/2 of 200 of 05/04/27, after the year and due on its day,
-/// come in: 1,300 + 300 = 1,600 and 400 + 200 = 600, P/2 counted -5 days over, 31/03 less 05/04.
+/// come in: 1,300 + 300 = 1,600 and 400 + 200 = 600, P/2 of the year's last day, 0 days over, as the
+/// outstanding ages it.
 TEST_F(DueDatesTour, ASalesmansBillsByDueDate) {
     const db::Transaction undone(session.db());
     owe_on_other_days_than_bills();
@@ -617,7 +618,7 @@ TEST_F(DueDatesTour, ASalesmansBillsByDueDate) {
                            "L/3|10/01/27|01/12/26|300.00|300.00|600.00|120",
                            "L/1|01/11/26|16/12/26|1,000.00|1,000.00|1,600.00|105",
                            "P/1|10/12/26|10/12/26|400.00|400.00|400.00|111",
-                           "P/2|05/04/27|05/04/27|200.00|200.00|600.00|-5", "|||||2,200.00|"}));
+                           "P/2|05/04/27|05/04/27|200.00|200.00|600.00|", "|||||2,200.00|"}));
 }
 
 } // namespace

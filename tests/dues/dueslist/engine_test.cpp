@@ -708,5 +708,20 @@ TEST_F(DuesList, ByDueDateAPeriodListsADocumentOfItsOwnDaysDueBeforeIt) {
                                                "B |V/2|05/04 100.00 550.00 -35", "C  550.00"));
 }
 
+/// As on a day, a document dated after it, which only the year's last day takes in, is of that day, as the
+/// outstanding ages it: as on 31/03/26 Asha's S/1 of 1,000 of 05/04/26, due on its day, and Veda's
+/// purchase V/1 of 200 of 05/04/26 are each 0 days over, where they were -5. (An advance, dated the day of
+/// the run, keeps its days, as above.)
+TEST_F(DuesList, AsOnTheYearsLastDayADocumentDatedAfterTheYearIsOfThatDay) {
+    sale(asha, "2026-04-05", 1000, "S/1");
+    books.purchase(veda, "2026-04-05").line("Zinc 20", 1, 200).set("invno", "V/1").save();
+
+    EXPECT_THAT(shown(run(as_on("2026-03-31", {asha}, ReportOn::DueDate))),
+                ElementsAre("A Nagpur", "B Asha Medicals|S/1|05/04 1000.00 1000.00 0", "C Nagpur 1000.00"));
+    DuesCriteria his = as_on("2026-03-31", {veda}, ReportOn::DueDate);
+    his.suppliers = true;
+    EXPECT_THAT(shown(run(his)), ElementsAre("A ", "B Veda Labs|V/1|05/04 200.00 200.00 0", "C  200.00"));
+}
+
 } // namespace
 } // namespace dues
