@@ -1,13 +1,9 @@
 #include "db/transaction.h"
-#include "framework/choices.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
 #include "samples/books.h"
 #include "session/year.h"
 #include "tour/fixture/tour.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <functional>
 #include <span>
@@ -503,21 +499,6 @@ struct DueDatesTour : DuesListTour {
         return rows;
     }
 
-    /// Exports the list in view to a workbook, kept beside the pictures as NAME-workbook.xlsx.
-    void keep_workbook(const QString& stem, const QString& name) {
-        const QDir reports(session.settings().rep_path());
-        QFile::remove(reports.filePath(stem + ".xlsx"));
-        press("Alt+X", [&] {
-            find<ui::ChoiceField>("cboFormat").setCurrentIndex(0);
-            on_dialog([&] { press("Enter"); });
-            press("Alt+O");
-        });
-        const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
-        QFile::remove(pictures.filePath(name + "-workbook.xlsx"));
-        EXPECT_TRUE(QFile::copy(reports.filePath(stem + ".xlsx"), pictures.filePath(name + "-workbook.xlsx")))
-            << stem.toStdString();
-    }
-
     /// The list of `code` by due date for the party typed, as on `from` or over `from` to `to`, shown and
     /// printed in every style as `name`, kept as a workbook and offered for mail, and its summary; its rows.
     QStringList by_due_date(const char* code, const char* typed, QDate from, QDate to, const QString& name) {
@@ -541,7 +522,8 @@ struct DueDatesTour : DuesListTour {
         shot(name + "-detail");
         const QStringList rows = dated_dues();
         print_every_style(name);
-        keep_workbook(QString(code) == "AINV_PAYABLE" ? "COMPANY OUTSTANDING DTL" : "DUES LIST DTL", name);
+        keep_exported_workbook(QString(code) == "AINV_PAYABLE" ? "COMPANY OUTSTANDING DTL" : "DUES LIST DTL",
+                               name);
         on_dialog([&] {
             shot(name + "-mail");
             press("Esc");

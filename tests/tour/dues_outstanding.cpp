@@ -639,16 +639,7 @@ TEST_F(TwoSeriesTour, OutstandingOfOneSeries) {
                 for (const char* box : {"chkBillNo", "chkTotal"})
                     find<ui::CheckField>(box).setChecked(true);
             });
-            press("Alt+X", [&] {
-                find<ui::ChoiceField>("cboFormat").setCurrentIndex(0);
-                on_dialog([&] { press("Enter"); });
-                press("Alt+O");
-            });
-            const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
-            QFile::remove(pictures.filePath(shown + "-workbook.xlsx"));
-            EXPECT_TRUE(
-                QFile::copy(QDir(session.settings().rep_path()).filePath("PARTY OUTSTANDING DTL.xlsx"),
-                            pictures.filePath(shown + "-workbook.xlsx")));
+            keep_exported_workbook("PARTY OUTSTANDING DTL", shown);
             press("F5");
             shot(shown + "-summary");
             press("Esc Esc Esc Esc");
@@ -683,17 +674,7 @@ QStringList outstanding_by_due_date(Tour& tour, const char* typed, QDate day, co
         tour.press("Esc");
     });
     tour.click("cmdmail");
-    const QDir reports(tour.session.settings().rep_path());
-    QFile::remove(reports.filePath("PARTY OUTSTANDING DTL.xlsx"));
-    tour.press("Alt+X", [&] {
-        tour.find<ui::ChoiceField>("cboFormat").setCurrentIndex(0);
-        tour.on_dialog([&] { tour.press("Enter"); });
-        tour.press("Alt+O");
-    });
-    const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
-    QFile::remove(pictures.filePath(name + "-workbook.xlsx"));
-    EXPECT_TRUE(QFile::copy(reports.filePath("PARTY OUTSTANDING DTL.xlsx"),
-                            pictures.filePath(name + "-workbook.xlsx")));
+    tour.keep_exported_workbook("PARTY OUTSTANDING DTL", name);
     tour.press("Esc Esc Esc");
     return rows;
 }
