@@ -895,8 +895,8 @@ TEST_F(GoodsLedgerTour, GoodsBroughtBackIntoADeletedBatch) {
 
 /// Goods moved between godowns on one branch of goods bought on another: ZINC ACETATE TABLETS, B1 of 10
 /// bought on the second branch on 01/12, 4 moved to the depot on the first on 05/12. The goods stay where
-/// their purchase stands: the second branch's ledger lists the purchase and the move and closes at 10, the
-/// first's lists nothing; each on the screen, on both kinds of page and in the workbook.
+/// their purchase stands: the second branch's ledger lists the purchase and the move and closes at 10, on the
+/// screen, on both kinds of page and in the workbook, as its stock register does; the first's lists nothing.
 TEST_F(GoodsLedgerTour, GoodsMovedOnAnotherBranchThanTheirPurchase) {
     const db::Transaction undone(session.db());
     db::Connection& db = session.db();
@@ -933,6 +933,17 @@ TEST_F(GoodsLedgerTour, GoodsMovedOnAnotherBranchThanTheirPurchase) {
     press("Enter");
     EXPECT_FALSE(shows("grdLedger"));
     press("Esc");
+    // The stock register of the purchase's branch takes the 10 in on 01/12 and keeps them, the move changing
+    // no day: each day as its date, opening, received, total, sale, stock in, stock out and closing.
+    open("STOCK_REG");
+    type("ZINC ACETATE");
+    find<ui::ChoiceField>("cboBranch").set_value(kothrud);
+    press("Enter");
+    shot(name + "-register");
+    EXPECT_THAT(cells_of("grdRegister", "", {0, 1, 2, 3, 4, 5, 6, 7}),
+                testing::Contains("05/12/26|10||10||||10"));
+    print_preview(name + "-register-text-preview", Output::text);
+    press("Esc Esc Esc");
     db.exec("UPDATE ac_dbf SET ask_branch = ?", {branches});
     db.exec("UPDATE ask_field SET ask_godown = ?", {godowns});
     session.create_master();
