@@ -484,3 +484,123 @@ TEST_F(DuesListTour, DuesOfAPeriod) {
         press("Esc Esc Esc");
     }
 }
+
+namespace {
+
+/// The dues read by due date of the documents of `owe_on_other_days_than_bills`.
+struct DueDatesTour : DuesListTour {
+    /// The rows of the list in view: each document's number, date, due date, amount, dues, running dues and
+    /// days over, then the total's row.
+    QStringList dated_dues() {
+        QStringList rows;
+        for (const QString& row : cells_of("grdDuesList", "", {1, 2, 3, 4, 5, 6, 7}))
+            if (!QString(row).remove('|').trimmed().isEmpty())
+                rows << row;
+        return rows;
+    }
+
+    /// The list of `code` by due date for the party typed, as on `from` or over `from` to `to`, shown and
+    /// printed in every style as `name`, kept as a workbook and offered for mail, and its summary; its rows.
+    QStringList by_due_date(const char* code, const char* typed, QDate from, QDate to, const QString& name) {
+        open(code);
+        if (to.isValid())
+            press("F6");
+        find<ui::DateBox>("txtSDate").set_date(from);
+        if (to.isValid())
+            find<ui::DateBox>("txtLDate").set_date(to);
+        if (QString(code).startsWith("S_")) {
+            click("txtArea");
+            type("ZUBIN");
+            press("Tab");
+        } else {
+            click("txtParty");
+            type(typed);
+            press("Tab");
+        }
+        shot(name + "-criteria");
+        press("Alt+O");
+        shot(name + "-detail");
+        const QStringList rows = dated_dues();
+        print_every_style(name);
+        keep_exported_workbook(QString(code) == "AINV_PAYABLE" ? "COMPANY OUTSTANDING DTL" : "DUES LIST DTL",
+                               name);
+        on_dialog([&] {
+            shot(name + "-mail");
+            press("Esc");
+        });
+        click("cmdsend");
+        press("F4");
+        shot(name + "-summary");
+        press("Esc Esc Esc");
+        return rows;
+    }
+};
+
+/// As on 31/12/26 Late Payers owe L/2 of 500 due 20/11 less the 200 paid on it, and L/1 of 1,000 of 01/11,
+/// due on its own day, 45 days later on 16/12: 300 + 1,000 = 1,300, 41 and 15 days over, as their ledger
+/// stands that day; L/3, dated 10/01/27 though due 01/12, is not yet in the books. As on 31/01/27 it is,
+/// 61 days over: 1,600.
+TEST_F(DueDatesTour, CustomersDuesByDueDateAsOnADay) {
+    const db::Transaction undone(session.db());
+    owe_on_other_days_than_bills();
+    EXPECT_EQ(by_due_date("ABILL_RCVBLE", "LATE PAYERS", QDate(2026, 12, 31), {}, "dues-by-due-date-dec"),
+              (QStringList{"L/2|05/11/26|20/11/26|500.00|300.00|300.00|41",
+                           "L/1|01/11/26|16/12/26|1,000.00|1,000.00|1,300.00|15", "|||||1,300.00|"}));
+    EXPECT_EQ(by_due_date("ABILL_RCVBLE", "LATE PAYERS", QDate(2027, 1, 31), {}, "dues-by-due-date-jan"),
+              (QStringList{"L/2|05/11/26|20/11/26|500.00|300.00|300.00|72",
+                           "L/3|10/01/27|01/12/26|300.00|300.00|600.00|61",
+                           "L/1|01/11/26|16/12/26|1,000.00|1,000.00|1,600.00|46", "|||||1,600.00|"}));
+}
+
+/// December by due date opens Late Payers at L/2's 500 due on 20/11 less the 200 paid before it, on the
+/// opening's row of 31/03/26, 245 days before 01/12, and lists L/1, due on 16/12, at 1,000: 1,300, as on
+/// 31/12. January opens where the list as on 31/12 stands, 1,300, and lists L/3, dated 10/01 though due on
+/// 01/12, 31 days before the period: 1,600, as on 31/01.
+TEST_F(DueDatesTour, CustomersDuesByDueDateOverAPeriod) {
+    const db::Transaction undone(session.db());
+    owe_on_other_days_than_bills();
+    EXPECT_EQ(by_due_date("ABILL_RCVBLE", "LATE PAYERS", QDate(2026, 12, 1), QDate(2026, 12, 31),
+                          "dues-by-due-date-period-dec"),
+              (QStringList{"Opening|Opening|31/03/26|300.00|300.00|300.00|245",
+                           "L/1|01/11/26|16/12/26|1,000.00|1,000.00|1,300.00|-15", "|||||1,300.00|"}));
+    EXPECT_EQ(by_due_date("ABILL_RCVBLE", "LATE PAYERS", QDate(2027, 1, 1), QDate(2027, 1, 31),
+                          "dues-by-due-date-period-jan"),
+              (QStringList{"Opening|Opening|31/03/26|1,300.00|1,300.00|1,300.00|276",
+                           "L/3|10/01/27|01/12/26|300.00|300.00|1,600.00|31", "|||||1,600.00|"}));
+}
+
+/// Slow Pharma is owed SP/2 of 400 of 20/11, due on its day, as on 31/12; SP/1 of 800 due 15/01 and the
+/// voucher's 50 due 10/01 come in by 31/01: 1,250, as his ledger stands.
+TEST_F(DueDatesTour, SuppliersDuesByDueDate) {
+    const db::Transaction undone(session.db());
+    owe_on_other_days_than_bills();
+    const QStringList december =
+        by_due_date("AINV_PAYABLE", "SLOW PHARMA", QDate(2026, 12, 31), {}, "dues-by-due-date-suppliers-dec");
+    ASSERT_FALSE(december.isEmpty());
+    EXPECT_EQ(december.back(), "|||||400.00|");
+    const QStringList january =
+        by_due_date("AINV_PAYABLE", "SLOW PHARMA", QDate(2027, 1, 31), {}, "dues-by-due-date-suppliers-jan");
+    ASSERT_FALSE(january.isEmpty());
+    EXPECT_EQ(january.back(), "|||||1,250.00|");
+}
+
+/// Zubin's own bills by due date: as on 31/12 Late Payers' 1,300 and Prompt Payers' P/1 of 400, due on its
+/// day, 21 days over; as on 31/03 L/3's 300 and P/2 of 200 of 05/04/27, after the year and due on its day,
+/// come in: 1,300 + 300 = 1,600 and 400 + 200 = 600, P/2 of the year's last day, 0 days over, as the
+/// outstanding ages it.
+TEST_F(DueDatesTour, ASalesmansBillsByDueDate) {
+    const db::Transaction undone(session.db());
+    owe_on_other_days_than_bills();
+    EXPECT_EQ(by_due_date("S_BBILL_RCVBLE", "", QDate(2026, 12, 31), {}, "dues-by-due-date-salesman-dec"),
+              (QStringList{"L/2|05/11/26|20/11/26|500.00|300.00|300.00|41",
+                           "L/1|01/11/26|16/12/26|1,000.00|1,000.00|1,300.00|15",
+                           "P/1|10/12/26|10/12/26|400.00|400.00|400.00|21", "|||||1,700.00|"}));
+    EXPECT_EQ(by_due_date("S_BBILL_RCVBLE", "", QDate(2027, 3, 31), {}, "dues-by-due-date-salesman-mar"),
+              (QStringList{"L/2|05/11/26|20/11/26|500.00|300.00|300.00|131",
+                           "L/3|10/01/27|01/12/26|300.00|300.00|600.00|120",
+                           "L/1|01/11/26|16/12/26|1,000.00|1,000.00|1,600.00|105",
+                           "P/1|10/12/26|10/12/26|400.00|400.00|400.00|111",
+                           "P/2|05/04/27|05/04/27|200.00|200.00|600.00|", "|||||2,200.00|"}));
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "db/connection.h"
 #include "db/transaction.h"
 #include "framework/choices.h"
+#include "framework/date_box.h"
 #include "framework/fields.h"
 #include "samples/books.h"
 #include "session/year.h"
@@ -638,19 +639,93 @@ TEST_F(TwoSeriesTour, OutstandingOfOneSeries) {
                 for (const char* box : {"chkBillNo", "chkTotal"})
                     find<ui::CheckField>(box).setChecked(true);
             });
-            press("Alt+X", [&] {
-                find<ui::ChoiceField>("cboFormat").setCurrentIndex(0);
-                on_dialog([&] { press("Enter"); });
-                press("Alt+O");
-            });
-            const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
-            QFile::remove(pictures.filePath(shown + "-workbook.xlsx"));
-            EXPECT_TRUE(
-                QFile::copy(QDir(session.settings().rep_path()).filePath("PARTY OUTSTANDING DTL.xlsx"),
-                            pictures.filePath(shown + "-workbook.xlsx")));
+            keep_exported_workbook("PARTY OUTSTANDING DTL", shown);
             press("F5");
             shot(shown + "-summary");
             press("Esc Esc Esc Esc");
         }
     }
+}
+
+namespace {
+
+/// The outstanding by due date of the party typed, as on `day`, shown as `name`, printed in both styles,
+/// offered for mail and kept as a workbook; its rows as the grid shows them.
+QStringList outstanding_by_due_date(Tour& tour, const char* typed, QDate day, const QString& name) {
+    tour.open("MBILL_RCVBLE");
+    tour.press("Ctrl+A Alt+O");
+    tour.press("F4 F5");
+    tour.find<ui::DateBox>("txtSDate").set_date(day);
+    tour.find<ui::ChoiceField>("cboDateType").setCurrentIndex(1);
+    tour.find("txtParty").setFocus();
+    tour.type(typed);
+    tour.shot(name + "-criteria");
+    tour.press("Alt+O");
+    tour.shot(name);
+    const QStringList rows = tour.lines_of("grdOutStand");
+    print_both_ways(tour, name + "-style1", [] {});
+    print_both_ways(tour, name + "-style2", [&] {
+        tour.find<ui::OptionField>("optStyle").set_index(1);
+        for (const char* box : {"chkBillNo", "chkTotal"})
+            tour.find<ui::CheckField>(box).setChecked(true);
+    });
+    tour.on_dialog([&] {
+        tour.shot(name + "-mail");
+        tour.press("Esc");
+    });
+    tour.click("cmdmail");
+    tour.keep_exported_workbook("PARTY OUTSTANDING DTL", name);
+    tour.press("Esc Esc Esc");
+    return rows;
+}
+
+} // namespace
+
+/// The customers' outstanding by due date of bills due on other days than their own, each row as its
+/// number, bill date, due date, amount, paid, outstanding and days since the bill. As on 31/12 Late Payers
+/// owe L/1 of 1,000, due on its day and so 45 days later on 16/12, and L/2 of 500 due 20/11 less the 200
+/// paid: 1,300; as on 31/01 L/3 of 300 of 10/01, due 01/12, is in the books: 1,600. As on 31/03 Prompt
+/// Payers owe P/1 of 400 and P/2 of 200 of 05/04/27, after the year and due on its day: 600.
+TEST_F(Tour, OutstandingByDueDateOfBillsDueOnOtherDays) {
+    const db::Transaction undone(session.db());
+    owe_on_other_days_than_bills();
+    const auto shown = [&](const char* typed, QDate day, const QString& name) {
+        QStringList rows;
+        for (const QString& row : outstanding_by_due_date(*this, typed, day, name))
+            rows << row.section('|', 0, 6);
+        return rows;
+    };
+    EXPECT_EQ(shown("LATE PAYERS", QDate(2026, 12, 31), "dues-outstanding-due-dec"),
+              (QStringList{"L/1|01/11|16/12|1,000.00||1,000.00|60", "L/2|05/11|20/11|500.00|200.00|300.00|56",
+                           "Total-   2 Inv|||||1,300.00|"}));
+    EXPECT_EQ(shown("LATE PAYERS", QDate(2027, 1, 31), "dues-outstanding-due-jan"),
+              (QStringList{"L/1|01/11|16/12|1,000.00||1,000.00|91", "L/2|05/11|20/11|500.00|200.00|300.00|87",
+                           "L/3|10/01|01/12|300.00||300.00|21", "Total-   3 Inv|||||1,600.00|"}));
+    EXPECT_EQ(shown("PROMPT PAYERS", QDate(2027, 3, 31), "dues-outstanding-due-mar"),
+              (QStringList{"P/1|10/12|10/12|400.00||400.00|111", "P/2|05/04|05/04|200.00||200.00|",
+                           "Total-   2 Inv|||||600.00|"}));
+}
+
+/// A salesman's outstanding by due date of the same bills: as on 31/12 Zubin's customers owe Late Payers'
+/// 1,300 and Prompt Payers' P/1 of 400, 1,700 in all, as his dues list by due date holds them.
+TEST_F(Tour, ASalesmansOutstandingByDueDate) {
+    const db::Transaction undone(session.db());
+    owe_on_other_days_than_bills();
+    open("SMAN_M_RCVBLE");
+    type("ZUBIN");
+    press("Alt+O");
+    find<ui::DateBox>("txtSDate").set_date(QDate(2026, 12, 31));
+    find<ui::ChoiceField>("cboDateType").setCurrentIndex(1);
+    press("Ctrl+A Alt+O");
+    shot("dues-outstanding-due-salesman");
+    // Each row's bill and date, due date, amount, paid, outstanding and days since the bill.
+    QStringList rows;
+    for (const QString& row : lines_of("grdOutStand"))
+        rows << row.section('|', 0, 5);
+    EXPECT_EQ(rows,
+              (QStringList{"LATE PAYERS MEDICAL|||||", "L/1         01/11|16/12|1,000.00||1,000.00|60",
+                           "L/2         05/11|20/11|500.00|200.00|300.00|56",
+                           "Total :-    2 Inv.||||1,300.00|", "PROMPT PAYERS MEDICAL|||||",
+                           "P/1         10/12|10/12|400.00||400.00|21", "Total :-    1 Inv.||||400.00|"}));
+    print_both_ways(*this, "dues-outstanding-due-salesman", [] {});
 }

@@ -44,6 +44,23 @@ struct GoodsLedgerTour : Tour {
         }
     };
 
+    /// QUANTITY of `item` bought from LOTUS PHARMA AGENCIES at 20 on 01/12 as BATCH (12/2028, M.R.P. 40), on
+    /// `branch` where one is given; gives the purchase line.
+    static int buy_on_the_first(samples::Books& books, int item, const QString& batch, int quantity,
+                                int branch = 0) {
+        samples::Entry purchase = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01");
+        if (branch != 0)
+            purchase.branch(branch);
+        return purchase.line(item, quantity, 20).batch(batch, "122028", 40).save().lines[0];
+    }
+
+    /// The godown DEPOT, whose code "DEPO" its rows show.
+    int depot(samples::Books& books) {
+        const int depot = books.godown("DEPOT");
+        session.db().exec("UPDATE godown SET user_code = 'DEPO' WHERE godown_no = ?", {depot});
+        return depot;
+    }
+
     /// Exports the ledger in view to a workbook by the Export button, kept beside the pictures as NAME.xlsx
     /// to read its cells.
     void keep_workbook(const QString& name) {
@@ -59,6 +76,16 @@ struct GoodsLedgerTour : Tour {
         QFile::remove(pictures.filePath(name + ".xlsx"));
         EXPECT_TRUE(QFile::copy(QDir(session.settings().rep_path()).filePath("GOODS LEDGER.xlsx"),
                                 pictures.filePath(name + ".xlsx")));
+    }
+
+    /// The ledger in view as the picture NAME, on both kinds of page and in its workbook.
+    void show_in_every_output(const QString& name) {
+        shot(name);
+        print_preview(name + "-preview");
+        press("Esc");
+        print_preview(name + "-text-preview", Output::text);
+        press("Esc");
+        keep_workbook(name + "-workbook");
     }
 
     /// Runs each report of `screens` on the item typed as `item`, each kept as the picture of its name, on
@@ -663,14 +690,8 @@ TEST_F(GoodsLedgerTour, GoodsBrokenInTheDepot) {
     session.create_master();
     samples::Books books(db);
     const int item = books.item("CALCIUM SYRUP 200ML", {{"under", books.company("Veda")}});
-    const int d1 = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-01")
-                       .line(item, 20, 20)
-                       .batch("D1", "122028", 40)
-                       .save()
-                       .lines[0];
-    const int depot = books.godown("DEPOT");
-    db.exec("UPDATE godown SET user_code = 'DEPO' WHERE godown_no = ?", {depot});
-    const int moved = books.transfer(depot, "2026-12-02").line(item, 8).from(d1).save().batches.at(0);
+    const int d1 = buy_on_the_first(books, item, "D1", 20);
+    const int moved = books.transfer(depot(books), "2026-12-02").line(item, 8).from(d1).save().batches.at(0);
     books.self_breakage("2026-12-04").line(item, 1, 20).from(moved).save();
     struct Run {
         const char* code;
@@ -783,12 +804,7 @@ TEST_F(GoodsLedgerTour, AStockCorrectionBeforeTheLedgersFirstDay) {
     };
     const QString name = "stockreports-goods-corrected-from-a-day";
     from_the_15th("GOODS_LEDGER");
-    shot(name);
-    print_preview(name + "-preview");
-    press("Esc");
-    print_preview(name + "-text-preview", Output::text);
-    press("Esc");
-    keep_workbook(name + "-workbook");
+    show_in_every_output(name);
     press("Esc Esc");
     from_the_15th("STOCK_REG");
     shot(name + "-register");
@@ -830,6 +846,107 @@ TEST_F(GoodsLedgerTour, PartyReportExported) {
     click("CmdSummary");
     shot("stockreports-goods-party-exported-summary");
     export_text("stockreports-goods-party-summary-text");
+}
+
+/// Goods a customer brought back into a batch of their own that another program then deletes: ZINC ACETATE
+/// TABLETS, LOT1 of 10 bought on 01/12, 4 sold on 05/12 and 2 brought back on 10/12, their batch deleted.
+/// The ledger lists the return moving nothing and closes at 10 - 4 = 6, whole and from 08/12 (opening at
+/// 6), as the stock register does, on the screen, on both kinds of page and in the workbook.
+TEST_F(GoodsLedgerTour, GoodsBroughtBackIntoADeletedBatch) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int item = books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}});
+    const int lot = buy_on_the_first(books, item, "LOT1", 10);
+    const int asha = books.customer("ASHA MEDICAL STORES");
+    books.sale(asha, "2026-12-05").line(item, 4, 30).batch("LOT1", "122028", 40).from(lot, 4).save();
+    const samples::Saved returned = books.sale_return(asha, "2026-12-10").line(item, 2, 30).save();
+    const int taken_back = db.value<int>("SELECT l.p_rec_no FROM return2 l JOIN purch1 p USING (p_rec_no) "
+                                         "WHERE l.return_no = ? AND p.rec_type = 'G'",
+                                         {returned.key});
+    ASSERT_NE(taken_back, 0);
+    for (const char* table : {"purch1", "bpurch1"})
+        db.exec(std::string("DELETE FROM ") + table + " WHERE p_rec_no = ?", {taken_back});
+    const QString name = "stockreports-goods-deleted-batch";
+    open("GOODS_LEDGER");
+    type("ZINC ACETATE");
+    press("Enter");
+    // Each row's nature, batch, received, issued and balance; the return, listed as moving nothing, shows
+    // what it brought back beside a balance it leaves as it was.
+    EXPECT_EQ(ledger_rows(*this), (QStringList{"Purchase|LOT1|10||10", "Sale|LOT1||4|6", "Sl.Ret.||2||6"}));
+    show_in_every_output(name);
+    press("F5");
+    shot(name + "-day-summary");
+    press("F5");
+    click("CmdFilter");
+    type("0812");
+    press("Tab");
+    click("CmdOk");
+    shot(name + "-from-a-day");
+    EXPECT_EQ(ledger_rows(*this), (QStringList{"OS|LOT1|6||6", "Sl.Ret.||2||6"}));
+    print_preview(name + "-from-a-day-text-preview", Output::text);
+    press("Esc Esc Esc");
+    open("STOCK_REG");
+    type("ZINC ACETATE");
+    press("Enter");
+    shot(name + "-register");
+    print_preview(name + "-register-text-preview", Output::text);
+}
+
+/// Goods moved between godowns on one branch of goods bought on another: ZINC ACETATE TABLETS, B1 of 10
+/// bought on the second branch on 01/12, 4 moved to the depot on the first on 05/12. The goods stay where
+/// their purchase stands: the second branch's ledger lists the purchase and the move and closes at 10, on the
+/// screen, on both kinds of page and in the workbook, as its stock register does; the first's lists nothing.
+TEST_F(GoodsLedgerTour, GoodsMovedOnAnotherBranchThanTheirPurchase) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    const QString branches = db.value<QString>("SELECT ask_branch FROM ac_dbf");
+    const QString godowns = db.value<QString>("SELECT ask_godown FROM ask_field");
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    db.exec("UPDATE ask_field SET ask_godown = 'Y'");
+    db.exec("INSERT INTO branch (br_name) VALUES ('CAMP'), ('KOTHRUD')");
+    const int camp = db.value<int>("SELECT br_code FROM branch WHERE br_name = 'CAMP'");
+    const int kothrud = db.value<int>("SELECT br_code FROM branch WHERE br_name = 'KOTHRUD'");
+    session.create_master();
+    samples::Books books(db);
+    const int item = books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}});
+    const int b1 = buy_on_the_first(books, item, "B1", 10, kothrud);
+    books.transfer(depot(books), "2026-12-05").branch(camp).line(item, 4).from(b1).save();
+    const QString name = "stockreports-goods-moved-purchase-branch";
+    open("GOODS_LEDGER");
+    type("ZINC ACETATE");
+    find<ui::ChoiceField>("cboBranch").set_value(kothrud);
+    shot(name + "-criteria");
+    press("Enter");
+    // Each row's nature, batch, received, issued, balance and godown.
+    EXPECT_EQ(ledger_rows(*this, true), (QStringList{"Purchase|B1|10||10|", "God.Tran|B1|4|||DEPO"}));
+    show_in_every_output(name);
+    press("Esc Esc");
+    // The move's own branch holds none of the goods, and its ledger has nothing to show.
+    open("GOODS_LEDGER");
+    type("ZINC ACETATE");
+    find<ui::ChoiceField>("cboBranch").set_value(camp);
+    on_dialog([&] {
+        shot("stockreports-goods-moved-move-branch-message");
+        press("Enter");
+    });
+    press("Enter");
+    EXPECT_FALSE(shows("grdLedger"));
+    press("Esc");
+    // The stock register of the purchase's branch takes the 10 in on 01/12 and keeps them, the move changing
+    // no day: each day as its date, opening, received, total, sale, stock in, stock out and closing.
+    open("STOCK_REG");
+    type("ZINC ACETATE");
+    find<ui::ChoiceField>("cboBranch").set_value(kothrud);
+    press("Enter");
+    shot(name + "-register");
+    EXPECT_THAT(cells_of("grdRegister", "", {0, 1, 2, 3, 4, 5, 6, 7}),
+                testing::Contains("05/12/26|10||10||||10"));
+    print_preview(name + "-register-text-preview", Output::text);
+    press("Esc Esc Esc");
+    db.exec("UPDATE ac_dbf SET ask_branch = ?", {branches});
+    db.exec("UPDATE ask_field SET ask_godown = ?", {godowns});
+    session.create_master();
 }
 
 } // namespace

@@ -74,12 +74,14 @@ void add_rows(std::vector<DuesRow>& rows, const DuesParty& party, PartyLists lis
     }
 }
 
-void age(std::vector<DuesRow>& rows, QDate from, const YearSettings& settings) {
+void age(std::vector<DuesRow>& rows, QDate from, bool period, const YearSettings& settings) {
     for (DuesRow& row : rows) {
         // The ledger holds an opening bill in the opening whatever its date, so one dated after the day that
-        // the items are aged from is of that day, as the outstanding ages it; its printed date stays.
+        // the items are aged from is of that day, as the outstanding ages it; its printed date stays. So is,
+        // as on a day, a document dated after it, which only the year's last day takes in, for the year's
+        // books hold it on that day.
         row.xdays = static_cast<int>(row.date.daysTo(from));
-        if (row.opening && row.xdays < 0)
+        if ((row.opening || (!period && !row.advance)) && row.xdays < 0)
             row.xdays = 0;
         const int period = period_of(row.xdays, settings);
         row.op[period] = row.amount;
@@ -334,7 +336,7 @@ Dues get_data(const Year& year, const DuesCriteria& criteria, const Progress& pr
         if (progress)
             progress(static_cast<int>(i) + 1, static_cast<int>(parties.size()));
     }
-    age(dues.rows, dues.from, year.settings);
+    age(dues.rows, dues.from, criteria.period, year.settings);
     dues.named_rows = static_cast<int>(
         std::ranges::count_if(dues.rows, [](const DuesRow& row) { return !row.show_name.isEmpty(); }));
     dues.total = add_city_rows(dues.rows);

@@ -240,9 +240,10 @@ private:
             values.push_back(dates_.reference);
             return "(" + dated + " <= ? AND (" + on_its_day + " OR " + due + " <= ?))";
         }
-        values.insert(values.end(), {dates_.from, dates_.from, dates_.reference});
+        // A period lists what falls due within it, and what is dated within it or after though due before.
+        values.insert(values.end(), {dates_.from, dates_.reference, dates_.from});
         return "(" + dated + " <= ? AND IF(" + on_its_day + ", " + dated + " >= ?, " + due +
-               " BETWEEN ? AND ?))";
+               " <= ? AND GREATEST(" + due + ", " + dated + ") >= ?))";
     }
 
     /// The condition that a date column is empty or not before the year, whose first day is the value that
@@ -656,9 +657,11 @@ private:
                 // last day.
                 const bool due_apart = due != sale.date;
                 if (period_by_due() &&
-                    (bill_wise(i) ? sale.date < dates_.from : (due_apart ? due : sale.date) < dates_.from)) {
-                    // It fell due before the period, which carries it in with its cash and cards; settled
-                    // bill by bill, a party carries nothing in.
+                    (bill_wise(i) ? sale.date < dates_.from
+                                  : (due_apart ? std::max(due, sale.date) : sale.date) < dates_.from)) {
+                    // It was in the books and fell due before the period, which carries it in with its cash
+                    // and cards, as the list on the period's eve holds it; settled bill by bill, a party
+                    // carries nothing in.
                     if (!bill_wise(i))
                         opening_[i] += sale_amount(sale, of(base, sale.order_no), of(charges, sale.order_no),
                                                    of(kept, sale.order_no)) -
@@ -755,10 +758,11 @@ private:
             "'C' AS cr_dr FROM purchase p WHERE " +
                 by_itself + " AND " + chosen + " ORDER BY p.invrcvdt, p.pno",
             values, [&](const Purchase& bill) { add_purchase(bill, bill.invrcvdt); });
+        // What a period carries in was in the books before it, and due.
         if (dates_.period)
             add_to_opening("SELECT p.ledcode, SUM(p.invval - p.cash) AS amount FROM purchase p WHERE " +
-                               by_itself + " AND " + dated + " < ? AND p.invrcvdt <= ? GROUP BY p.ledcode",
-                           {open_item_parties(), dates_.from, dates_.last}, -1);
+                               by_itself + " AND " + dated + " < ? AND p.invrcvdt < ? GROUP BY p.ledcode",
+                           {open_item_parties(), dates_.from, dates_.from}, -1);
 
         // A purchase booked through its voucher is owed by the lines that stand in its place, each on its own
         // day, under its number; by due date not before its due date.
@@ -840,8 +844,8 @@ private:
             add_to_opening(
                 "SELECT v.ledcode, SUM(IF(v.cr_dr = 'D', v.amount, -v.amount)) AS amount FROM vouchar v WHERE " +
                     kinds + " AND v.cr_dr IN ('C', 'D') AND " + dated +
-                    " < ? AND v.date <= ? GROUP BY v.ledcode",
-                {open_item_parties(), dates_.from, dates_.last});
+                    " < ? AND v.date < ? GROUP BY v.ledcode",
+                {open_item_parties(), dates_.from, dates_.from});
     }
 
     /// The cards paid on the bills that the run takes: a bill that it leaves out (not yet due, or within the

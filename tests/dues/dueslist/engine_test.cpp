@@ -73,6 +73,16 @@ protected:
                              .set("due_on", day(due_on)));
     }
 
+    /// A journal of `date` crediting `party` `amount` against Freight, its line due on `due`.
+    void credit_due(int party, const char* date, int amount, const char* due) {
+        books.voucher(date)
+            .credit(party, amount)
+            .debit(books.expense("Freight"), amount)
+            .set("dt_type", "1")
+            .set("sec_date", day(due))
+            .save();
+    }
+
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books{db};
@@ -596,12 +606,7 @@ TEST_F(DuesList, ByDueDateADocumentCountsOnceItIsInTheBooksAndDue) {
     books.purchase(veda, "2026-03-01").line("Zinc 20", 1, 500).save();
     books.purchase(veda, "2026-04-05").line("Zinc 20", 1, 200).save();
     books.purchase(veda, "2025-07-20").line("Zinc 20", 1, 400).set("due_date", day("2025-07-10")).save();
-    books.voucher("2026-03-25")
-        .credit(veda, 50)
-        .debit(books.expense("Freight"), 50)
-        .set("dt_type", "1")
-        .set("sec_date", day("2026-04-10"))
-        .save();
+    credit_due(veda, "2026-03-25", 50, "2026-04-10");
     sale(asha, "2026-04-05", 1000, "S/1");
     sale_due(asha, "2026-03-10", 600, "S/2", "2026-04-15").save();
 
@@ -661,6 +666,61 @@ TEST_F(DuesList, ByDueDateABillDueOnItsOwnDayFallsDueAfterItsPartysCreditDays) {
     EXPECT_THAT(shown(run(as_on("2025-07-31", {late}, ReportOn::DueDate))),
                 ElementsAre("A ", "B Late Payers|S/2|20/06 50.00 50.00 41", "B |S/1|16/07 100.00 150.00 15",
                             "C  150.00"));
+}
+
+/// A period by due date opens where the list as on its eve stands: a document dated within the period is
+/// listed in it, even where it bears a due date before the period, as it was in no one's books before. Asha's
+/// S/1 of 500 of 10/05, due on its day, and S/2 of 300 of 10/06 due 20/05: as on 31/05 she owes 500, and
+/// June opens at 500, 62 days from 31/03, and lists S/2 from its due date, 12 days before 01/06: 800. Veda's
+/// purchase V/1 of 400 of 10/06 due 20/05 and a journal's line crediting him 50 on 10/06 due 20/05 open June
+/// at nothing and are listed on their own day, 9 days after 01/06: 450. June opened at 800 and 450 before.
+TEST_F(DuesList, ByDueDateAPeriodListsADocumentOfItsOwnDaysDueBeforeIt) {
+    sale(asha, "2025-05-10", 500, "S/1");
+    sale_due(asha, "2025-06-10", 300, "S/2", "2025-05-20").save();
+    books.purchase(veda, "2025-06-10")
+        .line("Zinc 20", 1, 400)
+        .set("invno", "V/1")
+        .set("due_date", day("2025-05-20"))
+        .save();
+    credit_due(veda, "2025-06-10", 50, "2025-05-20");
+
+    EXPECT_THAT(owed(as_on("2025-05-31", {asha}, ReportOn::DueDate)), ElementsAre("500.00"));
+    DuesCriteria june = as_on("2025-06-01", {asha}, ReportOn::DueDate);
+    june.period = true;
+    june.to = day("2025-06-30");
+    EXPECT_THAT(shown(run(june)), ElementsAre("A Nagpur", "B Asha Medicals|Opening|31/03 500.00 500.00 62",
+                                              "B |S/2|20/05 300.00 800.00 12", "C Nagpur 800.00"));
+    june.parties = {veda};
+    june.suppliers = true;
+    EXPECT_THAT(shown(run(june)), ElementsAre("A ", "B Veda Labs|V/1|10/06 400.00 400.00 -9",
+                                              "B ||10/06 50.00 450.00 -9", "C  450.00"));
+    // Dated after the year and due within March, V/2 of 100 is listed in March, which opens at the 450
+    // above, 335 days from 31/03/25, and lists V/2 on its day, 35 days after 01/03.
+    books.purchase(veda, "2026-04-05")
+        .line("Zinc 20", 1, 100)
+        .set("invno", "V/2")
+        .set("due_date", day("2026-03-20"))
+        .save();
+    DuesCriteria march = june;
+    march.from = day("2026-03-01");
+    march.to = day("2026-03-31");
+    EXPECT_THAT(shown(run(march)), ElementsAre("A ", "B Veda Labs||31/03 450.00 450.00 335",
+                                               "B |V/2|05/04 100.00 550.00 -35", "C  550.00"));
+}
+
+/// As on a day, a document dated after it, which only the year's last day takes in, is of that day, as the
+/// outstanding ages it: as on 31/03/26 Asha's S/1 of 1,000 of 05/04/26, due on its day, and Veda's
+/// purchase V/1 of 200 of 05/04/26 are each 0 days over, where they were -5. (An advance, dated the day of
+/// the run, keeps its days, as above.)
+TEST_F(DuesList, AsOnTheYearsLastDayADocumentDatedAfterTheYearIsOfThatDay) {
+    sale(asha, "2026-04-05", 1000, "S/1");
+    books.purchase(veda, "2026-04-05").line("Zinc 20", 1, 200).set("invno", "V/1").save();
+
+    EXPECT_THAT(shown(run(as_on("2026-03-31", {asha}, ReportOn::DueDate))),
+                ElementsAre("A Nagpur", "B Asha Medicals|S/1|05/04 1000.00 1000.00 0", "C Nagpur 1000.00"));
+    DuesCriteria his = as_on("2026-03-31", {veda}, ReportOn::DueDate);
+    his.suppliers = true;
+    EXPECT_THAT(shown(run(his)), ElementsAre("A ", "B Veda Labs|V/1|05/04 200.00 200.00 0", "C  200.00"));
 }
 
 } // namespace
