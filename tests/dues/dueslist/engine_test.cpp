@@ -723,5 +723,27 @@ TEST_F(DuesList, AsOnTheYearsLastDayADocumentDatedAfterTheYearIsOfThatDay) {
     EXPECT_THAT(shown(run(his)), ElementsAre("A ", "B Veda Labs|V/1|05/04 200.00 200.00 0", "C  200.00"));
 }
 
+/// A period by due date opens where the list on its eve stands also where a bill it carries in is given goods
+/// back within it: Asha's S/1 of 1,000 of 10/04, due on its day, with goods of 100 taken back beside it on
+/// 10/06. As on 31/05 she owes 1,000; June opens at 1,000, its Opening's bill amount, and the return of
+/// 10/06 settles 100 of it, leaving 900, as by bill date. The opening took the return in before: 900.
+TEST_F(DuesList, ByDueDateAPeriodOpensWithoutTheGoodsTakenBackWithinItBesideABillItCarries) {
+    const samples::Saved bill = books.sale(asha, "2025-04-10").line("Zinc 20", 1, 1000).save();
+    books.return_beside(bill, asha, "2025-06-10").line("Zinc 20", 1, 100).save();
+
+    EXPECT_THAT(owed(as_on("2025-05-31", {asha}, ReportOn::DueDate)), ElementsAre("1000.00"));
+    for (const ReportOn on : {ReportOn::DueDate, ReportOn::BillDate}) {
+        SCOPED_TRACE(on == ReportOn::DueDate ? "by due date" : "by bill date");
+        DuesCriteria june = as_on("2025-06-01", {asha}, on);
+        june.period = true;
+        june.to = day("2025-06-30");
+        const Dues dues = run(june);
+        EXPECT_THAT(shown(dues), ElementsAre("A Nagpur", "B Asha Medicals|Opening|31/03 900.00 900.00 62",
+                                             "C Nagpur 900.00"));
+        ASSERT_EQ(dues.rows.size(), 3);
+        EXPECT_EQ(dues.rows[1].bill_amt, 1000);
+    }
+}
+
 } // namespace
 } // namespace dues
