@@ -6903,3 +6903,28 @@ TEST_F(Upgrade, DocumentsCancelledOnOneSideAloneThatSomethingIsSetAgainstAreMark
             db.exec(std::string("DELETE FROM ") + emptied);
     }
 }
+
+/// Step 199 marks books holding a purchase of no account (none, a walk-in's code or one that no account has)
+/// booked by itself with cash on it, which earlier running totals took out of the till; one of a supplier,
+/// one without cash, one cancelled, a stock receipt and one booked through its voucher mark nothing.
+TEST_F(Upgrade, PurchasesOfNoAccountWithCashAreMarkedForCorrection) {
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}});
+    db.insert("vouchar", {{"vno", 40}, {"from_other", "P"}});
+    for (const auto& [what, ledcode, cash, status, kind, vno, marked] :
+         {std::tuple("of no account, in cash", 0, 100, "", "V", 0, 1),
+          {"of a walk-in's code, in cash", -1, 100, "", "V", 0, 1},
+          {"of a code that no account has", veda + 50, 100, "", "V", 0, 1},
+          {"of a supplier, in cash", veda, 100, "", "V", 0, 0},
+          {"of no account, without cash", 0, 0, "", "V", 0, 0},
+          {"of no account, cancelled", 0, 100, "X", "V", 0, 0},
+          {"of no account, a stock receipt", 0, 100, "", "R", 0, 0},
+          {"of no account, booked through its voucher", 0, 100, "", "V", 40, 0}}) {
+        SCOPED_TRACE(what);
+        db.insert(
+            "purchase",
+            {{"ledcode", ledcode}, {"cash", cash}, {"inv_stat", status}, {"inv_type", kind}, {"vno", vno}});
+        EXPECT_EQ(marks_for_stock_correction("purchases_of_no_account_pay_no_cash", "correct_balances"),
+                  marked);
+        db.exec("DELETE FROM purchase");
+    }
+}

@@ -60,11 +60,12 @@ CREATE FUNCTION purchase_is_booked(kind CHAR(1), pur_type CHAR(1), voucher INT) 
 
 -- What a purchase that the books book by itself posts: its supplier is owed its value and paid its cash. The
 -- cash account is looked up only for a purchase that has cash to post: most have none, and the lookup costs as
--- much as a posting.
+-- much as a posting. A purchase of no account (none, a code below 0 or one that no account has) is no one's:
+-- the trial balance posts nothing of it, and the till pays nothing on it either.
 CREATE PROCEDURE post_purchase_bill(direction INT, supplier INT, invval DECIMAL(18,2), cash DECIMAL(18,2))
 BEGIN
     CALL post_to_account(supplier, direction * cash, direction * invval);
-    IF cash <> 0 THEN
+    IF cash <> 0 AND EXISTS (SELECT 1 FROM led_dbf a WHERE a.ledcode = supplier) THEN
         CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), 0, direction * cash);
     END IF;
 END//
