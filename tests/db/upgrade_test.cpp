@@ -6928,3 +6928,24 @@ TEST_F(Upgrade, PurchasesOfNoAccountWithCashAreMarkedForCorrection) {
         db.exec("DELETE FROM purchase");
     }
 }
+
+/// Step 200 marks books holding a cancelled bill or purchase paid below 0 on either of its rows; one paid 0,
+/// a live one paid below 0 and one whose copy alone is cancelled mark nothing.
+TEST_F(Upgrade, CancelledDocumentsPaidBelowNothingAreMarkedForCorrection) {
+    for (const auto& [what, table, copy, key, mark, status, paid, copy_paid, marked] :
+         {std::tuple("a cancelled bill at -60", "c_order", "bsales", "order_no", "bil_status", "X", -60, -60,
+                     1),
+          {"a cancelled bill's copy at -60", "c_order", "bsales", "order_no", "bil_status", "X", 0, -60, 1},
+          {"a cancelled bill at 0", "c_order", "bsales", "order_no", "bil_status", "X", 0, 0, 0},
+          {"a live bill at -60", "c_order", "bsales", "order_no", "bil_status", "", -60, -60, 0},
+          {"a cancelled purchase at -60", "purchase", "bpurchase", "pno", "inv_stat", "X", -60, 0, 1},
+          {"a live purchase at -60", "purchase", "bpurchase", "pno", "inv_stat", "", -60, -60, 0}}) {
+        SCOPED_TRACE(what);
+        const int number = db.insert(table, {{mark, status}, {"paid_amt", paid}});
+        db.insert(copy, {{key, number}, {mark, status}, {"paid_amt", copy_paid}});
+        EXPECT_EQ(marks_for_stock_correction("cancelled_documents_paid_below_nothing", "correct_balances"),
+                  marked);
+        for (const char* emptied : {table, copy})
+            db.exec(std::string("DELETE FROM ") + emptied);
+    }
+}

@@ -497,5 +497,44 @@ TEST(BillsMadeLive, APurchaseOfNoAccountPaysNothingFromTheTill) {
     expect_correction_keeps_and_reports_agree(db, year);
 }
 
+/// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
+/// receipt of 60 of 10/10 set against her bill of 100 of 01/10, or our payment of 60 to Hari of 10/06 against
+/// his purchase of 100 of 01/06, each paid 0 on both sides. A cancel by the mark then takes off no more than
+/// the paid figure holds: paid 0 on both sides, as the balance correction writes it, where it went to -60.
+TEST(BillsMadeLive, ACancelTakesOffNoMoreThanThePaidFigureHolds) {
+    for (const bool purchase : {false, true}) {
+        SCOPED_TRACE(purchase ? "a purchase" : "a bill");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int party = purchase ? books.supplier("Hari", {{"balmthd", "B"}})
+                                   : books.customer("Asha", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const auto item = purchase ? books.purchase(party, "2025-06-01").line("Iron", 1, 100).save()
+                                   : books.sale(party, "2025-10-01").line("Zinc", 1, 100).save();
+        const auto money = purchase ? books.payment(party, "2025-06-10", 60).cheque(city).save()
+                                    : books.receipt(party, "2025-10-10", 60).cheque(city).save();
+        db.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
+        db.insert("rct_det", {{"vrec_type", "D"},
+                              {"v_rec_no", money.key},
+                              {"sorc_type", purchase ? "P" : "S"},
+                              {"sorc_rec", item.key},
+                              {"amount", 60}});
+        const std::string table = purchase ? "purchase" : "c_order", copy = purchase ? "bpurchase" : "bsales";
+        const std::string key = purchase ? "pno" : "order_no";
+        for (const std::string& rows : {table, copy})
+            ASSERT_EQ(paid_on(db, rows, key, item.key), 0_d) << rows;
+
+        db.exec("UPDATE " + table + " SET " + (purchase ? "inv_stat" : "bil_status") + " = 'X' WHERE " + key +
+                    " = ?",
+                {item.key});
+        for (const std::string& rows : {table, copy})
+            EXPECT_EQ(paid_on(db, rows, key, item.key), 0_d) << rows;
+        stock::cor_bal(company.year());
+        for (const std::string& rows : {table, copy})
+            EXPECT_EQ(paid_on(db, rows, key, item.key), 0_d) << rows << " corrected";
+    }
+}
+
 } // namespace
 } // namespace outstanding

@@ -868,6 +868,13 @@ CREATE FUNCTION splits_taken_from_party(kind CHAR(1), item INT, owner INT) RETUR
             WHERE sorc_type = kind AND sorc_rec = item AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec)
               AND split_joins_party(vrec_type, v_rec_no, owner))//
 
+-- What a bill's or purchase's paid figure keeps as what its splits took comes off it, when it lets them go:
+-- never more than a figure of 0 or above holds. Another program's split written straight against a live
+-- document raised no paid figure, so the figure holds less than the splits take, and would go below 0; what
+-- is left is then 0, as the balance correction writes the figure of a cancelled document.
+CREATE FUNCTION paid_less(paid DECIMAL(18,2), taken DECIMAL(18,2)) RETURNS DECIMAL(18,2) DETERMINISTIC
+    RETURN IF(paid >= 0 AND taken > paid, 0, paid - taken)//
+
 -- The party whose documents alone a note, return or voucher line standing so takes money from
 -- (`split_joins_own_party`): its own while it is not cancelled and is of an account; none, every party's,
 -- otherwise.
