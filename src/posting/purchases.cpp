@@ -252,9 +252,15 @@ db::Where booked_purchases(const Year& year, const Scope& scope) {
     scope.up_to_end(where, "p.invrcvdt")
         .add("p.inv_stat <> 'X' AND p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A'")
         .add("p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')")
+        .add(bought_from_an_account("p"))
         .only("p.br_code", scope.branch);
     where.add(held_on(book_side(year), "p"));
     return where;
+}
+
+std::string bought_from_an_account(std::string_view purchase) {
+    return "EXISTS (SELECT 1 FROM led_dbf supplier WHERE supplier.ledcode = " + std::string(purchase) +
+           ".ledcode)";
 }
 
 std::string booked_through_voucher(std::string_view purchase) {

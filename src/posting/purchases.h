@@ -96,8 +96,14 @@ struct PurchaseBill : PurchaseHeader {
 };
 
 /// The conditions under which a purchase `p` reaches the accounts by itself: received in the year so far, on
-/// the books' side, not cancelled, no stock receipt or goods taken back, and not posted by a voucher.
+/// the books' side, not cancelled, no stock receipt or goods taken back, not posted by a voucher, and bought
+/// from an account that the books hold.
 db::Where booked_purchases(const Year& year, const Scope& scope);
+
+/// The condition that the purchase row `purchase` names a supplier that the books hold, as SQL. One of no
+/// account (none, a code below 0 or one that no account has) is no one's: the trial balance posts nothing of
+/// it, neither its goods nor the cash paid on it, and so nor does any report of the till.
+std::string bought_from_an_account(std::string_view purchase);
 
 /// The condition that the purchase row `purchase` is booked through its voucher, as SQL: a line made by a
 /// purchase (`FROM_OTHER` 'P') bears its number, so its lines reach the accounts in its place.

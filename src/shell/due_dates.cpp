@@ -7,6 +7,7 @@
 #include "posting/scope.h"
 #include "session/connections.h"
 #include "session/reminders.h"
+#include "session/sale_due.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "session/side_tables.h"
@@ -62,14 +63,15 @@ void prep_due_purchases(db::Connection& db, db::Connection* carried_into, Side s
 }
 
 /// The sale bills of one year that fall due on the day and still owe something, each for what the dues list
-/// leaves of it as on that day. A cancelled bill, a stock issue and a replacement owe nothing. Of the year
+/// leaves of it as on that day. A bill falls due as the dues lists read it: on a due date of its own, or
+/// after its party's credit days. A cancelled bill, a stock issue and a replacement owe nothing. Of the year
 /// before, what the open year set against the opening carried from it counts too.
 void prep_due_sales(const Year& year, const Year* next_year, Side side, QDate day,
                     std::vector<DueBill>& bills) {
     const std::vector<DueSale> due = year.db.all<DueSale>(
         "SELECT s.order_no, s.ledcode, l.ledname, s.bill_no AS number FROM " + sale_table(side) +
-            " s JOIN led_dbf l USING (ledcode) WHERE s.due_on = ? AND s.bil_status <> 'X' AND "
-            "s.sale_type NOT IN ('I', 'P') ORDER BY s.order_no",
+            " s JOIN led_dbf l USING (ledcode) WHERE " + sale_falls_due_on("s", "l") +
+            " AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') ORDER BY s.order_no",
         {day});
     if (due.empty())
         return;

@@ -305,5 +305,30 @@ TEST_F(BodiesTest, Form22OfAVehicleWithoutItsNumbersPrintsBlanks) {
     EXPECT_EQ(lines()[1], QString("Chasis number").leftJustified(45) + ":-" + QString(25, ' '));
 }
 
+// A bill stored as due on its own day has no due date of its own, as the dues lists read it: Asha's bill of
+// 01/04 with 30 credit days prints as due on 01/05/2024, where it printed 01/04/2024; Bina's of 02/04, with
+// no credit days, on its own day; a bill of its own due date of 20/04 on that.
+TEST_F(BodiesTest, ADuesSlipPrintsABillDueOnItsOwnDayAsDueAfterItsPartysCreditDays) {
+    const int asha = books.customer("Asha Medicals", {{"cr_days", 30}});
+    const int bina = books.customer("Bina Stores");
+    const auto bill = books.sale(asha, "2024-04-01").line("Zinc", 5, "100.00").save();
+    const auto other = books.sale(bina, "2024-04-02").line("Zinc", 1, "80.00").save();
+    const auto third = books.sale(asha, "2024-04-03").line("Zinc", 1, "60.00").save();
+    columns(Kind::DuesSlip, {RowBuilder('M', "BILL_NO", 1).column(4).blanks(0, 1),
+                             RowBuilder('M', "DUE_DATE", 2).column(10).blanks(0, 1),
+                             RowBuilder('M', "FIN_AMT", 3).column(8).picture("99999.99")});
+    PartyBillsDocument slip{asha, QDate(2024, 5, 10), 4, {}};
+    slip.bills.push_back(
+        {bill.key, "A/1", QDate(2024, 4, 1), QDate(2024, 4, 1), asha, Decimal("500.00"), true});
+    slip.bills.push_back(
+        {other.key, "A/2", QDate(2024, 4, 2), QDate(2024, 4, 2), bina, Decimal("80.00"), true});
+    slip.bills.push_back(
+        {third.key, "A/3", QDate(2024, 4, 3), QDate(2024, 4, 20), asha, Decimal("60.00"), true});
+    bodies.dues_slip(context, slip);
+
+    EXPECT_THAT(lines(), ElementsAre("A/1  01/05/2024   500.00", "A/2  02/04/2024    80.00",
+                                     "A/3  20/04/2024    60.00"));
+}
+
 } // namespace
 } // namespace billprint

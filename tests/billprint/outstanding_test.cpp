@@ -1,4 +1,5 @@
 #include "billprint/documents/outstanding.h"
+#include "billprint/documents/party_bills.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 
@@ -132,6 +133,27 @@ TEST(Outstanding, APurchasePaidBeyondItsValueIsOwedFromItsDay) {
     EXPECT_EQ(outstanding.dues[1].date, QDate(2025, 4, 5));
     EXPECT_EQ(outstanding.dues[1].amount, 50);
     EXPECT_EQ(outstanding.dues[1].tot_amt, 150);
+}
+
+/// A bill due on its own day has no due date of its own, as the dues lists read it, and falls due after its
+/// party's credit days: Asha's bill of 100 of 01/04 stored as due that day, with 30 credit days, falls due on
+/// 01/05 in the matching and in the list of her bills, where it fell due on 01/04; her bill of 200 of 02/04
+/// due 20/04 keeps its own date.
+TEST(Outstanding, ABillDueOnItsOwnDayFallsDueAfterThePartysCreditDays) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals", {{"cr_days", 30}});
+    books.sale(asha, "2025-04-01").line("Zinc", 1, "100.00").set("due_on", "20250401").save();
+    books.sale(asha, "2025-04-02").line("Zinc", 2, "100.00").set("due_on", "20250420").save();
+    const Outstanding outstanding = check_outstanding(company.year(), asha, 30);
+    ASSERT_EQ(outstanding.dues.size(), 2u);
+    EXPECT_EQ(outstanding.dues[0].due_date, QDate(2025, 5, 1));
+    EXPECT_EQ(outstanding.dues[1].due_date, QDate(2025, 4, 20));
+    const std::vector<PartyBillLine> bills =
+        party_bills(company.year(), asha, QDate(2025, 4, 1), QDate(2026, 3, 31));
+    ASSERT_EQ(bills.size(), 2u);
+    EXPECT_EQ(bills[0].due_date, QDate(2025, 5, 1));
+    EXPECT_EQ(bills[1].due_date, QDate(2025, 4, 20));
 }
 
 } // namespace

@@ -6903,3 +6903,49 @@ TEST_F(Upgrade, DocumentsCancelledOnOneSideAloneThatSomethingIsSetAgainstAreMark
             db.exec(std::string("DELETE FROM ") + emptied);
     }
 }
+
+/// Step 199 marks books holding a purchase of no account (none, a walk-in's code or one that no account has)
+/// booked by itself with cash on it, which earlier running totals took out of the till; one of a supplier,
+/// one without cash, one cancelled, a stock receipt and one booked through its voucher mark nothing.
+TEST_F(Upgrade, PurchasesOfNoAccountWithCashAreMarkedForCorrection) {
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}});
+    db.insert("vouchar", {{"vno", 40}, {"from_other", "P"}});
+    for (const auto& [what, ledcode, cash, status, kind, vno, marked] :
+         {std::tuple("of no account, in cash", 0, 100, "", "V", 0, 1),
+          {"of a walk-in's code, in cash", -1, 100, "", "V", 0, 1},
+          {"of a code that no account has", veda + 50, 100, "", "V", 0, 1},
+          {"of a supplier, in cash", veda, 100, "", "V", 0, 0},
+          {"of no account, without cash", 0, 0, "", "V", 0, 0},
+          {"of no account, cancelled", 0, 100, "X", "V", 0, 0},
+          {"of no account, a stock receipt", 0, 100, "", "R", 0, 0},
+          {"of no account, booked through its voucher", 0, 100, "", "V", 40, 0}}) {
+        SCOPED_TRACE(what);
+        db.insert(
+            "purchase",
+            {{"ledcode", ledcode}, {"cash", cash}, {"inv_stat", status}, {"inv_type", kind}, {"vno", vno}});
+        EXPECT_EQ(marks_for_stock_correction("purchases_of_no_account_pay_no_cash", "correct_balances"),
+                  marked);
+        db.exec("DELETE FROM purchase");
+    }
+}
+
+/// Step 200 marks books holding a cancelled bill or purchase paid below 0 on either of its rows; one paid 0,
+/// a live one paid below 0 and one whose copy alone is cancelled mark nothing.
+TEST_F(Upgrade, CancelledDocumentsPaidBelowNothingAreMarkedForCorrection) {
+    for (const auto& [what, table, copy, key, mark, status, paid, copy_paid, marked] :
+         {std::tuple("a cancelled bill at -60", "c_order", "bsales", "order_no", "bil_status", "X", -60, -60,
+                     1),
+          {"a cancelled bill's copy at -60", "c_order", "bsales", "order_no", "bil_status", "X", 0, -60, 1},
+          {"a cancelled bill at 0", "c_order", "bsales", "order_no", "bil_status", "X", 0, 0, 0},
+          {"a live bill at -60", "c_order", "bsales", "order_no", "bil_status", "", -60, -60, 0},
+          {"a cancelled purchase at -60", "purchase", "bpurchase", "pno", "inv_stat", "X", -60, 0, 1},
+          {"a live purchase at -60", "purchase", "bpurchase", "pno", "inv_stat", "", -60, -60, 0}}) {
+        SCOPED_TRACE(what);
+        const int number = db.insert(table, {{mark, status}, {"paid_amt", paid}});
+        db.insert(copy, {{key, number}, {mark, status}, {"paid_amt", copy_paid}});
+        EXPECT_EQ(marks_for_stock_correction("cancelled_documents_paid_below_nothing", "correct_balances"),
+                  marked);
+        for (const char* emptied : {table, copy})
+            db.exec(std::string("DELETE FROM ") + emptied);
+    }
+}

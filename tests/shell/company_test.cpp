@@ -729,5 +729,25 @@ TEST(DatabaseList, HoldsBaseNamesOnly) {
         (QStringList{"acct", "books", "performance_schema"}));
 }
 
+/// A sale bill falls due as the dues lists read it: a due date of the bill's own day, or none, stands for
+/// none of its own, and the bill falls due after its party's credit days. Ravi has 9 credit days: his bill 51
+/// of 01/06 due on its own day and 52 of 01/06 with no due date fall due on 10/06, the working day; 53 of
+/// 10/06 due on its own day falls due on 19/06; 54 of 05/06 due 10/06 by a date of its own is due. Asha has
+/// none: her bill 55 of 10/06 due on its own day is due. Reminded: 51, 52, 54 and 55, for 100 + 200 + 400 +
+/// 500 = 1,200, where the stored due dates alone gave 53, 54 and 55.
+TEST_F(DueDates, ASaleDueOnItsOwnDayOrOnNoneFallsDueAfterItsPartysCreditDays) {
+    db.insert("led_dbf", {{"ledcode", 901}, {"ledname", "Ravi"}, {"cr_days", 9}});
+    samples::Books books(db);
+    for (const auto& [party, date, number, amount, due] :
+         {std::tuple(901, "2025-06-01", "51", 100, "20250601"),
+          {901, "2025-06-01", "52", 200, ""},
+          {901, "2025-06-10", "53", 300, "20250610"},
+          {901, "2025-06-05", "54", 400, "20250610"},
+          {900, "2025-06-10", "55", 500, "20250610"}})
+        books.sale(party, date).line("Zinc 20", 1, amount).set("bill_no", number).set("due_on", due).save();
+    EXPECT_EQ(reminded(), QStringList{"Ravi - Bill.No.51\nRavi - Bill.No.52\nRavi - Bill.No.54\nAsha - "
+                                      "Bill.No.55\nTotal : \n4 Invoices,  Total Amount   1200.00"});
+}
+
 } // namespace
 } // namespace shell

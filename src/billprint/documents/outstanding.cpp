@@ -4,6 +4,7 @@
 #include "db/row.h"
 #include "posting/drafts_and_vouchers.h"
 #include "posting/return_postings.h"
+#include "session/sale_due.h"
 
 #include <algorithm>
 
@@ -89,9 +90,8 @@ Outstanding check_outstanding(const Year& year, int ledcode, int credit_days) {
                    "WHERE s.ledcode = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') "
                    "ORDER BY s.date, s.order_no",
                    {ledcode}, [&](const Entry& row) {
-                       const QDate due =
-                           row.due_date.isValid() ? row.due_date : row.date.addDays(credit_days);
-                       debits.push_back({row.date, row.amount, row.amount, due, row.order_no});
+                       debits.push_back({row.date, row.amount, row.amount,
+                                         sale_falls_due(row.date, row.due_date, credit_days), row.order_no});
                    });
     // A purchase booked through the voucher that it made is owed by that voucher's lines, gathered below.
     gather(credits,

@@ -5,6 +5,7 @@
 #include "db/row.h"
 #include "db/transaction.h"
 #include "posting/sales.h"
+#include "session/sale_due.h"
 
 #include <map>
 
@@ -58,7 +59,7 @@ std::vector<PartyBillLine> party_bills(const Year& year, int party, QDate from, 
                  .bill_no = posting::sale_number(stored.bill_no, stored.challan_no, stored.s_no, year.side),
                  .date = stored.date,
                  .due_on = stored.due_on,
-                 .due_date = stored.due_on.isValid() ? stored.due_on : stored.date.addDays(credit_days),
+                 .due_date = sale_falls_due(stored.date, stored.due_on, credit_days),
                  .cases = stored.no_of_case.trimmed(),
                  .total = stored.total,
                  .open = left == open.end() ? Decimal() : left->second,

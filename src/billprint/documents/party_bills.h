@@ -15,8 +15,8 @@ struct PartyBillLine {
     int order_no = 0;
     QString bill_no;
     QDate date;
-    QDate due_on;   ///< the bill's own due date; not valid when it names none
-    QDate due_date; ///< the same, or its date plus the party's credit days
+    QDate due_on;   ///< the bill's stored due date; not valid when it names none
+    QDate due_date; ///< when it falls due, as the dues lists read it (`sale_falls_due`)
     QString cases;  ///< the number of cases of its dispatch
     Decimal total;
     Decimal open; ///< what the party's credits leave of it, first in, first out

@@ -12,6 +12,7 @@
 #include "posting/returns.h"
 #include "posting/sales.h"
 #include "posting/scope.h"
+#include "session/sale_due.h"
 #include "session/side_tables.h"
 
 #include <algorithm>
@@ -654,8 +655,7 @@ private:
             for (const SaleBill& sale : bills) {
                 // A due date that is the bill's own day is none of its own, as the outstanding reads it: the
                 // bill falls due after the party's credit days.
-                const bool own_due = sale.due_on.isValid() && sale.due_on != sale.date;
-                const QDate due = own_due ? sale.due_on : sale.date.addDays(party.cr_days);
+                const QDate due = sale_falls_due(sale.date, sale.due_on, party.cr_days);
                 const bool by_due = criteria_.report_on == ReportOn::DueDate;
                 // Due on its own day, a sale is due as that day counts: one dated after the year on its
                 // last day.

@@ -11,6 +11,7 @@
 #include "posting/returns.h"
 #include "posting/sales.h"
 #include "posting/scope.h"
+#include "session/sale_due.h"
 #include "session/side_tables.h"
 
 #include <algorithm>
@@ -323,9 +324,7 @@ private:
     }
 
     QDate due_date_of(const Sale& sale) const {
-        if (sale.due_on.isValid() && sale.due_on != sale.date)
-            return sale.due_on;
-        return sale.date.addDays(parties_.at(sale.ledcode).cr_days);
+        return sale_falls_due(sale.date, sale.due_on, parties_.at(sale.ledcode).cr_days);
     }
 
     /// The bills of the run's parties that they owe for, of the run's series (unless `of_any_series`) and

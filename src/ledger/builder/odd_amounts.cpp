@@ -6,6 +6,7 @@
 #include "db/where.h"
 #include "ledger/builder/sources.h"
 #include "posting/amounts.h"
+#include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/return_value.h"
 #include "posting/sales.h"
@@ -35,7 +36,7 @@ DB_ROW(BillAmount, bill, ledcode, date, number, invsedt, amount)
 /// bought from an account that the books hold; one of no account posts nothing.
 std::vector<BillAmount> purchase_amounts(const Build& build, const std::string& column, db::Where where) {
     build.up_to_end(where.add("inv_stat <> 'X' AND " + column + " <> 0"), "invrcvdt")
-        .add("ledcode IN (SELECT ledcode FROM led_dbf)");
+        .add(posting::bought_from_an_account("purchase"));
     return build.db.all<BillAmount>(
         "SELECT pno AS bill, ledcode, invrcvdt AS date, invno AS number, invsedt, " + column +
             " AS amount FROM purchase WHERE " + where.sql + " ORDER BY pno",

@@ -7,6 +7,7 @@
 #include "db/groups.h"
 #include "ledger/builder/bill_totals.h"
 #include "ledger/builder/sources.h"
+#include "posting/purchases.h"
 #include "posting/sales.h"
 #include "session/document_key.h"
 #include "session/side_tables.h"
@@ -140,7 +141,9 @@ void cash_for_purchases(Build& build, Sheet& sheet) {
                                   // goods taken back, a purchase of type A or one booked through the voucher
                                   // that it made, whose lines hold what it paid.
                                   .add("inv_type NOT IN ('G', 'R') AND pur_type <> 'A'")
-                                  .add("vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')")};
+                                  .add("vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')")
+                                  // nor one of no account, which the books post nothing of.
+                                  .add(posting::bought_from_an_account(purchase_table(build.side())))};
     build.db.each<CashPurchase>(
         "SELECT pno, ledcode, invrcvdt, invno, cash" + purchases.from() + " ORDER BY pno",
         purchases.where.values, [&](const CashPurchase& purchase) {

@@ -5,6 +5,7 @@
 #include "db/groups.h"
 #include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
+#include "posting/purchases.h"
 #include "posting/returns.h"
 #include "posting/reverse_charge.h"
 #include "session/codes.h"
@@ -74,13 +75,15 @@ public:
         : db_(year.db), ac_(year.settings.ac), oth_(year.settings.oth), ask_(year.settings.ask) {}
 
     /// A purchase posts as the trial balance books it: not a stock receipt, goods taken back or a purchase of
-    /// type A, nor one booked through the voucher that it made, whose lines post it.
+    /// type A, nor one booked through the voucher that it made, whose lines post it, nor one of no account,
+    /// whose cash the till does not pay either.
     void post_bills() {
         credit(
             ac_.cash_ac,
             post("SELECT ledcode, SUM(cash) AS cldr, SUM(invval) AS clcr, SUM(cash) AS other FROM purchase "
                  "WHERE inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' AND vno NOT IN "
-                 "(SELECT vno FROM vouchar WHERE from_other = 'P') GROUP BY ledcode"));
+                 "(SELECT vno FROM vouchar WHERE from_other = 'P') AND " +
+                 posting::bought_from_an_account("purchase") + " GROUP BY ledcode"));
         // A bill to a cash account is taken whole by that account, cash column and all, unless it was all
         // paid in cash and the company keeps such bills out of their party's account.
         const std::string to_till = std::string("(o.sale_type <> 'C' AND COALESCE(a.org_group = ?, 0) AND ") +

@@ -1,7 +1,11 @@
 // A cancelled bill or purchase made live again, or a stock issue made an ordinary bill, after money of
 // another party was set against it: its paid figures on both sides follow what its splits take as it stands
-// now, and every account report agrees.
+// now, and every account report agrees. A live bill or purchase of no account is no one's, and takes nothing
+// of a party's money nor, a purchase, of the till's.
 
+#include "books/day_book.h"
+#include "posting/cash_book.h"
+#include "posting/engine.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -387,22 +391,14 @@ TEST(BillsMadeLive, ALiveBillOrPurchaseOfNoAccountTakesNothingOfAPartysMoney) {
             for (const Side side : {Side::A, Side::B}) {
                 SCOPED_TRACE(side == Side::A ? "side A" : "side B");
                 const Year year = company.year(side);
-                // A purchase of no account has a fault of its own in the cash account's figures, apart
-                // from its splits; the bills' reports are held whole.
-                if (!purchase) {
-                    EXPECT_EQ(disagreements(year), "");
-                }
+                EXPECT_EQ(disagreements(year), "");
                 for (const QDate as_on : {day(purchase ? "2025-06-30" : "2025-10-31"), day("2026-03-31")}) {
                     EXPECT_EQ(ledger_on(year, ravi, as_on), purchase ? -ravi_owes : ravi_owes);
                     EXPECT_EQ(owed_on(year, ravi, purchase, as_on), ravi_owes);
                 }
             }
-            if (purchase) {
-                expect_correction_keeps(db, company.year());
-            } else {
-                expect_correction_keeps_and_reports_agree(db, company.year());
-                expect_the_carry_agrees(company);
-            }
+            expect_correction_keeps_and_reports_agree(db, company.year());
+            expect_the_carry_agrees(company);
         }
     }
 }
@@ -442,6 +438,101 @@ TEST(BillsMadeLive, TheStepsForBillsOfNoAccountMarkNothingInBooksThisVersionMade
                                   {"money_set_against_bills_of_no_account_made_live",
                                    "party_money_set_against_bills_of_no_account"},
                                   CorrectionMark::balances);
+    }
+}
+
+/// A purchase of no account is no one's: the trial balance posts nothing of it, neither its goods nor the
+/// cash paid on it, and so the till pays nothing on it in any report. The till takes 500 from a walk-in
+/// customer on 05/05; a purchase of 100 of no account (0) on 01/06 with cartage of 20 paid beside it, and one
+/// of 200 of a walk-in's code (-1) on 10/08, each paid in cash; Veda is paid 300 in cash on her purchase of
+/// 300 of 15/09. The cartage is the till's (Cartage 20 in its debit), as the trial balance posts a charge
+/// paid beside any live purchase; the two purchases themselves pay out nothing. The till stands at 500 on
+/// 31/05, 500 - 20 = 480 on 30/06 and 31/08, and 480 - 300 = 180 on 30/09 and 31/03: in its ledger, in the
+/// trial balance of each month (opening at the month before) and of the year, the day book, the cash book and
+/// the running totals, before and after the correction.
+TEST(BillsMadeLive, APurchaseOfNoAccountPaysNothingFromTheTill) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int veda = books.supplier("Veda");
+    const int cartage = books.expense("Cartage");
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    books.purchase(0, "2025-06-01").line("Iron", 1, 100).charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}}).save();
+    books.purchase(-1, "2025-08-10").line("Iron", 2, 100).save();
+    books.purchase(veda, "2025-09-15").line("Iron", 3, 100).cash(300).save();
+    const Year year = company.year();
+    struct Month {
+        const char* from;
+        const char* to;
+        Decimal opens, closes;
+    };
+    for (const Month& month :
+         {Month{"2025-05-01", "2025-05-31", 0_d, 500_d}, Month{"2025-06-01", "2025-06-30", 500_d, 480_d},
+          Month{"2025-07-01", "2025-08-31", 480_d, 480_d}, Month{"2025-09-01", "2025-09-30", 480_d, 180_d},
+          Month{"2025-10-01", "2026-03-31", 180_d, 180_d}}) {
+        const Period period{day(month.from), day(month.to)};
+        SCOPED_TRACE(std::string(month.from) + " to " + month.to);
+        EXPECT_EQ(ledger_on(year, cash, period.from.addDays(-1)), month.opens);
+        EXPECT_EQ(ledger_on(year, cash, period.to), month.closes);
+        const posting::TrialBalance trb =
+            posting::compute_trial_balance(year, {period, year.settings.inf.finyr});
+        const posting::TrialRow* till = trb.account(cash);
+        ASSERT_NE(till, nullptr);
+        EXPECT_EQ(till->op_dr - till->op_cr, month.opens);
+        EXPECT_EQ(till->bal_dr - till->bal_cr, month.closes);
+        const posting::TrialRow totals = trb.totals();
+        EXPECT_EQ(totals.bal_dr, totals.bal_cr);
+        const books::DayBook day_book = books::day_book(year, period);
+        EXPECT_EQ(day_book.opening, month.opens);
+        EXPECT_EQ(day_book.closing(), month.closes);
+        const posting::CashBook cash_book = posting::cashbook(year, period);
+        EXPECT_EQ(cash_book.r_op_bal, month.opens);
+        EXPECT_EQ(cash_book.days.empty() ? cash_book.r_op_bal : cash_book.days.back().balance, month.closes);
+    }
+    EXPECT_EQ(one_balance::trial_line(year, cash), 180_d);
+    EXPECT_EQ(one_balance::trial_line(year, cartage), 20_d);
+    EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {cash}), 180_d);
+    EXPECT_EQ(disagreements(year), "");
+    expect_correction_keeps_and_reports_agree(db, year);
+}
+
+/// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
+/// receipt of 60 of 10/10 set against her bill of 100 of 01/10, or our payment of 60 to Hari of 10/06 against
+/// his purchase of 100 of 01/06, each paid 0 on both sides. A cancel by the mark then takes off no more than
+/// the paid figure holds: paid 0 on both sides, as the balance correction writes it, where it went to -60.
+TEST(BillsMadeLive, ACancelTakesOffNoMoreThanThePaidFigureHolds) {
+    for (const bool purchase : {false, true}) {
+        SCOPED_TRACE(purchase ? "a purchase" : "a bill");
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int party = purchase ? books.supplier("Hari", {{"balmthd", "B"}})
+                                   : books.customer("Asha", {{"balmthd", "B"}});
+        const int city = books.bank("City Bank");
+        const auto item = purchase ? books.purchase(party, "2025-06-01").line("Iron", 1, 100).save()
+                                   : books.sale(party, "2025-10-01").line("Zinc", 1, 100).save();
+        const auto money = purchase ? books.payment(party, "2025-06-10", 60).cheque(city).save()
+                                    : books.receipt(party, "2025-10-10", 60).cheque(city).save();
+        db.exec("DELETE FROM rct_det WHERE vrec_type = 'D' AND v_rec_no = ?", {money.key});
+        db.insert("rct_det", {{"vrec_type", "D"},
+                              {"v_rec_no", money.key},
+                              {"sorc_type", purchase ? "P" : "S"},
+                              {"sorc_rec", item.key},
+                              {"amount", 60}});
+        const std::string table = purchase ? "purchase" : "c_order", copy = purchase ? "bpurchase" : "bsales";
+        const std::string key = purchase ? "pno" : "order_no";
+        for (const std::string& rows : {table, copy})
+            ASSERT_EQ(paid_on(db, rows, key, item.key), 0_d) << rows;
+
+        db.exec("UPDATE " + table + " SET " + (purchase ? "inv_stat" : "bil_status") + " = 'X' WHERE " + key +
+                    " = ?",
+                {item.key});
+        for (const std::string& rows : {table, copy})
+            EXPECT_EQ(paid_on(db, rows, key, item.key), 0_d) << rows;
+        stock::cor_bal(company.year());
+        for (const std::string& rows : {table, copy})
+            EXPECT_EQ(paid_on(db, rows, key, item.key), 0_d) << rows << " corrected";
     }
 }
 

@@ -60,11 +60,12 @@ CREATE FUNCTION purchase_is_booked(kind CHAR(1), pur_type CHAR(1), voucher INT) 
 
 -- What a purchase that the books book by itself posts: its supplier is owed its value and paid its cash. The
 -- cash account is looked up only for a purchase that has cash to post: most have none, and the lookup costs as
--- much as a posting.
+-- much as a posting. A purchase of no account (none, a code below 0 or one that no account has) is no one's:
+-- the trial balance posts nothing of it, and the till pays nothing on it either.
 CREATE PROCEDURE post_purchase_bill(direction INT, supplier INT, invval DECIMAL(18,2), cash DECIMAL(18,2))
 BEGIN
     CALL post_to_account(supplier, direction * cash, direction * invval);
-    IF cash <> 0 THEN
+    IF cash <> 0 AND EXISTS (SELECT 1 FROM led_dbf a WHERE a.ledcode = supplier) THEN
         CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), 0, direction * cash);
     END IF;
 END//
@@ -866,6 +867,13 @@ CREATE FUNCTION splits_taken_from_party(kind CHAR(1), item INT, owner INT) RETUR
     RETURN (SELECT COALESCE(SUM(amount), 0) FROM rct_det
             WHERE sorc_type = kind AND sorc_rec = item AND split_takes_by_kinds(vrec_type, v_rec_no, sorc_type, sorc_rec)
               AND split_joins_party(vrec_type, v_rec_no, owner))//
+
+-- What a bill's or purchase's paid figure keeps as what its splits took comes off it, when it lets them go:
+-- never more than a figure of 0 or above holds. Another program's split written straight against a live
+-- document raised no paid figure, so the figure holds less than the splits take, and would go below 0; what
+-- is left is then 0, as the balance correction writes the figure of a cancelled document.
+CREATE FUNCTION paid_less(paid DECIMAL(18,2), taken DECIMAL(18,2)) RETURNS DECIMAL(18,2) DETERMINISTIC
+    RETURN IF(paid >= 0 AND taken > paid, 0, paid - taken)//
 
 -- The party whose documents alone a note, return or voucher line standing so takes money from
 -- (`split_joins_own_party`): its own while it is not cancelled and is of an account; none, every party's,

@@ -52,8 +52,8 @@ CREATE TRIGGER update_purchase AFTER UPDATE ON purchase FOR EACH ROW
             IF purchase_lets_splits_go(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
                 IF EXISTS (SELECT 1 FROM rct_det WHERE v_rec_no = NEW.pno AND vrec_type = 'P'
                            UNION ALL SELECT 1 FROM rct_det WHERE sorc_rec = NEW.pno AND sorc_type = 'P') THEN
-                    UPDATE bpurchase SET paid_amt = paid_amt - purchase_paid_by_own_splits(NEW.pno, OLD.ledcode)
-                                         - splits_taken_from_party('P', NEW.pno, bill_owner(OLD.inv_stat, OLD.ledcode))
+                    UPDATE bpurchase SET paid_amt = paid_less(paid_amt, purchase_paid_by_own_splits(NEW.pno, OLD.ledcode)
+                                         + splits_taken_from_party('P', NEW.pno, bill_owner(OLD.inv_stat, OLD.ledcode)))
                     WHERE pno = NEW.pno;
                     -- Its own splits took from their items as it stood live, whatever mark the row now holds.
                     CALL take_splits_off_items_as_they_stood('P', NEW.pno, 'P', OLD.ledcode);
@@ -89,8 +89,8 @@ CREATE TRIGGER cancel_purchase BEFORE UPDATE ON purchase FOR EACH ROW
         END IF;
         IF purchase_lets_splits_go(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN
             IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-                SET NEW.paid_amt = NEW.paid_amt - purchase_paid_by_own_splits(OLD.pno, OLD.ledcode)
-                                   - splits_taken_from_party('P', OLD.pno, bill_owner(OLD.inv_stat, OLD.ledcode));
+                SET NEW.paid_amt = paid_less(NEW.paid_amt, purchase_paid_by_own_splits(OLD.pno, OLD.ledcode)
+                                   + splits_taken_from_party('P', OLD.pno, bill_owner(OLD.inv_stat, OLD.ledcode)));
             END IF;
         ELSEIF @splits_follow IS NULL
                AND settles_otherwise(OLD.inv_stat, OLD.ledcode, NEW.inv_stat, NEW.ledcode) THEN

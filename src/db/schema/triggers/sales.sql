@@ -64,7 +64,7 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
                     -- it now reads cancelled or a stock issue (`purchase_split_on_items_side`); a stock issue
                     -- or a replacement cancelled took nothing of them.
                     SET @bill_cancelled = IF(sale_owes_nothing(OLD.bil_status, OLD.sale_type), NULL, OLD.order_no);
-                    UPDATE bsales SET paid_amt = paid_amt - splits_taken_from_party('S', OLD.order_no, bill_owner(OLD.bil_status, OLD.ledcode))
+                    UPDATE bsales SET paid_amt = paid_less(paid_amt, splits_taken_from_party('S', OLD.order_no, bill_owner(OLD.bil_status, OLD.ledcode)))
                     WHERE order_no = OLD.order_no;
                     CALL release_splits_against_of('S', OLD.order_no, bill_owner(OLD.bil_status, OLD.ledcode));
                     SET @bill_cancelled = NULL;
@@ -128,7 +128,7 @@ CREATE TRIGGER cancel_c_order BEFORE UPDATE ON c_order FOR EACH ROW
     IF NOT (NEW.bil_status, NEW.sale_type, NEW.ledcode) <=> (OLD.bil_status, OLD.sale_type, OLD.ledcode) THEN
         IF sale_lets_splits_go(OLD.bil_status, OLD.sale_type, OLD.ledcode, NEW.bil_status, NEW.sale_type, NEW.ledcode) THEN
             IF NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E' THEN
-                SET NEW.paid_amt = NEW.paid_amt - splits_taken_from_party('S', OLD.order_no, bill_owner(OLD.bil_status, OLD.ledcode));
+                SET NEW.paid_amt = paid_less(NEW.paid_amt, splits_taken_from_party('S', OLD.order_no, bill_owner(OLD.bil_status, OLD.ledcode)));
             END IF;
         ELSEIF @splits_follow IS NULL
                AND settles_otherwise(OLD.bil_status, OLD.ledcode, NEW.bil_status, NEW.ledcode) THEN

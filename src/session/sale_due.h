@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+
+#include <string>
+
+// When a sale bill falls due, read one way by the dues lists, the outstanding, the dues slip and the
+// reminder of bills due.
+
+/// Whether a sale bill's stored due date (`due_on`) is one of its own: one that is empty or the bill's own
+/// day stands for none, as the sale window stores the bill's day there when it is given none.
+inline bool has_own_due_date(QDate date, QDate due_on) { return due_on.isValid() && due_on != date; }
+
+/// The day a sale bill of `date` falls due: its own due date, or else its day plus the party's credit days.
+inline QDate sale_falls_due(QDate date, QDate due_on, int cr_days) {
+    return has_own_due_date(date, due_on) ? due_on : date.addDays(cr_days);
+}
+
+/// The condition that a sale `sale`, of the party `party` (a row of `led_dbf`), falls due on the day bound to
+/// its one parameter, by the rule of `sale_falls_due`, as SQL.
+inline std::string sale_falls_due_on(const std::string& sale, const std::string& party) {
+    const std::string date = sale + ".date", due_on = sale + ".due_on";
+    return "IF(" + due_on + " <> '' AND " + due_on + " <> " + date + ", " + due_on +
+           ", DATE_FORMAT(STR_TO_DATE(" + date + ", '%Y%m%d') + INTERVAL " + party +
+           ".cr_days DAY, '%Y%m%d')) = ?";
+}
