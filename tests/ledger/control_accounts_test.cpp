@@ -699,5 +699,29 @@ TEST_F(ControlAccounts, TheRoundOffAndTheTcsTakeOnlyThePurchasesThatTheTrialBala
     }
 }
 
+/// A purchase of no account is owed to no one, so a charge in its value has no second side and reaches no
+/// account, where a charge paid in cash beside it is the till's: a purchase of 100 of no account (code 0) of
+/// 03/04 with freight of 45 in its value and cartage of 20 paid beside it. Freight stands at 0 and Cartage at
+/// 20 in their ledgers and the trial balance, whose columns balance; Freight took 45 with no other side
+/// before, and the trial balance's closing columns stood 45 apart.
+TEST_F(ControlAccounts, AChargeInTheValueOfAPurchaseOfNoAccountReachesNoAccount) {
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    books.purchase(0, "2025-04-03")
+        .line("Zinc", 1, 100)
+        .charge(freight, 45)
+        .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+
+    const Year year = company.year(side);
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year, 0));
+    EXPECT_EQ(trb.totals().bal_dr, trb.totals().bal_cr);
+    for (const auto& [account, closing] :
+         {std::pair(freight, 0_d), std::pair(cartage, 20_d), std::pair(cash, -20_d)}) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
+}
+
 } // namespace
 } // namespace ledger
