@@ -34,7 +34,7 @@ db::Where charges_with_own_account(char src_type) {
 void post_purchase_charges(const Run& run) {
     db::Where where = charges_with_own_account('P');
     const db::Where purchases = charged_purchases(run.year, run.scope);
-    where.add("c.gst = 0").add(purchase_charge_has_a_second_side).add(purchases.sql, purchases.values);
+    where.add("c.gst = 0").add(purchase_charge_has_a_second_side()).add(purchases.sql, purchases.values);
     run.year.db.each<Charge>(
         charges + "p.invrcvdt AS date FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no WHERE " +
             where.sql,

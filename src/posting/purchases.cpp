@@ -263,6 +263,11 @@ std::string bought_from_an_account(std::string_view purchase) {
            ".ledcode)";
 }
 
+std::string purchase_charge_has_a_second_side() {
+    return "(c.not_ef_vl = 'Y' OR (p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' AND " +
+           bought_from_an_account("p") + "))";
+}
+
 std::string booked_through_voucher(std::string_view purchase) {
     return "EXISTS (SELECT 1 FROM vouchar own WHERE own.from_other = 'P' AND own.vno = " +
            std::string(purchase) + ".vno)";

@@ -139,11 +139,10 @@ std::string of_purchase_off_side(Side side, std::string_view line);
 /// same.
 db::Where charged_purchases(const Year& year, const Scope& scope);
 
-/// The condition on a charge `c` of a purchase `p` that it has a second side. Goods taken back, a stock
-/// receipt and a purchase of type A owe their supplier nothing, so only a charge paid in cash beside one of
-/// them reaches its account, against the till.
-inline constexpr const char* purchase_charge_has_a_second_side =
-    "(c.not_ef_vl = 'Y' OR (p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A'))";
+/// The condition on a charge `c` of a purchase `p` that it has a second side, as SQL. Goods taken back, a
+/// stock receipt and a purchase of type A owe their supplier nothing, nor is a purchase of no account owed to
+/// anyone, so only a charge paid in cash beside one of them reaches its account, against the till.
+std::string purchase_charge_has_a_second_side();
 
 /// Values the booked purchases, of one supplier or with 0 of all, in order of `pno`.
 std::vector<PurchaseBill> chk_purch(const Year& year, const Scope& scope, int supplier = 0);

@@ -679,5 +679,49 @@ TEST_F(ControlAccounts, RoundedReturnsToSuppliersPutTheirRoundingOnTheRoundOff) 
                                  "11/04 BREAKAGE & EXPIRY [C.N.] Dr 56.00 R2"}));
 }
 
+/// The round-off and the TCS paid take a purchase's figures only where the trial balance books the purchase:
+/// Veda's bill of 99.75 of 02/04, rounded to 100, gives 0.25 to the round-off. A rounded purchase of 99.60 of
+/// no account (code 0) of 03/04 with TCS of 3, and one of Veda's of 99.70 of type A of 04/04, are booked by
+/// no one, so the round-off closes at 0.25 in its debit and the TCS account at 0, their trial-balance lines,
+/// where the round-off listed 0.40 and 0.30 beside it and the TCS account 3.
+TEST_F(ControlAccounts, TheRoundOffAndTheTcsTakeOnlyThePurchasesThatTheTrialBalanceBooks) {
+    purchase("2025-04-02", "99.75").rounded().set("invno", "7").save();
+    books.purchase(0, "2025-04-03").line("Zinc", 1, "99.60").rounded().tcs(3).set("invno", "8").save();
+    purchase("2025-04-04", "99.70").rounded().set("invno", "9").set("pur_type", 'A').save();
+
+    const int round_off = code_of("ROUND OFF");
+    const int tcs = code_of("TCS RECEIVABLE");
+    EXPECT_EQ(rows(round_off), (Lines{"02/04 Pur. Inv.No.7 [Pymt] Dr 0.25 P1"}));
+    EXPECT_EQ(rows(tcs), Lines{});
+    for (const auto& [account, closing] : {std::pair(round_off, 0.25_d), std::pair(tcs, 0_d)}) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
+}
+
+/// A purchase of no account is owed to no one, so a charge in its value has no second side and reaches no
+/// account, where a charge paid in cash beside it is the till's: a purchase of 100 of no account (code 0) of
+/// 03/04 with freight of 45 in its value and cartage of 20 paid beside it. Freight stands at 0 and Cartage at
+/// 20 in their ledgers and the trial balance, whose columns balance; Freight took 45 with no other side
+/// before, and the trial balance's closing columns stood 45 apart.
+TEST_F(ControlAccounts, AChargeInTheValueOfAPurchaseOfNoAccountReachesNoAccount) {
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    books.purchase(0, "2025-04-03")
+        .line("Zinc", 1, 100)
+        .charge(freight, 45)
+        .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+
+    const Year year = company.year(side);
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, posting::Scope::whole(year, 0));
+    EXPECT_EQ(trb.totals().bal_dr, trb.totals().bal_cr);
+    for (const auto& [account, closing] :
+         {std::pair(freight, 0_d), std::pair(cartage, 20_d), std::pair(cash, -20_d)}) {
+        EXPECT_EQ(trial_balance_of(account), closing) << account;
+        EXPECT_EQ(built({account}).closing_balance(), closing) << account;
+    }
+}
+
 } // namespace
 } // namespace ledger

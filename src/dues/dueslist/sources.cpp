@@ -551,6 +551,7 @@ private:
     struct KeptReturns {
         Decimal value{};
         Decimal apart{};
+        std::vector<posting::ReturnApart> apart_ones{}; ///< those credited apart, each with its day
     };
 
     std::map<int, KeptReturns> kept_returns() const {
@@ -593,8 +594,11 @@ private:
                   apart_values);
         // Credited on its own day, it comes off the bill only in a run that reaches that day.
         apart.add("r.date <= ?", {dates_.last});
-        for (const posting::ReturnApart& back : posting::returns_apart_from_bills(year_, apart))
-            kept[back.order_no].apart += back.credited;
+        for (posting::ReturnApart& back : posting::returns_apart_from_bills(year_, apart)) {
+            KeptReturns& sale = kept[back.order_no];
+            sale.apart += back.credited;
+            sale.apart_ones.push_back(std::move(back));
+        }
         return kept;
     }
 
@@ -662,10 +666,19 @@ private:
                     // It was in the books and fell due before the period, which carries it in with its cash
                     // and cards, as the list on the period's eve holds it; settled bill by bill, a party
                     // carries nothing in.
-                    if (!bill_wise(i))
-                        opening_[i] += sale_amount(sale, of(base, sale.order_no), of(charges, sale.order_no),
-                                                   of(kept, sale.order_no)) -
-                                       sale.cash - of(by_card, sale.order_no);
+                    if (!bill_wise(i)) {
+                        // Goods taken back beside it within the period credit it there on their own day.
+                        const KeptReturns back = of(kept, sale.order_no);
+                        Decimal within;
+                        for (const posting::ReturnApart& one : back.apart_ones)
+                            if (one.date >= dates_.from) {
+                                within += one.credited;
+                                credit(ledcode, entry(one.date, one.credited));
+                            }
+                        opening_[i] +=
+                            sale_amount(sale, of(base, sale.order_no), of(charges, sale.order_no), back) +
+                            within - sale.cash - of(by_card, sale.order_no);
+                    }
                     continue;
                 }
                 if (by_due && due_apart ? due <= dates_.reference : sale.date <= dates_.last) {

@@ -6,6 +6,7 @@
 #include "db/where.h"
 #include "ledger/builder/sources.h"
 #include "posting/amounts.h"
+#include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/return_value.h"
 #include "posting/sales.h"
@@ -31,8 +32,11 @@ struct BillAmount {
 };
 DB_ROW(BillAmount, bill, ledcode, date, number, invsedt, amount)
 
+/// The figures in `column` of the purchases that `where` chooses, of those the trial balance books: live, and
+/// bought from an account that the books hold; one of no account posts nothing.
 std::vector<BillAmount> purchase_amounts(const Build& build, const std::string& column, db::Where where) {
-    build.up_to_end(where.add("inv_stat <> 'X' AND " + column + " <> 0"), "invrcvdt");
+    build.up_to_end(where.add("inv_stat <> 'X' AND " + column + " <> 0"), "invrcvdt")
+        .add(posting::bought_from_an_account("purchase"));
     return build.db.all<BillAmount>(
         "SELECT pno AS bill, ledcode, invrcvdt AS date, invno AS number, invsedt, " + column +
             " AS amount FROM purchase WHERE " + where.sql + " ORDER BY pno",
@@ -48,9 +52,12 @@ void round_off_sales(Build& build, Sheet& sheet) {
         sheet.pay_or_receive({date, "Sale Bill"}, -amount);
 }
 
+/// The rounding of the purchases that the trial balance books: a purchase of type A posts none, nor opening
+/// stock, a conversion, a stock receipt or goods taken back.
 void round_off_purchases(const Build& build, Sheet& sheet) {
     db::Where where = build.in_branch("br_code");
-    where.add("inv_type NOT IN ('O', 'G', 'C', 'R') AND (vno = 0 OR vno NOT IN (SELECT vno FROM vouchar))");
+    where.add("inv_type NOT IN ('O', 'G', 'C', 'R') AND pur_type <> 'A' AND "
+              "(vno = 0 OR vno NOT IN (SELECT vno FROM vouchar))");
     if (!build.side_a())
         where.add("pno IN (SELECT pno FROM bpurchase)");
     for (const BillAmount& purchase : purchase_amounts(build, "rnd_amt", where))

@@ -52,6 +52,15 @@ protected:
         return amounts;
     }
 
+    /// What each party of a run with its advances comes to, as figures.
+    std::vector<Decimal> owed_amounts(DuesCriteria criteria) {
+        criteria.with_advance = true;
+        std::vector<Decimal> amounts;
+        for (const PartyDues& party : run(criteria).summary)
+            amounts.push_back(party.amount);
+        return amounts;
+    }
+
     static QStringList open_amounts(const Dues& dues) {
         QStringList amounts;
         for (const DuesRow& row : dues.rows)
@@ -721,6 +730,89 @@ TEST_F(DuesList, AsOnTheYearsLastDayADocumentDatedAfterTheYearIsOfThatDay) {
     DuesCriteria his = as_on("2026-03-31", {veda}, ReportOn::DueDate);
     his.suppliers = true;
     EXPECT_THAT(shown(run(his)), ElementsAre("A ", "B Veda Labs|V/1|05/04 200.00 200.00 0", "C  200.00"));
+}
+
+/// A period by due date opens where the list on its eve stands also where a bill it carries in is given goods
+/// back within it: Asha's S/1 of 1,000 of 10/04, due on its day, with goods of 100 taken back beside it on
+/// 10/06. As on 31/05 she owes 1,000; June opens at 1,000, its Opening's bill amount, and the return of
+/// 10/06 settles 100 of it, leaving 900, as by bill date. The opening took the return in before: 900.
+TEST_F(DuesList, ByDueDateAPeriodOpensWithoutTheGoodsTakenBackWithinItBesideABillItCarries) {
+    const samples::Saved bill = books.sale(asha, "2025-04-10").line("Zinc 20", 1, 1000).save();
+    books.return_beside(bill, asha, "2025-06-10").line("Zinc 20", 1, 100).save();
+
+    EXPECT_THAT(owed(as_on("2025-05-31", {asha}, ReportOn::DueDate)), ElementsAre("1000.00"));
+    for (const ReportOn on : {ReportOn::DueDate, ReportOn::BillDate}) {
+        SCOPED_TRACE(on == ReportOn::DueDate ? "by due date" : "by bill date");
+        DuesCriteria june = as_on("2025-06-01", {asha}, on);
+        june.period = true;
+        june.to = day("2025-06-30");
+        const Dues dues = run(june);
+        EXPECT_THAT(shown(dues), ElementsAre("A Nagpur", "B Asha Medicals|Opening|31/03 900.00 900.00 62",
+                                             "C Nagpur 900.00"));
+        ASSERT_EQ(dues.rows.size(), 3);
+        EXPECT_EQ(dues.rows[1].bill_amt, 1000);
+    }
+}
+
+/// Every month opens where the list as on its eve stands and closes where the list as on its last day does,
+/// by due date as by bill date, on both sides, whatever kind of document lies on either side of its first
+/// day: opening bills, bills falling due after their party's credit days or on a day of their own (before or
+/// after their date), with cash and cards, goods taken back beside a bill and by a return whose credit note
+/// comes later, notes, receipts and payments, purchases and voucher lines due on days of their own, a
+/// purchase return, and a bill and a purchase dated after the year, which its last day takes in.
+TEST_F(DuesList, EveryMonthOpensWhereTheListOnItsEveStands) {
+    db.exec("UPDATE led_dbf SET cr_days = 20 WHERE ledcode = ?", {asha});
+    books.opening_bill(asha, "OB/1", "2025-03-10", 400);
+    const samples::Saved first = sale(asha, "2025-04-10", 1000, "S/1");
+    sale_due(asha, "2025-05-05", 300, "S/2", "2025-06-15").save();
+    sale_due(asha, "2025-06-20", 200, "S/3", "2025-06-05").card(books.card("Visa"), 50).save();
+    books.sale(asha, "2025-05-20").line("Zinc 20", 1, 500).cash(100).set("bill_no", "S/4").save();
+    books.return_beside(first, asha, "2025-06-10").line("Zinc 20", 1, 100).save();
+    books.sale_return(asha, "2025-04-20").line("Zinc 20", 1, 50).save();
+    db.exec("UPDATE return1 SET cn_date = '20250705' WHERE salepur = 'S'");
+    books.debit_note_to(asha, "2025-07-22", books.expense("Freight")).line("Zinc 20", 1, 30).save();
+    books.receipt(asha, "2025-05-25", 200).save();
+    books.purchase(veda, "2025-04-25").line("Zinc 20", 1, 300).set("due_date", day("2025-06-10")).save();
+    books.purchase(veda, "2025-06-12").line("Zinc 20", 1, 250).set("due_date", day("2025-05-30")).save();
+    credit_due(veda, "2025-05-28", 50, "2025-07-15");
+    books.payment(veda, "2025-06-20", 120).save();
+    books.purchase_return(veda, "2025-07-02").line("Zinc 20", 1, 40).save();
+    sale(asha, "2026-04-05", 70, "S/5");
+    books.purchase(veda, "2026-04-05").line("Zinc 20", 1, 90).set("due_date", day("2026-03-20")).save();
+
+    const Year year = company.year();
+    for (const ReportOn on : {ReportOn::DueDate, ReportOn::BillDate})
+        for (const bool suppliers : {false, true}) {
+            const int party = suppliers ? veda : asha;
+            const int sign = suppliers ? -1 : 1;
+            const auto as_on_day = [&](QDate date) {
+                DuesCriteria criteria = as_on("2025-04-01", {party}, on);
+                criteria.from = date;
+                criteria.suppliers = suppliers;
+                Decimal owed;
+                for (const Decimal amount : owed_amounts(criteria))
+                    owed += amount;
+                return owed;
+            };
+            for (QDate from = day("2025-05-01"); from < day("2026-04-01"); from = from.addMonths(1)) {
+                SCOPED_TRACE((on == ReportOn::DueDate ? "by due date, " : "by bill date, ") +
+                             std::string(suppliers ? "suppliers from " : "customers from ") +
+                             from.toString("dd/MM/yy").toStdString());
+                DuesCriteria month = as_on("2025-04-01", {party}, on);
+                month.from = from;
+                month.to = from.addMonths(1).addDays(-1);
+                month.period = true;
+                month.suppliers = suppliers;
+                const std::vector<PartyLists> lists = read_lists(year, month, parties_of(year, month));
+                ASSERT_EQ(lists.size(), 1);
+                const Decimal opening = lists[0].debits.front().amount - lists[0].credits.front().amount;
+                EXPECT_EQ(opening * sign, as_on_day(from.addDays(-1)));
+                Decimal closing;
+                for (const Decimal amount : owed_amounts(month))
+                    closing += amount;
+                EXPECT_EQ(closing, as_on_day(*month.to));
+            }
+        }
 }
 
 } // namespace
