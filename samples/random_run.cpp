@@ -1874,7 +1874,14 @@ std::optional<std::string> RandomRun::delete_a_write_off() {
 }
 
 std::optional<std::string> RandomRun::move_a_purchase_to_another_place() {
-    Dice& dice = purchase_place_dice_;
+    return move_a_purchase(purchase_place_dice_, false);
+}
+
+std::optional<std::string> RandomRun::move_a_purchase_header_alone() {
+    return move_a_purchase(purchase_header_dice_, true);
+}
+
+std::optional<std::string> RandomRun::move_a_purchase(Dice& dice, bool header_alone) {
     const std::vector<BoughtLine> lines = rows_of_kept<BoughtLine>(Kind::Purchase, bought_lines);
     if (lines.empty())
         return std::nullopt;
@@ -1884,9 +1891,9 @@ std::optional<std::string> RandomRun::move_a_purchase_to_another_place() {
         if (db_.exists("SELECT 1 FROM c_order3 WHERE p_rec_no = ?", {line.p_rec_no}))
             drawn.push_back(line);
     const BoughtLine line = !drawn.empty() && dice.chance(75) ? dice.one_of(drawn) : dice.one_of(lines);
-    const int how = dice.between(1, 100);
+    const bool into_a_godown = !header_alone && dice.between(1, 100) <= 50;
     write_no_more({Kind::Purchase}, line.pno);
-    if (how <= 50) {
+    if (into_a_godown) {
         const int from = db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {line.p_rec_no});
         const std::vector<int> godowns =
             db_.all<int>("SELECT godown_no FROM godown WHERE godown_no <> ? ORDER BY godown_no", {from});
@@ -1908,38 +1915,16 @@ std::optional<std::string> RandomRun::move_a_purchase_to_another_place() {
         if (branch != was)
             branches.push_back(branch);
     const int branch = dice.one_of(branches);
-    // Its lines go with it: the statement reads a purchase line's branch from its header and the goods
-    // ledger from the line, which part only where another program moves the header alone.
+    // Its lines go with it, or stay naming the branch they named: the statement and the goods ledger read a
+    // purchase line's branch from its header.
     const int mark = set_the_stock_mark_aside();
     for (const char* table : {"purchase", "bpurchase", "purch1", "bpurch1"})
-        db_.exec(std::string("UPDATE ") + table + " SET br_code = ? WHERE pno = ?", {branch, line.pno});
-    return "moved purchase " + std::to_string(line.pno) + " with its lines onto branch " +
-           std::to_string(branch) + " by a plain update" + corrected_as_the_next_opening(mark);
-}
-
-std::optional<std::string> RandomRun::move_a_purchase_header_alone() {
-    Dice& dice = purchase_header_dice_;
-    const std::vector<BoughtLine> lines = rows_of_kept<BoughtLine>(Kind::Purchase, bought_lines);
-    if (lines.empty())
-        return std::nullopt;
-    // Mostly a purchase that something drew on, whose draws then stand on another branch than its goods.
-    std::vector<BoughtLine> drawn;
-    for (const BoughtLine& line : lines)
-        if (db_.exists("SELECT 1 FROM c_order3 WHERE p_rec_no = ?", {line.p_rec_no}))
-            drawn.push_back(line);
-    const BoughtLine line = !drawn.empty() && dice.chance(75) ? dice.one_of(drawn) : dice.one_of(lines);
-    const int was = db_.value<int>("SELECT br_code FROM purchase WHERE pno = ?", {line.pno});
-    std::vector<int> branches;
-    for (const int branch : two_branches_ ? std::vector<int>{1, 2} : std::vector<int>{0, 1, 2})
-        if (branch != was)
-            branches.push_back(branch);
-    const int branch = dice.one_of(branches);
-    write_no_more({Kind::Purchase}, line.pno);
-    const int mark = set_the_stock_mark_aside();
-    for (const char* table : {"purchase", "bpurchase"})
-        db_.exec(std::string("UPDATE ") + table + " SET br_code = ? WHERE pno = ?", {branch, line.pno});
-    return "moved the header of purchase " + std::to_string(line.pno) + " alone onto branch " +
-           std::to_string(branch) + " by a plain update" + corrected_as_the_next_opening(mark);
+        if (!header_alone || std::string_view(table).ends_with("purchase"))
+            db_.exec(std::string("UPDATE ") + table + " SET br_code = ? WHERE pno = ?", {branch, line.pno});
+    return (header_alone ? "moved the header of purchase " + std::to_string(line.pno) + " alone"
+                         : "moved purchase " + std::to_string(line.pno) + " with its lines") +
+           " onto branch " + std::to_string(branch) + " by a plain update" +
+           corrected_as_the_next_opening(mark);
 }
 
 std::optional<std::string> RandomRun::move_a_sale_line() {

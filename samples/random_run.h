@@ -1954,6 +1954,10 @@ private:
     bool card_banks_moved_ = false;
     /// One move of `move_purchase_headers_alone_as_other_programs`; none where no kept purchase is there.
     std::optional<std::string> move_a_purchase_header_alone();
+    /// One move of a kept purchase by `dice`: its header alone onto another branch, or, as
+    /// `move_purchases_to_other_places_as_other_programs` moves it, a line into another godown or the
+    /// purchase with its lines onto another branch.
+    std::optional<std::string> move_a_purchase(Dice& dice, bool header_alone);
     Dice purchase_header_dice_; ///< chooses the purchases of `move_purchase_headers_alone_as_other_programs`
     bool purchase_headers_moved_ = false;
 };
