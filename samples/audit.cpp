@@ -482,19 +482,22 @@ std::vector<std::string> batch_stock_faults(db::Connection& db) {
     };
     add("SELECT " + label_of("b") + " AS label, b.stock AS quantity, 0 AS loose FROM purch1 b");
     // What a line sent out without finding a batch, and what went out of each batch, by the line's kind.
+    // A stock correction's line of no bill takes its goods out as a sale does, in packs.
     const std::string sold =
         "FROM c_order3 d JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
-        "JOIN c_order o ON o.order_no = l.order_no ";
+        "LEFT JOIN c_order o ON o.order_no = l.order_no ";
     const std::string sent =
         "FROM c_order3 d JOIN return2 l ON d.rec_type = 'R' AND l.rt_rec_no = d.s_rec_no "
         "JOIN return1 r ON r.return_no = l.return_no ";
-    const std::string sold_loose = "o.sale_type IN ('R', 'J')";
+    const std::string sold_loose = "COALESCE(o.sale_type IN ('R', 'J'), FALSE)";
     const std::string sent_loose = "r.retail = 'Y'";
     // The table leaves sales of type 'O' out: what such a line drew stands in its batches' numbers still,
     // and what it found no batch for in none.
-    const std::string left_out = "o.sale_type = 'O'";
+    const std::string left_out = "COALESCE(o.sale_type = 'O', FALSE)";
     for (const auto& [from, loose, counted] :
-         {std::tuple{sold, sold_loose, "NOT " + left_out}, {sent, sent_loose, std::string("TRUE")}}) {
+         {std::tuple{sold, sold_loose,
+                     "NOT " + left_out + " AND " + is_on_a_bill_or_corrects_stock("o", "l")},
+          {sent, sent_loose, std::string("TRUE")}}) {
         const std::string packs = "d.quantity / IF(" + loose + ", IF(l.boxsize = 0, 1, l.boxsize), 1)";
         add("SELECT " + label_of("l") + " AS label, -" + packs + " AS quantity, " + loose + " AS loose " +
             from + "WHERE d.p_rec_no = 0 AND " + counted);

@@ -315,7 +315,7 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       taken_back_batch_dice_(seed + 390362), own_corrections_dice_(seed + 390363),
       cash_into_other_dice_(seed + 390304), sale_alone_dice_(seed + 390305),
       blank_cleared_dice_(seed + 390306), loan_party_dice_(seed + 390307), due_date_dice_(seed + 390308),
-      card_bank_dice_(seed + 390309) {
+      card_bank_dice_(seed + 390309), purchase_header_dice_(seed + 390364) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -911,7 +911,9 @@ std::string RandomRun::take_a_step() {
                               {&RandomRun::taken_back_batches_changed_, &RandomRun::taken_back_batch_dice_, 2,
                                &RandomRun::change_a_taken_back_batch},
                               {&RandomRun::corrections_beside_, &RandomRun::own_corrections_dice_, 4,
-                               &RandomRun::correct_stock_beside}}))
+                               &RandomRun::correct_stock_beside},
+                              {&RandomRun::purchase_headers_moved_, &RandomRun::purchase_header_dice_, 3,
+                               &RandomRun::move_a_purchase_header_alone}}))
         return *done;
     if (std::optional<std::string> done = first_kind_taken(
             {{&RandomRun::cash_into_others_, &RandomRun::cash_into_other_dice_, 10,
@@ -1872,7 +1874,14 @@ std::optional<std::string> RandomRun::delete_a_write_off() {
 }
 
 std::optional<std::string> RandomRun::move_a_purchase_to_another_place() {
-    Dice& dice = purchase_place_dice_;
+    return move_a_purchase(purchase_place_dice_, false);
+}
+
+std::optional<std::string> RandomRun::move_a_purchase_header_alone() {
+    return move_a_purchase(purchase_header_dice_, true);
+}
+
+std::optional<std::string> RandomRun::move_a_purchase(Dice& dice, bool header_alone) {
     const std::vector<BoughtLine> lines = rows_of_kept<BoughtLine>(Kind::Purchase, bought_lines);
     if (lines.empty())
         return std::nullopt;
@@ -1882,9 +1891,9 @@ std::optional<std::string> RandomRun::move_a_purchase_to_another_place() {
         if (db_.exists("SELECT 1 FROM c_order3 WHERE p_rec_no = ?", {line.p_rec_no}))
             drawn.push_back(line);
     const BoughtLine line = !drawn.empty() && dice.chance(75) ? dice.one_of(drawn) : dice.one_of(lines);
-    const int how = dice.between(1, 100);
+    const bool into_a_godown = !header_alone && dice.between(1, 100) <= 50;
     write_no_more({Kind::Purchase}, line.pno);
-    if (how <= 50) {
+    if (into_a_godown) {
         const int from = db_.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {line.p_rec_no});
         const std::vector<int> godowns =
             db_.all<int>("SELECT godown_no FROM godown WHERE godown_no <> ? ORDER BY godown_no", {from});
@@ -1900,18 +1909,22 @@ std::optional<std::string> RandomRun::move_a_purchase_to_another_place() {
                corrected_as_the_next_opening(mark);
     }
     const int was = db_.value<int>("SELECT br_code FROM purchase WHERE pno = ?", {line.pno});
+    // Books kept on two branches move it onto the other; other books onto a branch or off them.
     std::vector<int> branches;
-    for (const int branch : {0, 1, 2})
+    for (const int branch : two_branches_ ? std::vector<int>{1, 2} : std::vector<int>{0, 1, 2})
         if (branch != was)
             branches.push_back(branch);
     const int branch = dice.one_of(branches);
-    // Its lines go with it: the statement reads a purchase line's branch from its header and the goods
-    // ledger from the line, which part only where another program moves the header alone.
+    // Its lines go with it, or stay naming the branch they named: the statement and the goods ledger read a
+    // purchase line's branch from its header.
     const int mark = set_the_stock_mark_aside();
     for (const char* table : {"purchase", "bpurchase", "purch1", "bpurch1"})
-        db_.exec(std::string("UPDATE ") + table + " SET br_code = ? WHERE pno = ?", {branch, line.pno});
-    return "moved purchase " + std::to_string(line.pno) + " with its lines onto branch " +
-           std::to_string(branch) + " by a plain update" + corrected_as_the_next_opening(mark);
+        if (!header_alone || std::string_view(table).ends_with("purchase"))
+            db_.exec(std::string("UPDATE ") + table + " SET br_code = ? WHERE pno = ?", {branch, line.pno});
+    return (header_alone ? "moved the header of purchase " + std::to_string(line.pno) + " alone"
+                         : "moved purchase " + std::to_string(line.pno) + " with its lines") +
+           " onto branch " + std::to_string(branch) + " by a plain update" +
+           corrected_as_the_next_opening(mark);
 }
 
 std::optional<std::string> RandomRun::move_a_sale_line() {
@@ -4860,17 +4873,23 @@ std::string RandomRun::correct_stock(Dice& dice) {
                        {"casesize", terms.casesize}};
     int line = 0;
     const bool added = dice.chance(50);
+    // The goods stand in the main godown, as every line of the books does.
+    const int godown = db_.value<int>("SELECT COALESCE(MIN(godown_no), 0) FROM godown");
     if (added) {
+        // In books kept on two branches the batch stands on one of them, as every document there names one.
         line = db_.insert("purch1", {{"pno", 0}});
         db_.update("purch1",
                    Fields(goods)
-                       .set_all({{"stock", quantity}, {"stock1", quantity * terms.units_per_pack()}})
+                       .set_all({{"stock", quantity},
+                                 {"stock1", quantity * terms.units_per_pack()},
+                                 {"godown_no", godown},
+                                 {"br_code", two_branches_ ? dice.between(1, 2) : 0}})
                        .columns(),
                    "p_rec_no = ?", {line});
     } else {
         // The line belongs to no bill, so its draws are in packs.
         line = db_.insert("c_order1", {{"order_no", 0}});
-        db_.update("c_order1", goods.columns(), "s_rec_no = ?", {line});
+        db_.update("c_order1", Fields(goods).set("godown_no", godown).columns(), "s_rec_no = ?", {line});
         auto batches = db_.all<int>(
             "SELECT p_rec_no FROM purch1 WHERE item_code = ? AND stock >= ? AND not_ef_stk <> 'Y' ORDER BY 1",
             {item, quantity});

@@ -922,6 +922,12 @@ public:
         change_taken_back_batches_as_other_programs();
         correct_stock_beside_the_documents();
     }
+    /// From now on, now and then, moves the header of a kept purchase, after lines drew on what it brought,
+    /// onto another branch by a plain update of it (and of its copy on side B), as another program may, its
+    /// lines left naming the branch they named; in books kept on two branches onto the other one. The run
+    /// writes that purchase no more, and where the change marks the books the stock is corrected as the next
+    /// opening does. Its own dice (`purchase_header_dice_`) choose when, which and where.
+    void move_purchase_headers_alone_as_other_programs() { purchase_headers_moved_ = true; }
     /// From now on, now and then, stores a receipt in cash whose money is taken into a customer's, a
     /// supplier's or a loan account rather than the till (`CASH_BANK` 'C' with `PAID_TO` naming it), as
     /// another program may store it where the receipt window sends cash to the till, set against what the
@@ -1946,6 +1952,14 @@ private:
     std::optional<std::string> move_a_card_machine_to_another_bank();
     Dice card_bank_dice_; ///< chooses the moves of `move_card_machines_to_other_banks`
     bool card_banks_moved_ = false;
+    /// One move of `move_purchase_headers_alone_as_other_programs`; none where no kept purchase is there.
+    std::optional<std::string> move_a_purchase_header_alone();
+    /// One move of a kept purchase by `dice`: its header alone onto another branch, or, as
+    /// `move_purchases_to_other_places_as_other_programs` moves it, a line into another godown or the
+    /// purchase with its lines onto another branch.
+    std::optional<std::string> move_a_purchase(Dice& dice, bool header_alone);
+    Dice purchase_header_dice_; ///< chooses the purchases of `move_purchase_headers_alone_as_other_programs`
+    bool purchase_headers_moved_ = false;
 };
 
 } // namespace samples

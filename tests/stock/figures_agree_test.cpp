@@ -1371,9 +1371,8 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// moved into batches put in transit and brought in, and returns dated before the year, as other programs
 /// change them; and write-offs and their lines deleted, purchases moved into other godowns or onto other
 /// branches, sale lines moved onto other bills and sales to other days, parts made given another item, and
-/// batches of goods taken back given another number, expiry or price or deleted, by other programs; not yet
-/// stock corrections beside the documents, which take goods out on lines drawn on no batch that the stock by
-/// batch number counts and no batch does.
+/// batches of goods taken back given another number, expiry or price or deleted, and stock corrected beside
+/// the documents, by other programs.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1403,11 +1402,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.change_conversions_as_other_programs();
     run.redate_stock_documents_as_other_programs();
     run.change_stock_in_place_as_other_programs();
-    run.delete_write_offs_as_other_programs();
-    run.move_purchases_to_other_places_as_other_programs();
-    run.move_sale_lines_as_other_programs();
-    run.change_made_parts_items_as_other_programs();
-    run.change_taken_back_batches_as_other_programs();
+    run.change_more_stock_as_other_programs();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items

@@ -4462,3 +4462,40 @@ TEST_F(StockRebuild, GoodsFreedWhileALaterSaleWaitsMarkTheBooks) {
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+/// In books kept by batch number, a stock correction of another program takes 8 of zinc out on a line of no
+/// bill naming batch A at its MRP, of which 5 were bought on 01/04: the rebuild draws "A|5 -|3", A stands at
+/// 5 − 5 = 0,
+/// and the stock by batch number counts the line as gone out, A having received 5 and sent out 8, so that
+/// it stands where its batches stand less the 3 that found no batch (0 − 3 = −3).
+TEST_F(StockRebuild, ACorrectionTakingOutMoreThanItsBatchHoldsStandsByBatchNumberWhereItsBatchesStand) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE ask_field SET ask_mrp = 'N'");
+    const int a = buy(zinc, "2025-04-01", 5, 20, "A");
+    const int line = db.insert("c_order1", {{"order_no", 0}});
+    db.update("c_order1",
+              {{"item_code", zinc},
+               {"batch", "A"},
+               {"mrp", db.value<Decimal>("SELECT mrp FROM purch1 WHERE p_rec_no = ?", {a})},
+               {"quantity", 8},
+               {"boxsize", 1}},
+              "s_rec_no = ?", {line});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", 8}});
+    db.insert("stockedit", {{"change_by", -8}, {"sp_rec_no", line}});
+    for (const bool regenerated : {true, false}) {
+        SCOPED_TRACE(regenerated ? "regenerated" : "checked");
+        cor_stk(company.year(), {.lregen = regenerated});
+        EXPECT_EQ(draws(line), "A|5 -|3");
+        EXPECT_EQ(left(a), "0|0");
+        EXPECT_THAT(
+            rows("batch, rcvd_qnt, sale_qnt", "batch_stock WHERE item_code = " + std::to_string(zinc)),
+            ElementsAre("A|5|8"));
+        EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace stock

@@ -139,13 +139,13 @@ QString name_and_address(const QString& name, const QString& address) {
 
 /// What a batch tells a row of its line, and of the purchase that brought it when that is wanted.
 struct BatchLine {
-    int key = 0, number = 0, item_code = 0, mfg_code = 0, br_code = 0, boxsize = 0;
+    int key = 0, number = 0, item_code = 0, mfg_code = 0, boxsize = 0;
     char rec_type = ' ', not_ef_stk = ' ';
     QString batch, exp_dt, free, deal, casesize;
     Decimal quantity, l_qnt, flat_rate, price, discount, mrp;
 };
-DB_ROW(BatchLine, key, number, item_code, mfg_code, br_code, boxsize, rec_type, not_ef_stk, batch, exp_dt,
-       free, deal, casesize, quantity, l_qnt, flat_rate, price, discount, mrp)
+DB_ROW(BatchLine, key, number, item_code, mfg_code, boxsize, rec_type, not_ef_stk, batch, exp_dt, free, deal,
+       casesize, quantity, l_qnt, flat_rate, price, discount, mrp)
 
 /// What a purchase row takes from its bill.
 struct PurchaseBill {
@@ -153,8 +153,9 @@ struct PurchaseBill {
     QString doc_no;
     QDate date;
     char status = ' ', inv_type = ' ';
+    int br_code = 0;
 };
-DB_ROW(PurchaseBill, number, ledcode, doc_no, date, status, inv_type)
+DB_ROW(PurchaseBill, number, ledcode, doc_no, date, status, inv_type, br_code)
 
 /// What a sale row takes from the batch that its line drew on first.
 struct DrawnBatch {
@@ -372,13 +373,14 @@ void take_party(Movement& row, const PartyName& party) {
     row.name_addr = party.name_addr;
 }
 
-/// The purchase row of a batch line, when the line is a billed purchase of the category's items.
+/// The purchase row of a batch line, when the line is a billed purchase of the category's items. The line
+/// stands on its bill's branch, whatever branch the line names, as the stock statement reads it.
 void add_purchase(const Build& build, Masters& masters, const Keyed<PurchaseBill>& bills,
                   const BatchLine& line, InBalanceOrder& read) {
     const ItemName* item = masters.item(line.item_code);
     const PurchaseBill* bill = line.number != 0 ? bills.find(line.number) : nullptr;
     if (!item || !bill || is_any_of(line.rec_type, "GCT") || is_any_of(bill->inv_type, "RI") ||
-        (build.request.br_code != 0 && line.br_code != build.request.br_code))
+        (build.request.br_code != 0 && bill->br_code != build.request.br_code))
         return;
     const Decimal packs =
         line.quantity + free_on_top(line.free, line.deal) + line.l_qnt / or_one(Decimal(line.boxsize));
@@ -422,15 +424,14 @@ Keyed<DrawnBatch> chk_category_batches(const Build& build, Masters& masters, boo
     std::string sql = "SELECT p1.p_rec_no AS `key`, p1.item_code, p1.mfg_code, p1.batch, p1.exp_dt";
     if (with_purchases)
         sql +=
-            ", p1.pno AS number, p1.br_code, p1.boxsize, p1.rec_type, p1.not_ef_stk, p1.free, p1.deal, " +
-            casesize +
+            ", p1.pno AS number, p1.boxsize, p1.rec_type, p1.not_ef_stk, p1.free, p1.deal, " + casesize +
             " AS casesize, p1.quantity, p1.l_qnt, p1.flat_rate, p1.pur_price AS price, p1.discount, p1.mrp";
     sql += " FROM bpurch1 p1";
     const Keyed<PurchaseBill> bills =
         with_purchases
             ? Keyed<PurchaseBill>(build.year.db,
                                   "SELECT pno AS number, ledcode, invno AS doc_no, invrcvdt AS date, "
-                                  "inv_stat AS status, inv_type FROM bpurchase",
+                                  "inv_stat AS status, inv_type, br_code FROM bpurchase",
                                   {}, &PurchaseBill::number)
             : Keyed<PurchaseBill>();
     db::Where where;

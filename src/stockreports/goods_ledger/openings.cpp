@@ -365,6 +365,22 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
                 " s ON s.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = c3.p_rec_no WHERE " + where.sql,
             where.values))
         count(draw);
+    // A stock correction's line of no bill stands before every day, in the branch of each batch it drew on;
+    // it is no sale of either side, and side B reads side A's line.
+    db::Where corrected{"c3.rec_type = 'S' AND c3.p_rec_no IN (?) AND l.not_ef_stk <> 'Y' AND (l.casesize <> "
+                        "b.casesize OR l.casesize3 <> b.casesize3) AND NOT EXISTS (SELECT 1 FROM c_order s "
+                        "WHERE s.order_no = l.order_no) AND " +
+                            is_among_the_lines_that_correct_stock("l"),
+                        {db::list(keys)}};
+    corrected.only("b.br_code", request.br_code);
+    for (
+        const CasedDraw& draw : year.db.all<CasedDraw>(
+            "SELECT c3.p_rec_no, c3.quantity, l.boxsize, FALSE AS loose, l.casesize, l.casesize3, b.casesize "
+            "AS batch_casesize, b.casesize3 AS batch_casesize3 FROM c_order3 c3 JOIN c_order1 l ON "
+            "l.s_rec_no = c3.s_rec_no JOIN purch1 b ON b.p_rec_no = c3.p_rec_no WHERE " +
+                corrected.sql,
+            corrected.values))
+        count(draw);
     // Goods sent back to a supplier, on a return of their own or inside a purchase bill, and self breakage
     // leave their batches as the sales do, each row counting its own line.
     db::Where sent{"c3.rec_type = 'R' AND c3.p_rec_no IN (?) AND r.date < ? AND r.status <> 'X' "

@@ -239,13 +239,13 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
     const std::string lines = build.purchase_lines();
     db::Where where;
     build.only_items(where, "p1.item_code");
-    // A carried batch belongs to the branch that its carry row names, else to that of its line, and a batch
-    // that a godown move made of a purchase's goods to the branch of that purchase, as in the stock
-    // statement, which holds it there in transit too: a move takes goods between godowns, not branches. A
-    // godown move into a batch of another branch may count in the run's branch all the same, as the openings
-    // count it: it is read too, and listed only where a batch or MRP condition counts it.
-    const std::string branch =
-        "IF(p1.rec_type = 'T' AND p.pno IS NOT NULL, p.br_code, IF(ly.br_code > 0, ly.br_code, p1.br_code))";
+    // A purchase's line belongs to the branch of its purchase, whatever its own line names, and so does a
+    // batch that a godown move made of a purchase's goods, as in the stock statement, which holds it there in
+    // transit too: a move takes goods between godowns, not branches. A carried batch belongs to the branch
+    // that its carry row names, else to that of its line. A godown move into a batch of another branch may
+    // count in the run's branch all the same, as the openings count it: it is read too, and listed only
+    // where a batch or MRP condition counts it.
+    const std::string branch = "IF(p.pno IS NOT NULL, p.br_code, IF(ly.br_code > 0, ly.br_code, p1.br_code))";
     const bool moves_of_every_branch = shares.active() && build.request.br_code != 0;
     if (moves_of_every_branch)
         where.add("(" + branch + " = ? OR p1.rec_type = 'T')", {build.request.br_code});

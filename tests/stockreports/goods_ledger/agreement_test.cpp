@@ -340,8 +340,14 @@ public:
             std::vector<Movement> year_rows = rows;
             ledger_filter(year_, request, false, condition, year_rows, &rows);
             Decimal carried, opened, before, closing;
-            for (const Movement& row : rows)
-                if (!row.tdate.isValid() && row.counts() && passes(row, condition, year_.settings.period()))
+            // An undated row drawn on batches of other numbers or MRPs (a stock correction's line of no bill)
+            // counts what it moved on those kept, as the condition shows every such row.
+            std::vector<Movement> undated;
+            std::ranges::copy_if(rows, std::back_inserter(undated),
+                                 [](const Movement& row) { return !row.tdate.isValid(); });
+            show_shares(undated, condition);
+            for (const Movement& row : undated)
+                if (row.counts() && passes(row, condition, year_.settings.period()))
                     carried += moved(row);
             for (const Movement& row : year_rows) {
                 if (!row.counts() || !passes(row, condition, year_.settings.period()))
@@ -3301,6 +3307,52 @@ TEST(RareEdges, ACarriedLineOnlyTheReplacedIssueSaleDrewOnGoesOnceItHasNothingLe
     db::Connection fresh{
         test_server(), db::company_database(company.base_name(), admin::create_next_year(run, every).ccode)};
     expect_carried_alike(next, fresh);
+}
+
+} // namespace
+} // namespace goods_ledger
+
+namespace goods_ledger {
+namespace {
+
+/// A stock correction of another program takes 7 of zinc out on a line of no bill, drawn 2 on the carried
+/// LOT1 of 2 and 5 on LOT3, bought 10 on 01/06: its undated row stands under LOT1, its first batch, and under
+/// a batch condition counts what it moved on the batches kept. The ledger of LOT1 opens the year at
+/// 2 − 2 = 0 and closes there, that of LOT3 opens at −5 and closes at 10 − 5 = 5, the whole at 2 − 7 = −5 and
+/// 5; every report's audit holds, in every unit.
+TEST(RareCorrections, ACorrectionDrawnOnBatchesOfTwoNumbersOpensEachAtItsShare) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+    const int lot1 = books.opening_stock().line(zinc, 2, 15).batch("LOT1", "122027", 50).save().lines[0];
+    const int lot3 = books.purchase(books.supplier("Veda Labs"), "2025-06-01")
+                         .line(zinc, 10, 20)
+                         .batch("LOT3", "122027", 50)
+                         .save()
+                         .lines[0];
+    const int line = db.insert("c_order1", {{"order_no", 0}});
+    db.update("c_order1", {{"item_code", zinc}, {"quantity", 7}, {"boxsize", 1}}, "s_rec_no = ?", {line});
+    for (const auto& [batch, quantity] : {std::pair{lot1, 2}, std::pair{lot3, 5}})
+        db.insert("c_order3",
+                  {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", quantity}});
+    db.insert("stockedit", {{"change_by", -7}, {"sp_rec_no", line}});
+    const Year& year = company.year();
+    for (const auto& [batch, opening, closing] :
+         {std::tuple{QString(), -5, 5}, std::tuple{QString("LOT1"), 0, 0},
+          std::tuple{QString("LOT3"), -5, 5}}) {
+        SCOPED_TRACE(batch.toStdString());
+        const Request request{.code = zinc};
+        std::vector<Movement> rows = get_data(year, request);
+        const Filter filter{.batch = batch};
+        ledger_filter(year, request, false, filter, rows);
+        const Totals totals =
+            get_bal(rows, [&](const Movement& row) { return passes(row, filter, year.settings.period()); });
+        EXPECT_EQ(totals.opening, opening);
+        EXPECT_EQ(totals.balance, closing);
+    }
+    const QDate start = year.settings.inf.finyr;
+    expect_none(faults_of(db, every_report(db, {zinc}, {start.addDays(30), start.addDays(100)})));
 }
 
 } // namespace

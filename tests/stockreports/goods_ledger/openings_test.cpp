@@ -2402,3 +2402,39 @@ TEST_F(Openings, GoodsBroughtBackIntoABatchThatIsDeletedStandNowhere) {
 
 } // namespace
 } // namespace goods_ledger
+
+namespace goods_ledger {
+namespace {
+
+/// A stock correction of another program takes goods out on a line of no bill whose cases are not its
+/// batch's: zinc packed in cases of 20, A of 10 bought on 01/04 in cases of none (as a batch of an item
+/// merged into zinc is), 8 taken out of A on a line in cases of 20. Its undated row counts by its own line,
+/// as a sale's row does, 8 ÷ 20 = 0.4 cases: in cases the ledger opens the year at −0.4 and closes at
+/// 10 − 0.4 = 9.6, and from 01/05 opens and closes at 9.6; in packs at −8, then 2.
+TEST_F(Openings, ACorrectionDrawnOnABatchOfOtherCasesOpensAsItsRowCountsIt) {
+    db::Connection& db = company.db();
+    db.exec("UPDATE product1 SET casesize = '20' WHERE item_code = ?", {zinc});
+    const int a = buy(zinc, "2025-04-01", 10, 20);
+    for (const char* lines : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + lines + " SET casesize = '' WHERE p_rec_no = ?", {a});
+    const int line = db.insert("c_order1", {{"order_no", 0}});
+    db.update("c_order1", {{"item_code", zinc}, {"quantity", 8}, {"boxsize", 1}, {"casesize", "20"}},
+              "s_rec_no = ?", {line});
+    db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 8}});
+    db.insert("stockedit", {{"change_by", -8}, {"sp_rec_no", line}});
+    stock::cor_stk(company.year(), {.lregen = true});
+    for (const auto& [unit, year_opening, closing] :
+         {std::tuple{QuantityOn::Secondary, Decimal("-0.4"), Decimal("9.6")},
+          std::tuple{QuantityOn::Primary, Decimal(-8), Decimal(2)}}) {
+        SCOPED_TRACE(unit == QuantityOn::Primary ? "in packs" : "in cases");
+        shown({.code = zinc, .unit = unit});
+        EXPECT_EQ(totals.opening, year_opening);
+        EXPECT_EQ(totals.balance, closing);
+        const Ends run = ends({.code = zinc, .unit = unit}, may);
+        EXPECT_EQ(run.opening, closing);
+        EXPECT_EQ(run.closing, closing);
+    }
+}
+
+} // namespace
+} // namespace goods_ledger

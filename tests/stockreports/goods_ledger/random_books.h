@@ -85,7 +85,10 @@ struct BookOptions {
 /// them left live, purchases cancelled with goods sent back inside them, and serials moved between godowns,
 /// the batches their moves made put in transit, sold, taken back and moved on, returns cancelled by their
 /// mark and made live again so, return lines deleted, goods bought that never came, conversions' parts
-/// changed and deleted, and stock documents given another day by other programs. Its draws are then chosen
+/// changed and deleted, stock documents given another day, write-offs deleted, purchases moved into other
+/// godowns or onto other branches (with their lines or their headers alone), sale lines and sales moved,
+/// parts made given another item, batches of goods taken back changed or deleted, and stock corrected beside
+/// the documents, by other programs. Its draws are then chosen
 /// afresh, as a stock rebuild leaves them. Some of its letters are stored in small letters. 250 steps, or as
 /// many as RANDOM_RUN_STEPS says.
 inline void write_random_books(TestCompany& company, unsigned seed, const BookOptions& wanted = {}) {
@@ -167,11 +170,12 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     // year, as other programs may; not yet goods moved into batches put in transit, whose goods in transit
     // the statement and the audits of its columns part on in some books, on the whole company too.
     run.change_stock_in_place_as_other_programs(false);
-    // Not yet the changes of `change_more_stock_as_other_programs`: a batch that a correction adds stands on
-    // no branch and in no godown, which the statement's whole run alone counts, and a purchase moved onto
-    // another branch takes the moves out of it along in the statement and not in the goods ledger, so that
-    // the audits' branches and godowns part from the whole; and fresh seeds with them meet faults not yet
-    // reduced.
+    // Write-offs and their lines deleted, purchase lines moved into other godowns and purchases with their
+    // lines, or their headers alone, onto other branches, sale lines moved onto other bills and sales to
+    // other days, parts made given another item, batches of goods taken back given another number, expiry or
+    // price or deleted, and stock corrected beside the documents, as other programs may.
+    run.change_more_stock_as_other_programs();
+    run.move_purchase_headers_alone_as_other_programs();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
