@@ -415,6 +415,11 @@ private:
                   {reads_to_, db::list(bill_wise_)});
         if (request_.salesman)
             where.add("rep_code = ?", {*request_.salesman});
+        // By due date a line in her debit that bears a second date of its own (neither empty nor its own
+        // day) is due on it, as the dues list takes it: after the day it is not yet due and is left out
+        // with what was set against it, as a bill not yet due is.
+        if (request_.report_on == ReportOn::DueDate)
+            where.add("(sec_date = '' OR sec_date = date OR sec_date <= ?)", {as_on_});
         // A line stands in the series that it names, as the series' ledger takes it.
         if (!all_series())
             where.add("ser_code = ?", {request_.series});

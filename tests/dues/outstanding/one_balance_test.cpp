@@ -889,6 +889,8 @@ private:
                     found(who + std::to_string(account->ledcode) + ": outstanding summary on " +
                           dd_mm(days_[day]) + " " + money(line.amount) + ", its items " +
                           money(open[account->ledcode]));
+            if (!suppliers)
+                hold_outstanding_by_due_date(chosen, rows, day);
         }
         // The entry windows serve documents that both sides share (a receipt and its splits, a bill being
         // made), and so offer and show what is owed on all the documents, whichever side is in force; the
@@ -964,6 +966,46 @@ private:
                           dd_mm(on) + " of which " + money(not_due[party]) +
                           " falls due later, dues list by due date " + run + " " + money(owed[party] * sign));
         }
+    }
+
+    /// Each bill-wise customer's outstanding by due date as on a day is her outstanding by bill date less
+    /// what the items in her debit not yet due leave open: a bill due on a later day of its own or after her
+    /// credit days, and a voucher line whose second date is its own and later.
+    void hold_outstanding_by_due_date(const std::vector<ChosenParty>& chosen,
+                                      const std::vector<OutstandingRow>& by_bill, std::size_t day) {
+        if (chosen.empty())
+            return;
+        const QDate on = days_[day];
+        std::set<int> lines_not_due;
+        for (const int line :
+             year_.db.all<int>("SELECT v_rec_no FROM vouchar WHERE cr_dr = 'D' AND sec_date <> '' AND "
+                               "sec_date <> date AND sec_date > ?",
+                               {on}))
+            lines_not_due.insert(line);
+        const QString sale_letter = sale_key(0).left(1);
+        std::map<int, Decimal> due;
+        for (const OutstandingRow& row : by_bill) {
+            if (row.kind != RowKind::Item)
+                continue;
+            const bool bill = row.bill_no != "Advance" && row.sorc_id.startsWith(sale_letter);
+            const bool line = row.bill_no == "Vouchar" && row.sorc_id.startsWith('V') &&
+                              lines_not_due.contains(row.sorc_id.mid(1).toInt());
+            if (!(bill && row.due_on != row.date && row.due_on > on) && !line)
+                due[row.ledcode] += row.outstanding();
+        }
+        std::map<int, Decimal> listed;
+        for (const OutstandingRow& row :
+             customer_outstanding(
+                 year_,
+                 {.as_on = on, .parties = chosen, .with_unadjusted = true, .report_on = ReportOn::DueDate})
+                 .rows)
+            if (row.kind == RowKind::Item)
+                listed[row.ledcode] += row.outstanding();
+        for (const ChosenParty& party : chosen)
+            if (listed[party.ledcode] != due[party.ledcode])
+                found("customer " + std::to_string(party.ledcode) + " on " + dd_mm(on) +
+                      ": outstanding by bill date less what is not yet due " + money(due[party.ledcode]) +
+                      ", by due date " + money(listed[party.ledcode]));
     }
 
     /// The places that lie in `place`, itself with them, at any depth, read from the places themselves.

@@ -702,3 +702,44 @@ TEST_F(OwedAsOnADay, APurchaseSetAgainstABillPaysItOnTheSideThatHoldsThePurchase
         EXPECT_EQ(due, on_his_bill);
     }
 }
+
+/// By due date a voucher line in the customer's debit that bears a second date of its own is due on it, as
+/// the dues list takes it, and is left out before then with what was set against it, as a bill not yet due
+/// is. Asha's bill A/1 of 1,000 of 05/04 is due on its day; a journal of 10/05 debits her 500 due 10/07, and
+/// her receipt of 100 of 20/05 is set against that line; a journal of 12/05 debits her 30 with its own day as
+/// its second date. As on 31/05 by due date she owes A/1 and the line of 12/05: 1,030; as on 31/07 the line
+/// of 10/05 too, at 400: 1,430, as her ledger holds 1,000 + 500 + 30 - 100. By bill date 1,430 on both days.
+TEST_F(Outstanding, ByDueDateAVoucherLineInTheDebitWaitsForItsOwnDueDate) {
+    const int asha = books.customer("Asha Medicals", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.sale(asha, "2025-04-05").line("Zinc 20", 1, 1000).set("bill_no", "A/1").save();
+    const samples::Saved debit = books.voucher("2025-05-10")
+                                     .debit(asha, 500)
+                                     .set_line("dt_type", "1")
+                                     .set_line("sec_date", day("2025-07-10"))
+                                     .credit(rebate, 500)
+                                     .save();
+    books.receipt(asha, "2025-05-20", 100).settles(debit.line(0), 100).save();
+    books.voucher("2025-05-12")
+        .debit(asha, 30)
+        .set_line("dt_type", "1")
+        .set_line("sec_date", day("2025-05-12"))
+        .credit(rebate, 30)
+        .save();
+    const auto owed = [&](const char* as_on, outstanding::ReportOn on) {
+        Decimal total;
+        for (const OutstandingRow& row :
+             outstanding::customer_outstanding(company.year(), {.as_on = day(as_on),
+                                                               .parties = {chosen(asha, "ASHA")},
+                                                               .with_unadjusted = true,
+                                                               .report_on = on})
+                 .rows)
+            if (row.kind == RowKind::Item)
+                total += row.outstanding();
+        return total;
+    };
+    EXPECT_EQ(owed("2025-05-31", outstanding::ReportOn::DueDate), 1030_d);
+    EXPECT_EQ(owed("2025-07-31", outstanding::ReportOn::DueDate), 1430_d);
+    for (const char* as_on : {"2025-05-31", "2025-07-31"})
+        EXPECT_EQ(owed(as_on, outstanding::ReportOn::BillDate), 1430_d) << as_on;
+}
