@@ -6903,3 +6903,18 @@ TEST_F(Upgrade, DocumentsCancelledOnOneSideAloneThatSomethingIsSetAgainstAreMark
             db.exec(std::string("DELETE FROM ") + emptied);
     }
 }
+
+/// The routine that took away a sale line's draws alone goes from books made before, marking nothing, and the
+/// step runs again harmlessly.
+TEST_F(Upgrade, TheSaleLinesFormerRoutineOfDrawsTakenAwayIsDropped) {
+    const auto routines = [&] {
+        return db.value<int>(
+            "SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE() "
+            "AND ROUTINE_NAME = 'take_away_draws_of_sale_line'");
+    };
+    db.exec("CREATE PROCEDURE take_away_draws_of_sale_line(line INT, item INT) BEGIN END");
+    ASSERT_EQ(routines(), 1);
+    EXPECT_EQ(marks_for_stock_correction("draws_taken_away_by_one_routine"), 0);
+    EXPECT_EQ(routines(), 0);
+    EXPECT_EQ(marks_for_stock_correction("draws_taken_away_by_one_routine"), 0);
+}

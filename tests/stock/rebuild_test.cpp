@@ -4460,5 +4460,121 @@ TEST_F(StockRebuild, GoodsFreedWhileALaterSaleWaitsMarkTheBooks) {
     }
 }
 
+// What goods sent back to a supplier, a write-off or a conversion took out of a batch comes back to it as the
+// document or its line goes or is cancelled, while a later sale of the item waits on no batch: every rebuild
+// draws the waiting sale there, and so the books are marked for the correction (10 bought, all 10 taken out
+// on 03/04, 1 sold on 05/04 waiting: 10 - 1 = 9 in the batch and the item on both sides).
+TEST_F(StockRebuild, GoodsFreedByOtherDocumentsWhileALaterSaleWaitsMarkTheBooks) {
+    struct Road {
+        const char* name;
+        std::function<samples::Saved(int item, int batch)> write;
+        const char* statement;
+    };
+    const auto sent_back = [&](int item, int batch) {
+        return books.purchase_return(supplier, "2025-04-03").line(item, 10, 20).from(batch).save();
+    };
+    const auto written_off = [&](int item, int batch) {
+        return books.self_breakage("2025-04-03").line(item, 10, 20).from(batch).save();
+    };
+    const std::vector<Road> roads{
+        {"goods sent back deleted", sent_back, "DELETE FROM return1 WHERE return_no = :key"},
+        {"a line of goods sent back deleted", sent_back, "DELETE FROM return2 WHERE rt_rec_no = :line"},
+        {"goods sent back cancelled", sent_back, "UPDATE return1 SET status = 'X' WHERE return_no = :key"},
+        {"a write-off deleted", written_off, "DELETE FROM return1 WHERE return_no = :key"},
+        {"a write-off cancelled", written_off, "UPDATE return1 SET status = 'X' WHERE return_no = :key"},
+        {"a part used by a conversion deleted",
+         [&](int item, int batch) {
+             return books.conversion("2025-04-03").line(item, 10).from(batch).save();
+         },
+         "DELETE FROM conv_stk WHERE c_rec_no = :line"},
+    };
+    int made = 0;
+    for (const int method : {6, -1}) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::to_string(method) + " " + road.name);
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            const int item = books.item(QString("Zinc %1").arg(++made));
+            const int a = buy(item, "2025-04-01", 10, 20, "A");
+            const auto out = road.write(item, a);
+            const int line = sale(item, "2025-04-05", 1).batch("A", "122027", 50).save().lines[0];
+            check();
+            const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(item)}; };
+            ASSERT_EQ(draws(line), "-|1") << "waiting";
+            db.exec("UPDATE schema_version SET correct_stock = 0");
+            db.exec(QString(road.statement)
+                        .replace(":key", QString::number(out.key))
+                        .replace(":line", QString::number(out.lines[0]))
+                        .toStdString());
+            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+            const QStringList wanted{"A|1", "9|9", "9|9"};
+            EXPECT_TRUE(correct_marked_stock(company.year()));
+            EXPECT_EQ(outcome(), wanted) << "corrected";
+            expect_every_rebuild_gives(item, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+        }
+    }
+}
+
+// Another program's change in place of a line sending goods out (zinc's A of 10 bought 01/04, 4 sent back to
+// the supplier or written off on 03/04): marked as moving no stock, its draws go at once and A and zinc hold
+// 10 on both sides; its quantity made 6, the books are marked and corrected to "A|6" and 10 - 6 = 4; its mark
+// set and then cleared, they are marked and corrected to "A|4" and 10 - 4 = 6. Every rebuild agrees.
+TEST_F(StockRebuild, AnotherProgramsChangeOfALineSendingGoodsOutMarksTheBooks) {
+    struct Change {
+        const char* name;
+        const char* statements;
+        int marked;
+        QStringList wanted;
+    };
+    const std::vector<Change> changes{
+        {"marked as moving no stock",
+         "UPDATE return2 SET not_ef_stk = 'Y' WHERE rt_rec_no = :line",
+         0,
+         {"", "10|10", "10|10"}},
+        {"its quantity made 6",
+         "UPDATE return2 SET quantity = 6 WHERE rt_rec_no = :line",
+         1,
+         {"A|6", "4|4", "4|4"}},
+        {"its mark set and cleared",
+         "UPDATE return2 SET not_ef_stk = 'Y' WHERE rt_rec_no = :line; UPDATE schema_version SET correct_stock = 0;"
+         " UPDATE return2 SET not_ef_stk = 'N' WHERE rt_rec_no = :line",
+         1,
+         {"A|4", "6|6", "6|6"}},
+    };
+    int made = 0;
+    for (const int method : {6, -1}) {
+        for (const bool written_off : {false, true}) {
+            for (const Change& change : changes) {
+                SCOPED_TRACE(std::to_string(method) + (written_off ? " written off " : " sent back ") +
+                             change.name);
+                db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+                const int item = books.item(QString("Zinc %1").arg(++made));
+                const int a = buy(item, "2025-04-01", 10, 20, "A");
+                const int line = (written_off ? books.self_breakage("2025-04-03")
+                                              : books.purchase_return(supplier, "2025-04-03"))
+                                     .line(item, 4, 20)
+                                     .from(a)
+                                     .save()
+                                     .lines[0];
+                check();
+                ASSERT_EQ(draws(line, 'R'), "A|4");
+                db.exec("UPDATE schema_version SET correct_stock = 0");
+                for (const QString& statement :
+                     QString(change.statements).replace(":line", QString::number(line)).split(';'))
+                    db.exec(statement.toStdString());
+                const auto outcome = [&] { return QStringList{draws(line, 'R'), left(a), of_item(item)}; };
+                if (method == 6) {
+                    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), change.marked);
+                }
+                if (change.marked == 0) {
+                    EXPECT_EQ(outcome(), change.wanted) << "at once";
+                }
+                correct_marked_stock(company.year());
+                EXPECT_EQ(outcome(), change.wanted) << "corrected";
+                expect_every_rebuild_gives(item, outcome, change.wanted, {QDate(2025, 4, 2)});
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace stock

@@ -333,17 +333,33 @@ CREATE FUNCTION goods_wait_for(item INT) RETURNS BOOL READS SQL DATA
         OR EXISTS (SELECT 1 FROM c_order3 d JOIN conv_stk c ON c.c_rec_no = d.s_rec_no
                    WHERE d.rec_type = 'J' AND d.p_rec_no = 0 AND d.quantity <> 0 AND c.item_code = item)//
 
--- A sale line's draws taken away, as its line goes or stops moving stock, give its goods back to their
--- batches, which are there to draw on for its item: what of it waits for goods takes them, as the correction
--- draws it by the allocation's rules, so the books are marked for it. One test for the line, and none while a
--- writer posts what it takes away itself (@stock_posted) or once the books are marked.
-CREATE PROCEDURE take_away_draws_of_sale_line(line INT, item INT)
+-- The draws of kind `kind` of the line `line` taken away, as a sale line, goods sent back to a supplier, a
+-- write-off or a part used by a conversion go or stop moving stock, give their goods back to their batches, which are there to draw on for
+-- their item: what of it waits for goods takes them, as the correction draws it by the allocation's rules, so
+-- the books are marked for it. One test for the line, and none while a writer posts what it takes away itself
+-- (@stock_posted) or once the books are marked.
+CREATE PROCEDURE take_away_draws(kind CHAR(1), line INT, item INT)
 BEGIN
     DECLARE freed BOOL DEFAULT @stock_posted IS NULL
-        AND EXISTS (SELECT 1 FROM c_order3 WHERE s_rec_no = line AND rec_type = 'S' AND p_rec_no > 0
+        AND EXISTS (SELECT 1 FROM c_order3 WHERE s_rec_no = line AND rec_type = kind AND p_rec_no > 0
                     AND quantity <> 0);
-    DELETE FROM c_order3 WHERE s_rec_no = line AND rec_type = 'S';
+    DELETE FROM c_order3 WHERE s_rec_no = line AND rec_type = kind;
     IF freed AND NOT EXISTS (SELECT 1 FROM schema_version WHERE correct_stock = 1) AND goods_wait_for(item) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF;
+END//
+
+-- The draws of every line of the return `note` taken away, as it is cancelled, each as `take_away_draws`
+-- takes a line's.
+CREATE PROCEDURE take_away_draws_of_return(note INT)
+BEGIN
+    DECLARE freed BOOL DEFAULT @stock_posted IS NULL
+        AND EXISTS (SELECT 1 FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
+                    WHERE d.rec_type = 'R' AND l.return_no = note AND d.p_rec_no > 0 AND d.quantity <> 0);
+    DELETE d FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
+    WHERE d.rec_type = 'R' AND l.return_no = note;
+    IF freed AND NOT EXISTS (SELECT 1 FROM schema_version WHERE correct_stock = 1)
+       AND EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = note AND goods_wait_for(l.item_code)) THEN
         UPDATE schema_version SET correct_stock = 1;
     END IF;
 END//
@@ -424,8 +440,15 @@ CREATE FUNCTION corrected_by_batch_number(line INT) RETURNS BOOL READS SQL DATA
 
 CREATE FUNCTION sent_out_by_batch_number(document INT, line_kind CHAR(1), line_mark CHAR(1)) RETURNS BOOL
     READS SQL DATA
-    RETURN @batch_stock_counted IS NULL AND NOT line_mark <=> 'Y'
-        AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+    RETURN @batch_stock_counted IS NULL AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+        AND sends_goods_out(document, line_kind, line_mark)//
+
+-- A line of kind `line_kind` and mark `line_mark` of the return `document` sends goods out of their batches
+-- on every road: goods sent back to a supplier, on their own or inside a purchase bill, or written off, on a
+-- live return of the year that moves stock.
+CREATE FUNCTION sends_goods_out(document INT, line_kind CHAR(1), line_mark CHAR(1)) RETURNS BOOL
+    READS SQL DATA
+    RETURN NOT line_mark <=> 'Y'
         AND EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = document AND NOT r.status <=> 'X'
                     AND NOT r.not_ef_stk <=> 'Y'
                     AND (r.salepur = 'G' OR r.salepur = 'P' AND NOT line_kind <=> 'B'
@@ -828,9 +851,9 @@ END//
 -- (a move or conversion saved again makes its batch anew, after its old one went). A writer that works out
 -- the stock itself (@stock_posted) draws such lines itself.
 -- A part of a conversion that goes, or that is no longer of its nature: a part made takes its batch with it,
--- whose draws (a move's first) find no batch and give back what they took there, and a part used gives back
--- what its draws took.
-CREATE PROCEDURE let_go_of_conversion_part(nature CHAR(1), part INT, made INT)
+-- whose draws (a move's first) find no batch and give back what they took there, and a part used of the item
+-- `item` gives back what its draws took (`take_away_draws`).
+CREATE PROCEDURE let_go_of_conversion_part(nature CHAR(1), part INT, made INT, item INT)
 BEGIN
     IF nature = 'I' THEN
         CALL mark_draws_left_on(made);
@@ -838,7 +861,7 @@ BEGIN
         DELETE FROM purch1 WHERE p_rec_no = made;
         DELETE FROM bpurch1 WHERE p_rec_no = made;
     ELSE
-        DELETE FROM c_order3 WHERE s_rec_no = part AND rec_type = 'J';
+        CALL take_away_draws('J', part, item);
     END IF;
 END//
 

@@ -183,7 +183,7 @@ END//
 CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
     IF @godown_move IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
         IF NEW.not_ef_stk = 'Y' AND NOT OLD.not_ef_stk <=> 'Y' THEN
-            CALL take_away_draws_of_sale_line(NEW.s_rec_no, OLD.item_code);
+            CALL take_away_draws('S', NEW.s_rec_no, OLD.item_code);
         END IF;
         IF NOT (NEW.not_ef_stk <=> 'Y', NEW.item_code, NEW.order_no) <=> (OLD.not_ef_stk <=> 'Y', OLD.item_code, OLD.order_no) THEN
             CALL mark_goods_brought_back_into(0, NEW.s_rec_no);
@@ -216,7 +216,7 @@ BEGIN
     IF @lines_cleared IS NULL THEN
         -- The pack rows go first, while the draws still lead to their batches.
         DELETE FROM c_order4 WHERE s_rec_no = OLD.s_rec_no;
-        CALL take_away_draws_of_sale_line(OLD.s_rec_no, OLD.item_code);
+        CALL take_away_draws('S', OLD.s_rec_no, OLD.item_code);
         DELETE FROM bsales1 WHERE s_rec_no = OLD.s_rec_no;
 
         -- In a marker row p_rec_no is the key of a serial, not of a line.
