@@ -417,14 +417,27 @@ CREATE FUNCTION corrects_stock_on(bill INT, line INT) RETURNS BOOL READS SQL DAT
     RETURN NOT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill)
         AND EXISTS (SELECT 1 FROM stockedit e WHERE e.change_by <= 0 AND e.sp_rec_no = line)//
 
--- The sale line `line` of the bill `bill`, in packs, not on a retail bill and with no fixed cases, keeps draws
--- that do not add up to its quantity and free goods, as the rebuild draws it.
+-- The sale line `line` of the bill `bill` keeps draws that do not add up to what the rebuild draws of it: on
+-- a retail bill (or a job card) its loose units and free goods with its whole boxes of `box` units, to the
+-- three places that such draws keep; on any other, a line in packs with no cases or on a bill whose cases
+-- count in no quantity, its quantity and free goods.
 CREATE FUNCTION drawn_apart_from(bill INT, line INT, quantity DECIMAL(20,7), free VARCHAR(255),
-                                 deal VARCHAR(255), unit CHAR(1), cases DECIMAL(20,7)) RETURNS BOOL READS SQL DATA
-    RETURN unit IN ('', 'P') AND cases = 0
-        AND EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill AND NOT COALESCE(o.sale_type, '') IN ('R', 'J'))
-        AND (SELECT SUM(d.quantity) FROM c_order3 d WHERE d.rec_type = 'S' AND d.s_rec_no = line)
-            <> quantity + free_packs(free, deal)//
+                                 deal VARCHAR(255), unit CHAR(1), cases DECIMAL(20,7), box INT)
+    RETURNS BOOL READS SQL DATA
+BEGIN
+    DECLARE retail BOOL DEFAULT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill
+                                        AND COALESCE(o.sale_type, '') IN ('R', 'J'));
+    DECLARE cases_count BOOL DEFAULT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill
+                                             AND o.case_eff = 'Y');
+    DECLARE drawn DECIMAL(30,7) DEFAULT (SELECT SUM(d.quantity) FROM c_order3 d
+                                         WHERE d.rec_type = 'S' AND d.s_rec_no = line);
+    IF NOT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill) THEN
+        RETURN FALSE;
+    ELSEIF retail THEN
+        RETURN drawn <> ROUND(quantity + free_packs(free, deal) + cases * IF(box = 0, 1, box), 3);
+    END IF;
+    RETURN unit IN ('', 'P') AND (cases = 0 OR NOT cases_count) AND drawn <> quantity + free_packs(free, deal);
+END//
 
 -- A sale line of no bill that moves stock: a correction of stock that takes goods out on it makes it count on
 -- every road, standing before every document of the year (`corrects_stock` in session/codes.h).
