@@ -4417,58 +4417,23 @@ TEST_F(StockRebuild, AnotherProgramsChangeOfABillsLineInPlaceMarksTheBooks) {
 namespace stock {
 namespace {
 
-/// A bill or a line of it that drew goods goes, or stops moving stock, while a later sale of its item waits
-/// for goods: what it gives back to its batch is there to draw on, every rebuild draws the waiting line on
-/// it, and so the books are marked for the correction, whichever way another program takes the draws away.
-/// Zinc, kept by item and by batch number: A 10 bought on 01/04 and sold out on 03/04; 1 sold on 05/04 waits.
-/// The bill of 03/04 deleted, its line deleted, the bill cancelled by its mark or its line's mark set:
-/// corrected, the waiting line "A|1", A 10 - 1 = 9 and zinc 9 on both sides.
+/// A document or a line of it that drew goods goes, or stops moving stock, while a later sale of its item
+/// waits for goods: what it gives back to its batch is there to draw on, every rebuild draws the waiting line
+/// on it, and so the books are marked for the correction, whichever way another program takes the draws
+/// away. Zinc, kept by item and by batch number: A 10 bought on 01/04 and all of it taken out on 03/04, by a
+/// bill, goods sent back to the supplier (on their own or inside a purchase bill), a write-off or a part
+/// used by a conversion; 1 sold on 05/04 waits. The bill of 03/04 deleted, its line deleted, the bill
+/// cancelled by its mark or its line's mark set; the goods sent back, their line or the write-off deleted or
+/// cancelled; the purchase holding them cancelled; the part deleted: corrected, the waiting line "A|1",
+/// A 10 - 1 = 9 and zinc 9 on both sides.
 TEST_F(StockRebuild, GoodsFreedWhileALaterSaleWaitsMarkTheBooks) {
-    const char* const roads[] = {
-        "DELETE FROM c_order WHERE order_no = :bill",
-        "DELETE FROM c_order1 WHERE s_rec_no = :line; DELETE FROM bsales1 WHERE s_rec_no = :line",
-        "UPDATE c_order SET bil_status = 'X' WHERE order_no = :bill",
-        "UPDATE c_order1 SET not_ef_stk = 'Y' WHERE s_rec_no = :line;"
-        " UPDATE bsales1 SET not_ef_stk = 'Y' WHERE s_rec_no = :line",
-    };
-    int made = 0;
-    for (const int method : {6, -1}) {
-        for (const char* road : roads) {
-            SCOPED_TRACE(std::to_string(method) + " " + road);
-            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
-            const int item = books.item(QString("Zinc %1").arg(++made));
-            const auto numbered = [](samples::Entry entry) { return entry.batch("A", "122027", 50).save(); };
-            const int a = buy(item, "2025-04-01", 10, 20, "A");
-            const auto out = numbered(sale(item, "2025-04-03", 10));
-            const int line = numbered(sale(item, "2025-04-05", 1)).lines[0];
-            check();
-            const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(item)}; };
-            ASSERT_EQ(draws(out.lines[0]), "A|10");
-            ASSERT_EQ(draws(line), "-|1") << "waiting";
-            db.exec("UPDATE schema_version SET correct_stock = 0");
-            for (const QString& statement : QString(road)
-                                                .replace(":bill", QString::number(out.key))
-                                                .replace(":line", QString::number(out.lines[0]))
-                                                .split(';'))
-                db.exec(statement.toStdString());
-            EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
-            const QStringList wanted{"A|1", "9|9", "9|9"};
-            EXPECT_TRUE(correct_marked_stock(company.year()));
-            EXPECT_EQ(outcome(), wanted) << "corrected";
-            expect_every_rebuild_gives(item, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
-        }
-    }
-}
-
-// What goods sent back to a supplier, a write-off or a conversion took out of a batch comes back to it as the
-// document or its line goes or is cancelled, while a later sale of the item waits on no batch: every rebuild
-// draws the waiting sale there, and so the books are marked for the correction (10 bought, all 10 taken out
-// on 03/04, 1 sold on 05/04 waiting: 10 - 1 = 9 in the batch and the item on both sides).
-TEST_F(StockRebuild, GoodsFreedByOtherDocumentsWhileALaterSaleWaitsMarkTheBooks) {
     struct Road {
         const char* name;
-        std::function<samples::Saved(int item, int batch)> write;
-        const char* statement;
+        std::function<samples::Saved(int item, int batch)> take_out;
+        const char* statements;
+    };
+    const auto sold_out = [&](int item, int) {
+        return sale(item, "2025-04-03", 10).batch("A", "122027", 50).save();
     };
     const auto sent_back = [&](int item, int batch) {
         return books.purchase_return(supplier, "2025-04-03").line(item, 10, 20).from(batch).save();
@@ -4477,6 +4442,14 @@ TEST_F(StockRebuild, GoodsFreedByOtherDocumentsWhileALaterSaleWaitsMarkTheBooks)
         return books.self_breakage("2025-04-03").line(item, 10, 20).from(batch).save();
     };
     const std::vector<Road> roads{
+        {"the bill deleted", sold_out, "DELETE FROM c_order WHERE order_no = :key"},
+        {"its line deleted", sold_out,
+         "DELETE FROM c_order1 WHERE s_rec_no = :line; DELETE FROM bsales1 WHERE s_rec_no = :line"},
+        {"the bill cancelled by its mark", sold_out,
+         "UPDATE c_order SET bil_status = 'X' WHERE order_no = :key"},
+        {"its line's mark set", sold_out,
+         "UPDATE c_order1 SET not_ef_stk = 'Y' WHERE s_rec_no = :line;"
+         " UPDATE bsales1 SET not_ef_stk = 'Y' WHERE s_rec_no = :line"},
         {"goods sent back deleted", sent_back, "DELETE FROM return1 WHERE return_no = :key"},
         {"a line of goods sent back deleted", sent_back, "DELETE FROM return2 WHERE rt_rec_no = :line"},
         {"goods sent back cancelled", sent_back, "UPDATE return1 SET status = 'X' WHERE return_no = :key"},
@@ -4487,6 +4460,19 @@ TEST_F(StockRebuild, GoodsFreedByOtherDocumentsWhileALaterSaleWaitsMarkTheBooks)
              return books.conversion("2025-04-03").line(item, 10).from(batch).save();
          },
          "DELETE FROM conv_stk WHERE c_rec_no = :line"},
+        {"a purchase cancelled with goods sent back inside it",
+         [&](int item, int batch) {
+             const int inside =
+                 books.purchase(supplier, "2025-04-03").line(books.item("Iron"), 5, 20).save().key;
+             return books.purchase_return(supplier, "2025-04-03")
+                 .set("salepur", "K")
+                 .set("order_no", inside)
+                 .line(item, 10, 20)
+                 .from(batch)
+                 .save();
+         },
+         "UPDATE purchase SET inv_stat = 'X' WHERE pno = :purchase;"
+         " UPDATE bpurchase SET inv_stat = 'X' WHERE pno = :purchase"},
     };
     int made = 0;
     for (const int method : {6, -1}) {
@@ -4495,16 +4481,21 @@ TEST_F(StockRebuild, GoodsFreedByOtherDocumentsWhileALaterSaleWaitsMarkTheBooks)
             db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
             const int item = books.item(QString("Zinc %1").arg(++made));
             const int a = buy(item, "2025-04-01", 10, 20, "A");
-            const auto out = road.write(item, a);
+            const samples::Saved out = road.take_out(item, a);
             const int line = sale(item, "2025-04-05", 1).batch("A", "122027", 50).save().lines[0];
             check();
             const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(item)}; };
+            ASSERT_EQ(left(a), "0|0") << "all taken out";
             ASSERT_EQ(draws(line), "-|1") << "waiting";
             db.exec("UPDATE schema_version SET correct_stock = 0");
-            db.exec(QString(road.statement)
-                        .replace(":key", QString::number(out.key))
-                        .replace(":line", QString::number(out.lines[0]))
-                        .toStdString());
+            const QString purchase = QString::number(db.value<int>(
+                "SELECT COALESCE(MAX(order_no), 0) FROM return1 WHERE return_no = ?", {out.key}));
+            for (const QString& statement : QString(road.statements)
+                                                .replace(":key", QString::number(out.key))
+                                                .replace(":line", QString::number(out.lines[0]))
+                                                .replace(":purchase", purchase)
+                                                .split(';'))
+                db.exec(statement.toStdString());
             EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
             const QStringList wanted{"A|1", "9|9", "9|9"};
             EXPECT_TRUE(correct_marked_stock(company.year()));

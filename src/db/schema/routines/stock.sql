@@ -349,17 +349,22 @@ BEGIN
     END IF;
 END//
 
--- The draws of every line of the return `note` taken away, as it is cancelled, each as `take_away_draws`
--- takes a line's.
-CREATE PROCEDURE take_away_draws_of_return(note INT)
+-- The draws of every line of the return `note`, or where it is 0 of every return inside the purchase
+-- `purchase`, taken away, as the return or the purchase is cancelled, each as `take_away_draws` takes a
+-- line's.
+CREATE PROCEDURE take_away_draws_of_return(note INT, purchase INT)
 BEGIN
     DECLARE freed BOOL DEFAULT @stock_posted IS NULL
         AND EXISTS (SELECT 1 FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
-                    WHERE d.rec_type = 'R' AND l.return_no = note AND d.p_rec_no > 0 AND d.quantity <> 0);
-    DELETE d FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
-    WHERE d.rec_type = 'R' AND l.return_no = note;
+                    JOIN return1 r ON r.return_no = l.return_no
+                    WHERE d.rec_type = 'R' AND d.p_rec_no > 0 AND d.quantity <> 0
+                      AND IF(note <> 0, r.return_no = note, r.salepur = 'K' AND r.order_no = purchase));
+    DELETE d FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no JOIN return1 r ON r.return_no = l.return_no
+    WHERE d.rec_type = 'R' AND IF(note <> 0, r.return_no = note, r.salepur = 'K' AND r.order_no = purchase);
     IF freed AND NOT EXISTS (SELECT 1 FROM schema_version WHERE correct_stock = 1)
-       AND EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = note AND goods_wait_for(l.item_code)) THEN
+       AND EXISTS (SELECT 1 FROM return2 l JOIN return1 r ON r.return_no = l.return_no
+                   WHERE IF(note <> 0, r.return_no = note, r.salepur = 'K' AND r.order_no = purchase)
+                     AND goods_wait_for(l.item_code)) THEN
         UPDATE schema_version SET correct_stock = 1;
     END IF;
 END//
@@ -667,7 +672,8 @@ END//
 -- (direction -1) or made live again (1), the broken goods that the live returns kept on it brought back into
 -- the broken stock, or sent on from it to the maker, leave it or come back, as the stock correction counts
 -- them (`cor_brk_stk`); a cancelled return and a line that moves no stock moved none. Goods sent back inside a
--- purchase leave their batches by draws: cancelled, those draws go and give the goods back; live again, the
+-- purchase leave their batches by draws: cancelled, those draws go and give the goods back
+-- (`take_away_draws_of_return`, which marks the books where a line of their item waits); live again, the
 -- lines have none until they are drawn, so the books are marked for the stock correction at their next
 -- opening, as they are where the stock by batch number counts such lines.
 CREATE PROCEDURE turn_goods_kept_on(document INT, kind CHAR(1), direction INT)
@@ -692,9 +698,7 @@ BEGIN
              AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1)
              AND (l.quantity <> 0 OR l.case_qnt <> 0 OR leading_number(l.free) <> 0)) THEN
         IF direction < 0 THEN
-            DELETE d FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
-            JOIN return1 r ON r.return_no = l.return_no
-            WHERE d.rec_type = 'R' AND r.salepur = 'K' AND r.order_no = document;
+            CALL take_away_draws_of_return(0, document);
         END IF;
         IF direction > 0 OR EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
             UPDATE schema_version SET correct_stock = 1;

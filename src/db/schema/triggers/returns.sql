@@ -21,7 +21,7 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
             CALL move_broken_goods_of(NEW.return_no, 1);
         END IF;
         IF NEW.status = 'X' AND NOT OLD.status <=> 'X' AND NEW.salepur NOT IN ('L', 'X') THEN
-            CALL take_away_draws_of_return(NEW.return_no);
+            CALL take_away_draws_of_return(NEW.return_no, 0);
         END IF;
         IF NOT NEW.status <=> 'X' AND OLD.status <=> 'X' AND NEW.salepur IN ('P', 'K', 'G')
            AND NOT NEW.not_ef_stk <=> 'Y'
