@@ -4602,5 +4602,37 @@ TEST_F(StockRebuild, AnotherProgramsChangeOfARetailLineOrALineWithCasesMarksTheB
     }
 }
 
+// A bill's line that another program marks as moving no stock gives back its draws; its mark cleared again,
+// it stands without draws where every rebuild draws it, and the books are marked. Zinc's A of 10 bought on
+// 01/04, 4 sold on 05/04 ("A|4", 10 - 4 = 6); marked, A holds 10; cleared: corrected "A|4", A and zinc
+// 10 - 4 = 6 on both sides, kept by item and by batch number.
+TEST_F(StockRebuild, AnotherProgramsClearingOfABillLinesMarkMarksTheBooks) {
+    int made = 0;
+    for (const int method : {6, -1}) {
+        SCOPED_TRACE(method);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int item = books.item(QString("Zinc %1").arg(++made));
+        const int a = buy(item, "2025-04-01", 10, 20, "A");
+        const int line = sale(item, "2025-04-05", 4).batch("A", "122027", 50).save().lines[0];
+        check();
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(item)}; };
+        ASSERT_EQ(outcome(), (QStringList{"A|4", "6|6", "6|6"}));
+        const auto mark_line = [&](const char* mark) {
+            for (const char* table : {"c_order1", "bsales1"})
+                db.exec(std::string("UPDATE ") + table + " SET not_ef_stk = ? WHERE s_rec_no = ?",
+                        {mark, line});
+        };
+        mark_line("Y");
+        EXPECT_EQ(left(a), "10|10") << "its draws given back";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        mark_line("N");
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        correct_marked_stock(company.year());
+        const QStringList wanted{"A|4", "6|6", "6|6"};
+        EXPECT_EQ(outcome(), wanted) << "corrected";
+        expect_every_rebuild_gives(item, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+    }
+}
+
 } // namespace
 } // namespace stock

@@ -444,6 +444,18 @@ BEGIN
     RETURN unit IN ('', 'P') AND (cases = 0 OR NOT cases_count) AND drawn <> quantity + free_packs(free, deal);
 END//
 
+-- The sale line `line` of the bill `bill`, of the item `item`, that takes goods out (`quantity`, `cases` or
+-- `free`) keeps no draws while its bill is live and draws goods of that item, as the rebuild draws it: the
+-- bill not cancelled nor lending cash, and a vehicle sale only for a vehicle.
+CREATE FUNCTION left_undrawn(bill INT, line INT, item INT, quantity DECIMAL(20,7), cases DECIMAL(20,7),
+                             free VARCHAR(255)) RETURNS BOOL READS SQL DATA
+    RETURN (quantity <> 0 OR cases <> 0 OR leading_number(free) <> 0)
+        AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'S' AND d.s_rec_no = line)
+        AND EXISTS (SELECT 1 FROM c_order h WHERE h.order_no = bill AND NOT h.bil_status <=> 'X'
+                    AND NOT h.sale_type <=> 'C'
+                    AND (NOT h.sale_type <=> 'V'
+                         OR EXISTS (SELECT 1 FROM product1 i WHERE i.item_code = item AND i.prd_type = 'V')))//
+
 -- A sale line of no bill that moves stock: a correction of stock that takes goods out on it makes it count on
 -- every road, standing before every document of the year (`corrects_stock` in session/codes.h).
 CREATE FUNCTION sale_line_of_no_bill(line INT) RETURNS BOOL READS SQL DATA

@@ -180,7 +180,8 @@ END//
 -- So does another program's plain change of a bill's line whose draws then no longer add up to what it takes
 -- out, a retail line's loose units and whole boxes or another line's packs (`drawn_apart_from`); a writer
 -- that saves the bill again takes the line's draws away first and draws it anew, and one that divides a line
--- draws it to fit.
+-- draws it to fit. A bill's line whose mark another program clears stays without draws, where every rebuild
+-- draws it, and marks the books too (`left_undrawn`), as a bill made live again does.
 CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
     IF @godown_move IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
         IF NEW.not_ef_stk = 'Y' AND NOT OLD.not_ef_stk <=> 'Y' THEN
@@ -204,7 +205,9 @@ CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
                     OLD.case_qnt, OLD.casesize, OLD.qnt_unit, OLD.boxsize, OLD.not_ef_stk <=> 'Y')
            AND (corrects_stock_on(OLD.order_no, OLD.s_rec_no) OR corrects_stock_on(NEW.order_no, NEW.s_rec_no)
                 OR drawn_apart_from(NEW.order_no, NEW.s_rec_no, NEW.quantity, NEW.free, NEW.deal, NEW.qnt_unit,
-                                    NEW.case_qnt, NEW.boxsize)) THEN
+                                    NEW.case_qnt, NEW.boxsize)
+                OR OLD.not_ef_stk <=> 'Y' AND left_undrawn(NEW.order_no, NEW.s_rec_no, NEW.item_code, NEW.quantity,
+                                                          NEW.case_qnt, NEW.free)) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
     END IF//
