@@ -6949,3 +6949,62 @@ TEST_F(Upgrade, CancelledDocumentsPaidBelowNothingAreMarkedForCorrection) {
             db.exec(std::string("DELETE FROM ") + emptied);
     }
 }
+
+/// The routine that took away a sale line's draws alone goes from books made before, marking nothing, and the
+/// step runs again harmlessly.
+TEST_F(Upgrade, TheSaleLinesFormerRoutineOfDrawsTakenAwayIsDropped) {
+    const auto routines = [&] {
+        return db.value<int>(
+            "SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE() "
+            "AND ROUTINE_NAME = 'take_away_draws_of_sale_line'");
+    };
+    db.exec("CREATE PROCEDURE take_away_draws_of_sale_line(line INT, item INT) BEGIN END");
+    ASSERT_EQ(routines(), 1);
+    EXPECT_EQ(marks_for_stock_correction("draws_taken_away_by_one_routine"), 0);
+    EXPECT_EQ(routines(), 0);
+    EXPECT_EQ(marks_for_stock_correction("draws_taken_away_by_one_routine"), 0);
+}
+
+/// Step 202 marks books holding a retail bill's or a job card's line whose draws do not add up to its loose
+/// units, free goods and whole boxes (6 + 1 + 1 x 12 = 19), or a line in packs with a case on a bill whose
+/// cases count in no quantity whose draws do not add up to its quantity and free goods (6 + 1 = 7); lines
+/// drawn whole, not drawn, moving no stock, on a bill whose cases count, or in packs with no case (step
+/// 196's) mark nothing.
+TEST_F(Upgrade, RetailLinesAndLinesWithCasesChangedApartFromTheirDrawsAreMarkedForCorrection) {
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    struct Case {
+        const char* shape;
+        int drawn;
+        const char* sale_type = "R";
+        int case_qnt = 1;
+        const char* case_eff = "";
+        const char* not_ef_stk = "N";
+        int marked = 0;
+    };
+    for (const Case& each :
+         {Case{"retail, drawn whole", 19}, Case{.shape = "retail, drawn short", .drawn = 7, .marked = 1},
+          Case{.shape = "retail without a box, drawn whole", .drawn = 7, .case_qnt = 0},
+          Case{.shape = "retail without a box, drawn short", .drawn = 4, .case_qnt = 0, .marked = 1},
+          Case{.shape = "a job card's, drawn short", .drawn = 7, .sale_type = "J", .marked = 1},
+          Case{.shape = "retail, not drawn", .drawn = 0},
+          Case{.shape = "retail, moving no stock", .drawn = 7, .not_ef_stk = "Y"},
+          Case{.shape = "with a case, drawn whole", .drawn = 7, .sale_type = ""},
+          Case{.shape = "with a case, drawn short", .drawn = 4, .sale_type = "", .marked = 1},
+          Case{.shape = "with a case that counts", .drawn = 4, .sale_type = "", .case_eff = "Y"},
+          Case{.shape = "in packs, drawn short", .drawn = 4, .sale_type = "", .case_qnt = 0}}) {
+        SCOPED_TRACE(each.shape);
+        const int bill = db.insert("c_order", {{"sale_type", each.sale_type}, {"case_eff", each.case_eff}});
+        const int line = db.insert("c_order1", {{"order_no", bill},
+                                                {"item_code", zinc},
+                                                {"quantity", 6},
+                                                {"free", "1"},
+                                                {"boxsize", 12},
+                                                {"case_qnt", each.case_qnt},
+                                                {"not_ef_stk", each.not_ef_stk}});
+        if (each.drawn > 0)
+            db.insert("c_order3",
+                      {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", each.drawn}});
+        EXPECT_EQ(marks_for_stock_correction("retail_lines_and_lines_with_cases_changed_apart"), each.marked);
+        clear_corrections(db);
+    }
+}

@@ -4417,38 +4417,83 @@ TEST_F(StockRebuild, AnotherProgramsChangeOfABillsLineInPlaceMarksTheBooks) {
 namespace stock {
 namespace {
 
-/// A bill or a line of it that drew goods goes, or stops moving stock, while a later sale of its item waits
-/// for goods: what it gives back to its batch is there to draw on, every rebuild draws the waiting line on
-/// it, and so the books are marked for the correction, whichever way another program takes the draws away.
-/// Zinc, kept by item and by batch number: A 10 bought on 01/04 and sold out on 03/04; 1 sold on 05/04 waits.
-/// The bill of 03/04 deleted, its line deleted, the bill cancelled by its mark or its line's mark set:
-/// corrected, the waiting line "A|1", A 10 - 1 = 9 and zinc 9 on both sides.
+/// A document or a line of it that drew goods goes, or stops moving stock, while a later sale of its item
+/// waits for goods: what it gives back to its batch is there to draw on, every rebuild draws the waiting line
+/// on it, and so the books are marked for the correction, whichever way another program takes the draws
+/// away. Zinc, kept by item and by batch number: A 10 bought on 01/04 and all of it taken out on 03/04, by a
+/// bill, goods sent back to the supplier (on their own or inside a purchase bill), a write-off or a part
+/// used by a conversion; 1 sold on 05/04 waits. The bill of 03/04 deleted, its line deleted, the bill
+/// cancelled by its mark or its line's mark set; the goods sent back, their line or the write-off deleted or
+/// cancelled; the purchase holding them cancelled; the part deleted: corrected, the waiting line "A|1",
+/// A 10 - 1 = 9 and zinc 9 on both sides.
 TEST_F(StockRebuild, GoodsFreedWhileALaterSaleWaitsMarkTheBooks) {
-    const char* const roads[] = {
-        "DELETE FROM c_order WHERE order_no = :bill",
-        "DELETE FROM c_order1 WHERE s_rec_no = :line; DELETE FROM bsales1 WHERE s_rec_no = :line",
-        "UPDATE c_order SET bil_status = 'X' WHERE order_no = :bill",
-        "UPDATE c_order1 SET not_ef_stk = 'Y' WHERE s_rec_no = :line;"
-        " UPDATE bsales1 SET not_ef_stk = 'Y' WHERE s_rec_no = :line",
+    struct Road {
+        const char* name;
+        std::function<samples::Saved(int item, int batch)> take_out;
+        const char* statements;
+    };
+    const auto sold_out = [&](int item, int) {
+        return sale(item, "2025-04-03", 10).batch("A", "122027", 50).save();
+    };
+    const auto sent_back = [&](int item, int batch) {
+        return books.purchase_return(supplier, "2025-04-03").line(item, 10, 20).from(batch).save();
+    };
+    const auto written_off = [&](int item, int batch) {
+        return books.self_breakage("2025-04-03").line(item, 10, 20).from(batch).save();
+    };
+    const std::vector<Road> roads{
+        {"the bill deleted", sold_out, "DELETE FROM c_order WHERE order_no = :key"},
+        {"its line deleted", sold_out,
+         "DELETE FROM c_order1 WHERE s_rec_no = :line; DELETE FROM bsales1 WHERE s_rec_no = :line"},
+        {"the bill cancelled by its mark", sold_out,
+         "UPDATE c_order SET bil_status = 'X' WHERE order_no = :key"},
+        {"its line's mark set", sold_out,
+         "UPDATE c_order1 SET not_ef_stk = 'Y' WHERE s_rec_no = :line;"
+         " UPDATE bsales1 SET not_ef_stk = 'Y' WHERE s_rec_no = :line"},
+        {"goods sent back deleted", sent_back, "DELETE FROM return1 WHERE return_no = :key"},
+        {"a line of goods sent back deleted", sent_back, "DELETE FROM return2 WHERE rt_rec_no = :line"},
+        {"goods sent back cancelled", sent_back, "UPDATE return1 SET status = 'X' WHERE return_no = :key"},
+        {"a write-off deleted", written_off, "DELETE FROM return1 WHERE return_no = :key"},
+        {"a write-off cancelled", written_off, "UPDATE return1 SET status = 'X' WHERE return_no = :key"},
+        {"a part used by a conversion deleted",
+         [&](int item, int batch) {
+             return books.conversion("2025-04-03").line(item, 10).from(batch).save();
+         },
+         "DELETE FROM conv_stk WHERE c_rec_no = :line"},
+        {"a purchase cancelled with goods sent back inside it",
+         [&](int item, int batch) {
+             const int inside =
+                 books.purchase(supplier, "2025-04-03").line(books.item("Iron"), 5, 20).save().key;
+             return books.purchase_return(supplier, "2025-04-03")
+                 .set("salepur", "K")
+                 .set("order_no", inside)
+                 .line(item, 10, 20)
+                 .from(batch)
+                 .save();
+         },
+         "UPDATE purchase SET inv_stat = 'X' WHERE pno = :purchase;"
+         " UPDATE bpurchase SET inv_stat = 'X' WHERE pno = :purchase"},
     };
     int made = 0;
     for (const int method : {6, -1}) {
-        for (const char* road : roads) {
-            SCOPED_TRACE(std::to_string(method) + " " + road);
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::to_string(method) + " " + road.name);
             db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
             const int item = books.item(QString("Zinc %1").arg(++made));
-            const auto numbered = [](samples::Entry entry) { return entry.batch("A", "122027", 50).save(); };
             const int a = buy(item, "2025-04-01", 10, 20, "A");
-            const auto out = numbered(sale(item, "2025-04-03", 10));
-            const int line = numbered(sale(item, "2025-04-05", 1)).lines[0];
+            const samples::Saved out = road.take_out(item, a);
+            const int line = sale(item, "2025-04-05", 1).batch("A", "122027", 50).save().lines[0];
             check();
             const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(item)}; };
-            ASSERT_EQ(draws(out.lines[0]), "A|10");
+            ASSERT_EQ(left(a), "0|0") << "all taken out";
             ASSERT_EQ(draws(line), "-|1") << "waiting";
             db.exec("UPDATE schema_version SET correct_stock = 0");
-            for (const QString& statement : QString(road)
-                                                .replace(":bill", QString::number(out.key))
+            const QString purchase = QString::number(db.value<int>(
+                "SELECT COALESCE(MAX(order_no), 0) FROM return1 WHERE return_no = ?", {out.key}));
+            for (const QString& statement : QString(road.statements)
+                                                .replace(":key", QString::number(out.key))
                                                 .replace(":line", QString::number(out.lines[0]))
+                                                .replace(":purchase", purchase)
                                                 .split(';'))
                 db.exec(statement.toStdString());
             EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
@@ -4457,6 +4502,135 @@ TEST_F(StockRebuild, GoodsFreedWhileALaterSaleWaitsMarkTheBooks) {
             EXPECT_EQ(outcome(), wanted) << "corrected";
             expect_every_rebuild_gives(item, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
         }
+    }
+}
+
+// Another program's change in place of a line sending goods out (zinc's A of 10 bought 01/04, 4 sent back to
+// the supplier or written off on 03/04): marked as moving no stock, its draws go at once and A and zinc hold
+// 10 on both sides; its quantity made 6, the books are marked and corrected to "A|6" and 10 - 6 = 4; its mark
+// set and then cleared, they are marked and corrected to "A|4" and 10 - 4 = 6. Every rebuild agrees.
+TEST_F(StockRebuild, AnotherProgramsChangeOfALineSendingGoodsOutMarksTheBooks) {
+    struct Change {
+        const char* name;
+        const char* statements;
+        int marked;
+        QStringList wanted;
+    };
+    const std::vector<Change> changes{
+        {"marked as moving no stock",
+         "UPDATE return2 SET not_ef_stk = 'Y' WHERE rt_rec_no = :line",
+         0,
+         {"", "10|10", "10|10"}},
+        {"its quantity made 6",
+         "UPDATE return2 SET quantity = 6 WHERE rt_rec_no = :line",
+         1,
+         {"A|6", "4|4", "4|4"}},
+        {"its mark set and cleared",
+         "UPDATE return2 SET not_ef_stk = 'Y' WHERE rt_rec_no = :line; UPDATE schema_version SET correct_stock = 0;"
+         " UPDATE return2 SET not_ef_stk = 'N' WHERE rt_rec_no = :line",
+         1,
+         {"A|4", "6|6", "6|6"}},
+    };
+    int made = 0;
+    for (const int method : {6, -1}) {
+        for (const bool written_off : {false, true}) {
+            for (const Change& change : changes) {
+                SCOPED_TRACE(std::to_string(method) + (written_off ? " written off " : " sent back ") +
+                             change.name);
+                db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+                const int item = books.item(QString("Zinc %1").arg(++made));
+                const int a = buy(item, "2025-04-01", 10, 20, "A");
+                const int line = (written_off ? books.self_breakage("2025-04-03")
+                                              : books.purchase_return(supplier, "2025-04-03"))
+                                     .line(item, 4, 20)
+                                     .from(a)
+                                     .save()
+                                     .lines[0];
+                check();
+                ASSERT_EQ(draws(line, 'R'), "A|4");
+                db.exec("UPDATE schema_version SET correct_stock = 0");
+                for (const QString& statement :
+                     QString(change.statements).replace(":line", QString::number(line)).split(';'))
+                    db.exec(statement.toStdString());
+                const auto outcome = [&] { return QStringList{draws(line, 'R'), left(a), of_item(item)}; };
+                if (method == 6) {
+                    EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), change.marked);
+                }
+                if (change.marked == 0) {
+                    EXPECT_EQ(outcome(), change.wanted) << "at once";
+                }
+                correct_marked_stock(company.year());
+                EXPECT_EQ(outcome(), change.wanted) << "corrected";
+                expect_every_rebuild_gives(item, outcome, change.wanted, {QDate(2025, 4, 2)});
+            }
+        }
+    }
+}
+
+// Another program's plain change of the quantity of a retail bill's line, or of a line in packs with a case
+// on a bill whose cases count in no quantity, leaves its draws short of what every rebuild draws, and so
+// marks the books. Strips of 12, A of 10 bought 01/04 (120 units): 25 sold loose on 05/04, "A|25", made 30 by
+// another program: corrected "A|30", 120 - 30 = 90 units and 10 - 30 / 12 = 7.5 packs; 2 packs and a case
+// of 5 sold, "A|2", made 7: corrected "A|7", 10 - 7 = 3 packs and 36 units; on both sides.
+TEST_F(StockRebuild, AnotherProgramsChangeOfARetailLineOrALineWithCasesMarksTheBooks) {
+    for (const bool retail : {true, false}) {
+        SCOPED_TRACE(retail ? "retail" : "with a case");
+        const int strip = books.item(retail ? "Strip" : "Boxed strip", {{"boxsize", 12}, {"casesize", "5"}});
+        const int a = buy(strip, "2025-04-01", 10, 20, "A");
+        samples::Entry entry = sale(strip, "2025-04-05", retail ? 25 : 2);
+        if (retail)
+            entry.retail();
+        else
+            entry.set_line("case_qnt", 1);
+        const int line = entry.save().lines[0];
+        check();
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(strip)}; };
+        ASSERT_EQ(draws(line), retail ? "A|25" : "A|2") << "as the bill's writer drew it";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        for (const char* table : {"c_order1", "bsales1"})
+            db.exec(std::string("UPDATE ") + table + " SET quantity = quantity + 5 WHERE s_rec_no = ?",
+                    {line});
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        correct_marked_stock(company.year());
+        const QStringList wanted =
+            retail ? QStringList{"A|30", "7.5|90", "7.5|7.5"} : QStringList{"A|7", "3|36", "3|3"};
+        EXPECT_EQ(outcome(), wanted) << "corrected";
+        expect_every_rebuild_gives(strip, outcome, wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+        // The rebuild's draws add up to what the line takes out, which the step for earlier books reads.
+        expect_steps_mark_nothing(db, {"retail_lines_and_lines_with_cases_changed_apart_from_their_draws"},
+                                  CorrectionMark::stock);
+    }
+}
+
+// A bill's line that another program marks as moving no stock gives back its draws; its mark cleared again,
+// it stands without draws where every rebuild draws it, and the books are marked. Zinc's A of 10 bought on
+// 01/04, 4 sold on 05/04 ("A|4", 10 - 4 = 6); marked, A holds 10; cleared: corrected "A|4", A and zinc
+// 10 - 4 = 6 on both sides, kept by item and by batch number.
+TEST_F(StockRebuild, AnotherProgramsClearingOfABillLinesMarkMarksTheBooks) {
+    int made = 0;
+    for (const int method : {6, -1}) {
+        SCOPED_TRACE(method);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int item = books.item(QString("Zinc %1").arg(++made));
+        const int a = buy(item, "2025-04-01", 10, 20, "A");
+        const int line = sale(item, "2025-04-05", 4).batch("A", "122027", 50).save().lines[0];
+        check();
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(item)}; };
+        ASSERT_EQ(outcome(), (QStringList{"A|4", "6|6", "6|6"}));
+        const auto mark_line = [&](const char* mark) {
+            for (const char* table : {"c_order1", "bsales1"})
+                db.exec(std::string("UPDATE ") + table + " SET not_ef_stk = ? WHERE s_rec_no = ?",
+                        {mark, line});
+        };
+        mark_line("Y");
+        EXPECT_EQ(left(a), "10|10") << "its draws given back";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        mark_line("N");
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        correct_marked_stock(company.year());
+        const QStringList wanted{"A|4", "6|6", "6|6"};
+        EXPECT_EQ(outcome(), wanted) << "corrected";
+        expect_every_rebuild_gives(item, outcome, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
     }
 }
 

@@ -333,17 +333,38 @@ CREATE FUNCTION goods_wait_for(item INT) RETURNS BOOL READS SQL DATA
         OR EXISTS (SELECT 1 FROM c_order3 d JOIN conv_stk c ON c.c_rec_no = d.s_rec_no
                    WHERE d.rec_type = 'J' AND d.p_rec_no = 0 AND d.quantity <> 0 AND c.item_code = item)//
 
--- A sale line's draws taken away, as its line goes or stops moving stock, give its goods back to their
--- batches, which are there to draw on for its item: what of it waits for goods takes them, as the correction
--- draws it by the allocation's rules, so the books are marked for it. One test for the line, and none while a
--- writer posts what it takes away itself (@stock_posted) or once the books are marked.
-CREATE PROCEDURE take_away_draws_of_sale_line(line INT, item INT)
+-- The draws of kind `kind` of the line `line` taken away, as a sale line, goods sent back to a supplier, a
+-- write-off or a part used by a conversion go or stop moving stock, give their goods back to their batches, which are there to draw on for
+-- their item: what of it waits for goods takes them, as the correction draws it by the allocation's rules, so
+-- the books are marked for it. One test for the line, and none while a writer posts what it takes away itself
+-- (@stock_posted) or once the books are marked.
+CREATE PROCEDURE take_away_draws(kind CHAR(1), line INT, item INT)
 BEGIN
     DECLARE freed BOOL DEFAULT @stock_posted IS NULL
-        AND EXISTS (SELECT 1 FROM c_order3 WHERE s_rec_no = line AND rec_type = 'S' AND p_rec_no > 0
+        AND EXISTS (SELECT 1 FROM c_order3 WHERE s_rec_no = line AND rec_type = kind AND p_rec_no > 0
                     AND quantity <> 0);
-    DELETE FROM c_order3 WHERE s_rec_no = line AND rec_type = 'S';
+    DELETE FROM c_order3 WHERE s_rec_no = line AND rec_type = kind;
     IF freed AND NOT EXISTS (SELECT 1 FROM schema_version WHERE correct_stock = 1) AND goods_wait_for(item) THEN
+        UPDATE schema_version SET correct_stock = 1;
+    END IF;
+END//
+
+-- The draws of every line of the return `note`, or where it is 0 of every return inside the purchase
+-- `purchase`, taken away, as the return or the purchase is cancelled, each as `take_away_draws` takes a
+-- line's.
+CREATE PROCEDURE take_away_draws_of_return(note INT, purchase INT)
+BEGIN
+    DECLARE freed BOOL DEFAULT @stock_posted IS NULL
+        AND EXISTS (SELECT 1 FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
+                    JOIN return1 r ON r.return_no = l.return_no
+                    WHERE d.rec_type = 'R' AND d.p_rec_no > 0 AND d.quantity <> 0
+                      AND IF(note <> 0, r.return_no = note, r.salepur = 'K' AND r.order_no = purchase));
+    DELETE d FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no JOIN return1 r ON r.return_no = l.return_no
+    WHERE d.rec_type = 'R' AND IF(note <> 0, r.return_no = note, r.salepur = 'K' AND r.order_no = purchase);
+    IF freed AND NOT EXISTS (SELECT 1 FROM schema_version WHERE correct_stock = 1)
+       AND EXISTS (SELECT 1 FROM return2 l JOIN return1 r ON r.return_no = l.return_no
+                   WHERE IF(note <> 0, r.return_no = note, r.salepur = 'K' AND r.order_no = purchase)
+                     AND goods_wait_for(l.item_code)) THEN
         UPDATE schema_version SET correct_stock = 1;
     END IF;
 END//
@@ -401,14 +422,39 @@ CREATE FUNCTION corrects_stock_on(bill INT, line INT) RETURNS BOOL READS SQL DAT
     RETURN NOT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill)
         AND EXISTS (SELECT 1 FROM stockedit e WHERE e.change_by <= 0 AND e.sp_rec_no = line)//
 
--- The sale line `line` of the bill `bill`, in packs, not on a retail bill and with no fixed cases, keeps draws
--- that do not add up to its quantity and free goods, as the rebuild draws it.
+-- The sale line `line` of the bill `bill` keeps draws that do not add up to what the rebuild draws of it: on
+-- a retail bill (or a job card) its loose units and free goods with its whole boxes of `box` units, to the
+-- three places that such draws keep; on any other, a line in packs with no cases or on a bill whose cases
+-- count in no quantity, its quantity and free goods.
 CREATE FUNCTION drawn_apart_from(bill INT, line INT, quantity DECIMAL(20,7), free VARCHAR(255),
-                                 deal VARCHAR(255), unit CHAR(1), cases DECIMAL(20,7)) RETURNS BOOL READS SQL DATA
-    RETURN unit IN ('', 'P') AND cases = 0
-        AND EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill AND NOT COALESCE(o.sale_type, '') IN ('R', 'J'))
-        AND (SELECT SUM(d.quantity) FROM c_order3 d WHERE d.rec_type = 'S' AND d.s_rec_no = line)
-            <> quantity + free_packs(free, deal)//
+                                 deal VARCHAR(255), unit CHAR(1), cases DECIMAL(20,7), box INT)
+    RETURNS BOOL READS SQL DATA
+BEGIN
+    DECLARE retail BOOL DEFAULT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill
+                                        AND COALESCE(o.sale_type, '') IN ('R', 'J'));
+    DECLARE cases_count BOOL DEFAULT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill
+                                             AND o.case_eff = 'Y');
+    DECLARE drawn DECIMAL(30,7) DEFAULT (SELECT SUM(d.quantity) FROM c_order3 d
+                                         WHERE d.rec_type = 'S' AND d.s_rec_no = line);
+    IF NOT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill) THEN
+        RETURN FALSE;
+    ELSEIF retail THEN
+        RETURN drawn <> ROUND(quantity + free_packs(free, deal) + cases * IF(box = 0, 1, box), 3);
+    END IF;
+    RETURN unit IN ('', 'P') AND (cases = 0 OR NOT cases_count) AND drawn <> quantity + free_packs(free, deal);
+END//
+
+-- The sale line `line` of the bill `bill`, of the item `item`, that takes goods out (`quantity`, `cases` or
+-- `free`) keeps no draws while its bill is live and draws goods of that item, as the rebuild draws it: the
+-- bill not cancelled nor lending cash, and a vehicle sale only for a vehicle.
+CREATE FUNCTION left_undrawn(bill INT, line INT, item INT, quantity DECIMAL(20,7), cases DECIMAL(20,7),
+                             free VARCHAR(255)) RETURNS BOOL READS SQL DATA
+    RETURN (quantity <> 0 OR cases <> 0 OR leading_number(free) <> 0)
+        AND NOT EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'S' AND d.s_rec_no = line)
+        AND EXISTS (SELECT 1 FROM c_order h WHERE h.order_no = bill AND NOT h.bil_status <=> 'X'
+                    AND NOT h.sale_type <=> 'C'
+                    AND (NOT h.sale_type <=> 'V'
+                         OR EXISTS (SELECT 1 FROM product1 i WHERE i.item_code = item AND i.prd_type = 'V')))//
 
 -- A sale line of no bill that moves stock: a correction of stock that takes goods out on it makes it count on
 -- every road, standing before every document of the year (`corrects_stock` in session/codes.h).
@@ -424,8 +470,15 @@ CREATE FUNCTION corrected_by_batch_number(line INT) RETURNS BOOL READS SQL DATA
 
 CREATE FUNCTION sent_out_by_batch_number(document INT, line_kind CHAR(1), line_mark CHAR(1)) RETURNS BOOL
     READS SQL DATA
-    RETURN @batch_stock_counted IS NULL AND NOT line_mark <=> 'Y'
-        AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+    RETURN @batch_stock_counted IS NULL AND EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1)
+        AND sends_goods_out(document, line_kind, line_mark)//
+
+-- A line of kind `line_kind` and mark `line_mark` of the return `document` sends goods out of their batches
+-- on every road: goods sent back to a supplier, on their own or inside a purchase bill, or written off, on a
+-- live return of the year that moves stock.
+CREATE FUNCTION sends_goods_out(document INT, line_kind CHAR(1), line_mark CHAR(1)) RETURNS BOOL
+    READS SQL DATA
+    RETURN NOT line_mark <=> 'Y'
         AND EXISTS (SELECT 1 FROM return1 r WHERE r.return_no = document AND NOT r.status <=> 'X'
                     AND NOT r.not_ef_stk <=> 'Y'
                     AND (r.salepur = 'G' OR r.salepur = 'P' AND NOT line_kind <=> 'B'
@@ -631,7 +684,8 @@ END//
 -- (direction -1) or made live again (1), the broken goods that the live returns kept on it brought back into
 -- the broken stock, or sent on from it to the maker, leave it or come back, as the stock correction counts
 -- them (`cor_brk_stk`); a cancelled return and a line that moves no stock moved none. Goods sent back inside a
--- purchase leave their batches by draws: cancelled, those draws go and give the goods back; live again, the
+-- purchase leave their batches by draws: cancelled, those draws go and give the goods back
+-- (`take_away_draws_of_return`, which marks the books where a line of their item waits); live again, the
 -- lines have none until they are drawn, so the books are marked for the stock correction at their next
 -- opening, as they are where the stock by batch number counts such lines.
 CREATE PROCEDURE turn_goods_kept_on(document INT, kind CHAR(1), direction INT)
@@ -656,9 +710,7 @@ BEGIN
              AND r.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1)
              AND (l.quantity <> 0 OR l.case_qnt <> 0 OR leading_number(l.free) <> 0)) THEN
         IF direction < 0 THEN
-            DELETE d FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
-            JOIN return1 r ON r.return_no = l.return_no
-            WHERE d.rec_type = 'R' AND r.salepur = 'K' AND r.order_no = document;
+            CALL take_away_draws_of_return(0, document);
         END IF;
         IF direction > 0 OR EXISTS (SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1) THEN
             UPDATE schema_version SET correct_stock = 1;
@@ -828,9 +880,9 @@ END//
 -- (a move or conversion saved again makes its batch anew, after its old one went). A writer that works out
 -- the stock itself (@stock_posted) draws such lines itself.
 -- A part of a conversion that goes, or that is no longer of its nature: a part made takes its batch with it,
--- whose draws (a move's first) find no batch and give back what they took there, and a part used gives back
--- what its draws took.
-CREATE PROCEDURE let_go_of_conversion_part(nature CHAR(1), part INT, made INT)
+-- whose draws (a move's first) find no batch and give back what they took there, and a part used of the item
+-- `item` gives back what its draws took (`take_away_draws`).
+CREATE PROCEDURE let_go_of_conversion_part(nature CHAR(1), part INT, made INT, item INT)
 BEGIN
     IF nature = 'I' THEN
         CALL mark_draws_left_on(made);
@@ -838,7 +890,7 @@ BEGIN
         DELETE FROM purch1 WHERE p_rec_no = made;
         DELETE FROM bpurch1 WHERE p_rec_no = made;
     ELSE
-        DELETE FROM c_order3 WHERE s_rec_no = part AND rec_type = 'J';
+        CALL take_away_draws('J', part, item);
     END IF;
 END//
 

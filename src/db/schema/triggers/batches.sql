@@ -359,7 +359,7 @@ CREATE TRIGGER del_c_order3 AFTER DELETE ON c_order3 FOR EACH ROW
 -- Goods that a transfer moved out of a batch that goes leave the batch that the transfer made with it: the
 -- draws first find no batch, so that they give back what they brought there.
 CREATE TRIGGER del_conv_stk AFTER DELETE ON conv_stk FOR EACH ROW
-    CALL let_go_of_conversion_part(OLD.nature, OLD.c_rec_no, OLD.p_rec_no)//
+    CALL let_go_of_conversion_part(OLD.nature, OLD.c_rec_no, OLD.p_rec_no, OLD.item_code)//
 
 -- A conversion or a godown move changed in place by another program no longer fits the draws and the batch
 -- that it made, which only the stock correction can draw again. A writer that keeps them fitting itself
@@ -370,7 +370,7 @@ CREATE TRIGGER update_conv_stk AFTER UPDATE ON conv_stk FOR EACH ROW
         -- A part turned from one that makes goods into one that uses them, or back, is what it was no more:
         -- it lets go of the batch it made, or of the draws it took, as its delete does.
         IF (NEW.nature <=> 'I') <> (OLD.nature <=> 'I') THEN
-            CALL let_go_of_conversion_part(OLD.nature, OLD.c_rec_no, OLD.p_rec_no);
+            CALL let_go_of_conversion_part(OLD.nature, OLD.c_rec_no, OLD.p_rec_no, OLD.item_code);
         END IF;
         -- What a conversion makes is its batch's quantity; what it takes apart, its own.
         IF NOT (NEW.date, NEW.nature, NEW.etype, NEW.item_code, IF(NEW.nature = 'I', 0, NEW.quantity), NEW.p_rec_no,

@@ -21,8 +21,7 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
             CALL move_broken_goods_of(NEW.return_no, 1);
         END IF;
         IF NEW.status = 'X' AND NOT OLD.status <=> 'X' AND NEW.salepur NOT IN ('L', 'X') THEN
-            DELETE d FROM c_order3 d JOIN return2 l ON l.rt_rec_no = d.s_rec_no
-            WHERE d.rec_type = 'R' AND l.return_no = NEW.return_no;
+            CALL take_away_draws_of_return(NEW.return_no, 0);
         END IF;
         IF NOT NEW.status <=> 'X' AND OLD.status <=> 'X' AND NEW.salepur IN ('P', 'K', 'G')
            AND NOT NEW.not_ef_stk <=> 'Y'
@@ -353,6 +352,30 @@ CREATE TRIGGER update_return2 AFTER UPDATE ON return2 FOR EACH ROW
                 OR sent_out_by_batch_number(NEW.return_no, NEW.salepur, NEW.not_ef_stk)) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
+        -- A line sending goods out that another program marks as moving no stock gives back what its draws
+        -- took, as a rebuild draws it on nothing; one whose mark it clears stays without draws, and one whose
+        -- quantities or units it changes keeps its draws as they were, where every rebuild draws it as it now
+        -- stands: the books are marked for the correction at their next opening, whichever way stock is
+        -- kept. The return window takes a line's draws away before it saves the line and draws it afresh
+        -- after, so its saves mark the books only where they clear a line's mark. A change of its item or number keeps
+        -- its draws, as the rebuild keeps them; the writers that keep the draws fitting (@stock_posted) leave
+        -- them as they are.
+        IF (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') AND @stock_posted IS NULL THEN
+            IF NEW.not_ef_stk <=> 'Y' AND NOT OLD.not_ef_stk <=> 'Y' THEN
+                IF sends_goods_out(OLD.return_no, OLD.salepur, OLD.not_ef_stk) THEN
+                    CALL take_away_draws('R', NEW.rt_rec_no, OLD.item_code);
+                END IF;
+            ELSEIF sends_goods_out(NEW.return_no, NEW.salepur, NEW.not_ef_stk)
+                   AND NOT (NEW.return_no, NEW.salepur, NEW.not_ef_stk <=> 'Y', NEW.quantity, NEW.free, NEW.deal,
+                            NEW.case_qnt, NEW.boxsize, NEW.casesize, NEW.qnt_unit)
+                           <=> (OLD.return_no, OLD.salepur, OLD.not_ef_stk <=> 'Y', OLD.quantity, OLD.free,
+                                OLD.deal, OLD.case_qnt, OLD.boxsize, OLD.casesize, OLD.qnt_unit)
+                   AND IF(OLD.not_ef_stk <=> 'Y',
+                          NOT EXISTS (SELECT 1 FROM c_order3 WHERE rec_type = 'R' AND s_rec_no = NEW.rt_rec_no),
+                          EXISTS (SELECT 1 FROM c_order3 WHERE rec_type = 'R' AND s_rec_no = NEW.rt_rec_no)) THEN
+                UPDATE schema_version SET correct_stock = 1;
+            END IF;
+        END IF;
     END IF//
 
 CREATE TRIGGER del_return2 BEFORE DELETE ON return2 FOR EACH ROW
@@ -375,7 +398,7 @@ BEGIN
                                                        OLD.free, OLD.deal, OLD.case_qnt, OLD.boxsize), 0, 0);
     END IF;
 
-    DELETE FROM c_order3 WHERE s_rec_no = OLD.rt_rec_no AND rec_type = 'R';
+    CALL take_away_draws('R', OLD.rt_rec_no, OLD.item_code);
     CALL mark_goods_brought_back(OLD.return_no, OLD.p_rec_no, OLD.sp_rec_no, OLD.salepur, OLD.not_ef_stk);
     IF sent_out_by_batch_number(OLD.return_no, OLD.salepur, OLD.not_ef_stk) THEN
         UPDATE schema_version SET correct_stock = 1;

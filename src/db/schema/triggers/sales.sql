@@ -177,13 +177,15 @@ END//
 -- another program's change of what it takes out (its item, godown, number, MRP, quantities, units, or its
 -- mark cleared) leaves its draws as they were, while every rebuild draws it as it now stands, and so marks the
 -- books for the correction at their next opening. Its mark set takes its draws away here, as a rebuild does.
--- So does another program's plain change of a bill's line in packs whose draws then no longer add up to its
--- quantity and free goods (`drawn_apart_from`); a writer that saves the bill again takes the line's draws away
--- first and draws it anew, and one that divides a line draws it to fit.
+-- So does another program's plain change of a bill's line whose draws then no longer add up to what it takes
+-- out, a retail line's loose units and whole boxes or another line's packs (`drawn_apart_from`); a writer
+-- that saves the bill again takes the line's draws away first and draws it anew, and one that divides a line
+-- draws it to fit. A bill's line whose mark another program clears stays without draws, where every rebuild
+-- draws it, and marks the books too (`left_undrawn`), as a bill made live again does.
 CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
     IF @godown_move IS NULL AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
         IF NEW.not_ef_stk = 'Y' AND NOT OLD.not_ef_stk <=> 'Y' THEN
-            CALL take_away_draws_of_sale_line(NEW.s_rec_no, OLD.item_code);
+            CALL take_away_draws('S', NEW.s_rec_no, OLD.item_code);
         END IF;
         IF NOT (NEW.not_ef_stk <=> 'Y', NEW.item_code, NEW.order_no) <=> (OLD.not_ef_stk <=> 'Y', OLD.item_code, OLD.order_no) THEN
             CALL mark_goods_brought_back_into(0, NEW.s_rec_no);
@@ -203,7 +205,9 @@ CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
                     OLD.case_qnt, OLD.casesize, OLD.qnt_unit, OLD.boxsize, OLD.not_ef_stk <=> 'Y')
            AND (corrects_stock_on(OLD.order_no, OLD.s_rec_no) OR corrects_stock_on(NEW.order_no, NEW.s_rec_no)
                 OR drawn_apart_from(NEW.order_no, NEW.s_rec_no, NEW.quantity, NEW.free, NEW.deal, NEW.qnt_unit,
-                                    NEW.case_qnt)) THEN
+                                    NEW.case_qnt, NEW.boxsize)
+                OR OLD.not_ef_stk <=> 'Y' AND left_undrawn(NEW.order_no, NEW.s_rec_no, NEW.item_code, NEW.quantity,
+                                                          NEW.case_qnt, NEW.free)) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
     END IF//
@@ -216,7 +220,7 @@ BEGIN
     IF @lines_cleared IS NULL THEN
         -- The pack rows go first, while the draws still lead to their batches.
         DELETE FROM c_order4 WHERE s_rec_no = OLD.s_rec_no;
-        CALL take_away_draws_of_sale_line(OLD.s_rec_no, OLD.item_code);
+        CALL take_away_draws('S', OLD.s_rec_no, OLD.item_code);
         DELETE FROM bsales1 WHERE s_rec_no = OLD.s_rec_no;
 
         -- In a marker row p_rec_no is the key of a serial, not of a line.
