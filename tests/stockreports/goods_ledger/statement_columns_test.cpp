@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "stock/statement/choices.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
@@ -25,41 +26,89 @@ struct Columns {
     Decimal received, in_transit, sold, taken_back, sent_back, broken;
 };
 
-/// The lines in transit, and the bills' keys, items and batch numbers of those of them received short, by
-/// which a shortage row, which names no line, is told to be one of theirs: another line of the same bill and
-/// batch number, of another item or of the same one received in full, may be in transit while this one is
-/// not.
+/// The lines in transit, and what those of them received short fell short by, under their bills' keys, items
+/// and batch numbers, by which a shortage row, which names no line, is told to be one of theirs: another line
+/// of the same bill and batch number, of another item or of the same one received in full or short, may be in
+/// transit while this one is not. Where two lines of one bill, item and batch number fell short, one in
+/// transit, a row is theirs by its quantity; two of one quantity count alike whichever is taken.
+///
+/// And the goods moved between godowns into batches in transit, which the statement holds in its column of
+/// goods in transit on the move's day, on the branch of the purchase they came on (of the move, for carried
+/// goods), on side B where the batch made has its twin, whether or not that purchase stands. The ledger's
+/// balance counts no move, and it lists a move of goods that came on no listed bill (a stock receipt, carried
+/// goods), or in a branch's run one into a batch of another branch, only under a batch condition: so these
+/// are read from the moves themselves.
 struct InTransit {
+    using Bill = std::tuple<QString, int, QString>;
+    struct Move {
+        QDate day;
+        Decimal quantity;
+        int br_code = 0;
+        bool on_side_b = false;
+    };
     std::set<int> lines;
-    std::set<std::tuple<QString, int, QString>> bills;
+    std::map<Bill, std::multiset<Decimal>> shortages;
+    std::map<int, std::vector<Move>> moves; ///< by item
 
     explicit InTransit(db::Connection& db) : lines(lines_in_transit(db)) {
         for (const QString& bill : db.all<QString>(
-                 "SELECT CONCAT('P', pno, '|', item_code, '|', TRIM(batch)) "
+                 "SELECT CONCAT('P', pno, '|', item_code, '|', short_qnt, '|', TRIM(batch)) "
                  "FROM purch1 WHERE in_transit = 'Y' AND pno > 0 AND TRIM(short_qnt) NOT IN ('', '0')"))
-            bills.emplace(bill.section('|', 0, 0), bill.section('|', 1, 1).toInt(), bill.section('|', 2));
+            shortages[{bill.section('|', 0, 0), bill.section('|', 1, 1).toInt(), bill.section('|', 3)}]
+                .insert(leading_number(bill.section('|', 2, 2)));
+        for (const QString& move :
+             db.all<QString>("SELECT CONCAT_WS('|', p1.item_code, gt.tran_date, p1.quantity, "
+                             "IF(p1.pno = 0, gt.br_code, p.br_code), "
+                             "EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no)) "
+                             "FROM purch1 p1 JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no "
+                             "LEFT JOIN purchase p ON p1.pno <> 0 AND p.pno = p1.pno "
+                             "WHERE p1.rec_type = 'T' AND p1.in_transit = 'Y' AND p1.not_ef_stk <> 'Y' "
+                             "AND (p1.pno = 0 OR p.pno IS NOT NULL)"))
+            moves[move.section('|', 0, 0).toInt()].push_back(
+                {.day = QDate::fromString(move.section('|', 1, 1), "yyyyMMdd"),
+                 .quantity = Decimal(move.section('|', 2, 2).toStdString()),
+                 .br_code = move.section('|', 3, 3).toInt(),
+                 .on_side_b = move.section('|', 4, 4) == "1"});
     }
-    bool brought(const Movement& row) const {
-        return row.nature == nature::shortage
-                   ? bills.contains({row.src_rec.trimmed(), row.item_code, row.batch.trimmed()})
-                   : lines.contains(row.p_rec_no);
+    /// What moves brought into batches in transit of the item within the period, on the side and branch.
+    Decimal moved_in(int item, const Period& period, Side side, int branch) const {
+        Decimal moved;
+        const auto found = moves.find(item);
+        if (found != moves.end())
+            for (const Move& move : found->second)
+                if (move.day >= period.from && move.day <= period.to && (side == Side::A || move.on_side_b) &&
+                    (branch == 0 || move.br_code == branch))
+                    moved += move.quantity;
+        return moved;
+    }
+    /// Whether the row came in transit; a shortage row takes its line's shortage out of `unclaimed`.
+    bool brought(const Movement& row, std::map<Bill, std::multiset<Decimal>>& unclaimed) const {
+        if (row.nature != nature::shortage)
+            return lines.contains(row.p_rec_no);
+        const auto found = unclaimed.find({row.src_rec.trimmed(), row.item_code, row.batch.trimmed()});
+        if (found == unclaimed.end())
+            return false;
+        const auto line = found->second.find(row.iss_qty);
+        if (line == found->second.end())
+            return false;
+        found->second.erase(line);
+        return true;
     }
 };
 
-Columns ledger_columns(const std::vector<Movement>& rows, const Period& period, const InTransit& in_transit) {
+/// The statement's columns of `item` over `period`, on `side` and `branch`, by the ledger's rows `rows`.
+Columns ledger_columns(const std::vector<Movement>& rows, int item, const Period& period, Side side,
+                       int branch, const InTransit& in_transit) {
     Columns columns;
+    columns.in_transit = in_transit.moved_in(item, period, side, branch);
+    auto unclaimed = in_transit.shortages;
     for (const Movement& row : rows) {
         if (!row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
             continue;
-        // A move between godowns leaves the item's balance as it was, but goods moved into a batch in transit
-        // stand in the statement's column of goods in transit, and among its goods moved out of the batch
-        // left.
-        if (moved_into_transit(row, in_transit.lines))
-            columns.in_transit += row.pur_qty;
         if (!row.counts())
             continue;
         const QString kind = row.tran_nat.trimmed();
-        Decimal& brought = in_transit.brought(row) ? columns.in_transit : columns.received;
+        Decimal& brought = in_transit.brought(row, unclaimed) ? columns.in_transit : columns.received;
         if (row.nature == nature::shortage)
             brought -= row.iss_qty;
         else if (row.tran_type == 1 && kind != "God.Tran" && kind != "OS")
@@ -138,7 +187,8 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
                         found == stated.end() ? stock::Figures{} : found->second.figures;
                     // Goods that came in transit within the period stand in its closing, beside what came
                     // in by its columns.
-                    const Columns ledger = ledger_columns(ledgers[item], period, in_transit);
+                    const Columns ledger =
+                        ledger_columns(ledgers[item], item, period, side, branch, in_transit);
                     expect_near(faults, at + " moves from its opening to its closing",
                                 row.op_qnt + row.inward() + ledger.in_transit - row.outward(), row.cl_qnt);
                     expect_near(faults, at + " received", row.pur_qnt + row.rcvd_qnt, ledger.received);
@@ -783,6 +833,67 @@ TEST(RareStatementColumns, AMoveOnAnotherBranchThanItsGoodsIsListedWhereTheyStan
     EXPECT_EQ(moves_listed(2), 4);
     EXPECT_EQ(moves_listed(1), 0);
     expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
+}
+
+/// Goods in transit that the ledger's rows alone do not place. Opal: on 05/04 one bill brings 10 as O1 in
+/// transit, 1 of them short, and 6 more of O1 to hand, 2 of them short: 9 in transit and 4 received; on 06/04
+/// a stock receipt takes in 5 as O2; on 08/04 2 of O2 go to the depot, and another program puts the batch
+/// the move made in transit. The ledger's two shortage rows name no line, and it lists no row for a move of
+/// a stock receipt's goods between batches of one number. From 01/04 opal opens at nothing, receives 4 + 5
+/// = 9, has 9 + 2 = 11 in transit, the 2 moved out of what it holds to hand (−2), and closes at 9 + 4 + 5 =
+/// 18, 7 of them to hand; from 07/04 it opens at 18, the 9 in transit among them, receives nothing, moves the
+/// 2 into transit and closes the same.
+TEST(RareStatementColumns, GoodsInTransitStandApartByTheirLineAndTheirMove) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    samples::Books books{db};
+    books.godown("MAIN");
+    const int opal = books.item("Opal", {{"under", books.company("Veda")}});
+    const int supplier = books.supplier("Veda Labs");
+    books.purchase(supplier, "2025-04-05")
+        .branch(1)
+        .line(opal, 10, 20)
+        .batch("O1", "122027", 50)
+        .set_line("in_transit", "Y")
+        .set_line("short_qnt", "1")
+        .line(opal, 6, 20)
+        .batch("O1", "122027", 50)
+        .set_line("short_qnt", "2")
+        .save();
+    const int o2 = books.purchase(supplier, "2025-04-06")
+                       .branch(1)
+                       .set("inv_type", "R")
+                       .line(opal, 5, 20)
+                       .batch("O2", "122027", 50)
+                       .save()
+                       .lines[0];
+    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-08")
+                          .branch(1)
+                          .line(opal, 2)
+                          .from(o2)
+                          .save()
+                          .batches.at(0);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+    stock::cor_stk(company.year(), {.lregen = true});
+    const Year& year = company.year();
+    for (const auto& [from, wanted] :
+         {std::pair{"2025-04-01", "0 9 11 -2 18 7"}, {"2025-04-07", "18 0 11 -2 18 7"}}) {
+        stock::Figures figures;
+        for (const stock::StatementRow& row :
+             stock::stock_statement(year, {.period = {day(from), year.settings.period().to},
+                                          .companies = stock::all_companies(db)})
+                 .items)
+            if (row.item_code == opal && row.data_type == stock::DataType::Goods)
+                figures += row;
+        EXPECT_EQ(QStringList({figures.op_qnt.text(), (figures.pur_qnt + figures.rcvd_qnt).text(),
+                               figures.trnsit_qnt.text(), figures.stk_in.text(), figures.cl_qnt.text(),
+                               (figures.cl_qnt - figures.trnsit_qnt).text()})
+                      .join(' '),
+                  wanted)
+            << "from " << from;
+    }
+    expect_none(column_faults(db, {.items = {opal}, .days = {0, 6, 8}, .branches = {0, 1}}));
 }
 
 } // namespace
