@@ -633,6 +633,18 @@ TEST(RareNumbersStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     expect_none(part_faults(company.db(), {19, 364}));
 }
 
+/// The figures of the item's rows in the whole company's statement from `from` to the year's last day.
+stock::Figures stated_from(const Year& year, int item, const char* from) {
+    stock::Figures figures;
+    for (const stock::StatementRow& row :
+         stock::stock_statement(year, {.period = {day(from), year.settings.period().to},
+                                      .companies = stock::all_companies(year.db)})
+             .items)
+        if (row.item_code == item && row.data_type == stock::DataType::Goods)
+            figures += row;
+    return figures;
+}
+
 /// The sixth hand-figured year: goods moved between godowns, batches and items after they came. Lapis's goods
 /// in transit stand in the statement's column of their own, beside its purchases, so its columns are held by
 /// hand: 15 bought in transit on 05/04, 10 bought on 06/04 and 4 sold on 10/04. From 01/04 it opens at 0,
@@ -649,18 +661,7 @@ TEST(RareMovesStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     const Year year = company.year();
     for (const auto& [from, wanted] :
          {std::pair{"2025-04-01", "0 10 15 4 21 6"}, {"2025-04-10", "25 0 15 4 21 6"}}) {
-        stock::Figures lapis;
-        for (const stock::StatementRow& row :
-             stock::stock_statement(year, {.period = {day(from), year.settings.period().to},
-                                          .companies = stock::all_companies(db)})
-                 .items)
-            if (row.item_code == items.lapis && row.data_type == stock::DataType::Goods)
-                for (const auto& [column, figure] : {std::pair{&stock::Figures::op_qnt, &lapis.op_qnt},
-                                                     {&stock::Figures::pur_qnt, &lapis.pur_qnt},
-                                                     {&stock::Figures::trnsit_qnt, &lapis.trnsit_qnt},
-                                                     {&stock::Figures::sl_qnt, &lapis.sl_qnt},
-                                                     {&stock::Figures::cl_qnt, &lapis.cl_qnt}})
-                    *figure += row.*column;
+        const stock::Figures lapis = stated_from(year, items.lapis, from);
         EXPECT_EQ(
             QStringList({lapis.op_qnt.text(), lapis.pur_qnt.text(), lapis.trnsit_qnt.text(),
                          lapis.sl_qnt.text(), lapis.cl_qnt.text(), (lapis.cl_qnt - lapis.trnsit_qnt).text()})
@@ -868,24 +869,13 @@ TEST(RareStatementColumns, GoodsInTransitStandApartByTheirLineAndTheirMove) {
                        .batch("O2", "122027", 50)
                        .save()
                        .lines[0];
-    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-08")
-                          .branch(1)
-                          .line(opal, 2)
-                          .from(o2)
-                          .save()
-                          .batches.at(0);
+    const int moved = moved_batch(books, "DEPOT", "2025-04-08", 1, opal, 2, o2);
     db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
     stock::cor_stk(company.year(), {.lregen = true});
     const Year& year = company.year();
     for (const auto& [from, wanted] :
          {std::pair{"2025-04-01", "0 9 11 -2 18 7"}, {"2025-04-07", "18 0 11 -2 18 7"}}) {
-        stock::Figures figures;
-        for (const stock::StatementRow& row :
-             stock::stock_statement(year, {.period = {day(from), year.settings.period().to},
-                                          .companies = stock::all_companies(db)})
-                 .items)
-            if (row.item_code == opal && row.data_type == stock::DataType::Goods)
-                figures += row;
+        const stock::Figures figures = stated_from(year, opal, from);
         EXPECT_EQ(QStringList({figures.op_qnt.text(), (figures.pur_qnt + figures.rcvd_qnt).text(),
                                figures.trnsit_qnt.text(), figures.stk_in.text(), figures.cl_qnt.text(),
                                (figures.cl_qnt - figures.trnsit_qnt).text()})
