@@ -30,54 +30,27 @@ struct Columns {
 /// and batch numbers, by which a shortage row, which names no line, is told to be one of theirs: another line
 /// of the same bill and batch number, of another item or of the same one received in full or short, may be in
 /// transit while this one is not. Where two lines of one bill, item and batch number fell short, one in
-/// transit, a row is theirs by its quantity; two of one quantity count alike whichever is taken.
-///
-/// And the goods moved between godowns into batches in transit, which the statement holds in its column of
-/// goods in transit on the move's day, on the branch of the purchase they came on (of the move, for carried
-/// goods), on side B where the batch made has its twin, whether or not that purchase stands. The ledger's
-/// balance counts no move, and it lists a move of goods that came on no listed bill (a stock receipt, carried
-/// goods), or in a branch's run one into a batch of another branch, only under a batch condition: so these
-/// are read from the moves themselves.
+/// transit, a row is theirs by its quantity; two of one quantity count alike whichever is taken. And the
+/// goods moved into batches in transit (`MoveIntoTransit`).
 struct InTransit {
     using Bill = std::tuple<QString, int, QString>;
-    struct Move {
-        QDate day;
-        Decimal quantity;
-        int br_code = 0;
-        bool on_side_b = false;
-    };
     std::set<int> lines;
     std::map<Bill, std::multiset<Decimal>> shortages;
-    std::map<int, std::vector<Move>> moves; ///< by item
+    std::map<int, std::vector<MoveIntoTransit>> moves;
 
-    explicit InTransit(db::Connection& db) : lines(lines_in_transit(db)) {
+    explicit InTransit(db::Connection& db) : lines(lines_in_transit(db)), moves(moves_into_transit(db)) {
         for (const QString& bill : db.all<QString>(
                  "SELECT CONCAT('P', pno, '|', item_code, '|', short_qnt, '|', TRIM(batch)) "
                  "FROM purch1 WHERE in_transit = 'Y' AND pno > 0 AND TRIM(short_qnt) NOT IN ('', '0')"))
             shortages[{bill.section('|', 0, 0), bill.section('|', 1, 1).toInt(), bill.section('|', 3)}]
                 .insert(leading_number(bill.section('|', 2, 2)));
-        for (const QString& move :
-             db.all<QString>("SELECT CONCAT_WS('|', p1.item_code, gt.tran_date, p1.quantity, "
-                             "IF(p1.pno = 0, gt.br_code, p.br_code), "
-                             "EXISTS (SELECT 1 FROM bpurch1 b WHERE b.p_rec_no = p1.p_rec_no)) "
-                             "FROM purch1 p1 JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no "
-                             "LEFT JOIN purchase p ON p1.pno <> 0 AND p.pno = p1.pno "
-                             "WHERE p1.rec_type = 'T' AND p1.in_transit = 'Y' AND p1.not_ef_stk <> 'Y' "
-                             "AND (p1.pno = 0 OR p.pno IS NOT NULL)"))
-            moves[move.section('|', 0, 0).toInt()].push_back(
-                {.day = QDate::fromString(move.section('|', 1, 1), "yyyyMMdd"),
-                 .quantity = Decimal(move.section('|', 2, 2).toStdString()),
-                 .br_code = move.section('|', 3, 3).toInt(),
-                 .on_side_b = move.section('|', 4, 4) == "1"});
     }
     /// What moves brought into batches in transit of the item within the period, on the side and branch.
     Decimal moved_in(int item, const Period& period, Side side, int branch) const {
         Decimal moved;
-        const auto found = moves.find(item);
-        if (found != moves.end())
-            for (const Move& move : found->second)
-                if (move.day >= period.from && move.day <= period.to && (side == Side::A || move.on_side_b) &&
-                    (branch == 0 || move.br_code == branch))
+        if (const auto found = moves.find(item); found != moves.end())
+            for (const MoveIntoTransit& move : found->second)
+                if (move.counts_in(period, side, branch))
                     moved += move.quantity;
         return moved;
     }
@@ -836,42 +809,13 @@ TEST(RareStatementColumns, AMoveOnAnotherBranchThanItsGoodsIsListedWhereTheyStan
     expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
 }
 
-/// Goods in transit that the ledger's rows alone do not place. Opal: on 05/04 one bill brings 10 as O1 in
-/// transit, 1 of them short, and 6 more of O1 to hand, 2 of them short: 9 in transit and 4 received; on 06/04
-/// a stock receipt takes in 5 as O2; on 08/04 2 of O2 go to the depot, and another program puts the batch
-/// the move made in transit. The ledger's two shortage rows name no line, and it lists no row for a move of
-/// a stock receipt's goods between batches of one number. From 01/04 opal opens at nothing, receives 4 + 5
-/// = 9, has 9 + 2 = 11 in transit, the 2 moved out of what it holds to hand (−2), and closes at 9 + 4 + 5 =
-/// 18, 7 of them to hand; from 07/04 it opens at 18, the 9 in transit among them, receives nothing, moves the
-/// 2 into transit and closes the same.
+/// Goods in transit that the ledger's rows alone do not place (`write_goods_in_transit_apart`). From 01/04
+/// opal opens at nothing, receives 4 + 5 = 9, has 9 + 2 = 11 in transit, the 2 moved out of what it holds to
+/// hand (−2), and closes at 9 + 4 + 5 = 18, 7 of them to hand; from 07/04 it opens at 18, the 9 in transit
+/// among them, receives nothing, moves the 2 into transit and closes the same.
 TEST(RareStatementColumns, GoodsInTransitStandApartByTheirLineAndTheirMove) {
     TestCompany company;
-    db::Connection& db = company.db();
-    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
-    samples::Books books{db};
-    books.godown("MAIN");
-    const int opal = books.item("Opal", {{"under", books.company("Veda")}});
-    const int supplier = books.supplier("Veda Labs");
-    books.purchase(supplier, "2025-04-05")
-        .branch(1)
-        .line(opal, 10, 20)
-        .batch("O1", "122027", 50)
-        .set_line("in_transit", "Y")
-        .set_line("short_qnt", "1")
-        .line(opal, 6, 20)
-        .batch("O1", "122027", 50)
-        .set_line("short_qnt", "2")
-        .save();
-    const int o2 = books.purchase(supplier, "2025-04-06")
-                       .branch(1)
-                       .set("inv_type", "R")
-                       .line(opal, 5, 20)
-                       .batch("O2", "122027", 50)
-                       .save()
-                       .lines[0];
-    const int moved = moved_batch(books, "DEPOT", "2025-04-08", 1, opal, 2, o2);
-    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
-    stock::cor_stk(company.year(), {.lregen = true});
+    const int opal = write_goods_in_transit_apart(company);
     const Year& year = company.year();
     for (const auto& [from, wanted] :
          {std::pair{"2025-04-01", "0 9 11 -2 18 7"}, {"2025-04-07", "18 0 11 -2 18 7"}}) {
@@ -883,7 +827,7 @@ TEST(RareStatementColumns, GoodsInTransitStandApartByTheirLineAndTheirMove) {
                   wanted)
             << "from " << from;
     }
-    expect_none(column_faults(db, {.items = {opal}, .days = {0, 6, 8}, .branches = {0, 1}}));
+    expect_none(column_faults(company.db(), {.items = {opal}, .days = {0, 6, 8}, .branches = {0, 1}}));
 }
 
 } // namespace
