@@ -165,8 +165,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.change_conversions_as_other_programs();
     run.redate_stock_documents_as_other_programs();
     // Moves, conversions, sale and return lines and write-offs changed in place, and returns dated before the
-    // year, as other programs may; not yet goods moved into batches put in transit, whose goods in transit
-    // the statement and the audits of its columns part on in some books, on the whole company too.
+    // year, as other programs may; not yet goods moved into batches put in transit, not swept here since the
+    // audits came to read such goods from the moves (`MoveIntoTransit`).
     run.change_stock_in_place_as_other_programs(false);
     // Not yet the changes of `change_more_stock_as_other_programs`: a batch that a correction adds stands on
     // no branch and in no godown, which the statement's whole run alone counts, and a purchase moved onto
