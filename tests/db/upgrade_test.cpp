@@ -7008,3 +7008,26 @@ TEST_F(Upgrade, RetailLinesAndLinesWithCasesChangedApartFromTheirDrawsAreMarkedF
         clear_corrections(db);
     }
 }
+
+/// Step 203 marks books kept by batch number holding a sale line not marked as moving no stock on a bill
+/// cancelled by its mark; such a line on a live bill, one marked so on a cancelled bill, one on a cancelled
+/// bill of type O and books kept by item mark nothing.
+TEST_F(Upgrade, LinesMovedOntoCancelledBillsAreMarkedForCorrectionWhereStockIsKeptByBatchNumber) {
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    for (const auto& [what, method, status, sale_type, not_ef_stk, marked] :
+         {std::tuple("a live line on a cancelled bill", -1, "X", "", "N", 1),
+          {"a live line on a cancelled retail bill", -1, "X", "R", "N", 1},
+          {"a live line on a live bill", -1, "", "", "N", 0},
+          {"a line marked as moving no stock on a cancelled bill", -1, "X", "", "Y", 0},
+          {"a live line on a cancelled bill of type O", -1, "X", "O", "N", 0},
+          {"a live line on a cancelled bill, kept by item", 0, "X", "", "N", 0}}) {
+        SCOPED_TRACE(what);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int bill = db.insert("c_order", {{"bil_status", status}, {"sale_type", sale_type}});
+        db.insert("c_order1",
+                  {{"order_no", bill}, {"item_code", zinc}, {"quantity", 3}, {"not_ef_stk", not_ef_stk}});
+        EXPECT_EQ(marks_for_stock_correction("lines_moved_onto_cancelled_bills"), marked);
+        for (const char* emptied : {"c_order1", "c_order"})
+            db.exec(std::string("DELETE FROM ") + emptied);
+    }
+}

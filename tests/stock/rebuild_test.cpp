@@ -4671,5 +4671,34 @@ TEST_F(StockRebuild, ACorrectionTakingOutMoreThanItsBatchHoldsStandsByBatchNumbe
     }
 }
 
+// A cancelled bill takes nothing out, whatever another program moves onto it. Zinc, kept by batch number: A
+// 10 bought on 01/04; a bill of 4 from A on 05/04 cancelled, then another program moves a live bill's line
+// of 3 from A, of 06/04, onto the cancelled bill by a plain update, the line's own mark left as it was. On
+// every road the line draws nothing, A and zinc hold 10, and the stock by batch number holds A at 10
+// received and nothing gone.
+TEST_F(StockRebuild, ALineMovedOntoACancelledBillTakesNothingOutOfTheStockByBatchNumber) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    buy(zinc, "2025-04-01", 10, 20, "A");
+    const int cancelled = sale(zinc, "2025-04-05", 4).batch("A", "122027", 50).save().key;
+    db.exec("UPDATE c_order SET bil_status = 'X' WHERE order_no = ?", {cancelled});
+    const int moved = sale(zinc, "2025-04-06", 3).batch("A", "122027", 50).save().lines[0];
+    for (const char* lines : {"c_order1", "bsales1"})
+        db.exec(std::string("UPDATE ") + lines + " SET order_no = ? WHERE s_rec_no = ?", {cancelled, moved});
+    const auto outcome = [&] {
+        return QStringList{
+            draws(moved), of_item(zinc),
+            row("batch, rcvd_qnt, sale_qnt", "batch_stock WHERE item_code = " + std::to_string(zinc))};
+    };
+    const QStringList wanted{"", "10|10", "A|10|0"};
+    const std::pair<std::string, std::function<void()>> roads[] = {
+        {"all items", [&] { regenerate(); }},
+        {"the item alone", [&] { regenerate({zinc}); }},
+        {"a check", [&] { check(); }}};
+    for (const auto& [road, correction] : roads) {
+        correction();
+        EXPECT_EQ(outcome(), wanted) << road;
+    }
+}
+
 } // namespace
 } // namespace stock

@@ -88,9 +88,11 @@ const std::string receipts =
     "finyr FROM compinfo LIMIT 1) AND NOT " +
     is_inside_cash_lent_or_cancelled("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND NOT " +
     made_of_goods_kept_on_a_cancelled_document("l") + " AND ";
-// A line of no bill that corrects stock takes its goods out too, its quantity all it holds.
-const std::string sold_lines = "l.not_ef_stk <> 'Y' AND COALESCE(o.sale_type NOT IN ('C', 'O'), TRUE) AND " +
-                               is_on_a_bill_or_corrects_stock("o", "l") + " AND ";
+// A line of no bill that corrects stock takes its goods out too, its quantity all it holds. A cancelled bill
+// takes nothing out, as it draws nothing, also where another program moved a line not marked so onto it.
+const std::string sold_lines =
+    "l.not_ef_stk <> 'Y' AND COALESCE(o.sale_type NOT IN ('C', 'O') AND o.bil_status <> 'X', TRUE) AND " +
+    is_on_a_bill_or_corrects_stock("o", "l") + " AND ";
 const std::string sales =
     select_label +
     "o.date AS day, l.s_rec_no AS line, IF(o.order_no IS NULL, l.quantity, l.tot_qnt) AS quantity, "

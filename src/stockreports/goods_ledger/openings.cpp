@@ -607,9 +607,11 @@ std::vector<Movement> get_batchwise_os(const Year& year, const Request& request,
     for (const GroupKey& key : order) {
         Movement& row = groups[key];
         // A remnant of loose units too small for three places still carries its worth, as the statement
-        // values it; a row that would show neither quantity nor a paisa of worth is left out.
+        // values it, and so do goods brought back into a batch that stands below nothing by as much, whose
+        // worth the statement counts in the batch they came back as; a row that would show neither quantity
+        // nor a paisa of worth is left out.
         row.pur_qty = to_places(row, row.pur_qty);
-        if (is_listed(row, row.pur_qty))
+        if (is_listed(row, row.pur_qty) || row.amount.round(2) != 0)
             rows.push_back(std::move(row));
     }
     return rows;

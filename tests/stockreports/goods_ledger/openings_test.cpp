@@ -2400,6 +2400,34 @@ TEST_F(Openings, GoodsBroughtBackIntoABatchThatIsDeletedStandNowhere) {
     expect_stock_everywhere(zinc, 6);
 }
 
+/// Goods a customer brought back into a batch of their own are worth what their batch is worth, whichever
+/// batch the ledger's opening counts them in. Zinc, bought as B1 on side A alone, 10 at 20 on 01/04; 1 sold
+/// at 30 on 05/04 on a bill of both sides and brought back on 10/04 into a batch of its own, credited at 30.
+/// Side B holds nothing of B1 but what the bill took (−1, worth nothing below nothing) and the 1 brought back
+/// at 30: from 01/05 its ledger opens at 0 worth 30.00, as its statement does. Side A opens at 10 worth 9 ×
+/// 20 + 30 = 210.00.
+TEST_F(Openings, GoodsBroughtBackIntoABatchHoldingNothingOfTheirSaleKeepTheirWorth) {
+    db::Connection& db = company.db();
+    db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+    const int b1 = books.purchase(supplier, "2025-04-01")
+                       .unbilled()
+                       .line(zinc, 10, 20)
+                       .batch("B1", "122027", 50)
+                       .save()
+                       .lines[0];
+    const int sold = books.sale(party, "2025-04-05").line(zinc, 1, 30).from(b1).save().lines[0];
+    books.sale_return(party, "2025-04-10").line(zinc, 1, 30).set_line("sp_rec_no", sold).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    for (const auto& [side, opening, value] :
+         {std::tuple{Side::B, "0", "30.00"}, {Side::A, "10", "210.00"}}) {
+        request_side = side;
+        shown({.code = zinc}, {.from = may});
+        EXPECT_EQ(totals.opening.text(), opening) << (side == Side::A ? "side A" : "side B");
+        EXPECT_EQ(totals.opening_value.round(2).text(2), value) << (side == Side::A ? "side A" : "side B");
+        EXPECT_EQ(statement_row(zinc, may, 0, side).op_value.round(2).text(2), value);
+    }
+}
+
 } // namespace
 } // namespace goods_ledger
 

@@ -11,6 +11,7 @@
 #include "support/test_company.h"
 #include "support/test_server.h"
 
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -167,8 +168,8 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.change_conversions_as_other_programs();
     run.redate_stock_documents_as_other_programs();
     // Moves, conversions, sale and return lines and write-offs changed in place, and returns dated before the
-    // year, as other programs may; not yet goods moved into batches put in transit, whose goods in transit
-    // the statement and the audits of its columns part on in some books, on the whole company too.
+    // year, as other programs may; not yet goods moved into batches put in transit, not swept here since the
+    // audits came to read such goods from the moves (`MoveIntoTransit`).
     run.change_stock_in_place_as_other_programs(false);
     // Write-offs and their lines deleted, purchase lines moved into other godowns and purchases with their
     // lines, or their headers alone, onto other branches, sale lines moved onto other bills and sales to
@@ -218,12 +219,52 @@ inline std::set<int> lines_in_transit(db::Connection& db) {
     return {lines.begin(), lines.end()};
 }
 
-/// Whether the row is a live move of goods into one of the batches in transit `lines`. The ledger's balance
-/// does not count a move between godowns, but the stock statement holds goods moved into a batch in transit
-/// in its column of goods in transit, and counts them out of the batch they left, at the cost of the move.
-inline bool moved_into_transit(const Movement& row, const std::set<int>& lines) {
-    return row.nature == nature::transfer && row.tran_type == 1 && !row.cancelled && row.eff_stock &&
-           lines.contains(row.p_rec_no);
+/// A move of goods between godowns into a batch in transit, as the stock statement holds it: in its column of
+/// goods in transit on the move's day, worth what the batch made costs on each side, on the branch of the
+/// purchase the goods came on (of the move, for carried goods), on side B where the batch made has its twin,
+/// whether or not that purchase stands. The ledger's balance counts no move, and it lists one of goods that
+/// came on no listed bill (a stock receipt, carried goods), or in a branch's run one into a batch of another
+/// branch, only under a batch condition: so the audits read these from the moves themselves.
+struct MoveIntoTransit {
+    int item_code = 0;
+    QDate day;
+    Decimal quantity;
+    Decimal cost, cost_b; ///< the made batch's cost on side A and on side B
+    int br_code = 0;
+    bool on_side_b = false;
+
+    /// Whether its goods stand in transit by the day `last` in the run of the side and branch.
+    bool stands_by(const QDate& last, Side side, int branch) const {
+        return day <= last && (side == Side::A || on_side_b) && (branch == 0 || br_code == branch);
+    }
+    /// Whether it moved within the period in the run of the side and branch.
+    bool counts_in(const Period& period, Side side, int branch) const {
+        return day >= period.from && stands_by(period.to, side, branch);
+    }
+    Decimal worth(Side side) const { return (side == Side::A ? cost : cost_b).round(7) * quantity; }
+};
+
+/// The live moves into batches in transit, by item.
+inline std::map<int, std::vector<MoveIntoTransit>> moves_into_transit(db::Connection& db) {
+    std::map<int, std::vector<MoveIntoTransit>> moves;
+    for (const QString& move : db.all<QString>(
+             "SELECT CONCAT_WS('|', p1.item_code, gt.tran_date, p1.quantity, p1.flat_rate, "
+             "COALESCE(b.flat_rate, 0), IF(p1.pno = 0, gt.br_code, p.br_code), b.p_rec_no IS NOT NULL) "
+             "FROM purch1 p1 JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no "
+             "LEFT JOIN bpurch1 b ON b.p_rec_no = p1.p_rec_no "
+             "LEFT JOIN purchase p ON p1.pno <> 0 AND p.pno = p1.pno "
+             "WHERE p1.rec_type = 'T' AND p1.in_transit = 'Y' AND p1.not_ef_stk <> 'Y' "
+             "AND (p1.pno = 0 OR p.pno IS NOT NULL)")) {
+        const QStringList cells = move.split('|');
+        moves[cells[0].toInt()].push_back({.item_code = cells[0].toInt(),
+                                           .day = QDate::fromString(cells[1], "yyyyMMdd"),
+                                           .quantity = Decimal(cells[2].toStdString()),
+                                           .cost = Decimal(cells[3].toStdString()),
+                                           .cost_b = Decimal(cells[4].toStdString()),
+                                           .br_code = cells[5].toInt(),
+                                           .on_side_b = cells[6] == "1"});
+    }
+    return moves;
 }
 
 /// Whether anything came into or went out of the batch within the statement's period.

@@ -2107,4 +2107,37 @@ inline EdgeItems write_rare_edges(TestCompany& company) {
     return items;
 }
 
+/// Goods in transit that the ledger's rows alone do not place, on branch 1. Opal: on 05/04 one bill brings 10
+/// at 20 as O1 in transit, 1 of them short, and 6 more of O1 to hand, 2 of them short: 9 in transit and 4
+/// received; on 06/04 a stock receipt takes in 5 at 20 as O2; on 08/04 2 of O2 go to the depot, and another
+/// program puts the batch the move made in transit. The ledger's two shortage rows name no line, and it lists
+/// no row for a move of a stock receipt's goods between batches of one number. Gives opal's code.
+inline int write_goods_in_transit_apart(TestCompany& company) {
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const auto [party, supplier, maker] = open_rare_books(db, books);
+    const int opal = books.item("Opal", {{"under", maker}});
+    books.purchase(supplier, "2025-04-05")
+        .branch(1)
+        .line(opal, 10, 20)
+        .batch("O1", "122027", 50)
+        .set_line("in_transit", "Y")
+        .set_line("short_qnt", "1")
+        .line(opal, 6, 20)
+        .batch("O1", "122027", 50)
+        .set_line("short_qnt", "2")
+        .save();
+    const int o2 = books.purchase(supplier, "2025-04-06")
+                       .branch(1)
+                       .set("inv_type", "R")
+                       .line(opal, 5, 20)
+                       .batch("O2", "122027", 50)
+                       .save()
+                       .lines[0];
+    const int moved = moved_batch(books, "DEPOT", "2025-04-08", 1, opal, 2, o2);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+    stock::cor_stk(company.year(), {.lregen = true});
+    return opal;
+}
+
 } // namespace goods_ledger

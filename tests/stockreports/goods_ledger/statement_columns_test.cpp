@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "stock/statement/choices.h"
 #include "stock/statement/chosen_items.h"
 #include "stock/statement/statement.h"
@@ -25,41 +26,62 @@ struct Columns {
     Decimal received, in_transit, sold, taken_back, sent_back, broken;
 };
 
-/// The lines in transit, and the bills' keys, items and batch numbers of those of them received short, by
-/// which a shortage row, which names no line, is told to be one of theirs: another line of the same bill and
-/// batch number, of another item or of the same one received in full, may be in transit while this one is
-/// not.
+/// The lines in transit, and what those of them received short fell short by, under their bills' keys, items
+/// and batch numbers, by which a shortage row, which names no line, is told to be one of theirs: another line
+/// of the same bill and batch number, of another item or of the same one received in full or short, may be in
+/// transit while this one is not. Where two lines of one bill, item and batch number fell short, one in
+/// transit, a row is theirs by its quantity; two of one quantity count alike whichever is taken. And the
+/// goods moved into batches in transit (`MoveIntoTransit`).
 struct InTransit {
+    using Bill = std::tuple<QString, int, QString>;
     std::set<int> lines;
-    std::set<std::tuple<QString, int, QString>> bills;
+    std::map<Bill, std::multiset<Decimal>> shortages;
+    std::map<int, std::vector<MoveIntoTransit>> moves;
 
-    explicit InTransit(db::Connection& db) : lines(lines_in_transit(db)) {
+    explicit InTransit(db::Connection& db) : lines(lines_in_transit(db)), moves(moves_into_transit(db)) {
         for (const QString& bill : db.all<QString>(
-                 "SELECT CONCAT('P', pno, '|', item_code, '|', TRIM(batch)) "
+                 "SELECT CONCAT('P', pno, '|', item_code, '|', short_qnt, '|', TRIM(batch)) "
                  "FROM purch1 WHERE in_transit = 'Y' AND pno > 0 AND TRIM(short_qnt) NOT IN ('', '0')"))
-            bills.emplace(bill.section('|', 0, 0), bill.section('|', 1, 1).toInt(), bill.section('|', 2));
+            shortages[{bill.section('|', 0, 0), bill.section('|', 1, 1).toInt(), bill.section('|', 3)}]
+                .insert(leading_number(bill.section('|', 2, 2)));
     }
-    bool brought(const Movement& row) const {
-        return row.nature == nature::shortage
-                   ? bills.contains({row.src_rec.trimmed(), row.item_code, row.batch.trimmed()})
-                   : lines.contains(row.p_rec_no);
+    /// What moves brought into batches in transit of the item within the period, on the side and branch.
+    Decimal moved_in(int item, const Period& period, Side side, int branch) const {
+        Decimal moved;
+        if (const auto found = moves.find(item); found != moves.end())
+            for (const MoveIntoTransit& move : found->second)
+                if (move.counts_in(period, side, branch))
+                    moved += move.quantity;
+        return moved;
+    }
+    /// Whether the row came in transit; a shortage row takes its line's shortage out of `unclaimed`.
+    bool brought(const Movement& row, std::map<Bill, std::multiset<Decimal>>& unclaimed) const {
+        if (row.nature != nature::shortage)
+            return lines.contains(row.p_rec_no);
+        const auto found = unclaimed.find({row.src_rec.trimmed(), row.item_code, row.batch.trimmed()});
+        if (found == unclaimed.end())
+            return false;
+        const auto line = found->second.find(row.iss_qty);
+        if (line == found->second.end())
+            return false;
+        found->second.erase(line);
+        return true;
     }
 };
 
-Columns ledger_columns(const std::vector<Movement>& rows, const Period& period, const InTransit& in_transit) {
+/// The statement's columns of `item` over `period`, on `side` and `branch`, by the ledger's rows `rows`.
+Columns ledger_columns(const std::vector<Movement>& rows, int item, const Period& period, Side side,
+                       int branch, const InTransit& in_transit) {
     Columns columns;
+    columns.in_transit = in_transit.moved_in(item, period, side, branch);
+    auto unclaimed = in_transit.shortages;
     for (const Movement& row : rows) {
         if (!row.tdate.isValid() || row.tdate < period.from || row.tdate > period.to)
             continue;
-        // A move between godowns leaves the item's balance as it was, but goods moved into a batch in transit
-        // stand in the statement's column of goods in transit, and among its goods moved out of the batch
-        // left.
-        if (moved_into_transit(row, in_transit.lines))
-            columns.in_transit += row.pur_qty;
         if (!row.counts())
             continue;
         const QString kind = row.tran_nat.trimmed();
-        Decimal& brought = in_transit.brought(row) ? columns.in_transit : columns.received;
+        Decimal& brought = in_transit.brought(row, unclaimed) ? columns.in_transit : columns.received;
         if (row.nature == nature::shortage)
             brought -= row.iss_qty;
         else if (row.tran_type == 1 && kind != "God.Tran" && kind != "OS")
@@ -138,7 +160,8 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
                         found == stated.end() ? stock::Figures{} : found->second.figures;
                     // Goods that came in transit within the period stand in its closing, beside what came
                     // in by its columns.
-                    const Columns ledger = ledger_columns(ledgers[item], period, in_transit);
+                    const Columns ledger =
+                        ledger_columns(ledgers[item], item, period, side, branch, in_transit);
                     expect_near(faults, at + " moves from its opening to its closing",
                                 row.op_qnt + row.inward() + ledger.in_transit - row.outward(), row.cl_qnt);
                     expect_near(faults, at + " received", row.pur_qnt + row.rcvd_qnt, ledger.received);
@@ -583,6 +606,18 @@ TEST(RareNumbersStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     expect_none(part_faults(company.db(), {19, 364}));
 }
 
+/// The figures of the item's rows in the whole company's statement from `from` to the year's last day.
+stock::Figures stated_from(const Year& year, int item, const char* from) {
+    stock::Figures figures;
+    for (const stock::StatementRow& row :
+         stock::stock_statement(year, {.period = {day(from), year.settings.period().to},
+                                      .companies = stock::all_companies(year.db)})
+             .items)
+        if (row.item_code == item && row.data_type == stock::DataType::Goods)
+            figures += row;
+    return figures;
+}
+
 /// The sixth hand-figured year: goods moved between godowns, batches and items after they came. Lapis's goods
 /// in transit stand in the statement's column of their own, beside its purchases, so its columns are held by
 /// hand: 15 bought in transit on 05/04, 10 bought on 06/04 and 4 sold on 10/04. From 01/04 it opens at 0,
@@ -599,18 +634,7 @@ TEST(RareMovesStatementColumns, EveryColumnMovesAsTheLedgersRows) {
     const Year year = company.year();
     for (const auto& [from, wanted] :
          {std::pair{"2025-04-01", "0 10 15 4 21 6"}, {"2025-04-10", "25 0 15 4 21 6"}}) {
-        stock::Figures lapis;
-        for (const stock::StatementRow& row :
-             stock::stock_statement(year, {.period = {day(from), year.settings.period().to},
-                                          .companies = stock::all_companies(db)})
-                 .items)
-            if (row.item_code == items.lapis && row.data_type == stock::DataType::Goods)
-                for (const auto& [column, figure] : {std::pair{&stock::Figures::op_qnt, &lapis.op_qnt},
-                                                     {&stock::Figures::pur_qnt, &lapis.pur_qnt},
-                                                     {&stock::Figures::trnsit_qnt, &lapis.trnsit_qnt},
-                                                     {&stock::Figures::sl_qnt, &lapis.sl_qnt},
-                                                     {&stock::Figures::cl_qnt, &lapis.cl_qnt}})
-                    *figure += row.*column;
+        const stock::Figures lapis = stated_from(year, items.lapis, from);
         EXPECT_EQ(
             QStringList({lapis.op_qnt.text(), lapis.pur_qnt.text(), lapis.trnsit_qnt.text(),
                          lapis.sl_qnt.text(), lapis.cl_qnt.text(), (lapis.cl_qnt - lapis.trnsit_qnt).text()})
@@ -783,6 +807,27 @@ TEST(RareStatementColumns, AMoveOnAnotherBranchThanItsGoodsIsListedWhereTheyStan
     EXPECT_EQ(moves_listed(2), 4);
     EXPECT_EQ(moves_listed(1), 0);
     expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
+}
+
+/// Goods in transit that the ledger's rows alone do not place (`write_goods_in_transit_apart`). From 01/04
+/// opal opens at nothing, receives 4 + 5 = 9, has 9 + 2 = 11 in transit, the 2 moved out of what it holds to
+/// hand (−2), and closes at 9 + 4 + 5 = 18, 7 of them to hand; from 07/04 it opens at 18, the 9 in transit
+/// among them, receives nothing, moves the 2 into transit and closes the same.
+TEST(RareStatementColumns, GoodsInTransitStandApartByTheirLineAndTheirMove) {
+    TestCompany company;
+    const int opal = write_goods_in_transit_apart(company);
+    const Year& year = company.year();
+    for (const auto& [from, wanted] :
+         {std::pair{"2025-04-01", "0 9 11 -2 18 7"}, {"2025-04-07", "18 0 11 -2 18 7"}}) {
+        const stock::Figures figures = stated_from(year, opal, from);
+        EXPECT_EQ(QStringList({figures.op_qnt.text(), (figures.pur_qnt + figures.rcvd_qnt).text(),
+                               figures.trnsit_qnt.text(), figures.stk_in.text(), figures.cl_qnt.text(),
+                               (figures.cl_qnt - figures.trnsit_qnt).text()})
+                      .join(' '),
+                  wanted)
+            << "from " << from;
+    }
+    expect_none(column_faults(company.db(), {.items = {opal}, .days = {0, 6, 8}, .branches = {0, 1}}));
 }
 
 } // namespace

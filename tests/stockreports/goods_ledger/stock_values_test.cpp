@@ -60,17 +60,18 @@ std::map<int, Worth> statement_worth(const Year& year, const Period& period, int
     return worth;
 }
 
-Worth ledger_worth(const std::vector<Movement>& rows, const Period& period, const std::set<int>& in_transit) {
+/// What the item's ledger rows `rows` are worth over the period on the side and branch; goods moved into a
+/// batch in transit by the period's end are worth what their batch costs (`MoveIntoTransit`), though the move
+/// leaves the item's balance as it was.
+Worth ledger_worth(const std::vector<Movement>& rows, const Period& period, const std::set<int>& in_transit,
+                   const std::vector<MoveIntoTransit>& moved, Side side, int branch) {
     Worth worth;
+    for (const MoveIntoTransit& move : moved)
+        if (move.stands_by(period.to, side, branch))
+            worth.in_transit += move.worth(side);
     for (const Movement& row : rows) {
         if (!row.tdate.isValid() || row.tdate > period.to)
             continue;
-        // Goods moved into a batch in transit are worth what their move's row is, though the move leaves the
-        // item's balance as it was.
-        if (moved_into_transit(row, in_transit)) {
-            worth.in_transit += row.amount;
-            continue;
-        }
         if (!row.counts())
             continue;
         const QString kind = row.tran_nat.trimmed();
@@ -101,6 +102,7 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
     db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
     const YearSettings settings = YearSettings::read(db);
     const std::set<int> in_transit = lines_in_transit(db);
+    const std::map<int, std::vector<MoveIntoTransit>> moved = moves_into_transit(db);
     std::vector<std::string> faults;
     for (const Side side : {Side::A, Side::B})
         for (const int branch : branches) {
@@ -116,7 +118,10 @@ std::vector<std::string> value_faults(db::Connection& db, const std::vector<int>
                                            std::to_string(branch) + " from " +
                                            period.from.toString(Qt::ISODate).toStdString() + " item " +
                                            std::to_string(item);
-                    const Worth ledger = ledger_worth(ledgers[item], period, in_transit);
+                    const auto moves = moved.find(item);
+                    const Worth ledger = ledger_worth(
+                        ledgers[item], period, in_transit,
+                        moves == moved.end() ? std::vector<MoveIntoTransit>{} : moves->second, side, branch);
                     const auto found = statement.find(item);
                     const Worth stated = found == statement.end() ? Worth{} : found->second;
                     expect_near(faults, at + " received", ledger.received, stated.received, value_slack);
@@ -454,6 +459,25 @@ TEST_F(ReceivedWhollyShort, ALineThatBroughtNothingIsWorthWhatItBilledInEveryRep
             EXPECT_EQ(batch.pur_qnt + batch.trnsit_qnt, 0) << batch.p_rec_no;
         }
     expect_none(value_faults(company.db(), {zinc}, {0, 61}));
+}
+
+/// Goods in transit that the ledger's rows alone do not place (`write_goods_in_transit_apart`) are worth the
+/// same in the ledger and the statement: at the year's end O1's line in transit 9 × 20 and the batch moved
+/// into transit 2 × 20, 220.00 in the statement's column, beside the 1 short at 20 that the ledger's row of
+/// the line holds.
+TEST(RareStockValues, GoodsInTransitApartFromTheLedgersRowsAreWorthTheSame) {
+    TestCompany company;
+    const int opal = write_goods_in_transit_apart(company);
+    const Year year = company.year();
+    Decimal in_transit;
+    for (const stock::StatementRow& row :
+         stock::item_statement(
+             year, {.period = year.settings.period(), .companies = stock::all_companies(company.db())})
+             .batches)
+        if (row.item_code == opal)
+            in_transit += row.trnsit_val;
+    EXPECT_EQ(in_transit.round(2).text(2), "220.00");
+    expect_none(value_faults(company.db(), {opal}, {0, 6, 8}, {0, 1}));
 }
 
 } // namespace
