@@ -856,6 +856,7 @@ private:
                                         : days_[day - 1].addDays(1);
             hold_dues_list({.from = from, .period = true, .to = days_[day]}, day, "from " + dd_mm(from));
             hold_dues_by_due_date(suppliers, parties, day, from);
+            hold_dues_with_grace(suppliers, parties, day);
 
             // Each bill-wise party's open items as on the day, with what stands on account beside them.
             std::map<int, Decimal> open;
@@ -963,6 +964,44 @@ private:
                     found(who + std::to_string(party) + ": ledger " + money(balance_on(party, day)) + " on " +
                           dd_mm(on) + " of which " + money(not_due[party]) +
                           " falls due later, dues list by due date " + run + " " + money(owed[party] * sign));
+        }
+    }
+
+    /// The dues list as on each day with some days of grace leaves out the sale bills of its last days, those
+    /// dated after the day less the grace, and nothing else: it lists what the ledger holds on that day less
+    /// each such bill's amount, less its cash and the cards taken on it. Money that came in by the day still
+    /// stands, whatever it was set against, since a run that is not of a salesman's bills keeps no party bill
+    /// by bill.
+    void hold_dues_with_grace(bool suppliers, const std::vector<int>& parties, std::size_t day) {
+        const int sign = suppliers ? -1 : 1;
+        const std::string who = suppliers ? "supplier " : "customer ";
+        const QDate on = days_[day];
+        dues::DuesCriteria by_bill{
+            .suppliers = suppliers, .from = on, .report_on = dues::ReportOn::BillDate, .with_advance = true};
+        by_bill.parties = parties;
+        const std::vector<dues::DuesParty> listed = dues::parties_of(year_, by_bill);
+        const std::vector<dues::PartyLists> lists = dues::read_lists(year_, by_bill, listed);
+        for (const int grace : {5, 40}) {
+            std::map<int, Decimal> held;
+            for (std::size_t i = 0; i < listed.size(); ++i)
+                for (const dues::DuesEntry& debit : lists[i].debits)
+                    if (debit.order_no != 0 && debit.bill_date > on.addDays(-grace))
+                        held[listed[i].ledcode] +=
+                            debit.amount -
+                            year_.db.value<Decimal>(
+                                "SELECT COALESCE(SUM(amount), 0) FROM pymt_mode WHERE order_no = ?",
+                                {debit.order_no});
+            dues::DuesCriteria criteria = by_bill;
+            criteria.grace = grace;
+            std::map<int, Decimal> owed;
+            for (const dues::PartyDues& party : dues::get_data(year_, criteria).summary)
+                owed[party.ledcode] += party.amount;
+            for (const int party : parties)
+                if (owed[party] * sign != balance_on(party, day) - held[party])
+                    found(who + std::to_string(party) + ": ledger " + money(balance_on(party, day)) + " on " +
+                          dd_mm(on) + " of which the bills of the last " + std::to_string(grace) +
+                          " days hold " + money(held[party]) + ", dues list with that grace " +
+                          money(owed[party] * sign));
         }
     }
 
@@ -1117,6 +1156,48 @@ private:
                               (by_due ? " by due date" : "") + ": his bills " + money(his[party]) +
                               ", their outstanding " + money(open[party]));
             }
+        hold_salesmen_over_a_period(bill_wise, day);
+    }
+
+    /// A salesman's own bills by due date over the period that ends on a day list, of a bill-wise customer,
+    /// what the outstanding by due date as on that day leaves open of his bills dated in the period: a period
+    /// reads no opening bills, and a bill falls due by the period's end or waits.
+    void hold_salesmen_over_a_period(const std::set<int>& bill_wise, std::size_t day) {
+        const QDate to = days_[day];
+        const QDate from =
+            day == 0 ? std::min(year_.settings.inf.finyr.addMonths(1), days_[0]) : days_[day - 1].addDays(1);
+        std::vector<outstanding::ChosenParty> parties;
+        for (const int party : bill_wise)
+            parties.push_back({.ledcode = party});
+        for (const Choice& salesman : outstanding::outstanding_salesmen(year_.db)) {
+            const int code = salesman.code();
+            dues::DuesCriteria run{.salesman_bills = code,
+                                   .from = from,
+                                   .period = true,
+                                   .to = to,
+                                   .report_on = dues::ReportOn::DueDate,
+                                   .with_advance = true};
+            std::map<int, Decimal> his;
+            for (const dues::PartyDues& party : dues::get_data(year_, run).summary)
+                his[party.ledcode] += party.amount;
+            std::map<int, Decimal> open;
+            for (const OutstandingRow& row :
+                 customer_outstanding(
+                     year_,
+                     {.as_on = to, .parties = parties, .report_on = ReportOn::DueDate, .salesman = code})
+                     .rows)
+                if (row.kind == RowKind::Item && row.sorc_id.startsWith(sale_key(0).left(1)) &&
+                    year_.db.exists(std::string("SELECT 1 FROM ") + posting::sale_table(year_) +
+                                        " WHERE order_no = ? AND date BETWEEN ? AND ?",
+                                    {row.sorc_id.mid(1).toInt(), from, to}))
+                    open[row.ledcode] += row.outstanding();
+            for (const int party : bill_wise)
+                if (his[party] != open[party])
+                    found("customer " + std::to_string(party) + " of salesman " +
+                          salesman.text.toStdString() + " from " + dd_mm(from) + " to " + dd_mm(to) +
+                          " by due date: his bills " + money(his[party]) + ", their outstanding " +
+                          money(open[party]));
+        }
     }
 
     /// The due-date report leaves each bill of a bill-wise supplier owed what the year-end outstanding leaves
@@ -1135,6 +1216,34 @@ private:
                 found("supplier " + std::to_string(bill.ledcode) + " " + bill.sorc_rec.toStdString() +
                       ": due-date report " + money(bill.rest_amt) + ", outstanding " +
                       money(owed[bill.sorc_rec]));
+        hold_due_date_ranges();
+    }
+
+    /// The due-date report over a range of due dates lists the bills of a run of every due date whose due
+    /// date lies in it, each owed as much: over each period between the days held, before the year and after
+    /// it.
+    void hold_due_date_ranges() {
+        const Side side = posting::book_side(year_);
+        const QDate first = year_.settings.inf.finyr;
+        std::map<QString, DueBill> every;
+        for (const DueBill& bill : bills_due(year_.db, first.addYears(-20), {}, nullptr, side))
+            every[bill.sorc_rec] = bill;
+        std::vector<std::pair<QDate, QDate>> ranges{{first.addYears(-20), first.addDays(-1)},
+                                                    {days_.back().addDays(1), {}}};
+        for (std::size_t day = 0; day < days_.size(); ++day)
+            ranges.emplace_back(day == 0 ? first : days_[day - 1].addDays(1), days_[day]);
+        for (const auto& [from, to] : ranges) {
+            std::map<QString, Decimal> expected, listed;
+            for (const auto& [key, bill] : every)
+                if (bill.due_date >= from && (!to.isValid() || bill.due_date <= to))
+                    expected[key] = bill.rest_amt;
+            for (const DueBill& bill : bills_due(year_.db, from, to, nullptr, side))
+                listed[bill.sorc_rec] = bill.rest_amt;
+            if (listed != expected)
+                found("due-date report " + dd_mm(from) + (to.isValid() ? " to " + dd_mm(to) : " on") + ": " +
+                      std::to_string(listed.size()) + " bills, of every due date " +
+                      std::to_string(expected.size()));
+        }
     }
 
     Decimal closing(int party) const { return balance_on(party, days_.size() - 1); }
