@@ -6808,6 +6808,15 @@ DB_ROW(DatedDocument, key, day)
 
 } // namespace
 
+QDate RandomRun::a_due_date(Dice& dice, QDate day) const {
+    const int when = dice.between(1, 100);
+    return when <= 45   ? day.addDays(dice.between(1, 60))
+           : when <= 55 ? day
+           : when <= 65 ? day.addDays(-dice.between(1, 20))
+           : when <= 85 ? year_start_.addYears(1).addDays(dice.between(0, 60))
+                        : QDate();
+}
+
 std::optional<std::string> RandomRun::give_a_due_date() {
     Dice& dice = due_date_dice_;
     const int throw_of_dice = dice.between(1, 100);
@@ -6847,12 +6856,7 @@ std::optional<std::string> RandomRun::give_a_due_date() {
     if (documents.empty())
         return std::nullopt;
     const auto& [key, day] = dice.one_of(documents);
-    const int when = dice.between(1, 100);
-    const QDate due = when <= 45   ? day.addDays(dice.between(1, 60))
-                      : when <= 55 ? day
-                      : when <= 65 ? day.addDays(-dice.between(1, 20))
-                      : when <= 85 ? year_start_.addYears(1).addDays(dice.between(0, 60))
-                                   : QDate();
+    const QDate due = a_due_date(dice, day);
     if (dated.kind == Kind::Voucher)
         db_.exec(dated.update, {due, due, key});
     else
@@ -6897,12 +6901,7 @@ std::optional<std::string> RandomRun::give_an_opening_bill_a_due_date() {
     if (openings.empty())
         return std::nullopt;
     const auto& [key, day] = dice.one_of(openings);
-    const int when = dice.between(1, 100);
-    const QDate due = when <= 40   ? day.addDays(dice.between(1, 90))
-                      : when <= 55 ? day
-                      : when <= 70 ? day.addDays(-dice.between(1, 30))
-                      : when <= 85 ? year_start_.addYears(1).addDays(dice.between(0, 60))
-                                   : QDate();
+    const QDate due = a_due_date(dice, day);
     db_.exec("UPDATE op_date SET due_date = ? WHERE o_rec_no = ?", {ymd(due), key});
     if (!due.isValid())
         return "took the due date off opening bill " + std::to_string(key) + " by a plain update";

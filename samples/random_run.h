@@ -1948,6 +1948,9 @@ private:
     std::optional<std::string> deal_with_a_loan();
     /// One change of `give_credit_days_and_due_dates`; none where nothing fits.
     std::optional<std::string> give_a_due_date();
+    /// A due date for a document of `day`, as the changes of due dates choose one: some days after it, on
+    /// it, before it, after the year's last day, or none.
+    QDate a_due_date(Dice& dice, QDate day) const;
     Dice cash_into_other_dice_; ///< chooses the receipts of `take_cash_into_other_accounts_as_other_programs`
     Dice sale_alone_dice_;      ///< chooses the sales of `move_sales_without_their_returns_as_other_programs`
     Dice blank_cleared_dice_;   ///< chooses the cheques of `clear_blank_cheques_as_other_programs`

@@ -940,9 +940,7 @@ private:
                     not_due[listed[i].ledcode] += debit.amount;
                     // The cards taken on a bill pay it, and wait with it as its cash does.
                     if (debit.order_no != 0)
-                        not_due[listed[i].ledcode] -= year_.db.value<Decimal>(
-                            "SELECT COALESCE(SUM(amount), 0) FROM pymt_mode WHERE order_no = ?",
-                            {debit.order_no});
+                        not_due[listed[i].ledcode] -= cards_on(debit.order_no);
                 }
             for (const dues::DuesEntry& credit : lists[i].credits)
                 if (due_later(credit, listed[i].ledcode))
@@ -986,11 +984,7 @@ private:
             for (std::size_t i = 0; i < listed.size(); ++i)
                 for (const dues::DuesEntry& debit : lists[i].debits)
                     if (debit.order_no != 0 && debit.bill_date > on.addDays(-grace))
-                        held[listed[i].ledcode] +=
-                            debit.amount -
-                            year_.db.value<Decimal>(
-                                "SELECT COALESCE(SUM(amount), 0) FROM pymt_mode WHERE order_no = ?",
-                                {debit.order_no});
+                        held[listed[i].ledcode] += debit.amount - cards_on(debit.order_no);
             dues::DuesCriteria criteria = by_bill;
             criteria.grace = grace;
             std::map<int, Decimal> owed;
@@ -1003,6 +997,12 @@ private:
                           " days hold " + money(held[party]) + ", dues list with that grace " +
                           money(owed[party] * sign));
         }
+    }
+
+    /// What the cards taken on a sale bill paid of it.
+    Decimal cards_on(int order_no) const {
+        return year_.db.value<Decimal>("SELECT COALESCE(SUM(amount), 0) FROM pymt_mode WHERE order_no = ?",
+                                       {order_no});
     }
 
     /// The places that lie in `place`, itself with them, at any depth, read from the places themselves.
@@ -1160,8 +1160,9 @@ private:
     }
 
     /// A salesman's own bills by due date over the period that ends on a day list, of a bill-wise customer,
-    /// what the outstanding by due date as on that day leaves open of his bills dated in the period: a period
-    /// reads no opening bills, and a bill falls due by the period's end or waits.
+    /// what the outstanding by due date as on that day leaves open of his bills dated in the period (one
+    /// that ends on the year's last day takes those dated after it too): a period reads no opening bills,
+    /// and a bill falls due by the period's end or waits.
     void hold_salesmen_over_a_period(const std::set<int>& bill_wise, std::size_t day) {
         const QDate to = days_[day];
         const QDate from =
@@ -1189,7 +1190,7 @@ private:
                 if (row.kind == RowKind::Item && row.sorc_id.startsWith(sale_key(0).left(1)) &&
                     year_.db.exists(std::string("SELECT 1 FROM ") + posting::sale_table(year_) +
                                         " WHERE order_no = ? AND date BETWEEN ? AND ?",
-                                    {row.sorc_id.mid(1).toInt(), from, to}))
+                                    {row.sorc_id.mid(1).toInt(), from, year_.settings.counts_up_to(to)}))
                     open[row.ledcode] += row.outstanding();
             for (const int party : bill_wise)
                 if (his[party] != open[party])
