@@ -1157,6 +1157,50 @@ private:
                               ", their outstanding " + money(open[party]));
             }
         hold_salesmen_over_a_period(bill_wise, day);
+        hold_salesmen_with_grace(bill_wise, day);
+    }
+
+    /// A salesman's own bills as on each day with some days of grace leave out his bills of those last days
+    /// with what was set against them: they list, of a bill-wise customer, what the outstanding of his bills
+    /// as on that day leaves open of the others.
+    void hold_salesmen_with_grace(const std::set<int>& bill_wise, std::size_t day) {
+        const QDate on = days_[day];
+        std::vector<outstanding::ChosenParty> parties;
+        for (const int party : bill_wise)
+            parties.push_back({.ledcode = party});
+        for (const Choice& salesman : outstanding::outstanding_salesmen(year_.db)) {
+            const int code = salesman.code();
+            const std::vector<OutstandingRow> rows =
+                customer_outstanding(year_, {.as_on = on, .parties = parties, .salesman = code}).rows;
+            for (const int grace : {5, 40}) {
+                const dues::DuesCriteria run{.salesman_bills = code,
+                                             .from = on,
+                                             .grace = grace,
+                                             .report_on = dues::ReportOn::BillDate,
+                                             .with_advance = true};
+                std::map<int, Decimal> his;
+                for (const dues::PartyDues& party : dues::get_data(year_, run).summary)
+                    his[party.ledcode] += party.amount;
+                std::map<int, Decimal> open;
+                for (const OutstandingRow& row : rows) {
+                    const bool bill = row.sorc_id.startsWith(sale_key(0).left(1));
+                    if (row.kind != RowKind::Item || (!bill && !row.sorc_id.isEmpty()) ||
+                        (!his.contains(row.ledcode) && row.bill_no == "Op.Balance"))
+                        continue;
+                    if (bill && year_.db.exists(std::string("SELECT 1 FROM ") + posting::sale_table(year_) +
+                                                    " WHERE order_no = ? AND date > ?",
+                                                {row.sorc_id.mid(1).toInt(), on.addDays(-grace)}))
+                        continue;
+                    open[row.ledcode] += row.outstanding();
+                }
+                for (const int party : bill_wise)
+                    if (his[party] != open[party])
+                        found("customer " + std::to_string(party) + " of salesman " +
+                              salesman.text.toStdString() + " on " + dd_mm(on) + " with " +
+                              std::to_string(grace) + " days of grace: his bills " + money(his[party]) +
+                              ", their outstanding of the others " + money(open[party]));
+            }
+        }
     }
 
     /// A salesman's own bills by due date over the period that ends on a day list, of a bill-wise customer,
