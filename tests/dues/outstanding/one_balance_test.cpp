@@ -987,9 +987,7 @@ private:
                         held[listed[i].ledcode] += debit.amount - cards_on(debit.order_no);
             dues::DuesCriteria criteria = by_bill;
             criteria.grace = grace;
-            std::map<int, Decimal> owed;
-            for (const dues::PartyDues& party : dues::get_data(year_, criteria).summary)
-                owed[party.ledcode] += party.amount;
+            std::map<int, Decimal> owed = listed_by_party(criteria);
             for (const int party : parties)
                 if (owed[party] * sign != balance_on(party, day) - held[party])
                     found(who + std::to_string(party) + ": ledger " + money(balance_on(party, day)) + " on " +
@@ -997,6 +995,23 @@ private:
                           " days hold " + money(held[party]) + ", dues list with that grace " +
                           money(owed[party] * sign));
         }
+    }
+
+    /// What a run of the dues list lists of each party.
+    std::map<int, Decimal> listed_by_party(const dues::DuesCriteria& criteria) const {
+        std::map<int, Decimal> listed;
+        for (const dues::PartyDues& party : dues::get_data(year_, criteria).summary)
+            listed[party.ledcode] += party.amount;
+        return listed;
+    }
+
+    /// Whether the sale bill that a row's key names meets `dated`, a condition on its date `d.date`.
+    /// `d.date`.
+    bool sale_dated(const OutstandingRow& row, const std::string& dated, db::Values values) const {
+        values.insert(values.begin(), row.sorc_id.mid(1).toInt());
+        return year_.db.exists(std::string("SELECT 1 FROM ") + posting::sale_table(year_) +
+                                   " d WHERE d.order_no = ? AND " + dated,
+                               values);
     }
 
     /// What the cards taken on a sale bill paid of it.
@@ -1178,18 +1193,14 @@ private:
                                              .grace = grace,
                                              .report_on = dues::ReportOn::BillDate,
                                              .with_advance = true};
-                std::map<int, Decimal> his;
-                for (const dues::PartyDues& party : dues::get_data(year_, run).summary)
-                    his[party.ledcode] += party.amount;
+                std::map<int, Decimal> his = listed_by_party(run);
                 std::map<int, Decimal> open;
                 for (const OutstandingRow& row : rows) {
                     const bool bill = row.sorc_id.startsWith(sale_key(0).left(1));
                     if (row.kind != RowKind::Item || (!bill && !row.sorc_id.isEmpty()) ||
                         (!his.contains(row.ledcode) && row.bill_no == "Op.Balance"))
                         continue;
-                    if (bill && year_.db.exists(std::string("SELECT 1 FROM ") + posting::sale_table(year_) +
-                                                    " WHERE order_no = ? AND date > ?",
-                                                {row.sorc_id.mid(1).toInt(), on.addDays(-grace)}))
+                    if (bill && sale_dated(row, "d.date > ?", {on.addDays(-grace)}))
                         continue;
                     open[row.ledcode] += row.outstanding();
                 }
@@ -1222,9 +1233,7 @@ private:
                                    .to = to,
                                    .report_on = dues::ReportOn::DueDate,
                                    .with_advance = true};
-            std::map<int, Decimal> his;
-            for (const dues::PartyDues& party : dues::get_data(year_, run).summary)
-                his[party.ledcode] += party.amount;
+            std::map<int, Decimal> his = listed_by_party(run);
             std::map<int, Decimal> open;
             for (const OutstandingRow& row :
                  customer_outstanding(
@@ -1232,9 +1241,7 @@ private:
                      {.as_on = to, .parties = parties, .report_on = ReportOn::DueDate, .salesman = code})
                      .rows)
                 if (row.kind == RowKind::Item && row.sorc_id.startsWith(sale_key(0).left(1)) &&
-                    year_.db.exists(std::string("SELECT 1 FROM ") + posting::sale_table(year_) +
-                                        " WHERE order_no = ? AND date BETWEEN ? AND ?",
-                                    {row.sorc_id.mid(1).toInt(), from, year_.settings.counts_up_to(to)}))
+                    sale_dated(row, "d.date BETWEEN ? AND ?", {from, year_.settings.counts_up_to(to)}))
                     open[row.ledcode] += row.outstanding();
             for (const int party : bill_wise)
                 if (his[party] != open[party])
