@@ -1,5 +1,6 @@
 #include "samples/random_run.h"
 
+#include "core/dates.h"
 #include "core/text.h"
 #include "db/connection.h"
 #include "db/groups.h"
@@ -315,7 +316,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       taken_back_batch_dice_(seed + 390362), own_corrections_dice_(seed + 390363),
       cash_into_other_dice_(seed + 390304), sale_alone_dice_(seed + 390305),
       blank_cleared_dice_(seed + 390306), loan_party_dice_(seed + 390307), due_date_dice_(seed + 390308),
-      card_bank_dice_(seed + 390309), purchase_header_dice_(seed + 390364) {
+      card_bank_dice_(seed + 390309), purchase_header_dice_(seed + 390364), opening_due_dice_(seed + 390311),
+      freeze_dice_(seed + 390312), loan_bill_wise_dice_(seed + 390313) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -925,7 +927,13 @@ std::string RandomRun::take_a_step() {
              {&RandomRun::loans_as_parties_, &RandomRun::loan_party_dice_, 10, &RandomRun::deal_with_a_loan},
              {&RandomRun::due_dates_, &RandomRun::due_date_dice_, 15, &RandomRun::give_a_due_date},
              {&RandomRun::card_banks_moved_, &RandomRun::card_bank_dice_, 4,
-              &RandomRun::move_a_card_machine_to_another_bank}}))
+              &RandomRun::move_a_card_machine_to_another_bank},
+             {&RandomRun::opening_dues_, &RandomRun::opening_due_dice_, 6,
+              &RandomRun::give_an_opening_bill_a_due_date},
+             {&RandomRun::frozen_books_, &RandomRun::freeze_dice_, 4,
+              &RandomRun::freeze_the_books_and_write_before},
+             {&RandomRun::loans_bill_wise_, &RandomRun::loan_bill_wise_dice_, 3,
+              &RandomRun::keep_a_loan_bill_by_bill_or_not}}))
         return *done;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
@@ -6819,6 +6827,15 @@ DB_ROW(DatedDocument, key, day)
 
 } // namespace
 
+QDate RandomRun::a_due_date(Dice& dice, QDate day) const {
+    const int when = dice.between(1, 100);
+    return when <= 45   ? day.addDays(dice.between(1, 60))
+           : when <= 55 ? day
+           : when <= 65 ? day.addDays(-dice.between(1, 20))
+           : when <= 85 ? year_start_.addYears(1).addDays(dice.between(0, 60))
+                        : QDate();
+}
+
 std::optional<std::string> RandomRun::give_a_due_date() {
     Dice& dice = due_date_dice_;
     const int throw_of_dice = dice.between(1, 100);
@@ -6858,12 +6875,7 @@ std::optional<std::string> RandomRun::give_a_due_date() {
     if (documents.empty())
         return std::nullopt;
     const auto& [key, day] = dice.one_of(documents);
-    const int when = dice.between(1, 100);
-    const QDate due = when <= 45   ? day.addDays(dice.between(1, 60))
-                      : when <= 55 ? day
-                      : when <= 65 ? day.addDays(-dice.between(1, 20))
-                      : when <= 85 ? year_start_.addYears(1).addDays(dice.between(0, 60))
-                                   : QDate();
+    const QDate due = a_due_date(dice, day);
     if (dated.kind == Kind::Voucher)
         db_.exec(dated.update, {due, due, key});
     else
@@ -6897,6 +6909,58 @@ std::optional<std::string> RandomRun::move_a_card_machine_to_another_bank() {
              {bank != 0 ? QString::number(bank) : QString(), card});
     return "moved the money of card machine " + std::to_string(card) +
            (bank == 0 ? std::string(" into the machine itself") : " into bank " + std::to_string(bank)) +
+           " by a plain update" + balances_corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::give_an_opening_bill_a_due_date() {
+    Dice& dice = opening_due_dice_;
+    const std::vector<DatedDocument> openings = db_.all<DatedDocument>(
+        "SELECT o_rec_no AS `key`, STR_TO_DATE(inv_date, '%Y%m%d') AS day FROM op_date WHERE inv_date <> '' "
+        "ORDER BY o_rec_no");
+    if (openings.empty())
+        return std::nullopt;
+    const auto& [key, day] = dice.one_of(openings);
+    const QDate due = a_due_date(dice, day);
+    db_.exec("UPDATE op_date SET due_date = ? WHERE o_rec_no = ?", {ymd(due), key});
+    if (!due.isValid())
+        return "took the due date off opening bill " + std::to_string(key) + " by a plain update";
+    return "gave opening bill " + std::to_string(key) + " of " + day.toString("dd/MM/yyyy").toStdString() +
+           " the due date " + where_in_the_year(due) + " by a plain update";
+}
+
+std::optional<std::string> RandomRun::freeze_the_books_and_write_before() {
+    Dice& dice = freeze_dice_;
+    std::array columns{"all_freez_date", "payment_freez_date", "rec_freez_date"};
+    const char* const column = dice.one_of(columns);
+    if (dice.chance(20)) {
+        db_.exec(std::string("UPDATE oth_setting SET ") + column + " = ''");
+        return std::string("took the freeze off by a plain update of ") + column;
+    }
+    const QDate frozen = year_start_.addDays(dice.between(0, 364));
+    db_.exec(std::string("UPDATE oth_setting SET ") + column + " = ?", {ymd(frozen)});
+    // Money that our windows refuse on or before that day, written there by another program.
+    const int loan = dice.one_of(loans());
+    const QDate day = frozen.addDays(-dice.between(0, static_cast<int>(year_start_.daysTo(frozen))));
+    const Decimal amount = Decimal(dice.between(100, 200'000)) / 100;
+    const bool received = std::string_view(column) == "rec_freez_date" ||
+                          (std::string_view(column) == "all_freez_date" && dice.chance(50));
+    Entry entry = received ? books_.receipt(loan, day, amount) : books_.payment(loan, day, amount);
+    entry.branch(two_branches_ ? dice.between(1, 2) : 0);
+    loan_documents_.push_back(entry.save());
+    return std::string("froze the books by ") + column + " through " + where_in_the_year(frozen) + ", then " +
+           (received ? "took money " : "paid money ") + std::to_string(loan_documents_.back().key) +
+           (received ? " from" : " to") + " loan account " + std::to_string(loan) + " on " +
+           where_in_the_year(day) + " as another program";
+}
+
+std::optional<std::string> RandomRun::keep_a_loan_bill_by_bill_or_not() {
+    Dice& dice = loan_bill_wise_dice_;
+    const int loan = dice.one_of(loans());
+    const bool bill_wise = db_.value<QString>("SELECT balmthd FROM led_dbf WHERE ledcode = ?", {loan}) == "B";
+    const int mark = clear_the_balances_mark();
+    db_.exec("UPDATE led_dbf SET balmthd = ? WHERE ledcode = ?", {bill_wise ? "O" : "B", loan});
+    return std::string(bill_wise ? "kept loan account " + std::to_string(loan) + " bill by bill no longer"
+                                 : "kept loan account " + std::to_string(loan) + " bill by bill") +
            " by a plain update" + balances_corrected_as_the_next_opening(mark);
 }
 

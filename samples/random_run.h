@@ -966,8 +966,23 @@ public:
     /// where that marks the books; the run goes on using the machine as before. Its own dice
     /// (`card_bank_dice_`) choose when, which machine and which bank.
     void move_card_machines_to_other_banks() { card_banks_moved_ = true; }
-    /// Turns on the six changes above, from `take_cash_into_other_accounts_as_other_programs` to
-    /// `move_card_machines_to_other_banks`, as the one-balance suites work them together.
+    /// From now on, now and then, gives a party's opening bill a due date of its own (some days after its
+    /// bill date, on it, before it, after the year's last day) or takes it off, by a plain update as another
+    /// program or an earlier year's carry may store it. Its own dice (`opening_due_dice_`) choose when, which
+    /// and what.
+    void give_opening_bills_due_dates_as_other_programs() { opening_dues_ = true; }
+    /// From now on, now and then, freezes the books for every kind of entry, for payments or for receipts
+    /// through a day of the year, or takes such a freeze off, by a plain update of the company's settings,
+    /// and writes money of a loan account dated on or before the day frozen, as another program may where
+    /// our windows refuse it. Its own dice (`freeze_dice_`) choose when, which freeze, what day and what
+    /// money.
+    void freeze_the_books_as_other_programs() { frozen_books_ = true; }
+    /// From now on, now and then, keeps a loan account bill by bill or no longer, by a plain update of its
+    /// balance method as the account window stores it, so that its later money is written with its splits
+    /// on account as a bill-wise party's is. Its own dice (`loan_bill_wise_dice_`) choose when and which.
+    void keep_loans_bill_by_bill() { loans_bill_wise_ = true; }
+    /// Turns on the nine changes above, from `take_cash_into_other_accounts_as_other_programs` to
+    /// `keep_loans_bill_by_bill`, as the one-balance suites work them together.
     void deal_with_money_as_other_programs() {
         take_cash_into_other_accounts_as_other_programs();
         move_sales_without_their_returns_as_other_programs();
@@ -975,6 +990,9 @@ public:
         deal_with_loans_as_parties();
         give_credit_days_and_due_dates();
         move_card_machines_to_other_banks();
+        give_opening_bills_due_dates_as_other_programs();
+        freeze_the_books_as_other_programs();
+        keep_loans_bill_by_bill();
     }
 
 private:
@@ -1936,6 +1954,9 @@ private:
     std::optional<std::string> deal_with_a_loan();
     /// One change of `give_credit_days_and_due_dates`; none where nothing fits.
     std::optional<std::string> give_a_due_date();
+    /// A due date for a document of `day`, as the changes of due dates choose one: some days after it, on
+    /// it, before it, after the year's last day, or none.
+    QDate a_due_date(Dice& dice, QDate day) const;
     Dice cash_into_other_dice_; ///< chooses the receipts of `take_cash_into_other_accounts_as_other_programs`
     Dice sale_alone_dice_;      ///< chooses the sales of `move_sales_without_their_returns_as_other_programs`
     Dice blank_cleared_dice_;   ///< chooses the cheques of `clear_blank_cheques_as_other_programs`
@@ -1960,6 +1981,19 @@ private:
     std::optional<std::string> move_a_purchase(Dice& dice, bool header_alone);
     Dice purchase_header_dice_; ///< chooses the purchases of `move_purchase_headers_alone_as_other_programs`
     bool purchase_headers_moved_ = false;
+
+    /// One change of `give_opening_bills_due_dates_as_other_programs`; none where no opening bill is stored.
+    std::optional<std::string> give_an_opening_bill_a_due_date();
+    /// One step of `freeze_the_books_as_other_programs`.
+    std::optional<std::string> freeze_the_books_and_write_before();
+    /// One change of `keep_loans_bill_by_bill`.
+    std::optional<std::string> keep_a_loan_bill_by_bill_or_not();
+    Dice opening_due_dice_;    ///< chooses the changes of `give_opening_bills_due_dates_as_other_programs`
+    Dice freeze_dice_;         ///< chooses the dates and money of `freeze_the_books_as_other_programs`
+    Dice loan_bill_wise_dice_; ///< chooses the changes of `keep_loans_bill_by_bill`
+    bool opening_dues_ = false;
+    bool frozen_books_ = false;
+    bool loans_bill_wise_ = false;
 };
 
 } // namespace samples

@@ -102,6 +102,13 @@ struct CodePair {
 };
 DB_ROW(CodePair, code, value)
 
+/// The day on which a bank cleared a payment's carried copy.
+struct ClearedCopy {
+    int d_rec_no = 0;
+    QDate clear_date{};
+};
+DB_ROW(ClearedCopy, d_rec_no, clear_date)
+
 } // namespace
 
 namespace {
@@ -147,6 +154,15 @@ void add_cheques_of(std::vector<EarlierCheque>& cheques, const Year& year, db::C
     const YearSettings own_settings = YearSettings::read(before);
     const QDate counted_to = own_settings.counts_up_to(own_settings.period().to);
     const QDate first_day = year.settings.period().from;
+    // The payment window of `year` saves a carried payment with the day its bank cleared it: a cheque that
+    // its own books leave out of the bank clears on the day its copy gives, where that lies in `year`.
+    std::map<int, QDate> cleared_copies;
+    if (!copies.empty())
+        for (const ClearedCopy& copy : year.db.all<ClearedCopy>(
+                 "SELECT d_rec_no, clear_date FROM draft WHERE d_rec_no IN (?) AND clear_date <> '' AND "
+                 "clear_date >= ?",
+                 {db::list(std::views::values(copies)), first_day}))
+            cleared_copies.emplace(copy.d_rec_no, copy.clear_date);
     Taken taken;
     for (const Direction& direction : earlier_directions)
         before.each<EarlierCheque>(
@@ -169,6 +185,9 @@ void add_cheques_of(std::vector<EarlierCheque>& cheques, const Year& year, db::C
                 cheque.date = own_settings.counted_on(cheque.date);
                 const auto copy = copies.find(cheque.d_rec_no);
                 cheque.copy = copy == copies.end() ? 0 : copy->second;
+                if (const auto cleared = cleared_copies.find(cheque.copy);
+                    !cheque.clear_date.isValid() && cleared != cleared_copies.end())
+                    cheque.clear_date = cleared->second;
                 cheque.other = cheque.other.trimmed();
                 cheques.push_back(std::move(cheque));
             });

@@ -467,5 +467,42 @@ TEST(CarriedSampleCheques, TheSampleCompanysReconciliationsCarryOnFromOneYearToT
     EXPECT_EQ(apart, "");
 }
 
+/// A cheque of the year before that the next year clears on the copy that the carry brought of its payment,
+/// as the payment window there saves a carried payment with its clear date, clears on that day. In March the
+/// bank takes 10,000 from Asha (cleared 03/03) and pays Veda 300 on account by cheque 115 on 15/03, which
+/// that year's books never clear: they close the bank at 9,700 while the bank held 10,000. The carry brings
+/// the payment over at the 300 left on account, and the next year clears that copy on 10/04. Its
+/// reconciliation opens at 10,000, takes the 300 on 10/04 and closes at 9,700, its ledger, with nothing left
+/// out of the bank; a clear date on the copy before the year's first day is no clearing of this year, and
+/// leaves the cheque out. It closed at 10,000 and listed the 300 as not in the bank.
+TEST_F(CarriedCheques, AChequeClearedOnItsCarriedCopyClearsOnThatDay) {
+    books.receipt(asha, "2026-03-01", "10000").cheque(bank, "R0").set("clear_date", day("2026-03-03")).save();
+    const int paid = books.payment(veda, "2026-03-15", "300").cheque(bank, "115").save().key;
+    db::Connection& next = carry_on();
+    const int copy =
+        next.value<int>("SELECT curr_rec FROM l_y_file WHERE ent_type = 'DR' AND l_y_code = ?", {paid});
+    ASSERT_NE(copy, 0);
+    const YearSettings settings = YearSettings::read(next);
+    const Year year{next, settings};
+    const int next_bank = code_in(next, "State Bank");
+    EXPECT_EQ(ledger::build_ledger(year, {next_bank}).closing_balance(), Decimal("9700"));
+    const ledger::Options options{.is_brs = true, .years_before = {&company.db()}};
+    struct Case {
+        const char* cleared;
+        Lines postings;
+        const char* closing;
+        Lines out;
+    };
+    for (const Case& c : {Case{"20260410", {"10/04 By Cheque No. 115 Dt.15/03/26 -300"}, "9700", {}},
+                          Case{"20260325", {}, "10000", {"15/03 Veda 115 0 300 -300"}}}) {
+        next.exec("UPDATE draft SET clear_date = ? WHERE d_rec_no = ?", {c.cleared, copy});
+        const ledger::Ledger reconciliation = ledger::build_ledger(year, {next_bank}, options);
+        EXPECT_EQ(reconciliation.r_op_bal(), Decimal("10000")) << c.cleared;
+        EXPECT_EQ(postings(reconciliation), c.postings) << c.cleared;
+        EXPECT_EQ(reconciliation.closing_balance(), Decimal(c.closing)) << c.cleared;
+        EXPECT_EQ(listed(ledger::not_in_brs(year, next_bank, 0, options.years_before)), c.out) << c.cleared;
+    }
+}
+
 } // namespace
 } // namespace admin

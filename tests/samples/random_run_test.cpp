@@ -772,7 +772,9 @@ TEST(RandomKindsWritten,
 /// the year, after it and within it, its returns left; a blank cheque and another cheque cleared, and a
 /// clearing taken off; money paid to and taken from a loan account, vouchers debiting and crediting one, and
 /// such a document cancelled or deleted; credit days, due dates of sales and purchases and second dates of
-/// voucher lines given, and a due date taken off.
+/// voucher lines given, and a due date taken off; a card machine's money moved; an opening bill given a due
+/// date and one taken off; the books frozen for every entry, payments or receipts with money written before
+/// the day, and a freeze taken off; a loan kept bill by bill and no longer.
 TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesClearedLoansAndDueDatesComeAbout) {
     const std::vector<std::pair<const char*, std::string>> steps{
         {"cash taken into another account", ", cash taken into that account by another program"},
@@ -797,7 +799,15 @@ TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesCleared
         {"a due date after the year", ", after the year, as its window stores it"},
         {"a due date taken off", "took the due date off "},
         {"a card machine's money moved into a bank", " into bank "},
-        {"a card machine's money kept in the machine", " into the machine itself by a plain update"}};
+        {"a card machine's money kept in the machine", " into the machine itself by a plain update"},
+        {"an opening bill given a due date", "gave opening bill "},
+        {"an opening bill's due date taken off", "took the due date off opening bill "},
+        {"the books frozen for every entry", "froze the books by all_freez_date through "},
+        {"the books frozen for payments", "froze the books by payment_freez_date through "},
+        {"the books frozen for receipts", "froze the books by rec_freez_date through "},
+        {"a freeze taken off", "took the freeze off "},
+        {"a loan kept bill by bill", " bill by bill by a plain update"},
+        {"a loan kept bill by bill no longer", " bill by bill no longer by a plain update"}};
     EXPECT_THAT(kinds_not_come_about(
                     [](RandomRun& run) {
                         run.settle_as_their_windows_list();

@@ -494,8 +494,8 @@ private:
     bool period_by_due() const { return dates_.period && criteria_.report_on == ReportOn::DueDate; }
 
     /// The sale bills of the run, and the values that go with the query: in a period by due date, those
-    /// before it too.
-    std::string sales_where(db::Values& values) const {
+    /// before it too; without `within_grace`, those of the grace's days as well.
+    std::string sales_where(db::Values& values, bool within_grace = true) const {
         std::string where = "s.ledcode IN (?) AND " + std::string(owing_sale) + " AND ";
         values.push_back(codes_);
         if (period_by_due()) {
@@ -505,7 +505,8 @@ private:
             where += in_run("s.date", values);
         else {
             where += "s.date <= ?";
-            values.push_back(criteria_.grace == 0 ? dates_.last : dates_.from.addDays(-criteria_.grace));
+            values.push_back(criteria_.grace == 0 || !within_grace ? dates_.last
+                                                                   : dates_.from.addDays(-criteria_.grace));
         }
         if (criteria_.salesman_bills) {
             where += " AND EXISTS (SELECT 1 FROM oth_info o WHERE o.ent_type = 'SLMR' AND o.data_code = ? "
@@ -1049,10 +1050,11 @@ private:
 
     /// A return beside a bill that the run does not list as its party's (a bill of another party, or one
     /// cancelled) credits its own party on its own day, as the books do; the carry never brings one, so one
-    /// dated before the year counts too, as a bill of those days does.
+    /// dated before the year counts too, as a bill of those days does. One beside a bill of its party that
+    /// the grace leaves out is within that bill's amount, and is left out with it.
     void add_returns_beside_others() {
         db::Values listed_values;
-        const std::string listed = sales_where(listed_values);
+        const std::string listed = sales_where(listed_values, /*within_grace=*/false);
         db::Where where;
         where.add("r.ledcode IN (?)", {open_item_parties()});
         where.add("r.order_no NOT IN (SELECT s.order_no FROM " + sale_table(year_.side) +

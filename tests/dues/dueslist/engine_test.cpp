@@ -815,5 +815,34 @@ TEST_F(DuesList, EveryMonthOpensWhereTheListOnItsEveStands) {
         }
 }
 
+/// A grace leaves out a sale of its last days whole, with the goods returned beside it: they are within its
+/// amount, as the books take the bill with its returns. Asha is billed 500 on 10/07 and 1,000 on 29/07, and
+/// brings back goods of 200 beside the second bill on 30/07: her ledger stands at 1,300 on 31/07. As on 31/07
+/// with 5 days of grace the list reads the bills up to 26/07 alone and lists the 500; the return is set
+/// against the bill it came back on, so it goes with that bill (300 before, the return credited on its own
+/// as if beside no bill). Without the grace both bills and the return stand: 500 and 800. A return beside a
+/// bill of another party stays a credit of its own, grace or none: Bina's 40 brought back beside Asha's first
+/// bill on 28/07 leaves her at -40.
+TEST_F(DuesList, AGraceLeavesOutTheGoodsReturnedBesideTheSalesItLeavesOut) {
+    const int bina = books.customer("Bina Stores");
+    const samples::Saved first = sale(asha, "2025-07-10", 500, "S/1");
+    const samples::Saved second = sale(asha, "2025-07-29", 1000, "S/2");
+    books.return_beside(second, asha, "2025-07-30").line("Zinc 20", 1, 200).save();
+    books.return_beside(first, bina, "2025-07-28").line("Zinc 20", 1, 40).save();
+
+    struct Case {
+        int grace;
+        int party;
+        QStringList owed;
+    };
+    for (const Case& c : {Case{5, asha, {"500.00"}}, Case{0, asha, {"500.00", "800.00"}},
+                          Case{5, bina, {"-40.00"}}, Case{0, bina, {"-40.00"}}}) {
+        DuesCriteria criteria = as_on("2025-07-31", {c.party});
+        criteria.grace = c.grace;
+        criteria.with_advance = true;
+        EXPECT_EQ(open_amounts(run(criteria)), c.owed) << c.grace << " " << c.party;
+    }
+}
+
 } // namespace
 } // namespace dues

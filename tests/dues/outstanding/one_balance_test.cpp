@@ -856,6 +856,7 @@ private:
                                         : days_[day - 1].addDays(1);
             hold_dues_list({.from = from, .period = true, .to = days_[day]}, day, "from " + dd_mm(from));
             hold_dues_by_due_date(suppliers, parties, day, from);
+            hold_dues_with_grace(suppliers, parties, day);
 
             // Each bill-wise party's open items as on the day, with what stands on account beside them.
             std::map<int, Decimal> open;
@@ -941,9 +942,7 @@ private:
                     not_due[listed[i].ledcode] += debit.amount;
                     // The cards taken on a bill pay it, and wait with it as its cash does.
                     if (debit.order_no != 0)
-                        not_due[listed[i].ledcode] -= year_.db.value<Decimal>(
-                            "SELECT COALESCE(SUM(amount), 0) FROM pymt_mode WHERE order_no = ?",
-                            {debit.order_no});
+                        not_due[listed[i].ledcode] -= cards_on(debit.order_no);
                 }
             for (const dues::DuesEntry& credit : lists[i].credits)
                 if (due_later(credit, listed[i].ledcode))
@@ -1006,6 +1005,61 @@ private:
                 found("customer " + std::to_string(party.ledcode) + " on " + dd_mm(on) +
                       ": outstanding by bill date less what is not yet due " + money(due[party.ledcode]) +
                       ", by due date " + money(listed[party.ledcode]));
+    }
+
+    /// The dues list as on each day with some days of grace leaves out the sale bills of its last days, those
+    /// dated after the day less the grace, and nothing else: it lists what the ledger holds on that day less
+    /// each such bill's amount, less its cash and the cards taken on it. Money that came in by the day still
+    /// stands, whatever it was set against, since a run that is not of a salesman's bills keeps no party bill
+    /// by bill.
+    void hold_dues_with_grace(bool suppliers, const std::vector<int>& parties, std::size_t day) {
+        const int sign = suppliers ? -1 : 1;
+        const std::string who = suppliers ? "supplier " : "customer ";
+        const QDate on = days_[day];
+        dues::DuesCriteria by_bill{
+            .suppliers = suppliers, .from = on, .report_on = dues::ReportOn::BillDate, .with_advance = true};
+        by_bill.parties = parties;
+        const std::vector<dues::DuesParty> listed = dues::parties_of(year_, by_bill);
+        const std::vector<dues::PartyLists> lists = dues::read_lists(year_, by_bill, listed);
+        for (const int grace : {5, 40}) {
+            std::map<int, Decimal> held;
+            for (std::size_t i = 0; i < listed.size(); ++i)
+                for (const dues::DuesEntry& debit : lists[i].debits)
+                    if (debit.order_no != 0 && debit.bill_date > on.addDays(-grace))
+                        held[listed[i].ledcode] += debit.amount - cards_on(debit.order_no);
+            dues::DuesCriteria criteria = by_bill;
+            criteria.grace = grace;
+            std::map<int, Decimal> owed = listed_by_party(criteria);
+            for (const int party : parties)
+                if (owed[party] * sign != balance_on(party, day) - held[party])
+                    found(who + std::to_string(party) + ": ledger " + money(balance_on(party, day)) + " on " +
+                          dd_mm(on) + " of which the bills of the last " + std::to_string(grace) +
+                          " days hold " + money(held[party]) + ", dues list with that grace " +
+                          money(owed[party] * sign));
+        }
+    }
+
+    /// What a run of the dues list lists of each party.
+    std::map<int, Decimal> listed_by_party(const dues::DuesCriteria& criteria) const {
+        std::map<int, Decimal> listed;
+        for (const dues::PartyDues& party : dues::get_data(year_, criteria).summary)
+            listed[party.ledcode] += party.amount;
+        return listed;
+    }
+
+    /// Whether the sale bill that a row's key names meets `dated`, a condition on its date `d.date`.
+    /// `d.date`.
+    bool sale_dated(const OutstandingRow& row, const std::string& dated, db::Values values) const {
+        values.insert(values.begin(), row.sorc_id.mid(1).toInt());
+        return year_.db.exists(std::string("SELECT 1 FROM ") + posting::sale_table(year_) +
+                                   " d WHERE d.order_no = ? AND " + dated,
+                               values);
+    }
+
+    /// What the cards taken on a sale bill paid of it.
+    Decimal cards_on(int order_no) const {
+        return year_.db.value<Decimal>("SELECT COALESCE(SUM(amount), 0) FROM pymt_mode WHERE order_no = ?",
+                                       {order_no});
     }
 
     /// The places that lie in `place`, itself with them, at any depth, read from the places themselves.
@@ -1159,6 +1213,85 @@ private:
                               (by_due ? " by due date" : "") + ": his bills " + money(his[party]) +
                               ", their outstanding " + money(open[party]));
             }
+        hold_salesmen_over_a_period(bill_wise, day);
+        hold_salesmen_with_grace(bill_wise, day);
+    }
+
+    /// A salesman's own bills as on each day with some days of grace leave out his bills of those last days
+    /// with what was set against them: they list, of a bill-wise customer, what the outstanding of his bills
+    /// as on that day leaves open of the others.
+    void hold_salesmen_with_grace(const std::set<int>& bill_wise, std::size_t day) {
+        const QDate on = days_[day];
+        std::vector<outstanding::ChosenParty> parties;
+        for (const int party : bill_wise)
+            parties.push_back({.ledcode = party});
+        for (const Choice& salesman : outstanding::outstanding_salesmen(year_.db)) {
+            const int code = salesman.code();
+            const std::vector<OutstandingRow> rows =
+                customer_outstanding(year_, {.as_on = on, .parties = parties, .salesman = code}).rows;
+            for (const int grace : {5, 40}) {
+                const dues::DuesCriteria run{.salesman_bills = code,
+                                             .from = on,
+                                             .grace = grace,
+                                             .report_on = dues::ReportOn::BillDate,
+                                             .with_advance = true};
+                std::map<int, Decimal> his = listed_by_party(run);
+                std::map<int, Decimal> open;
+                for (const OutstandingRow& row : rows) {
+                    const bool bill = row.sorc_id.startsWith(sale_key(0).left(1));
+                    if (row.kind != RowKind::Item || (!bill && !row.sorc_id.isEmpty()) ||
+                        (!his.contains(row.ledcode) && row.bill_no == "Op.Balance"))
+                        continue;
+                    if (bill && sale_dated(row, "d.date > ?", {on.addDays(-grace)}))
+                        continue;
+                    open[row.ledcode] += row.outstanding();
+                }
+                for (const int party : bill_wise)
+                    if (his[party] != open[party])
+                        found("customer " + std::to_string(party) + " of salesman " +
+                              salesman.text.toStdString() + " on " + dd_mm(on) + " with " +
+                              std::to_string(grace) + " days of grace: his bills " + money(his[party]) +
+                              ", their outstanding of the others " + money(open[party]));
+            }
+        }
+    }
+
+    /// A salesman's own bills by due date over the period that ends on a day list, of a bill-wise customer,
+    /// what the outstanding by due date as on that day leaves open of his bills dated in the period (one
+    /// that ends on the year's last day takes those dated after it too): a period reads no opening bills,
+    /// and a bill falls due by the period's end or waits.
+    void hold_salesmen_over_a_period(const std::set<int>& bill_wise, std::size_t day) {
+        const QDate to = days_[day];
+        const QDate from =
+            day == 0 ? std::min(year_.settings.inf.finyr.addMonths(1), days_[0]) : days_[day - 1].addDays(1);
+        std::vector<outstanding::ChosenParty> parties;
+        for (const int party : bill_wise)
+            parties.push_back({.ledcode = party});
+        for (const Choice& salesman : outstanding::outstanding_salesmen(year_.db)) {
+            const int code = salesman.code();
+            dues::DuesCriteria run{.salesman_bills = code,
+                                   .from = from,
+                                   .period = true,
+                                   .to = to,
+                                   .report_on = dues::ReportOn::DueDate,
+                                   .with_advance = true};
+            std::map<int, Decimal> his = listed_by_party(run);
+            std::map<int, Decimal> open;
+            for (const OutstandingRow& row :
+                 customer_outstanding(
+                     year_,
+                     {.as_on = to, .parties = parties, .report_on = ReportOn::DueDate, .salesman = code})
+                     .rows)
+                if (row.kind == RowKind::Item && row.sorc_id.startsWith(sale_key(0).left(1)) &&
+                    sale_dated(row, "d.date BETWEEN ? AND ?", {from, year_.settings.counts_up_to(to)}))
+                    open[row.ledcode] += row.outstanding();
+            for (const int party : bill_wise)
+                if (his[party] != open[party])
+                    found("customer " + std::to_string(party) + " of salesman " +
+                          salesman.text.toStdString() + " from " + dd_mm(from) + " to " + dd_mm(to) +
+                          " by due date: his bills " + money(his[party]) + ", their outstanding " +
+                          money(open[party]));
+        }
     }
 
     /// The due-date report leaves each bill of a bill-wise supplier owed what the year-end outstanding leaves
@@ -1177,6 +1310,34 @@ private:
                 found("supplier " + std::to_string(bill.ledcode) + " " + bill.sorc_rec.toStdString() +
                       ": due-date report " + money(bill.rest_amt) + ", outstanding " +
                       money(owed[bill.sorc_rec]));
+        hold_due_date_ranges();
+    }
+
+    /// The due-date report over a range of due dates lists the bills of a run of every due date whose due
+    /// date lies in it, each owed as much: over each period between the days held, before the year and after
+    /// it.
+    void hold_due_date_ranges() {
+        const Side side = posting::book_side(year_);
+        const QDate first = year_.settings.inf.finyr;
+        std::map<QString, DueBill> every;
+        for (const DueBill& bill : bills_due(year_.db, first.addYears(-20), {}, nullptr, side))
+            every[bill.sorc_rec] = bill;
+        std::vector<std::pair<QDate, QDate>> ranges{{first.addYears(-20), first.addDays(-1)},
+                                                    {days_.back().addDays(1), {}}};
+        for (std::size_t day = 0; day < days_.size(); ++day)
+            ranges.emplace_back(day == 0 ? first : days_[day - 1].addDays(1), days_[day]);
+        for (const auto& [from, to] : ranges) {
+            std::map<QString, Decimal> expected, listed;
+            for (const auto& [key, bill] : every)
+                if (bill.due_date >= from && (!to.isValid() || bill.due_date <= to))
+                    expected[key] = bill.rest_amt;
+            for (const DueBill& bill : bills_due(year_.db, from, to, nullptr, side))
+                listed[bill.sorc_rec] = bill.rest_amt;
+            if (listed != expected)
+                found("due-date report " + dd_mm(from) + (to.isValid() ? " to " + dd_mm(to) : " on") + ": " +
+                      std::to_string(listed.size()) + " bills, of every due date " +
+                      std::to_string(expected.size()));
+        }
     }
 
     Decimal closing(int party) const { return balance_on(party, days_.size() - 1); }
