@@ -2,6 +2,8 @@
 // account is: they post nothing, so every account keeps one figure on every report. Goods that a customer of
 // no account brings back are refunded from the till, as his bill was paid into it.
 
+#include "books/day_book.h"
+#include "posting/cash_book.h"
 #include "posting/engine.h"
 #include "samples/books.h"
 #include "support/test_company.h"
@@ -57,6 +59,55 @@ TEST(ReturnsOfNoAccount, GoodsSentBackToNoAccountAndItsNotesPostNothing) {
         EXPECT_EQ(ledger_on(year, tax, day("2025-08-31")), 60_d) << tax;
     one_balance::expect_every_month_agrees(year);
     EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {freight}), 0_d);
+    EXPECT_EQ(disagreements(year), "");
+    expect_correction_keeps_and_reports_agree(db, year);
+}
+
+/// Goods that a customer of no account brings back are refunded from the till: a walk-in customer pays 500
+/// in cash on 05/05; goods of 40 come back from a walk-in (-1) on 12/06, of 25 from no account (0) on 15/07,
+/// broken goods of 10 from a walk-in on 20/08, and goods of 15 are taken back beside the walk-in's bill on
+/// 25/09. The till stands at 500 on 31/05, 460 on 30/06, 435 on 31/07, 425 on 31/08 and 410 on 30/09 and
+/// 31/03, in its ledger, each month's trial balance, the day book, the cash book and the running totals.
+TEST(ReturnsOfNoAccount, GoodsBroughtBackByACustomerOfNoAccountAreRefundedFromTheTill) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const auto bill = books.sale(-1, "2025-05-05").line("Zinc", 5, 100).in_cash().save();
+    books.sale_return(-1, "2025-06-12").line("Zinc", 1, 40).save();
+    books.sale_return(0, "2025-07-15").line("Zinc", 1, 25).save();
+    books.customer_breakage(-1, "2025-08-20").line("Zinc", 1, 10).save();
+    books.return_beside(bill, -1, "2025-09-25").line("Zinc", 1, 15).save();
+
+    const Year year = company.year();
+    struct Month {
+        const char* from;
+        const char* to;
+        Decimal opens, closes;
+    };
+    for (const Month& month :
+         {Month{"2025-05-01", "2025-05-31", 0_d, 500_d}, Month{"2025-06-01", "2025-06-30", 500_d, 460_d},
+          Month{"2025-07-01", "2025-07-31", 460_d, 435_d}, Month{"2025-08-01", "2025-08-31", 435_d, 425_d},
+          Month{"2025-09-01", "2025-09-30", 425_d, 410_d}, Month{"2025-10-01", "2026-03-31", 410_d, 410_d}}) {
+        const Period period{day(month.from), day(month.to)};
+        SCOPED_TRACE(std::string(month.from) + " to " + month.to);
+        EXPECT_EQ(ledger_on(year, cash, period.from.addDays(-1)), month.opens);
+        EXPECT_EQ(ledger_on(year, cash, period.to), month.closes);
+        const posting::TrialBalance trb =
+            posting::compute_trial_balance(year, {period, year.settings.inf.finyr});
+        const posting::TrialRow* till = trb.account(cash);
+        ASSERT_NE(till, nullptr);
+        EXPECT_EQ(till->op_dr - till->op_cr, month.opens);
+        EXPECT_EQ(till->bal_dr - till->bal_cr, month.closes);
+        const books::DayBook day_book = books::day_book(year, period);
+        EXPECT_EQ(day_book.opening, month.opens);
+        EXPECT_EQ(day_book.closing(), month.closes);
+        const posting::CashBook cash_book = posting::cashbook(year, period);
+        EXPECT_EQ(cash_book.r_op_bal, month.opens);
+        EXPECT_EQ(cash_book.days.empty() ? cash_book.r_op_bal : cash_book.days.back().balance, month.closes);
+    }
+    one_balance::expect_every_month_agrees(year);
+    EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {cash}), 410_d);
     EXPECT_EQ(disagreements(year), "");
     expect_correction_keeps_and_reports_agree(db, year);
 }
