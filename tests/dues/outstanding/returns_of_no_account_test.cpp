@@ -25,12 +25,14 @@ using samples::Gst;
 /// Goods sent back to no account (code 0) or a walk-in's code (-1), each with its credit note on its day: a
 /// purchase return of 100 at GST 12% (SGST 6, CGST 6) on 10/06 and a damage return of 50 on 15/08 to code
 /// 0, and a purchase return of 20 to -1 on 20/10; beside them Veda's purchase return of 30 on 05/09, and a
-/// credit note of 40 from code 0 and a debit note of 70 to code 0, each against Freight, on 12/07. The
-/// returns and notes of no account post nothing: Purchase Return stands at 0 until 05/09 and at -30 after,
-/// Breakage, Freight and the input taxes at 0, Veda at 30 in her debit; each month's trial balance balances
-/// in every column and opens and closes every ledger where it stands, and the running totals (Freight 0) and
-/// the audit agree. Before, the trial balance credited Purchase Return 150 and Freight 110 with no party
-/// side.
+/// credit note of 40 from code 0 and a debit note of 70 to code 0, each against Freight, on 12/07, and our
+/// credit note of 80 to code 0 against the till on 14/07. The returns and notes of no account post nothing:
+/// Purchase Return stands at 0 until 05/09 and at -30 after, Breakage, Freight, the till and the input taxes
+/// at 0 (the till in its ledger, July's trial balance, day book and cash book too), Veda at 1,120 - 30 =
+/// 1,090 in her credit; each month's trial balance balances
+/// in every column and opens and closes every ledger where it stands, and the running totals (Freight and the
+/// till 0) and the audit agree. Before, the trial balance credited Purchase Return 150 and Freight 110 and
+/// debited the till 80 with no party side.
 TEST(ReturnsOfNoAccount, GoodsSentBackToNoAccountAndItsNotesPostNothing) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -39,6 +41,7 @@ TEST(ReturnsOfNoAccount, GoodsSentBackToNoAccountAndItsNotesPostNothing) {
     const int freight = books.expense("Freight");
     const int returns = books.control_account("pur_ret_ac");
     const int breakage = books.control_account("brk_exp_cd");
+    const int cash = books.control_account("cash_ac");
     books.purchase(veda, "2025-04-05").line("Iron", 10, 100, Gst{12}).save();
     books.purchase_return(0, "2025-06-10").line("Iron", 1, 100, Gst{12}).save();
     books.damage_return(0, "2025-08-15").line("Iron", 1, 50).save();
@@ -46,6 +49,7 @@ TEST(ReturnsOfNoAccount, GoodsSentBackToNoAccountAndItsNotesPostNothing) {
     books.purchase_return(-1, "2025-10-20").line("Iron", 1, 20).save();
     books.credit_note_from(0, "2025-07-12", freight).amount(40).save();
     books.debit_note_to(0, "2025-07-12", freight).amount(70).save();
+    books.credit_note_to(0, "2025-07-14", cash).amount(80).save();
 
     const Year year = company.year();
     for (const auto& [on, stands] : {std::pair("2025-06-30", 0_d), std::pair("2025-08-31", 0_d),
@@ -57,8 +61,18 @@ TEST(ReturnsOfNoAccount, GoodsSentBackToNoAccountAndItsNotesPostNothing) {
     expect_closings(year, {{returns, -30_d}, {breakage, 0_d}, {freight, 0_d}, {veda, 30_d - 1120_d}});
     for (const int tax : {sgst, cgst})
         EXPECT_EQ(ledger_on(year, tax, day("2025-08-31")), 60_d) << tax;
+    const Period july{day("2025-07-01"), day("2025-07-31")};
+    EXPECT_EQ(ledger_on(year, cash, july.to), 0_d);
+    const posting::TrialBalance trb = posting::compute_trial_balance(year, {july, year.settings.inf.finyr});
+    ASSERT_NE(trb.account(cash), nullptr);
+    EXPECT_EQ(trb.account(cash)->bal_dr - trb.account(cash)->bal_cr, 0_d);
+    EXPECT_EQ(books::day_book(year, july).closing(), 0_d);
+    const posting::CashBook cash_book = posting::cashbook(year, july);
+    EXPECT_EQ(cash_book.days.empty() ? cash_book.r_op_bal : cash_book.days.back().balance, 0_d);
     one_balance::expect_every_month_agrees(year);
-    EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {freight}), 0_d);
+    for (const int account : {freight, cash})
+        EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account}), 0_d)
+            << account;
     EXPECT_EQ(disagreements(year), "");
     expect_correction_keeps_and_reports_agree(db, year);
 }
