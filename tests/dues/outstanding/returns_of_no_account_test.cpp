@@ -2,9 +2,6 @@
 // account is: they post nothing, so every account keeps one figure on every report. Goods that a customer of
 // no account brings back are refunded from the till, as his bill was paid into it.
 
-#include "books/day_book.h"
-#include "posting/cash_book.h"
-#include "posting/engine.h"
 #include "samples/books.h"
 #include "support/test_company.h"
 
@@ -61,14 +58,7 @@ TEST(ReturnsOfNoAccount, GoodsSentBackToNoAccountAndItsNotesPostNothing) {
     expect_closings(year, {{returns, -30_d}, {breakage, 0_d}, {freight, 0_d}, {veda, 30_d - 1120_d}});
     for (const int tax : {sgst, cgst})
         EXPECT_EQ(ledger_on(year, tax, day("2025-08-31")), 60_d) << tax;
-    const Period july{day("2025-07-01"), day("2025-07-31")};
-    EXPECT_EQ(ledger_on(year, cash, july.to), 0_d);
-    const posting::TrialBalance trb = posting::compute_trial_balance(year, {july, year.settings.inf.finyr});
-    ASSERT_NE(trb.account(cash), nullptr);
-    EXPECT_EQ(trb.account(cash)->bal_dr - trb.account(cash)->bal_cr, 0_d);
-    EXPECT_EQ(books::day_book(year, july).closing(), 0_d);
-    const posting::CashBook cash_book = posting::cashbook(year, july);
-    EXPECT_EQ(cash_book.days.empty() ? cash_book.r_op_bal : cash_book.days.back().balance, 0_d);
+    one_balance::expect_the_till(year, cash, {{"2025-07-01", "2025-07-31", 0_d, 0_d}});
     one_balance::expect_every_month_agrees(year);
     for (const int account : {freight, cash})
         EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account}), 0_d)
@@ -94,32 +84,13 @@ TEST(ReturnsOfNoAccount, GoodsBroughtBackByACustomerOfNoAccountAreRefundedFromTh
     books.return_beside(bill, -1, "2025-09-25").line("Zinc", 1, 15).save();
 
     const Year year = company.year();
-    struct Month {
-        const char* from;
-        const char* to;
-        Decimal opens, closes;
-    };
-    for (const Month& month :
-         {Month{"2025-05-01", "2025-05-31", 0_d, 500_d}, Month{"2025-06-01", "2025-06-30", 500_d, 460_d},
-          Month{"2025-07-01", "2025-07-31", 460_d, 435_d}, Month{"2025-08-01", "2025-08-31", 435_d, 425_d},
-          Month{"2025-09-01", "2025-09-30", 425_d, 410_d}, Month{"2025-10-01", "2026-03-31", 410_d, 410_d}}) {
-        const Period period{day(month.from), day(month.to)};
-        SCOPED_TRACE(std::string(month.from) + " to " + month.to);
-        EXPECT_EQ(ledger_on(year, cash, period.from.addDays(-1)), month.opens);
-        EXPECT_EQ(ledger_on(year, cash, period.to), month.closes);
-        const posting::TrialBalance trb =
-            posting::compute_trial_balance(year, {period, year.settings.inf.finyr});
-        const posting::TrialRow* till = trb.account(cash);
-        ASSERT_NE(till, nullptr);
-        EXPECT_EQ(till->op_dr - till->op_cr, month.opens);
-        EXPECT_EQ(till->bal_dr - till->bal_cr, month.closes);
-        const books::DayBook day_book = books::day_book(year, period);
-        EXPECT_EQ(day_book.opening, month.opens);
-        EXPECT_EQ(day_book.closing(), month.closes);
-        const posting::CashBook cash_book = posting::cashbook(year, period);
-        EXPECT_EQ(cash_book.r_op_bal, month.opens);
-        EXPECT_EQ(cash_book.days.empty() ? cash_book.r_op_bal : cash_book.days.back().balance, month.closes);
-    }
+    one_balance::expect_the_till(year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 460_d},
+                                  {"2025-07-01", "2025-07-31", 460_d, 435_d},
+                                  {"2025-08-01", "2025-08-31", 435_d, 425_d},
+                                  {"2025-09-01", "2025-09-30", 425_d, 410_d},
+                                  {"2025-10-01", "2026-03-31", 410_d, 410_d}});
     one_balance::expect_every_month_agrees(year);
     EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {cash}), 410_d);
     EXPECT_EQ(disagreements(year), "");
