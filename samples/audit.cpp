@@ -104,6 +104,11 @@ constexpr auto return_of_the_year =
     "r.salepur IN ('S', 'C', 'P', 'M', 'L', 'X') AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE "
     "f.ent_type = 'R1' AND f.curr_rec = r.return_no)))";
 
+/// A return or note of `r` that its party takes: goods sent back to a supplier and notes of no account
+/// (none, a code below 0 or one that no account has) belong to no one and post nothing.
+constexpr auto of_a_party_that_takes_it = "(r.salepur NOT IN ('P', 'M', 'L', 'X') OR r.ledcode IN (SELECT "
+                                          "ledcode FROM led_dbf))";
+
 /// A payment or receipt of `d` posted in the year, or with no day; or one dated before the year that the
 /// carry did not bring over (it links each copy that it makes to its original).
 constexpr auto draft_of_the_year =
@@ -367,7 +372,7 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         "COALESCE((SELECT IF(r.salepur = 'L', tcs_out_ac, tcs_in_sale_ac) FROM oth_setting LIMIT 1), 0) "
         "AS tcs_account, EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = r.return_no) AS has_lines "
         "FROM return1 r JOIN ac_dbf WHERE r.status <> 'X' AND " +
-            std::string(return_of_the_year),
+            std::string(of_a_party_that_takes_it) + " AND " + return_of_the_year,
         {}, [&](const ReturnRow& row) { post_return(accounts, row); });
     // The first slab of a line's GST rate (input accounts for a company's note, output ones for ours), each
     // tax to its own; or of its VAT rate within the state, else the VAT account, with the tax on goods sent
@@ -396,7 +401,7 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
             ", a.cst_ac), 0) AS igst_account "
             "FROM return2 l JOIN return1 r ON r.return_no = l.return_no JOIN ac_dbf a "
             "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X' AND " +
-            return_of_the_year,
+            std::string(of_a_party_that_takes_it) + " AND " + return_of_the_year,
         {}, [&](const NoteLineRow& row) { post_note_line(accounts, row); });
     // A reverse-charge entry with a day posts each tax of a line that is payable to the credit of its output
     // account and the whole to the debit of the account of tax on reverse charge, and of one that is claimed

@@ -19,7 +19,8 @@ void post_sales(const Run& run) {
 }
 
 void post_returns_and_notes(const Run& run) {
-    const auto documents = read_returns(run.year, db::Where().only("r.br_code", run.scope.branch));
+    const auto documents = read_returns(
+        run.year, db::Where().only("r.br_code", run.scope.branch).add(has_a_party_to_take_it("r")));
     chk_return(run, documents);
     chk_breakage(run, documents);
 }

@@ -382,7 +382,8 @@ void chk_breakage(const Run& run, const std::vector<ReturnDocument>& documents) 
 ReturnExport export_returns(const Year& year, const Scope& scope) {
     const db::Snapshot snapshot(year.db);
     const TaxSlabs slabs(year.db);
-    auto documents = read_returns(year, db::Where().only("r.br_code", scope.branch));
+    auto documents =
+        read_returns(year, db::Where().only("r.br_code", scope.branch).add(has_a_party_to_take_it("r")));
     std::ranges::stable_partition(documents,
                                   [](const ReturnHeader& header) { return !is_note(header.salepur); });
 

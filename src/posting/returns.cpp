@@ -52,6 +52,12 @@ std::string dated_if_credited(const std::string& alias) {
     return "(" + r + "salepur NOT IN ('S', 'C', 'P', 'M') OR " + r + "cn_date <> '')";
 }
 
+std::string has_a_party_to_take_it(const std::string& alias) {
+    const std::string r = alias + ".";
+    return "(" + r + "salepur NOT IN ('P', 'M', 'L', 'X') OR EXISTS (SELECT 1 FROM led_dbf holder WHERE " +
+           "holder.ledcode = " + r + "ledcode))";
+}
+
 std::string series_of_its_bill(Side side, const std::string& alias) {
     const std::string of_bill = " WHERE s.order_no = " + alias + ".order_no)";
     const std::string kept = "(SELECT s.ser_code FROM c_order s" + of_bill;

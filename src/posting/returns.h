@@ -120,6 +120,12 @@ QDate posted_on(const ReturnHeader& header);
 /// ledger have it; every other document may.
 std::string dated_if_credited(const std::string& alias);
 
+/// Whether a return or note whose header is `alias` has a party that can take it, in SQL. Goods sent back to
+/// a supplier (P, M) and a note (L, X) are their party's alone: one of no account (none, a code below 0 or
+/// one that no account has) is no one's, as a purchase of no account is, and posts nothing anywhere. A
+/// customer of no account is refunded from the till instead, so his returns always reach the accounts.
+std::string has_a_party_to_take_it(const std::string& alias);
+
 /// The bill series of the sale that a return beside a bill (`J`) whose header is `alias` stands under, in SQL
 /// (0 for none): on side B that of the bill's copy, where the bill has one. A return beside a bill goes by
 /// its bill's series in every report of one series, whatever series it names itself, as the bill it is

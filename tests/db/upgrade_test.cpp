@@ -7031,3 +7031,22 @@ TEST_F(Upgrade, LinesMovedOntoCancelledBillsAreMarkedForCorrectionWhereStockIsKe
             db.exec(std::string("DELETE FROM ") + emptied);
     }
 }
+
+/// Step 204 marks books holding a live note of no account (none, a walk-in's code or one that no account
+/// has), whose other side earlier running totals posted without the party's; a note of a supplier, a
+/// cancelled one and a purchase return of no account, which posted nothing there, mark nothing.
+TEST_F(Upgrade, NotesOfNoAccountAreMarkedForCorrection) {
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}});
+    for (const auto& [what, kind, ledcode, status, marked] :
+         {std::tuple("a company's note of no account", "L", 0, "", 1),
+          {"our note to a walk-in's code", "X", -1, "", 1},
+          {"a note of a code that no account has", "L", veda + 50, "", 1},
+          {"a note of a supplier", "L", veda, "", 0},
+          {"a note of no account, cancelled", "X", 0, "X", 0},
+          {"a purchase return of no account", "P", 0, "", 0}}) {
+        SCOPED_TRACE(what);
+        db.insert("return1", {{"salepur", kind}, {"ledcode", ledcode}, {"status", status}, {"amount", 40}});
+        EXPECT_EQ(marks_for_stock_correction("notes_of_no_account_post_nothing", "correct_balances"), marked);
+        db.exec("DELETE FROM return1");
+    }
+}

@@ -96,8 +96,12 @@ const posting::TaxSlabs& Build::slabs() { return kept_->slabs ? *kept_->slabs : 
 
 std::vector<posting::ReturnDocument> Build::returns(std::string_view condition, const db::Values& values,
                                                     posting::ReturnLines lines) const {
-    return posting::read_returns(
-        year, in_branch("r.br_code").add(posting::dated_if_credited("r")).add(condition, values), lines);
+    return posting::read_returns(year,
+                                 in_branch("r.br_code")
+                                     .add(posting::dated_if_credited("r"))
+                                     .add(posting::has_a_party_to_take_it("r"))
+                                     .add(condition, values),
+                                 lines);
 }
 
 ByNumber<QString> Build::narrations(const char* ent_type, const Selection& documents) const {

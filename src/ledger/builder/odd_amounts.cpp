@@ -105,7 +105,8 @@ std::vector<ReturnDocument> notes_with_tcs(const Build& build, ReturnKind kind, 
         build.year,
         build.in_branch("r.br_code")
             .add("r.salepur = ? AND (r.credit_nt = 1) = ? AND r.tcs_amt <> 0", {kind, credit_notes ? 1 : 0})
-            .add("r.date <> '' AND r.date <= ?", {build.reading().to}));
+            .add("r.date <> '' AND r.date <= ?", {build.reading().to})
+            .add(posting::has_a_party_to_take_it("r")));
 }
 
 Line tcs_line(const ReturnDocument& note, const QString& text) {

@@ -83,7 +83,8 @@ void chk_pur_ret(Build& build, Sheet& sheet) {
                                build.in_branch("r.br_code")
                                    .add("r.salepur = 'P' AND r.credit_nt = 1 AND r.cn_date <> '' AND "
                                         "r.cn_date <= ?",
-                                        {build.reading().to}),
+                                        {build.reading().to})
+                                   .add(posting::has_a_party_to_take_it("r")),
                                posting::ReturnLines::ToSettle)) {
         const Line line{document.cn_date, build.name(document.ledcode), return_key(document.return_no),
                         TranType::CreditNote};

@@ -172,7 +172,8 @@ public:
             "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
             "WHERE l.return_no = r.return_no) AS has_lines "
             "FROM return1 r WHERE r.status <> 'X' AND " +
-                posting::dated_if_credited("r") + " AND " + return_posted_in_year,
+                posting::dated_if_credited("r") + " AND " + posting::has_a_party_to_take_it("r") + " AND " +
+                return_posted_in_year,
             {}, [&](const Note& note) {
                 if (is_note(note.salepur))
                     post_note(note);
@@ -198,7 +199,7 @@ public:
                 accounts +
                 "FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
                 "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X' AND " +
-                return_posted_in_year,
+                posting::has_a_party_to_take_it("r") + " AND " + return_posted_in_year,
             {ac_.vat_ac, ac_.cst_ac, ac_.cst_ac}, [&](const NoteLine& line) { post_note_line(line); });
     }
 

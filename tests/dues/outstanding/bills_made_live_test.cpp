@@ -3,9 +3,6 @@
 // now, and every account report agrees. A live bill or purchase of no account is no one's, and takes nothing
 // of a party's money nor, a purchase, of the till's.
 
-#include "books/day_book.h"
-#include "posting/cash_book.h"
-#include "posting/engine.h"
 #include "samples/audit.h"
 #include "samples/books.h"
 #include "stock/rebuild/balance_rebuild.h"
@@ -462,34 +459,12 @@ TEST(BillsMadeLive, APurchaseOfNoAccountPaysNothingFromTheTill) {
     books.purchase(-1, "2025-08-10").line("Iron", 2, 100).save();
     books.purchase(veda, "2025-09-15").line("Iron", 3, 100).cash(300).save();
     const Year year = company.year();
-    struct Month {
-        const char* from;
-        const char* to;
-        Decimal opens, closes;
-    };
-    for (const Month& month :
-         {Month{"2025-05-01", "2025-05-31", 0_d, 500_d}, Month{"2025-06-01", "2025-06-30", 500_d, 480_d},
-          Month{"2025-07-01", "2025-08-31", 480_d, 480_d}, Month{"2025-09-01", "2025-09-30", 480_d, 180_d},
-          Month{"2025-10-01", "2026-03-31", 180_d, 180_d}}) {
-        const Period period{day(month.from), day(month.to)};
-        SCOPED_TRACE(std::string(month.from) + " to " + month.to);
-        EXPECT_EQ(ledger_on(year, cash, period.from.addDays(-1)), month.opens);
-        EXPECT_EQ(ledger_on(year, cash, period.to), month.closes);
-        const posting::TrialBalance trb =
-            posting::compute_trial_balance(year, {period, year.settings.inf.finyr});
-        const posting::TrialRow* till = trb.account(cash);
-        ASSERT_NE(till, nullptr);
-        EXPECT_EQ(till->op_dr - till->op_cr, month.opens);
-        EXPECT_EQ(till->bal_dr - till->bal_cr, month.closes);
-        const posting::TrialRow totals = trb.totals();
-        EXPECT_EQ(totals.bal_dr, totals.bal_cr);
-        const books::DayBook day_book = books::day_book(year, period);
-        EXPECT_EQ(day_book.opening, month.opens);
-        EXPECT_EQ(day_book.closing(), month.closes);
-        const posting::CashBook cash_book = posting::cashbook(year, period);
-        EXPECT_EQ(cash_book.r_op_bal, month.opens);
-        EXPECT_EQ(cash_book.days.empty() ? cash_book.r_op_bal : cash_book.days.back().balance, month.closes);
-    }
+    one_balance::expect_the_till(year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 480_d},
+                                  {"2025-07-01", "2025-08-31", 480_d, 480_d},
+                                  {"2025-09-01", "2025-09-30", 480_d, 180_d},
+                                  {"2025-10-01", "2026-03-31", 180_d, 180_d}});
     EXPECT_EQ(one_balance::trial_line(year, cash), 180_d);
     EXPECT_EQ(one_balance::trial_line(year, cartage), 20_d);
     EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {cash}), 180_d);

@@ -76,4 +76,15 @@ void expect_closings(const Year& year, const std::vector<Closing>& closings);
 /// The account that a column of the GST tax slab of a rate names, such as "scgst_sl" or "o_sgst".
 int gst_slab_account(db::Connection& db, const std::string& column, int rate);
 
+/// A period and where the till opens and closes it, debit above 0.
+struct TillPeriod {
+    const char* from;
+    const char* to;
+    Decimal opens, closes;
+};
+
+/// The till `cash` opens and closes each period at its figures in its ledger, the period's trial balance
+/// (whose columns balance), the day book and the cash book.
+void expect_the_till(const Year& year, int cash, const std::vector<TillPeriod>& periods);
+
 } // namespace outstanding::one_balance

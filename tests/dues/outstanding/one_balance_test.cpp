@@ -9183,5 +9183,28 @@ int gst_slab_account(db::Connection& db, const std::string& column, int rate) {
                          {rate});
 }
 
+void expect_the_till(const Year& year, int cash, const std::vector<TillPeriod>& periods) {
+    for (const TillPeriod& month : periods) {
+        const Period period{day(month.from), day(month.to)};
+        SCOPED_TRACE(std::string(month.from) + " to " + month.to);
+        EXPECT_EQ(ledger_on(year, cash, period.from.addDays(-1)), month.opens);
+        EXPECT_EQ(ledger_on(year, cash, period.to), month.closes);
+        const posting::TrialBalance trb =
+            posting::compute_trial_balance(year, {period, year.settings.inf.finyr});
+        const posting::TrialRow* till = trb.account(cash);
+        ASSERT_NE(till, nullptr);
+        EXPECT_EQ(till->op_dr - till->op_cr, month.opens);
+        EXPECT_EQ(till->bal_dr - till->bal_cr, month.closes);
+        const posting::TrialRow totals = trb.totals();
+        EXPECT_EQ(totals.bal_dr, totals.bal_cr);
+        const books::DayBook day_book = books::day_book(year, period);
+        EXPECT_EQ(day_book.opening, month.opens);
+        EXPECT_EQ(day_book.closing(), month.closes);
+        const posting::CashBook cash_book = posting::cashbook(year, period);
+        EXPECT_EQ(cash_book.r_op_bal, month.opens);
+        EXPECT_EQ(cash_book.days.empty() ? cash_book.r_op_bal : cash_book.days.back().balance, month.closes);
+    }
+}
+
 } // namespace one_balance
 } // namespace outstanding

@@ -58,6 +58,10 @@ CREATE FUNCTION purchase_is_booked(kind CHAR(1), pur_type CHAR(1), voucher INT) 
     RETURN NOT purchase_owes_nothing_by_itself(kind, pur_type)
            AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = voucher AND v.from_other = 'P')//
 
+-- Whether the books hold an account of this code: none, a code below 0 or one that no account has is no one's.
+CREATE FUNCTION is_an_account(code INT) RETURNS BOOL READS SQL DATA
+    RETURN EXISTS (SELECT 1 FROM led_dbf a WHERE a.ledcode = code)//
+
 -- What a purchase that the books book by itself posts: its supplier is owed its value and paid its cash. The
 -- cash account is looked up only for a purchase that has cash to post: most have none, and the lookup costs as
 -- much as a posting. A purchase of no account (none, a code below 0 or one that no account has) is no one's:
@@ -65,7 +69,7 @@ CREATE FUNCTION purchase_is_booked(kind CHAR(1), pur_type CHAR(1), voucher INT) 
 CREATE PROCEDURE post_purchase_bill(direction INT, supplier INT, invval DECIMAL(18,2), cash DECIMAL(18,2))
 BEGIN
     CALL post_to_account(supplier, direction * cash, direction * invval);
-    IF cash <> 0 AND EXISTS (SELECT 1 FROM led_dbf a WHERE a.ledcode = supplier) THEN
+    IF cash <> 0 AND is_an_account(supplier) THEN
         CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), 0, direction * cash);
     END IF;
 END//
@@ -1079,9 +1083,10 @@ posting: BEGIN
     ELSEIF kind = 'K' OR kind IN ('P', 'M') AND credit_nt = 1 THEN
         -- Goods back to a supplier.
         CALL post_to_account(party, direction * amount, 0);
-    ELSEIF kind IN ('L', 'X') THEN
+    ELSEIF kind IN ('L', 'X') AND is_an_account(party) THEN
         -- A company's credit note (L) and our debit note to a party (X) debit the party; a note is a credit
-        -- note when `credit_nt` is 1 and a debit note whatever else it holds.
+        -- note when `credit_nt` is 1 and a debit note whatever else it holds. A note of no account is no
+        -- one's and posts nothing, as in the trial balance.
         SET debits_party = (kind = 'L') = (credit_nt = 1), amount = IF(has_lines, 0, amount);
         CALL post_to_side(party, debits_party, direction * (amount + add_less + tcs));
         CALL post_to_side(other, NOT debits_party, direction * amount);
@@ -1106,7 +1111,7 @@ CREATE PROCEDURE post_note_line_as(direction INT, status CHAR(1), kind CHAR(1), 
                                    other INT, gst_note CHAR(1), line_value DECIMAL(18,2),
                                    gst_rate DECIMAL(18,2), vat_rate DECIMAL(18,2), sgst DECIMAL(18,2),
                                    cgst DECIMAL(18,2), igst DECIMAL(18,2))
-    IF status <> 'X' AND kind IN ('L', 'X') THEN
+    IF status <> 'X' AND kind IN ('L', 'X') AND is_an_account(party) THEN
         BEGIN
             DECLARE taxes_side BOOL DEFAULT (kind = 'L') <> (credit_nt = 1);
             CALL post_to_side(party, NOT taxes_side, direction * (line_value + sgst + cgst + igst));
