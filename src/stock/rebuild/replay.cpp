@@ -590,8 +590,10 @@ private:
             // Any other is drawn as a line with a misfit is, after the replay where that one would be: drawn
             // here it would take goods ahead of an earlier line drawn again after the replay, and once a
             // share of it waits for a batch the next check would draw it again behind that line.
-            if (draws_here(line) || writer_.serials_of({line.rec_type, line.rec_no}))
+            if (draws_here(line) || writer_.serials_of({line.rec_type, line.rec_no})) {
+                free_the_batch_written_off(line);
                 return gen_prec_in_c3(line);
+            }
             misfits_in_order_.push_back(&line);
             return;
         }
@@ -744,12 +746,33 @@ private:
     /// from the return's day, and the lines after that day take them there, as a regenerate lets them, where
     /// drawn again at the end it would bring them back after every line.
     void draw_again_here(ReplayedLine& line, std::span<CheckedDraw> draws) {
+        free_the_batch_written_off(line);
         for (CheckedDraw& draw : draws)
             if (draw.is_taken) {
                 move_batch(line, draw, +1);
                 draw.is_taken = false;
             }
         gen_prec_in_c3(line);
+    }
+
+    /// A write-off drawn again here takes the batch that it names first on its day. Every line with a misfit
+    /// gives back what its draws took before any is drawn again, and what an earlier such line still holds
+    /// of that batch goes back to it now, at the earlier line's place: else the write-off would find the
+    /// batch short by goods that no line keeps, and seek them elsewhere. The earlier line, drawn again after
+    /// the replay, finds what the write-off and the lines after it left.
+    void free_the_batch_written_off(const ReplayedLine& line) {
+        if (line.first_batch == 0)
+            return;
+        courses_.settle(place_);
+        for (const auto& [key, misfit] : misfits_) {
+            const std::size_t place = place_of(*misfit);
+            for (CheckedDraw& draw : draws_of(key))
+                if (draw.is_taken && draw.p_rec_no == line.first_batch) {
+                    move_batch(*misfit, draw, +1);
+                    draw.is_taken = false;
+                    courses_.settle(place);
+                }
+        }
     }
 
     /// Takes the draw off its batch, or gives it back, as the allocation takes what it draws.
