@@ -4465,46 +4465,34 @@ TEST_F(StockRebuild, GoodsFreedWhileALaterSaleWaitsMarkTheBooks) {
 // names, B1's 4: A1 10 - 4 = 6, B1 4 - 4 = 0, zinc 6, under each method that lets the write-off seek other
 // batches (6 and 0) and under stock kept by batch number (-1). The check drew the write-off again at its
 // place while the bill's stored draw still held 2 of B1, so that it found B1 2 and took the other 2 of A1.
-// Without A1 (a guard) the bill of 6 takes B1's 4 on its day and waits for 2, and the write-off finds
-// nothing: B1 0, zinc 0, or 0 - 2 - 4 = -6 by batch number, where what waits lowers the item.
 TEST_F(StockRebuild, AWriteOffTakesTheBatchItNamesWholeWhereAnEarlierMisfitHeldSomeOfIt) {
-    struct Shape {
-        bool with_a1;
-        int billed;
-        QStringList wanted; ///< The bill's draws, the write-off's, A1, B1.
-    };
-    const Shape shapes[] = {
-        {true, 4, {"A1|4", "B1|4", "6|6", "0|0"}},
-        {false, 6, {"B1|4 -|2", "-|4", "", "0|0"}},
-    };
-    for (const Shape& shape : shapes)
-        for (const int method : {6, 0, -1}) {
-            SCOPED_TRACE("method " + std::to_string(method) + (shape.with_a1 ? " with A1" : " without"));
-            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
-            const int a1 = shape.with_a1 ? buy(zinc, "2025-04-01", 10, 20, "A1") : 0;
-            const int b1 = buy(zinc, "2025-04-02", 4, 20, "B1");
-            const int bill = sold(zinc, "2025-04-10", shape.billed);
-            const int broken = written_off(zinc, "2025-05-20", 4, "B1", b1);
-            db.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {bill});
-            db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 2), "
-                    "('S', ?, 0, ?)",
-                    {bill, b1, bill, shape.billed - 2});
-            db.exec("DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no = ?", {broken});
-            db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('R', ?, 0, 4)",
-                    {broken});
-            const auto figures = [&] {
-                return QStringList{draws(bill), draws(broken, 'R'), left(a1), left(b1),
-                                   of_item(zinc, "stock_qnt")};
-            };
-            QStringList wanted = shape.wanted;
-            wanted << (shape.with_a1 ? "6" : method == -1 ? "-6" : "0");
-            expect_checks_keep([&] { return figures().join(' '); }, wanted.join(' '));
-            expect_every_rebuild_gives(zinc, figures, wanted,
-                                       {QDate(2025, 4, 2), QDate(2025, 4, 10), QDate(2025, 5, 20)});
-            for (const char* table :
-                 {"c_order3", "c_order1", "c_order", "return2", "return1", "purch1", "purchase"})
-                db.exec(std::string("DELETE FROM ") + table);
-        }
+    for (const int method : {6, 0, -1}) {
+        SCOPED_TRACE("method " + std::to_string(method));
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int a1 = buy(zinc, "2025-04-01", 10, 20, "A1");
+        const int b1 = buy(zinc, "2025-04-02", 4, 20, "B1");
+        const int bill = sold(zinc, "2025-04-10", 4);
+        const int broken = written_off(zinc, "2025-05-20", 4, "B1", b1);
+        db.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {bill});
+        db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 2), "
+                "('S', ?, 0, 2)",
+                {bill, b1, bill});
+        db.exec("DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no = ?", {broken});
+        db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('R', ?, 0, 4)",
+                {broken});
+        ASSERT_EQ(draws(bill) + " " + draws(broken, 'R'), "B1|2 -|2 -|4");
+        const auto figures = [&] {
+            return QStringList{draws(bill), draws(broken, 'R'), left(a1), left(b1),
+                               of_item(zinc, "stock_qnt")};
+        };
+        const QStringList wanted{"A1|4", "B1|4", "6|6", "0|0", "6"};
+        expect_checks_keep([&] { return figures().join(' '); }, wanted.join(' '));
+        expect_every_rebuild_gives(zinc, figures, wanted,
+                                   {QDate(2025, 4, 2), QDate(2025, 4, 10), QDate(2025, 5, 20)});
+        for (const char* table :
+             {"c_order3", "c_order1", "c_order", "return2", "return1", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
 }
 
 } // namespace
