@@ -37,6 +37,17 @@ struct StockRebuild : StoredStock {
     int sold(int item, const char* date, Decimal quantity) {
         return sale(item, date, quantity).save().lines[0];
     }
+    /// A write-off at 20 of the item that names `batch`, of number `number`, as the batch it writes off and
+    /// draws on it; gives its line.
+    int written_off(int item, const char* date, Decimal quantity, const char* number, int batch) {
+        return books.self_breakage(date)
+            .line(item, quantity, 20)
+            .batch(number, "122027", 50)
+            .set_line("sp_rec_no", batch)
+            .from(batch)
+            .save()
+            .lines[0];
+    }
     void spoil_totals() { db.exec("UPDATE product1 SET stock_qnt = 99, bstock_qnt = 99, brk_stock = 99"); }
     /// A customer's return of the item at 30 on a line that names the sale line `sold` and keeps no batch of
     /// its own, as another program writes it.
@@ -1031,13 +1042,7 @@ TEST_F(StockRebuild, AWriteOffDrawnOnTheBatchItNamesAtAnotherPriceSeeksTheRestAt
             db.exec(std::string("UPDATE ") + table + " SET mrp = 40 WHERE p_rec_no = ?", {named});
         sale(item, "2025-04-02", 3).batch("C1", "122027", 40).from(named, 3).save();
         // Written off while the named batch still seemed to hold its goods: drawn on it whole.
-        const int broken = books.self_breakage("2025-04-03")
-                               .line(item, 4, 20)
-                               .batch("C1", "122027", 50)
-                               .set_line("sp_rec_no", named)
-                               .from(named)
-                               .save()
-                               .lines[0];
+        const int broken = written_off(item, "2025-04-03", 4, "C1", named);
         const auto figures = [&] {
             return (QStringList{draws(broken, 'R'), left(named), left(own)} +
                     rows("batch, mrp, rcvd_qnt, sale_qnt",
@@ -3014,13 +3019,7 @@ TEST_F(StockRebuild, AWriteOffDrawnAgainTakesTheBatchItNamesAtItsPlace) {
             db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
             const int a = buy(zinc, "2025-04-01", 10, 20, "A");
             const int b = buy(zinc, "2025-04-02", 10, 20, "B");
-            const int broken = books.self_breakage("2025-04-05")
-                                   .line(zinc, 5, 20)
-                                   .batch("A", "122027", 50)
-                                   .set_line("sp_rec_no", a)
-                                   .from(a)
-                                   .save()
-                                   .lines[0];
+            const int broken = written_off(zinc, "2025-04-05", 5, "A", a);
             ASSERT_EQ(draws(broken, 'R'), "A|5");
             db.exec(change, {broken});
             const int sale_line = sold(zinc, "2025-04-10", 10);
@@ -4697,6 +4696,42 @@ TEST_F(StockRebuild, ALineMovedOntoACancelledBillTakesNothingOutOfTheStockByBatc
     for (const auto& [road, correction] : roads) {
         correction();
         EXPECT_EQ(outcome(), wanted) << road;
+    }
+}
+
+// Zinc kept by batch number: A1 of 10 bought on 01/04 and B1 of 4 on 02/04. Another program leaves a bill
+// of 4 of no batch on 10/04 drawing B1 2 and 2 on no batch, and a write-off of 4 naming B1 on 20/05 drawing
+// its 4 on no batch. By their days the bill takes the first goods in, A1's 4, and the write-off the batch it
+// names, B1's 4: A1 10 - 4 = 6, B1 4 - 4 = 0, zinc 6, under each method that lets the write-off seek other
+// batches (6 and 0) and under stock kept by batch number (-1). The check drew the write-off again at its
+// place while the bill's stored draw still held 2 of B1, so that it found B1 2 and took the other 2 of A1.
+TEST_F(StockRebuild, AWriteOffTakesTheBatchItNamesWholeWhereAnEarlierMisfitHeldSomeOfIt) {
+    for (const int method : {6, 0, -1}) {
+        SCOPED_TRACE("method " + std::to_string(method));
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int a1 = buy(zinc, "2025-04-01", 10, 20, "A1");
+        const int b1 = buy(zinc, "2025-04-02", 4, 20, "B1");
+        const int bill = sold(zinc, "2025-04-10", 4);
+        const int broken = written_off(zinc, "2025-05-20", 4, "B1", b1);
+        db.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {bill});
+        db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 2), "
+                "('S', ?, 0, 2)",
+                {bill, b1, bill});
+        db.exec("DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no = ?", {broken});
+        db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('R', ?, 0, 4)",
+                {broken});
+        ASSERT_EQ(draws(bill) + " " + draws(broken, 'R'), "B1|2 -|2 -|4");
+        const auto figures = [&] {
+            return QStringList{draws(bill), draws(broken, 'R'), left(a1), left(b1),
+                               of_item(zinc, "stock_qnt")};
+        };
+        const QStringList wanted{"A1|4", "B1|4", "6|6", "0|0", "6"};
+        expect_checks_keep([&] { return figures().join(' '); }, wanted.join(' '));
+        expect_every_rebuild_gives(zinc, figures, wanted,
+                                   {QDate(2025, 4, 2), QDate(2025, 4, 10), QDate(2025, 5, 20)});
+        for (const char* table :
+             {"c_order3", "c_order1", "c_order", "return2", "return1", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
     }
 }
 

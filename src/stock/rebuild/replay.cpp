@@ -590,8 +590,10 @@ private:
             // Any other is drawn as a line with a misfit is, after the replay where that one would be: drawn
             // here it would take goods ahead of an earlier line drawn again after the replay, and once a
             // share of it waits for a batch the next check would draw it again behind that line.
-            if (draws_here(line) || writer_.serials_of({line.rec_type, line.rec_no}))
+            if (draws_here(line) || writer_.serials_of({line.rec_type, line.rec_no})) {
+                free_the_batch_written_off(line);
                 return gen_prec_in_c3(line);
+            }
             misfits_in_order_.push_back(&line);
             return;
         }
@@ -744,12 +746,68 @@ private:
     /// from the return's day, and the lines after that day take them there, as a regenerate lets them, where
     /// drawn again at the end it would bring them back after every line.
     void draw_again_here(ReplayedLine& line, std::span<CheckedDraw> draws) {
+        free_the_batch_written_off(line);
         for (CheckedDraw& draw : draws)
             if (draw.is_taken) {
                 move_batch(line, draw, +1);
                 draw.is_taken = false;
             }
         gen_prec_in_c3(line);
+    }
+
+    /// A write-off drawn again here takes the batch that it names first on its day. Every line with a misfit
+    /// gives back what its draws took before any is drawn again, and where an earlier such line, drawn again
+    /// now on what each batch holds at its least from its place on, would take none of that batch, what it
+    /// still holds of the batch goes back to it now, at the earlier line's place: else the write-off would
+    /// find the batch short by goods that no line keeps and seek them elsewhere. An earlier line that would
+    /// take from the batch keeps its goods there for its own redraw, as its day comes first.
+    void free_the_batch_written_off(const ReplayedLine& line) {
+        if (line.first_batch == 0)
+            return;
+        courses_.settle(place_);
+        for (const auto& [key, misfit] : misfits_) {
+            const std::span<CheckedDraw> draws = draws_of(key);
+            const auto held_there = [&](const CheckedDraw& draw) {
+                return draw.is_taken && draw.p_rec_no == line.first_batch;
+            };
+            if (misfit->item_code != line.item_code || std::ranges::none_of(draws, held_there) ||
+                takes_from(*misfit, draws, line.first_batch))
+                continue;
+            const std::size_t place = place_of(*misfit);
+            for (CheckedDraw& draw : draws)
+                if (held_there(draw)) {
+                    move_batch(*misfit, draw, +1);
+                    draw.is_taken = false;
+                    courses_.settle(place);
+                }
+        }
+    }
+
+    /// Whether the line with a misfit, drawn again now as after the replay, on copies of its item's batches
+    /// at their least from its place on with what its own draws took given back, takes from `batch`.
+    bool takes_from(const ReplayedLine& line, std::span<const CheckedDraw> draws, int batch) const {
+        const std::span<OpenBatch* const> batches = batches_.batches_of(line.item_code);
+        std::vector<OpenBatch> copies;
+        copies.reserve(batches.size());
+        const std::size_t place = place_of(line);
+        for (const OpenBatch* open : batches) {
+            OpenBatch& copy = copies.emplace_back(*open);
+            const Held lowest = courses_.lowest_from(*open, place);
+            copy.stock = lowest.packs;
+            copy.stock1 = lowest.units;
+            for (const CheckedDraw& draw : draws)
+                if (draw.is_taken && draw.p_rec_no == open->p_rec_no)
+                    take_draw(copy, line, -draw.quantity);
+        }
+        std::vector<OpenBatch*> in_order;
+        for (OpenBatch& copy : copies)
+            in_order.push_back(&copy);
+        ReplayedLine again = line;
+        again.s_qnt += again.unsized_cases;
+        const Allocation allocation = writer_.allocator().allocate(again, in_order);
+        return std::ranges::any_of(allocation.shares, [&](const Share& share) {
+            return share.batch->p_rec_no == batch && share.quantity > 0;
+        });
     }
 
     /// Takes the draw off its batch, or gives it back, as the allocation takes what it draws.
