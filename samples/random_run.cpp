@@ -1959,10 +1959,17 @@ std::optional<std::string> RandomRun::move_a_sale_line() {
         if (lines.empty())
             return std::nullopt;
         const GoodsLine& line = dice.one_of(lines);
-        std::vector<int> others;
-        for (const int bill : bills)
-            if (bill != line.document)
-                others.push_back(bill);
+        // Onto a bill that counts its lines as the line's own bill does, in loose units or in packs and with
+        // its cases or without them: a line moved between bills of two kinds would stand for other goods than
+        // its stored total says, and no program writes such a line.
+        const std::vector<int> others = db_.all<int>(
+            "SELECT o.order_no FROM c_order o JOIN c_order w ON w.order_no = ? WHERE o.order_no IN (?) AND "
+            "o.order_no <> w.order_no AND (COALESCE(o.sale_type, '') IN ('R', 'J')) = (COALESCE(w.sale_type, "
+            "'') IN ('R', 'J')) AND (COALESCE(o.case_eff, '') = 'Y') = (COALESCE(w.case_eff, '') = 'Y') "
+            "ORDER BY o.order_no",
+            {line.document, db::list(bills)});
+        if (others.empty())
+            return std::nullopt;
         const int onto = dice.one_of(others);
         write_no_more({Kind::Sale}, line.document);
         write_no_more({Kind::Sale}, onto);

@@ -889,11 +889,12 @@ public:
     /// (`purchase_place_dice_`) choose when, which and where.
     void move_purchases_to_other_places_as_other_programs() { purchases_placed_ = true; }
     /// From now on, now and then, moves a goods line of a kept sale that drew on stock onto another kept
-    /// sale, of another day, or a kept sale with no goods returned on it or beside it to another day within
-    /// the year, by a plain update of the line or the bill (and of its copy on side B), as another program
-    /// may; its draws stay as they were, the run writes those sales no more, and where the change marks the
-    /// books the stock is corrected as the next opening does. Its own dice (`moved_sale_line_dice_`) choose
-    /// when, which and where.
+    /// sale of another day that counts its lines as the line's own sale does (in loose units or in packs,
+    /// with its cases or without them), or a kept sale with no goods returned on it or beside it to another
+    /// day within the year, by a plain update of the line or the bill (and of its copy on side B), as another
+    /// program may; its draws stay as they were, the run writes those sales no more, and where the change
+    /// marks the books the stock is corrected as the next opening does. Its own dice
+    /// (`moved_sale_line_dice_`) choose when, which and where.
     void move_sale_lines_as_other_programs() { sale_lines_moved_ = true; }
     /// From now on, now and then, gives a part made of a kept conversion another item packed alike by a plain
     /// update, as another program may: with the batch that it made, or the part alone, whose goods stand

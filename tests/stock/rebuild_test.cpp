@@ -4735,5 +4735,30 @@ TEST_F(StockRebuild, AWriteOffTakesTheBatchItNamesWholeWhereAnEarlierMisfitHeldS
     }
 }
 
+/// A guard: a loose line moved by a plain update onto another bill sold in loose units keeps counting in
+/// loose units. 10 packs of 12 bought; 30 units sold loose on 05/04 and 6 on 06/04; the first line moved onto
+/// the second bill: by batch number B1 received 10 and sent out 30 / 12 + 6 / 12 = 3, and the batch holds 10
+/// − 3 = 7 packs and 120 − 36 = 84 units, after a regenerate and after a check.
+TEST_F(StockRebuild, ALooseLineMovedOntoAnotherLooseBillStandsByBatchNumberWhereItsBatchStands) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    db.exec("UPDATE ask_field SET ask_mrp = 'N'");
+    const int strip = books.item("Strip", {{"boxsize", 12}});
+    const int batch = buy(strip, "2025-04-01", 10, 20);
+    const auto moved = sale(strip, "2025-04-05", 30).retail().save();
+    const auto onto = sale(strip, "2025-04-06", 6).retail().save();
+    for (const char* table : {"c_order1", "bsales1"})
+        db.exec(std::string("UPDATE ") + table + " SET order_no = ? WHERE s_rec_no = ?",
+                {onto.key, moved.lines[0]});
+    for (const bool regenerated : {true, false}) {
+        SCOPED_TRACE(regenerated ? "regenerated" : "checked");
+        cor_stk(company.year(), {.lregen = regenerated});
+        EXPECT_EQ(left(batch), "7|84");
+        EXPECT_THAT(
+            rows("batch, rcvd_qnt, sale_qnt", "batch_stock WHERE item_code = " + std::to_string(strip)),
+            ElementsAre("B1|10|3"));
+        EXPECT_THAT(samples::batch_stock_faults(db), IsEmpty());
+    }
+}
+
 } // namespace
 } // namespace stock

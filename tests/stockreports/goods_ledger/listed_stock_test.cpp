@@ -482,7 +482,10 @@ void expect_estimates_given_batches_agree(db::Connection& db, const std::vector<
     // Books whose sales without a batch all wait for goods that no batch holds (their batches written off or
     // sold) have nothing to give, and their lists are held all the same.
     give_batches_to_estimates(year);
-    expect_none(samples::stock_faults(db));
+    // The books were corrected before the sales lost their batches, and goods that customers brought back on
+    // lines naming a sale line, without a batch of their own, go with its draws, beside them while a draw
+    // waits and into the batch it is given.
+    expect_none(samples::stock_faults(db, {.unbatched_returns = true}));
     std::vector<std::string> faults;
     for (const int batch : batches_below_nothing())
         if (std::ranges::find(below_before, batch) == below_before.end())

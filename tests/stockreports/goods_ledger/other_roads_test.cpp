@@ -403,6 +403,31 @@ protected:
         db::Connection& db = company.db();
         stock::cor_stk({db, YearSettings::read(db)}, {.lregen = false});
     }
+    /// 5 of zinc sold on 03/06, waiting for a batch, and 2 of them brought back on 10/06 on a line naming the
+    /// sale's, the books corrected; gives the sale.
+    samples::Saved sell_five_and_take_two_back() {
+        db::Connection& db = company.db();
+        listed_items(db);
+        db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y', adj_est_sl_pur = 'Y'");
+        db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
+        const auto sale = books.sale(party, "2025-06-03").line(zinc, 5, 30).estimate().save();
+        samples::Entry back = books.sale_return(party, "2025-06-10").line(zinc, 2, 30);
+        of_sold_line(back, sale.lines[0]).save();
+        correct();
+        return sale;
+    }
+    /// The books stand where their documents put them, and a rebuild and the corrections keep them so.
+    void expect_kept(int batch, const std::vector<std::string>& figures) {
+        db::Connection& db = company.db();
+        expect_none(samples::stock_faults(db, {.unbatched_returns = true}));
+        const samples::Figures stored = samples::stored_figures(db);
+        const Year year{db, YearSettings::read(db)};
+        stock::cor_stk(year, {.lregen = false});
+        stock::cor_stk(year, {.lregen = true});
+        stock::cor_bal(year);
+        EXPECT_THAT(samples::changed_figures(stored, samples::stored_figures(db)), testing::IsEmpty());
+        EXPECT_EQ(closing(zinc, batch), figures);
+    }
 };
 
 /// 5 of zinc sold on 03/06 wait for a batch, and 2 of them come back on 10/06: the goods in hand are
@@ -411,13 +436,7 @@ protected:
 /// and the corrections change nothing.
 TEST_F(GoodsBackOfAWaitingSale, ComeBackBesideItAndGoWithItIntoItsBatch) {
     db::Connection& db = company.db();
-    listed_items(db);
-    db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y', adj_est_sl_pur = 'Y'");
-    db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = 'Y'");
-    const auto sale = books.sale(party, "2025-06-03").line(zinc, 5, 30).estimate().save();
-    samples::Entry back = books.sale_return(party, "2025-06-10").line(zinc, 2, 30);
-    of_sold_line(back, sale.lines[0]).save();
-    correct();
+    const auto sale = sell_five_and_take_two_back();
     EXPECT_THAT(closing(zinc),
                 testing::ElementsAre("A: ledger -3, statement -3", "B: ledger -3, statement -3",
                                      "party 0 taken, 0 back", "item -3"));
@@ -429,14 +448,7 @@ TEST_F(GoodsBackOfAWaitingSale, ComeBackBesideItAndGoWithItIntoItsBatch) {
     const std::vector<std::string> healed = {"A: ledger 7, statement 7", "B: ledger 7, statement 7",
                                              "party 5 taken, 2 back", "item 7", "batch 7"};
     EXPECT_EQ(closing(zinc, bought), healed);
-    expect_none(samples::stock_faults(db, {.unbatched_returns = true}));
-    const samples::Figures stored = samples::stored_figures(db);
-    const Year year{db, YearSettings::read(db)};
-    stock::cor_stk(year, {.lregen = false});
-    stock::cor_stk(year, {.lregen = true});
-    stock::cor_bal(year);
-    EXPECT_THAT(samples::changed_figures(stored, samples::stored_figures(db)), testing::IsEmpty());
-    EXPECT_EQ(closing(zinc, bought), healed);
+    expect_kept(bought, healed);
 }
 
 /// The sample company that a new installation is given, in its second year.
@@ -1429,6 +1441,23 @@ TEST(SerialsMovedIntoNothingRoads, EveryRoadAndTheNewYearReachTheHandFigures) {
         db.exec("DROP TEMPORARY TABLE rewritten_move");
     });
     expect_rue_stands(company, rue, {"Rue 9.900"}, "9.900|9.900");
+}
+
+/// A guard: 5 of zinc sold on 03/06 wait for a batch and 2 come back on 10/06, as above; then only 3 are
+/// bought on 15/06, and the sale given that batch is divided: its line keeps the 3 drawn on it and a new line
+/// waits for 2. The 2 that came back of the line come into the batch with its draw, 3 − 3 + 2 = 2, and the
+/// item stands at 3 − 5 + 2 = 0 on every road; a rebuild and the corrections change nothing.
+TEST_F(GoodsBackOfAWaitingSale, ComeIntoTheBatchWithThePartOfTheirSaleThatItGives) {
+    db::Connection& db = company.db();
+    const auto sale = sell_five_and_take_two_back();
+
+    const int bought = buy(zinc, "2025-06-15", 3, 20, "W1");
+    ASSERT_EQ(stockreports::convert(db, waiting(sale.lines[0]), bought).outcome,
+              stockreports::Conversion::Divided);
+    const std::vector<std::string> divided = {"A: ledger 0, statement 0", "B: ledger 0, statement 0",
+                                              "party 3 taken, 2 back", "item 0", "batch 2"};
+    EXPECT_EQ(closing(zinc, bought), divided);
+    expect_kept(bought, divided);
 }
 
 } // namespace
