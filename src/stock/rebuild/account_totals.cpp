@@ -86,7 +86,7 @@ public:
                  posting::bought_from_an_account("purchase") + " GROUP BY ledcode"));
         // A bill to a cash account is taken whole by that account, cash column and all, unless it was all
         // paid in cash and the company keeps such bills out of their party's account. A bill of no party is
-        // the till's whole, whatever its cash column says; its cards take their part back out of the till.
+        // the till's whole, whatever its cash column says, less its cards (below).
         const std::string to_till = std::string("(o.sale_type <> 'C' AND COALESCE(a.org_group = ?, 0) AND ") +
                                     (ask_.cash_sale_in_ledger == 'Y' ? "TRUE)" : "o.total <> o.cash)");
         debit(
@@ -140,11 +140,15 @@ public:
                 const int bank = leading_number(card.bank).to_int();
                 debit(bank != 0 ? bank : card.ledcode, card.amount);
             });
-        // The party is credited, or the till, which took the whole of a bill of no party.
-        post("SELECT IF(o.ledcode <= 0, ?, o.ledcode) AS ledcode, SUM(p.amount) AS clcr FROM pymt_mode p "
-             "JOIN c_order o ON o.order_no = p.order_no WHERE o.bil_status <> 'X' AND " +
-                 takes_cards + " GROUP BY 1",
-             {ac_.cash_ac});
+        post("SELECT o.ledcode, SUM(p.amount) AS clcr FROM pymt_mode p "
+             "JOIN c_order o ON o.order_no = p.order_no WHERE o.ledcode > 0 AND o.bil_status <> 'X' AND " +
+             takes_cards + " GROUP BY o.ledcode");
+        // The till took the whole of a bill of no party: what its cards took comes off the till's debit.
+        debit(ac_.cash_ac,
+              -db_.value<Decimal>("SELECT COALESCE(SUM(p.amount), 0) FROM pymt_mode p JOIN c_order o "
+                                  "ON o.order_no = p.order_no WHERE o.ledcode <= 0 AND "
+                                  "o.bil_status <> 'X' AND " +
+                                  takes_cards));
     }
 
     /// A voucher line posts on the side that it names; an item's line names an item, not an account.

@@ -285,8 +285,7 @@ END//
 -- bill (kind C) the till also pays out all of the bill but its TCS; lent to no party, it posts nothing. A bill
 -- to a cash account may be that account's whole, cash column and all (`shown_to_party`); the lookup is made only
 -- when the bill has cash. A bill of no party (code 0 or below) is the till's whole, as the trial balance takes
--- it, whatever its cash column says: its cards, which are the till's to give, take their part back out of it
--- (post_card).
+-- it, whatever its cash column says, less its cards (post_card takes them off).
 CREATE PROCEDURE post_sale(direction INT, status CHAR(1), kind CHAR(1), party INT, total DECIMAL(18,2),
                            cash DECIMAL(18,2), tcs DECIMAL(18,2))
     IF status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P') AND NOT (kind = 'C' AND party <= 0) THEN
@@ -345,13 +344,18 @@ CREATE FUNCTION card_receiver(card INT) RETURNS INT READS SQL DATA
 CREATE FUNCTION sale_takes_cards(kind CHAR(1), party INT) RETURNS BOOL DETERMINISTIC
     RETURN NOT (COALESCE(kind, '') IN ('I', 'P') OR COALESCE(kind, '') = 'C' AND party <= 0)//
 
--- Money taken by card or wallet on a live sale: its receiver is debited, and the sale's party is credited, or,
--- on a bill of no party (a walk-in customer's among them), the till, which took the whole bill.
+-- Money taken by card or wallet on a live sale: its receiver is debited, and the sale's party is credited. On a
+-- bill of no party (a walk-in customer's among them) it is taken off the till's debit, which took the whole bill,
+-- so that the till is debited with what the cards leave, as its ledger shows it.
 CREATE PROCEDURE post_card(direction INT, status CHAR(1), kind CHAR(1), party INT, card INT,
                            amount DECIMAL(18,2))
     IF status <> 'X' AND sale_takes_cards(kind, party) THEN
         CALL post_to_account(card_receiver(card), direction * amount, 0);
-        CALL post_to_account(IF(party <= 0, (SELECT cash_ac FROM ac_dbf LIMIT 1), party), 0, direction * amount);
+        IF party <= 0 THEN
+            CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), -direction * amount, 0);
+        ELSE
+            CALL post_to_account(party, 0, direction * amount);
+        END IF;
     END IF//
 
 -- All the card takings of one sale, as its header stood or stands.
