@@ -441,6 +441,39 @@ TEST(BillsMadeLive, TheStepsForBillsOfNoAccountMarkNothingInBooksThisVersionMade
     }
 }
 
+/// A month (or months) of the till: where it opens on the eve of the first day and closes on the last.
+struct TillMonth {
+    const char* from;
+    const char* to;
+    Decimal opens, closes;
+};
+
+/// The till `cash` opens and closes each of `months` as given in its ledger, the trial balance of the months
+/// (whose columns balance), the day book and the cash book.
+void expect_the_till_by_month(const Year& year, int cash, std::initializer_list<TillMonth> months) {
+    for (const TillMonth& month : months) {
+        const Period period{day(month.from), day(month.to)};
+        SCOPED_TRACE(std::string(month.from) + " to " + month.to);
+        EXPECT_EQ(ledger_on(year, cash, period.from.addDays(-1)), month.opens);
+        EXPECT_EQ(ledger_on(year, cash, period.to), month.closes);
+        const posting::TrialBalance trb =
+            posting::compute_trial_balance(year, {period, year.settings.inf.finyr});
+        const posting::TrialRow* till = trb.account(cash);
+        ASSERT_NE(till, nullptr);
+        EXPECT_EQ(till->op_dr - till->op_cr, month.opens);
+        EXPECT_EQ(till->bal_dr - till->bal_cr, month.closes);
+        const posting::TrialRow totals = trb.totals();
+        EXPECT_EQ(totals.op_dr, totals.op_cr);
+        EXPECT_EQ(totals.bal_dr, totals.bal_cr);
+        const books::DayBook day_book = books::day_book(year, period);
+        EXPECT_EQ(day_book.opening, month.opens);
+        EXPECT_EQ(day_book.closing(), month.closes);
+        const posting::CashBook cash_book = posting::cashbook(year, period);
+        EXPECT_EQ(cash_book.r_op_bal, month.opens);
+        EXPECT_EQ(cash_book.days.empty() ? cash_book.r_op_bal : cash_book.days.back().balance, month.closes);
+    }
+}
+
 /// A purchase of no account is no one's: the trial balance posts nothing of it, neither its goods nor the
 /// cash paid on it, and so the till pays nothing on it in any report. The till takes 500 from a walk-in
 /// customer on 05/05; a purchase of 100 of no account (0) on 01/06 with cartage of 20 paid beside it, and one
@@ -462,34 +495,12 @@ TEST(BillsMadeLive, APurchaseOfNoAccountPaysNothingFromTheTill) {
     books.purchase(-1, "2025-08-10").line("Iron", 2, 100).save();
     books.purchase(veda, "2025-09-15").line("Iron", 3, 100).cash(300).save();
     const Year year = company.year();
-    struct Month {
-        const char* from;
-        const char* to;
-        Decimal opens, closes;
-    };
-    for (const Month& month :
-         {Month{"2025-05-01", "2025-05-31", 0_d, 500_d}, Month{"2025-06-01", "2025-06-30", 500_d, 480_d},
-          Month{"2025-07-01", "2025-08-31", 480_d, 480_d}, Month{"2025-09-01", "2025-09-30", 480_d, 180_d},
-          Month{"2025-10-01", "2026-03-31", 180_d, 180_d}}) {
-        const Period period{day(month.from), day(month.to)};
-        SCOPED_TRACE(std::string(month.from) + " to " + month.to);
-        EXPECT_EQ(ledger_on(year, cash, period.from.addDays(-1)), month.opens);
-        EXPECT_EQ(ledger_on(year, cash, period.to), month.closes);
-        const posting::TrialBalance trb =
-            posting::compute_trial_balance(year, {period, year.settings.inf.finyr});
-        const posting::TrialRow* till = trb.account(cash);
-        ASSERT_NE(till, nullptr);
-        EXPECT_EQ(till->op_dr - till->op_cr, month.opens);
-        EXPECT_EQ(till->bal_dr - till->bal_cr, month.closes);
-        const posting::TrialRow totals = trb.totals();
-        EXPECT_EQ(totals.bal_dr, totals.bal_cr);
-        const books::DayBook day_book = books::day_book(year, period);
-        EXPECT_EQ(day_book.opening, month.opens);
-        EXPECT_EQ(day_book.closing(), month.closes);
-        const posting::CashBook cash_book = posting::cashbook(year, period);
-        EXPECT_EQ(cash_book.r_op_bal, month.opens);
-        EXPECT_EQ(cash_book.days.empty() ? cash_book.r_op_bal : cash_book.days.back().balance, month.closes);
-    }
+    expect_the_till_by_month(year, cash,
+                             {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                              {"2025-06-01", "2025-06-30", 500_d, 480_d},
+                              {"2025-07-01", "2025-08-31", 480_d, 480_d},
+                              {"2025-09-01", "2025-09-30", 480_d, 180_d},
+                              {"2025-10-01", "2026-03-31", 180_d, 180_d}});
     EXPECT_EQ(one_balance::trial_line(year, cash), 180_d);
     EXPECT_EQ(one_balance::trial_line(year, cartage), 20_d);
     EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {cash}), 180_d);
@@ -560,35 +571,12 @@ TEST(BillsMadeLive, ABillOfNoPartyOnCreditIsTheTillsWhole) {
         .save();
     books.sale(asha, "2025-09-15").line("Zinc", 3, 100).cash(0).save();
     const Year year = company.year();
-    struct Month {
-        const char* from;
-        const char* to;
-        Decimal opens, closes;
-    };
-    for (const Month& month :
-         {Month{"2025-05-01", "2025-05-31", 0_d, 500_d}, Month{"2025-06-01", "2025-06-30", 500_d, 600_d},
-          Month{"2025-07-01", "2025-08-31", 600_d, 770_d}, Month{"2025-09-01", "2025-09-30", 770_d, 770_d},
-          Month{"2025-10-01", "2026-03-31", 770_d, 770_d}}) {
-        const Period period{day(month.from), day(month.to)};
-        SCOPED_TRACE(std::string(month.from) + " to " + month.to);
-        EXPECT_EQ(ledger_on(year, cash, period.from.addDays(-1)), month.opens);
-        EXPECT_EQ(ledger_on(year, cash, period.to), month.closes);
-        const posting::TrialBalance trb =
-            posting::compute_trial_balance(year, {period, year.settings.inf.finyr});
-        const posting::TrialRow* till = trb.account(cash);
-        ASSERT_NE(till, nullptr);
-        EXPECT_EQ(till->op_dr - till->op_cr, month.opens);
-        EXPECT_EQ(till->bal_dr - till->bal_cr, month.closes);
-        const posting::TrialRow totals = trb.totals();
-        EXPECT_EQ(totals.op_dr, totals.op_cr);
-        EXPECT_EQ(totals.bal_dr, totals.bal_cr);
-        const books::DayBook day_book = books::day_book(year, period);
-        EXPECT_EQ(day_book.opening, month.opens);
-        EXPECT_EQ(day_book.closing(), month.closes);
-        const posting::CashBook cash_book = posting::cashbook(year, period);
-        EXPECT_EQ(cash_book.r_op_bal, month.opens);
-        EXPECT_EQ(cash_book.days.empty() ? cash_book.r_op_bal : cash_book.days.back().balance, month.closes);
-    }
+    expect_the_till_by_month(year, cash,
+                             {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                              {"2025-06-01", "2025-06-30", 500_d, 600_d},
+                              {"2025-07-01", "2025-08-31", 600_d, 770_d},
+                              {"2025-09-01", "2025-09-30", 770_d, 770_d},
+                              {"2025-10-01", "2026-03-31", 770_d, 770_d}});
     EXPECT_EQ(one_balance::trial_line(year, cash), 770_d);
     EXPECT_EQ(one_balance::trial_line(year, city), 30_d);
     EXPECT_EQ(one_balance::trial_line(year, asha), 300_d);
