@@ -138,13 +138,14 @@ const std::string plain_postings =
     "AND c.gst = 0 AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
     // Stock issues and replacements owe nothing and pay nothing, and cash lent to no party is lent to no one.
     // A bill to a cash account is that account's whole, cash column and all, unless it was all paid in cash
-    // and the company keeps such bills out of their party's account.
+    // and the company keeps such bills out of their party's account. A bill of no party is the till's whole,
+    // whatever its cash column says, less its cards (below).
     "UNION ALL SELECT o.ledcode, IF(o.sale_type <> 'C' AND a.org_group = '14' AND (o.total <> o.cash OR "
     "(SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'), o.total, o.total - o.cash), 0 "
     "FROM c_order o LEFT JOIN led_dbf a USING (ledcode) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
     "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
     "UNION ALL SELECT c.cash_ac, IF(o.sale_type <> 'C' AND a.org_group = '14' AND (o.total <> o.cash OR "
-    "(SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'), 0, o.cash), 0 "
+    "(SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'), 0, IF(o.ledcode <= 0, o.total, o.cash)), 0 "
     "FROM c_order o LEFT JOIN led_dbf a USING (ledcode), ac_dbf c WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
     "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
     // The till paid out the cash lent to a party, all of the bill but its TCS.
@@ -170,8 +171,10 @@ const std::string plain_postings =
     // Stock issues and replacements take no cards, nor does cash lent to no party.
     "JOIN c_order o USING (order_no) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
     "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
-    "UNION ALL SELECT o.ledcode, 0, m.amount FROM pymt_mode m JOIN c_order o USING (order_no) "
-    "WHERE o.bil_status <> 'X' AND o.ledcode NOT IN (-1, -2) AND o.sale_type NOT IN ('I', 'P') "
+    // The party is credited; a bill of no party was the till's whole, whose debit its cards take off.
+    "UNION ALL SELECT IF(o.ledcode > 0, o.ledcode, c.cash_ac), IF(o.ledcode > 0, 0, -m.amount), "
+    "IF(o.ledcode > 0, m.amount, 0) FROM pymt_mode m JOIN c_order o USING (order_no), ac_dbf c "
+    "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
     "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
     // A billed job card is owed from its delivery at its lines less their discounts, rounded when the card
     // says so, by the party after the blank of its customer's name, or paid into the till by a walk-in

@@ -7050,3 +7050,34 @@ TEST_F(Upgrade, NotesOfNoAccountAreMarkedForCorrection) {
         db.exec("DELETE FROM return1");
     }
 }
+
+/// Step 205 marks books holding a live bill of no party whose cash column is not its total less its cards,
+/// which earlier running totals put into the till in place of the whole bill; a bill paid as it stands, a
+/// party's bill on credit, a cancelled one, a stock issue and cash lent to no one mark nothing.
+TEST_F(Upgrade, BillsOfNoPartyOnCreditAreMarkedForCorrection) {
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}});
+    const int card = db.insert("led_dbf", {{"ledname", "Card"}});
+    for (const auto& [what, ledcode, total, cash, cards, status, kind, marked] :
+         {std::tuple("of no party, on credit", 0, 100, 0, 0, "", "R", 1),
+          {"of a walk-in's code, on credit", -1, 100, 0, 0, "", "R", 1},
+          {"of no party, cash beside a card", -2, 100, 70, 20, "", "R", 1},
+          {"of no party, paid in cash", 0, 100, 100, 0, "", "R", 0},
+          {"of no party, paid by cash and card", -1, 100, 70, 30, "", "R", 0},
+          {"of a party, on credit", asha, 100, 0, 0, "", "R", 0},
+          {"of no party, cancelled", 0, 100, 0, 0, "X", "R", 0},
+          {"of no party, a stock issue", 0, 100, 0, 0, "", "I", 0},
+          {"cash lent to no one", 0, 100, 0, 0, "", "C", 0}}) {
+        SCOPED_TRACE(what);
+        const int bill = db.insert("c_order", {{"ledcode", ledcode},
+                                               {"total", total},
+                                               {"cash", cash},
+                                               {"bil_status", status},
+                                               {"sale_type", kind}});
+        if (cards != 0)
+            db.insert("pymt_mode", {{"order_no", bill}, {"ledcode", card}, {"amount", cards}});
+        EXPECT_EQ(marks_for_stock_correction("bills_of_no_party_are_the_tills_whole", "correct_balances"),
+                  marked);
+        for (const char* emptied : {"pymt_mode", "c_order"})
+            db.exec(std::string("DELETE FROM ") + emptied);
+    }
+}

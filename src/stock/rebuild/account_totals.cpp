@@ -85,16 +85,19 @@ public:
                  "(SELECT vno FROM vouchar WHERE from_other = 'P') AND " +
                  posting::bought_from_an_account("purchase") + " GROUP BY ledcode"));
         // A bill to a cash account is taken whole by that account, cash column and all, unless it was all
-        // paid in cash and the company keeps such bills out of their party's account.
+        // paid in cash and the company keeps such bills out of their party's account. A bill of no party is
+        // the till's whole, whatever its cash column says, less its cards (below).
         const std::string to_till = std::string("(o.sale_type <> 'C' AND COALESCE(a.org_group = ?, 0) AND ") +
                                     (ask_.cash_sale_in_ledger == 'Y' ? "TRUE)" : "o.total <> o.cash)");
-        debit(ac_.cash_ac,
-              post("SELECT o.ledcode, SUM(IF(" + to_till + ", o.total, o.total - o.cash)) AS cldr, SUM(IF(" +
-                       to_till +
-                       ", 0, o.cash)) AS other FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode "
-                       "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
-                       "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) GROUP BY o.ledcode",
-                   {db::group::cash, db::group::cash}));
+        debit(
+            ac_.cash_ac,
+            post(
+                "SELECT o.ledcode, SUM(IF(" + to_till + ", o.total, o.total - o.cash)) AS cldr, SUM(IF(" +
+                    to_till +
+                    ", 0, IF(o.ledcode <= 0, o.total, o.cash))) AS other FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode "
+                    "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
+                    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) GROUP BY o.ledcode",
+                {db::group::cash, db::group::cash}));
         // The till paid out the cash lent to a party, all of the bill but its TCS.
         credit(ac_.cash_ac,
                db_.value<Decimal>("SELECT COALESCE(SUM(total - tcs_amt), 0) FROM c_order "
@@ -137,11 +140,15 @@ public:
                 const int bank = leading_number(card.bank).to_int();
                 debit(bank != 0 ? bank : card.ledcode, card.amount);
             });
-        post(
-            "SELECT o.ledcode, SUM(p.amount) AS clcr FROM pymt_mode p "
-            "JOIN c_order o ON o.order_no = p.order_no WHERE o.ledcode NOT IN (-1, -2) AND o.bil_status <> 'X' "
-            "AND " +
-            takes_cards + " GROUP BY o.ledcode");
+        post("SELECT o.ledcode, SUM(p.amount) AS clcr FROM pymt_mode p "
+             "JOIN c_order o ON o.order_no = p.order_no WHERE o.ledcode > 0 AND o.bil_status <> 'X' AND " +
+             takes_cards + " GROUP BY o.ledcode");
+        // The till took the whole of a bill of no party: what its cards took comes off the till's debit.
+        debit(ac_.cash_ac,
+              -db_.value<Decimal>("SELECT COALESCE(SUM(p.amount), 0) FROM pymt_mode p JOIN c_order o "
+                                  "ON o.order_no = p.order_no WHERE o.ledcode <= 0 AND "
+                                  "o.bil_status <> 'X' AND " +
+                                  takes_cards));
     }
 
     /// A voucher line posts on the side that it names; an item's line names an item, not an account.

@@ -511,5 +511,45 @@ TEST(BillsMadeLive, ACancelTakesOffNoMoreThanThePaidFigureHolds) {
     }
 }
 
+/// A bill of no party (a cash bill, a walk-in customer's) is the till's whole, whatever its cash column says:
+/// the trial balance takes it so, and so every report of the till and the running totals take it. The till
+/// takes 500 from a walk-in customer (-1) on 05/05, paid in cash; another program writes a bill of 100 of no
+/// party (0) on 01/06 on credit (cash 0), and one of 200 of a walk-in's code (-2) on 10/08 with 50 in its
+/// cash column and 30 paid by card into City Bank; Asha's bill of 300 of 15/09 on credit is hers (a guard).
+/// The till stands at 500 on 31/05, 600 on 30/06, 600 + 200 - 30 = 770 on 31/08 and 770 on 30/09 and 31/03,
+/// City Bank at 30: in the till's ledger, the trial balance of each month (opening at the month before) and
+/// of the year, the day book, the cash book and the running totals, before and after the correction.
+TEST(BillsMadeLive, ABillOfNoPartyOnCreditIsTheTillsWhole) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("Asha");
+    const int city = books.bank("City Bank");
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    books.sale(0, "2025-06-01").line("Zinc", 1, 100).set("cash", 0).save();
+    books.sale(-2, "2025-08-10")
+        .line("Zinc", 2, 100)
+        .set("cash", 50)
+        .card(books.card("Swipe", city), 30)
+        .save();
+    books.sale(asha, "2025-09-15").line("Zinc", 3, 100).cash(0).save();
+    const Year year = company.year();
+    one_balance::expect_the_till(year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 600_d},
+                                  {"2025-07-01", "2025-08-31", 600_d, 770_d},
+                                  {"2025-09-01", "2025-09-30", 770_d, 770_d},
+                                  {"2025-10-01", "2026-03-31", 770_d, 770_d}});
+    EXPECT_EQ(one_balance::trial_line(year, cash), 770_d);
+    EXPECT_EQ(one_balance::trial_line(year, city), 30_d);
+    EXPECT_EQ(one_balance::trial_line(year, asha), 300_d);
+    for (const auto& [account, stands] : {std::pair(cash, 770_d), {city, 30_d}, {asha, 300_d}})
+        EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account}), stands)
+            << account;
+    EXPECT_EQ(disagreements(year), "");
+    expect_correction_keeps_and_reports_agree(db, year);
+}
+
 } // namespace
 } // namespace outstanding

@@ -9196,6 +9196,7 @@ void expect_the_till(const Year& year, int cash, const std::vector<TillPeriod>& 
         EXPECT_EQ(till->op_dr - till->op_cr, month.opens);
         EXPECT_EQ(till->bal_dr - till->bal_cr, month.closes);
         const posting::TrialRow totals = trb.totals();
+        EXPECT_EQ(totals.op_dr, totals.op_cr);
         EXPECT_EQ(totals.bal_dr, totals.bal_cr);
         const books::DayBook day_book = books::day_book(year, period);
         EXPECT_EQ(day_book.opening, month.opens);

@@ -288,11 +288,14 @@ END//
 -- A stock issue or a replacement owes nothing and pays nothing, as the trial balance has it. On cash lent on a
 -- bill (kind C) the till also pays out all of the bill but its TCS; lent to no party, it posts nothing. A bill
 -- to a cash account may be that account's whole, cash column and all (`shown_to_party`); the lookup is made only
--- when the bill has cash.
+-- when the bill has cash. A bill of no party (code 0 or below) is the till's whole, as the trial balance takes
+-- it, whatever its cash column says, less its cards (post_card takes them off).
 CREATE PROCEDURE post_sale(direction INT, status CHAR(1), kind CHAR(1), party INT, total DECIMAL(18,2),
                            cash DECIMAL(18,2), tcs DECIMAL(18,2))
     IF status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P') AND NOT (kind = 'C' AND party <= 0) THEN
-        IF cash <> 0 AND NOT kind <=> 'C' AND holds_cash(party) AND shown_to_party(total, cash) THEN
+        IF party <= 0 THEN
+            CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * total, 0);
+        ELSEIF cash <> 0 AND NOT kind <=> 'C' AND holds_cash(party) AND shown_to_party(total, cash) THEN
             CALL post_to_account(party, direction * total, 0);
         ELSE
             CALL post_to_account(party, direction * (total - cash), 0);
@@ -320,10 +323,12 @@ BEGIN
           GROUP BY ledcode) n ON n.ledcode = l.ledcode
     SET l.cldr = l.cldr + n.debit;
     UPDATE led_dbf l
-    JOIN (SELECT SUM(o.cash) AS debit, SUM(IF(o.sale_type = 'C', o.total - o.tcs_amt, 0)) AS credit
+    JOIN (SELECT SUM(IF(o.ledcode <= 0, o.total, o.cash)) AS debit,
+                 SUM(IF(o.sale_type = 'C', o.total - o.tcs_amt, 0)) AS credit
           FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode
           WHERE o.order_no BETWEEN first AND last AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')
-                AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) AND (o.cash <> 0 OR o.sale_type = 'C')
+                AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)
+                AND (o.cash <> 0 OR o.sale_type = 'C' OR o.ledcode <= 0)
                 AND NOT (o.cash <> 0 AND o.sale_type <> 'C' AND COALESCE(a.org_group = '14', FALSE)
                          AND shown_to_party(o.total, o.cash))
           HAVING COUNT(*) > 0) n
@@ -343,13 +348,16 @@ CREATE FUNCTION card_receiver(card INT) RETURNS INT READS SQL DATA
 CREATE FUNCTION sale_takes_cards(kind CHAR(1), party INT) RETURNS BOOL DETERMINISTIC
     RETURN NOT (COALESCE(kind, '') IN ('I', 'P') OR COALESCE(kind, '') = 'C' AND party <= 0)//
 
--- Money taken by card or wallet on a live sale: its receiver is debited, and the sale's party, unless a
--- walk-in customer, is credited.
+-- Money taken by card or wallet on a live sale: its receiver is debited, and the sale's party is credited. On a
+-- bill of no party (a walk-in customer's among them) it is taken off the till's debit, which took the whole bill,
+-- so that the till is debited with what the cards leave, as its ledger shows it.
 CREATE PROCEDURE post_card(direction INT, status CHAR(1), kind CHAR(1), party INT, card INT,
                            amount DECIMAL(18,2))
     IF status <> 'X' AND sale_takes_cards(kind, party) THEN
         CALL post_to_account(card_receiver(card), direction * amount, 0);
-        IF party NOT IN (-1, -2) THEN
+        IF party <= 0 THEN
+            CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), -direction * amount, 0);
+        ELSE
             CALL post_to_account(party, 0, direction * amount);
         END IF;
     END IF//
