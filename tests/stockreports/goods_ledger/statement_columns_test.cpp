@@ -33,11 +33,38 @@ struct InTransit {
     std::set<int> lines;
     std::set<std::tuple<QString, int, QString>> bills;
 
+    /// A godown move of carried goods into a batch in transit: the ledger lists no row of such a move, but
+    /// the statement holds its goods in transit on the move's branch, beside what left the carried batch.
+    struct CarriedMove {
+        int made = 0, item_code = 0, br_code = 0;
+        QDate date;
+        Decimal quantity;
+    };
+    std::vector<CarriedMove> carried_moves;
+
     explicit InTransit(db::Connection& db) : lines(lines_in_transit(db)) {
         for (const QString& bill : db.all<QString>(
                  "SELECT CONCAT('P', pno, '|', item_code, '|', TRIM(batch)) "
                  "FROM purch1 WHERE in_transit = 'Y' AND pno > 0 AND TRIM(short_qnt) NOT IN ('', '0')"))
             bills.emplace(bill.section('|', 0, 0), bill.section('|', 1, 1).toInt(), bill.section('|', 2));
+        for (
+            const QString& move : db.all<QString>(
+                "SELECT CONCAT(p1.p_rec_no, '|', p1.item_code, '|', gt.br_code, '|', gt.tran_date, '|', "
+                "p1.quantity) FROM purch1 p1 JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no WHERE p1.pno = 0 "
+                "AND p1.rec_type = 'T' AND p1.in_transit = 'Y' AND p1.not_ef_stk <> 'Y'"))
+            carried_moves.push_back({move.section('|', 0, 0).toInt(), move.section('|', 1, 1).toInt(),
+                                     move.section('|', 2, 2).toInt(),
+                                     QDate::fromString(move.section('|', 3, 3), "yyyyMMdd"),
+                                     Decimal(move.section('|', 4, 4).toStdString())});
+    }
+    /// What the carried goods moved into transit within the period bring to the item on the branch.
+    Decimal carried_into_transit(int item, int branch, const Period& period) const {
+        Decimal moved;
+        for (const CarriedMove& move : carried_moves)
+            if (move.item_code == item && (branch == 0 || move.br_code == branch) &&
+                move.date >= period.from && move.date <= period.to)
+                moved += move.quantity;
+        return moved;
     }
     bool brought(const Movement& row) const {
         return row.nature == nature::shortage
@@ -140,7 +167,9 @@ std::vector<std::string> column_faults(db::Connection& db, const Reach& reach) {
                     // in by its columns.
                     const Columns ledger = ledger_columns(ledgers[item], period, in_transit);
                     expect_near(faults, at + " moves from its opening to its closing",
-                                row.op_qnt + row.inward() + ledger.in_transit - row.outward(), row.cl_qnt);
+                                row.op_qnt + row.inward() + ledger.in_transit +
+                                    in_transit.carried_into_transit(item, branch, period) - row.outward(),
+                                row.cl_qnt);
                     expect_near(faults, at + " received", row.pur_qnt + row.rcvd_qnt, ledger.received);
                     expect_near(faults, at + " sold", row.sl_qnt, ledger.sold);
                     expect_near(faults, at + " taken back", row.s_ret_qnt, ledger.taken_back);
@@ -837,6 +866,52 @@ TEST(RareStatementColumns, APurchaseWhoseHeaderAloneIsMovedIsListedOnTheBranchOf
     EXPECT_EQ(bought_listed(1), 0);
     EXPECT_EQ(bought_listed(2, ReportType::CategoryReport), 10);
     EXPECT_EQ(bought_listed(1, ReportType::CategoryReport), 0);
+    expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
+    expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
+}
+
+} // namespace
+} // namespace goods_ledger
+
+namespace goods_ledger {
+namespace {
+
+/// A godown move out of a carried batch into a batch that another program puts in transit: zinc's B1 of 10
+/// typed in as opening stock on branch 2, with no carry row, 4 of them moved to the depot on branch 1 on
+/// 05/04 and the batch the move made put in transit by a plain update. The goods stay where the carried
+/// batch stands, as a purchase's goods do: the whole and branch 2 open at 10, move 4 out of B1 into 4 in
+/// transit and close at 6 + 4 = 10; branch 1 holds nothing and moves nothing. The ledger lists no row of a
+/// move of carried goods, so its columns take the goods moved into transit from the move itself.
+TEST(RareStatementColumns, ACarriedBatchMovedIntoTransitStandsWhereTheCarriedBatchStands) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    samples::Books books{db};
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+    const int b1 =
+        books.opening_stock().branch(2).line(zinc, 10, 20).batch("B1", "122027", 50).save().lines[0];
+    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
+                          .branch(1)
+                          .line(zinc, 4)
+                          .from(b1)
+                          .save()
+                          .batches.at(0);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+    stock::cor_stk(company.year(), {.lregen = true});
+    const Year& year = company.year();
+    const auto statement = [&](int branch) {
+        const stock::StatementOptions options{
+            .period = year.settings.period(), .companies = stock::all_companies(db), .br_code = branch};
+        stock::Figures zinc_figures;
+        for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
+            if (row.item_code == zinc && row.data_type == stock::DataType::Goods)
+                zinc_figures += row;
+        return zinc_figures.op_qnt.text().toStdString() + "|" + zinc_figures.trnsit_qnt.text().toStdString() +
+               "|" + zinc_figures.cl_qnt.text().toStdString();
+    };
+    EXPECT_EQ(statement(0), "10|4|10");
+    EXPECT_EQ(statement(2), "10|0|10");
+    EXPECT_EQ(statement(1), "0|4|0");
     expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
     expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
 }
