@@ -41,21 +41,36 @@ struct InTransit {
         Decimal quantity;
     };
     std::vector<CarriedMove> carried_moves;
+    /// What the moves into batches in transit drew on no batch, by the batch made: the stock correction
+    /// brings nothing of it into the batch, and the statement holds none of it in transit.
+    std::map<int, Decimal> sent_nowhere;
 
     explicit InTransit(db::Connection& db) : lines(lines_in_transit(db)) {
         for (const QString& bill : db.all<QString>(
                  "SELECT CONCAT('P', pno, '|', item_code, '|', TRIM(batch)) "
                  "FROM purch1 WHERE in_transit = 'Y' AND pno > 0 AND TRIM(short_qnt) NOT IN ('', '0')"))
             bills.emplace(bill.section('|', 0, 0), bill.section('|', 1, 1).toInt(), bill.section('|', 2));
-        for (
-            const QString& move : db.all<QString>(
-                "SELECT CONCAT(p1.p_rec_no, '|', p1.item_code, '|', gt.br_code, '|', gt.tran_date, '|', "
-                "p1.quantity) FROM purch1 p1 JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no WHERE p1.pno = 0 "
-                "AND p1.rec_type = 'T' AND p1.in_transit = 'Y' AND p1.not_ef_stk <> 'Y'"))
+        const auto number = [](const QString& row, int at) {
+            return Decimal(row.section('|', at, at).toStdString());
+        };
+        for (const QString& move : db.all<QString>(
+                 "SELECT CONCAT(gt.n_p_rec_no, '|', SUM(IF(c3.p_rec_no = 0, c3.quantity, 0))) "
+                 "FROM gud_tran gt JOIN c_order3 c3 ON c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no "
+                 "JOIN purch1 p1 ON p1.p_rec_no = gt.n_p_rec_no WHERE p1.in_transit = 'Y' "
+                 "GROUP BY gt.n_p_rec_no"))
+            sent_nowhere[move.section('|', 0, 0).toInt()] = number(move, 1);
+        for (const QString& move : db.all<QString>(
+                 "SELECT CONCAT(p1.p_rec_no, '|', p1.item_code, '|', gt.br_code, '|', gt.tran_date, "
+                 "'|', p1.quantity) FROM purch1 p1 JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no "
+                 "WHERE p1.pno = 0 AND p1.rec_type = 'T' AND p1.in_transit = 'Y' AND p1.not_ef_stk <> 'Y'"))
             carried_moves.push_back({move.section('|', 0, 0).toInt(), move.section('|', 1, 1).toInt(),
                                      move.section('|', 2, 2).toInt(),
                                      QDate::fromString(move.section('|', 3, 3), "yyyyMMdd"),
-                                     Decimal(move.section('|', 4, 4).toStdString())});
+                                     number(move, 4)});
+    }
+    Decimal nowhere(int made) const {
+        const auto found = sent_nowhere.find(made);
+        return found == sent_nowhere.end() ? Decimal{} : found->second;
     }
     /// What the carried goods moved into transit within the period bring to the item on the branch.
     Decimal carried_into_transit(int item, int branch, const Period& period) const {
@@ -63,7 +78,7 @@ struct InTransit {
         for (const CarriedMove& move : carried_moves)
             if (move.item_code == item && (branch == 0 || move.br_code == branch) &&
                 move.date >= period.from && move.date <= period.to)
-                moved += move.quantity;
+                moved += move.quantity - nowhere(move.made);
         return moved;
     }
     bool brought(const Movement& row) const {
@@ -82,7 +97,7 @@ Columns ledger_columns(const std::vector<Movement>& rows, const Period& period, 
         // stand in the statement's column of goods in transit, and among its goods moved out of the batch
         // left.
         if (moved_into_transit(row, in_transit.lines))
-            columns.in_transit += row.pur_qty;
+            columns.in_transit += row.pur_qty - in_transit.nowhere(row.p_rec_no);
         if (!row.counts())
             continue;
         const QString kind = row.tran_nat.trimmed();
@@ -768,10 +783,10 @@ TEST(BranchStatementColumns, ABranchLeavesOutABatchThatHoldsNothingThereWithWhat
 
 /// A godown move on one branch of goods bought on another: zinc's B1 of 10 bought on branch 2 on 01/04, 4 of
 /// them moved to the depot on branch 1 on 05/04 and the batch the move made put in transit by another
-/// program. The goods stay the purchase's branch's: the statement of branch 2 holds the 4 in transit and
-/// closes at 6 + 4 = 10, branch 1's holds nothing, and the ledger lists the move on branch 2, where its goods
-/// stand, and not on branch 1; so each branch's columns move as its ledger's rows. The ledger listed the move
-/// on branch 1, the move's own, where the statement holds no goods in transit.
+/// program. The goods stay the purchase's branch's: the correction moves nothing into a batch in transit, so
+/// the statement of branch 2 holds B1's 10 and nothing in transit, branch 1's holds nothing, and the ledger
+/// lists the move on branch 2, where its goods stand, and not on branch 1; so each branch's columns move as
+/// its ledger's rows. The ledger listed the move on branch 1, the move's own.
 TEST(RareStatementColumns, AMoveOnAnotherBranchThanItsGoodsIsListedWhereTheyStand) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -808,7 +823,7 @@ TEST(RareStatementColumns, AMoveOnAnotherBranchThanItsGoodsIsListedWhereTheyStan
                 return row.trnsit_qnt.text().toStdString() + "|" + row.cl_qnt.text().toStdString();
         return std::string("none");
     };
-    EXPECT_EQ(statement(2), "4|10");
+    EXPECT_EQ(statement(2), "0|10");
     EXPECT_EQ(moves_listed(2), 4);
     EXPECT_EQ(moves_listed(1), 0);
     expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
@@ -878,11 +893,15 @@ namespace {
 
 /// A godown move out of a carried batch into a batch that another program puts in transit: zinc's B1 of 10
 /// typed in as opening stock on branch 2, with no carry row, 4 of them moved to the depot on branch 1 on
-/// 05/04 and the batch the move made put in transit by a plain update. The goods stay where the carried
-/// batch stands, as a purchase's goods do: the whole and branch 2 open at 10, move 4 out of B1 into 4 in
-/// transit and close at 6 + 4 = 10; branch 1 holds nothing and moves nothing. The ledger lists no row of a
-/// move of carried goods, so its columns take the goods moved into transit from the move itself.
-TEST(RareStatementColumns, ACarriedBatchMovedIntoTransitStandsWhereTheCarriedBatchStands) {
+/// 05/04 and the batch the move made put in transit by a plain update. As the triggers leave it, the move
+/// drew 4 on B1: the whole opens at 10, moves 4 out of B1 into 4 in transit and closes at 6 + 4 = 10; the
+/// batch the move made stands on the move's branch, so branch 1 moves the 4 out of B1 into transit and closes
+/// at 0, branch 2 at 10. The ledger lists no row of a move of carried goods, so the columns take what the
+/// move brought into transit from the move itself. The correction moves nothing into a batch in transit
+/// ("-|4"), so B1 holds its 10 and the made batch nothing: nothing is in transit, the whole and branch 2 open
+/// and close at 10 and branch 1 at 0. Before, the statement kept the 4 in transit beside B1's 10 and took
+/// them out of the made batch's receipts (10 − 4 = 6 where it closed at 10).
+TEST(RareStatementColumns, ACarriedBatchMovedIntoTransitStandsWhereTheCorrectionLeavesIt) {
     TestCompany company;
     db::Connection& db = company.db();
     db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
@@ -897,7 +916,6 @@ TEST(RareStatementColumns, ACarriedBatchMovedIntoTransitStandsWhereTheCarriedBat
                           .save()
                           .batches.at(0);
     db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
-    stock::cor_stk(company.year(), {.lregen = true});
     const Year& year = company.year();
     const auto statement = [&](int branch) {
         const stock::StatementOptions options{
@@ -906,14 +924,20 @@ TEST(RareStatementColumns, ACarriedBatchMovedIntoTransitStandsWhereTheCarriedBat
         for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
             if (row.item_code == zinc && row.data_type == stock::DataType::Goods)
                 zinc_figures += row;
-        return zinc_figures.op_qnt.text().toStdString() + "|" + zinc_figures.trnsit_qnt.text().toStdString() +
-               "|" + zinc_figures.cl_qnt.text().toStdString();
+        return zinc_figures.op_qnt.std_text() + "|" + zinc_figures.trnsit_qnt.std_text() + "|" +
+               zinc_figures.cl_qnt.std_text();
     };
-    EXPECT_EQ(statement(0), "10|4|10");
-    EXPECT_EQ(statement(2), "10|0|10");
-    EXPECT_EQ(statement(1), "0|4|0");
-    expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
-    expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
+    for (const auto& [corrected, whole, depot] :
+         {std::tuple{false, "10|4|10", "0|4|0"}, std::tuple{true, "10|0|10", "0|0|0"}}) {
+        SCOPED_TRACE(corrected ? "corrected" : "as the triggers leave it");
+        if (corrected)
+            stock::cor_stk(year, {.lregen = true});
+        EXPECT_EQ(statement(0), whole);
+        EXPECT_EQ(statement(2), "10|0|10");
+        EXPECT_EQ(statement(1), depot);
+        expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
+        expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
+    }
 }
 
 } // namespace
