@@ -781,6 +781,18 @@ TEST(BranchStatementColumns, ABranchLeavesOutABatchThatHoldsNothingThereWithWhat
     expect_none(branch_faults(db, {1, 2}, {{30, 364}}));
 }
 
+/// Moves 4 of zinc's batch `from` to the depot on branch 1 on 05/04 and puts the batch the move made in
+/// transit, as another program does.
+void move_into_transit(samples::Books& books, db::Connection& db, int zinc, int from) {
+    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
+                          .branch(1)
+                          .line(zinc, 4)
+                          .from(from)
+                          .save()
+                          .batches.at(0);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+}
+
 /// A godown move on one branch of goods bought on another: zinc's B1 of 10 bought on branch 2 on 01/04, 4 of
 /// them moved to the depot on branch 1 on 05/04 and the batch the move made put in transit by another
 /// program. The goods stay the purchase's branch's: the correction moves nothing into a batch in transit, so
@@ -799,13 +811,7 @@ TEST(RareStatementColumns, AMoveOnAnotherBranchThanItsGoodsIsListedWhereTheyStan
                        .batch("B1", "122027", 50)
                        .save()
                        .lines[0];
-    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
-                          .branch(1)
-                          .line(zinc, 4)
-                          .from(b1)
-                          .save()
-                          .batches.at(0);
-    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+    move_into_transit(books, db, zinc, b1);
     stock::cor_stk(company.year(), {.lregen = true});
     const Year& year = company.year();
     const auto moves_listed = [&](int branch) {
@@ -909,13 +915,7 @@ TEST(RareStatementColumns, ACarriedBatchMovedIntoTransitStandsWhereTheCorrection
     const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
     const int b1 =
         books.opening_stock().branch(2).line(zinc, 10, 20).batch("B1", "122027", 50).save().lines[0];
-    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
-                          .branch(1)
-                          .line(zinc, 4)
-                          .from(b1)
-                          .save()
-                          .batches.at(0);
-    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+    move_into_transit(books, db, zinc, b1);
     const Year& year = company.year();
     const auto statement = [&](int branch) {
         const stock::StatementOptions options{
