@@ -4760,5 +4760,34 @@ TEST_F(StockRebuild, ALooseLineMovedOntoAnotherLooseBillStandsByBatchNumberWhere
     }
 }
 
+// A godown move of all of a batch into a batch that another program puts in transit: the correction moves
+// nothing into a batch in transit, so the move draws on no batch and its goods stay where they were, and the
+// statement holds none of them in transit. Zinc: A 10 bought on 01/04, all 10 moved to the depot on 05/04,
+// the batch the move made put in transit, the books corrected, then 1 sold on 10/04: the move draws "-|10",
+// the sale "A|1", A holds 10 − 1 = 9, the made batch 0 and zinc 9; the statement closes zinc at 9 with
+// nothing in transit, all of it in hand where A stands. Before, the statement kept the 10 in transit, so that
+// the sale drew on A goods that it counted on their way to the depot (0 in hand, −1 after the sale).
+TEST_F(StockRebuild, AGodownMoveIntoABatchPutInTransitLeavesNothingInTransit) {
+    const int a = buy(zinc, "2025-04-01", 10, 20, "A");
+    const int move =
+        books.transfer(books.godown("DEPOT"), "2025-04-05").line(zinc, 10).from(a).save().lines[0];
+    const int moved = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+    check();
+    const int line = sold(zinc, "2025-04-10", 1);
+    const auto outcome = [&] {
+        const StatementOptions options{.period = company.year().settings.period(),
+                                       .companies = all_companies(db)};
+        Figures whole;
+        for (const BatchRow& batch : batch_stock(company.year(), options))
+            whole += batch;
+        return QStringList{draws(move, 'T'), draws(line),
+                           left(a),          left(moved),
+                           of_item(zinc),    whole.trnsit_qnt.text() + "|" + whole.cl_qnt.text()};
+    };
+    expect_every_rebuild_gives(zinc, outcome, {"-|10", "A|1", "9|9", "0|0", "9|9", "0|9"},
+                               {QDate(2025, 4, 4), QDate(2025, 4, 7), QDate(2025, 4, 12)});
+}
+
 } // namespace
 } // namespace stock

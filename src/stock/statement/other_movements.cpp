@@ -237,8 +237,16 @@ void proc_purch1(const Run& run, Batches& batches) {
                                                                    : (counted ? Decimal{} : -draw.quantity);
         if (into_arrival != 0) {
             arrival->cl_qnt += into_arrival;
-            (is_before ? arrival->op_qnt : arrival->stk_in) += into_arrival;
+            // What the move sent nowhere is not on its way either: a batch in transit holds in transit only
+            // what the move brought into it, as the stock correction leaves it, which draws no goods into it.
+            const bool off_transit = into_arrival < 0 && arrival->trnsit_qnt > 0;
+            if (off_transit)
+                arrival->trnsit_qnt += into_arrival;
             if (is_before)
+                arrival->op_qnt += into_arrival;
+            else if (!off_transit)
+                arrival->stk_in += into_arrival;
+            if (is_before && !off_transit)
                 arrival->stk_in_bef += into_arrival;
         }
         if (!batch || !counted)

@@ -244,17 +244,21 @@ struct MoveIntoTransit {
     Decimal worth(Side side) const { return (side == Side::A ? cost : cost_b).round(7) * quantity; }
 };
 
-/// The live moves into batches in transit, by item.
+/// The live moves into batches in transit, by item, each with what it brought into its batch: what it drew
+/// on no batch the stock correction brings nothing of, and the statement holds none of it in transit.
 inline std::map<int, std::vector<MoveIntoTransit>> moves_into_transit(db::Connection& db) {
     std::map<int, std::vector<MoveIntoTransit>> moves;
-    for (const QString& move : db.all<QString>(
-             "SELECT CONCAT_WS('|', p1.item_code, gt.tran_date, p1.quantity, p1.flat_rate, "
-             "COALESCE(b.flat_rate, 0), IF(p1.pno = 0, gt.br_code, p.br_code), b.p_rec_no IS NOT NULL) "
-             "FROM purch1 p1 JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no "
-             "LEFT JOIN bpurch1 b ON b.p_rec_no = p1.p_rec_no "
-             "LEFT JOIN purchase p ON p1.pno <> 0 AND p.pno = p1.pno "
-             "WHERE p1.rec_type = 'T' AND p1.in_transit = 'Y' AND p1.not_ef_stk <> 'Y' "
-             "AND (p1.pno = 0 OR p.pno IS NOT NULL)")) {
+    for (
+        const QString& move : db.all<QString>(
+            "SELECT CONCAT_WS('|', p1.item_code, gt.tran_date, p1.quantity - COALESCE((SELECT SUM(c3.quantity) "
+            "FROM c_order3 c3 WHERE c3.rec_type = 'T' AND c3.s_rec_no = gt.t_rec_no AND c3.p_rec_no = 0), 0), "
+            "p1.flat_rate, "
+            "COALESCE(b.flat_rate, 0), IF(p1.pno = 0, gt.br_code, p.br_code), b.p_rec_no IS NOT NULL) "
+            "FROM purch1 p1 JOIN gud_tran gt ON gt.n_p_rec_no = p1.p_rec_no "
+            "LEFT JOIN bpurch1 b ON b.p_rec_no = p1.p_rec_no "
+            "LEFT JOIN purchase p ON p1.pno <> 0 AND p.pno = p1.pno "
+            "WHERE p1.rec_type = 'T' AND p1.in_transit = 'Y' AND p1.not_ef_stk <> 'Y' "
+            "AND (p1.pno = 0 OR p.pno IS NOT NULL)")) {
         const QStringList cells = move.split('|');
         moves[cells[0].toInt()].push_back({.item_code = cells[0].toInt(),
                                            .day = QDate::fromString(cells[1], "yyyyMMdd"),

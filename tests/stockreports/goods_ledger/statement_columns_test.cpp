@@ -761,12 +761,24 @@ TEST(BranchStatementColumns, ABranchLeavesOutABatchThatHoldsNothingThereWithWhat
     expect_none(branch_faults(db, {1, 2}, {{30, 364}}));
 }
 
+/// Moves 4 of zinc's batch `from` to the depot on branch 1 on 05/04 and puts the batch the move made in
+/// transit, as another program does.
+void move_into_transit(samples::Books& books, db::Connection& db, int zinc, int from) {
+    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
+                          .branch(1)
+                          .line(zinc, 4)
+                          .from(from)
+                          .save()
+                          .batches.at(0);
+    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+}
+
 /// A godown move on one branch of goods bought on another: zinc's B1 of 10 bought on branch 2 on 01/04, 4 of
 /// them moved to the depot on branch 1 on 05/04 and the batch the move made put in transit by another
-/// program. The goods stay the purchase's branch's: the statement of branch 2 holds the 4 in transit and
-/// closes at 6 + 4 = 10, branch 1's holds nothing, and the ledger lists the move on branch 2, where its goods
-/// stand, and not on branch 1; so each branch's columns move as its ledger's rows. The ledger listed the move
-/// on branch 1, the move's own, where the statement holds no goods in transit.
+/// program. The goods stay the purchase's branch's: the correction moves nothing into a batch in transit, so
+/// the statement of branch 2 holds B1's 10 and nothing in transit, branch 1's holds nothing, and the ledger
+/// lists the move on branch 2, where its goods stand, and not on branch 1; so each branch's columns move as
+/// its ledger's rows. The ledger listed the move on branch 1, the move's own.
 TEST(RareStatementColumns, AMoveOnAnotherBranchThanItsGoodsIsListedWhereTheyStand) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -779,13 +791,7 @@ TEST(RareStatementColumns, AMoveOnAnotherBranchThanItsGoodsIsListedWhereTheyStan
                        .batch("B1", "122027", 50)
                        .save()
                        .lines[0];
-    const int moved = books.transfer(books.godown("DEPOT"), "2025-04-05")
-                          .branch(1)
-                          .line(zinc, 4)
-                          .from(b1)
-                          .save()
-                          .batches.at(0);
-    db.exec("UPDATE purch1 SET in_transit = 'Y' WHERE p_rec_no = ?", {moved});
+    move_into_transit(books, db, zinc, b1);
     stock::cor_stk(company.year(), {.lregen = true});
     const Year& year = company.year();
     const auto moves_listed = [&](int branch) {
@@ -803,22 +809,23 @@ TEST(RareStatementColumns, AMoveOnAnotherBranchThanItsGoodsIsListedWhereTheyStan
                 return row.trnsit_qnt.text().toStdString() + "|" + row.cl_qnt.text().toStdString();
         return std::string("none");
     };
-    EXPECT_EQ(statement(2), "4|10");
+    EXPECT_EQ(statement(2), "0|10");
     EXPECT_EQ(moves_listed(2), 4);
     EXPECT_EQ(moves_listed(1), 0);
     expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
 }
 
-/// Goods in transit that the ledger's rows alone do not place (`write_goods_in_transit_apart`). From 01/04
-/// opal opens at nothing, receives 4 + 5 = 9, has 9 + 2 = 11 in transit, the 2 moved out of what it holds to
-/// hand (−2), and closes at 9 + 4 + 5 = 18, 7 of them to hand; from 07/04 it opens at 18, the 9 in transit
-/// among them, receives nothing, moves the 2 into transit and closes the same.
+/// Goods in transit that the ledger's rows alone do not place (`write_goods_in_transit_apart`). The stock
+/// correction moves nothing into a batch in transit, so the 2 moved from O2 stay in O2, drawn on no batch,
+/// and stand in transit nowhere. From 01/04 opal opens at nothing, receives 4 + 5 = 9, has 9 in transit and
+/// closes at 9 + 4 + 5 = 18, 9 of them to hand; from 07/04 it opens at 18, the 9 in transit among them,
+/// receives nothing and closes the same.
 TEST(RareStatementColumns, GoodsInTransitStandApartByTheirLineAndTheirMove) {
     TestCompany company;
     const int opal = write_goods_in_transit_apart(company);
     const Year& year = company.year();
     for (const auto& [from, wanted] :
-         {std::pair{"2025-04-01", "0 9 11 -2 18 7"}, {"2025-04-07", "18 0 11 -2 18 7"}}) {
+         {std::pair{"2025-04-01", "0 9 9 0 18 9"}, {"2025-04-07", "18 0 9 0 18 9"}}) {
         const stock::Figures figures = stated_from(year, opal, from);
         EXPECT_EQ(QStringList({figures.op_qnt.text(), (figures.pur_qnt + figures.rcvd_qnt).text(),
                                figures.trnsit_qnt.text(), figures.stk_in.text(), figures.cl_qnt.text(),
@@ -884,6 +891,55 @@ TEST(RareStatementColumns, APurchaseWhoseHeaderAloneIsMovedIsListedOnTheBranchOf
     EXPECT_EQ(bought_listed(1, ReportType::CategoryReport), 0);
     expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
     expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
+}
+
+} // namespace
+} // namespace goods_ledger
+
+namespace goods_ledger {
+namespace {
+
+/// A godown move out of a carried batch into a batch that another program puts in transit: zinc's B1 of 10
+/// typed in as opening stock on branch 2, with no carry row, 4 of them moved to the depot on branch 1 on
+/// 05/04 and the batch the move made put in transit by a plain update. As the triggers leave it, the move
+/// drew 4 on B1: the whole opens at 10, moves 4 out of B1 into 4 in transit and closes at 6 + 4 = 10; the
+/// batch the move made stands on the move's branch, so branch 1 moves the 4 out of B1 into transit and closes
+/// at 0, branch 2 at 10. The ledger lists no row of a move of carried goods, so the columns take what the
+/// move brought into transit from the move itself. The correction moves nothing into a batch in transit
+/// ("-|4"), so B1 holds its 10 and the made batch nothing: nothing is in transit, the whole and branch 2 open
+/// and close at 10 and branch 1 at 0. Before, the statement kept the 4 in transit beside B1's 10 and took
+/// them out of the made batch's receipts (10 − 4 = 6 where it closed at 10).
+TEST(RareStatementColumns, ACarriedBatchMovedIntoTransitStandsWhereTheCorrectionLeavesIt) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    samples::Books books{db};
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+    const int b1 =
+        books.opening_stock().branch(2).line(zinc, 10, 20).batch("B1", "122027", 50).save().lines[0];
+    move_into_transit(books, db, zinc, b1);
+    const Year& year = company.year();
+    const auto statement = [&](int branch) {
+        const stock::StatementOptions options{
+            .period = year.settings.period(), .companies = stock::all_companies(db), .br_code = branch};
+        stock::Figures zinc_figures;
+        for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
+            if (row.item_code == zinc && row.data_type == stock::DataType::Goods)
+                zinc_figures += row;
+        return zinc_figures.op_qnt.std_text() + "|" + zinc_figures.trnsit_qnt.std_text() + "|" +
+               zinc_figures.cl_qnt.std_text();
+    };
+    for (const auto& [corrected, whole, depot] :
+         {std::tuple{false, "10|4|10", "0|4|0"}, std::tuple{true, "10|0|10", "0|0|0"}}) {
+        SCOPED_TRACE(corrected ? "corrected" : "as the triggers leave it");
+        if (corrected)
+            stock::cor_stk(year, {.lregen = true});
+        EXPECT_EQ(statement(0), whole);
+        EXPECT_EQ(statement(2), "10|0|10");
+        EXPECT_EQ(statement(1), depot);
+        expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
+        expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
+    }
 }
 
 } // namespace

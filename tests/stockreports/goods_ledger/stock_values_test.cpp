@@ -462,9 +462,9 @@ TEST_F(ReceivedWhollyShort, ALineThatBroughtNothingIsWorthWhatItBilledInEveryRep
 }
 
 /// Goods in transit that the ledger's rows alone do not place (`write_goods_in_transit_apart`) are worth the
-/// same in the ledger and the statement: at the year's end O1's line in transit 9 × 20 and the batch moved
-/// into transit 2 × 20, 220.00 in the statement's column, beside the 1 short at 20 that the ledger's row of
-/// the line holds.
+/// same in the ledger and the statement: at the year's end O1's line in transit 9 × 20 = 180.00 in the
+/// statement's column, beside the 1 short at 20 that the ledger's row of the line holds; the batch moved into
+/// transit holds nothing, as the correction moved nothing into it.
 TEST(RareStockValues, GoodsInTransitApartFromTheLedgersRowsAreWorthTheSame) {
     TestCompany company;
     const int opal = write_goods_in_transit_apart(company);
@@ -476,7 +476,7 @@ TEST(RareStockValues, GoodsInTransitApartFromTheLedgersRowsAreWorthTheSame) {
              .batches)
         if (row.item_code == opal)
             in_transit += row.trnsit_val;
-    EXPECT_EQ(in_transit.round(2).text(2), "220.00");
+    EXPECT_EQ(in_transit.round(2).text(2), "180.00");
     expect_none(value_faults(company.db(), {opal}, {0, 6, 8}, {0, 1}));
 }
 
