@@ -4053,7 +4053,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
                                    "party_money_set_against_bills_of_no_account",
                                    "purchases_of_no_account_pay_no_cash",
                                    "cancelled_documents_paid_below_nothing",
-                                   "notes_of_no_account_post_nothing", "bills_of_no_party_are_the_tills_whole"},
+                                   "notes_of_no_account_post_nothing",
+                                   "bills_of_no_party_are_the_tills_whole"},
                                   CorrectionMark::balances);
     }
 }
