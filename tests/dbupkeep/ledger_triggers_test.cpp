@@ -51,7 +51,8 @@ TEST_F(LedgerTriggers, BillsPaymentsAndReceipts) {
     expect_posting("purchase", "inv_stat", "ledcode = 501, invval = 1000, cash = 200, inv_type = 'R'", "");
     expect_posting("c_order", "bil_status", "ledcode = 501, total = 500, cash = 200",
                    "party 300/0, cash 200/0");
-    expect_posting("c_order", "bil_status", "ledcode = -1, total = 500, cash = 400", "cash 400/0");
+    // A walk-in's bill is the till's whole, whatever its cash column says, as the trial balance takes it.
+    expect_posting("c_order", "bil_status", "ledcode = -1, total = 500, cash = 400", "cash 500/0");
     expect_posting("draft", "dd_status",
                    "dd_nature = 'O', paid_by = 502, paid_to = 501, amount = 1000, commission = 20",
                    "party 1000/0, other 0/1020, commission 20/0", "other 0/20, commission 20/0");
