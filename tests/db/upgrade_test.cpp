@@ -111,6 +111,21 @@ protected:
         return db.value<int>("SELECT " + mark + " FROM schema_version");
     }
 
+    /// Step `name`, run on books that hold the routine `routine` (made by `create`), drops it and marks
+    /// nothing, and runs again harmlessly.
+    void expect_step_drops_routine(const char* name, const std::string& routine, const std::string& create) {
+        const auto routines = [&] {
+            return db.value<int>("SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = "
+                                 "DATABASE() AND ROUTINE_NAME = ?",
+                                 {QString::fromStdString(routine)});
+        };
+        db.exec(create);
+        ASSERT_EQ(routines(), 1);
+        EXPECT_EQ(marks_for_stock_correction(name), 0);
+        EXPECT_EQ(routines(), 0);
+        EXPECT_EQ(marks_for_stock_correction(name), 0);
+    }
+
     /// Whether step `name` marks books for the balance correction that hold one split of `amount` of a
     /// document of kind `by` against a bill ('S') or purchase ('P') of `ledcode` with this cancel mark; the
     /// rows go again after.
@@ -4283,16 +4298,8 @@ TEST_F(Upgrade, FormatsOfVersionSixteenTakeTheirFinishedOutputsWhereUnchanged) {
 /// The routine that the export no longer calls goes from books made before, and the step runs again
 /// harmlessly.
 TEST_F(Upgrade, TheExportsFormerTotalsRoutineIsDropped) {
-    const auto routines = [&] {
-        return db.value<int>(
-            "SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE() "
-            "AND ROUTINE_NAME = 'post_new_remainders'");
-    };
-    db.exec("CREATE PROCEDURE post_new_remainders() BEGIN END");
-    ASSERT_EQ(routines(), 1);
-    EXPECT_EQ(marks_for_stock_correction("no_totals_posted_for_new_batches"), 0);
-    EXPECT_EQ(routines(), 0);
-    EXPECT_EQ(marks_for_stock_correction("no_totals_posted_for_new_batches"), 0);
+    expect_step_drops_routine("no_totals_posted_for_new_batches", "post_new_remainders",
+                              "CREATE PROCEDURE post_new_remainders() BEGIN END");
 }
 
 /// Books holding a live note used below what its own party's money and its own splits set (as a merge of two
@@ -6953,16 +6960,8 @@ TEST_F(Upgrade, CancelledDocumentsPaidBelowNothingAreMarkedForCorrection) {
 /// The routine that took away a sale line's draws alone goes from books made before, marking nothing, and the
 /// step runs again harmlessly.
 TEST_F(Upgrade, TheSaleLinesFormerRoutineOfDrawsTakenAwayIsDropped) {
-    const auto routines = [&] {
-        return db.value<int>(
-            "SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE() "
-            "AND ROUTINE_NAME = 'take_away_draws_of_sale_line'");
-    };
-    db.exec("CREATE PROCEDURE take_away_draws_of_sale_line(line INT, item INT) BEGIN END");
-    ASSERT_EQ(routines(), 1);
-    EXPECT_EQ(marks_for_stock_correction("draws_taken_away_by_one_routine"), 0);
-    EXPECT_EQ(routines(), 0);
-    EXPECT_EQ(marks_for_stock_correction("draws_taken_away_by_one_routine"), 0);
+    expect_step_drops_routine("draws_taken_away_by_one_routine", "take_away_draws_of_sale_line",
+                              "CREATE PROCEDURE take_away_draws_of_sale_line(line INT, item INT) BEGIN END");
 }
 
 /// Step 202 marks books holding a retail bill's or a job card's line whose draws do not add up to its loose

@@ -438,6 +438,33 @@ TEST(BillsMadeLive, TheStepsForBillsOfNoAccountMarkNothingInBooksThisVersionMade
     }
 }
 
+/// An account and where it stands at the year's end; `kept` where the running totals keep it (they keep no
+/// account of goods, taxes or charges).
+struct Stands {
+    int account;
+    Decimal figure;
+    bool kept = true;
+};
+
+/// The till `cash` opens and closes each of `periods` as given on every report, and each of `accounts`
+/// stands at its figure on the year's trial balance and, where kept, in its running totals; the audit finds
+/// nothing and the correction changes nothing.
+void expect_the_till_and_accounts(db::Connection& db, const Year& year, int cash,
+                                  const std::vector<one_balance::TillPeriod>& periods,
+                                  std::initializer_list<Stands> accounts) {
+    one_balance::expect_the_till(year, cash, periods);
+    for (const Stands& each : accounts) {
+        EXPECT_EQ(one_balance::trial_line(year, each.account), each.figure) << each.account;
+        if (each.kept) {
+            EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {each.account}),
+                      each.figure)
+                << each.account;
+        }
+    }
+    EXPECT_EQ(disagreements(year), "");
+    expect_correction_keeps_and_reports_agree(db, year);
+}
+
 /// A purchase of no account is no one's: the trial balance posts nothing of it, neither its goods nor the
 /// cash paid on it, and so the till pays nothing on it in any report. The till takes 500 from a walk-in
 /// customer on 05/05; a purchase of 100 of no account (0) on 01/06 with cartage of 20 paid beside it, and one
@@ -458,18 +485,13 @@ TEST(BillsMadeLive, APurchaseOfNoAccountPaysNothingFromTheTill) {
     books.purchase(0, "2025-06-01").line("Iron", 1, 100).charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}}).save();
     books.purchase(-1, "2025-08-10").line("Iron", 2, 100).save();
     books.purchase(veda, "2025-09-15").line("Iron", 3, 100).cash(300).save();
-    const Year year = company.year();
-    one_balance::expect_the_till(year, cash,
+    expect_the_till_and_accounts(db, company.year(), cash,
                                  {{"2025-05-01", "2025-05-31", 0_d, 500_d},
                                   {"2025-06-01", "2025-06-30", 500_d, 480_d},
                                   {"2025-07-01", "2025-08-31", 480_d, 480_d},
                                   {"2025-09-01", "2025-09-30", 480_d, 180_d},
-                                  {"2025-10-01", "2026-03-31", 180_d, 180_d}});
-    EXPECT_EQ(one_balance::trial_line(year, cash), 180_d);
-    EXPECT_EQ(one_balance::trial_line(year, cartage), 20_d);
-    EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {cash}), 180_d);
-    EXPECT_EQ(disagreements(year), "");
-    expect_correction_keeps_and_reports_agree(db, year);
+                                  {"2025-10-01", "2026-03-31", 180_d, 180_d}},
+                                 {{cash, 180_d}, {cartage, 20_d, false}});
 }
 
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
@@ -534,21 +556,13 @@ TEST(BillsMadeLive, ABillOfNoPartyOnCreditIsTheTillsWhole) {
         .card(books.card("Swipe", city), 30)
         .save();
     books.sale(asha, "2025-09-15").line("Zinc", 3, 100).cash(0).save();
-    const Year year = company.year();
-    one_balance::expect_the_till(year, cash,
+    expect_the_till_and_accounts(db, company.year(), cash,
                                  {{"2025-05-01", "2025-05-31", 0_d, 500_d},
                                   {"2025-06-01", "2025-06-30", 500_d, 600_d},
                                   {"2025-07-01", "2025-08-31", 600_d, 770_d},
                                   {"2025-09-01", "2025-09-30", 770_d, 770_d},
-                                  {"2025-10-01", "2026-03-31", 770_d, 770_d}});
-    EXPECT_EQ(one_balance::trial_line(year, cash), 770_d);
-    EXPECT_EQ(one_balance::trial_line(year, city), 30_d);
-    EXPECT_EQ(one_balance::trial_line(year, asha), 300_d);
-    for (const auto& [account, stands] : {std::pair(cash, 770_d), {city, 30_d}, {asha, 300_d}})
-        EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {account}), stands)
-            << account;
-    EXPECT_EQ(disagreements(year), "");
-    expect_correction_keeps_and_reports_agree(db, year);
+                                  {"2025-10-01", "2026-03-31", 770_d, 770_d}},
+                                 {{cash, 770_d}, {city, 30_d}, {asha, 300_d}});
 }
 
 } // namespace
