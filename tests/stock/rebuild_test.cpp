@@ -4566,6 +4566,64 @@ TEST_F(StockRebuild, AnotherProgramsChangeOfALineSendingGoodsOutMarksTheBooks) {
     }
 }
 
+// Another program's change in place of the header of goods sent back to the supplier or written off, which
+// every rebuild reads for how its lines send goods out, leaves the lines' draws as they were, and so marks
+// the books. Strips of 12, A of 10 bought 01/04 (120 units), 4 packs sent back or written off on 03/04
+// ("A|4", 10 - 4 = 6 packs): the header made retail, its 4 are loose units: corrected "A|4", 120 - 4 = 116
+// units and 10 - 4 / 12 = 9.667 packs; goods sent back on a line of breakage ("B", which a purchase return
+// sends to the broken stock, not out of the batch) made a write-off: corrected "A|4" taken out of A, 6 packs.
+TEST_F(StockRebuild, AnotherProgramsChangeOfTheHeaderOfGoodsSentOutMarksTheBooks) {
+    struct Change {
+        const char* name;
+        bool written_off;
+        const char* line_kind;
+        const char* statement;
+        const char* drawn;
+        QStringList wanted;
+    };
+    const std::vector<Change> changes{
+        {"sent back, made retail",
+         false,
+         "R",
+         "UPDATE return1 SET retail = 'Y' WHERE return_no = ?",
+         "A|4",
+         {"A|4", "9.667|116", "9.667|9.667"}},
+        {"written off, made retail",
+         true,
+         "",
+         "UPDATE return1 SET retail = 'Y' WHERE return_no = ?",
+         "A|4",
+         {"A|4", "9.667|116", "9.667|9.667"}},
+        {"broken goods sent back, made a write-off",
+         false,
+         "B",
+         "UPDATE return1 SET salepur = 'G' WHERE return_no = ?",
+         "",
+         {"A|4", "6|72", "6|6"}},
+    };
+    int made = 0;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const int strip = books.item(QString("Strip %1").arg(++made), {{"boxsize", 12}});
+        const int a = buy(strip, "2025-04-01", 10, 20, "A");
+        samples::Entry entry = change.written_off ? books.self_breakage("2025-04-03")
+                                                  : books.purchase_return(supplier, "2025-04-03");
+        entry.line(strip, 4, 20).from(a);
+        if (*change.line_kind != 0)
+            entry.set_line("salepur", change.line_kind);
+        const samples::Saved out = entry.save();
+        check();
+        const auto outcome = [&] { return QStringList{draws(out.lines[0], 'R'), left(a), of_item(strip)}; };
+        ASSERT_EQ(draws(out.lines[0], 'R'), change.drawn) << "as every rebuild draws it";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        db.exec(change.statement, {out.key});
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        correct_marked_stock(company.year());
+        EXPECT_EQ(outcome(), change.wanted) << "corrected";
+        expect_every_rebuild_gives(strip, outcome, change.wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+    }
+}
+
 // Another program's plain change of the quantity of a retail bill's line, of a line in packs with a case, or
 // of a line in cases, leaves its draws short of what every rebuild draws, and so marks the books. Strips of
 // 12 in cases of 5, A of 10 bought 01/04 (120 units), the line's quantity raised on both sides: 25 sold loose
