@@ -105,6 +105,24 @@ enum class ReturnKind : char {
 inline constexpr char first_carry_rows[] =
     "(SELECT * FROM l_y_stk WHERE f_p_rec_no IN (SELECT MIN(f_p_rec_no) FROM l_y_stk GROUP BY t_p_rec_no))";
 
+/// An SQL expression: the branch of the batch whose key is `batch`, as the stock statement reads its receipt.
+/// A purchase's line, and a batch that a godown move made of its goods, stand on the purchase's branch,
+/// whatever branch the line names; a batch that a move made of carried goods on the move's; goods made by a
+/// conversion on the conversion's; a carried batch, or one that a correction added, on the branch that its
+/// first carry row names, else on its own line's. A line that names no branch of its own, as a correction of
+/// stock on a line of no bill, stands on the branch of the batch that it drew on.
+inline std::string branch_of_batch(std::string_view batch) {
+    const std::string key(batch);
+    return "COALESCE((SELECT bh.br_code FROM purch1 bl JOIN purchase bh ON bh.pno = bl.pno WHERE bl.p_rec_no = " +
+           key +
+           " AND bl.pno <> 0 AND bl.rec_type <> 'J'), (SELECT bt.br_code FROM gud_tran bt WHERE "
+           "bt.n_p_rec_no = " +
+           key + " LIMIT 1), (SELECT bc.br_code FROM conv_stk bc WHERE bc.p_rec_no = " + key +
+           " AND bc.nature = 'I' LIMIT 1), (SELECT IF(ly.br_code > 0, ly.br_code, bl.br_code) FROM purch1 bl "
+           "LEFT JOIN l_y_stk ly ON ly.t_p_rec_no = bl.p_rec_no WHERE bl.p_rec_no = " +
+           key + " ORDER BY ly.f_p_rec_no LIMIT 1))";
+}
+
 /// Whether a return is kept on a document that is cancelled: deducted on a sale bill (`salepur` 'J',
 /// `with_bill` 'Y') whose `bil_status` is 'X', or booked inside a purchase (`salepur` 'K') whose `inv_stat`
 /// is 'X'; `document_status` is that bill's or purchase's mark. Goods returned on a document are part of it,

@@ -7008,6 +7008,94 @@ TEST_F(Upgrade, RetailLinesAndLinesWithCasesChangedApartFromTheirDrawsAreMarkedF
     }
 }
 
+/// Step 206 marks books holding a bill's line in cases, or with cases on a bill whose cases count, whose
+/// draws do not add up to what every rebuild draws of it: 2 cases of 5 and 1 free, 2 × 5 + 1 = 11; 6 packs,
+/// 1 free and a case of 5 that counts, 6 + 1 + 5 = 12; a case of no size that counts, 6 + 1 + 1 = 8; a case
+/// of "10/4" (10 packs to 4 cases) that counts, 6 + 1 + 2.5 = 9.5. Drawn short they mark the books; drawn
+/// whole, moving no stock, retail, or with a case on a bill whose cases count in no quantity, they do not.
+TEST_F(Upgrade, LinesInCasesChangedApartFromTheirDrawsAreMarkedForCorrection) {
+    const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    struct Case {
+        const char* shape;
+        std::string drawn;
+        const char* unit = "C";
+        int quantity = 2;
+        const char* casesize = "5";
+        int case_qnt = 0;
+        const char* case_eff = "";
+        const char* sale_type = "";
+        const char* not_ef_stk = "N";
+        int marked = 0;
+    };
+    for (const Case& each : {Case{"in cases, drawn whole", "11"},
+                             Case{.shape = "in cases, drawn short", .drawn = "3", .marked = 1},
+                             Case{.shape = "in cases, moving no stock", .drawn = "3", .not_ef_stk = "Y"},
+                             Case{.shape = "in cases on a retail bill", .drawn = "3", .sale_type = "R"},
+                             Case{.shape = "a case that counts, drawn whole",
+                             .drawn = "12",
+                             .unit = "P",
+                             .quantity = 6,
+                             .case_qnt = 1,
+                             .case_eff = "Y"},
+                             Case{.shape = "a case that counts, drawn short",
+                             .drawn = "7",
+                             .unit = "P",
+                             .quantity = 6,
+                             .case_qnt = 1,
+                             .case_eff = "Y",
+                             .marked = 1},
+                             Case{.shape = "a case of no size that counts, drawn whole",
+                             .drawn = "8",
+                             .unit = "P",
+                             .quantity = 6,
+                             .casesize = "",
+                             .case_qnt = 1,
+                             .case_eff = "Y"},
+                             Case{.shape = "a case of no size that counts, drawn short",
+                             .drawn = "7",
+                             .unit = "P",
+                             .quantity = 6,
+                             .casesize = "",
+                             .case_qnt = 1,
+                             .case_eff = "Y",
+                             .marked = 1},
+                             Case{.shape = "a case of 10/4 that counts, drawn whole",
+                             .drawn = "9.5",
+                             .unit = "P",
+                             .quantity = 6,
+                             .casesize = "10/4",
+                             .case_qnt = 1,
+                             .case_eff = "Y"},
+                             Case{.shape = "a case of 10/4 that counts, drawn short",
+                             .drawn = "9",
+                             .unit = "P",
+                             .quantity = 6,
+                             .casesize = "10/4",
+                             .case_qnt = 1,
+                             .case_eff = "Y",
+                             .marked = 1},
+                             Case{.shape = "a case counting in no quantity",
+                             .drawn = "7",
+                             .unit = "P",
+                             .quantity = 6,
+                             .case_qnt = 1}}) {
+        SCOPED_TRACE(each.shape);
+        const int bill = db.insert("c_order", {{"sale_type", each.sale_type}, {"case_eff", each.case_eff}});
+        const int line = db.insert("c_order1", {{"order_no", bill},
+                                                {"item_code", zinc},
+                                                {"quantity", each.quantity},
+                                                {"free", "1"},
+                                                {"qnt_unit", each.unit},
+                                                {"casesize", each.casesize},
+                                                {"case_qnt", each.case_qnt},
+                                                {"not_ef_stk", each.not_ef_stk}});
+        db.insert("c_order3",
+                  {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", each.drawn}});
+        EXPECT_EQ(marks_for_stock_correction("lines_in_cases_changed_apart_from_their_draws"), each.marked);
+        clear_corrections(db);
+    }
+}
+
 /// Step 203 marks books kept by batch number holding a sale line not marked as moving no stock on a bill
 /// cancelled by its mark; such a line on a live bill, one marked so on a cancelled bill, one on a cancelled
 /// bill of type O and books kept by item mark nothing.

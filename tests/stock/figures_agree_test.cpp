@@ -1684,7 +1684,8 @@ TEST_P(RandomRebuilds, TheUpgradeOfBatchesShortOfTheirLinesLeavesBooksTheirRebui
                                   {"short_of_their_lines", "batches_over_their_lines",
                                    "draws_moved_off_the_goods_brought_back",
                                    "sale_lines_changed_apart_from_their_draws",
-                                   "retail_lines_and_lines_with_cases_changed_apart_from_their_draws"},
+                                   "retail_lines_and_lines_with_cases_changed_apart_from_their_draws",
+                                   "lines_in_cases_changed_apart_from_their_draws"},
                                   CorrectionMark::stock);
     }
 }
@@ -1720,7 +1721,7 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
              "goods_brought_back_into_their_sale_resized_or_sent_to_no_batch",
              "goods_taken_back_before_the_year", "sale_lines_changed_apart_from_their_draws",
              "retail_lines_and_lines_with_cases_changed_apart_from_their_draws",
-             "lines_moved_onto_cancelled_bills"},
+             "lines_moved_onto_cancelled_bills", "lines_in_cases_changed_apart_from_their_draws"},
             CorrectionMark::stock);
     }
 }

@@ -4566,37 +4566,124 @@ TEST_F(StockRebuild, AnotherProgramsChangeOfALineSendingGoodsOutMarksTheBooks) {
     }
 }
 
-// Another program's plain change of the quantity of a retail bill's line, or of a line in packs with a case
-// on a bill whose cases count in no quantity, leaves its draws short of what every rebuild draws, and so
-// marks the books. Strips of 12, A of 10 bought 01/04 (120 units): 25 sold loose on 05/04, "A|25", made 30 by
-// another program: corrected "A|30", 120 - 30 = 90 units and 10 - 30 / 12 = 7.5 packs; 2 packs and a case
-// of 5 sold, "A|2", made 7: corrected "A|7", 10 - 7 = 3 packs and 36 units; on both sides.
-TEST_F(StockRebuild, AnotherProgramsChangeOfARetailLineOrALineWithCasesMarksTheBooks) {
-    for (const bool retail : {true, false}) {
-        SCOPED_TRACE(retail ? "retail" : "with a case");
-        const int strip = books.item(retail ? "Strip" : "Boxed strip", {{"boxsize", 12}, {"casesize", "5"}});
+// Another program's change in place of the header of goods sent back to the supplier or written off, which
+// every rebuild reads for how its lines send goods out, leaves the lines' draws as they were, and so marks
+// the books. Strips of 12, A of 10 bought 01/04 (120 units), 4 packs sent back or written off on 03/04
+// ("A|4", 10 - 4 = 6 packs): the header made retail, its 4 are loose units: corrected "A|4", 120 - 4 = 116
+// units and 10 - 4 / 12 = 9.667 packs; goods sent back on a line of breakage ("B", which a purchase return
+// sends to the broken stock, not out of the batch) made a write-off: corrected "A|4" taken out of A, 6 packs.
+TEST_F(StockRebuild, AnotherProgramsChangeOfTheHeaderOfGoodsSentOutMarksTheBooks) {
+    struct Change {
+        const char* name;
+        bool written_off;
+        const char* line_kind;
+        const char* statement;
+        const char* drawn;
+        QStringList wanted;
+    };
+    const std::vector<Change> changes{
+        {"sent back, made retail",
+         false,
+         "R",
+         "UPDATE return1 SET retail = 'Y' WHERE return_no = ?",
+         "A|4",
+         {"A|4", "9.667|116", "9.667|9.667"}},
+        {"written off, made retail",
+         true,
+         "",
+         "UPDATE return1 SET retail = 'Y' WHERE return_no = ?",
+         "A|4",
+         {"A|4", "9.667|116", "9.667|9.667"}},
+        {"broken goods sent back, made a write-off",
+         false,
+         "B",
+         "UPDATE return1 SET salepur = 'G' WHERE return_no = ?",
+         "",
+         {"A|4", "6|72", "6|6"}},
+    };
+    int made = 0;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const int strip = books.item(QString("Strip %1").arg(++made), {{"boxsize", 12}});
         const int a = buy(strip, "2025-04-01", 10, 20, "A");
-        samples::Entry entry = sale(strip, "2025-04-05", retail ? 25 : 2);
-        if (retail)
-            entry.retail();
-        else
-            entry.set_line("case_qnt", 1);
-        const int line = entry.save().lines[0];
+        samples::Entry entry = change.written_off ? books.self_breakage("2025-04-03")
+                                                  : books.purchase_return(supplier, "2025-04-03");
+        entry.line(strip, 4, 20).from(a);
+        if (*change.line_kind != 0)
+            entry.set_line("salepur", change.line_kind);
+        const samples::Saved out = entry.save();
         check();
-        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(strip)}; };
-        ASSERT_EQ(draws(line), retail ? "A|25" : "A|2") << "as the bill's writer drew it";
+        const auto outcome = [&] { return QStringList{draws(out.lines[0], 'R'), left(a), of_item(strip)}; };
+        ASSERT_EQ(draws(out.lines[0], 'R'), change.drawn) << "as every rebuild draws it";
         db.exec("UPDATE schema_version SET correct_stock = 0");
-        for (const char* table : {"c_order1", "bsales1"})
-            db.exec(std::string("UPDATE ") + table + " SET quantity = quantity + 5 WHERE s_rec_no = ?",
-                    {line});
+        db.exec(change.statement, {out.key});
         EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
         correct_marked_stock(company.year());
-        const QStringList wanted =
-            retail ? QStringList{"A|30", "7.5|90", "7.5|7.5"} : QStringList{"A|7", "3|36", "3|3"};
-        EXPECT_EQ(outcome(), wanted) << "corrected";
-        expect_every_rebuild_gives(strip, outcome, wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+        EXPECT_EQ(outcome(), change.wanted) << "corrected";
+        expect_every_rebuild_gives(strip, outcome, change.wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+    }
+}
+
+// Another program's plain change of the quantity of a retail bill's line, of a line in packs with a case, or
+// of a line in cases, leaves its draws short of what every rebuild draws, and so marks the books. Strips of
+// 12 in cases of 5, A of 10 bought 01/04 (120 units), the line's quantity raised on both sides: 25 sold loose
+// on 05/04, "A|25", made 30: corrected "A|30", 120 - 30 = 90 units and 10 - 30 / 12 = 7.5 packs; 2 packs and
+// a case on a bill whose cases count in no quantity, "A|2", made 7: corrected "A|7", 10 - 7 = 3 packs and 36
+// units; 2 packs and a case on a bill whose cases count, "A|7" (2 + 5), made 3: corrected "A|8" and
+// 10 - 8 = 2 packs, 24 units; a case sold in cases, "A|5", made 2 cases: corrected "A|10", nothing left.
+TEST_F(StockRebuild, AnotherProgramsChangeOfARetailLineOrALineWithCasesMarksTheBooks) {
+    struct Shape {
+        const char* name;
+        std::function<samples::Entry(int item)> sold;
+        const char* drawn;
+        int raised;
+        QStringList wanted;
+    };
+    const std::vector<Shape> shapes{
+        {"retail",
+         [&](int item) { return sale(item, "2025-04-05", 25).retail(); },
+         "A|25",
+         5,
+         {"A|30", "7.5|90", "7.5|7.5"}},
+        {"with a case counting in no quantity",
+         [&](int item) { return sale(item, "2025-04-05", 2).set_line("case_qnt", 1); },
+         "A|2",
+         5,
+         {"A|7", "3|36", "3|3"}},
+        {"with a case on a bill whose cases count",
+         [&](int item) { return sale(item, "2025-04-05", 2).set("case_eff", "Y").set_line("case_qnt", 1); },
+         "A|7",
+         1,
+         {"A|8", "2|24", "2|2"}},
+        {"in cases",
+         [&](int item) {
+             return sale(item, "2025-04-05", 1).set_line("qnt_unit", "C").set_line("casesize", "5");
+         },
+         "A|5",
+         1,
+         {"A|10", "0|0", "0|0"}},
+    };
+    int made = 0;
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const int strip = books.item(QString("Strip %1").arg(++made), {{"boxsize", 12}, {"casesize", "5"}});
+        const int a = buy(strip, "2025-04-01", 10, 20, "A");
+        const int line = shape.sold(strip).save().lines[0];
+        check();
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(strip)}; };
+        ASSERT_EQ(draws(line), shape.drawn) << "as every rebuild draws it";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        for (const char* table : {"c_order1", "bsales1"})
+            db.exec(std::string("UPDATE ") + table + " SET quantity = quantity + ? WHERE s_rec_no = ?",
+                    {shape.raised, line});
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        correct_marked_stock(company.year());
+        EXPECT_EQ(outcome(), shape.wanted) << "corrected";
+        expect_every_rebuild_gives(strip, outcome, shape.wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
         // The rebuild's draws add up to what the line takes out, which the step for earlier books reads.
-        expect_steps_mark_nothing(db, {"retail_lines_and_lines_with_cases_changed_apart_from_their_draws"},
+        expect_steps_mark_nothing(db,
+                                  {"retail_lines_and_lines_with_cases_changed_apart_from_their_draws",
+                                   "lines_in_cases_changed_apart_from_their_draws"},
                                   CorrectionMark::stock);
     }
 }

@@ -372,7 +372,7 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
                         "WHERE s.order_no = l.order_no) AND " +
                             is_among_the_lines_that_correct_stock("l"),
                         {db::list(keys)}};
-    corrected.only("b.br_code", request.br_code);
+    corrected.only(branch_of_batch("c3.p_rec_no"), request.br_code);
     for (
         const CasedDraw& draw : year.db.all<CasedDraw>(
             "SELECT c3.p_rec_no, c3.quantity, l.boxsize, FALSE AS loose, l.casesize, l.casesize3, b.casesize "

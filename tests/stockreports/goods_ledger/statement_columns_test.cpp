@@ -893,6 +893,67 @@ TEST(RareStatementColumns, APurchaseWhoseHeaderAloneIsMovedIsListedOnTheBranchOf
     expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
 }
 
+/// A stock correction of another program takes goods out on a line of no bill, which has no branch of its own
+/// and stands in the branch of the batch it drew on, as the statement places that batch. Zinc's A of 10 on
+/// branch 2 by the statement's rule while its own line names branch 1: bought on branch 1 on 01/04 and its
+/// header then moved alone onto branch 2 (on both sides), or carried with a carry row naming branch 2; 8
+/// taken out of A by such a correction. The whole and branch 2 close at 10 - 8 = 2, branch 1 at nothing; in
+/// the ledger branch 2 lists the 10 of A and the correction's 8, and branch 1 neither.
+TEST(RareStatementColumns, ACorrectionStandsOnTheBranchWhereTheStatementPlacesItsBatch) {
+    for (const bool carried : {false, true}) {
+        SCOPED_TRACE(carried ? "carried with a carry row of branch 2"
+                             : "a purchase whose header alone moved");
+        TestCompany company;
+        db::Connection& db = company.db();
+        db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+        samples::Books books{db};
+        const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+        int a = 0;
+        if (carried) {
+            a = books.opening_stock().branch(1).line(zinc, 10, 20).batch("A", "122027", 50).save().lines[0];
+            books.insert("l_y_stk",
+                         {{"t_p_rec_no", a}, {"f_p_rec_no", 900}, {"item_code", zinc}, {"br_code", 2}});
+        } else {
+            const samples::Saved bought = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
+                                              .branch(1)
+                                              .line(zinc, 10, 20)
+                                              .batch("A", "122027", 50)
+                                              .save();
+            for (const char* headers : {"purchase", "bpurchase"})
+                db.exec(std::string("UPDATE ") + headers + " SET br_code = 2 WHERE pno = ?", {bought.key});
+            a = bought.lines[0];
+        }
+        const int line = db.insert("c_order1", {{"order_no", 0}});
+        db.update("c_order1", {{"item_code", zinc}, {"batch", "A"}, {"quantity", 8}, {"boxsize", 1}},
+                  "s_rec_no = ?", {line});
+        db.insert("c_order3", {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", a}, {"quantity", 8}});
+        db.insert("stockedit", {{"change_by", -8}, {"sp_rec_no", line}});
+        stock::cor_stk(company.year(), {.lregen = true});
+        const Year& year = company.year();
+        const auto closing = [&](int branch) {
+            const stock::StatementOptions options{
+                .period = year.settings.period(), .companies = stock::all_companies(db), .br_code = branch};
+            for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
+                if (row.item_code == zinc)
+                    return row.cl_qnt.std_text();
+            return std::string("none");
+        };
+        EXPECT_EQ(closing(0) + " " + closing(1) + " " + closing(2), "2 0 2");
+        const auto listed = [&](int branch) {
+            Decimal in, out;
+            for (const Movement& row :
+                 get_data(year, {.code = zinc, .br_code = branch, .sale_purchase = SalePurchase::Both}))
+                if (row.item_code == zinc && row.counts())
+                    in += row.pur_qty, out += row.iss_qty;
+            return in.std_text() + "|" + out.std_text();
+        };
+        EXPECT_EQ(listed(2), "10|8");
+        EXPECT_EQ(listed(1), "0|0");
+        expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
+        expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
+    }
+}
+
 } // namespace
 } // namespace goods_ledger
 

@@ -424,10 +424,12 @@ CREATE FUNCTION corrects_stock_on(bill INT, line INT) RETURNS BOOL READS SQL DAT
 
 -- The sale line `line` of the bill `bill` keeps draws that do not add up to what the rebuild draws of it: on
 -- a retail bill (or a job card) its loose units and free goods with its whole boxes of `box` units, to the
--- three places that such draws keep; on any other, a line in packs with no cases or on a bill whose cases
--- count in no quantity, its quantity and free goods.
+-- three places that such draws keep; on any other, its quantity, in cases of `casesize` where its unit is not
+-- packs, and its free goods, with its cases by their size where the bill's cases count (cases of no size as
+-- packs), to the places that its quantity has (two, or three), as the rebuild counts them.
 CREATE FUNCTION drawn_apart_from(bill INT, line INT, quantity DECIMAL(20,7), free VARCHAR(255),
-                                 deal VARCHAR(255), unit CHAR(1), cases DECIMAL(20,7), box INT)
+                                 deal VARCHAR(255), unit CHAR(1), cases DECIMAL(20,7), box INT,
+                                 casesize VARCHAR(255))
     RETURNS BOOL READS SQL DATA
 BEGIN
     DECLARE retail BOOL DEFAULT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill
@@ -436,12 +438,19 @@ BEGIN
                                              AND o.case_eff = 'Y');
     DECLARE drawn DECIMAL(30,7) DEFAULT (SELECT SUM(d.quantity) FROM c_order3 d
                                          WHERE d.rec_type = 'S' AND d.s_rec_no = line);
+    DECLARE sized BOOL DEFAULT TRIM(COALESCE(casesize, '')) <> '';
+    DECLARE per_case DECIMAL(30,4) DEFAULT leading_number(casesize);
+    DECLARE of_cases DECIMAL(30,4) DEFAULT IF(LOCATE('/', COALESCE(casesize, '')) > 0,
+        COALESCE(NULLIF(leading_number(SUBSTRING(casesize, LOCATE('/', casesize) + 1)), 0), 1), 1);
     IF NOT EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill) THEN
         RETURN FALSE;
     ELSEIF retail THEN
         RETURN drawn <> ROUND(quantity + free_packs(free, deal) + cases * IF(box = 0, 1, box), 3);
     END IF;
-    RETURN unit IN ('', 'P') AND (cases = 0 OR NOT cases_count) AND drawn <> quantity + free_packs(free, deal);
+    RETURN drawn <> ROUND(IF(sized AND NOT unit IN ('', 'P'), quantity * per_case, quantity)
+                          + free_packs(free, deal)
+                          + IF(cases_count, IF(sized, cases * per_case / of_cases, cases), 0),
+                          IF(quantity <> ROUND(quantity, 2), 3, 2));
 END//
 
 -- The sale line `line` of the bill `bill`, of the item `item`, that takes goods out (`quantity`, `cases` or

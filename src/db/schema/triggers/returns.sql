@@ -23,6 +23,18 @@ CREATE TRIGGER update_return1 AFTER UPDATE ON return1 FOR EACH ROW
         IF NEW.status = 'X' AND NOT OLD.status <=> 'X' AND NEW.salepur NOT IN ('L', 'X') THEN
             CALL take_away_draws_of_return(NEW.return_no, 0);
         END IF;
+        -- Goods sent back or written off whose header another program makes retail or not, or of another
+        -- kind, keep their lines' draws as they were, while every rebuild draws the lines as the header now
+        -- has them send goods out (in loose units or packs, every line or not its breakage): where a line
+        -- sends goods out now or keeps draws, the books are marked for the correction at their next opening.
+        IF @stock_posted IS NULL AND (NEW.salepur IN ('P', 'K', 'G') OR OLD.salepur IN ('P', 'K', 'G'))
+           AND NOT (NEW.retail <=> 'Y', NEW.salepur) <=> (OLD.retail <=> 'Y', OLD.salepur)
+           AND EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = NEW.return_no
+                       AND (sends_goods_out(NEW.return_no, l.salepur, l.not_ef_stk)
+                            OR EXISTS (SELECT 1 FROM c_order3 d WHERE d.rec_type = 'R'
+                                       AND d.s_rec_no = l.rt_rec_no))) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
         IF NOT NEW.status <=> 'X' AND OLD.status <=> 'X' AND NEW.salepur IN ('P', 'K', 'G')
            AND NOT NEW.not_ef_stk <=> 'Y'
            AND NEW.date BETWEEN (SELECT finyr FROM compinfo LIMIT 1) AND (SELECT finyr1 FROM compinfo LIMIT 1)

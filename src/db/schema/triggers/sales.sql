@@ -178,7 +178,7 @@ END//
 -- mark cleared) leaves its draws as they were, while every rebuild draws it as it now stands, and so marks the
 -- books for the correction at their next opening. Its mark set takes its draws away here, as a rebuild does.
 -- So does another program's plain change of a bill's line whose draws then no longer add up to what it takes
--- out, a retail line's loose units and whole boxes or another line's packs (`drawn_apart_from`); a writer
+-- out, a retail line's loose units and whole boxes or another line's packs and cases (`drawn_apart_from`); a writer
 -- that saves the bill again takes the line's draws away first and draws it anew, and one that divides a line
 -- draws it to fit. A bill's line whose mark another program clears stays without draws, where every rebuild
 -- draws it, and marks the books too (`left_undrawn`), as a bill made live again does.
@@ -205,7 +205,7 @@ CREATE TRIGGER update_c_order1 AFTER UPDATE ON c_order1 FOR EACH ROW
                     OLD.case_qnt, OLD.casesize, OLD.qnt_unit, OLD.boxsize, OLD.not_ef_stk <=> 'Y')
            AND (corrects_stock_on(OLD.order_no, OLD.s_rec_no) OR corrects_stock_on(NEW.order_no, NEW.s_rec_no)
                 OR drawn_apart_from(NEW.order_no, NEW.s_rec_no, NEW.quantity, NEW.free, NEW.deal, NEW.qnt_unit,
-                                    NEW.case_qnt, NEW.boxsize)
+                                    NEW.case_qnt, NEW.boxsize, NEW.casesize)
                 OR OLD.not_ef_stk <=> 'Y' AND left_undrawn(NEW.order_no, NEW.s_rec_no, NEW.item_code, NEW.quantity,
                                                           NEW.case_qnt, NEW.free)) THEN
             UPDATE schema_version SET correct_stock = 1;
