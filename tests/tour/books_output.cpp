@@ -1,7 +1,9 @@
 #include "core/picture.h"
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "framework/choices.h"
 #include "framework/fields.h"
+#include "platform/archive.h"
 #include "samples/books.h"
 #include "tour/fixture/tour.h"
 
@@ -25,6 +27,23 @@ struct BooksOutputTour : Tour {
         shot(name);
         save_previewed(name);
         press("Esc");
+    }
+
+    /// Exports the book in view to a workbook by its Export button, choosing Excel, and keeps the workbook
+    /// that it writes as STEM.xlsx beside the pictures as NAME-workbook.xlsx.
+    void export_workbook(const QString& stem, const QString& name) {
+        const QDir reports(session.settings().rep_path());
+        QFile::remove(reports.filePath(stem + ".xlsx"));
+        on_dialog([&] {
+            find<ui::ChoiceField>("cboFormat").setCurrentIndex(0);
+            on_dialog([&] { press("Enter"); });
+            press("Alt+O");
+        });
+        click("cmdExcel");
+        const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+        QFile::remove(pictures.filePath(name + "-workbook.xlsx"));
+        EXPECT_TRUE(QFile::copy(reports.filePath(stem + ".xlsx"), pictures.filePath(name + "-workbook.xlsx")))
+            << stem.toStdString();
     }
 };
 
@@ -90,6 +109,19 @@ QString kept_text(const QString& name) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+/// The text of the first sheet of a workbook that `keep_exported_workbook` kept as NAME-workbook.xlsx, its
+/// markup taken out, each cell followed by a bar.
+QString workbook_text(Tour& tour, const QString& name) {
+    QDir unpacked(QDir(tour.session.settings().scratch_path()).filePath(name));
+    unpacked.removeRecursively();
+    platform::extract_archive(
+        QDir(qEnvironmentVariable("TOUR_PICTURES", ".")).filePath(name + "-workbook.xlsx"), unpacked.path());
+    QFile sheet(unpacked.filePath("xl/worksheets/sheet1.xml"));
+    if (!sheet.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(sheet.readAll()).replace("</c>", "|").remove(QRegularExpression("<[^>]*>"));
+}
+
 Decimal figure_of(QString text) {
     text.remove(',').remove("Dr.").remove("Cr.").remove(':');
     return Decimal(text.trimmed().toStdString());
@@ -152,6 +184,10 @@ TEST_F(BooksOutputTour, TheTillOverAMonthOfDocumentsOfNoAccount) {
     print("books-cash-no-account-text", 0);
     EXPECT_TRUE(kept_text("books-cash-no-account-text").contains(grouped(closing)));
     press("Alt+M", [&] { shot("books-cash-no-account-mail"); });
+    // The cash book's Exit takes Alt+X as well, so its Export is clicked.
+    export_workbook("CASHBOOK", "books-cash-no-account");
+    EXPECT_TRUE(workbook_text(*this, "books-cash-no-account").contains("|" + closing.text() + "|"))
+        << workbook_text(*this, "books-cash-no-account").toStdString();
     press("Esc Esc");
 
     // The day book: the till's opening, 770 in, 320 out, and each document's cash by its line.
@@ -174,6 +210,13 @@ TEST_F(BooksOutputTour, TheTillOverAMonthOfDocumentsOfNoAccount) {
                                 "Cash Outward :" + Picture{"999999999.99"}.format(320),
                                 "Closing Cash :" + Picture{"999999999.99"}.format(closing)})
         EXPECT_TRUE(day_book.contains(line)) << line.toStdString();
+    export_workbook("TRANSACTION REPORT 01-03 to 31-03", "books-day-book-no-account");
+    // The workbook holds the lines as the screen shows them, without their cash.
+    const QString sheet = workbook_text(*this, "books-day-book-no-account");
+    for (const char* line :
+         {"| W/3            | CASH A/C                      |                             |    200.00|",
+          "PR/13   |                                    |               |      100.00|"})
+        EXPECT_TRUE(sheet.contains(line)) << line;
     press("Esc Esc");
 
     // The cash account's ledger closes March where the cash book does.
