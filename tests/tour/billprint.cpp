@@ -2,14 +2,12 @@
 #include "db/transaction.h"
 #include "framework/date_box.h"
 #include "framework/fields.h"
-#include "platform/archive.h"
 #include "samples/books.h"
 #include "session/year.h"
 #include "tour/fixture/tour.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace {
 
@@ -496,18 +494,6 @@ TEST_F(BillprintTour, DesignerKinds) {
 
 namespace {
 
-/// The text of a Word document that `print_and_keep` kept as NAME.docx, its markup taken out.
-QString word_text(Tour& tour, const QString& name) {
-    QDir unpacked(QDir(tour.session.settings().scratch_path()).filePath(name));
-    unpacked.removeRecursively();
-    platform::extract_archive(QDir(qEnvironmentVariable("TOUR_PICTURES", ".")).filePath(name + ".docx"),
-                              unpacked.path());
-    QFile document(unpacked.filePath("word/document.xml"));
-    if (!document.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(document.readAll()).remove(QRegularExpression("<[^>]*>"));
-}
-
 /// A party of 30 credit days, as the sale window leaves her bills: CREDIT DAYS MEDICAL is billed C/1 of 500
 /// on 05/12, given no due date (so stored as its own day), and C/2 of 300 on 06/12 due 20/12. The list of her
 /// bills and her dues slip, drawn, in Word and on the text printer, show C/1 due 30 days on, on 04/01/2027,
@@ -539,7 +525,7 @@ TEST_F(BillprintTour, DuesSlipOfAPartyOfCreditDays) {
     const QString name = "billprint-dues-slip-credit-days";
     print_and_keep(*this, "Alt+D", 2, name + "-pages");
     print_and_keep(*this, "Alt+D", 3, name + "-word");
-    const QString word = word_text(*this, name + "-word");
+    const QString word = kept_document_text(name + "-word.docx", "word/document.xml");
     for (const char* due : {"04/01/2027", "20/12/2026"})
         EXPECT_TRUE(word.contains(due)) << due;
     db.exec("INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('Dues Slip', 'DOS_WINDOW', 'D')");

@@ -3,7 +3,6 @@
 #include "db/transaction.h"
 #include "framework/choices.h"
 #include "framework/fields.h"
-#include "platform/archive.h"
 #include "samples/books.h"
 #include "tour/fixture/tour.h"
 
@@ -109,19 +108,6 @@ QString kept_text(const QString& name) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-/// The text of the first sheet of a workbook that `keep_exported_workbook` kept as NAME-workbook.xlsx, its
-/// markup taken out, each cell followed by a bar.
-QString workbook_text(Tour& tour, const QString& name) {
-    QDir unpacked(QDir(tour.session.settings().scratch_path()).filePath(name));
-    unpacked.removeRecursively();
-    platform::extract_archive(
-        QDir(qEnvironmentVariable("TOUR_PICTURES", ".")).filePath(name + "-workbook.xlsx"), unpacked.path());
-    QFile sheet(unpacked.filePath("xl/worksheets/sheet1.xml"));
-    if (!sheet.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(sheet.readAll()).replace("</c>", "|").remove(QRegularExpression("<[^>]*>"));
-}
-
 Decimal figure_of(QString text) {
     text.remove(',').remove("Dr.").remove("Cr.").remove(':');
     return Decimal(text.trimmed().toStdString());
@@ -186,8 +172,10 @@ TEST_F(BooksOutputTour, TheTillOverAMonthOfDocumentsOfNoAccount) {
     press("Alt+M", [&] { shot("books-cash-no-account-mail"); });
     // The cash book's Exit takes Alt+X as well, so its Export is clicked.
     export_workbook("CASHBOOK", "books-cash-no-account");
-    EXPECT_TRUE(workbook_text(*this, "books-cash-no-account").contains("|" + closing.text() + "|"))
-        << workbook_text(*this, "books-cash-no-account").toStdString();
+    EXPECT_TRUE(kept_document_text("books-cash-no-account-workbook.xlsx", "xl/worksheets/sheet1.xml")
+                    .contains("|" + closing.text() + "|"))
+        << kept_document_text("books-cash-no-account-workbook.xlsx", "xl/worksheets/sheet1.xml")
+               .toStdString();
     press("Esc Esc");
 
     // The day book: the till's opening, 770 in, 320 out, and each document's cash by its line.
@@ -212,7 +200,8 @@ TEST_F(BooksOutputTour, TheTillOverAMonthOfDocumentsOfNoAccount) {
         EXPECT_TRUE(day_book.contains(line)) << line.toStdString();
     export_workbook("TRANSACTION REPORT 01-03 to 31-03", "books-day-book-no-account");
     // The workbook holds the lines as the screen shows them, without their cash.
-    const QString sheet = workbook_text(*this, "books-day-book-no-account");
+    const QString sheet =
+        kept_document_text("books-day-book-no-account-workbook.xlsx", "xl/worksheets/sheet1.xml");
     for (const char* line :
          {"| W/3            | CASH A/C                      |                             |    200.00|",
           "PR/13   |                                    |               |      100.00|"})
