@@ -1012,6 +1012,14 @@ TEST_F(GoodsLedgerTour, APurchaseWhoseHeaderAloneMovedToAnotherBranch) {
         print_preview(stop + "-category-preview");
         press("Esc");
         print_preview(stop + "-category-text-preview", Output::text);
+        press("Esc");
+        keep_exported_workbook("CATEGORYWISEREPORT", stop + "-category");
+        EXPECT_TRUE(
+            kept_document_text(stop + "-category-workbook.xlsx", "xl/worksheets/sheet1.xml")
+                .contains("|ZINC ACETATE TABLETS|" + categorised[0].section('|', 2, 2).remove(".00") + "|"))
+            << kept_document_text(stop + "-category-workbook.xlsx", "xl/worksheets/sheet1.xml").toStdString();
+        press("F5");
+        shot(stop + "-category-summary");
         press("Esc Esc Esc");
     }
     db.exec("UPDATE ac_dbf SET ask_branch = ?", {branches});
