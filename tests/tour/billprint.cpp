@@ -535,6 +535,14 @@ TEST_F(BillprintTour, DuesSlipOfAPartyOfCreditDays) {
     const QString lines = QString::fromUtf8(text.readAll());
     for (const char* due : {"04/01/2027", "20/12/2026"})
         EXPECT_TRUE(lines.contains(due)) << due;
+    // The acknowledgement of the ticked bills, in every output.
+    const QString acknowledged = "billprint-acknowledgement-credit-days";
+    print_and_keep(*this, "Alt+A", 2, acknowledged + "-pages");
+    print_and_keep(*this, "Alt+A", 3, acknowledged + "-word");
+    EXPECT_TRUE(kept_document_text(acknowledged + "-word.docx", "word/document.xml").contains("800.00"));
+    db.exec(
+        "INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('Sale Acknowledgement', 'DOS_WINDOW', 'D')");
+    print_and_keep(*this, "Alt+A", 1, acknowledged + "-text");
 }
 
 } // namespace
