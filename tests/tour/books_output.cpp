@@ -220,6 +220,24 @@ TEST_F(BooksOutputTour, TheTillOverAMonthOfDocumentsOfNoAccount) {
     press("F5 End");
     shot("books-cash-ledger-no-account-detail");
     print("books-cash-ledger-no-account-print", 1);
+    // The text printer's preview opens over the print options, which stay open after it.
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        on_dialog([&] { save_previewed("books-cash-ledger-no-account-text"); });
+        click("cmdOk");
+    });
+    EXPECT_TRUE(kept_text("books-cash-ledger-no-account-text").contains(grouped(closing)));
+    on_dialog([&] { press("Alt+O"); });
+    on_dialog([&] { press("Enter"); });
+    click("CmdExcel");
+    const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+    QFile::remove(pictures.filePath("books-cash-ledger-no-account-workbook.xlsx"));
+    ASSERT_TRUE(QFile::copy(QDir(session.settings().rep_path()).filePath("ACBOOK.xlsx"),
+                            pictures.filePath("books-cash-ledger-no-account-workbook.xlsx")));
+    // Its last row's balance, as a text with its sign.
+    EXPECT_TRUE(kept_document_text("books-cash-ledger-no-account-workbook.xlsx", "xl/worksheets/sheet1.xml")
+                    .contains("|300|(+)      " + grouped(closing) + "|"));
     press("Esc Esc Esc");
 
     // The trial balance of March opens the till where the cash book does and closes it 450 higher, and
