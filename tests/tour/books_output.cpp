@@ -27,23 +27,6 @@ struct BooksOutputTour : Tour {
         save_previewed(name);
         press("Esc");
     }
-
-    /// Exports the book in view to a workbook by its Export button, choosing Excel, and keeps the workbook
-    /// that it writes as STEM.xlsx beside the pictures as NAME-workbook.xlsx.
-    void export_workbook(const QString& stem, const QString& name) {
-        const QDir reports(session.settings().rep_path());
-        QFile::remove(reports.filePath(stem + ".xlsx"));
-        on_dialog([&] {
-            find<ui::ChoiceField>("cboFormat").setCurrentIndex(0);
-            on_dialog([&] { press("Enter"); });
-            press("Alt+O");
-        });
-        click("cmdExcel");
-        const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
-        QFile::remove(pictures.filePath(name + "-workbook.xlsx"));
-        EXPECT_TRUE(QFile::copy(reports.filePath(stem + ".xlsx"), pictures.filePath(name + "-workbook.xlsx")))
-            << stem.toStdString();
-    }
 };
 
 TEST_F(BooksOutputTour, CashBook) {
@@ -171,7 +154,7 @@ TEST_F(BooksOutputTour, TheTillOverAMonthOfDocumentsOfNoAccount) {
     EXPECT_TRUE(kept_text("books-cash-no-account-text").contains(grouped(closing)));
     press("Alt+M", [&] { shot("books-cash-no-account-mail"); });
     // The cash book's Exit takes Alt+X as well, so its Export is clicked.
-    export_workbook("CASHBOOK", "books-cash-no-account");
+    keep_exported_workbook("CASHBOOK", "books-cash-no-account", "cmdExcel");
     EXPECT_TRUE(kept_document_text("books-cash-no-account-workbook.xlsx", "xl/worksheets/sheet1.xml")
                     .contains("|" + closing.text() + "|"))
         << kept_document_text("books-cash-no-account-workbook.xlsx", "xl/worksheets/sheet1.xml")
@@ -198,7 +181,7 @@ TEST_F(BooksOutputTour, TheTillOverAMonthOfDocumentsOfNoAccount) {
                                 "Cash Outward :" + Picture{"999999999.99"}.format(320),
                                 "Closing Cash :" + Picture{"999999999.99"}.format(closing)})
         EXPECT_TRUE(day_book.contains(line)) << line.toStdString();
-    export_workbook("TRANSACTION REPORT 01-03 to 31-03", "books-day-book-no-account");
+    keep_exported_workbook("TRANSACTION REPORT 01-03 to 31-03", "books-day-book-no-account");
     // The workbook holds the lines as the screen shows them, without their cash.
     const QString sheet =
         kept_document_text("books-day-book-no-account-workbook.xlsx", "xl/worksheets/sheet1.xml");
