@@ -89,6 +89,26 @@ TEST_F(HeaderValues, ASaleToALedgerParty) {
     EXPECT_TRUE(values.dues_asked.empty());
 }
 
+// A bill's "Due Date" reads its stored due date as its dues slip does: the sale window stores the bill's own
+// day there when it is given none, and such a bill falls due after its party's credit days. Asha has 30
+// credit days and Bina none; each bill is of 10/04/2025.
+TEST_F(HeaderValues, ABillDueOnItsOwnDayPrintsItsDueDateAfterItsPartysCreditDays) {
+    const int bina = books.customer("Bina Stores");
+    struct Case {
+        int party;
+        const char* due_on;
+        const char* printed;
+    };
+    for (const Case& c :
+         {Case{asha, "20250410", "10/05/2025"}, Case{asha, "20250420", "20/04/2025"},
+          Case{asha, "", "10/05/2025"}, Case{bina, "20250410", "10/04/2025"}, Case{bina, "", ""}}) {
+        const auto sale = books.sale(c.party, "2025-04-10").line("Zinc", 2, 10).save();
+        company.db().exec("UPDATE c_order SET due_on = ? WHERE order_no = ?", {c.due_on, sale.key});
+        EXPECT_EQ(fill(Kind::Sale, sale.key).header.document.mdue_on, QString(c.printed))
+            << c.party << " " << c.due_on;
+    }
+}
+
 TEST_F(HeaderValues, TitlesOfTheFormatAndTheDuesThatItPrints) {
     const auto sale = books.sale(asha, "2025-04-10").line("Zinc", 2, 10).cash(0).save();
     values.dues = Decimal("1500");

@@ -491,3 +491,58 @@ TEST_F(BillprintTour, DesignerKinds) {
 }
 
 } // namespace
+
+namespace {
+
+/// A party of 30 credit days, as the sale window leaves her bills: CREDIT DAYS MEDICAL is billed C/1 of 500
+/// on 05/12, given no due date (so stored as its own day), and C/2 of 300 on 06/12 due 20/12. The list of her
+/// bills and her dues slip, drawn, in Word and on the text printer, show C/1 due 30 days on, on 04/01/2027,
+/// and C/2 on 20/12/2026, both ticked, 800 in all.
+TEST_F(BillprintTour, DuesSlipOfAPartyOfCreditDays) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int party = books.customer("CREDIT DAYS MEDICAL",
+                                     {{"city_code", city}, {"address1", "7, CAMP ROAD"}, {"cr_days", 30}});
+    books.sale(party, "2026-12-05")
+        .line("Vat Syrup", 5, 100)
+        .set("bill_no", "C/1")
+        .set("due_on", QDate(2026, 12, 5))
+        .save();
+    books.sale(party, "2026-12-06")
+        .line("Vat Syrup", 3, 100)
+        .set("bill_no", "C/2")
+        .set("due_on", QDate(2026, 12, 20))
+        .save();
+    session.open_window("frmpartybills");
+    type("CREDIT DAYS MEDICAL");
+    press("Enter Enter Enter");
+    shot("billprint-party-bills-credit-days");
+    EXPECT_THAT(lines_of("grdBills"), testing::ElementsAre("x|C/1|05/12/26|04/01/27||500.00|500.00",
+                                                           "x|C/2|06/12/26|20/12/26||300.00|300.00"));
+    EXPECT_EQ(text_of("lblTicked"), "Ticked: 2 bills, 800.00");
+    const QString name = "billprint-dues-slip-credit-days";
+    print_and_keep(*this, "Alt+D", 2, name + "-pages");
+    print_and_keep(*this, "Alt+D", 3, name + "-word");
+    const QString word = kept_document_text(name + "-word.docx", "word/document.xml");
+    for (const char* due : {"04/01/2027", "20/12/2026"})
+        EXPECT_TRUE(word.contains(due)) << due;
+    db.exec("INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('Dues Slip', 'DOS_WINDOW', 'D')");
+    print_and_keep(*this, "Alt+D", 1, name + "-text");
+    QFile text(QDir(qEnvironmentVariable("TOUR_PICTURES", ".")).filePath(name + "-text.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(text.readAll());
+    for (const char* due : {"04/01/2027", "20/12/2026"})
+        EXPECT_TRUE(lines.contains(due)) << due;
+    // The acknowledgement of the ticked bills, in every output.
+    const QString acknowledged = "billprint-acknowledgement-credit-days";
+    print_and_keep(*this, "Alt+A", 2, acknowledged + "-pages");
+    print_and_keep(*this, "Alt+A", 3, acknowledged + "-word");
+    EXPECT_TRUE(kept_document_text(acknowledged + "-word.docx", "word/document.xml").contains("800.00"));
+    db.exec(
+        "INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('Sale Acknowledgement', 'DOS_WINDOW', 'D')");
+    print_and_keep(*this, "Alt+A", 1, acknowledged + "-text");
+}
+
+} // namespace

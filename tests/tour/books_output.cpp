@@ -1,13 +1,25 @@
+#include "core/picture.h"
+#include "db/connection.h"
+#include "db/transaction.h"
+#include "framework/choices.h"
 #include "framework/fields.h"
+#include "samples/books.h"
 #include "tour/fixture/tour.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
 struct BooksOutputTour : Tour {
-    /// Opens the print options of the book in view, and shows them and what they give.
-    void print(const QString& name, int print_type) {
+    /// Opens the print options of the book in view, and shows them and what they give; `choose` sets the
+    /// options beside the kind of page.
+    void print(
+        const QString& name, int print_type, const Steps& choose = [] {}) {
         press("Ctrl+P", [&] {
             find<ui::OptionField>("OptPrintType").set_index(print_type);
+            choose();
             shot(name + "-criteria");
             press("Alt+O");
         });
@@ -64,6 +76,188 @@ TEST_F(BooksOutputTour, EmptyPeriod) {
     press("Alt+R");
     shot("books-day-book-empty");
     print("books-day-book-empty-print", 1);
+}
+
+} // namespace
+
+namespace {
+
+/// A figure as the screens and the pages group it.
+QString grouped(Decimal figure) { return Picture{"99,99,99,999.99"}.trimmed(figure); }
+
+/// The text of a text preview that `save_previewed` kept as NAME.txt.
+QString kept_text(const QString& name) {
+    QFile file(QDir(qEnvironmentVariable("TOUR_PICTURES", ".")).filePath(name + ".txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+Decimal figure_of(QString text) {
+    text.remove(',').remove("Dr.").remove("Cr.").remove(':');
+    return Decimal(text.trimmed().toStdString());
+}
+
+/// A March of documents of no account beside the till, each as a clerk keys it: a walk-in's bill W/1 of 500
+/// paid in cash on 05/03; a purchase NA/1 of 100 of no account on 08/03 with cartage of 20 paid in cash
+/// beside it; a bill W/2 of 100 of no party written on credit (its cash column 0) on 10/03; a walk-in's bill
+/// W/3 of 200 on 11/03 with 50 in its cash column and 30 by card into the bank; goods of 100 sent back to no
+/// account on 12/03 and our credit note of 80 to no account against the till on 14/03, which post nothing;
+/// VEDA PHARMACEUTICAL DISTRIBUTORS paid 300 in cash on his purchase VP/50 of 15/03. The till takes
+/// 500 + 100 + (200 - 30) = 770 and pays 20 + 300 = 320, so March closes 450 above where it opens, on the
+/// cash book, the day book, the cash account's ledger and the trial balance of March and of the year, on the
+/// screen and on every page each offers.
+TEST_F(BooksOutputTour, TheTillOverAMonthOfDocumentsOfNoAccount) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int cash = books.control_account("cash_ac");
+    const int cartage = books.expense("CARTAGE");
+    const int veda = books.supplier("VEDA PHARMACEUTICAL DISTRIBUTORS");
+    const int bank = session.db().value<int>("SELECT MIN(ledcode) FROM led_dbf WHERE TRIM(org_group) = '11'");
+    const int swipe = books.card("SWIPE MACHINE", bank);
+    books.sale(-1, "2027-03-05").line("Vat Syrup", 5, 100).in_cash().set("bill_no", "W/1").save();
+    books.purchase(0, "2027-03-08")
+        .line("Vat Syrup", 1, 100)
+        .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
+        .set("invno", "NA/1")
+        .save();
+    books.sale(0, "2027-03-10").line("Vat Syrup", 1, 100).set("cash", 0).set("bill_no", "W/2").save();
+    books.sale(-2, "2027-03-11")
+        .line("Vat Syrup", 2, 100)
+        .set("cash", 50)
+        .card(swipe, 30)
+        .set("bill_no", "W/3")
+        .save();
+    books.purchase_return(0, "2027-03-12").line("Vat Syrup", 1, 100).save();
+    books.credit_note_to(0, "2027-03-14", cash).amount(80).save();
+    books.purchase(veda, "2027-03-15").line("Vat Syrup", 3, 100).cash(300).set("invno", "VP/50").save();
+
+    // The cash book: the month's rows, by hand, beside the opening that the sample leaves.
+    open("CASHBOOK");
+    type("01/03/27\n31/03/27\n");
+    const QStringList rows = lines_of("grdCashBook");
+    ASSERT_FALSE(rows.isEmpty());
+    ASSERT_TRUE(rows[0].startsWith("|OPENING BALANCE|"));
+    const Decimal opening = figure_of(rows[0].section('|', 2, 2));
+    const Decimal closing = opening + 450;
+    const auto dr = [](Decimal balance) { return "Dr.     " + grouped(balance); };
+    EXPECT_EQ(rows.mid(1), (QStringList{
+                               "05/03|To Cash Sales|500.00||" + dr(opening + 500),
+                               "08/03|By CARTAGE||20.00|" + dr(opening + 480),
+                               "|(Inv.No.NA/1)|||",
+                               "10/03|To Cash Sales|100.00||" + dr(opening + 580),
+                               "11/03|To Cash Sales|170.00||" + dr(opening + 750),
+                               "15/03|By VEDA PHARMACEUTICAL DISTRIBUTORS||300.00|" + dr(closing),
+                               "|(Inv.No.VP/50)|||",
+                           }));
+    shot("books-cash-no-account");
+    print("books-cash-no-account-print", 1);
+    print("books-cash-no-account-text", 0);
+    EXPECT_TRUE(kept_text("books-cash-no-account-text").contains(grouped(closing)));
+    press("Alt+M", [&] { shot("books-cash-no-account-mail"); });
+    // The cash book's Exit takes Alt+X as well, so its Export is clicked.
+    keep_exported_workbook("CASHBOOK", "books-cash-no-account", "cmdExcel");
+    EXPECT_TRUE(kept_document_text("books-cash-no-account-workbook.xlsx", "xl/worksheets/sheet1.xml")
+                    .contains("|" + closing.text() + "|"))
+        << kept_document_text("books-cash-no-account-workbook.xlsx", "xl/worksheets/sheet1.xml")
+               .toStdString();
+    press("Esc Esc");
+
+    // The day book: the till's opening, 770 in, 320 out, and each document's cash by its line.
+    open("TRANS_RPT");
+    type("01/03/27\n31/03/27\n");
+    press("Alt+R");
+    EXPECT_EQ(figure_of(text_of("TxtOpeningCash")), opening);
+    EXPECT_EQ(figure_of(text_of("TxtCashInward")), 770);
+    EXPECT_EQ(figure_of(text_of("TxtCashOutward")), 320);
+    EXPECT_EQ(figure_of(text_of("TxtClosingCash")), closing);
+    shot("books-day-book-no-account");
+    press("End");
+    shot("books-day-book-no-account-end");
+    const auto with_cash = [&] { find<ui::CheckField>("ChkWithCashBalance").setChecked(true); };
+    print("books-day-book-no-account-print", 1, with_cash);
+    print("books-day-book-no-account-text", 0, with_cash);
+    const QString day_book = kept_text("books-day-book-no-account-text");
+    for (const QString& line : {"Opening Cash :" + Picture{"999999999.99"}.format(opening),
+                                " Cash Inward :" + Picture{"999999999.99"}.format(770),
+                                "Cash Outward :" + Picture{"999999999.99"}.format(320),
+                                "Closing Cash :" + Picture{"999999999.99"}.format(closing)})
+        EXPECT_TRUE(day_book.contains(line)) << line.toStdString();
+    keep_exported_workbook("TRANSACTION REPORT 01-03 to 31-03", "books-day-book-no-account");
+    // The workbook holds the lines as the screen shows them, without their cash.
+    const QString sheet =
+        kept_document_text("books-day-book-no-account-workbook.xlsx", "xl/worksheets/sheet1.xml");
+    for (const char* line :
+         {"| W/3            | CASH A/C                      |                             |    200.00|",
+          "PR/13   |                                    |               |      100.00|"})
+        EXPECT_TRUE(sheet.contains(line)) << line;
+    press("Esc Esc");
+
+    // The cash account's ledger closes March where the cash book does.
+    open("ACLEDGER");
+    type(session.db().value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {cash}));
+    press("Enter");
+    const QStringList march = cells_of("grdMonLedger", "March", {3});
+    ASSERT_EQ(march.size(), 1);
+    EXPECT_EQ(figure_of(march[0]), closing);
+    EXPECT_THAT(cells_of("grdMonLedger", "February", {3}), testing::ElementsAre("Dr. " + grouped(opening)));
+    shot("books-cash-ledger-no-account");
+    press("F5 End");
+    shot("books-cash-ledger-no-account-detail");
+    print("books-cash-ledger-no-account-print", 1);
+    // The text printer's preview opens over the print options, which stay open after it.
+    press("Ctrl+P", [&] {
+        find<ui::OptionField>("OptPrintType").set_index(0);
+        find<ui::CheckField>("ChkPreview").setChecked(true);
+        on_dialog([&] { save_previewed("books-cash-ledger-no-account-text"); });
+        click("cmdOk");
+    });
+    EXPECT_TRUE(kept_text("books-cash-ledger-no-account-text").contains(grouped(closing)));
+    on_dialog([&] { press("Alt+O"); });
+    on_dialog([&] { press("Enter"); });
+    click("CmdExcel");
+    const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+    QFile::remove(pictures.filePath("books-cash-ledger-no-account-workbook.xlsx"));
+    ASSERT_TRUE(QFile::copy(QDir(session.settings().rep_path()).filePath("ACBOOK.xlsx"),
+                            pictures.filePath("books-cash-ledger-no-account-workbook.xlsx")));
+    // Its last row's balance, as a text with its sign.
+    EXPECT_TRUE(kept_document_text("books-cash-ledger-no-account-workbook.xlsx", "xl/worksheets/sheet1.xml")
+                    .contains("|300|(+)      " + grouped(closing) + "|"));
+    press("Esc Esc Esc");
+
+    // The trial balance of March opens the till where the cash book does and closes it 450 higher, and
+    // that of the year closes it there too; both balance, Cartage debited the 20 paid beside NA/1.
+    for (const auto& [from, name] :
+         {std::pair{QString("010327"), QString("books-trial-balance-no-account-march")},
+          std::pair{QString(), QString("books-trial-balance-no-account-year")}}) {
+        open("TRIAL_BALANCE");
+        if (!from.isEmpty()) {
+            type(from);
+            press("Enter");
+            type("310327");
+            press("Enter Enter");
+        } else {
+            press("Enter Enter Enter");
+        }
+        EXPECT_EQ(text_of("lblDifference"), "");
+        const QString till =
+            session.db().value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {cash});
+        const QStringList line = cells_of("grdTrailBal", till, {1, 4});
+        ASSERT_EQ(line.size(), 1) << name.toStdString();
+        EXPECT_EQ(figure_of(line[0].section('|', 1, 1)), closing) << name.toStdString();
+        shot(name);
+        print_preview(name + "-preview");
+        press("Esc");
+        print_preview(name + "-text-preview", Output::text);
+        EXPECT_TRUE(kept_text(name + "-text-preview").contains(grouped(closing))) << name.toStdString();
+        if (!from.isEmpty()) {
+            EXPECT_EQ(figure_of(line[0].section('|', 0, 0)), opening);
+            EXPECT_THAT(cells_of("grdTrailBal", "CARTAGE", {2}), testing::ElementsAre("20.00"));
+            // The month's debits: the till 770, the bank 30 by card, Cartage 20, the goods of VP/50 300 and
+            // Veda's 300 paid; its credits: the till 320, the sales 800 and Veda's 300 owed.
+            const QString text = kept_text(name + "-text-preview");
+            EXPECT_TRUE(text.contains(QRegularExpression("\\n Total +1,420.00 +1,420.00 ")));
+        }
+        press("Esc Esc Esc");
+    }
 }
 
 } // namespace

@@ -604,3 +604,63 @@ TEST_F(DueDatesTour, ASalesmansBillsByDueDate) {
 }
 
 } // namespace
+
+namespace {
+
+/// A grace leaves out the sales of its last days with the goods brought back beside them: GRACE DAYS
+/// MEDICAL, billed G/1 of 500 on 10/12 and G/2 of 1,000 on 29/12, brings back goods of 200 beside G/2 on
+/// 30/12, and THIRD PARTY MEDICOS brings back 40 beside G/1 on 28/12. As on 31/12 with 5 days of grace the
+/// list reads the bills up to 26/12: Grace Days owes G/1's 500 alone; without the grace G/1 and G/2 with its
+/// 200 taken off its amount, 500 + 800 = 1,300, her ledger; Third Party's 40 stands as her advance, -40,
+/// dated the day of the run and left out of the total. Each shown and printed in
+/// every style, kept as a workbook and offered for mail.
+TEST_F(DuesListTour, DuesWithDaysOfGrace) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int grace = books.customer("GRACE DAYS MEDICAL", {{"balmthd", "B"}, {"city_code", city}});
+    const int third = books.customer("THIRD PARTY MEDICOS", {{"balmthd", "B"}, {"city_code", city}});
+    const samples::Saved first =
+        books.sale(grace, "2026-12-10").line("Vat Syrup", 5, 100).set("bill_no", "G/1").save();
+    const samples::Saved second =
+        books.sale(grace, "2026-12-29").line("Vat Syrup", 10, 100).set("bill_no", "G/2").save();
+    books.return_beside(second, grace, "2026-12-30").line("Vat Syrup", 2, 100).save();
+    books.return_beside(first, third, "2026-12-28").line("Vat Syrup", 1, 40).save();
+    struct Case {
+        const char* typed;
+        int days;
+        QString name;
+        QStringList rows; ///< each row's number, amount, dues and running dues, then the total
+    };
+    for (const Case& c :
+         {Case{"GRACE DAYS", 5, "dues-grace-five-days", {"G/1|500.00|500.00|500.00", "|||500.00"}},
+          Case{"GRACE DAYS",
+               0,
+               "dues-grace-none",
+               {"G/1|500.00|500.00|500.00", "G/2|800.00|800.00|1,300.00", "|||1,300.00"}},
+          Case{"THIRD PARTY", 5, "dues-grace-return-apart", {"||-40.00|"}}}) {
+        open("ABILL_RCVBLE");
+        find<ui::DateBox>("txtSDate").set_date(QDate(2026, 12, 31));
+        click("TxtGracePeriod");
+        type(QString::number(c.days));
+        find<ui::CheckField>("chkWithAdvance").setChecked(true);
+        click("txtParty");
+        type(c.typed);
+        press("Tab");
+        shot(c.name + "-criteria");
+        press("Alt+O");
+        shot(c.name + "-detail");
+        EXPECT_EQ(shown_dues(), c.rows) << c.name.toStdString();
+        print_every_style(c.name);
+        keep_exported_workbook("DUES LIST DTL", c.name);
+        on_dialog([&] {
+            shot(c.name + "-mail");
+            press("Esc");
+        });
+        click("cmdsend");
+        press("Esc Esc Esc");
+    }
+}
+
+} // namespace

@@ -729,3 +729,46 @@ TEST_F(Tour, ASalesmansOutstandingByDueDate) {
                            "P/1         10/12|10/12|400.00||400.00|21", "Total :-    1 Inv.||||400.00|"}));
     print_both_ways(*this, "dues-outstanding-due-salesman", [] {});
 }
+
+/// A voucher line in a customer's debit waits for its own second date by due date: WAITING LINES MEDICAL,
+/// kept bill by bill and of no credit days, is billed W/11 of 1,000 on 05/11; a journal of 10/12 debits her
+/// 500 due 10/02/27, and her receipt of 100 of 20/12 is set against that line; a journal of 12/12 debits her
+/// 30 with its own day as its second date. As on 31/12 she owes W/11 and the line of 12/12, 1,000 + 30 =
+/// 1,030; as on 28/02 the line of 10/12 too, at 500 - 100 = 400: 1,430, as her ledger stands. The line shows
+/// the day it falls due on, 10/02, where it showed its own 10/12.
+TEST_F(Tour, OutstandingByDueDateOfAVoucherLineWaitingForItsSecondDate) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int party = books.customer("WAITING LINES MEDICAL", {{"balmthd", "B"}, {"city_code", city}});
+    const int rebate = books.expense("REBATE AND DISCOUNT ALLOWED");
+    books.sale(party, "2026-11-05").line("Vat Syrup", 10, 100).set("bill_no", "W/11").save();
+    const samples::Saved debit = books.voucher("2026-12-10")
+                                     .debit(party, 500)
+                                     .set_line("dt_type", "1")
+                                     .set_line("sec_date", QDate(2027, 2, 10))
+                                     .credit(rebate, 500)
+                                     .save();
+    books.receipt(party, "2026-12-20", 100).settles(debit.line(0), 100).save();
+    books.voucher("2026-12-12")
+        .debit(party, 30)
+        .set_line("dt_type", "1")
+        .set_line("sec_date", QDate(2026, 12, 12))
+        .credit(rebate, 30)
+        .save();
+    const auto shown = [&](QDate day, const QString& name) {
+        QStringList rows;
+        for (const QString& row : outstanding_by_due_date(*this, "WAITING LINES", day, name))
+            rows << row.section('|', 0, 6);
+        return rows;
+    };
+    // Each row as its number, date, due date, amount, paid, outstanding and days since its date.
+    EXPECT_EQ(shown(QDate(2026, 12, 31), "dues-outstanding-due-line-dec"),
+              (QStringList{"W/11|05/11|05/11|1,000.00||1,000.00|56", "Vouchar|12/12|12/12|30.00||30.00|19",
+                           "Total-   2 Inv|||||1,030.00|"}));
+    EXPECT_EQ(
+        shown(QDate(2027, 2, 28), "dues-outstanding-due-line-feb"),
+        (QStringList{"W/11|05/11|05/11|1,000.00||1,000.00|115", "Vouchar|10/12|10/02|500.00|100.00|400.00|80",
+                     "Vouchar|12/12|12/12|30.00||30.00|78", "Total-   3 Inv|||||1,430.00|"}));
+}

@@ -204,3 +204,68 @@ TEST_F(LedgerTour, VatAccounts) {
 }
 
 } // namespace
+
+namespace {
+
+/// The round-off and the TCS paid on purchases take only what the trial balance books: VEDA PHARMACEUTICAL
+/// DISTRIBUTORS's VP/61 of 99.75 of 02/03, rounded to 100, gives the round-off 0.25 in its debit, and his
+/// VP/62 of 200 of 03/03 with TCS of 2 the TCS account 2; a purchase NA/2 of no account of 99.60 of 04/03,
+/// rounded, with TCS of 3, and his VP/63 of type A of 99.70 of 05/03, rounded, with TCS of 4, are booked by
+/// no one. In March each ledger shows the one row, as the trial balance of March does, on the screen and on
+/// both kinds of page.
+TEST_F(LedgerTour, RoundOffAndTcsOfPurchasesTheTrialBalanceBooks) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const QString tcs_name = "TCS PAID ON PURCHASE OF GOODS U/S 206C(1H)";
+    const int tcs = books.account(tcs_name, db::group::taxes);
+    db.exec("UPDATE oth_setting SET tcs_out_ac = ?", {tcs});
+    session.create_master();
+    const QString round_off =
+        db.value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = (SELECT sl_rnd_ac FROM ac_dbf)");
+    ASSERT_FALSE(round_off.isEmpty());
+    const int veda = books.supplier("VEDA PHARMACEUTICAL DISTRIBUTORS");
+    books.purchase(veda, "2027-03-02").line("Vat Syrup", 1, "99.75").rounded().set("invno", "VP/61").save();
+    books.purchase(veda, "2027-03-03").line("Vat Syrup", 2, 100).tcs(2).set("invno", "VP/62").save();
+    books.purchase(0, "2027-03-04")
+        .line("Vat Syrup", 1, "99.60")
+        .rounded()
+        .tcs(3)
+        .set("invno", "NA/2")
+        .save();
+    books.purchase(veda, "2027-03-05")
+        .line("Vat Syrup", 1, "99.70")
+        .rounded()
+        .tcs(4)
+        .set("invno", "VP/63")
+        .set("pur_type", 'A')
+        .save();
+    for (const auto& [account, name, debit] : {std::tuple{round_off, QString("round-off"), QString("0.25")},
+                                               std::tuple{tcs_name, QString("tcs-paid"), QString("2.00")}}) {
+        open("ACLEDGER");
+        type(account);
+        press("Enter");
+        EXPECT_THAT(cells_of("grdMonLedger", "March", {1, 2}), testing::ElementsAre(debit + "|"))
+            << name.toStdString();
+        shot("ledger-months-purchases-booked-" + name);
+        press("F5 End");
+        shot("ledger-detail-purchases-booked-" + name);
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(1);
+            press("Alt+O");
+        });
+        save_previewed("ledger-print-purchases-booked-" + name, 1, 1);
+        press("Esc Esc Esc");
+    }
+    open("TRIAL_BALANCE");
+    type("010327");
+    press("Enter");
+    type("310327");
+    press("Enter Enter");
+    EXPECT_EQ(text_of("lblDifference"), "");
+    EXPECT_THAT(cells_of("grdTrailBal", round_off, {2, 3}), testing::ElementsAre("0.25|"));
+    EXPECT_THAT(cells_of("grdTrailBal", tcs_name, {2, 3}), testing::ElementsAre("2.00|"));
+    shot("ledger-trial-balance-purchases-booked");
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "core/picture.h"
 #include "db/connection.h"
 #include "db/transaction.h"
 #include "framework/fields.h"
@@ -329,6 +330,100 @@ TEST_F(LedgerOutputTour, NotesRaisedAgainstAnotherPartyAndAnOpeningOfNoSide) {
          {"20/04|Pur.||1,000.00|Cr 1,000.00", "10/05|C.N.||100.00|Cr 1,100.00"}},
     };
     show_ledgers(stops);
+}
+
+} // namespace
+
+namespace {
+
+/// A cheque of the year before that this year clears on its carried copy: on 15/03/26 the bank pays the
+/// first supplier carried from the year before 300 by cheque 700115, which that year never clears; its copy
+/// in this year is cleared on 10/04/26. This year's reconciliation opens 300 above where it opened without
+/// the cheque, as the bank had not yet paid it, takes the 300 out on 10/04 and closes every month where it
+/// closed without it; cleared on 25/03/26, before the year, the copy clears nothing: the cheque is listed as
+/// not in the bank and every month closes 300 higher. On the screen and on both kinds of page.
+TEST_F(LedgerOutputTour, BankReconciliationOfAChequeClearedOnItsCarriedCopy) {
+    db::Connection& before = *session.make_public_conn(samples::sample_last_year);
+    const db::Transaction undone(session.db());
+    const db::Transaction undone_before(before);
+    db::Connection& db = session.db();
+    const int bank =
+        db.value<int>("SELECT ledcode FROM led_dbf WHERE org_group = '11' ORDER BY ledcode LIMIT 1");
+    const QString bank_name = db.value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {bank});
+    const int old_bank = db.value<int>("SELECT l_y_code FROM led_dbf WHERE ledcode = ?", {bank});
+    const int supplier =
+        db.value<int>("SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '31' AND hidden <> 'Y' "
+                      "AND l_y_code > 0 ORDER BY ledname LIMIT 1");
+    const int old_supplier = db.value<int>("SELECT l_y_code FROM led_dbf WHERE ledcode = ?", {supplier});
+    const QString supplier_name =
+        db.value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {supplier});
+    // Each month's closing of the reconciliation, after its opening.
+    const auto months = [&] {
+        open("BANK_RECON");
+        type(bank_name);
+        press("Enter");
+        QStringList closings;
+        for (const QString& line : lines_of("grdMonLedger"))
+            closings << line.section('|', line.startsWith("Opening") ? 1 : 3,
+                                     line.startsWith("Opening") ? 1 : 3);
+        return closings;
+    };
+    const auto raised = [](QStringList figures, Decimal by) {
+        for (QString& figure : figures) {
+            const bool debit = figure.startsWith("Dr. ");
+            Decimal value(QString(figure).remove("Dr. ").remove(',').toStdString());
+            figure = (debit ? "Dr. " : "") + Picture{"99,99,99,999.99"}.trimmed(value + by);
+        }
+        return figures;
+    };
+    const QStringList without = months();
+    ASSERT_GT(without.size(), 2);
+    press("Esc Esc");
+
+    samples::Books then(before);
+    samples::Books now(db);
+    const int paid = then.payment(old_supplier, "2026-03-15", "300").cheque(old_bank, "700115").save().key;
+    const int copy = now.payment(supplier, "2026-03-15", "300").cheque(bank, "700115").save().key;
+    now.insert("l_y_file", {{"ent_type", "DR"}, {"l_y_code", paid}, {"curr_rec", copy}});
+    const QString name = "ledger-reconciliation-carried-copy";
+    for (const auto& [cleared, stop] :
+         {std::pair{QString("20260410"), name}, std::pair{QString("20260325"), name + "-before-the-year"}}) {
+        db.exec("UPDATE draft SET clear_date = ? WHERE d_rec_no = ?", {cleared, copy});
+        const bool this_year = cleared == "20260410";
+        QStringList expected = raised(without, this_year ? Decimal() : Decimal(300));
+        expected[0] = raised(without.mid(0, 1), 300)[0];
+        EXPECT_EQ(months(), expected) << stop.toStdString();
+        shot(stop);
+        press("F5 Home");
+        QStringList cheque;
+        for (const QString& line : lines_of("grdLedger"))
+            if (line.contains("700115"))
+                cheque << line.section('|', 0, 4);
+        EXPECT_EQ(cheque, this_year ? QStringList{"10/04|By Cheque No. 700115 Dt.15/03/26|Pymt||300.00"}
+                                    : QStringList{})
+            << stop.toStdString();
+        shot(stop + "-detail");
+        print_pages(stop + "-print", [] {});
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(0);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            on_dialog([&] {
+                shot(stop + "-print-text");
+                save_previewed(stop + "-print-text");
+            });
+            click("cmdOk");
+        });
+        press("Esc F8");
+        QStringList out;
+        for (const QString& line : lines_of("LstNotinBrs"))
+            if (line.contains("700115"))
+                out << line.section('|', 0, 4);
+        EXPECT_EQ(out,
+                  this_year ? QStringList{} : QStringList{"15/03/26|" + supplier_name + "||300.00|700115"})
+            << stop.toStdString();
+        shot(stop + "-uncleared");
+        press("Esc Esc Esc");
+    }
 }
 
 } // namespace

@@ -950,3 +950,80 @@ TEST_F(GoodsLedgerTour, GoodsMovedOnAnotherBranchThanTheirPurchase) {
 }
 
 } // namespace
+
+namespace {
+
+/// A purchase whose header alone another program moves onto another branch: ZINC ACETATE TABLETS of the
+/// category TONICS AND VITAMINS, B1 of 10 bought on KOTHRUD on 01/12 and 4 of it sold there on 05/12, then
+/// the purchase's header put on CAMP on both sides, its line left naming KOTHRUD. The goods stand where the
+/// header stands, as the stock statement takes them: CAMP's ledger lists the purchase of 10 and closes at 10,
+/// KOTHRUD's lists the sale of 4 and closes at -4, and the category report of each branch lists the same;
+/// on the screen, on both kinds of page and in the workbook.
+TEST_F(GoodsLedgerTour, APurchaseWhoseHeaderAloneMovedToAnotherBranch) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    const QString branches = db.value<QString>("SELECT ask_branch FROM ac_dbf");
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    db.exec("INSERT INTO branch (br_name) VALUES ('CAMP'), ('KOTHRUD')");
+    const int camp = db.value<int>("SELECT br_code FROM branch WHERE br_name = 'CAMP'");
+    const int kothrud = db.value<int>("SELECT br_code FROM branch WHERE br_name = 'KOTHRUD'");
+    session.create_master();
+    samples::Books books(db);
+    const int category = books.insert("mfg", {{"mfg_name", "TONICS AND VITAMINS"}, {"ent_type", "C"}});
+    const int item =
+        books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}, {"type_code", category}});
+    const int b1 = buy_on_the_first(books, item, "B1", 10, kothrud);
+    books.sale(books.customer("ASHA MEDICAL STORES"), "2026-12-05")
+        .branch(kothrud)
+        .line(item, 4, 30)
+        .batch("B1", "122028", 40)
+        .from(b1, 4)
+        .save();
+    for (const char* headers : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + headers +
+                    " SET br_code = ? WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+                {camp, b1});
+    const QString name = "stockreports-goods-header-moved";
+    for (const auto& [branch, stop, rows, categorised] :
+         {std::tuple{camp, name + "-camp", QStringList{"Purchase|B1|10||10"},
+                     QStringList{"Pur.|ZINC ACETATE TABLETS|10.00"}},
+          std::tuple{kothrud, name + "-kothrud", QStringList{"Sale|B1||4|-4"},
+                     QStringList{"Sale|ZINC ACETATE TABLETS|4.00"}}}) {
+        open("GOODS_LEDGER");
+        type("ZINC ACETATE");
+        find<ui::ChoiceField>("cboBranch").set_value(branch);
+        press("Enter");
+        EXPECT_EQ(ledger_rows(*this), rows) << stop.toStdString();
+        show_in_every_output(stop);
+        press("Esc Esc");
+        open("CAT_W_RPT");
+        find<ui::ChoiceField>("CboSalePurchase")
+            .set_value(static_cast<int>(goods_ledger::SalePurchase::Both));
+        find<ui::ChoiceField>("cboBranch").set_value(branch);
+        const QStringList categories = lines_of("grdProduct");
+        const int place = static_cast<int>(categories.indexOf("TONICS AND VITAMINS"));
+        ASSERT_GE(place, 0);
+        for (int down = 0; down < place; ++down)
+            press("Down");
+        press("Enter");
+        shot(stop + "-category");
+        // Each row's nature, item and quantity.
+        EXPECT_EQ(cells_of("grdLedger", "", {0, 6, 7}), categorised) << stop.toStdString();
+        print_preview(stop + "-category-preview");
+        press("Esc");
+        print_preview(stop + "-category-text-preview", Output::text);
+        press("Esc");
+        keep_exported_workbook("CATEGORYWISEREPORT", stop + "-category");
+        EXPECT_TRUE(
+            kept_document_text(stop + "-category-workbook.xlsx", "xl/worksheets/sheet1.xml")
+                .contains("|ZINC ACETATE TABLETS|" + categorised[0].section('|', 2, 2).remove(".00") + "|"))
+            << kept_document_text(stop + "-category-workbook.xlsx", "xl/worksheets/sheet1.xml").toStdString();
+        press("F5");
+        shot(stop + "-category-summary");
+        press("Esc Esc Esc");
+    }
+    db.exec("UPDATE ac_dbf SET ask_branch = ?", {branches});
+    session.create_master();
+}
+
+} // namespace

@@ -505,10 +505,7 @@ void DocumentBodies::dues_slip(PrintContext& context, const PartyBillsDocument& 
             } else if (named(u"DUE_DATE") && width != 0) {
                 // A due date of the bill's own day is none of its own, as the dues lists read it: the bill
                 // falls due after its party's credit days, or on that day when the party has none.
-                const int days = credit_days[bill.ledcode];
-                const QDate due = bill.due_on.isValid() || days != 0
-                                      ? sale_falls_due(bill.date, bill.due_on, days)
-                                      : QDate();
+                const QDate due = printed_due_date(bill.date, bill.due_on, credit_days[bill.ledcode]);
                 // A bill without a due date keeps its column, so that the columns after it stay in place.
                 value = to_width(due.isValid() ? due.toString("dd/MM/yyyy") : QString(), width);
             } else if ((named(u"FIN_AMT") || named(u"PRD_AMT")) && !row.format_fld.trimmed().isEmpty()) {

@@ -10,6 +10,7 @@
 #include "db/rows/oth_info.h"
 #include "db/rows/state.h"
 #include "session/codes.h"
+#include "session/sale_due.h"
 
 #include <QLocale>
 
@@ -186,8 +187,15 @@ void Reader::number_and_dates() {
             (header.bill_suffix.trimmed().isEmpty() ? QString() : "/" + header.bill_suffix.trimmed());
         date = header.date;
         values.mtime = twelve_hour(header.time.trimmed().isEmpty() ? s->c_order.time : header.time);
-        if (header.due_on.isValid())
-            values.mdue_on = long_date(header.due_on);
+        // A due date of the bill's own day is none of its own, as the sale window stores the bill's day there
+        // when it is given none: the bill falls due after its party's credit days, as its dues slip and the
+        // dues lists read it.
+        const int credit_days =
+            header.ledcode > 0
+                ? db_.value<int>("SELECT cr_days FROM led_dbf WHERE ledcode = ?", {header.ledcode})
+                : 0;
+        if (const QDate due = printed_due_date(header.date, header.due_on, credit_days); due.isValid())
+            values.mdue_on = long_date(due);
         values.mret_cash = s->c_order.cash1 - s->c_order.cash;
         context_.together.gtcs_amt = header.tcs_amt;
         values.mout_state = QString(QChar(header.out_state)).trimmed();

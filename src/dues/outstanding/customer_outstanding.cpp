@@ -46,6 +46,16 @@ struct Bought {
 };
 DB_ROW(Bought, pno, ledcode, invno, invrcvdt, invval, cash)
 
+/// A line in the party's debit, with the second date it may bear: a due date where its type is '1'.
+struct DebitLine {
+    int v_rec_no = 0;
+    int ledcode = 0;
+    QDate date, sec_date;
+    char dt_type = ' ';
+    Decimal amount;
+};
+DB_ROW(DebitLine, v_rec_no, ledcode, date, sec_date, dt_type, amount)
+
 /// A note that settles, by its kind.
 struct NoteKind {
     int return_no = 0;
@@ -431,20 +441,24 @@ private:
         // what it kept is on account as its advance.
         const std::map<int, Decimal> handed =
             bill_wise_.empty() ? std::map<int, Decimal>{} : settled_by_voucher_lines(db_, bill_wise_);
-        db_.each<VoucherLine>("SELECT v_rec_no, ledcode, date, amount FROM vouchar WHERE " + where.sql +
-                                  " ORDER BY date, v_rec_no",
-                              where.values, [&](const VoucherLine& line) {
-                                  OutstandingRow row = item(line.ledcode, "Vouchar", line.date,
-                                                            "V" + QString::number(line.v_rec_no));
-                                  row.tr_date = {};
-                                  const auto set = handed.find(line.v_rec_no);
-                                  const auto outside = set_outside_by_lines_.find(line.v_rec_no);
-                                  row.bill_amt =
-                                      line.amount - (set == handed.end() ? Decimal() : set->second) +
-                                      (outside == set_outside_by_lines_.end() ? Decimal() : outside->second);
-                                  row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
-                                  add_if(std::move(row));
-                              });
+        db_.each<DebitLine>("SELECT v_rec_no, ledcode, date, sec_date, dt_type, amount FROM vouchar WHERE " +
+                                where.sql + " ORDER BY date, v_rec_no",
+                            where.values, [&](const DebitLine& line) {
+                                OutstandingRow row = item(line.ledcode, "Vouchar", line.date,
+                                                          "V" + QString::number(line.v_rec_no));
+                                row.tr_date = {};
+                                // A line due on a date of its own shows it, as the dues list does; it is
+                                // aged from its own day, as a bill is.
+                                if (line.dt_type == '1' && line.sec_date.isValid())
+                                    row.due_on = line.sec_date;
+                                const auto set = handed.find(line.v_rec_no);
+                                const auto outside = set_outside_by_lines_.find(line.v_rec_no);
+                                row.bill_amt =
+                                    line.amount - (set == handed.end() ? Decimal() : set->second) +
+                                    (outside == set_outside_by_lines_.end() ? Decimal() : outside->second);
+                                row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
+                                add_if(std::move(row));
+                            });
     }
 
     /// A job card billed to the party is owed from its day of delivery; nothing is set against it.

@@ -742,4 +742,16 @@ TEST_F(Outstanding, ByDueDateAVoucherLineInTheDebitWaitsForItsOwnDueDate) {
     EXPECT_EQ(owed("2025-07-31", outstanding::ReportOn::DueDate), 1430_d);
     for (const char* as_on : {"2025-05-31", "2025-07-31"})
         EXPECT_EQ(owed(as_on, outstanding::ReportOn::BillDate), 1430_d) << as_on;
+    // Each row shows the day it falls due on: the line of 10/05 its own 10/07, on either basis.
+    for (const auto on : {outstanding::ReportOn::DueDate, outstanding::ReportOn::BillDate}) {
+        QStringList due;
+        for (const OutstandingRow& row :
+             outstanding::customer_outstanding(
+                 company.year(),
+                 {.as_on = day("2025-07-31"), .parties = {chosen(asha, "ASHA")}, .report_on = on})
+                 .rows)
+            if (row.kind == RowKind::Item)
+                due << row.date.toString("dd/MM") + " " + row.due_on.toString("dd/MM");
+        EXPECT_EQ(due, (QStringList{"05/04 05/04", "10/05 10/07", "12/05 12/05"}));
+    }
 }
