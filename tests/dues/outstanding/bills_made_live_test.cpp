@@ -462,6 +462,7 @@ void expect_the_till_and_accounts(db::Connection& db, const Year& year, int cash
         }
     }
     EXPECT_EQ(disagreements(year), "");
+    EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty());
     expect_correction_keeps_and_reports_agree(db, year);
 }
 
@@ -492,6 +493,32 @@ TEST(BillsMadeLive, APurchaseOfNoAccountPaysNothingFromTheTill) {
                                   {"2025-09-01", "2025-09-30", 480_d, 180_d},
                                   {"2025-10-01", "2026-03-31", 180_d, 180_d}},
                                  {{cash, 180_d}, {cartage, 20_d, false}});
+}
+
+/// On the billed side every report of the till takes a purchase by its header, as the trial balance does,
+/// the copy only telling that it is billed: another program that gives a header alone to another party
+/// leaves its copy naming the old one. A purchase of 500 of no account (0) paid in cash on 05/05 whose header
+/// is given to Veda pays 500 out of the till; Veda's purchase of 300 paid in cash on 10/06 whose header is
+/// given to no account (0) pays nothing. On side B the till stands at -500 from 05/05 on, in its ledger, the
+/// trial balance of each month, the day book and the cash book, as on side A.
+TEST(BillsMadeLive, ABilledPurchaseGivenToAnotherPartyOnItsHeaderAlonePaysAsItsHeaderSays) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int veda = books.supplier("Veda");
+    const samples::Saved bought = books.purchase(0, "2025-05-05").line("Iron", 5, 100).save();
+    const samples::Saved paid = books.purchase(veda, "2025-06-10").line("Iron", 3, 100).cash(300).save();
+    db.exec("UPDATE purchase SET ledcode = ? WHERE pno = ?", {veda, bought.key});
+    db.exec("UPDATE purchase SET ledcode = 0 WHERE pno = ?", {paid.key});
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        one_balance::expect_the_till(company.year(side), cash,
+                                     {{"2025-04-01", "2025-04-30", 0_d, 0_d},
+                                      {"2025-05-01", "2025-05-31", 0_d, -500_d},
+                                      {"2025-06-01", "2026-03-31", -500_d, -500_d}});
+        EXPECT_EQ(disagreements(company.year(side)), "");
+    }
 }
 
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
