@@ -187,7 +187,7 @@ struct ChargedBills {
 const ChargedBills purchases_charged{
     "p.br_code",
     "c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND c.not_ef_vl = 'Y' AND "
-    "p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))",
+    "p.inv_stat <> 'X' AND NOT EXISTS (SELECT 1 FROM vouchar own WHERE own.from_other = 'P' AND own.vno = p.vno)",
     "p.invrcvdt",
     "p.pno IN (SELECT pno FROM bpurchase)",
     "SELECT p.pno, c.data_code, c.ent_type, p.invrcvdt, p.invno, c.amount FROM oth_info c "
