@@ -122,16 +122,19 @@ const std::string plain_postings =
     "SELECT ledcode AS account, cash AS debit, invval AS credit FROM purchase WHERE inv_stat <> 'X' "
     "AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' "
     "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') "
+    // The till pays the cash of a purchase bought from an account; one of no account (none, a code below 0
+    // or one that no account has) is no one's and pays nothing.
     "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' "
     "AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' "
     "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') "
+    "AND purchase.ledcode IN (SELECT ledcode FROM led_dbf) "
     // An untaxed charge paid in cash beside a bill moves the till, to the paisa, on the side of its sign: of
-    // a live purchase whose voucher number no voucher bears, or of a live sale that owes anything.
+    // a live purchase not booked through its voucher, or of a live sale that owes anything.
     "UNION ALL SELECT a.cash_ac, IF(c.ent_type = '-', ROUND(c.amount, 2), 0), "
     "IF(c.ent_type = '+', ROUND(c.amount, 2), 0) FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no, "
     "ac_dbf a WHERE c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' "
-    "AND c.gst = 0 AND p.inv_stat <> 'X' AND (p.vno = 0 OR NOT EXISTS (SELECT 1 FROM vouchar v "
-    "WHERE v.vno = p.vno)) "
+    "AND c.gst = 0 AND p.inv_stat <> 'X' AND NOT EXISTS (SELECT 1 FROM vouchar v "
+    "WHERE v.vno = p.vno AND v.from_other = 'P') "
     "UNION ALL SELECT a.cash_ac, IF(c.ent_type = '+', ROUND(c.amount, 2), 0), "
     "IF(c.ent_type = '-', ROUND(c.amount, 2), 0) FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no, "
     "ac_dbf a WHERE c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' "

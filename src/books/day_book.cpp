@@ -363,13 +363,14 @@ private:
     void purchases() {
         // Only a purchase that the books take pays out cash: not a stock receipt, nor one booked through a
         // voucher, whose lines move the cash themselves, nor one of no account. One bought from a cash
-        // account pays out its value.
+        // account pays out its value. On the billed side a purchase is read by its header, as the trial
+        // balance reads it, its copy telling only that it is billed.
         year_.db.each<Purchase>(
             "SELECT p.pno, p.invrcvdt, p.invsedt, p.invno, p.invval, p.ledcode, p.cash, p.inv_type <> 'R' AND "
             "p.pur_type <> 'A' AND p.vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') AND " +
-                posting::bought_from_an_account("p") + " AS booked FROM " +
-                purchase_table(posting::book_side(year_)) +
-                " p WHERE p.invrcvdt <> '' AND p.invrcvdt <= ? AND p.inv_type <> 'G' AND p.inv_stat <> 'X' "
+                posting::bought_from_an_account("p") + " AS booked FROM purchase p WHERE " +
+                posting::held_on(posting::book_side(year_), "p") +
+                " AND p.invrcvdt <> '' AND p.invrcvdt <= ? AND p.inv_type <> 'G' AND p.inv_stat <> 'X' "
                 "ORDER BY p.invrcvdt, p.pno",
             {period_.to}, [&](const Purchase& purchase) {
                 const Decimal paid = !purchase.booked            ? Decimal()

@@ -309,9 +309,10 @@ std::string of_purchase_off_side(Side side, std::string_view line) {
 
 db::Where charged_purchases(const Year& year, const Scope& scope) {
     db::Where where;
-    // A purchase of voucher number 0 was booked through none, whatever voucher lines bear that number.
+    // A purchase booked through its voucher posts its charges there; one whose number another voucher
+    // bears, or none, stands by itself with them.
     scope.up_to_end(where, "p.invrcvdt")
-        .add("p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))")
+        .add("p.inv_stat <> 'X' AND NOT " + booked_through_voucher("p"))
         .only("p.br_code", scope.branch);
     where.add(held_on(book_side(year), "p"));
     return where;

@@ -135,7 +135,8 @@ std::string of_purchase_off_side(Side side, std::string_view line);
 
 /// The conditions under which the untaxed charges of a purchase `p` reach their accounts and, when paid in
 /// cash beside it, the till: received in the year so far, on the books' side and not cancelled, of whatever
-/// kind, unless its voucher number is one that the vouchers use. A stock receipt's cartage is paid all the
+/// kind, unless it is booked through its voucher (`booked_through_voucher`), as the purchase itself is; a
+/// voucher that only bears its number leaves it standing by itself. A stock receipt's cartage is paid all the
 /// same.
 db::Where charged_purchases(const Year& year, const Scope& scope);
 

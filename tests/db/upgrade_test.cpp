@@ -7168,3 +7168,29 @@ TEST_F(Upgrade, BillsOfNoPartyOnCreditAreMarkedForCorrection) {
             db.exec(std::string("DELETE FROM ") + emptied);
     }
 }
+
+/// Step 207 marks books holding a live purchase with a charge paid in cash beside it whose number an
+/// ordinary voucher bears, whose charge earlier running totals left out of the till while the purchase stood
+/// by itself; one booked through its voucher, one whose number no voucher bears, a cancelled one and a charge
+/// in the purchase's value mark nothing.
+TEST_F(Upgrade, ChargesOfPurchasesStandingByThemselvesAreMarkedForCorrection) {
+    for (const auto& [what, from_other, voucher_there, status, beside, marked] :
+         {std::tuple("an ordinary voucher bears its number", "", true, "", "Y", 1),
+          {"booked through its voucher", "P", true, "", "Y", 0},
+          {"no voucher bears its number", "", false, "", "Y", 0},
+          {"cancelled", "", true, "X", "Y", 0},
+          {"a charge in its value", "", true, "", "N", 0}}) {
+        SCOPED_TRACE(what);
+        if (voucher_there)
+            db.insert("vouchar", {{"vno", 7}, {"from_other", from_other}, {"amount", 30}});
+        const int purchase = db.insert("purchase", {{"vno", 7}, {"inv_stat", status}});
+        db.insert("oth_info", {{"src_type", "P"},
+                               {"src_rec_no", purchase},
+                               {"ent_type", "+"},
+                               {"amount", 20},
+                               {"not_ef_vl", beside}});
+        EXPECT_EQ(marks_for_stock_correction("charges_go_with_their_purchase", "correct_balances"), marked);
+        for (const char* emptied : {"oth_info", "purchase", "vouchar"})
+            db.exec(std::string("DELETE FROM ") + emptied);
+    }
+}

@@ -377,8 +377,9 @@ TEST_F(LedgerTriggers, AChangeOfWhetherBillsPaidInCashAreShownMovesThemAtOnce) {
 }
 
 // Lines that bear a purchase's voucher number may be written after the purchase, and removed while it stays:
-// while a line that the purchase made bears it, the voucher books the purchase, and while any line bears it,
-// the charges paid in cash beside the purchase are in the voucher and not in the till.
+// while a line that the purchase made bears it, the voucher books the purchase and the charges paid in cash
+// beside it, which are then not in the till; an ordinary line that only bears the number leaves the purchase
+// standing by itself with its charges, as the trial balance takes them.
 TEST_F(LedgerTriggers, APurchaseFollowsTheVoucherLinesOfItsNumberInWhateverOrderTheyCome) {
     run(R"(INSERT INTO purchase (pno, ledcode, invval, cash, vno) VALUES (1, 501, 1000, 200, 9);
            INSERT INTO oth_info (ent_type, src_type, src_rec_no, data_code, amount, not_ef_vl) VALUES
@@ -386,16 +387,16 @@ TEST_F(LedgerTriggers, APurchaseFollowsTheVoucherLinesOfItsNumberInWhateverOrder
     const QString alone = "party 200/1000, cash 0/275";
     EXPECT_EQ(totals(), alone);
     db.insert("vouchar", {{"vno", 9}, {"ledcode", other}, {"amount", 50}, {"cr_dr", 'D'}});
-    const QString beside_a_voucher = "party 200/1000, other 50/0, cash 0/200";
+    const QString beside_a_voucher = "party 200/1000, other 50/0, cash 0/275";
     EXPECT_EQ(totals(), beside_a_voucher);
     const int made = db.insert(
         "vouchar", {{"vno", 9}, {"ledcode", other}, {"amount", 1000}, {"cr_dr", 'C'}, {"from_other", 'P'}});
     const QString booked = "other 50/1000";
     EXPECT_EQ(totals(), booked);
     for (const auto& [change, posting] :
-         {std::pair<const char*, QString>{"vno = 10", "party 200/1000, other 50/1000, cash 0/200"},
+         {std::pair<const char*, QString>{"vno = 10", "party 200/1000, other 50/1000, cash 0/275"},
           {"vno = 9", booked},
-          {"from_other = ''", "party 200/1000, other 50/1000, cash 0/200"},
+          {"from_other = ''", "party 200/1000, other 50/1000, cash 0/275"},
           {"from_other = 'P'", booked}}) {
         db.exec(std::string("UPDATE vouchar SET ") + change + " WHERE v_rec_no = ?", {made});
         EXPECT_EQ(totals(), posting) << change;

@@ -30,8 +30,7 @@ DB_ROW(Charge, data_code, on_purchase, src_rec_no, ent_type, amount, invno, bill
 
 std::string purchase_charge_counts(const Build& build) {
     return "c.src_type = 'P' AND c.gst = 0 AND c.ent_type <> 'PEXP' AND p.inv_stat <> 'X' AND " +
-           posting::purchase_charge_has_a_second_side() +
-           " AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = p.vno AND v.vno <> 0)" +
+           posting::purchase_charge_has_a_second_side() + " AND NOT " + posting::booked_through_voucher("p") +
            std::string(build.side_a() ? "" : " AND c.src_rec_no IN (SELECT pno FROM bpurchase)");
 }
 

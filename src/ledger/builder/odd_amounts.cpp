@@ -56,8 +56,8 @@ void round_off_sales(Build& build, Sheet& sheet) {
 /// stock, a conversion, a stock receipt or goods taken back.
 void round_off_purchases(const Build& build, Sheet& sheet) {
     db::Where where = build.in_branch("br_code");
-    where.add("inv_type NOT IN ('O', 'G', 'C', 'R') AND pur_type <> 'A' AND "
-              "(vno = 0 OR vno NOT IN (SELECT vno FROM vouchar))");
+    where.add("inv_type NOT IN ('O', 'G', 'C', 'R') AND pur_type <> 'A' AND NOT " +
+              posting::booked_through_voucher("purchase"));
     if (!build.side_a())
         where.add("pno IN (SELECT pno FROM bpurchase)");
     for (const BillAmount& purchase : purchase_amounts(build, "rnd_amt", where))

@@ -132,8 +132,11 @@ void cash_lent_on_bills(Build& build, Sheet& sheet) {
                         });
 }
 
+/// The cash paid on purchases. On the billed side a purchase is read by its header, as the trial balance and
+/// the cash book read it, its copy there telling only that it is billed: a header that another program gave
+/// alone to another party or another cash figure pays as it says.
 void cash_for_purchases(Build& build, Sheet& sheet) {
-    const Selection purchases{purchase_table(build.side()), "pno",
+    const Selection purchases{"purchase", "pno",
                               build.up_to_end(build.in_branch("br_code"), "invrcvdt")
                                   .add("cash <> 0 AND inv_stat <> 'X' AND ledcode <> ?", {build.ac.cash_ac})
                                   // A bill that its charges leave below nothing brings its cash in.
@@ -143,7 +146,8 @@ void cash_for_purchases(Build& build, Sheet& sheet) {
                                   .add("inv_type NOT IN ('G', 'R') AND pur_type <> 'A'")
                                   .add("vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P')")
                                   // nor one of no account, which the books post nothing of.
-                                  .add(posting::bought_from_an_account(purchase_table(build.side())))};
+                                  .add(posting::bought_from_an_account("purchase"))
+                                  .add(posting::held_on(build.side(), "purchase"))};
     build.db.each<CashPurchase>(
         "SELECT pno, ledcode, invrcvdt, invno, cash" + purchases.from() + " ORDER BY pno",
         purchases.where.values, [&](const CashPurchase& purchase) {
@@ -183,7 +187,7 @@ struct ChargedBills {
 const ChargedBills purchases_charged{
     "p.br_code",
     "c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND c.not_ef_vl = 'Y' AND "
-    "p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))",
+    "p.inv_stat <> 'X' AND NOT EXISTS (SELECT 1 FROM vouchar own WHERE own.from_other = 'P' AND own.vno = p.vno)",
     "p.invrcvdt",
     "p.pno IN (SELECT pno FROM bpurchase)",
     "SELECT p.pno, c.data_code, c.ent_type, p.invrcvdt, p.invno, c.amount FROM oth_info c "

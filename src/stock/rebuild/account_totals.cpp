@@ -117,8 +117,7 @@ public:
         post(
             "SELECT ? AS ledcode, " + side('-') + " AS cldr, " + side('+') +
                 " AS clcr FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no WHERE c.src_type = 'P' AND " +
-                paid_beside +
-                "AND p.inv_stat <> 'X' AND (p.vno = 0 OR p.vno NOT IN (SELECT vno FROM vouchar))",
+                paid_beside + "AND p.inv_stat <> 'X' AND NOT " + posting::booked_through_voucher("p"),
             {ac_.cash_ac});
         post(
             "SELECT ? AS ledcode, " + side('+') + " AS cldr, " + side('-') +

@@ -462,6 +462,7 @@ void expect_the_till_and_accounts(db::Connection& db, const Year& year, int cash
         }
     }
     EXPECT_EQ(disagreements(year), "");
+    EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty());
     expect_correction_keeps_and_reports_agree(db, year);
 }
 
@@ -492,6 +493,70 @@ TEST(BillsMadeLive, APurchaseOfNoAccountPaysNothingFromTheTill) {
                                   {"2025-09-01", "2025-09-30", 480_d, 180_d},
                                   {"2025-10-01", "2026-03-31", 180_d, 180_d}},
                                  {{cash, 180_d}, {cartage, 20_d, false}});
+}
+
+/// On the billed side every report of the till takes a purchase by its header, as the trial balance does,
+/// the copy only telling that it is billed: another program that gives a header alone to another party
+/// leaves its copy naming the old one. A purchase of 500 of no account (0) paid in cash on 05/05 whose header
+/// is given to Veda pays 500 out of the till; Veda's purchase of 300 paid in cash on 10/06 whose header is
+/// given to no account (0) pays nothing. On side B the till stands at -500 from 05/05 on, in its ledger, the
+/// trial balance of each month, the day book and the cash book, as on side A.
+TEST(BillsMadeLive, ABilledPurchaseGivenToAnotherPartyOnItsHeaderAlonePaysAsItsHeaderSays) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int veda = books.supplier("Veda");
+    const samples::Saved bought = books.purchase(0, "2025-05-05").line("Iron", 5, 100).save();
+    const samples::Saved paid = books.purchase(veda, "2025-06-10").line("Iron", 3, 100).cash(300).save();
+    db.exec("UPDATE purchase SET ledcode = ? WHERE pno = ?", {veda, bought.key});
+    db.exec("UPDATE purchase SET ledcode = 0 WHERE pno = ?", {paid.key});
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        one_balance::expect_the_till(company.year(side), cash,
+                                     {{"2025-04-01", "2025-04-30", 0_d, 0_d},
+                                      {"2025-05-01", "2025-05-31", 0_d, -500_d},
+                                      {"2025-06-01", "2026-03-31", -500_d, -500_d}});
+        EXPECT_EQ(disagreements(company.year(side)), "");
+    }
+}
+
+/// A purchase is booked through a voucher only when a line of its own booking voucher bears its number; its
+/// charges and its rounding post with it. Another program leaves a purchase the number of an ordinary journal
+/// (as when its booking voucher is deleted and the next voucher takes the number): the journal of 01/05
+/// debits Rebate 30 and credits Veda 30; Veda's purchase of 05/05 of 99.75 with Freight 10 in its value is
+/// rounded to 110 (0.25), and cartage of 20 is paid in cash beside it. The purchase stands by itself: Veda
+/// -30 - 110 = -140, Freight 10, ROUND OFF 0.25, Cartage 20, the till -20 from 05/05, in every ledger, the
+/// trial balance of each month (both columns balancing), the day book, the cash book and the running totals.
+TEST(BillsMadeLive, TheChargesOfAPurchaseWhoseNumberAnotherVoucherBearsPostWithIt) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int round_off = books.control_account("sl_rnd_ac");
+    const int veda = books.supplier("Veda");
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    const int rebate = books.expense("Rebate");
+    const samples::Saved journal = books.voucher("2025-05-01").debit(rebate, 30).credit(veda, 30).save();
+    const samples::Saved bought = books.purchase(veda, "2025-05-05")
+                                      .line("Iron", 1, 99.75_d)
+                                      .charge(freight, 10)
+                                      .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
+                                      .rounded()
+                                      .save();
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {journal.key, bought.key});
+    expect_the_till_and_accounts(db, company.year(), cash,
+                                 {{"2025-04-01", "2025-04-30", 0_d, 0_d},
+                                  {"2025-05-01", "2025-05-31", 0_d, -20_d},
+                                  {"2025-06-01", "2026-03-31", -20_d, -20_d}},
+                                 {{cash, -20_d},
+                                  {veda, -140_d},
+                                  {freight, 10_d, false},
+                                  {round_off, 0.25_d, false},
+                                  {cartage, 20_d, false}});
+    one_balance::expect_every_month_agrees(company.year());
 }
 
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's

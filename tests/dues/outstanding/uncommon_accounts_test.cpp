@@ -4022,8 +4022,9 @@ TEST(RareAccounts, TaxSlabAccountsNamedAnewByAnotherProgramTakeTheirNotesTaxesOn
 /// bills deleted, or purchases owing nothing by themselves that hold splits, or an opening bill's split on
 /// account whose bill is gone, or money set against cancelled bills and purchases or returns that reach no
 /// account, or against bills of no account made live again, or purchases of no account paid in cash, or
-/// cancelled bills and purchases paid below 0, notes of no account, or bills of no party on credit, mark
-/// neither year of the sample company, whose documents its windows made.
+/// cancelled bills and purchases paid below 0, notes of no account, or bills of no party on credit, or
+/// purchases with charges paid beside them whose number an ordinary voucher bears, mark neither year of the
+/// sample company, whose documents its windows made.
 TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSampleCompany) {
     samples::make_sample_company(test_server(), "changedaccounts", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -4054,7 +4055,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
                                    "purchases_of_no_account_pay_no_cash",
                                    "cancelled_documents_paid_below_nothing",
                                    "notes_of_no_account_post_nothing",
-                                   "bills_of_no_party_are_the_tills_whole"},
+                                   "bills_of_no_party_are_the_tills_whole",
+                                   "charges_go_with_their_purchase"},
                                   CorrectionMark::balances);
     }
 }

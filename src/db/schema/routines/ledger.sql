@@ -87,10 +87,11 @@ CREATE FUNCTION is_cash_charge(ent_type VARCHAR(4), eff_vat CHAR(1), not_ef_vl C
     RETURNS BOOL DETERMINISTIC
     RETURN not_ef_vl = 'Y' AND ent_type IN ('+', '-') AND eff_vat <> 'Y' AND gst = 0//
 
--- Whether the charges of a purchase reach the till: those of a live purchase of any kind, unless a voucher
--- bears its voucher number.
+-- Whether the charges of a purchase reach the till: those of a live purchase of any kind, unless it is booked
+-- through its voucher (a line of that number made by the purchase), as the purchase itself is; another
+-- voucher that only bears the number leaves it standing by itself.
 CREATE FUNCTION purchase_pays_charges(status CHAR(1), voucher INT) RETURNS BOOL READS SQL DATA
-    RETURN status <> 'X' AND (voucher = 0 OR NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = voucher))//
+    RETURN status <> 'X' AND NOT EXISTS (SELECT 1 FROM vouchar v WHERE v.vno = voucher AND v.from_other = 'P')//
 
 -- Whether the charges of a sale reach the till: those of a live sale, but for a stock issue or a
 -- replacement, which owe nothing and take nothing.
@@ -231,30 +232,24 @@ CREATE PROCEDURE post_charge_row(direction INT, src_type CHAR(1), bill INT, ent_
 
 -- A voucher line that bears a purchase's voucher number may come before the purchase or after it, and may go
 -- while the purchase stays. A purchase reaches the books through its voucher while any line that a purchase
--- made (`FROM_OTHER` P) bears its number, and its charges paid in cash reach the till only while no line bears
--- it (`purchase_is_booked`, `purchase_pays_charges`); so the first such line to come takes the purchases of its
--- number out of the running totals, or their charges, and the last to go puts them back. `direction` is 1 for
--- a line that came and -1 for one that went, the table holding what is left; `of_number` and `of_purchase` say
--- whether the line joined or left the lines of its number, or those of them that a purchase made.
-CREATE PROCEDURE follow_voucher_line(direction INT, voucher INT, of_number BOOL, of_purchase BOOL)
-    IF voucher IS NOT NULL THEN
-        BEGIN
-            DECLARE left_alone INT DEFAULT IF(direction = 1, 1, 0);
-            IF of_number AND voucher <> 0
-               AND (SELECT COUNT(*) FROM vouchar WHERE vno = voucher) = left_alone THEN
-                FOR bill IN (SELECT pno FROM purchase WHERE vno = voucher AND inv_stat <> 'X') DO
-                    CALL post_cash_charges(-direction, FALSE, bill.pno);
-                END FOR;
-            END IF;
-            IF of_purchase
-               AND (SELECT COUNT(*) FROM vouchar WHERE vno = voucher AND from_other = 'P') = left_alone THEN
-                FOR bill IN (SELECT ledcode, invval, cash FROM purchase
-                             WHERE vno = voucher AND inv_stat <> 'X' AND COALESCE(inv_type, '') NOT IN ('G', 'R')
-                               AND NOT pur_type <=> 'A') DO
-                    CALL post_purchase_bill(-direction, bill.ledcode, bill.invval, bill.cash);
-                END FOR;
-            END IF;
-        END;
+-- made (`FROM_OTHER` P) bears its number, and so do its charges paid in cash (`purchase_is_booked`,
+-- `purchase_pays_charges`); another voucher that only bears the number leaves it standing by itself. So the
+-- first such line to come takes the purchases of its number and their charges out of the running totals, and
+-- the last to go puts them back. `direction` is 1 for a line that came and -1 for one that went, the table
+-- holding what is left; `of_purchase` says whether the line joined or left the lines of its number that a
+-- purchase made.
+CREATE PROCEDURE follow_voucher_line(direction INT, voucher INT, of_purchase BOOL)
+    IF voucher IS NOT NULL AND of_purchase THEN
+        IF (SELECT COUNT(*) FROM vouchar WHERE vno = voucher AND from_other = 'P') = IF(direction = 1, 1, 0) THEN
+            FOR bill IN (SELECT pno FROM purchase WHERE vno = voucher AND inv_stat <> 'X') DO
+                CALL post_cash_charges(-direction, FALSE, bill.pno);
+            END FOR;
+            FOR bill IN (SELECT ledcode, invval, cash FROM purchase
+                         WHERE vno = voucher AND inv_stat <> 'X' AND COALESCE(inv_type, '') NOT IN ('G', 'R')
+                           AND NOT pur_type <=> 'A') DO
+                CALL post_purchase_bill(-direction, bill.ledcode, bill.invval, bill.cash);
+            END FOR;
+        END IF;
     END IF//
 
 -- Whether an account is one of the cash accounts.

@@ -224,7 +224,7 @@ CREATE TRIGGER del_op_date AFTER DELETE ON op_date FOR EACH ROW
 CREATE TRIGGER insert_vouchar AFTER INSERT ON vouchar FOR EACH ROW
 BEGIN
     CALL post_voucher_line(1, NEW.ledcode, NEW.cr_dr, NEW.transact, NEW.amount);
-    CALL follow_voucher_line(1, NEW.vno, TRUE, NEW.from_other <=> 'P');
+    CALL follow_voucher_line(1, NEW.vno, NEW.from_other <=> 'P');
 END//
 
 CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
@@ -252,9 +252,9 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
             CALL turn_splits_on_items('V', OLD.v_rec_no, line_side(OLD.cr_dr, OLD.from_other), OLD.ledcode);
         END IF;
         IF NOT (NEW.vno, NEW.from_other) <=> (OLD.vno, OLD.from_other) THEN
-            CALL follow_voucher_line(-1, OLD.vno, NOT NEW.vno <=> OLD.vno,
+            CALL follow_voucher_line(-1, OLD.vno,
                                      OLD.from_other <=> 'P' AND NOT (NEW.vno, NEW.from_other) <=> (OLD.vno, 'P'));
-            CALL follow_voucher_line(1, NEW.vno, NOT NEW.vno <=> OLD.vno,
+            CALL follow_voucher_line(1, NEW.vno,
                                      NEW.from_other <=> 'P' AND NOT (OLD.vno, OLD.from_other) <=> (NEW.vno, 'P'));
         END IF;
     END IF//
@@ -265,7 +265,7 @@ CREATE TRIGGER update_vouchar AFTER UPDATE ON vouchar FOR EACH ROW
 CREATE TRIGGER del_vouchar AFTER DELETE ON vouchar FOR EACH ROW
 BEGIN
     CALL post_voucher_line(-1, OLD.ledcode, OLD.cr_dr, OLD.transact, OLD.amount);
-    CALL follow_voucher_line(-1, OLD.vno, TRUE, OLD.from_other <=> 'P');
+    CALL follow_voucher_line(-1, OLD.vno, OLD.from_other <=> 'P');
     DELETE FROM narration WHERE s_no = OLD.vno AND ent_type = 'VO';
     DELETE FROM narration WHERE s_no = OLD.v_rec_no AND ent_type = 'V1';
     CALL splits_of_other_letters_wait('V', OLD.v_rec_no);
