@@ -8,6 +8,7 @@
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
+#include "session/sale_due.h"
 
 #include <algorithm>
 #include <cctype>
@@ -126,8 +127,10 @@ struct SaleItem {
     Decimal cards; ///< paid on it by card, which the books credit the party with as cash
     int ser_code = 0;
     int salesman = 0; ///< the first salesman the bill names, or none
+    int cr_days = 0;  ///< the party's credit days
 };
-DB_ROW(SaleItem, order_no, ledcode, bill_no, s_no, date, due_on, total, cash, cards, ser_code, salesman)
+DB_ROW(SaleItem, order_no, ledcode, bill_no, s_no, date, due_on, total, cash, cards, ser_code, salesman,
+       cr_days)
 
 struct PurchaseItem {
     int pno = 0;
@@ -297,18 +300,22 @@ private:
             "SELECT o.order_no, o.ledcode, o.bill_no, o.s_no, o.date, o.due_on, o.total, o.cash,"
             " COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = o.order_no), 0) AS cards,"
             " o.ser_code, COALESCE((SELECT m.data_code FROM oth_info m WHERE m.ent_type = 'SLMR' AND"
-            " m.src_rec_no = o.order_no ORDER BY m.auto_id LIMIT 1), 0) AS salesman"
+            " m.src_rec_no = o.order_no ORDER BY m.auto_id LIMIT 1), 0) AS salesman,"
+            " COALESCE((SELECT d.cr_days FROM led_dbf d WHERE d.ledcode = o.ledcode), 0) AS cr_days"
             " FROM c_order o WHERE o.ledcode IN (?) AND o.bil_status <> 'X'"
             " AND o.sale_type NOT IN ('I', 'P') ORDER BY o.order_no",
             {ledgers}, [&](const SaleItem& sale) {
                 const auto back = returned_.find(sale.order_no);
                 const Decimal open = sale.total - sale.cash - sale.cards - settled_.of('S', sale.order_no) -
                                      (back == returned_.end() ? Decimal() : back->second);
+                // An opening bill keeps no credit days of its party: it is due on the day that the bill
+                // falls due by in the year before, so that a bill due on its own day, or given none, is due
+                // after its party's credit days in the new year's dues lists too.
                 if (open > Decimal())
                     add({sale.ledcode,
                          sale_bill_no(sale),
                          sale.date,
-                         sale.due_on,
+                         printed_due_date(sale.date, sale.due_on, sale.cr_days),
                          open,
                          link('S', sale.order_no),
                          serial ? sale.ser_code : 0,

@@ -583,6 +583,37 @@ TEST_F(NewYear, AStockIssueOrAReplacementOpensNoBill) {
         testing::ElementsAre("S" + QString::number(sold.key) + " 1000.00 D"));
 }
 
+/// An open bill is carried due on the day that it falls due by in the year before, as the dues lists, the
+/// outstanding and the bill's own print read it there: a bill whose stored due date is its own day, or none,
+/// falls due after its party's credit days. Credit Chemists, of 30 days, owes bills of 10/03/2026 stored due
+/// on 10/03 (due 09/04/2026), of 11/03 due 20/03 (20/03), and of 12/03 with none (11/04); Cash Chemists, of
+/// no credit days, owes bills of 13/03 stored due on 13/03 (13/03) and of 14/03 with none (none).
+TEST_F(NewYear, AnOpenBillIsCarriedDueOnTheDayItFallsDueByInTheYearBefore) {
+    samples::Books books(old_year);
+    const int credit = books.customer("Credit Chemists", {{"cr_days", 30}});
+    const int cash = books.customer("Cash Chemists");
+    const auto bill = [&](int party, const char* date, const char* due_on) {
+        return books.sale(party, date).line("Carried Syrup", 1, "100.00").set("due_on", due_on).save().key;
+    };
+    const int own_day = bill(credit, "2026-03-10", "20260310");
+    const int own_date = bill(credit, "2026-03-11", "20260320");
+    const int none = bill(credit, "2026-03-12", "");
+    const int cash_own_day = bill(cash, "2026-03-13", "20260313");
+    const int cash_none = bill(cash, "2026-03-14", "");
+
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    const auto carried = [&](int party) {
+        return next.all<QString>("SELECT CONCAT(o.l_y_code, ' ', o.due_date) FROM op_date o JOIN led_dbf l"
+                                 " USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.inv_date",
+                                 {party});
+    };
+    const auto of = [](int key, const char* due) { return "S" + QString::number(key) + " " + due; };
+    EXPECT_THAT(carried(credit), testing::ElementsAre(of(own_day, "20260409"), of(own_date, "20260320"),
+                                                      of(none, "20260411")));
+    EXPECT_THAT(carried(cash), testing::ElementsAre(of(cash_own_day, "20260313"), of(cash_none, "")));
+}
+
 /// Documents dated after the year's last day, which only another program writes, are counted on that day,
 /// so the new year opens with them and counts them no more. Late Chemists is billed 1,000 on 10/03/2026 and
 /// 500 on 05/04/2026, and pays 300 on 10/04/2026: it opens at 1,200 with both bills. Late Pharma sells for
