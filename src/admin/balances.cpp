@@ -149,8 +149,10 @@ struct VoucherItem {
     Decimal amount;
     int ser_code = 0;
     int rep_code = 0;
+    QDate sec_date;
+    char dt_type = ' '; ///< '1' where `sec_date` is the line's due date
 };
-DB_ROW(VoucherItem, v_rec_no, ledcode, date, amount, ser_code, rep_code)
+DB_ROW(VoucherItem, v_rec_no, ledcode, date, amount, ser_code, rep_code, sec_date, dt_type)
 
 struct NoteItem {
     int return_no = 0;
@@ -209,8 +211,10 @@ public:
                  {db::list(parties)}}))
             returned_[back.order_no] += back.credited;
         sales(db, debtors, true);
-        // A customer's debit voucher lines that stand for a purchase bought from her are left to it.
-        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E') AND NOT " + own_lines_, debtors, true, 'D');
+        // A customer's debit voucher lines that stand for a purchase bought from her are left to it. One that
+        // bears a due date of its own is due on it, as her dues list and outstanding read it.
+        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E') AND NOT " + own_lines_, debtors, true, 'D',
+                 true);
         opening_bills(db, debtors, true);
         opening_balances(db, debtors, 'D');
         // Beyond these, each document that stands open in the customer's account: a debit note to it, and on
@@ -351,9 +355,10 @@ private:
     /// handed over to his items is a line of his bills' side that settles, and his debit line may be settled
     /// by it.
     void vouchers(db::Connection& db, const std::string& condition, const db::Value& ledgers, bool serial,
-                  char nature) {
+                  char nature, bool due_on_second_date = false) {
         db.each<VoucherItem>(
-            "SELECT v_rec_no, ledcode, date, amount, ser_code, rep_code FROM vouchar WHERE ledcode IN (?) AND " +
+            "SELECT v_rec_no, ledcode, date, amount, ser_code, rep_code, sec_date, dt_type FROM vouchar WHERE "
+            "ledcode IN (?) AND " +
                 condition + " ORDER BY v_rec_no",
             {ledgers}, [&](const VoucherItem& line) {
                 const Decimal open =
@@ -362,7 +367,8 @@ private:
                     add({line.ledcode,
                          "Vouchar",
                          line.date,
-                         line.date,
+                         due_on_second_date && line.dt_type == '1' && line.sec_date.isValid() ? line.sec_date
+                                                                                              : line.date,
                          open,
                          link('V', line.v_rec_no),
                          serial ? line.ser_code : 0,
