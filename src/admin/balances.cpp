@@ -8,6 +8,7 @@
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
+#include "session/sale_due.h"
 
 #include <algorithm>
 #include <cctype>
@@ -126,8 +127,10 @@ struct SaleItem {
     Decimal cards; ///< paid on it by card, which the books credit the party with as cash
     int ser_code = 0;
     int salesman = 0; ///< the first salesman the bill names, or none
+    int cr_days = 0;  ///< the party's credit days
 };
-DB_ROW(SaleItem, order_no, ledcode, bill_no, s_no, date, due_on, total, cash, cards, ser_code, salesman)
+DB_ROW(SaleItem, order_no, ledcode, bill_no, s_no, date, due_on, total, cash, cards, ser_code, salesman,
+       cr_days)
 
 struct PurchaseItem {
     int pno = 0;
@@ -146,8 +149,10 @@ struct VoucherItem {
     Decimal amount;
     int ser_code = 0;
     int rep_code = 0;
+    QDate sec_date;
+    char dt_type = ' '; ///< '1' where `sec_date` is the line's due date
 };
-DB_ROW(VoucherItem, v_rec_no, ledcode, date, amount, ser_code, rep_code)
+DB_ROW(VoucherItem, v_rec_no, ledcode, date, amount, ser_code, rep_code, sec_date, dt_type)
 
 struct NoteItem {
     int return_no = 0;
@@ -206,8 +211,10 @@ public:
                  {db::list(parties)}}))
             returned_[back.order_no] += back.credited;
         sales(db, debtors, true);
-        // A customer's debit voucher lines that stand for a purchase bought from her are left to it.
-        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E') AND NOT " + own_lines_, debtors, true, 'D');
+        // A customer's debit voucher lines that stand for a purchase bought from her are left to it. One that
+        // bears a due date of its own is due on it, as her dues list and outstanding read it.
+        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E') AND NOT " + own_lines_, debtors, true, 'D',
+                 true);
         opening_bills(db, debtors, true);
         opening_balances(db, debtors, 'D');
         // Beyond these, each document that stands open in the customer's account: a debit note to it, and on
@@ -297,18 +304,22 @@ private:
             "SELECT o.order_no, o.ledcode, o.bill_no, o.s_no, o.date, o.due_on, o.total, o.cash,"
             " COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE m.order_no = o.order_no), 0) AS cards,"
             " o.ser_code, COALESCE((SELECT m.data_code FROM oth_info m WHERE m.ent_type = 'SLMR' AND"
-            " m.src_rec_no = o.order_no ORDER BY m.auto_id LIMIT 1), 0) AS salesman"
+            " m.src_rec_no = o.order_no ORDER BY m.auto_id LIMIT 1), 0) AS salesman,"
+            " COALESCE((SELECT d.cr_days FROM led_dbf d WHERE d.ledcode = o.ledcode), 0) AS cr_days"
             " FROM c_order o WHERE o.ledcode IN (?) AND o.bil_status <> 'X'"
             " AND o.sale_type NOT IN ('I', 'P') ORDER BY o.order_no",
             {ledgers}, [&](const SaleItem& sale) {
                 const auto back = returned_.find(sale.order_no);
                 const Decimal open = sale.total - sale.cash - sale.cards - settled_.of('S', sale.order_no) -
                                      (back == returned_.end() ? Decimal() : back->second);
+                // An opening bill keeps no credit days of its party: it is due on the day that the bill
+                // falls due by in the year before, so that a bill due on its own day, or given none, is due
+                // after its party's credit days in the new year's dues lists too.
                 if (open > Decimal())
                     add({sale.ledcode,
                          sale_bill_no(sale),
                          sale.date,
-                         sale.due_on,
+                         printed_due_date(sale.date, sale.due_on, sale.cr_days),
                          open,
                          link('S', sale.order_no),
                          serial ? sale.ser_code : 0,
@@ -344,9 +355,10 @@ private:
     /// handed over to his items is a line of his bills' side that settles, and his debit line may be settled
     /// by it.
     void vouchers(db::Connection& db, const std::string& condition, const db::Value& ledgers, bool serial,
-                  char nature) {
+                  char nature, bool due_on_second_date = false) {
         db.each<VoucherItem>(
-            "SELECT v_rec_no, ledcode, date, amount, ser_code, rep_code FROM vouchar WHERE ledcode IN (?) AND " +
+            "SELECT v_rec_no, ledcode, date, amount, ser_code, rep_code, sec_date, dt_type FROM vouchar WHERE "
+            "ledcode IN (?) AND " +
                 condition + " ORDER BY v_rec_no",
             {ledgers}, [&](const VoucherItem& line) {
                 const Decimal open =
@@ -355,7 +367,8 @@ private:
                     add({line.ledcode,
                          "Vouchar",
                          line.date,
-                         line.date,
+                         due_on_second_date && line.dt_type == '1' && line.sec_date.isValid() ? line.sec_date
+                                                                                              : line.date,
                          open,
                          link('V', line.v_rec_no),
                          serial ? line.ser_code : 0,

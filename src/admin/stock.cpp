@@ -750,8 +750,14 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
         // The opening line keeps the batch's terms but for its fixed cases, which are those that are left, as
         // its packs are; its side B copy keeps the same.
         line.case_qnt = cases_at_close(batch);
-        if (const auto billed = side_b.find(batch.p_rec_no); billed != side_b.end())
+        // It opens on the branch where the statement holds the batch at the close, which for a purchase's
+        // goods is the branch of its header, whatever branch the line names (another program may move the
+        // header alone), and for a batch that a godown move made of them the purchase's branch too.
+        line.br_code = batch.br_code;
+        if (const auto billed = side_b.find(batch.p_rec_no); billed != side_b.end()) {
             billed->second.case_qnt = line.case_qnt;
+            billed->second.br_code = line.br_code;
+        }
         OpeningLine opening{.from = &line,
                             .item_code = item->second,
                             .packs = held,

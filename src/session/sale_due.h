@@ -16,8 +16,9 @@ inline QDate sale_falls_due(QDate date, QDate due_on, int cr_days) {
     return has_own_due_date(date, due_on) ? due_on : date.addDays(cr_days);
 }
 
-/// The due date that a bill's print shows: the day it falls due by `sale_falls_due`, or none (not valid)
-/// where the bill names no due date and its party has no credit days.
+/// The due date that a bill's print shows, and that the year's carry gives it as an opening bill of the next
+/// year: the day it falls due by `sale_falls_due`, or none (not valid) where the bill names no due date and
+/// its party has no credit days.
 inline QDate printed_due_date(QDate date, QDate due_on, int cr_days) {
     return due_on.isValid() || cr_days != 0 ? sale_falls_due(date, due_on, cr_days) : QDate();
 }

@@ -583,6 +583,50 @@ TEST_F(NewYear, AStockIssueOrAReplacementOpensNoBill) {
         testing::ElementsAre("S" + QString::number(sold.key) + " 1000.00 D"));
 }
 
+/// An open bill is carried due on the day that it falls due by in the year before, as the dues lists, the
+/// outstanding and the bill's own print read it there: a bill whose stored due date is its own day, or none,
+/// falls due after its party's credit days, and a voucher line in a customer's debit that bears a due date of
+/// its own (a second date of type '1') on that date. Credit Chemists, of 30 days, owes bills of 10/03/2026
+/// stored due on 10/03 (due 09/04/2026), of 11/03 due 20/03 (20/03) and of 12/03 with none (11/04), a
+/// journal's 500 of 15/03 due 25/04 (25/04) and one's 40 of 16/03 with a second date of another type (16/03);
+/// Cash Chemists, of no credit days, owes bills of 13/03 stored due on 13/03 (13/03) and of 14/03 with none
+/// (none).
+TEST_F(NewYear, AnOpenBillIsCarriedDueOnTheDayItFallsDueByInTheYearBefore) {
+    samples::Books books(old_year);
+    const int credit = books.customer("Credit Chemists", {{"cr_days", 30}});
+    const int cash = books.customer("Cash Chemists");
+    const int rebate = books.expense("Rebate");
+    const auto bill = [&](int party, const char* date, const char* due_on) {
+        books.sale(party, date).line("Carried Syrup", 1, "100.00").set("due_on", due_on).save();
+    };
+    bill(credit, "2026-03-10", "20260310");
+    bill(credit, "2026-03-11", "20260320");
+    bill(credit, "2026-03-12", "");
+    bill(cash, "2026-03-13", "20260313");
+    bill(cash, "2026-03-14", "");
+    for (const auto& [date, amount, type] :
+         {std::tuple{"2026-03-15", 500, "1"}, std::tuple{"2026-03-16", 40, "2"}})
+        books.voucher(date)
+            .debit(credit, amount)
+            .set_line("dt_type", type)
+            .set_line("sec_date", day("2026-04-25"))
+            .credit(rebate, amount)
+            .save();
+
+    create_next_year(run(), every_option());
+    db::Connection next(test_server(), db::company_database(company.base_name(), 2));
+    const auto carried = [&](int party) {
+        return next.all<QString>(
+            "SELECT CONCAT(LEFT(o.l_y_code, 1), ' ', o.inv_date, ' ', o.due_date) FROM op_date o "
+            "JOIN led_dbf l USING (ledcode) WHERE l.l_y_code = ? ORDER BY o.inv_date",
+            {party});
+    };
+    EXPECT_THAT(carried(credit),
+                testing::ElementsAre("S 20260310 20260409", "S 20260311 20260320", "S 20260312 20260411",
+                                     "V 20260315 20260425", "V 20260316 20260316"));
+    EXPECT_THAT(carried(cash), testing::ElementsAre("S 20260313 20260313", "S 20260314 "));
+}
+
 /// Documents dated after the year's last day, which only another program writes, are counted on that day,
 /// so the new year opens with them and counts them no more. Late Chemists is billed 1,000 on 10/03/2026 and
 /// 500 on 05/04/2026, and pays 300 on 10/04/2026: it opens at 1,200 with both bills. Late Pharma sells for

@@ -4688,6 +4688,60 @@ TEST_F(StockRebuild, AnotherProgramsChangeOfARetailLineOrALineWithCasesMarksTheB
     }
 }
 
+// Another program's change in place of a bill's header that makes its cases count in the quantity or not, or
+// the bill retail or not, leaves its lines' draws as they were, while every rebuild draws them as the header
+// now has them take goods out, and so marks the books. Strips of 12 in cases of 5, A of 10 bought 01/04 (120
+// units): 2 packs and a case on a bill whose cases count, "A|7" (2 + 5), made to count none: corrected "A|2",
+// 10 - 2 = 8 packs and 96 units; the same on a bill whose cases count in no quantity, "A|2", made to count
+// them: corrected "A|7", 3 packs and 36 units; 6 packs sold, "A|6", the bill made retail: corrected "A|6" in
+// loose units, 120 - 6 = 114 units and 10 - 6 / 12 = 9.5 packs; 6 units sold loose, "A|6", the bill made an
+// ordinary one: corrected "A|6" in packs, 4 packs and 48 units.
+TEST_F(StockRebuild, AnotherProgramsChangeOfABillsHeaderThatTakesItsLinesOtherwiseMarksTheBooks) {
+    struct Shape {
+        const char* name;
+        std::function<samples::Entry(int item)> sold;
+        const char* change;
+        QStringList wanted;
+    };
+    const std::vector<Shape> shapes{
+        {"cases made to count in no quantity",
+         [&](int item) { return sale(item, "2025-04-05", 2).set("case_eff", "Y").set_line("case_qnt", 1); },
+         "case_eff = 'N'",
+         {"A|2", "8|96", "8|8"}},
+        {"cases made to count",
+         [&](int item) { return sale(item, "2025-04-05", 2).set_line("case_qnt", 1); },
+         "case_eff = 'Y'",
+         {"A|7", "3|36", "3|3"}},
+        {"made retail",
+         [&](int item) { return sale(item, "2025-04-05", 6); },
+         "sale_type = 'R'",
+         {"A|6", "9.5|114", "9.5|9.5"}},
+        {"made an ordinary bill",
+         [&](int item) { return sale(item, "2025-04-05", 6).retail(); },
+         "sale_type = ''",
+         {"A|6", "4|48", "4|4"}},
+    };
+    int made = 0;
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const int strip = books.item(QString("Strip %1").arg(++made), {{"boxsize", 12}, {"casesize", "5"}});
+        const int a = buy(strip, "2025-04-01", 10, 20, "A");
+        const samples::Saved bill = shape.sold(strip).save();
+        const int line = bill.lines[0];
+        check();
+        const auto outcome = [&] { return QStringList{draws(line), left(a), of_item(strip)}; };
+        ASSERT_NE(outcome(), shape.wanted) << "as every rebuild draws it before the change";
+        db.exec("UPDATE schema_version SET correct_stock = 0");
+        for (const char* table : {"c_order", "bsales"})
+            db.exec(std::string("UPDATE ") + table + " SET " + shape.change + " WHERE order_no = ?",
+                    {bill.key});
+        EXPECT_EQ(db.value<int>("SELECT correct_stock FROM schema_version"), 1);
+        correct_marked_stock(company.year());
+        EXPECT_EQ(outcome(), shape.wanted) << "corrected";
+        expect_every_rebuild_gives(strip, outcome, shape.wanted, {QDate(2025, 4, 1), QDate(2025, 4, 10)});
+    }
+}
+
 // A bill's line that another program marks as moving no stock gives back its draws; its mark cleared again,
 // it stands without draws where every rebuild draws it, and the books are marked. Zinc's A of 10 bought on
 // 01/04, 4 sold on 05/04 ("A|4", 10 - 4 = 6); marked, A holds 10; cleared: corrected "A|4", A and zinc

@@ -494,8 +494,9 @@ std::string name_of(const LedgerBatch& batch) {
 struct Closing {
     std::map<int, Held> items;
     std::map<LedgerBatch, Decimal> batches;
-    std::map<std::pair<int, int>, Decimal> by_branch; ///< by item and the branch of the batch
-    std::map<int, Decimal> side_b;                    ///< the batches that have a side B copy
+    std::map<std::pair<int, int>, Decimal>
+        by_branch;                 ///< by item and the branch where the statement holds the batch
+    std::map<int, Decimal> side_b; ///< the batches that have a side B copy
 };
 
 Closing held_at_close(const Year& year) {
@@ -525,7 +526,7 @@ Closing held_at_close(const Year& year) {
                                    ? QString()
                                    : line.exp_dt.trimmed().left(2) + "/" + line.exp_dt.trimmed().mid(2);
         held.batches[{batch.item_code, stored_key(line.batch), expiry, line.mrp}] += packs;
-        held.by_branch[{batch.item_code, line.br_code}] += packs;
+        held.by_branch[{batch.item_code, batch.br_code}] += packs;
         if (line.billed)
             held.side_b[batch.item_code] += packs;
     }
@@ -594,7 +595,8 @@ Opened opened(const Year& year, int item, int earlier_code, const Request& reque
 /// against the year's close: each item in packs, fixed cases and the third unit, each batch as the goods
 /// ledger and the free goods ledger tell it, each branch, side B, and the stock statement.
 std::vector<std::string> new_year_faults(const QString& base_name, int ccode_now, db::Connection& old_db,
-                                         std::optional<std::set<int>> only = std::nullopt) {
+                                         std::optional<std::set<int>> only = std::nullopt,
+                                         int* made_ccode = nullptr) {
     const Year old_year{old_db, YearSettings::read(old_db), Side::A};
     Closing held = held_at_close(old_year);
     if (only) {
@@ -614,6 +616,8 @@ std::vector<std::string> new_year_faults(const QString& base_name, int ccode_now
     run.free_goods_left = free_goods_left;
     const int ccode =
         admin::create_next_year(run, {.items = true, .balances = true, .heads = true, .stock = true}).ccode;
+    if (made_ccode)
+        *made_ccode = ccode;
     db::Connection next(test_server(), db::company_database(base_name, ccode));
     const Year new_year{next, YearSettings::read(next), Side::A};
     const Year new_side_b{next, YearSettings::read(next), Side::B};
@@ -885,6 +889,62 @@ TEST(RareIssuesRoads, ANewYearOpensEveryFigureOfStockWhereTheYearClosed) {
     TestCompany company;
     write_rare_issues(company);
     expect_none(new_year_faults(company.base_name(), TestCompany::ccode, company.db()));
+}
+
+/// A batch carried into the new year opens on the branch where the statement holds it at the close. Zinc's A
+/// of 10 is bought on branch 1 on 01/04, and then either its purchase's header alone is moved onto branch 2
+/// (on both sides), so that the statement holds A on branch 2, or 4 of it are moved on 10/04 into the godown
+/// DEPOT by a move of branch 2, whose batch the statement holds on the purchase's branch 1. The year closes
+/// at 10 on the whole, 0 on branch 1 and 10 on branch 2 in the first shape, 10 and 0 in the second; the new
+/// year's statement of each branch opens there, and so does every other figure of its first day.
+TEST(RareRoads, ACarriedBatchOpensOnTheBranchWhereTheStatementHeldIt) {
+    for (const bool header_moved : {true, false}) {
+        SCOPED_TRACE(header_moved ? "the purchase's header alone moved"
+                                  : "goods moved by a move of branch 2");
+        TestCompany company;
+        db::Connection& db = company.db();
+        db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+        samples::Books books{db};
+        const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+        const samples::Saved bought = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
+                                          .branch(1)
+                                          .line(zinc, 10, 20)
+                                          .batch("A", "122027", 50)
+                                          .save();
+        if (header_moved)
+            for (const char* headers : {"purchase", "bpurchase"})
+                db.exec(std::string("UPDATE ") + headers + " SET br_code = 2 WHERE pno = ?", {bought.key});
+        else
+            books.transfer(books.godown("DEPOT"), "2025-04-10")
+                .branch(2)
+                .line(zinc, 4)
+                .from(bought.lines[0])
+                .save();
+        stock::cor_stk(company.year(), {.lregen = true});
+        const auto opening_of = [](const Year& year, int item, int branch, bool at_close) {
+            const stock::StatementOptions options{.period = year.settings.period(),
+                                                  .companies = stock::all_companies(year.db),
+                                                  .br_code = branch};
+            Decimal held;
+            for (const stock::BatchRow& batch : stock::batch_stock(year, options))
+                if (batch.item_code == item)
+                    held += at_close ? batch.cl_qnt : batch.op_qnt;
+            return held.std_text();
+        };
+        const std::string wanted = header_moved ? "10 0 10" : "10 10 0";
+        const Year& year = company.year();
+        EXPECT_EQ(opening_of(year, zinc, 0, true) + " " + opening_of(year, zinc, 1, true) + " " +
+                      opening_of(year, zinc, 2, true),
+                  wanted);
+        int ccode = 0;
+        expect_none(new_year_faults(company.base_name(), TestCompany::ccode, db, std::nullopt, &ccode));
+        db::Connection next(test_server(), db::company_database(company.base_name(), ccode));
+        const Year new_year{next, YearSettings::read(next), Side::A};
+        const int carried = next.value<int>("SELECT item_code FROM product1 WHERE l_y_code = ?", {zinc});
+        EXPECT_EQ(opening_of(new_year, carried, 0, false) + " " + opening_of(new_year, carried, 1, false) +
+                      " " + opening_of(new_year, carried, 2, false),
+                  wanted);
+    }
 }
 
 struct LeftBatch {

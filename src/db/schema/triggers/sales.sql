@@ -43,6 +43,22 @@ CREATE TRIGGER update_c_order AFTER UPDATE ON c_order FOR EACH ROW
                        AND (l.quantity <> 0 OR l.case_qnt <> 0 OR leading_number(l.free) <> 0)) THEN
             UPDATE schema_version SET correct_stock = 1;
         END IF;
+        -- A bill whose header another program makes retail or not, or whose cases it makes count in the
+        -- quantity or not, keeps its lines' draws as they were, while every rebuild draws the lines as the
+        -- header now has them take goods out (loose units or packs, the cases by their size or not): where a
+        -- line of the bill made retail or not keeps draws, which now count in the other unit, or a line's
+        -- draws no longer add up to what it takes out once its cases count or not (`drawn_apart_from`), the
+        -- books are marked for the correction at their next opening.
+        IF @stock_posted IS NULL AND NOT NEW.bil_status <=> 'X'
+           AND (NOT (COALESCE(NEW.sale_type, '') IN ('R', 'J')) <=> (COALESCE(OLD.sale_type, '') IN ('R', 'J'))
+                AND EXISTS (SELECT 1 FROM c_order1 l JOIN c_order3 d ON d.rec_type = 'S' AND d.s_rec_no = l.s_rec_no
+                            WHERE l.order_no = NEW.order_no AND NOT l.not_ef_stk <=> 'Y' AND d.quantity <> 0)
+                OR NOT (NEW.case_eff <=> 'Y') <=> (OLD.case_eff <=> 'Y')
+                AND EXISTS (SELECT 1 FROM c_order1 l WHERE l.order_no = NEW.order_no AND NOT l.not_ef_stk <=> 'Y'
+                            AND drawn_apart_from(l.order_no, l.s_rec_no, l.quantity, l.free, l.deal, l.qnt_unit,
+                                                 l.case_qnt, l.boxsize, l.casesize))) THEN
+            UPDATE schema_version SET correct_stock = 1;
+        END IF;
         -- What customers brought back of its lines without a batch of their own came back into their draws.
         IF (NEW.bil_status <=> 'X') <> (OLD.bil_status <=> 'X')
            OR (COALESCE(NEW.sale_type, '') IN ('C', 'O')) <> (COALESCE(OLD.sale_type, '') IN ('C', 'O')) THEN
