@@ -162,8 +162,10 @@ const std::string plain_postings =
     " UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft d, ac_dbf WHERE dd_nature = 'O' AND " +
     draft_of_the_year +
     " "
-    // A voucher line posts on the side that it names, and an item's line names no account.
-    "UNION ALL SELECT ledcode, IF(cr_dr = 'D', amount, 0), IF(cr_dr = 'C', amount, 0) FROM vouchar "
+    // A voucher line posts on the side that it names, and an item's line names no account. A line that
+    // names no account is the till's.
+    "UNION ALL SELECT IF(EXISTS (SELECT 1 FROM led_dbf a WHERE a.ledcode = v.ledcode), v.ledcode, "
+    "(SELECT cash_ac FROM ac_dbf LIMIT 1)), IF(cr_dr = 'D', amount, 0), IF(cr_dr = 'C', amount, 0) FROM vouchar v "
     "WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') "
     // Card takings go to the bank that a card account names, or else to the account itself.
     "UNION ALL SELECT IF(a.balmthd = 'S' AND a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, "

@@ -520,12 +520,15 @@ private:
         static const std::map<char, Section> sections{
             {'N', Section::Contra},  {'P', Section::PaymentVouchers}, {'R', Section::ReceiptVouchers},
             {'J', Section::Journal}, {'C', Section::CreditNotes},     {'D', Section::DebitNotes}};
+        // A line of no account is the till's, as the trial balance posts it.
         year_.db.each<VoucherRow>(
-            "SELECT v.v_rec_no, v.date, v.ledcode, v.cr_dr, v.amount, v.ref, v.s_no, v.transact FROM vouchar v "
-            "JOIN led_dbf l ON l.ledcode = v.ledcode WHERE v.date <= ? AND v.cr_dr IN ('D', 'C') "
-            "AND v.transact NOT IN ('I', 'E') AND NOT " +
+            "SELECT v.v_rec_no, v.date, v.ledcode, v.cr_dr, v.amount, v.ref, v.s_no, v.transact FROM (SELECT "
+            "v.v_rec_no, v.vno, v.date, " +
+                posting::voucher_line_account() +
+                " AS ledcode, v.cr_dr, v.amount, v.ref, v.s_no, v.transact FROM vouchar v WHERE v.date <= ? AND "
+                "v.cr_dr IN ('D', 'C') AND v.transact NOT IN ('I', 'E') AND NOT " +
                 posting::of_purchase_off_side(posting::book_side(year_), "v") +
-                " ORDER BY v.date, v.transact, v.vno, v.v_rec_no",
+                ") v JOIN led_dbf l ON l.ledcode = v.ledcode ORDER BY v.date, v.transact, v.vno, v.v_rec_no",
             {period_.to}, [&](const VoucherRow& line) {
                 if (is_cash(line.ledcode))
                     move_cash(line.date, line.cr_dr == credit_side ? Decimal() : line.amount,

@@ -104,7 +104,9 @@ void chk_vch(const Run& run) {
     const db::Where where = posted_voucher_lines(run.scope, book_side(run.year));
     step("13", [&] {
         run.year.db.each<VoucherLine>(
-            "SELECT ledcode, date, cr_dr, amount FROM vouchar v WHERE " + where.sql, where.values,
+            "SELECT " + voucher_line_account() + " AS ledcode, date, cr_dr, amount FROM vouchar v WHERE " +
+                where.sql,
+            where.values,
             [&](const VoucherLine& line) { run.trb.post(line.ledcode, line.cr_dr, line.date, line.amount); });
     });
 }

@@ -243,12 +243,15 @@ private:
     void read_vouchers() {
         auto texts = narrations("VO");
         db::Where where = posted_voucher_lines(scope_, book_side(year_));
-        where.add("v.vno IN (SELECT vno FROM vouchar WHERE ledcode = ?)", {cash_ac_});
+        // A line of no account is the till's, as the trial balance posts it.
+        where.add("v.vno IN (SELECT t.vno FROM vouchar t WHERE " + voucher_line_account("t") + " = ?)",
+                  {cash_ac_});
         std::map<int, std::vector<VoucherLine>> vouchers;
         year_.db.each<VoucherLine>(
-            "SELECT v.vno, v.v_rec_no, v.date, v.ledcode, v.cr_dr, v.amount, v.remark, "
-            "IF(v.from_other = 'P', (SELECT MIN(pno) FROM purchase p WHERE p.vno = v.vno), 0) AS pno "
-            "FROM vouchar v WHERE " +
+            "SELECT v.vno, v.v_rec_no, v.date, " + voucher_line_account() +
+                " AS ledcode, v.cr_dr, v.amount, v.remark, "
+                "IF(v.from_other = 'P', (SELECT MIN(pno) FROM purchase p WHERE p.vno = v.vno), 0) AS pno "
+                "FROM vouchar v WHERE " +
                 where.sql + " ORDER BY v.v_rec_no",
             where.values, [&](const VoucherLine& line) { vouchers[line.vno].push_back(line); });
         for (auto& [vno, lines] : vouchers)

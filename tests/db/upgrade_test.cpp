@@ -7050,6 +7050,26 @@ TEST_F(Upgrade, NotesOfNoAccountAreMarkedForCorrection) {
     }
 }
 
+/// Step 206 marks books holding a voucher line that names no account (none, or a code that no account has),
+/// which earlier running totals dropped and now the till takes; a line of an account, an item's line and a
+/// line of neither side mark nothing.
+TEST_F(Upgrade, VoucherLinesOfNoAccountAreMarkedForCorrection) {
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}});
+    for (const auto& [what, ledcode, cr_dr, transact, marked] :
+         {std::tuple("a line of no account", 0, "C", "H", 1),
+          {"a line of a code that no account has", veda + 50, "D", "J", 1},
+          {"a line of an account", veda, "C", "H", 0},
+          {"an item's line", veda + 50, "D", "I", 0},
+          {"a line of neither side", 0, "", "J", 0}}) {
+        SCOPED_TRACE(what);
+        db.insert("vouchar",
+                  {{"ledcode", ledcode}, {"cr_dr", cr_dr}, {"transact", transact}, {"amount", 40}});
+        EXPECT_EQ(marks_for_stock_correction("voucher_lines_of_no_account_are_the_tills", "correct_balances"),
+                  marked);
+        db.exec("DELETE FROM vouchar");
+    }
+}
+
 /// Step 205 marks books holding a live bill of no party whose cash column is not its total less its cards,
 /// which earlier running totals put into the till in place of the whole bill; a bill paid as it stands, a
 /// party's bill on credit, a cancelled one, a stock issue and cash lent to no one mark nothing.

@@ -69,6 +69,8 @@ public:
 
     /// The sheet of an account; null when it is not being built.
     Sheet* sheet(int ledcode);
+    /// Whether the account is being built.
+    bool builds(int ledcode) const { return places_.contains(ledcode); }
     /// The codes of the accounts being built, for `IN (?)`.
     db::Value accounts() const;
     /// The condition that `column` names an account being built.

@@ -164,9 +164,11 @@ public:
                    " GROUP BY d.paid_by"));
         post("SELECT d.paid_to AS ledcode, SUM(d.amount) AS cldr FROM draft d WHERE d.dd_status <> 'X' AND " +
              posted + " GROUP BY d.paid_to");
+        // A line of no account is the till's.
         post(
-            "SELECT ledcode, SUM(IF(cr_dr = 'D', amount, 0)) AS cldr, SUM(IF(cr_dr = 'C', amount, 0)) AS clcr "
-            "FROM vouchar WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') GROUP BY ledcode");
+            "SELECT " + posting::voucher_line_account() +
+            " AS ledcode, SUM(IF(v.cr_dr = 'D', v.amount, 0)) AS cldr, SUM(IF(v.cr_dr = 'C', v.amount, 0)) AS clcr "
+            "FROM vouchar v WHERE v.cr_dr IN ('D', 'C') AND v.transact NOT IN ('I', 'E') GROUP BY 1");
     }
 
     void post_returns_and_notes() {

@@ -494,6 +494,40 @@ TEST(BillsMadeLive, APurchaseOfNoAccountPaysNothingFromTheTill) {
                                  {{cash, 180_d}, {cartage, 20_d, false}});
 }
 
+/// A voucher line that names no account is the till's, so that a voucher posts whole and every column of the
+/// trial balance balances. Another program books a purchase of 100 of no account (0) of 01/06 through its
+/// voucher: the voucher credits code 0 with 100 and debits Goods 100 that day, and on 10/08 pays 40 of it,
+/// debiting code 0 and crediting the till. The till takes 500 from a walk-in customer on 05/05, pays the 100
+/// of the goods on 01/06, and takes in the 40 that code 0 is debited as it pays it out: 500 on 31/05, 400 on
+/// 30/06, 31/08 and 31/03. Goods stands at 0 on 31/05 and 100 from 30/06, in its ledger, the trial balance
+/// and the running totals, before and after the correction.
+TEST(BillsMadeLive, AVoucherLineOfNoAccountIsTheTills) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int goods = books.expense("Goods");
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    const auto bought = books.purchase(0, "2025-06-01").line("Iron", 1, 100).save();
+    const int voucher =
+        books.voucher("2025-06-01").credit(0, 100).debit(goods, 100).debit(0, 40).credit(cash, 40).save().key;
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {voucher, bought.key});
+    db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {voucher});
+    db.exec("UPDATE vouchar SET date = ? WHERE vno = ? AND (ledcode = ? OR ledcode = 0 AND cr_dr = 'D')",
+            {day("2025-08-10"), voucher, cash});
+    const Year year = company.year();
+    for (const auto& [on, figure] :
+         {std::pair{"2025-05-31", 0_d}, {"2025-06-30", 100_d}, {"2026-03-31", 100_d}})
+        EXPECT_EQ(ledger_on(year, goods, day(on)), figure) << on;
+    expect_the_till_and_accounts(db, year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 400_d},
+                                  {"2025-07-01", "2025-08-31", 400_d, 400_d},
+                                  {"2025-09-01", "2026-03-31", 400_d, 400_d}},
+                                 {{cash, 400_d}, {goods, 100_d}});
+}
+
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
 /// receipt of 60 of 10/10 set against her bill of 100 of 01/10, or our payment of 60 to Hari of 10/06 against
 /// his purchase of 100 of 01/06, each paid 0 on both sides. A cancel by the mark then takes off no more than

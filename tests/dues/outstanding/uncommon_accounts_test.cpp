@@ -4054,7 +4054,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
                                    "purchases_of_no_account_pay_no_cash",
                                    "cancelled_documents_paid_below_nothing",
                                    "notes_of_no_account_post_nothing",
-                                   "bills_of_no_party_are_the_tills_whole"},
+                                   "bills_of_no_party_are_the_tills_whole",
+                                   "voucher_lines_of_no_account_are_the_tills"},
                                   CorrectionMark::balances);
     }
 }

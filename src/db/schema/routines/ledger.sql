@@ -38,10 +38,12 @@ CREATE FUNCTION return_status(return_no INT, status CHAR(1), kind CHAR(1), day C
                     IF(before_the_year(day), 'X', status))))//
 
 -- A voucher line reaches its account on the side that it names, as the trial balance has it; an item's line
--- (`TRANSACT` I or E) names an item's code, not an account, and a line of neither side names no side.
+-- (`TRANSACT` I or E) names an item's code, not an account, and a line of neither side names no side. A line
+-- that names no account (none, or a code that no account has) is the till's (`posting::voucher_line_account`).
 CREATE PROCEDURE post_voucher_line(direction INT, code INT, cr_dr CHAR(1), transact CHAR(1), amount DECIMAL(18,2))
     IF cr_dr IN ('D', 'C') AND NOT COALESCE(transact, '') IN ('I', 'E') THEN
-        CALL post_to_side(code, cr_dr = 'D', direction * amount);
+        CALL post_to_side(IF(is_an_account(code), code, (SELECT cash_ac FROM ac_dbf LIMIT 1)), cr_dr = 'D',
+                          direction * amount);
     END IF//
 
 -- Whether a purchase of this kind and type owes its supplier nothing by itself, as the trial balance has it: a
