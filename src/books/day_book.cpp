@@ -10,6 +10,7 @@
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
+#include "posting/sales.h"
 #include "posting/scope.h"
 #include "posting/tax_slabs.h"
 #include "session/codes.h"
@@ -223,9 +224,10 @@ private:
             lines_of[line.order_no].push_back(&line);
 
         year_.db.each<Sale>(
-            "SELECT order_no, date, ledcode, total, cash, tcs_amt, bill_no, s_no, sale_type FROM " +
+            "SELECT order_no, date, " + posting::customer_or_none("o") +
+                " AS ledcode, total, cash, tcs_amt, bill_no, s_no, sale_type FROM " +
                 posting::sale_table(year_) +
-                " WHERE date <= ? AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') ORDER BY date, order_no",
+                " o WHERE date <= ? AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') ORDER BY date, order_no",
             {period_.to}, [&](const Sale& sale) {
                 const bool counter = is_walk_in(sale.ledcode);
                 const auto [in, out] = cash_of(sale, carded[sale.order_no]);

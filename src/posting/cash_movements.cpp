@@ -114,8 +114,9 @@ private:
 
     void read_sales() {
         year_.db.each<Sale>(
-            "SELECT o.order_no, o.date, o.ledcode, o.sale_type, o.cs_cr, o.bill_no, o.s_no, o.bank, o.total, o.cash, "
-            "m.cards, o.tcs_amt, a.org_group <=> ? AS to_cash_account FROM " +
+            "SELECT o.order_no, o.date, " + customer_or_none("o") +
+                " AS ledcode, o.sale_type, o.cs_cr, o.bill_no, o.s_no, o.bank, o.total, o.cash, "
+                "m.cards, o.tcs_amt, a.org_group <=> ? AS to_cash_account FROM " +
                 sale_table(year_) +
                 " o LEFT JOIN (SELECT order_no, SUM(amount) AS cards FROM pymt_mode GROUP BY order_no) m "
                 "ON m.order_no = o.order_no LEFT JOIN led_dbf a ON a.ledcode = o.ledcode "
@@ -285,10 +286,11 @@ private:
     }
 
     void read_returns_and_notes() {
-        const auto documents =
-            read_returns(year_, db::Where()
-                                    .add("r.ledcode IN (?, 0, -1, -2) OR r.against = ?", {cash_ac_, cash_ac_})
-                                    .add(has_a_party_to_take_it("r")));
+        const auto documents = read_returns(
+            year_, db::Where()
+                       .add("r.ledcode = ? OR " + customer_or_none("r") + " IN (0, -1, -2) OR r.against = ?",
+                            {cash_ac_, cash_ac_})
+                       .add(has_a_party_to_take_it("r")));
         const TaxSlabs slabs(year_.db);
         // A return to a supplier is booked on its own date, even when its credit note came later in the year.
         for (const ReturnDocument& document : documents)

@@ -7070,6 +7070,31 @@ TEST_F(Upgrade, VoucherLinesOfNoAccountAreMarkedForCorrection) {
     }
 }
 
+/// Step 207 marks books holding a live sale bill or customer's return under a code above 0 that no account
+/// has, which earlier running totals posted with no party's side; one of an account, a cash bill, a cancelled
+/// one, a stock issue and goods sent back to a supplier of such a code mark nothing.
+TEST_F(Upgrade, SalesOfACodeGoneAreMarkedForCorrection) {
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}});
+    for (const auto& [what, table, ledcode, kind, status, marked] :
+         {std::tuple("a bill of a code gone", "c_order", asha + 50, "R", "", 1),
+          {"a bill of an account", "c_order", asha, "R", "", 0},
+          {"a cash bill", "c_order", 0, "R", "", 0},
+          {"a bill of a code gone, cancelled", "c_order", asha + 50, "R", "X", 0},
+          {"a stock issue of a code gone", "c_order", asha + 50, "I", "", 0},
+          {"a return of a code gone", "return1", asha + 50, "S", "", 1},
+          {"goods back beside a bill of a code gone", "return1", asha + 50, "J", "", 1},
+          {"goods sent back to a code gone", "return1", asha + 50, "P", "", 0}}) {
+        SCOPED_TRACE(what);
+        const bool bill = std::string(table) == "c_order";
+        db.insert(table, {{"ledcode", ledcode},
+                          {bill ? "sale_type" : "salepur", kind},
+                          {bill ? "bil_status" : "status", status}});
+        EXPECT_EQ(marks_for_stock_correction("sales_of_a_code_gone_are_the_tills", "correct_balances"),
+                  marked);
+        db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
 /// Step 205 marks books holding a live bill of no party whose cash column is not its total less its cards,
 /// which earlier running totals put into the till in place of the whole bill; a bill paid as it stands, a
 /// party's bill on credit, a cancelled one, a stock issue and cash lent to no one mark nothing.

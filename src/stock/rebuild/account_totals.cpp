@@ -8,6 +8,7 @@
 #include "posting/purchases.h"
 #include "posting/returns.h"
 #include "posting/reverse_charge.h"
+#include "posting/sales.h"
 #include "session/codes.h"
 #include "session/year.h"
 
@@ -66,8 +67,11 @@ const std::string return_posted_in_year =
     " OR r.salepur IN ('S', 'C', 'P', 'M', 'L', 'X') AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE "
     "f.ent_type = 'R1' AND f.curr_rec = r.return_no))";
 
+/// A bill's customer as the books take it: one of a code that no account has is of no party.
+const std::string customer = posting::customer_or_none("o");
+
 const std::string takes_cards =
-    "o.sale_type NOT IN ('I', 'P') AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)";
+    "o.sale_type NOT IN ('I', 'P') AND NOT (o.sale_type = 'C' AND " + customer + " <= 0)";
 
 class AccountTotals {
 public:
@@ -93,15 +97,15 @@ public:
             ac_.cash_ac,
             post(
                 "SELECT o.ledcode, SUM(IF(" + to_till + ", o.total, o.total - o.cash)) AS cldr, SUM(IF(" +
-                    to_till +
-                    ", 0, IF(o.ledcode <= 0, o.total, o.cash))) AS other FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode "
-                    "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
-                    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) GROUP BY o.ledcode",
+                    to_till + ", 0, IF(" + customer +
+                    " <= 0, o.total, o.cash))) AS other FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode "
+                    "WHERE o.bil_status <> 'X' AND " +
+                    takes_cards + " GROUP BY o.ledcode",
                 {db::group::cash, db::group::cash}));
         // The till paid out the cash lent to a party, all of the bill but its TCS.
-        credit(ac_.cash_ac,
-               db_.value<Decimal>("SELECT COALESCE(SUM(total - tcs_amt), 0) FROM c_order "
-                                  "WHERE bil_status <> 'X' AND sale_type = 'C' AND ledcode > 0"));
+        credit(ac_.cash_ac, db_.value<Decimal>("SELECT COALESCE(SUM(o.total - o.tcs_amt), 0) FROM c_order o "
+                                               "WHERE o.bil_status <> 'X' AND o.sale_type = 'C' AND " +
+                                               customer + " > 0"));
     }
 
     /// The untaxed charges paid in cash beside bills move the till, each to the paisa on the side of its
@@ -141,14 +145,13 @@ public:
                 debit(bank != 0 ? bank : card.ledcode, card.amount);
             });
         post("SELECT o.ledcode, SUM(p.amount) AS clcr FROM pymt_mode p "
-             "JOIN c_order o ON o.order_no = p.order_no WHERE o.ledcode > 0 AND o.bil_status <> 'X' AND " +
-             takes_cards + " GROUP BY o.ledcode");
+             "JOIN c_order o ON o.order_no = p.order_no WHERE " +
+             customer + " > 0 AND o.bil_status <> 'X' AND " + takes_cards + " GROUP BY o.ledcode");
         // The till took the whole of a bill of no party: what its cards took comes off the till's debit.
         debit(ac_.cash_ac,
               -db_.value<Decimal>("SELECT COALESCE(SUM(p.amount), 0) FROM pymt_mode p JOIN c_order o "
-                                  "ON o.order_no = p.order_no WHERE o.ledcode <= 0 AND "
-                                  "o.bil_status <> 'X' AND " +
-                                  takes_cards));
+                                  "ON o.order_no = p.order_no WHERE " +
+                                  customer + " <= 0 AND o.bil_status <> 'X' AND " + takes_cards));
     }
 
     /// A voucher line posts on the side that it names; an item's line names an item, not an account.
@@ -175,12 +178,13 @@ public:
         // A return of a customer without an account (a walk-in one's or a cash bill's) is refunded from the
         // till, goods taken back beside a bill too.
         db_.each<Note>(
-            "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C', 'J') AND ledcode IN (0, -1, -2), "
-            "(SELECT cash_ac FROM ac_dbf LIMIT 1), ledcode) AS ledcode, against, with_bill, amount, "
-            "add_less, tcs_amt, eff_ac = 'Y' AS eff_ac, "
-            "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
-            "WHERE l.return_no = r.return_no) AS has_lines "
-            "FROM return1 r WHERE r.status <> 'X' AND " +
+            "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C', 'J') AND " + posting::customer_or_none("r") +
+                " IN (0, -1, -2), "
+                "(SELECT cash_ac FROM ac_dbf LIMIT 1), ledcode) AS ledcode, against, with_bill, amount, "
+                "add_less, tcs_amt, eff_ac = 'Y' AS eff_ac, "
+                "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
+                "WHERE l.return_no = r.return_no) AS has_lines "
+                "FROM return1 r WHERE r.status <> 'X' AND " +
                 posting::dated_if_credited("r") + " AND " + posting::has_a_party_to_take_it("r") + " AND " +
                 return_posted_in_year,
             {}, [&](const Note& note) {

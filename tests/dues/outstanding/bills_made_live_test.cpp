@@ -528,6 +528,53 @@ TEST(BillsMadeLive, AVoucherLineOfNoAccountIsTheTills) {
                                  {{cash, 400_d}, {goods, 100_d}});
 }
 
+/// Another program deletes a customer and a supplier while their documents stand; the books are marked for
+/// the balance correction, and from then on their documents are of no account: the customer's bill and return
+/// are the till's, as a cash bill's, his note posts nothing, and his voucher line is the till's; the
+/// supplier's purchase, his return and note post nothing, and his voucher line is the till's. The till takes
+/// 500 from a walk-in customer on 05/05. Asha is billed 1,000 at GST 12% on 01/06 (1,120), brings back goods
+/// of 100 at 12% (112) with her credit note of 10/07, is given our credit note of 50 against Rebate on 15/07,
+/// and pays 80 into City Bank by a voucher of 20/07. Veda sells us goods of 1,000 on 05/06, paid 200 in cash,
+/// takes 100 back on 12/08 and is paid 90 from the till by a voucher of 25/08. Deleted: the till at 500 on
+/// 31/05, 500 + 1,120 = 1,620 on 30/06, 1,620 - 112 - 80 = 1,428 on 31/07 and on to 31/03 (Veda's payment
+/// is the till's on both sides); City Bank 80, Rebate 0; every month's trial balance balances in each column.
+/// Deleting an account that no document names marks nothing.
+TEST(BillsMadeLive, TheDocumentsOfADeletedPartyAreOfNoAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int unused = books.customer("Unused");
+    const int city = books.bank("City Bank");
+    const int rebate = books.expense("Rebate");
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    books.sale(asha, "2025-06-01").line("Zinc", 1, 1000, samples::Gst{12}).cash(0).save();
+    books.purchase(veda, "2025-06-05").line("Iron", 1, 1000).cash(200).save();
+    books.sale_return(asha, "2025-07-10").line("Zinc", 1, 100, samples::Gst{12}).save();
+    books.credit_note_to(asha, "2025-07-15", rebate).amount(50).save();
+    books.voucher("2025-07-20").debit(city, 80).credit(asha, 80).save();
+    books.purchase_return(veda, "2025-08-12").line("Iron", 1, 100).save();
+    books.voucher("2025-08-25").debit(veda, 90).credit(cash, 90).save();
+    const auto marked = [&] { return db.value<int>("SELECT correct_balances FROM schema_version"); };
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {unused});
+    EXPECT_EQ(marked(), 0);
+    for (const int party : {asha, veda})
+        db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {party});
+    EXPECT_EQ(marked(), 1);
+    const Year year = company.year();
+    stock::cor_bal(year);
+    one_balance::expect_every_month_agrees(year);
+    expect_the_till_and_accounts(db, year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 1620_d},
+                                  {"2025-07-01", "2025-07-31", 1620_d, 1428_d},
+                                  {"2025-08-01", "2026-03-31", 1428_d, 1428_d}},
+                                 {{cash, 1428_d}, {city, 80_d}, {rebate, 0_d}});
+}
+
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
 /// receipt of 60 of 10/10 set against her bill of 100 of 01/10, or our payment of 60 to Hari of 10/06 against
 /// his purchase of 100 of 01/06, each paid 0 on both sides. A cancel by the mark then takes off no more than
