@@ -119,6 +119,13 @@ constexpr auto draft_of_the_year =
 /// has, which is as theirs.
 constexpr auto of_no_party = "(o.ledcode <= 0 OR o.ledcode NOT IN (SELECT ledcode FROM led_dbf))";
 
+/// The account that the code of a payment's or receipt's side `column` posts to: its own, or the till's
+/// where no account has it.
+std::string account_or_till(const std::string& column) {
+    return "IF(" + column + " IN (SELECT ledcode FROM led_dbf), " + column +
+           ", (SELECT cash_ac FROM ac_dbf LIMIT 1))";
+}
+
 /// Every debit and credit of the documents whose posting is plain.
 const std::string plain_postings =
     // A stock receipt owes nothing and pays nothing, nor do goods taken back or a purchase of type A; a
@@ -165,10 +172,13 @@ const std::string plain_postings =
     "AND sale_type = 'C' AND ledcode > 0 AND ledcode IN (SELECT ledcode FROM led_dbf) "
     // A payment of the year before that the carry brought over (linked to its original) is in the openings;
     // one that another program dated before the year posts, as a bill does.
-    "UNION ALL SELECT paid_to, amount, 0 FROM draft d WHERE dd_status <> 'X' AND " +
+    // A side that names no account is the till's.
+    "UNION ALL SELECT " +
+    account_or_till("paid_to") + ", amount, 0 FROM draft d WHERE dd_status <> 'X' AND " +
     std::string(draft_of_the_year) +
     // A payment's payer bears its commission even when the payment is cancelled.
-    " UNION ALL SELECT paid_by, 0, IF(dd_status <> 'X', amount, 0) + IF(dd_nature = 'O', commission, 0) FROM "
+    " UNION ALL SELECT " + account_or_till("paid_by") +
+    ", 0, IF(dd_status <> 'X', amount, 0) + IF(dd_nature = 'O', commission, 0) FROM "
     "draft d WHERE " +
     draft_of_the_year +
     " UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft d, ac_dbf WHERE dd_nature = 'O' AND " +

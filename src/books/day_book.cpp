@@ -461,11 +461,17 @@ private:
     void drafts() {
         db::Where where;
         posting::drafts_posted_by(where, period_.to);
+        // A side that names no account is the till's, as the trial balance posts it.
         year_.db.each<DraftRow>(
             "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, d.amount, d.commission, d.dd_nature, d.cash_bank, "
-            "d.dd_no, d.cheque, d.dd_status = 'X' AS cancelled FROM draft d JOIN led_dbf b ON b.ledcode = d.paid_by "
-            "JOIN led_dbf t ON t.ledcode = d.paid_to WHERE " +
-                where.sql + " ORDER BY d.date, d.d_rec_no",
+            "d.dd_no, d.cheque, d.cancelled FROM (SELECT d.d_rec_no, d.date, " +
+                posting::account_or_till("d.paid_by") + " AS paid_by, " +
+                posting::account_or_till("d.paid_to") +
+                " AS paid_to, d.amount, d.commission, d.dd_nature, d.cash_bank, d.dd_no, d.cheque, d.dd_status = "
+                "'X' AS cancelled FROM draft d WHERE " +
+                where.sql +
+                ") d JOIN led_dbf b ON b.ledcode = d.paid_by JOIN led_dbf t ON t.ledcode = d.paid_to ORDER BY "
+                "d.date, d.d_rec_no",
             where.values, [&](const DraftRow& draft) {
                 // The till takes what the books post: a receipt's amount alone, its charge staying on the
                 // document, and a payment's commission from its payer, who bears it even when the payment

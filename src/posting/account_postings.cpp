@@ -117,8 +117,10 @@ void chk_draft(const Run& run) {
     const db::Where where = posted_drafts(run.scope);
     step("14", [&] {
         run.year.db.each<Draft>(
-            "SELECT d.date, d.paid_by, d.paid_to, d.amount, d.commission, d.dd_nature, d.dd_status FROM draft d "
-            "WHERE " +
+            "SELECT d.date, " + account_or_till("d.paid_by") + " AS paid_by, " +
+                account_or_till("d.paid_to") +
+                " AS paid_to, d.amount, d.commission, d.dd_nature, d.dd_status FROM draft d "
+                "WHERE " +
                 where.sql,
             where.values, [&](const Draft& draft) {
                 const Decimal commission = draft.posted_commission();

@@ -216,10 +216,13 @@ private:
         auto texts = narrations("DR");
         // Those dated before the year that the carry did not bring over stand in the opening.
         db::Where where;
-        drafts_posted_by(where, scope_.period.to).add("? IN (d.paid_by, d.paid_to)", {cash_ac_});
+        // A side that names no account is the till's, as the trial balance posts it.
+        const std::string paid_by = account_or_till("d.paid_by"), paid_to = account_or_till("d.paid_to");
+        drafts_posted_by(where, scope_.period.to).add("? IN (" + paid_by + ", " + paid_to + ")", {cash_ac_});
         year_.db.each<Draft>(
-            "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, d.amount, d.commission, d.dd_nature, d.dd_status, "
-            "d.dd_no, d.cheque FROM draft d WHERE " +
+            "SELECT d.d_rec_no, d.date, " + paid_by + " AS paid_by, " + paid_to +
+                " AS paid_to, d.amount, d.commission, d.dd_nature, d.dd_status, d.dd_no, d.cheque FROM draft d "
+                "WHERE " +
                 where.sql + " ORDER BY d.d_rec_no",
             where.values, [&](const Draft& draft) { add_draft(draft, texts[draft.d_rec_no].simplified()); });
     }

@@ -7070,6 +7070,22 @@ TEST_F(Upgrade, VoucherLinesOfNoAccountAreMarkedForCorrection) {
     }
 }
 
+/// Step 208 marks books holding a payment or receipt of which a side names no account, which earlier running
+/// totals dropped and now the till takes; one between two accounts marks nothing.
+TEST_F(Upgrade, MoneyOfNoAccountIsMarkedForCorrection) {
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}});
+    const int bank = db.insert("led_dbf", {{"ledname", "Bank"}});
+    for (const auto& [what, paid_by, paid_to, marked] :
+         {std::tuple("a receipt from a code gone", asha + 50, bank, 1),
+          {"a payment to no account", bank, 0, 1},
+          {"a receipt from a party", asha, bank, 0}}) {
+        SCOPED_TRACE(what);
+        db.insert("draft", {{"paid_by", paid_by}, {"paid_to", paid_to}, {"amount", 70}, {"dd_nature", "I"}});
+        EXPECT_EQ(marks_for_stock_correction("money_of_no_account_is_the_tills", "correct_balances"), marked);
+        db.exec("DELETE FROM draft");
+    }
+}
+
 /// Step 207 marks books holding a live sale bill or customer's return under a code above 0 that no account
 /// has, which earlier running totals posted with no party's side; one of an account, a cash bill, a cancelled
 /// one, a stock issue and goods sent back to a supplier of such a code mark nothing.

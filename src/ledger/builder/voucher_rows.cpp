@@ -53,12 +53,7 @@ DB_ROW(Purchase, vno, pno, ledcode, invno, invsedt, invrcvdt, billed)
 /// The accounts' own lines, by the numbers in `key`. A line that names neither side posts nothing, as the
 /// trial balance and the running totals have it; one that names no account is the till's.
 Selection own_lines(const Build& build, const std::string& key) {
-    db::Where where =
-        build.ac.cash_ac != 0 && build.builds(build.ac.cash_ac)
-            ? db::Where().add("(w.ledcode IN (?) OR NOT EXISTS (SELECT 1 FROM led_dbf holder WHERE "
-                              "holder.ledcode = w.ledcode))",
-                              {build.accounts()})
-            : build.own("w.ledcode");
+    db::Where where = build.own_or_till("w.ledcode");
     build.up_to_end(where.add("w.transact NOT IN ('I', 'E') AND w.cr_dr IN ('D', 'C')"), "w.date")
         .only("w.br_code", build.options.branch);
     return {"vouchar w", key, where};

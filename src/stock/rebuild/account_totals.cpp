@@ -162,11 +162,12 @@ public:
         // another program dated before the year posts, as a bill of those days does.
         const std::string posted = "NOT " + posting::carried_draft();
         debit(ac_.bnk_com_ac,
-              post("SELECT d.paid_by AS ledcode, SUM(IF(d.dd_status <> 'X', d.amount, 0)) + " + commission +
-                   " AS clcr, " + commission + " AS other FROM draft d WHERE " + posted +
-                   " GROUP BY d.paid_by"));
-        post("SELECT d.paid_to AS ledcode, SUM(d.amount) AS cldr FROM draft d WHERE d.dd_status <> 'X' AND " +
-             posted + " GROUP BY d.paid_to");
+              post("SELECT " + posting::account_or_till("d.paid_by") +
+                   " AS ledcode, SUM(IF(d.dd_status <> 'X', d.amount, 0)) + " + commission + " AS clcr, " +
+                   commission + " AS other FROM draft d WHERE " + posted + " GROUP BY 1"));
+        post("SELECT " + posting::account_or_till("d.paid_to") +
+             " AS ledcode, SUM(d.amount) AS cldr FROM draft d WHERE d.dd_status <> 'X' AND " + posted +
+             " GROUP BY 1");
         // A line of no account is the till's.
         post(
             "SELECT " + posting::voucher_line_account() +

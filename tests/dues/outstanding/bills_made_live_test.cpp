@@ -530,15 +530,17 @@ TEST(BillsMadeLive, AVoucherLineOfNoAccountIsTheTills) {
 
 /// Another program deletes a customer and a supplier while their documents stand; the books are marked for
 /// the balance correction, and from then on their documents are of no account: the customer's bill and return
-/// are the till's, as a cash bill's, his note posts nothing, and his voucher line is the till's; the
-/// supplier's purchase, his return and note post nothing, and his voucher line is the till's. The till takes
-/// 500 from a walk-in customer on 05/05. Asha is billed 1,000 at GST 12% on 01/06 (1,120), brings back goods
-/// of 100 at 12% (112) with her credit note of 10/07, is given our credit note of 50 against Rebate on 15/07,
-/// and pays 80 into City Bank by a voucher of 20/07. Veda sells us goods of 1,000 on 05/06, paid 200 in cash,
-/// takes 100 back on 12/08 and is paid 90 from the till by a voucher of 25/08. Deleted: the till at 500 on
-/// 31/05, 500 + 1,120 = 1,620 on 30/06, 1,620 - 112 - 80 = 1,428 on 31/07 and on to 31/03 (Veda's payment
-/// is the till's on both sides); City Bank 80, Rebate 0; every month's trial balance balances in each column.
-/// Deleting an account that no document names marks nothing.
+/// are the till's, as a cash bill's, his note posts nothing, and his voucher line and his side of a receipt
+/// are the till's; the supplier's purchase, his return and note post nothing, and his voucher line and his
+/// side of a payment are the till's. The till takes 500 from a walk-in customer on 05/05. Asha is billed
+/// 1,000 at GST 12% on 01/06 (1,120), brings back goods of 100 at 12% (112) with her credit note of 10/07, is
+/// given our credit note of 50 against Rebate on 15/07, pays 80 into City Bank by a voucher of 20/07 and 70
+/// by a cheque of 22/07. Veda sells us goods of 1,000 on 05/06, paid 200 in cash, takes 100 back on 12/08, is
+/// paid 90 from the till by a voucher of 25/08 and 30 by a cheque on City Bank of 26/08. Deleted: the till at
+/// 500 on 31/05, 500 + 1,120 = 1,620 on 30/06, 1,620 - 112 - 80 - 70 = 1,358 on 31/07 (money into the bank
+/// from no account came out of the till), 1,358 + 30 = 1,388 on 31/08 and on to 31/03 (Veda's voucher is the
+/// till's on both sides); City Bank 80 + 70 - 30 = 120, Rebate 0; every month's trial balance balances in
+/// each column. Deleting an account that no document names marks nothing.
 TEST(BillsMadeLive, TheDocumentsOfADeletedPartyAreOfNoAccount) {
     TestCompany company;
     db::Connection& db = company.db();
@@ -555,8 +557,10 @@ TEST(BillsMadeLive, TheDocumentsOfADeletedPartyAreOfNoAccount) {
     books.sale_return(asha, "2025-07-10").line("Zinc", 1, 100, samples::Gst{12}).save();
     books.credit_note_to(asha, "2025-07-15", rebate).amount(50).save();
     books.voucher("2025-07-20").debit(city, 80).credit(asha, 80).save();
+    books.receipt(asha, "2025-07-22", 70).cheque(city).save();
     books.purchase_return(veda, "2025-08-12").line("Iron", 1, 100).save();
     books.voucher("2025-08-25").debit(veda, 90).credit(cash, 90).save();
+    books.payment(veda, "2025-08-26", 30).cheque(city).save();
     const auto marked = [&] { return db.value<int>("SELECT correct_balances FROM schema_version"); };
     db.exec("UPDATE schema_version SET correct_balances = 0");
     db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {unused});
@@ -570,9 +574,10 @@ TEST(BillsMadeLive, TheDocumentsOfADeletedPartyAreOfNoAccount) {
     expect_the_till_and_accounts(db, year, cash,
                                  {{"2025-05-01", "2025-05-31", 0_d, 500_d},
                                   {"2025-06-01", "2025-06-30", 500_d, 1620_d},
-                                  {"2025-07-01", "2025-07-31", 1620_d, 1428_d},
-                                  {"2025-08-01", "2026-03-31", 1428_d, 1428_d}},
-                                 {{cash, 1428_d}, {city, 80_d}, {rebate, 0_d}});
+                                  {"2025-07-01", "2025-07-31", 1620_d, 1358_d},
+                                  {"2025-08-01", "2025-08-31", 1358_d, 1388_d},
+                                  {"2025-09-01", "2026-03-31", 1388_d, 1388_d}},
+                                 {{cash, 1388_d}, {city, 120_d}, {rebate, 0_d}});
 }
 
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's

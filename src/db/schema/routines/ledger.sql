@@ -1070,6 +1070,9 @@ BEGIN
     DECLARE carried BOOL DEFAULT carried_draft(draft, day);
     SET amount = IF(status <> 'X' AND NOT carried, amount, 0);
     SET commission = IF(nature = 'O' AND NOT carried, commission, 0);
+    -- A side that names no account is the till's (`posting::account_or_till`).
+    SET paid_by = IF(is_an_account(paid_by), paid_by, (SELECT cash_ac FROM ac_dbf LIMIT 1)),
+        paid_to = IF(is_an_account(paid_to), paid_to, (SELECT cash_ac FROM ac_dbf LIMIT 1));
     CALL post_to_account(paid_by, 0, direction * (amount + commission));
     IF commission <> 0 THEN
         CALL post_to_account((SELECT bnk_com_ac FROM ac_dbf LIMIT 1), direction * commission, 0);
