@@ -7023,6 +7023,10 @@ std::optional<std::string> RandomRun::delete_a_party_while_its_documents_stand()
             books_.voucher(later()).debit(party, 40).credit(till, 40).save();
             made += ", a voucher paying him from the till";
         }
+        if (dice.chance(50)) {
+            books_.payment(party, later(), 30).cheque(bank_).save();
+            made += ", a cheque paid to him";
+        }
     } else {
         books_.sale(party, day).line(item, dice.between(1, 5), 100).cash(dice.one_of({0, 0, 30})).save();
         made = "a bill";
@@ -7037,6 +7041,10 @@ std::optional<std::string> RandomRun::delete_a_party_while_its_documents_stand()
         if (dice.chance(50)) {
             books_.voucher(later()).debit(bank_, 60).credit(party, 60).save();
             made += ", his voucher line into the bank";
+        }
+        if (dice.chance(50)) {
+            books_.receipt(party, later(), 70).cheque(bank_).save();
+            made += ", his cheque into the bank";
         }
     }
     const int mark = clear_the_balances_mark();

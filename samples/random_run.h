@@ -988,11 +988,11 @@ public:
     /// debiting the code. Its own dice (`no_account_voucher_dice_`) choose when, which code and what.
     void book_purchases_of_no_account_through_vouchers() { no_account_vouchers_ = true; }
     /// From now on, now and then, makes a customer or a supplier of its own, writes documents under it (a
-    /// customer's bill, goods he brings back, our credit note to him and his voucher line into the bank; a
-    /// supplier's purchase paid in part in cash, goods sent back to him, his note and our voucher line paying
-    /// him from the till) and deletes the account while they stand, as another program may where our windows
-    /// refuse it, then corrects the balances as the next opening does. Its own dice (`deleted_party_dice_`)
-    /// choose when, which kind of party and which documents.
+    /// customer's bill, goods he brings back, our credit note to him, his voucher line and his cheque into
+    /// the bank; a supplier's purchase paid in part in cash, goods sent back to him, his note, our voucher
+    /// line paying him from the till and our cheque to him) and deletes the account while they stand, as
+    /// another program may where our windows refuse it, then corrects the balances as the next opening does.
+    /// Its own dice (`deleted_party_dice_`) choose when, which kind of party and which documents.
     void delete_parties_while_their_documents_stand() { deleted_parties_ = true; }
     /// Turns on the eleven changes above, from `take_cash_into_other_accounts_as_other_programs` to
     /// `delete_parties_while_their_documents_stand`, as the one-balance suites work them together.

@@ -812,7 +812,9 @@ TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesCleared
         {"a purchase of no account booked through its voucher", " of no account (0) through voucher "},
         {"a walk-in's purchase booked through its voucher", " of no account (-1) through voucher "},
         {"a customer deleted while his documents stood", "deleted customer "},
-        {"a supplier deleted while his documents stood", "deleted supplier "}};
+        {"a supplier deleted while his documents stood", "deleted supplier "},
+        {"a deleted customer's cheque", ", his cheque into the bank"},
+        {"a deleted supplier's cheque", ", a cheque paid to him"}};
     EXPECT_THAT(kinds_not_come_about(
                     [](RandomRun& run) {
                         run.settle_as_their_windows_list();
