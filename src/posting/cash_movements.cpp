@@ -114,9 +114,11 @@ private:
 
     void read_sales() {
         year_.db.each<Sale>(
-            "SELECT o.order_no, o.date, " + customer_or_none("o") +
-                " AS ledcode, o.sale_type, o.cs_cr, o.bill_no, o.s_no, o.bank, o.total, o.cash, "
-                "m.cards, o.tcs_amt, a.org_group <=> ? AS to_cash_account FROM " +
+            // A customer of a code that no account has is of no party (`customer_or_none`), read here by the
+            // join that the bill's account needs anyway.
+            "SELECT o.order_no, o.date, IF(o.ledcode > 0 AND a.ledcode IS NULL, 0, o.ledcode) AS ledcode, "
+            "o.sale_type, o.cs_cr, o.bill_no, o.s_no, o.bank, o.total, o.cash, "
+            "m.cards, o.tcs_amt, a.org_group <=> ? AS to_cash_account FROM " +
                 sale_table(year_) +
                 " o LEFT JOIN (SELECT order_no, SUM(amount) AS cards FROM pymt_mode GROUP BY order_no) m "
                 "ON m.order_no = o.order_no LEFT JOIN led_dbf a ON a.ledcode = o.ledcode "
@@ -218,7 +220,11 @@ private:
         db::Where where;
         // A side that names no account is the till's, as the trial balance posts it.
         const std::string paid_by = account_or_till("d.paid_by"), paid_to = account_or_till("d.paid_to");
-        drafts_posted_by(where, scope_.period.to).add("? IN (" + paid_by + ", " + paid_to + ")", {cash_ac_});
+        drafts_posted_by(where, scope_.period.to)
+            .add(
+                "(? IN (d.paid_by, d.paid_to) OR d.paid_by NOT IN (SELECT ledcode FROM led_dbf) OR d.paid_to NOT IN "
+                "(SELECT ledcode FROM led_dbf))",
+                {cash_ac_});
         year_.db.each<Draft>(
             "SELECT d.d_rec_no, d.date, " + paid_by + " AS paid_by, " + paid_to +
                 " AS paid_to, d.amount, d.commission, d.dd_nature, d.dd_status, d.dd_no, d.cheque FROM draft d "
@@ -248,8 +254,10 @@ private:
         auto texts = narrations("VO");
         db::Where where = posted_voucher_lines(scope_, book_side(year_));
         // A line of no account is the till's, as the trial balance posts it.
-        where.add("v.vno IN (SELECT t.vno FROM vouchar t WHERE " + voucher_line_account("t") + " = ?)",
-                  {cash_ac_});
+        where.add(
+            "v.vno IN (SELECT t.vno FROM vouchar t WHERE t.ledcode = ? OR t.transact NOT IN ('I', 'E') AND "
+            "t.ledcode NOT IN (SELECT ledcode FROM led_dbf))",
+            {cash_ac_});
         std::map<int, std::vector<VoucherLine>> vouchers;
         year_.db.each<VoucherLine>(
             "SELECT v.vno, v.v_rec_no, v.date, " + voucher_line_account() +
