@@ -115,10 +115,22 @@ constexpr auto draft_of_the_year =
     "(d.date = '' OR d.date >= (SELECT finyr FROM compinfo LIMIT 1) OR NOT EXISTS (SELECT 1 FROM l_y_file f "
     "WHERE f.ent_type = 'DR' AND f.curr_rec = d.d_rec_no))";
 
+/// A sale bill of `o` of no party: a cash bill's, a walk-in customer's, or one under a code that no account
+/// has, which is as theirs.
+constexpr auto of_no_party = "(o.ledcode <= 0 OR o.ledcode NOT IN (SELECT ledcode FROM led_dbf))";
+
+/// The account that the code of a payment's or receipt's side `column` posts to: its own, or the till's
+/// where no account has it.
+std::string account_or_till(const std::string& column) {
+    return "IF(" + column + " IN (SELECT ledcode FROM led_dbf), " + column +
+           ", (SELECT cash_ac FROM ac_dbf LIMIT 1))";
+}
+
 /// Every debit and credit of the documents whose posting is plain.
 const std::string plain_postings =
     // A stock receipt owes nothing and pays nothing, nor do goods taken back or a purchase of type A; a
-    // purchase booked through the voucher that it made posts through that voucher's lines.
+    // purchase booked through the voucher that it made posts through that voucher's lines; one of no account
+    // is no one's, and the till pays nothing on it.
     "SELECT ledcode AS account, cash AS debit, invval AS credit FROM purchase WHERE inv_stat <> 'X' "
     "AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' "
     "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') "
@@ -146,39 +158,58 @@ const std::string plain_postings =
     "UNION ALL SELECT o.ledcode, IF(o.sale_type <> 'C' AND a.org_group = '14' AND (o.total <> o.cash OR "
     "(SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'), o.total, o.total - o.cash), 0 "
     "FROM c_order o LEFT JOIN led_dbf a USING (ledcode) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
-    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
+    "AND NOT (o.sale_type = 'C' AND " +
+    std::string(of_no_party) +
+    ") "
     "UNION ALL SELECT c.cash_ac, IF(o.sale_type <> 'C' AND a.org_group = '14' AND (o.total <> o.cash OR "
-    "(SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'), 0, IF(o.ledcode <= 0, o.total, o.cash)), 0 "
+    "(SELECT cash_sale_in_ledger FROM ask_field LIMIT 1) <=> 'Y'), 0, IF(" +
+    std::string(of_no_party) +
+    ", o.total, o.cash)), 0 "
     "FROM c_order o LEFT JOIN led_dbf a USING (ledcode), ac_dbf c WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
-    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
+    "AND NOT (o.sale_type = 'C' AND " +
+    std::string(of_no_party) +
+    ") "
     // The till paid out the cash lent to a party, all of the bill but its TCS.
     "UNION ALL SELECT cash_ac, 0, total - tcs_amt FROM c_order, ac_dbf WHERE bil_status <> 'X' "
-    "AND sale_type = 'C' AND ledcode > 0 "
+    "AND sale_type = 'C' AND ledcode > 0 AND ledcode IN (SELECT ledcode FROM led_dbf) "
     // A payment of the year before that the carry brought over (linked to its original) is in the openings;
     // one that another program dated before the year posts, as a bill does.
-    "UNION ALL SELECT paid_to, amount, 0 FROM draft d WHERE dd_status <> 'X' AND " +
+    // A side that names no account is the till's.
+    "UNION ALL SELECT " +
+    account_or_till("paid_to") + ", amount, 0 FROM draft d WHERE dd_status <> 'X' AND " +
     std::string(draft_of_the_year) +
     // A payment's payer bears its commission even when the payment is cancelled.
-    " UNION ALL SELECT paid_by, 0, IF(dd_status <> 'X', amount, 0) + IF(dd_nature = 'O', commission, 0) FROM "
+    " UNION ALL SELECT " + account_or_till("paid_by") +
+    ", 0, IF(dd_status <> 'X', amount, 0) + IF(dd_nature = 'O', commission, 0) FROM "
     "draft d WHERE " +
     draft_of_the_year +
     " UNION ALL SELECT bnk_com_ac, commission, 0 FROM draft d, ac_dbf WHERE dd_nature = 'O' AND " +
     draft_of_the_year +
     " "
-    // A voucher line posts on the side that it names, and an item's line names no account.
-    "UNION ALL SELECT ledcode, IF(cr_dr = 'D', amount, 0), IF(cr_dr = 'C', amount, 0) FROM vouchar "
+    // A voucher line posts on the side that it names, and an item's line names no account. A line that
+    // names no account is the till's.
+    "UNION ALL SELECT IF(EXISTS (SELECT 1 FROM led_dbf a WHERE a.ledcode = v.ledcode), v.ledcode, "
+    "(SELECT cash_ac FROM ac_dbf LIMIT 1)), IF(cr_dr = 'D', amount, 0), IF(cr_dr = 'C', amount, 0) FROM vouchar v "
     "WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') "
     // Card takings go to the bank that a card account names, or else to the account itself.
     "UNION ALL SELECT IF(a.balmthd = 'S' AND a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, "
     "CAST(a.address1 AS SIGNED), m.ledcode), m.amount, 0 FROM pymt_mode m JOIN led_dbf a USING (ledcode) "
     // Stock issues and replacements take no cards, nor does cash lent to no party.
     "JOIN c_order o USING (order_no) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
-    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
+    "AND NOT (o.sale_type = 'C' AND " +
+    std::string(of_no_party) +
+    ") "
     // The party is credited; a bill of no party was the till's whole, whose debit its cards take off.
-    "UNION ALL SELECT IF(o.ledcode > 0, o.ledcode, c.cash_ac), IF(o.ledcode > 0, 0, -m.amount), "
-    "IF(o.ledcode > 0, m.amount, 0) FROM pymt_mode m JOIN c_order o USING (order_no), ac_dbf c "
+    "UNION ALL SELECT IF(NOT " +
+    std::string(of_no_party) + ", o.ledcode, c.cash_ac), IF(NOT " + std::string(of_no_party) +
+    ", 0, -m.amount), "
+    "IF(NOT " +
+    std::string(of_no_party) +
+    ", m.amount, 0) FROM pymt_mode m JOIN c_order o USING (order_no), ac_dbf c "
     "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
-    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) "
+    "AND NOT (o.sale_type = 'C' AND " +
+    std::string(of_no_party) +
+    ") "
     // A billed job card is owed from its delivery at its lines less their discounts, rounded when the card
     // says so, by the party after the blank of its customer's name, or paid into the till by a walk-in
     // customer.
@@ -372,7 +403,8 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         accounts[row.account].credit += row.credit;
     });
     db.each<ReturnRow>(
-        "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C', 'J') AND ledcode IN (0, -1, -2), cash_ac, ledcode) AS "
+        "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C', 'J') AND (ledcode IN (0, -1, -2) OR ledcode NOT IN "
+        "(SELECT ledcode FROM led_dbf)), cash_ac, ledcode) AS "
         "ledcode, against, with_bill, eff_ac = 'Y' AS eff_ac, amount, add_less, tcs_amt, ret_ad_ls AS "
         "add_less_account, "
         "COALESCE((SELECT IF(r.salepur = 'L', tcs_out_ac, tcs_in_sale_ac) FROM oth_setting LIMIT 1), 0) "

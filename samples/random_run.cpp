@@ -317,7 +317,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       cash_into_other_dice_(seed + 390304), sale_alone_dice_(seed + 390305),
       blank_cleared_dice_(seed + 390306), loan_party_dice_(seed + 390307), due_date_dice_(seed + 390308),
       card_bank_dice_(seed + 390309), purchase_header_dice_(seed + 390364), opening_due_dice_(seed + 390311),
-      freeze_dice_(seed + 390312), loan_bill_wise_dice_(seed + 390313) {
+      freeze_dice_(seed + 390312), loan_bill_wise_dice_(seed + 390313),
+      no_account_voucher_dice_(seed + 390314), deleted_party_dice_(seed + 390315) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -933,7 +934,11 @@ std::string RandomRun::take_a_step() {
              {&RandomRun::frozen_books_, &RandomRun::freeze_dice_, 4,
               &RandomRun::freeze_the_books_and_write_before},
              {&RandomRun::loans_bill_wise_, &RandomRun::loan_bill_wise_dice_, 3,
-              &RandomRun::keep_a_loan_bill_by_bill_or_not}}))
+              &RandomRun::keep_a_loan_bill_by_bill_or_not},
+             {&RandomRun::no_account_vouchers_, &RandomRun::no_account_voucher_dice_, 6,
+              &RandomRun::book_a_purchase_of_no_account_through_a_voucher},
+             {&RandomRun::deleted_parties_, &RandomRun::deleted_party_dice_, 10,
+              &RandomRun::delete_a_party_while_its_documents_stand}}))
         return *done;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
@@ -6969,6 +6974,84 @@ std::optional<std::string> RandomRun::keep_a_loan_bill_by_bill_or_not() {
     return std::string(bill_wise ? "kept loan account " + std::to_string(loan) + " bill by bill no longer"
                                  : "kept loan account " + std::to_string(loan) + " bill by bill") +
            " by a plain update" + balances_corrected_as_the_next_opening(mark);
+}
+
+std::optional<std::string> RandomRun::book_a_purchase_of_no_account_through_a_voucher() {
+    Dice& dice = no_account_voucher_dice_;
+    const int code = dice.one_of({0, -1});
+    const QDate day = year_start_.addDays(dice.between(0, 364));
+    const Saved bought =
+        books_.purchase(code, day).line(items_.front(), dice.between(1, 5), 10 * dice.between(1, 30)).save();
+    const Decimal value = db_.value<Decimal>("SELECT invval FROM purchase WHERE pno = ?", {bought.key});
+    Entry entry = books_.voucher(day);
+    entry.credit(code, value).debit(heads_.back(), value);
+    const Decimal paid = std::min(value, Decimal(10 * dice.between(0, 8)));
+    if (paid > 0)
+        entry.debit(code, paid).credit(books_.control_account("cash_ac"), paid);
+    const int voucher = entry.save().key;
+    for (const char* table : {"purchase", "bpurchase"})
+        db_.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {voucher, bought.key});
+    db_.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {voucher});
+    return "booked purchase " + std::to_string(bought.key) + " of " + value.std_text() + " of no account (" +
+           std::to_string(code) + ") through voucher " + std::to_string(voucher) + ", " + paid.std_text() +
+           " of it paid from the till on the voucher, as another program";
+}
+
+std::optional<std::string> RandomRun::delete_a_party_while_its_documents_stand() {
+    Dice& dice = deleted_party_dice_;
+    const bool supplier = dice.chance(50);
+    const QString name = QString("Gone %1").arg(++parties_deleted_);
+    const int party = supplier ? books_.supplier(name) : books_.customer(name);
+    const QDate year_end = year_start_.addYears(1).addDays(-1);
+    const QDate day = year_start_.addDays(dice.between(0, 300));
+    const auto later = [&] { return std::min(year_end, day.addDays(dice.between(0, 40))); };
+    const int till = books_.control_account("cash_ac");
+    const int item = items_.front();
+    std::string made;
+    if (supplier) {
+        books_.purchase(party, day).line(item, dice.between(1, 5), 100).cash(dice.one_of({0, 0, 50})).save();
+        made = "a purchase";
+        if (dice.chance(50)) {
+            books_.purchase_return(party, later()).line(item, 1, 100).save();
+            made += ", goods sent back";
+        }
+        if (dice.chance(50)) {
+            books_.debit_note_from(party, later(), heads_.front()).amount(10 * dice.between(1, 9)).save();
+            made += ", his note";
+        }
+        if (dice.chance(50)) {
+            books_.voucher(later()).debit(party, 40).credit(till, 40).save();
+            made += ", a voucher paying him from the till";
+        }
+        if (dice.chance(50)) {
+            books_.payment(party, later(), 30).cheque(bank_).save();
+            made += ", a cheque paid to him";
+        }
+    } else {
+        books_.sale(party, day).line(item, dice.between(1, 5), 100).cash(dice.one_of({0, 0, 30})).save();
+        made = "a bill";
+        if (dice.chance(50)) {
+            books_.sale_return(party, later()).line(item, 1, 100).save();
+            made += ", goods brought back";
+        }
+        if (dice.chance(50)) {
+            books_.credit_note_to(party, later(), heads_.front()).amount(10 * dice.between(1, 9)).save();
+            made += ", our note";
+        }
+        if (dice.chance(50)) {
+            books_.voucher(later()).debit(bank_, 60).credit(party, 60).save();
+            made += ", his voucher line into the bank";
+        }
+        if (dice.chance(50)) {
+            books_.receipt(party, later(), 70).cheque(bank_).save();
+            made += ", his cheque into the bank";
+        }
+    }
+    const int mark = clear_the_balances_mark();
+    db_.exec("DELETE FROM led_dbf WHERE ledcode = ?", {party});
+    return std::string("deleted ") + (supplier ? "supplier " : "customer ") + std::to_string(party) +
+           " while " + made + " of his stood, as another program" +
+           balances_corrected_as_the_next_opening(mark);
 }
 
 } // namespace samples

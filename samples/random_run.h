@@ -982,8 +982,20 @@ public:
     /// balance method as the account window stores it, so that its later money is written with its splits
     /// on account as a bill-wise party's is. Its own dice (`loan_bill_wise_dice_`) choose when and which.
     void keep_loans_bill_by_bill() { loans_bill_wise_ = true; }
-    /// Turns on the nine changes above, from `take_cash_into_other_accounts_as_other_programs` to
-    /// `keep_loans_bill_by_bill`, as the one-balance suites work them together.
+    /// From now on, now and then, buys goods of no account (none, or a walk-in's code) and books the purchase
+    /// through a voucher written after it, as another program may: the voucher credits that code with the
+    /// purchase's value and debits a head, and some pay part of it from the till on the voucher itself,
+    /// debiting the code. Its own dice (`no_account_voucher_dice_`) choose when, which code and what.
+    void book_purchases_of_no_account_through_vouchers() { no_account_vouchers_ = true; }
+    /// From now on, now and then, makes a customer or a supplier of its own, writes documents under it (a
+    /// customer's bill, goods he brings back, our credit note to him, his voucher line and his cheque into
+    /// the bank; a supplier's purchase paid in part in cash, goods sent back to him, his note, our voucher
+    /// line paying him from the till and our cheque to him) and deletes the account while they stand, as
+    /// another program may where our windows refuse it, then corrects the balances as the next opening does.
+    /// Its own dice (`deleted_party_dice_`) choose when, which kind of party and which documents.
+    void delete_parties_while_their_documents_stand() { deleted_parties_ = true; }
+    /// Turns on the eleven changes above, from `take_cash_into_other_accounts_as_other_programs` to
+    /// `delete_parties_while_their_documents_stand`, as the one-balance suites work them together.
     void deal_with_money_as_other_programs() {
         take_cash_into_other_accounts_as_other_programs();
         move_sales_without_their_returns_as_other_programs();
@@ -994,6 +1006,8 @@ public:
         give_opening_bills_due_dates_as_other_programs();
         freeze_the_books_as_other_programs();
         keep_loans_bill_by_bill();
+        book_purchases_of_no_account_through_vouchers();
+        delete_parties_while_their_documents_stand();
     }
 
 private:
@@ -1995,6 +2009,18 @@ private:
     bool opening_dues_ = false;
     bool frozen_books_ = false;
     bool loans_bill_wise_ = false;
+
+    /// One purchase of `book_purchases_of_no_account_through_vouchers`.
+    std::optional<std::string> book_a_purchase_of_no_account_through_a_voucher();
+    /// One party of `delete_parties_while_their_documents_stand`.
+    std::optional<std::string> delete_a_party_while_its_documents_stand();
+    Dice no_account_voucher_dice_; ///< chooses the purchases of
+                                   ///< `book_purchases_of_no_account_through_vouchers`
+    Dice deleted_party_dice_;      ///< chooses the parties of `delete_parties_while_their_documents_stand`
+    bool no_account_vouchers_ = false;
+    bool deleted_parties_ = false;
+    /// How many parties `delete_parties_while_their_documents_stand` has made.
+    int parties_deleted_ = 0;
 };
 
 } // namespace samples

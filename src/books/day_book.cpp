@@ -10,6 +10,7 @@
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
+#include "posting/sales.h"
 #include "posting/scope.h"
 #include "posting/tax_slabs.h"
 #include "session/codes.h"
@@ -223,9 +224,10 @@ private:
             lines_of[line.order_no].push_back(&line);
 
         year_.db.each<Sale>(
-            "SELECT order_no, date, ledcode, total, cash, tcs_amt, bill_no, s_no, sale_type FROM " +
+            "SELECT order_no, date, " + posting::customer_or_none("o") +
+                " AS ledcode, total, cash, tcs_amt, bill_no, s_no, sale_type FROM " +
                 posting::sale_table(year_) +
-                " WHERE date <= ? AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') ORDER BY date, order_no",
+                " o WHERE date <= ? AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') ORDER BY date, order_no",
             {period_.to}, [&](const Sale& sale) {
                 const bool counter = is_walk_in(sale.ledcode);
                 const auto [in, out] = cash_of(sale, carded[sale.order_no]);
@@ -460,11 +462,17 @@ private:
     void drafts() {
         db::Where where;
         posting::drafts_posted_by(where, period_.to);
+        // A side that names no account is the till's, as the trial balance posts it.
         year_.db.each<DraftRow>(
             "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, d.amount, d.commission, d.dd_nature, d.cash_bank, "
-            "d.dd_no, d.cheque, d.dd_status = 'X' AS cancelled FROM draft d JOIN led_dbf b ON b.ledcode = d.paid_by "
-            "JOIN led_dbf t ON t.ledcode = d.paid_to WHERE " +
-                where.sql + " ORDER BY d.date, d.d_rec_no",
+            "d.dd_no, d.cheque, d.cancelled FROM (SELECT d.d_rec_no, d.date, " +
+                posting::account_or_till("d.paid_by") + " AS paid_by, " +
+                posting::account_or_till("d.paid_to") +
+                " AS paid_to, d.amount, d.commission, d.dd_nature, d.cash_bank, d.dd_no, d.cheque, d.dd_status = "
+                "'X' AS cancelled FROM draft d WHERE " +
+                where.sql +
+                ") d JOIN led_dbf b ON b.ledcode = d.paid_by JOIN led_dbf t ON t.ledcode = d.paid_to ORDER BY "
+                "d.date, d.d_rec_no",
             where.values, [&](const DraftRow& draft) {
                 // The till takes what the books post: a receipt's amount alone, its charge staying on the
                 // document, and a payment's commission from its payer, who bears it even when the payment
@@ -521,12 +529,15 @@ private:
         static const std::map<char, Section> sections{
             {'N', Section::Contra},  {'P', Section::PaymentVouchers}, {'R', Section::ReceiptVouchers},
             {'J', Section::Journal}, {'C', Section::CreditNotes},     {'D', Section::DebitNotes}};
+        // A line of no account is the till's, as the trial balance posts it.
         year_.db.each<VoucherRow>(
-            "SELECT v.v_rec_no, v.date, v.ledcode, v.cr_dr, v.amount, v.ref, v.s_no, v.transact FROM vouchar v "
-            "JOIN led_dbf l ON l.ledcode = v.ledcode WHERE v.date <= ? AND v.cr_dr IN ('D', 'C') "
-            "AND v.transact NOT IN ('I', 'E') AND NOT " +
+            "SELECT v.v_rec_no, v.date, v.ledcode, v.cr_dr, v.amount, v.ref, v.s_no, v.transact FROM (SELECT "
+            "v.v_rec_no, v.vno, v.date, " +
+                posting::voucher_line_account() +
+                " AS ledcode, v.cr_dr, v.amount, v.ref, v.s_no, v.transact FROM vouchar v WHERE v.date <= ? AND "
+                "v.cr_dr IN ('D', 'C') AND v.transact NOT IN ('I', 'E') AND NOT " +
                 posting::of_purchase_off_side(posting::book_side(year_), "v") +
-                " ORDER BY v.date, v.transact, v.vno, v.v_rec_no",
+                ") v JOIN led_dbf l ON l.ledcode = v.ledcode ORDER BY v.date, v.transact, v.vno, v.v_rec_no",
             {period_.to}, [&](const VoucherRow& line) {
                 if (is_cash(line.ledcode))
                     move_cash(line.date, line.cr_dr == credit_side ? Decimal() : line.amount,

@@ -273,13 +273,15 @@ std::vector<UnclearedCheque> not_in_brs(const Year& year, int bank, int branch,
             .add(
                 "? IN (0, d.br_code) AND d.cash_bank IN ('Q', 'D') AND d.clear_date = '' AND d.dd_status <> 'X'",
                 {branch});
-        year.db.each<UnclearedCheque>("SELECT d.d_rec_no, d.date, l.ledname AS descr, " + direction.figures +
-                                          " FROM draft d JOIN led_dbf l ON l.ledcode = " + direction.other +
-                                          " WHERE " + where.sql + " ORDER BY d.d_rec_no",
-                                      where.values, [&](UnclearedCheque& cheque) {
-                                          cheque.date = year.settings.counted_on(cheque.date);
-                                          cheques.push_back(std::move(cheque));
-                                      });
+        // A side that names no account is the till's, as the trial balance posts it.
+        year.db.each<UnclearedCheque>(
+            "SELECT d.d_rec_no, d.date, l.ledname AS descr, " + direction.figures +
+                " FROM draft d JOIN led_dbf l ON l.ledcode = " + posting::account_or_till(direction.other) +
+                " WHERE " + where.sql + " ORDER BY d.d_rec_no",
+            where.values, [&](UnclearedCheque& cheque) {
+                cheque.date = year.settings.counted_on(cheque.date);
+                cheques.push_back(std::move(cheque));
+            });
     }
     if (!years_before.empty())
         for (const EarlierCheque& earlier :

@@ -104,7 +104,9 @@ void chk_vch(const Run& run) {
     const db::Where where = posted_voucher_lines(run.scope, book_side(run.year));
     step("13", [&] {
         run.year.db.each<VoucherLine>(
-            "SELECT ledcode, date, cr_dr, amount FROM vouchar v WHERE " + where.sql, where.values,
+            "SELECT " + voucher_line_account() + " AS ledcode, date, cr_dr, amount FROM vouchar v WHERE " +
+                where.sql,
+            where.values,
             [&](const VoucherLine& line) { run.trb.post(line.ledcode, line.cr_dr, line.date, line.amount); });
     });
 }
@@ -115,8 +117,10 @@ void chk_draft(const Run& run) {
     const db::Where where = posted_drafts(run.scope);
     step("14", [&] {
         run.year.db.each<Draft>(
-            "SELECT d.date, d.paid_by, d.paid_to, d.amount, d.commission, d.dd_nature, d.dd_status FROM draft d "
-            "WHERE " +
+            "SELECT d.date, " + account_or_till("d.paid_by") + " AS paid_by, " +
+                account_or_till("d.paid_to") +
+                " AS paid_to, d.amount, d.commission, d.dd_nature, d.dd_status FROM draft d "
+                "WHERE " +
                 where.sql,
             where.values, [&](const Draft& draft) {
                 const Decimal commission = draft.posted_commission();

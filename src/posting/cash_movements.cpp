@@ -114,7 +114,10 @@ private:
 
     void read_sales() {
         year_.db.each<Sale>(
-            "SELECT o.order_no, o.date, o.ledcode, o.sale_type, o.cs_cr, o.bill_no, o.s_no, o.bank, o.total, o.cash, "
+            // A customer of a code that no account has is of no party (`customer_or_none`), read here by the
+            // join that the bill's account needs anyway.
+            "SELECT o.order_no, o.date, IF(o.ledcode > 0 AND a.ledcode IS NULL, 0, o.ledcode) AS ledcode, "
+            "o.sale_type, o.cs_cr, o.bill_no, o.s_no, o.bank, o.total, o.cash, "
             "m.cards, o.tcs_amt, a.org_group <=> ? AS to_cash_account FROM " +
                 sale_table(year_) +
                 " o LEFT JOIN (SELECT order_no, SUM(amount) AS cards FROM pymt_mode GROUP BY order_no) m "
@@ -215,10 +218,17 @@ private:
         auto texts = narrations("DR");
         // Those dated before the year that the carry did not bring over stand in the opening.
         db::Where where;
-        drafts_posted_by(where, scope_.period.to).add("? IN (d.paid_by, d.paid_to)", {cash_ac_});
+        // A side that names no account is the till's, as the trial balance posts it.
+        const std::string paid_by = account_or_till("d.paid_by"), paid_to = account_or_till("d.paid_to");
+        drafts_posted_by(where, scope_.period.to)
+            .add(
+                "(? IN (d.paid_by, d.paid_to) OR d.paid_by NOT IN (SELECT ledcode FROM led_dbf) OR d.paid_to NOT IN "
+                "(SELECT ledcode FROM led_dbf))",
+                {cash_ac_});
         year_.db.each<Draft>(
-            "SELECT d.d_rec_no, d.date, d.paid_by, d.paid_to, d.amount, d.commission, d.dd_nature, d.dd_status, "
-            "d.dd_no, d.cheque FROM draft d WHERE " +
+            "SELECT d.d_rec_no, d.date, " + paid_by + " AS paid_by, " + paid_to +
+                " AS paid_to, d.amount, d.commission, d.dd_nature, d.dd_status, d.dd_no, d.cheque FROM draft d "
+                "WHERE " +
                 where.sql + " ORDER BY d.d_rec_no",
             where.values, [&](const Draft& draft) { add_draft(draft, texts[draft.d_rec_no].simplified()); });
     }
@@ -243,12 +253,17 @@ private:
     void read_vouchers() {
         auto texts = narrations("VO");
         db::Where where = posted_voucher_lines(scope_, book_side(year_));
-        where.add("v.vno IN (SELECT vno FROM vouchar WHERE ledcode = ?)", {cash_ac_});
+        // A line of no account is the till's, as the trial balance posts it.
+        where.add(
+            "v.vno IN (SELECT t.vno FROM vouchar t WHERE t.ledcode = ? OR t.transact NOT IN ('I', 'E') AND "
+            "t.ledcode NOT IN (SELECT ledcode FROM led_dbf))",
+            {cash_ac_});
         std::map<int, std::vector<VoucherLine>> vouchers;
         year_.db.each<VoucherLine>(
-            "SELECT v.vno, v.v_rec_no, v.date, v.ledcode, v.cr_dr, v.amount, v.remark, "
-            "IF(v.from_other = 'P', (SELECT MIN(pno) FROM purchase p WHERE p.vno = v.vno), 0) AS pno "
-            "FROM vouchar v WHERE " +
+            "SELECT v.vno, v.v_rec_no, v.date, " + voucher_line_account() +
+                " AS ledcode, v.cr_dr, v.amount, v.remark, "
+                "IF(v.from_other = 'P', (SELECT MIN(pno) FROM purchase p WHERE p.vno = v.vno), 0) AS pno "
+                "FROM vouchar v WHERE " +
                 where.sql + " ORDER BY v.v_rec_no",
             where.values, [&](const VoucherLine& line) { vouchers[line.vno].push_back(line); });
         for (auto& [vno, lines] : vouchers)
@@ -282,10 +297,11 @@ private:
     }
 
     void read_returns_and_notes() {
-        const auto documents =
-            read_returns(year_, db::Where()
-                                    .add("r.ledcode IN (?, 0, -1, -2) OR r.against = ?", {cash_ac_, cash_ac_})
-                                    .add(has_a_party_to_take_it("r")));
+        const auto documents = read_returns(
+            year_, db::Where()
+                       .add("r.ledcode = ? OR " + customer_or_none("r") + " IN (0, -1, -2) OR r.against = ?",
+                            {cash_ac_, cash_ac_})
+                       .add(has_a_party_to_take_it("r")));
         const TaxSlabs slabs(year_.db);
         // A return to a supplier is booked on its own date, even when its credit note came later in the year.
         for (const ReturnDocument& document : documents)

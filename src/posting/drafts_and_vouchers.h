@@ -71,4 +71,22 @@ inline db::Where posted_voucher_lines(const Scope& scope, Side side) {
     return where;
 }
 
+/// The account that the code in `column` posts to, as SQL: its own, or the till's where it names no account
+/// (none, or a code that no account has, as one deleted while its documents stand). A voucher line or a side
+/// of a payment or receipt of no account is the till's, as a bill of no party is: what it credits the till
+/// pays and what it debits the till takes in, so that the document posts whole and every column of the trial
+/// balance balances.
+inline std::string account_or_till(const std::string& column) {
+    return "IF(EXISTS (SELECT 1 FROM led_dbf holder WHERE holder.ledcode = " + column + "), " + column +
+           ", COALESCE((SELECT cash_ac FROM ac_dbf LIMIT 1), " + column + "))";
+}
+
+/// The account that the voucher line `line` (an alias or the table's name) posts to, as SQL
+/// (`account_or_till`). An item line keeps its item's code.
+inline std::string voucher_line_account(const std::string& line = "v") {
+    const std::string l = line + ".";
+    return "IF(COALESCE(" + l + "transact, '') IN ('I', 'E'), " + l + "ledcode, " +
+           account_or_till(l + "ledcode") + ")";
+}
+
 } // namespace posting

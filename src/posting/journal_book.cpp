@@ -2,6 +2,7 @@
 
 #include "db/by_code.h"
 #include "db/transaction.h"
+#include "posting/drafts_and_vouchers.h"
 #include "session/codes.h"
 #include "session/document_key.h"
 
@@ -48,12 +49,15 @@ std::vector<CashRow> journal_book(const Year& year, Period period) {
         year.db,
         "SELECT s_no AS code, narration AS value FROM narration WHERE ent_type = 'VO' ORDER BY auto_id DESC",
         {});
-    // A line of neither side reaches no account, and is no entry of the book.
+    // A line of neither side reaches no account, and is no entry of the book; one of no account is the
+    // till's.
     const auto lines = year.db.all<JournalLine>(
         "SELECT v.vno, v.v_rec_no, v.date, v.ledcode, COALESCE(l.ledname, '') AS ledname, v.cr_dr, v.amount, "
-        "v.remark FROM vouchar v LEFT JOIN led_dbf l ON l.ledcode = v.ledcode "
-        "WHERE v.transact = 'J' AND v.cr_dr IN ('D', 'C') AND v.date BETWEEN ? AND ? "
-        "ORDER BY v.date, v.vno, v.v_rec_no",
+        "v.remark FROM (SELECT v.vno, v.v_rec_no, v.date, " +
+            voucher_line_account() +
+            " AS ledcode, v.cr_dr, v.amount, v.remark FROM vouchar v WHERE v.transact = 'J' AND v.cr_dr IN ('D', "
+            "'C') AND v.date BETWEEN ? AND ?) v LEFT JOIN led_dbf l ON l.ledcode = v.ledcode "
+            "ORDER BY v.date, v.vno, v.v_rec_no",
         {period.from, year.settings.counts_up_to(period.to)});
 
     std::vector<CashRow> rows;

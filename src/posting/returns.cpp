@@ -2,6 +2,7 @@
 
 #include "db/by_code.h"
 #include "db/where.h"
+#include "posting/sales.h"
 
 #include <unordered_map>
 
@@ -81,9 +82,11 @@ std::vector<ReturnDocument> read_returns(const Year& year, db::Where where, Retu
     std::vector<ReturnDocument> documents;
     std::unordered_map<int, std::size_t> positions;
     year.db.each<ReturnHeader>(
-        "SELECT return_no, salepur, date, ledcode, against, claim_ac, order_no, br_code, credit_nt, cn_date, "
-        "cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt, add_less, "
-        "tcs_amt, tax_amt, eff_amount, eff_tax_ac, doc_date, ser_code, " +
+        // A customer of a code that no account has is of no party, and the till refunds him.
+        "SELECT return_no, salepur, date, IF(r.salepur IN ('S', 'C', 'J'), " + customer_or_none("r") +
+            ", r.ledcode) AS ledcode, against, claim_ac, order_no, br_code, credit_nt, cn_date, "
+            "cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt, add_less, "
+            "tcs_amt, tax_amt, eff_amount, eff_tax_ac, doc_date, ser_code, " +
             carried_return("r") + " AS carried FROM return1 r WHERE " + where.sql + " ORDER BY return_no",
         where.values, [&](const ReturnHeader& header) {
             positions.emplace(header.return_no, documents.size());

@@ -188,8 +188,9 @@ private:
     void read_headers() {
         const std::string serial = book_side(year_) == Side::A ? "s_no" : "total AS s_no";
         year_.db.each<SaleHeader>(
-            "SELECT order_no, date, ledcode, sale_type, bill_no, rounded, cash, tcs_amt, calcode, inv_type, "
-            "out_state, is_gst, bank, sep_scm, br_code, out_state NOT IN ('Y', 'N') AS unplaced, " +
+            "SELECT order_no, date, " + customer_or_none("o") +
+                " AS ledcode, sale_type, bill_no, rounded, cash, tcs_amt, calcode, inv_type, "
+                "out_state, is_gst, bank, sep_scm, br_code, out_state NOT IN ('Y', 'N') AS unplaced, " +
                 serial + " FROM " + table_ + " o WHERE " + where_.sql,
             where_.values, [&](const SaleHeader& header) { bills_.push_back({header}); });
         std::ranges::sort(bills_, {}, &SaleBill::order_no);
@@ -355,6 +356,13 @@ QString SaleHeader::ser_name() const {
 
 std::vector<SaleBill> chk_sale4(const Year& year, const SaleFilter& filter) {
     return SaleReader(year, filter).read();
+}
+
+std::string customer_or_none(std::string_view row) {
+    const std::string r(row);
+    return "IF(" + r +
+           ".ledcode > 0 AND NOT EXISTS (SELECT 1 FROM led_dbf customer WHERE customer.ledcode = " + r +
+           ".ledcode), 0, " + r + ".ledcode)";
 }
 
 QString sale_number(const QString& bill_no, const QString& challan_no, int s_no, Side side) {

@@ -117,6 +117,12 @@ struct SaleFilter {
 /// are left out, and so are the lines and charges of stock issues and replacements, and bills without rows.
 std::vector<SaleBill> chk_sale4(const Year& year, const SaleFilter& filter);
 
+/// The customer of the sale bill or return row `row` as the books take it, as SQL: its code, or 0 where it
+/// names a code above 0 that no account has (a customer deleted while his documents stand, or a code another
+/// program wrote). Such a document is of no party, as a cash bill or a walk-in customer's is: the till takes
+/// the bill whole and refunds the goods brought back.
+std::string customer_or_none(std::string_view row);
+
 /// How the lists of a party's bills name a sale: by its bill number; on side A, where it has none, by
 /// "Challan " and its challan number, else by "S.No." and its serial. A side B copy has no other number.
 QString sale_number(const QString& bill_no, const QString& challan_no, int s_no, Side side);

@@ -7138,6 +7138,67 @@ TEST_F(Upgrade, NotesOfNoAccountAreMarkedForCorrection) {
     }
 }
 
+/// Step 208 marks books holding a voucher line that names no account (none, or a code that no account has),
+/// which earlier running totals dropped and now the till takes; a line of an account, an item's line and a
+/// line of neither side mark nothing.
+TEST_F(Upgrade, VoucherLinesOfNoAccountAreMarkedForCorrection) {
+    const int veda = db.insert("led_dbf", {{"ledname", "Veda"}});
+    for (const auto& [what, ledcode, cr_dr, transact, marked] :
+         {std::tuple("a line of no account", 0, "C", "H", 1),
+          {"a line of a code that no account has", veda + 50, "D", "J", 1},
+          {"a line of an account", veda, "C", "H", 0},
+          {"an item's line", veda + 50, "D", "I", 0},
+          {"a line of neither side", 0, "", "J", 0}}) {
+        SCOPED_TRACE(what);
+        db.insert("vouchar",
+                  {{"ledcode", ledcode}, {"cr_dr", cr_dr}, {"transact", transact}, {"amount", 40}});
+        EXPECT_EQ(marks_for_stock_correction("voucher_lines_of_no_account_are_the_tills", "correct_balances"),
+                  marked);
+        db.exec("DELETE FROM vouchar");
+    }
+}
+
+/// Step 210 marks books holding a payment or receipt of which a side names no account, which earlier running
+/// totals dropped and now the till takes; one between two accounts marks nothing.
+TEST_F(Upgrade, MoneyOfNoAccountIsMarkedForCorrection) {
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}});
+    const int bank = db.insert("led_dbf", {{"ledname", "Bank"}});
+    for (const auto& [what, paid_by, paid_to, marked] :
+         {std::tuple("a receipt from a code gone", asha + 50, bank, 1),
+          {"a payment to no account", bank, 0, 1},
+          {"a receipt from a party", asha, bank, 0}}) {
+        SCOPED_TRACE(what);
+        db.insert("draft", {{"paid_by", paid_by}, {"paid_to", paid_to}, {"amount", 70}, {"dd_nature", "I"}});
+        EXPECT_EQ(marks_for_stock_correction("money_of_no_account_is_the_tills", "correct_balances"), marked);
+        db.exec("DELETE FROM draft");
+    }
+}
+
+/// Step 209 marks books holding a live sale bill or customer's return under a code above 0 that no account
+/// has, which earlier running totals posted with no party's side; one of an account, a cash bill, a cancelled
+/// one, a stock issue and goods sent back to a supplier of such a code mark nothing.
+TEST_F(Upgrade, SalesOfACodeGoneAreMarkedForCorrection) {
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}});
+    for (const auto& [what, table, ledcode, kind, status, marked] :
+         {std::tuple("a bill of a code gone", "c_order", asha + 50, "R", "", 1),
+          {"a bill of an account", "c_order", asha, "R", "", 0},
+          {"a cash bill", "c_order", 0, "R", "", 0},
+          {"a bill of a code gone, cancelled", "c_order", asha + 50, "R", "X", 0},
+          {"a stock issue of a code gone", "c_order", asha + 50, "I", "", 0},
+          {"a return of a code gone", "return1", asha + 50, "S", "", 1},
+          {"goods back beside a bill of a code gone", "return1", asha + 50, "J", "", 1},
+          {"goods sent back to a code gone", "return1", asha + 50, "P", "", 0}}) {
+        SCOPED_TRACE(what);
+        const bool bill = std::string(table) == "c_order";
+        db.insert(table, {{"ledcode", ledcode},
+                          {bill ? "sale_type" : "salepur", kind},
+                          {bill ? "bil_status" : "status", status}});
+        EXPECT_EQ(marks_for_stock_correction("sales_of_a_code_gone_are_the_tills", "correct_balances"),
+                  marked);
+        db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
 /// Step 205 marks books holding a live bill of no party whose cash column is not its total less its cards,
 /// which earlier running totals put into the till in place of the whole bill; a bill paid as it stands, a
 /// party's bill on credit, a cancelled one, a stock issue and cash lent to no one mark nothing.

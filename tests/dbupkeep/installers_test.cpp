@@ -43,7 +43,7 @@ TEST_F(Installers, AFullRunReplacesEveryTrigger) {
     EXPECT_THAT(user.messages(), IsEmpty());
     EXPECT_EQ(triggers_like("before_upd%"), 80);
     EXPECT_EQ(triggers_like("before_delete%"), 76);
-    EXPECT_EQ(triggers_like("%"), 73 + 80 + 76);
+    EXPECT_EQ(triggers_like("%"), 74 + 80 + 76);
     run("INSERT INTO claim1 SET claim_no = 1;\nINSERT INTO claim2 SET claim_no = 1;\nDELETE FROM claim1;");
     EXPECT_EQ(count("claim2"), 0);
 }

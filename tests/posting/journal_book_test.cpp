@@ -62,11 +62,13 @@ TEST_F(JournalBooks, ALineOfNoSideIsNoEntry) {
     EXPECT_EQ(lines(), (QStringList{"1 02/05 Rent 300 0", "1 02/05 Asha 0 300"}));
 }
 
-TEST_F(JournalBooks, AnAccountThatIsGoneLeavesItsNameEmpty) {
+TEST_F(JournalBooks, ALineOfAnAccountThatIsGoneStandsAsTheTills) {
+    // A line that names no account is the till's, as the trial balance and the till's ledger post it, so the
+    // book names the till (before: an empty name).
     const int gone = books.expense("Gone");
     books.voucher("2025-04-20").debit(gone, 5).credit(veda, 5).save();
     run("DELETE FROM led_dbf WHERE ledcode = ?", {gone});
-    EXPECT_EQ(lines(), (QStringList{"1 20/04  5 0", "1 20/04 Veda 0 5"}));
+    EXPECT_EQ(lines(), (QStringList{"1 20/04 CASH A/C 5 0", "1 20/04 Veda 0 5"}));
 }
 
 } // namespace

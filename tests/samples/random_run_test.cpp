@@ -774,7 +774,8 @@ TEST(RandomKindsWritten,
 /// such a document cancelled or deleted; credit days, due dates of sales and purchases and second dates of
 /// voucher lines given, and a due date taken off; a card machine's money moved; an opening bill given a due
 /// date and one taken off; the books frozen for every entry, payments or receipts with money written before
-/// the day, and a freeze taken off; a loan kept bill by bill and no longer.
+/// the day, and a freeze taken off; a loan kept bill by bill and no longer; a purchase of no account and a
+/// walk-in's booked through their vouchers; a customer and a supplier deleted while their documents stood.
 TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesClearedLoansAndDueDatesComeAbout) {
     const std::vector<std::pair<const char*, std::string>> steps{
         {"cash taken into another account", ", cash taken into that account by another program"},
@@ -807,7 +808,13 @@ TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesCleared
         {"the books frozen for receipts", "froze the books by rec_freez_date through "},
         {"a freeze taken off", "took the freeze off "},
         {"a loan kept bill by bill", " bill by bill by a plain update"},
-        {"a loan kept bill by bill no longer", " bill by bill no longer by a plain update"}};
+        {"a loan kept bill by bill no longer", " bill by bill no longer by a plain update"},
+        {"a purchase of no account booked through its voucher", " of no account (0) through voucher "},
+        {"a walk-in's purchase booked through its voucher", " of no account (-1) through voucher "},
+        {"a customer deleted while his documents stood", "deleted customer "},
+        {"a supplier deleted while his documents stood", "deleted supplier "},
+        {"a deleted customer's cheque", ", his cheque into the bank"},
+        {"a deleted supplier's cheque", ", a cheque paid to him"}};
     EXPECT_THAT(kinds_not_come_about(
                     [](RandomRun& run) {
                         run.settle_as_their_windows_list();

@@ -69,11 +69,22 @@ public:
 
     /// The sheet of an account; null when it is not being built.
     Sheet* sheet(int ledcode);
+    /// Whether the account is being built.
+    bool builds(int ledcode) const { return places_.contains(ledcode); }
     /// The codes of the accounts being built, for `IN (?)`.
     db::Value accounts() const;
     /// The condition that `column` names an account being built.
     db::Where own(const std::string& column) const {
         return db::Where().add(column + " IN (?)", {accounts()});
+    }
+    /// The same, where a code that names no account is the till's (`posting::account_or_till`), as of a
+    /// voucher line or a side of a payment or receipt.
+    db::Where own_or_till(const std::string& column) const {
+        if (ac.cash_ac == 0 || !builds(ac.cash_ac))
+            return own(column);
+        return db::Where().add("(" + column + " IN (?) OR NOT EXISTS (SELECT 1 FROM led_dbf holder WHERE " +
+                                   "holder.ledcode = " + column + "))",
+                               {accounts()});
     }
     /// The days whose documents the ledgers read: the year, and after its last day, on which a document
     /// dated later counts (`enter` dates its rows so).

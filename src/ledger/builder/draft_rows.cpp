@@ -112,11 +112,13 @@ public:
           adjustments_(build, DocumentKind::Draft, selection_),
           settled_(chk_adj_for_kc_pk(build, DocumentKind::Draft, selection_)),
           narrations_(build.narrations("DR", selection_)) {
-        build.db.each<Document>(
-            "SELECT d_rec_no, date, clear_date, paid_by, paid_to, dd_nature, dd_status = 'X' AS cancelled, cash_bank, "
-            "amount, commission, cheque, dd_no, bank, mr_no, ser_code" +
-                selection_.from() + " ORDER BY d_rec_no",
-            selection_.where.values, [&](Document& document) { take(document); });
+        build.db.each<Document>("SELECT d_rec_no, date, clear_date, " +
+                                    posting::account_or_till("d.paid_by") + " AS paid_by, " +
+                                    posting::account_or_till("d.paid_to") +
+                                    " AS paid_to, dd_nature, dd_status = 'X' AS cancelled, cash_bank, "
+                                    "amount, commission, cheque, dd_no, bank, mr_no, ser_code" +
+                                    selection_.from() + " ORDER BY d_rec_no",
+                                selection_.where.values, [&](Document& document) { take(document); });
     }
 
     void write_debits() const {
@@ -155,7 +157,8 @@ private:
     /// Those that name an account of the build in `column`, up to the days that the ledgers read; one dated
     /// before the year that the carry did not bring over counts in the opening balance.
     static db::Where read_by(const Build& build, const std::string& column) {
-        db::Where where = build.own(column);
+        // A side that names no account is the till's, as the trial balance posts it.
+        db::Where where = build.own_or_till(column);
         posting::drafts_posted_by(where, build.reading().to).only("d.br_code", build.options.branch);
         return where;
     }
@@ -308,16 +311,16 @@ void draft_data(Build& build) {
 void chk_bnk_com(Build& build, Sheet& sheet) {
     db::Where where = build.in_branch("d.br_code");
     posting::drafts_posted_by(where.add("d.dd_nature = 'O' AND d.commission <> 0"), build.reading().to);
-    build.db.each<Document>(
-        "SELECT d.d_rec_no, d.date, d.paid_by, d.commission, d.dd_no FROM draft d WHERE " + where.sql +
-            " ORDER BY d.d_rec_no",
-        where.values, [&](const Document& payment) {
-            if (!build.exists(payment.paid_by))
-                return;
-            const Line line = line_of(payment, build.name(payment.paid_by));
-            sheet.debit(line, payment.commission);
-            sheet.remark(line.saying(labelled("D.D.No.", payment.dd_no)));
-        });
+    build.db.each<Document>("SELECT d.d_rec_no, d.date, " + posting::account_or_till("d.paid_by") +
+                                " AS paid_by, d.commission, d.dd_no FROM draft d WHERE " + where.sql +
+                                " ORDER BY d.d_rec_no",
+                            where.values, [&](const Document& payment) {
+                                if (!build.exists(payment.paid_by))
+                                    return;
+                                const Line line = line_of(payment, build.name(payment.paid_by));
+                                sheet.debit(line, payment.commission);
+                                sheet.remark(line.saying(labelled("D.D.No.", payment.dd_no)));
+                            });
 }
 
 } // namespace ledger

@@ -202,8 +202,8 @@ void tcs_in_sale(Build& build, Sheet& sheet) {
     // The TCS of the bills that charge it to their party or the till, as the trial balance takes it: a stock
     // issue, a replacement and a bill that lends cash to no party owe none.
     db::Where where = build.in_branch("br_code");
-    where.add("tcs_amt <> 0 AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') AND (sale_type <> 'C' OR "
-              "ledcode > 0)");
+    where.add("tcs_amt <> 0 AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') AND (sale_type <> 'C' OR " +
+              posting::customer_or_none(sale_table(build.side())) + " > 0)");
     build.up_to_end(where, "date");
     build.db.each<BillAmount>(
         "SELECT order_no AS bill, ledcode, date, bill_no AS number, tcs_amt AS amount FROM " +

@@ -45,7 +45,10 @@ struct CashPurchase {
 };
 DB_ROW(CashPurchase, pno, ledcode, invrcvdt, invno, cash)
 
-const std::string bill_columns = "SELECT o.order_no, o.ledcode, o.date, o.bill_no, o.s_no, o.rounded";
+/// A bill's customer as the books take it: one of a code that no account has is of no party.
+const std::string customer = posting::customer_or_none("o");
+const std::string bill_columns =
+    "SELECT o.order_no, " + customer + " AS ledcode, o.date, o.bill_no, o.s_no, o.rounded";
 
 Selection side_bills(const Build& build, std::string_view condition, const db::Values& values = {}) {
     return {sale_table(build.side()) + " o", "o.order_no",
@@ -91,15 +94,15 @@ void write_card_receipts(const Build& build, Sheet& sheet, const std::vector<Bil
 /// cash may pay some of it back at once, in cash.
 void cash_from_sales(Build& build, Sheet& sheet) {
     Selection bills =
-        side_bills(build, "(o.ledcode <= 0 OR o.cash <> 0) AND o.ledcode <> ?", {build.ac.cash_ac});
-    bills.where.add("o.sale_type NOT IN ('I', 'P') AND (o.sale_type <> 'C' OR o.ledcode > 0)");
+        side_bills(build, "(" + customer + " <= 0 OR o.cash <> 0) AND o.ledcode <> ?", {build.ac.cash_ac});
+    bills.where.add("o.sale_type NOT IN ('I', 'P') AND (o.sale_type <> 'C' OR " + customer + " > 0)");
     // A bill to another cash account that its ledger shows goes whole into that account, cash column and all.
     const std::string shown = build.ask.cash_sale_in_ledger == 'Y' ? "TRUE" : "o.total <> o.cash";
     bills.where.add("(o.sale_type = 'C' OR NOT (" + shown +
                         " AND o.ledcode IN (SELECT a.ledcode FROM led_dbf a WHERE a.org_group = ?)))",
                     {db::group::cash});
-    build.db.each<Bill>(bill_columns +
-                            ", IF(o.ledcode <= 0, o.total - IFNULL((SELECT SUM(m.amount) FROM pymt_mode m "
+    build.db.each<Bill>(bill_columns + ", IF(" + customer +
+                            " <= 0, o.total - IFNULL((SELECT SUM(m.amount) FROM pymt_mode m "
                             "WHERE m.order_no = o.order_no), 0), o.cash) AS amount" +
                             bills.from() + side_order(build),
                         bills.where.values, [&](const Bill& bill) {
@@ -118,7 +121,7 @@ void cash_from_sales(Build& build, Sheet& sheet) {
 /// Cash lent to a party on a bill: the party owes the bill with the returns kept on it, rounded with the TCS
 /// charged on it, and the till pays out all of that but the TCS. A bill without a party lends to no one.
 void cash_lent_on_bills(Build& build, Sheet& sheet) {
-    const Selection bills = side_bills(build, "o.sale_type = 'C' AND o.ledcode > 0");
+    const Selection bills = side_bills(build, "o.sale_type = 'C' AND " + customer + " > 0");
     ByNumber<BillTotal> totals =
         read_bill_totals(build, bills, "JOIN " + sale_table(build.side()) + "1 l ON l.order_no = o.order_no");
     deduct_kept_returns(build, bills, totals);
@@ -233,7 +236,8 @@ void cash_for_charges(Build& build, Sheet& sheet, const ChargedBills& bills) {
 /// bill's), and goods that one brings back beside a bill. One that the till itself took back stands in its
 /// ledger once, as its own document.
 void cash_for_returns(Build& build, Sheet& sheet) {
-    auto documents = build.returns("r.ledcode IN (0, -1, -2) AND (r.credit_nt = 1 AND r.eff_ac = 'Y' AND "
+    auto documents = build.returns(posting::customer_or_none("r") +
+                                   " IN (0, -1, -2) AND (r.credit_nt = 1 AND r.eff_ac = 'Y' AND "
                                    "r.salepur IN ('S', 'C') OR r.salepur = 'J' AND r.with_bill <> 'Y')");
     std::ranges::stable_sort(documents, {}, &posting::ReturnHeader::date);
     for (const posting::ReturnHeader& document : documents) {
@@ -274,7 +278,7 @@ void swipe_mac_sale(Build& build) {
     // receiver too, and so do the cards paid on a transfer.
     Selection bills = side_bills(build, "(m.ledcode IN (?) OR m.ledcode IN (?))",
                                  {build.accounts(), db::list(settled_here)});
-    bills.where.add("o.sale_type NOT IN ('I', 'P') AND (o.sale_type <> 'C' OR o.ledcode > 0)");
+    bills.where.add("o.sale_type NOT IN ('I', 'P') AND (o.sale_type <> 'C' OR " + customer + " > 0)");
     ByNumber<std::vector<Bill>> payments;
     build.db.each<Bill>(bill_columns + ", m.ledcode AS account, m.amount, m.card_no, c.name AS consumer" +
                             bills.from("JOIN pymt_mode m ON m.order_no = o.order_no "

@@ -2,6 +2,7 @@
 #include "db/where.h"
 #include "ledger/builder/settlements.h"
 #include "ledger/builder/sources.h"
+#include "posting/drafts_and_vouchers.h"
 #include "session/codes.h"
 #include "session/document_key.h"
 
@@ -50,9 +51,9 @@ struct Purchase {
 DB_ROW(Purchase, vno, pno, ledcode, invno, invsedt, invrcvdt, billed)
 
 /// The accounts' own lines, by the numbers in `key`. A line that names neither side posts nothing, as the
-/// trial balance and the running totals have it.
+/// trial balance and the running totals have it; one that names no account is the till's.
 Selection own_lines(const Build& build, const std::string& key) {
-    db::Where where = build.own("w.ledcode");
+    db::Where where = build.own_or_till("w.ledcode");
     build.up_to_end(where.add("w.transact NOT IN ('I', 'E') AND w.cr_dr IN ('D', 'C')"), "w.date")
         .only("w.br_code", build.options.branch);
     return {"vouchar w", key, where};
@@ -62,9 +63,10 @@ std::vector<VoucherLine> read_lines(const Build& build, const Selection& voucher
     db::Where where = build.in_branch("v.br_code");
     build.up_to_end(where, "v.date").add("v.vno IN " + vouchers.numbers(), vouchers.where.values);
     return build.db.all<VoucherLine>(
-        "SELECT v.v_rec_no, v.vno, v.ledcode, v.transact IN ('I', 'E') AS is_item, v.from_other = 'P' AS of_purchase, "
-        "v.date, v.sec_date, v.dt_type, v.cr_dr, v.amount, v.nature, v.ser_code, v.ref, v.remark, i.item_name "
-        "FROM vouchar v LEFT JOIN product1 i ON v.transact IN ('I', 'E') AND i.item_code = v.ledcode WHERE " +
+        "SELECT v.v_rec_no, v.vno, " + posting::voucher_line_account() +
+            " AS ledcode, v.transact IN ('I', 'E') AS is_item, v.from_other = 'P' AS of_purchase, "
+            "v.date, v.sec_date, v.dt_type, v.cr_dr, v.amount, v.nature, v.ser_code, v.ref, v.remark, i.item_name "
+            "FROM vouchar v LEFT JOIN product1 i ON v.transact IN ('I', 'E') AND i.item_code = v.ledcode WHERE " +
             where.sql + " ORDER BY v.v_rec_no",
         where.values);
 }

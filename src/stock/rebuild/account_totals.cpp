@@ -8,6 +8,7 @@
 #include "posting/purchases.h"
 #include "posting/returns.h"
 #include "posting/reverse_charge.h"
+#include "posting/sales.h"
 #include "session/codes.h"
 #include "session/year.h"
 
@@ -66,8 +67,11 @@ const std::string return_posted_in_year =
     " OR r.salepur IN ('S', 'C', 'P', 'M', 'L', 'X') AND NOT EXISTS (SELECT 1 FROM l_y_file f WHERE "
     "f.ent_type = 'R1' AND f.curr_rec = r.return_no))";
 
+/// A bill's customer as the books take it: one of a code that no account has is of no party.
+const std::string customer = posting::customer_or_none("o");
+
 const std::string takes_cards =
-    "o.sale_type NOT IN ('I', 'P') AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)";
+    "o.sale_type NOT IN ('I', 'P') AND NOT (o.sale_type = 'C' AND " + customer + " <= 0)";
 
 class AccountTotals {
 public:
@@ -93,15 +97,15 @@ public:
             ac_.cash_ac,
             post(
                 "SELECT o.ledcode, SUM(IF(" + to_till + ", o.total, o.total - o.cash)) AS cldr, SUM(IF(" +
-                    to_till +
-                    ", 0, IF(o.ledcode <= 0, o.total, o.cash))) AS other FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode "
-                    "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
-                    "AND NOT (o.sale_type = 'C' AND o.ledcode <= 0) GROUP BY o.ledcode",
+                    to_till + ", 0, IF(" + customer +
+                    " <= 0, o.total, o.cash))) AS other FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode "
+                    "WHERE o.bil_status <> 'X' AND " +
+                    takes_cards + " GROUP BY o.ledcode",
                 {db::group::cash, db::group::cash}));
         // The till paid out the cash lent to a party, all of the bill but its TCS.
-        credit(ac_.cash_ac,
-               db_.value<Decimal>("SELECT COALESCE(SUM(total - tcs_amt), 0) FROM c_order "
-                                  "WHERE bil_status <> 'X' AND sale_type = 'C' AND ledcode > 0"));
+        credit(ac_.cash_ac, db_.value<Decimal>("SELECT COALESCE(SUM(o.total - o.tcs_amt), 0) FROM c_order o "
+                                               "WHERE o.bil_status <> 'X' AND o.sale_type = 'C' AND " +
+                                               customer + " > 0"));
     }
 
     /// The untaxed charges paid in cash beside bills move the till, each to the paisa on the side of its
@@ -140,14 +144,13 @@ public:
                 debit(bank != 0 ? bank : card.ledcode, card.amount);
             });
         post("SELECT o.ledcode, SUM(p.amount) AS clcr FROM pymt_mode p "
-             "JOIN c_order o ON o.order_no = p.order_no WHERE o.ledcode > 0 AND o.bil_status <> 'X' AND " +
-             takes_cards + " GROUP BY o.ledcode");
+             "JOIN c_order o ON o.order_no = p.order_no WHERE " +
+             customer + " > 0 AND o.bil_status <> 'X' AND " + takes_cards + " GROUP BY o.ledcode");
         // The till took the whole of a bill of no party: what its cards took comes off the till's debit.
         debit(ac_.cash_ac,
               -db_.value<Decimal>("SELECT COALESCE(SUM(p.amount), 0) FROM pymt_mode p JOIN c_order o "
-                                  "ON o.order_no = p.order_no WHERE o.ledcode <= 0 AND "
-                                  "o.bil_status <> 'X' AND " +
-                                  takes_cards));
+                                  "ON o.order_no = p.order_no WHERE " +
+                                  customer + " <= 0 AND o.bil_status <> 'X' AND " + takes_cards));
     }
 
     /// A voucher line posts on the side that it names; an item's line names an item, not an account.
@@ -158,26 +161,30 @@ public:
         // another program dated before the year posts, as a bill of those days does.
         const std::string posted = "NOT " + posting::carried_draft();
         debit(ac_.bnk_com_ac,
-              post("SELECT d.paid_by AS ledcode, SUM(IF(d.dd_status <> 'X', d.amount, 0)) + " + commission +
-                   " AS clcr, " + commission + " AS other FROM draft d WHERE " + posted +
-                   " GROUP BY d.paid_by"));
-        post("SELECT d.paid_to AS ledcode, SUM(d.amount) AS cldr FROM draft d WHERE d.dd_status <> 'X' AND " +
-             posted + " GROUP BY d.paid_to");
+              post("SELECT " + posting::account_or_till("d.paid_by") +
+                   " AS ledcode, SUM(IF(d.dd_status <> 'X', d.amount, 0)) + " + commission + " AS clcr, " +
+                   commission + " AS other FROM draft d WHERE " + posted + " GROUP BY 1"));
+        post("SELECT " + posting::account_or_till("d.paid_to") +
+             " AS ledcode, SUM(d.amount) AS cldr FROM draft d WHERE d.dd_status <> 'X' AND " + posted +
+             " GROUP BY 1");
+        // A line of no account is the till's.
         post(
-            "SELECT ledcode, SUM(IF(cr_dr = 'D', amount, 0)) AS cldr, SUM(IF(cr_dr = 'C', amount, 0)) AS clcr "
-            "FROM vouchar WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') GROUP BY ledcode");
+            "SELECT " + posting::voucher_line_account() +
+            " AS ledcode, SUM(IF(v.cr_dr = 'D', v.amount, 0)) AS cldr, SUM(IF(v.cr_dr = 'C', v.amount, 0)) AS clcr "
+            "FROM vouchar v WHERE v.cr_dr IN ('D', 'C') AND v.transact NOT IN ('I', 'E') GROUP BY 1");
     }
 
     void post_returns_and_notes() {
         // A return of a customer without an account (a walk-in one's or a cash bill's) is refunded from the
         // till, goods taken back beside a bill too.
         db_.each<Note>(
-            "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C', 'J') AND ledcode IN (0, -1, -2), "
-            "(SELECT cash_ac FROM ac_dbf LIMIT 1), ledcode) AS ledcode, against, with_bill, amount, "
-            "add_less, tcs_amt, eff_ac = 'Y' AS eff_ac, "
-            "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
-            "WHERE l.return_no = r.return_no) AS has_lines "
-            "FROM return1 r WHERE r.status <> 'X' AND " +
+            "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C', 'J') AND " + posting::customer_or_none("r") +
+                " IN (0, -1, -2), "
+                "(SELECT cash_ac FROM ac_dbf LIMIT 1), ledcode) AS ledcode, against, with_bill, amount, "
+                "add_less, tcs_amt, eff_ac = 'Y' AS eff_ac, "
+                "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
+                "WHERE l.return_no = r.return_no) AS has_lines "
+                "FROM return1 r WHERE r.status <> 'X' AND " +
                 posting::dated_if_credited("r") + " AND " + posting::has_a_party_to_take_it("r") + " AND " +
                 return_posted_in_year,
             {}, [&](const Note& note) {

@@ -559,6 +559,92 @@ TEST(BillsMadeLive, TheChargesOfAPurchaseWhoseNumberAnotherVoucherBearsPostWithI
     one_balance::expect_every_month_agrees(company.year());
 }
 
+/// A voucher line that names no account is the till's, so that a voucher posts whole and every column of the
+/// trial balance balances. Another program books a purchase of 100 of no account (0) of 01/06 through its
+/// voucher: the voucher credits code 0 with 100 and debits Goods 100 that day, and on 10/08 pays 40 of it,
+/// debiting code 0 and crediting the till. The till takes 500 from a walk-in customer on 05/05, pays the 100
+/// of the goods on 01/06, and takes in the 40 that code 0 is debited as it pays it out: 500 on 31/05, 400 on
+/// 30/06, 31/08 and 31/03. Goods stands at 0 on 31/05 and 100 from 30/06, in its ledger, the trial balance
+/// and the running totals, before and after the correction.
+TEST(BillsMadeLive, AVoucherLineOfNoAccountIsTheTills) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int goods = books.expense("Goods");
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    const auto bought = books.purchase(0, "2025-06-01").line("Iron", 1, 100).save();
+    const int voucher =
+        books.voucher("2025-06-01").credit(0, 100).debit(goods, 100).debit(0, 40).credit(cash, 40).save().key;
+    for (const char* table : {"purchase", "bpurchase"})
+        db.exec(std::string("UPDATE ") + table + " SET vno = ? WHERE pno = ?", {voucher, bought.key});
+    db.exec("UPDATE vouchar SET transact = 'H', from_other = 'P' WHERE vno = ?", {voucher});
+    db.exec("UPDATE vouchar SET date = ? WHERE vno = ? AND (ledcode = ? OR ledcode = 0 AND cr_dr = 'D')",
+            {day("2025-08-10"), voucher, cash});
+    const Year year = company.year();
+    for (const auto& [on, figure] :
+         {std::pair{"2025-05-31", 0_d}, {"2025-06-30", 100_d}, {"2026-03-31", 100_d}})
+        EXPECT_EQ(ledger_on(year, goods, day(on)), figure) << on;
+    expect_the_till_and_accounts(db, year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 400_d},
+                                  {"2025-07-01", "2025-08-31", 400_d, 400_d},
+                                  {"2025-09-01", "2026-03-31", 400_d, 400_d}},
+                                 {{cash, 400_d}, {goods, 100_d}});
+}
+
+/// Another program deletes a customer and a supplier while their documents stand; the books are marked for
+/// the balance correction, and from then on their documents are of no account: the customer's bill and return
+/// are the till's, as a cash bill's, his note posts nothing, and his voucher line and his side of a receipt
+/// are the till's; the supplier's purchase, his return and note post nothing, and his voucher line and his
+/// side of a payment are the till's. The till takes 500 from a walk-in customer on 05/05. Asha is billed
+/// 1,000 at GST 12% on 01/06 (1,120), brings back goods of 100 at 12% (112) with her credit note of 10/07, is
+/// given our credit note of 50 against Rebate on 15/07, pays 80 into City Bank by a voucher of 20/07 and 70
+/// by a cheque of 22/07. Veda sells us goods of 1,000 on 05/06, paid 200 in cash, takes 100 back on 12/08, is
+/// paid 90 from the till by a voucher of 25/08 and 30 by a cheque on City Bank of 26/08. Deleted: the till at
+/// 500 on 31/05, 500 + 1,120 = 1,620 on 30/06, 1,620 - 112 - 80 - 70 = 1,358 on 31/07 (money into the bank
+/// from no account came out of the till), 1,358 + 30 = 1,388 on 31/08 and on to 31/03 (Veda's voucher is the
+/// till's on both sides); City Bank 80 + 70 - 30 = 120, Rebate 0; every month's trial balance balances in
+/// each column. Deleting an account that no document names marks nothing.
+TEST(BillsMadeLive, TheDocumentsOfADeletedPartyAreOfNoAccount) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("Asha", {{"balmthd", "B"}});
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int unused = books.customer("Unused");
+    const int city = books.bank("City Bank");
+    const int rebate = books.expense("Rebate");
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    books.sale(asha, "2025-06-01").line("Zinc", 1, 1000, samples::Gst{12}).cash(0).save();
+    books.purchase(veda, "2025-06-05").line("Iron", 1, 1000).cash(200).save();
+    books.sale_return(asha, "2025-07-10").line("Zinc", 1, 100, samples::Gst{12}).save();
+    books.credit_note_to(asha, "2025-07-15", rebate).amount(50).save();
+    books.voucher("2025-07-20").debit(city, 80).credit(asha, 80).save();
+    books.receipt(asha, "2025-07-22", 70).cheque(city).save();
+    books.purchase_return(veda, "2025-08-12").line("Iron", 1, 100).save();
+    books.voucher("2025-08-25").debit(veda, 90).credit(cash, 90).save();
+    books.payment(veda, "2025-08-26", 30).cheque(city).save();
+    const auto marked = [&] { return db.value<int>("SELECT correct_balances FROM schema_version"); };
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {unused});
+    EXPECT_EQ(marked(), 0);
+    for (const int party : {asha, veda})
+        db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {party});
+    EXPECT_EQ(marked(), 1);
+    const Year year = company.year();
+    stock::cor_bal(year);
+    one_balance::expect_every_month_agrees(year);
+    expect_the_till_and_accounts(db, year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 1620_d},
+                                  {"2025-07-01", "2025-07-31", 1620_d, 1358_d},
+                                  {"2025-08-01", "2025-08-31", 1358_d, 1388_d},
+                                  {"2025-09-01", "2026-03-31", 1388_d, 1388_d}},
+                                 {{cash, 1388_d}, {city, 120_d}, {rebate, 0_d}});
+}
+
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
 /// receipt of 60 of 10/10 set against her bill of 100 of 01/10, or our payment of 60 to Hari of 10/06 against
 /// his purchase of 100 of 01/06, each paid 0 on both sides. A cancel by the mark then takes off no more than

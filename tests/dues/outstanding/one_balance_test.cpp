@@ -9197,6 +9197,7 @@ void expect_the_till(const Year& year, int cash, const std::vector<TillPeriod>& 
         EXPECT_EQ(till->bal_dr - till->bal_cr, month.closes);
         const posting::TrialRow totals = trb.totals();
         EXPECT_EQ(totals.op_dr, totals.op_cr);
+        EXPECT_EQ(totals.dr_amt, totals.cr_amt);
         EXPECT_EQ(totals.bal_dr, totals.bal_cr);
         const books::DayBook day_book = books::day_book(year, period);
         EXPECT_EQ(day_book.opening, month.opens);

@@ -4056,7 +4056,10 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
                                    "cancelled_documents_paid_below_nothing",
                                    "notes_of_no_account_post_nothing",
                                    "bills_of_no_party_are_the_tills_whole",
-                                   "charges_go_with_their_purchase"},
+                                   "charges_go_with_their_purchase",
+                                   "voucher_lines_of_no_account_are_the_tills",
+                                   "sales_of_a_code_gone_are_the_tills",
+                                   "money_of_no_account_is_the_tills"},
                                   CorrectionMark::balances);
     }
 }

@@ -38,10 +38,12 @@ CREATE FUNCTION return_status(return_no INT, status CHAR(1), kind CHAR(1), day C
                     IF(before_the_year(day), 'X', status))))//
 
 -- A voucher line reaches its account on the side that it names, as the trial balance has it; an item's line
--- (`TRANSACT` I or E) names an item's code, not an account, and a line of neither side names no side.
+-- (`TRANSACT` I or E) names an item's code, not an account, and a line of neither side names no side. A line
+-- that names no account (none, or a code that no account has) is the till's (`posting::voucher_line_account`).
 CREATE PROCEDURE post_voucher_line(direction INT, code INT, cr_dr CHAR(1), transact CHAR(1), amount DECIMAL(18,2))
     IF cr_dr IN ('D', 'C') AND NOT COALESCE(transact, '') IN ('I', 'E') THEN
-        CALL post_to_side(code, cr_dr = 'D', direction * amount);
+        CALL post_to_side(IF(is_an_account(code), code, (SELECT cash_ac FROM ac_dbf LIMIT 1)), cr_dr = 'D',
+                          direction * amount);
     END IF//
 
 -- Whether a purchase of this kind and type owes its supplier nothing by itself, as the trial balance has it: a
@@ -61,6 +63,11 @@ CREATE FUNCTION purchase_is_booked(kind CHAR(1), pur_type CHAR(1), voucher INT) 
 -- Whether the books hold an account of this code: none, a code below 0 or one that no account has is no one's.
 CREATE FUNCTION is_an_account(code INT) RETURNS BOOL READS SQL DATA
     RETURN EXISTS (SELECT 1 FROM led_dbf a WHERE a.ledcode = code)//
+
+-- The customer of a sale bill or return as the books take it: a code above 0 that no account has (a customer
+-- deleted while his documents stand) is of no party, 0, as a cash bill's (`posting::customer_or_none`).
+CREATE FUNCTION customer_or_none(code INT) RETURNS INT READS SQL DATA
+    RETURN IF(code > 0 AND NOT is_an_account(code), 0, code)//
 
 -- What a purchase that the books book by itself posts: its supplier is owed its value and paid its cash. The
 -- cash account is looked up only for a purchase that has cash to post: most have none, and the lookup costs as
@@ -283,12 +290,14 @@ END//
 -- A stock issue or a replacement owes nothing and pays nothing, as the trial balance has it. On cash lent on a
 -- bill (kind C) the till also pays out all of the bill but its TCS; lent to no party, it posts nothing. A bill
 -- to a cash account may be that account's whole, cash column and all (`shown_to_party`); the lookup is made only
--- when the bill has cash. A bill of no party (code 0 or below) is the till's whole, as the trial balance takes
--- it, whatever its cash column says, less its cards (post_card takes them off).
+-- when the bill has cash. A bill of no party (code 0 or below, or one that no account has: `customer_or_none`)
+-- is the till's whole, as the trial balance takes it, whatever its cash column says, less its cards (post_card
+-- takes them off).
 CREATE PROCEDURE post_sale(direction INT, status CHAR(1), kind CHAR(1), party INT, total DECIMAL(18,2),
                            cash DECIMAL(18,2), tcs DECIMAL(18,2))
-    IF status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P') AND NOT (kind = 'C' AND party <= 0) THEN
-        IF party <= 0 THEN
+    IF status <> 'X' AND COALESCE(kind, '') NOT IN ('I', 'P')
+       AND NOT (kind = 'C' AND customer_or_none(party) <= 0) THEN
+        IF customer_or_none(party) <= 0 THEN
             CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), direction * total, 0);
         ELSEIF cash <> 0 AND NOT kind <=> 'C' AND holds_cash(party) AND shown_to_party(total, cash) THEN
             CALL post_to_account(party, direction * total, 0);
@@ -313,17 +322,17 @@ BEGIN
                        AND shown_to_party(o.total, o.cash) AS to_till
                 FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode
                 WHERE o.order_no BETWEEN first AND last AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')
-                      AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)) s
+                      AND NOT (o.sale_type = 'C' AND (o.ledcode <= 0 OR a.ledcode IS NULL))) s
           WHERE IF(to_till, total, total - cash) <> 0
           GROUP BY ledcode) n ON n.ledcode = l.ledcode
     SET l.cldr = l.cldr + n.debit;
     UPDATE led_dbf l
-    JOIN (SELECT SUM(IF(o.ledcode <= 0, o.total, o.cash)) AS debit,
+    JOIN (SELECT SUM(IF(o.ledcode <= 0 OR a.ledcode IS NULL, o.total, o.cash)) AS debit,
                  SUM(IF(o.sale_type = 'C', o.total - o.tcs_amt, 0)) AS credit
           FROM c_order o LEFT JOIN led_dbf a ON a.ledcode = o.ledcode
           WHERE o.order_no BETWEEN first AND last AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')
-                AND NOT (o.sale_type = 'C' AND o.ledcode <= 0)
-                AND (o.cash <> 0 OR o.sale_type = 'C' OR o.ledcode <= 0)
+                AND NOT (o.sale_type = 'C' AND (o.ledcode <= 0 OR a.ledcode IS NULL))
+                AND (o.cash <> 0 OR o.sale_type = 'C' OR o.ledcode <= 0 OR a.ledcode IS NULL)
                 AND NOT (o.cash <> 0 AND o.sale_type <> 'C' AND COALESCE(a.org_group = '14', FALSE)
                          AND shown_to_party(o.total, o.cash))
           HAVING COUNT(*) > 0) n
@@ -340,8 +349,8 @@ CREATE FUNCTION card_receiver(card INT) RETURNS INT READS SQL DATA
 
 -- Whether a sale's card takings post: a stock issue or a replacement owes nothing and is paid nothing, and
 -- cash lent to no party is paid back by no one, as the trial balance has them.
-CREATE FUNCTION sale_takes_cards(kind CHAR(1), party INT) RETURNS BOOL DETERMINISTIC
-    RETURN NOT (COALESCE(kind, '') IN ('I', 'P') OR COALESCE(kind, '') = 'C' AND party <= 0)//
+CREATE FUNCTION sale_takes_cards(kind CHAR(1), party INT) RETURNS BOOL READS SQL DATA
+    RETURN NOT (COALESCE(kind, '') IN ('I', 'P') OR COALESCE(kind, '') = 'C' AND customer_or_none(party) <= 0)//
 
 -- Money taken by card or wallet on a live sale: its receiver is debited, and the sale's party is credited. On a
 -- bill of no party (a walk-in customer's among them) it is taken off the till's debit, which took the whole bill,
@@ -350,7 +359,7 @@ CREATE PROCEDURE post_card(direction INT, status CHAR(1), kind CHAR(1), party IN
                            amount DECIMAL(18,2))
     IF status <> 'X' AND sale_takes_cards(kind, party) THEN
         CALL post_to_account(card_receiver(card), direction * amount, 0);
-        IF party <= 0 THEN
+        IF customer_or_none(party) <= 0 THEN
             CALL post_to_account((SELECT cash_ac FROM ac_dbf LIMIT 1), -direction * amount, 0);
         ELSE
             CALL post_to_account(party, 0, direction * amount);
@@ -1056,6 +1065,9 @@ BEGIN
     DECLARE carried BOOL DEFAULT carried_draft(draft, day);
     SET amount = IF(status <> 'X' AND NOT carried, amount, 0);
     SET commission = IF(nature = 'O' AND NOT carried, commission, 0);
+    -- A side that names no account is the till's (`posting::account_or_till`).
+    SET paid_by = IF(is_an_account(paid_by), paid_by, (SELECT cash_ac FROM ac_dbf LIMIT 1)),
+        paid_to = IF(is_an_account(paid_to), paid_to, (SELECT cash_ac FROM ac_dbf LIMIT 1));
     CALL post_to_account(paid_by, 0, direction * (amount + commission));
     IF commission <> 0 THEN
         CALL post_to_account((SELECT bnk_com_ac FROM ac_dbf LIMIT 1), direction * commission, 0);
@@ -1081,7 +1093,8 @@ posting: BEGIN
         -- Goods back from a customer; a walk-in customer or one of a cash bill, who has no account, is
         -- refunded from the till, also for goods taken back beside a bill. One credited apart from its bill
         -- reaches the accounts only when it is marked to (`eff_ac`).
-        CALL post_to_account(IF(party IN (0, -1, -2), (SELECT cash_ac FROM ac_dbf LIMIT 1), party), 0,
+        CALL post_to_account(IF(customer_or_none(party) IN (0, -1, -2), (SELECT cash_ac FROM ac_dbf LIMIT 1),
+                                party), 0,
                              direction * amount);
     ELSEIF kind = 'K' OR kind IN ('P', 'M') AND credit_nt = 1 THEN
         -- Goods back to a supplier.

@@ -176,6 +176,20 @@ CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
         END IF;
     END IF//
 
+-- An account that another program deletes while documents name it leaves them to no account (no window of
+-- ours deletes one that documents name), and such documents post otherwise: a voucher line, a side of a
+-- payment or receipt and a customer's bill or return of no account are the till's; a purchase, a note or goods
+-- sent back of no account post nothing. What they posted stands in the running totals until the balance
+-- correction, which the books are marked for.
+CREATE TRIGGER del_led_dbf AFTER DELETE ON led_dbf FOR EACH ROW
+    IF EXISTS (SELECT 1 FROM vouchar WHERE ledcode = OLD.ledcode)
+       OR EXISTS (SELECT 1 FROM purchase WHERE ledcode = OLD.ledcode)
+       OR EXISTS (SELECT 1 FROM return1 WHERE ledcode = OLD.ledcode)
+       OR EXISTS (SELECT 1 FROM c_order WHERE ledcode = OLD.ledcode)
+       OR EXISTS (SELECT 1 FROM draft WHERE paid_by = OLD.ledcode OR paid_to = OLD.ledcode) THEN
+        CALL balances_wait();
+    END IF//
+
 -- An opening bill changed by another program in what decides what it and the money set against it take
 -- (the account window follows its own changes as it saves the account, @account_saved): another side of its
 -- party's account (`item_side`: its nature, or its party's opening nature where it has none), another party
