@@ -4781,6 +4781,37 @@ TEST_F(StockRebuild, AWriteOffTakesTheBatchItNamesWholeWhereAnEarlierMisfitHeldS
         }
 }
 
+// A sale whose goods come back on a line without a batch of their own is drawn again at its place, and takes
+// there what an earlier line that did not fit holds of its batch but will not keep. Zinc kept by batch
+// number: B of 10 bought on 01/04 and A of 1 on 02/04; a bill of 3 of no batch on 05/04 left drawing "A|1
+// B|20", B holding 10; a bill of 1 of A on 10/04 left drawing "A|1", and 1 of it brought back on 12/04 on a
+// line that names it and keeps no batch of its own. By their days the first bill takes the first goods in,
+// "B|3", and the second A's 1, "A|1", which comes back: A 1 - 1 + 1 = 1, B 10 - 3 = 7, zinc 8. The check drew
+// the second bill again while the first still held A's 1, so it waited, "-|1", and the next check gave it A.
+TEST_F(StockRebuild, ASaleDrawnAgainAtItsPlaceTakesWhatAnEarlierMisfitHeldAndWillNotKeep) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int b = buy(zinc, "2025-04-01", 10, 20, "B");
+    const int a = buy(zinc, "2025-04-02", 1, 20, "A");
+    const int first = sold(zinc, "2025-04-05", 3);
+    const int second = sale(zinc, "2025-04-10", 1).batch("A", "122027", 50).save().lines[0];
+    back_without_a_batch(zinc, "2025-04-12", 1, second);
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    // The first bill names no batch, so that it may take any.
+    for (const char* lines : {"c_order1", "bsales1"})
+        db.exec(std::string("UPDATE ") + lines + " SET batch = '' WHERE s_rec_no = ?", {first});
+    db.exec("DELETE FROM c_order3 WHERE rec_type = 'S'");
+    db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 1), "
+            "('S', ?, ?, 20), ('S', ?, ?, 1)",
+            {first, a, first, b, second, a});
+    ASSERT_EQ(draws(first) + " " + draws(second), "A|1 B|20 A|1");
+    const auto figures = [&] {
+        return QStringList{draws(first), draws(second), left(a), left(b), of_item(zinc, "stock_qnt")};
+    };
+    const QStringList wanted{"B|3", "A|1", "1|1", "7|7", "8"};
+    expect_checks_keep([&] { return figures().join(' '); }, wanted.join(' '));
+    expect_every_rebuild_gives(zinc, figures, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
+}
+
 /// A guard: a loose line moved by a plain update onto another bill sold in loose units keeps counting in
 /// loose units. 10 packs of 12 bought; 30 units sold loose on 05/04 and 6 on 06/04; the first line moved onto
 /// the second bill: by batch number B1 received 10 and sent out 30 / 12 + 6 / 12 = 3, and the batch holds 10

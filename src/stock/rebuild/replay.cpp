@@ -592,7 +592,8 @@ private:
             // here it would take goods ahead of an earlier line drawn again after the replay, and once a
             // share of it waits for a batch the next check would draw it again behind that line.
             if (draws_here(line) || writer_.serials_of({line.rec_type, line.rec_no})) {
-                free_the_batch_written_off(line);
+                if (draws_here(line))
+                    hold_for_earlier_misfits(line);
                 return gen_prec_in_c3(line);
             }
             misfits_in_order_.push_back(&line);
@@ -747,7 +748,7 @@ private:
     /// from the return's day, and the lines after that day take them there, as a regenerate lets them, where
     /// drawn again at the end it would bring them back after every line.
     void draw_again_here(ReplayedLine& line, std::span<CheckedDraw> draws) {
-        free_the_batch_written_off(line);
+        hold_for_earlier_misfits(line);
         for (CheckedDraw& draw : draws)
             if (draw.is_taken) {
                 move_batch(line, draw, +1);
@@ -756,43 +757,44 @@ private:
         gen_prec_in_c3(line);
     }
 
-    /// A write-off drawn again here takes the batch that it names first on its day. Every line with a misfit
-    /// gives back what its draws took before any is drawn again, so each earlier such line of its item, and
-    /// each earlier one without draws, is drawn again now, on what each batch holds at its least from its
-    /// place on, and holds of the batch, at its own place, what that gives it: else the write-off would find
-    /// the batch short by goods that no line keeps, or take goods that the earlier line, its day coming
-    /// first, takes once it is drawn again, and seek what it lacks elsewhere.
-    void free_the_batch_written_off(const ReplayedLine& line) {
-        if (line.first_batch == 0)
-            return;
-        OpenBatch* batch = batches_.find(line.first_batch);
-        if (!batch)
-            return;
+    /// A line drawn again here, at its own place, takes what its day gives it. Every line with a misfit gives
+    /// back what its draws took before any is drawn again at the end, so each earlier such line of its item,
+    /// and each earlier one without draws, is drawn again now, on what each batch holds at its least from its
+    /// place on, and holds of each batch, at its own place, what that gives it: else the line would find a
+    /// batch short by goods that no line keeps (a write-off that names it would seek what it lacks elsewhere,
+    /// a sale whose goods come back would wait), or take goods that the earlier line, its day coming first,
+    /// takes once it is drawn again.
+    void hold_for_earlier_misfits(const ReplayedLine& line) {
         courses_.settle(place_);
+        const std::span<OpenBatch* const> batches = batches_.batches_of(line.item_code);
         for (const ReplayedLine* misfit : misfits_in_order_) {
             if (misfit->item_code != line.item_code)
                 continue;
             const LineKey key{misfit->rec_type, misfit->rec_no};
             const std::span<const CheckedDraw> draws = draws_of(key);
-            Decimal held;
-            for (const CheckedDraw& draw : draws)
-                if (draw.is_taken && draw.p_rec_no == line.first_batch)
-                    held += draw.quantity;
-            Decimal& reserved = reserved_[{key, line.first_batch}];
-            const Decimal change = share_of(*misfit, draws, *batch) - held - reserved;
-            if (change.is_zero())
-                continue;
-            courses_.touch(batch);
-            take_draw(*batch, *misfit, change);
-            courses_.settle(place_of(*misfit));
-            reserved += change;
+            const std::map<int, Decimal> shares = dry_run(*misfit, draws);
+            for (OpenBatch* batch : batches) {
+                Decimal held;
+                for (const CheckedDraw& draw : draws)
+                    if (draw.is_taken && draw.p_rec_no == batch->p_rec_no)
+                        held += draw.quantity;
+                const auto share = shares.find(batch->p_rec_no);
+                const auto reserved = reserved_.find({key, batch->p_rec_no});
+                const Decimal change = (share == shares.end() ? Decimal{} : share->second) - held -
+                                       (reserved == reserved_.end() ? Decimal{} : reserved->second);
+                if (change.is_zero())
+                    continue;
+                courses_.touch(batch);
+                take_draw(*batch, *misfit, change);
+                courses_.settle(place_of(*misfit));
+                reserved_[{key, batch->p_rec_no}] += change;
+            }
         }
     }
 
     /// What the line with a misfit, drawn again now as after the replay, on copies of its item's batches at
-    /// their least from its place on with what it holds of them given back, takes from `batch`.
-    Decimal share_of(const ReplayedLine& line, std::span<const CheckedDraw> draws,
-                     const OpenBatch& batch) const {
+    /// their least from its place on with what it holds of them given back, takes from each, by batch.
+    std::map<int, Decimal> dry_run(const ReplayedLine& line, std::span<const CheckedDraw> draws) const {
         const std::span<OpenBatch* const> batches = batches_.batches_of(line.item_code);
         std::vector<OpenBatch> copies;
         copies.reserve(batches.size());
@@ -814,10 +816,9 @@ private:
             in_order.push_back(&copy);
         ReplayedLine again = line;
         again.s_qnt += again.unsized_cases;
-        Decimal taken;
+        std::map<int, Decimal> taken;
         for (const Share& share : writer_.allocator().allocate(again, in_order).shares)
-            if (share.batch->p_rec_no == batch.p_rec_no)
-                taken += share.quantity;
+            taken[share.batch->p_rec_no] += share.quantity;
         return taken;
     }
 
@@ -869,7 +870,7 @@ private:
     std::map<LineKey, ReplayedLine*> misfits_;
     std::vector<ReplayedLine*> misfits_in_order_; ///< As the replay met them.
     /// What a line with a misfit holds of a batch for its redraw beside its draws, by line and batch: what a
-    /// write-off naming the batch left it (`free_the_batch_written_off`), less its draws there.
+    /// line drawn again at its place left it (`hold_for_earlier_misfits`), less its draws there.
     std::map<std::pair<LineKey, int>, Decimal> reserved_;
     bool has_allocated_ = false;
 };
