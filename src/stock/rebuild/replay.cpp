@@ -781,13 +781,15 @@ private:
                 const auto share = shares.find(batch->p_rec_no);
                 const auto reserved = reserved_.find({key, batch->p_rec_no});
                 const Decimal change = (share == shares.end() ? Decimal{} : share->second) - held -
-                                       (reserved == reserved_.end() ? Decimal{} : reserved->second);
+                                       (reserved == reserved_.end() ? Decimal{} : reserved->second.quantity);
                 if (change.is_zero())
                     continue;
                 courses_.touch(batch);
                 take_draw(*batch, *misfit, change);
                 courses_.settle(place_of(*misfit));
-                reserved_[{key, batch->p_rec_no}] += change;
+                Reserved& kept = reserved_[{key, batch->p_rec_no}];
+                kept.line = misfit;
+                kept.quantity += change;
             }
         }
     }
@@ -809,7 +811,7 @@ private:
                 if (draw.is_taken && draw.p_rec_no == open->p_rec_no)
                     take_draw(copy, line, -draw.quantity);
             if (const auto reserved = reserved_.find({key, open->p_rec_no}); reserved != reserved_.end())
-                take_draw(copy, line, -reserved->second);
+                take_draw(copy, line, -reserved->second.quantity);
         }
         std::vector<OpenBatch*> in_order;
         for (OpenBatch& copy : copies)
@@ -824,16 +826,13 @@ private:
 
     /// Gives back what the lines with a misfit hold for their redraw beside their draws.
     void give_back_what_is_reserved() {
-        for (const auto& [held, quantity] : reserved_) {
+        for (const auto& [held, reserved] : reserved_) {
             OpenBatch* batch = batches_.find(held.second);
-            const auto misfit = std::ranges::find_if(misfits_in_order_, [&](const ReplayedLine* line) {
-                return LineKey{line->rec_type, line->rec_no} == held.first;
-            });
-            if (!batch || quantity.is_zero() || misfit == misfits_in_order_.end())
+            if (!batch || reserved.quantity.is_zero())
                 continue;
             courses_.touch(batch);
-            take_draw(*batch, **misfit, -quantity);
-            courses_.settle(place_of(**misfit));
+            take_draw(*batch, *reserved.line, -reserved.quantity);
+            courses_.settle(place_of(*reserved.line));
         }
         reserved_.clear();
     }
@@ -871,7 +870,11 @@ private:
     std::vector<ReplayedLine*> misfits_in_order_; ///< As the replay met them.
     /// What a line with a misfit holds of a batch for its redraw beside its draws, by line and batch: what a
     /// line drawn again at its place left it (`hold_for_earlier_misfits`), less its draws there.
-    std::map<std::pair<LineKey, int>, Decimal> reserved_;
+    struct Reserved {
+        const ReplayedLine* line = nullptr;
+        Decimal quantity;
+    };
+    std::map<std::pair<LineKey, int>, Reserved> reserved_;
     bool has_allocated_ = false;
 };
 
