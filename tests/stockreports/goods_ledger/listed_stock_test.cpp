@@ -674,6 +674,14 @@ TEST(CasesOfAFraction, TheItemsStockInCasesTakesBothNumbers) {
     }
 }
 
+/// The item's packs, loose units and cases, as its totals store them.
+std::vector<Decimal> stored_totals(db::Connection& db, int item) {
+    return db.all<Decimal>(
+        "SELECT stock_qnt FROM product1 WHERE item_code = ? UNION ALL SELECT stock1_qnt FROM product1 WHERE "
+        "item_code = ? UNION ALL SELECT case_stk FROM product1 WHERE item_code = ?",
+        {item, item, item});
+}
+
 /// Goods that a customer brings back of a sale that found no batch for some of its goods count, beside that
 /// part, in the return line's own box and case size. 10 bought in cases of 10/3 (3 cases); 40 sold in cases
 /// of 15/4 draw 10 on the batch and 30 on none; one case of 15/4 brought back is 15 packs, 15 × 10 / 40 =
@@ -697,11 +705,8 @@ TEST(CasesOfAFraction, GoodsBroughtBackOfASaleOnNoBatchCountInTheReturnsCases) {
     samples::Entry back = books.sale_return(party, "2025-04-08").line(item, 1, 30);
     of_sold_line(packed_as(10, "15/4")(back), sold).set_line("qnt_unit", "C").save();
     stock::cor_stk(company.year(), {.lregen = false});
-    const auto totals = db.all<Decimal>(
-        "SELECT stock_qnt FROM product1 WHERE item_code = ? UNION ALL SELECT stock1_qnt FROM product1 WHERE "
-        "item_code = ? UNION ALL SELECT case_stk FROM product1 WHERE item_code = ?",
-        {item, item, item});
-    EXPECT_EQ(totals, (std::vector<Decimal>{Decimal(-15), Decimal(-150), Decimal("-3.875")}));
+    EXPECT_EQ(stored_totals(db, item),
+              (std::vector<Decimal>{Decimal(-15), Decimal(-150), Decimal("-3.875")}));
     expect_none(listed_faults(db, {item}, {5, 30}, {0}));
 }
 
@@ -729,11 +734,7 @@ TEST(CasesOfAFraction, ACorrectionBeyondItsBatchOfAnotherPackingLowersTheItemInI
                   {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", quantity}});
     db.insert("stockedit", {{"change_by", -8}, {"sp_rec_no", line}});
     stock::cor_stk(company.year(), {.lregen = false});
-    const auto totals = db.all<Decimal>(
-        "SELECT stock_qnt FROM product1 WHERE item_code = ? UNION ALL SELECT stock1_qnt FROM product1 WHERE "
-        "item_code = ? UNION ALL SELECT case_stk FROM product1 WHERE item_code = ?",
-        {item, item, item});
-    EXPECT_EQ(totals, (std::vector<Decimal>{Decimal(-3), Decimal(-30), Decimal("-0.15")}));
+    EXPECT_EQ(stored_totals(db, item), (std::vector<Decimal>{Decimal(-3), Decimal(-30), Decimal("-0.15")}));
     expect_none(listed_faults(db, {item}, {5, 30}, {0}));
 }
 
