@@ -351,8 +351,9 @@ std::vector<DetailRow> Build::sale_lines() const {
     products(lines, "o1.item_code");
     std::string sql =
         "SELECT o1.order_no, o1.s_rec_no, o1.item_code, o1.quantity, o1.free, o1.deal, TRIM(o1.deal) <> '' AS "
-        "deal_written, o1.tot_qnt, o1.case_qnt, o1.qnt_unit, o1.boxsize, o1.casesize, o1.sale_price, o1.rate_of, o1.prd_amt, "
-        "o1.disc_per_amt, o1.disc_amt, o1.scm_amt, o1.vat_amt, o1.cst_amt, o1.igst_amt, o1.ad_chr_per_u, o1.mrp ";
+        "deal_written, o1.tot_qnt, o1.case_qnt, o1.qnt_unit, o1.boxsize, o1.casesize, o1.sale_price, "
+        "o1.rate_of, o1.prd_amt, o1.disc_per_amt, o1.disc_amt, o1.scm_amt, o1.vat_amt, o1.cst_amt, o1.igst_amt, "
+        "o1.ad_chr_per_u, o1.mrp ";
     db::Values values;
     // Where the sales are most of the table, the line table is read as it is stored, which the server does
     // several times as fast as it finds each sale's lines; the lines of other sales are passed over.

@@ -274,9 +274,9 @@ DB_ROW(FreeSaleDraw, s_rec_no, item_code, boxsize, tot_qnt, quantity, case_qnt, 
 void chk_free_sales(const Build& build, std::vector<Movement>& rows, db::Where where) {
     where.add("s.sale_type <> 'C'");
     const std::string sql =
-        "SELECT s1.s_rec_no, s1.item_code, s1.boxsize, s1.tot_qnt, s1.quantity, s1.case_qnt, s1.mrp, s1.free, s1.deal, s1.casesize, "
-        "s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk, s.sale_type, s.bil_status, c3.p_rec_no, "
-        "c3.auto_id AS draw_id, c3.quantity AS drawn, b.mrp AS batch_mrp, b.batch AS batch_no, "
+        "SELECT s1.s_rec_no, s1.item_code, s1.boxsize, s1.tot_qnt, s1.quantity, s1.case_qnt, s1.mrp, s1.free, "
+        "s1.deal, s1.casesize, s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk, s.sale_type, s.bil_status, "
+        "c3.p_rec_no, c3.auto_id AS draw_id, c3.quantity AS drawn, b.mrp AS batch_mrp, b.batch AS batch_no, "
         "b.exp_dt AS batch_exp_dt, b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM " +
         build.sale_lines() + " s1 STRAIGHT_JOIN " + build.sales() +
         " s ON s.order_no = s1.order_no LEFT JOIN c_order3 c3 ON c3.s_rec_no = s1.s_rec_no AND c3.rec_type = 'S'"
