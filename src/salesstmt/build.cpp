@@ -53,7 +53,7 @@ struct SaleLine {
     Decimal quantity;
     Decimal free, deal; ///< texts, read by their leading number
     bool deal_written = false;
-    Decimal tot_qnt;
+    Decimal tot_qnt, case_qnt;
     char qnt_unit = ' ';
     int boxsize = 0;
     QString casesize;
@@ -131,9 +131,9 @@ struct ItemStock {
 };
 
 DB_ROW(SaleHead, order_no, ledcode, date, bill_no, s_no, sale_type, total)
-DB_ROW(SaleLine, order_no, s_rec_no, item_code, quantity, free, deal, deal_written, tot_qnt, qnt_unit,
-       boxsize, casesize, sale_price, rate_of, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt,
-       igst_amt, ad_chr_per_u, mrp)
+DB_ROW(SaleLine, order_no, s_rec_no, item_code, quantity, free, deal, deal_written, tot_qnt, case_qnt,
+       qnt_unit, boxsize, casesize, sale_price, rate_of, prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt,
+       cst_amt, igst_amt, ad_chr_per_u, mrp)
 DB_ROW(ReturnLine, return_no, ledcode, date, ref_no, amount, rt_rec_no, item_code, quantity, free, deal,
        prd_amt, disc_per_amt, disc_amt, scm_amt, vat_amt, cst_amt, igst_amt, calcode, mrp, salepur, retail,
        qnt_unit, with_bill, bill_type, case_qnt, boxsize, casesize, line_kind)
@@ -351,8 +351,9 @@ std::vector<DetailRow> Build::sale_lines() const {
     products(lines, "o1.item_code");
     std::string sql =
         "SELECT o1.order_no, o1.s_rec_no, o1.item_code, o1.quantity, o1.free, o1.deal, TRIM(o1.deal) <> '' AS "
-        "deal_written, o1.tot_qnt, o1.qnt_unit, o1.boxsize, o1.casesize, o1.sale_price, o1.rate_of, o1.prd_amt, "
-        "o1.disc_per_amt, o1.disc_amt, o1.scm_amt, o1.vat_amt, o1.cst_amt, o1.igst_amt, o1.ad_chr_per_u, o1.mrp ";
+        "deal_written, o1.tot_qnt, o1.case_qnt, o1.qnt_unit, o1.boxsize, o1.casesize, o1.sale_price, "
+        "o1.rate_of, o1.prd_amt, o1.disc_per_amt, o1.disc_amt, o1.scm_amt, o1.vat_amt, o1.cst_amt, o1.igst_amt, "
+        "o1.ad_chr_per_u, o1.mrp ";
     db::Values values;
     // Where the sales are most of the table, the line table is read as it is stored, which the server does
     // several times as fast as it finds each sale's lines; the lines of other sales are passed over.
@@ -381,7 +382,12 @@ std::vector<DetailRow> Build::sale_lines() const {
         if (!started)
             return;
         DetailRow& row = *started;
-        row.qnt = sale.sale_type == 'R' && line.boxsize != 0 ? line.tot_qnt / line.boxsize : line.tot_qnt;
+        // The line's goods as its draws take them out, a retail line's whole boxes of a box size of 0 at one
+        // unit each.
+        const Decimal whole = sold_units(counts_loose(static_cast<SaleType>(sale.sale_type)), line.tot_qnt,
+                                         Decimal(line.boxsize), line.case_qnt, line.quantity,
+                                         line.deal_written ? Decimal{} : line.free);
+        row.qnt = sale.sale_type == 'R' && line.boxsize != 0 ? whole / line.boxsize : whole;
         const Decimal scheme = keeps_scheme ? Decimal() : line.scm_amt.round(3);
         const Decimal charge = (line.tot_qnt * line.ad_chr_per_u.round(3)).round(3);
         row.value = line.prd_amt.round(3) + taxes(line.vat_amt, line.cst_amt, line.igst_amt) -
@@ -390,7 +396,7 @@ std::vector<DetailRow> Build::sale_lines() const {
         row.casesize = shared(line.casesize);
         row.mrp = line.mrp;
         row.srate = rate_of_line(line.sale_price, line.rate_of, line.casesize, line.quantity);
-        row.free_qnt = free_of(line.tot_qnt, line.free, line.deal, line.deal_written);
+        row.free_qnt = free_of(whole, line.free, line.deal, line.deal_written);
         row.tran_type = 'S';
         row.sorc_rec = sale.reference;
         row.total = sale.total;
@@ -401,7 +407,7 @@ std::vector<DetailRow> Build::sale_lines() const {
         row.rec_no = line.s_rec_no;
         row.boxsize = line.boxsize;
         row.sale_type = sale.sale_type;
-        row.qnt2 = line.tot_qnt;
+        row.qnt2 = whole;
     });
     in_bill_order(rows);
     return rows;

@@ -7119,6 +7119,49 @@ TEST_F(Upgrade, LinesMovedOntoCancelledBillsAreMarkedForCorrectionWhereStockIsKe
     }
 }
 
+/// Step 211 marks books kept by batch number holding a live retail or job card's line of a box size of 0
+/// whose whole boxes its total counts at nothing, as the windows save it; one whose total counts each box as
+/// a unit, one of a box size of its own, one without boxes, one marked as moving no stock, one on a cancelled
+/// bill, one on an ordinary bill and books kept by item mark nothing.
+TEST_F(Upgrade, RetailLinesOfNoBoxSizeAreMarkedForCorrectionWhereStockIsKeptByBatchNumber) {
+    const int loose = db.insert("product1", {{"item_name", "LOOSE"}});
+    struct Case {
+        const char* shape;
+        int method = -1;
+        const char* sale_type = "R";
+        const char* status = "";
+        int boxsize = 0;
+        int case_qnt = 2;
+        int tot_qnt = 6; ///< of 5 loose units, 1 free and the boxes at nothing
+        const char* not_ef_stk = "N";
+        int marked = 0;
+    };
+    for (const Case& each :
+         {Case{.shape = "a retail line as the windows save it", .marked = 1},
+          Case{.shape = "a job card's line", .sale_type = "J", .marked = 1},
+          Case{.shape = "its boxes counted as units", .tot_qnt = 8},
+          Case{.shape = "a box size of its own", .boxsize = 10, .tot_qnt = 26},
+          Case{.shape = "no whole boxes", .case_qnt = 0}, Case{.shape = "moving no stock", .not_ef_stk = "Y"},
+          Case{.shape = "on a cancelled bill", .status = "X"},
+          Case{.shape = "on an ordinary bill", .sale_type = ""},
+          Case{.shape = "kept by item", .method = 6}}) {
+        SCOPED_TRACE(each.shape);
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {each.method});
+        const int bill = db.insert("c_order", {{"sale_type", each.sale_type}, {"bil_status", each.status}});
+        db.insert("c_order1", {{"order_no", bill},
+                               {"item_code", loose},
+                               {"quantity", 5},
+                               {"free", "1"},
+                               {"case_qnt", each.case_qnt},
+                               {"boxsize", each.boxsize},
+                               {"tot_qnt", each.tot_qnt},
+                               {"not_ef_stk", each.not_ef_stk}});
+        EXPECT_EQ(marks_for_stock_correction("retail_lines_of_no_box_size"), each.marked);
+        for (const char* emptied : {"c_order1", "c_order"})
+            db.exec(std::string("DELETE FROM ") + emptied);
+    }
+}
+
 /// Step 204 marks books holding a live note of no account (none, a walk-in's code or one that no account
 /// has), whose other side earlier running totals posted without the party's; a note of a supplier, a
 /// cancelled one and a purchase return of no account, which posted nothing there, mark nothing.

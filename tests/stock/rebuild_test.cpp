@@ -4840,40 +4840,117 @@ TEST_F(StockRebuild, ALineMovedOntoACancelledBillTakesNothingOutOfTheStockByBatc
     }
 }
 
-// Zinc kept by batch number: A1 of 10 bought on 01/04 and B1 of 4 on 02/04. Another program leaves a bill
-// of 4 of no batch on 10/04 drawing B1 2 and 2 on no batch, and a write-off of 4 naming B1 on 20/05 drawing
-// its 4 on no batch. By their days the bill takes the first goods in, A1's 4, and the write-off the batch it
-// names, B1's 4: A1 10 - 4 = 6, B1 4 - 4 = 0, zinc 6, under each method that lets the write-off seek other
-// batches (6 and 0) and under stock kept by batch number (-1). The check drew the write-off again at its
-// place while the bill's stored draw still held 2 of B1, so that it found B1 2 and took the other 2 of A1.
+// A write-off that names its batch takes that batch first on its day, and an earlier bill that did not fit
+// takes first what its own day gives it. Zinc: B1 of 4 bought on 02/04, and in the first book A1 of 10 on
+// 01/04 too. Another program leaves a bill of no batch on 10/04 drawing 2 of B1 and the rest on no batch,
+// and a write-off of 4 naming B1 on 20/05 drawing its 4 on no batch.
+// - With A1, a bill of 4: by their days the bill takes the first goods in, A1's 4, and the write-off the
+//   batch it names, B1's 4: A1 10 - 4 = 6, B1 4 - 4 = 0, zinc 6. The check drew the write-off again at its
+//   place while the bill's stored draw still held 2 of B1, so it found B1 2 and took the other 2 of A1.
+// - B1 alone, a bill of 6: the bill takes all of B1 on its day, "B1|4 -|2", and the write-off finds its
+//   batch empty, "-|4": B1 0, zinc 0, or 0 - 2 = -2 by batch number, where the bill's part on no batch
+//   lowers the item and a write-off's writes nothing off. The check left the bill its 2 of B1 for its own
+//   redraw and wrote off the other 2, so the bill found no more at the end: "B1|2 -|4" and "B1|2 -|2".
+//   The same where another program took the bill's draws away, so that it is drawn again after the
+//   replay: the check wrote all of B1 off, "B1|4", and left the bill "-|6".
+//   Parts that wait are drawn again by every check, so there two checks give the same figures.
+// Under each method that lets the write-off seek other batches (6 and 0) and by batch number (-1).
 TEST_F(StockRebuild, AWriteOffTakesTheBatchItNamesWholeWhereAnEarlierMisfitHeldSomeOfIt) {
-    for (const int method : {6, 0, -1}) {
-        SCOPED_TRACE("method " + std::to_string(method));
-        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
-        const int a1 = buy(zinc, "2025-04-01", 10, 20, "A1");
-        const int b1 = buy(zinc, "2025-04-02", 4, 20, "B1");
-        const int bill = sold(zinc, "2025-04-10", 4);
-        const int broken = written_off(zinc, "2025-05-20", 4, "B1", b1);
-        db.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {bill});
-        db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 2), "
-                "('S', ?, 0, 2)",
-                {bill, b1, bill});
-        db.exec("DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no = ?", {broken});
-        db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('R', ?, 0, 4)",
-                {broken});
-        ASSERT_EQ(draws(bill) + " " + draws(broken, 'R'), "B1|2 -|2 -|4");
-        const auto figures = [&] {
-            return QStringList{draws(bill), draws(broken, 'R'), left(a1), left(b1),
-                               of_item(zinc, "stock_qnt")};
-        };
-        const QStringList wanted{"A1|4", "B1|4", "6|6", "0|0", "6"};
-        expect_checks_keep([&] { return figures().join(' '); }, wanted.join(' '));
-        expect_every_rebuild_gives(zinc, figures, wanted,
-                                   {QDate(2025, 4, 2), QDate(2025, 4, 10), QDate(2025, 5, 20)});
-        for (const char* table :
-             {"c_order3", "c_order1", "c_order", "return2", "return1", "purch1", "purchase"})
-            db.exec(std::string("DELETE FROM ") + table);
-    }
+    struct Book {
+        const char* name;
+        bool with_a1;
+        int billed;
+        bool bill_drawn;
+        QStringList wanted, by_batch_number;
+    };
+    const Book books_of[] = {
+        {"A1 and B1",
+         true,
+         4,
+         true,
+         {"A1|4", "B1|4", "6|6", "0|0", "6"},
+         {"A1|4", "B1|4", "6|6", "0|0", "6"}},
+        {"B1 alone",
+         false,
+         6,
+         true,
+         {"B1|4 -|2", "-|4", "", "0|0", "0"},
+         {"B1|4 -|2", "-|4", "", "0|0", "-2"}},
+        {"B1 alone, the bill's draws taken away",
+         false,
+         6,
+         false,
+         {"B1|4 -|2", "-|4", "", "0|0", "0"},
+         {"B1|4 -|2", "-|4", "", "0|0", "-2"}},
+    };
+    for (const Book& book : books_of)
+        for (const int method : {6, 0, -1}) {
+            SCOPED_TRACE(std::string(book.name) + ", method " + std::to_string(method));
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            const int a1 = book.with_a1 ? buy(zinc, "2025-04-01", 10, 20, "A1") : 0;
+            const int b1 = buy(zinc, "2025-04-02", 4, 20, "B1");
+            const int bill = sold(zinc, "2025-04-10", book.billed);
+            const int broken = written_off(zinc, "2025-05-20", 4, "B1", b1);
+            db.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {bill});
+            if (book.bill_drawn)
+                db.exec(
+                    "INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 2), "
+                    "('S', ?, 0, ?)",
+                    {bill, b1, bill, book.billed - 2});
+            db.exec("DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no = ?", {broken});
+            db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('R', ?, 0, 4)",
+                    {broken});
+            ASSERT_EQ(draws(bill) + " " + draws(broken, 'R'),
+                      book.bill_drawn ? QString("B1|2 -|%1 -|4").arg(book.billed - 2) : QString(" -|4"));
+            const auto figures = [&] {
+                return QStringList{draws(bill), draws(broken, 'R'), a1 != 0 ? left(a1) : QString(), left(b1),
+                                   of_item(zinc, "stock_qnt")};
+            };
+            const QStringList& wanted = method == -1 ? book.by_batch_number : book.wanted;
+            if (book.with_a1)
+                expect_checks_keep([&] { return figures().join(' '); }, wanted.join(' '));
+            else
+                for (const char* checked : {"a check", "a second check"}) {
+                    check();
+                    EXPECT_EQ(figures(), wanted) << "after " << checked;
+                }
+            expect_every_rebuild_gives(zinc, figures, wanted,
+                                       {QDate(2025, 4, 2), QDate(2025, 4, 10), QDate(2025, 5, 20)});
+            for (const char* table :
+                 {"c_order3", "c_order1", "c_order", "return2", "return1", "purch1", "purchase"})
+                db.exec(std::string("DELETE FROM ") + table);
+        }
+}
+
+// A sale whose goods come back on a line without a batch of their own is drawn again at its place, and takes
+// there what an earlier line that did not fit holds of its batch but will not keep. Zinc kept by batch
+// number: B of 10 bought on 01/04 and A of 1 on 02/04; a bill of 3 of no batch on 05/04 left drawing "A|1
+// B|20", B holding 10; a bill of 1 of A on 10/04 left drawing "A|1", and 1 of it brought back on 12/04 on a
+// line that names it and keeps no batch of its own. By their days the first bill takes the first goods in,
+// "B|3", and the second A's 1, "A|1", which comes back: A 1 - 1 + 1 = 1, B 10 - 3 = 7, zinc 8. The check drew
+// the second bill again while the first still held A's 1, so it waited, "-|1", and the next check gave it A.
+TEST_F(StockRebuild, ASaleDrawnAgainAtItsPlaceTakesWhatAnEarlierMisfitHeldAndWillNotKeep) {
+    db.exec("UPDATE ac_dbf SET stk_ded_mth = -1");
+    const int b = buy(zinc, "2025-04-01", 10, 20, "B");
+    const int a = buy(zinc, "2025-04-02", 1, 20, "A");
+    const int first = sold(zinc, "2025-04-05", 3);
+    const int second = sale(zinc, "2025-04-10", 1).batch("A", "122027", 50).save().lines[0];
+    back_without_a_batch(zinc, "2025-04-12", 1, second);
+    db.exec("DELETE FROM purch1 WHERE rec_type = 'G'");
+    // The first bill names no batch, so that it may take any.
+    for (const char* lines : {"c_order1", "bsales1"})
+        db.exec(std::string("UPDATE ") + lines + " SET batch = '' WHERE s_rec_no = ?", {first});
+    db.exec("DELETE FROM c_order3 WHERE rec_type = 'S'");
+    db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 1), "
+            "('S', ?, ?, 20), ('S', ?, ?, 1)",
+            {first, a, first, b, second, a});
+    ASSERT_EQ(draws(first) + " " + draws(second), "A|1 B|20 A|1");
+    const auto figures = [&] {
+        return QStringList{draws(first), draws(second), left(a), left(b), of_item(zinc, "stock_qnt")};
+    };
+    const QStringList wanted{"B|3", "A|1", "1|1", "7|7", "8"};
+    expect_checks_keep([&] { return figures().join(' '); }, wanted.join(' '));
+    expect_every_rebuild_gives(zinc, figures, wanted, {QDate(2025, 4, 2), QDate(2025, 4, 10)});
 }
 
 /// A guard: a loose line moved by a plain update onto another bill sold in loose units keeps counting in

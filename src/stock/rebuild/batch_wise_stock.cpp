@@ -89,16 +89,18 @@ const std::string receipts =
     is_inside_cash_lent_or_cancelled("rr") + " AND NOT " + moves_no_stock("rr", "rl") + ")) AND NOT " +
     made_of_goods_kept_on_a_cancelled_document("l") + " AND ";
 // A line of no bill that corrects stock takes its goods out too, its quantity all it holds. A cancelled bill
-// takes nothing out, as it draws nothing, also where another program moved a line not marked so onto it.
+// takes nothing out, as it draws nothing, also where another program moved a line not marked so onto it. A
+// line goes out as its draws take it, a retail line's whole boxes of a box size of 0 at one unit each.
 const std::string sold_lines =
     "l.not_ef_stk <> 'Y' AND COALESCE(o.sale_type NOT IN ('C', 'O') AND o.bil_status <> 'X', TRUE) AND " +
     is_on_a_bill_or_corrects_stock("o", "l") + " AND ";
-const std::string sales =
-    select_label +
-    "o.date AS day, l.s_rec_no AS line, IF(o.order_no IS NULL, l.quantity, l.tot_qnt) AS quantity, "
-    "IF(o.sale_type IN ('R', "
-    "'J'), l.boxsize, 0) AS per_pack " +
-    of_sale_lines + sold_lines;
+const std::string sales = select_label +
+                          "o.date AS day, l.s_rec_no AS line, IF(o.order_no IS NULL, l.quantity, " +
+                          sold_units_sql("o", "l") +
+                          ") AS quantity, "
+                          "IF(o.sale_type IN ('R', "
+                          "'J'), l.boxsize, 0) AS per_pack " +
+                          of_sale_lines + sold_lines;
 // What goes back to suppliers goes out as the rebuild draws it: on a purchase return (not its broken goods)
 // and inside a purchase bill (its returned lines) alike, a line that counts cases by their size, and only
 // from a return dated within the books' year, as the batches take none of another year out. A self

@@ -559,6 +559,7 @@ public:
                 move_batch(line, draw, +1);
                 courses_.settle(place_);
             }
+        give_back_what_is_reserved();
         for (ReplayedLine* line : misfits_in_order_)
             draw_again_after_the_replay(*line);
         writer_.finish();
@@ -591,7 +592,8 @@ private:
             // here it would take goods ahead of an earlier line drawn again after the replay, and once a
             // share of it waits for a batch the next check would draw it again behind that line.
             if (draws_here(line) || writer_.serials_of({line.rec_type, line.rec_no})) {
-                free_the_batch_written_off(line);
+                if (draws_here(line))
+                    hold_for_earlier_misfits(line);
                 return gen_prec_in_c3(line);
             }
             misfits_in_order_.push_back(&line);
@@ -746,7 +748,7 @@ private:
     /// from the return's day, and the lines after that day take them there, as a regenerate lets them, where
     /// drawn again at the end it would bring them back after every line.
     void draw_again_here(ReplayedLine& line, std::span<CheckedDraw> draws) {
-        free_the_batch_written_off(line);
+        hold_for_earlier_misfits(line);
         for (CheckedDraw& draw : draws)
             if (draw.is_taken) {
                 move_batch(line, draw, +1);
@@ -755,41 +757,51 @@ private:
         gen_prec_in_c3(line);
     }
 
-    /// A write-off drawn again here takes the batch that it names first on its day. Every line with a misfit
-    /// gives back what its draws took before any is drawn again, and where an earlier such line, drawn again
-    /// now on what each batch holds at its least from its place on, would take none of that batch, what it
-    /// still holds of the batch goes back to it now, at the earlier line's place: else the write-off would
-    /// find the batch short by goods that no line keeps and seek them elsewhere. An earlier line that would
-    /// take from the batch keeps its goods there for its own redraw, as its day comes first.
-    void free_the_batch_written_off(const ReplayedLine& line) {
-        if (line.first_batch == 0)
-            return;
+    /// A line drawn again here, at its own place, takes what its day gives it. Every line with a misfit gives
+    /// back what its draws took before any is drawn again at the end, so each earlier such line of its item,
+    /// and each earlier one without draws, is drawn again now, on what each batch holds at its least from its
+    /// place on, and holds of each batch, at its own place, what that gives it: else the line would find a
+    /// batch short by goods that no line keeps (a write-off that names it would seek what it lacks elsewhere,
+    /// a sale whose goods come back would wait), or take goods that the earlier line, its day coming first,
+    /// takes once it is drawn again.
+    void hold_for_earlier_misfits(const ReplayedLine& line) {
         courses_.settle(place_);
-        for (const auto& [key, misfit] : misfits_) {
-            const std::span<CheckedDraw> draws = draws_of(key);
-            const auto held_there = [&](const CheckedDraw& draw) {
-                return draw.is_taken && draw.p_rec_no == line.first_batch;
-            };
-            if (misfit->item_code != line.item_code || std::ranges::none_of(draws, held_there) ||
-                takes_from(*misfit, draws, line.first_batch))
+        const std::span<OpenBatch* const> batches = batches_.batches_of(line.item_code);
+        for (const ReplayedLine* misfit : misfits_in_order_) {
+            if (misfit->item_code != line.item_code)
                 continue;
-            const std::size_t place = place_of(*misfit);
-            for (CheckedDraw& draw : draws)
-                if (held_there(draw)) {
-                    move_batch(*misfit, draw, +1);
-                    draw.is_taken = false;
-                    courses_.settle(place);
-                }
+            const LineKey key{misfit->rec_type, misfit->rec_no};
+            const std::span<const CheckedDraw> draws = draws_of(key);
+            const std::map<int, Decimal> shares = dry_run(*misfit, draws);
+            for (OpenBatch* batch : batches) {
+                Decimal held;
+                for (const CheckedDraw& draw : draws)
+                    if (draw.is_taken && draw.p_rec_no == batch->p_rec_no)
+                        held += draw.quantity;
+                const auto share = shares.find(batch->p_rec_no);
+                const auto reserved = reserved_.find({key, batch->p_rec_no});
+                const Decimal change = (share == shares.end() ? Decimal{} : share->second) - held -
+                                       (reserved == reserved_.end() ? Decimal{} : reserved->second.quantity);
+                if (change.is_zero())
+                    continue;
+                courses_.touch(batch);
+                take_draw(*batch, *misfit, change);
+                courses_.settle(place_of(*misfit));
+                Reserved& kept = reserved_[{key, batch->p_rec_no}];
+                kept.line = misfit;
+                kept.quantity += change;
+            }
         }
     }
 
-    /// Whether the line with a misfit, drawn again now as after the replay, on copies of its item's batches
-    /// at their least from its place on with what its own draws took given back, takes from `batch`.
-    bool takes_from(const ReplayedLine& line, std::span<const CheckedDraw> draws, int batch) const {
+    /// What the line with a misfit, drawn again now as after the replay, on copies of its item's batches at
+    /// their least from its place on with what it holds of them given back, takes from each, by batch.
+    std::map<int, Decimal> dry_run(const ReplayedLine& line, std::span<const CheckedDraw> draws) const {
         const std::span<OpenBatch* const> batches = batches_.batches_of(line.item_code);
         std::vector<OpenBatch> copies;
         copies.reserve(batches.size());
         const std::size_t place = place_of(line);
+        const LineKey key{line.rec_type, line.rec_no};
         for (const OpenBatch* open : batches) {
             OpenBatch& copy = copies.emplace_back(*open);
             const Held lowest = courses_.lowest_from(*open, place);
@@ -798,16 +810,31 @@ private:
             for (const CheckedDraw& draw : draws)
                 if (draw.is_taken && draw.p_rec_no == open->p_rec_no)
                     take_draw(copy, line, -draw.quantity);
+            if (const auto reserved = reserved_.find({key, open->p_rec_no}); reserved != reserved_.end())
+                take_draw(copy, line, -reserved->second.quantity);
         }
         std::vector<OpenBatch*> in_order;
         for (OpenBatch& copy : copies)
             in_order.push_back(&copy);
         ReplayedLine again = line;
         again.s_qnt += again.unsized_cases;
-        const Allocation allocation = writer_.allocator().allocate(again, in_order);
-        return std::ranges::any_of(allocation.shares, [&](const Share& share) {
-            return share.batch->p_rec_no == batch && share.quantity > 0;
-        });
+        std::map<int, Decimal> taken;
+        for (const Share& share : writer_.allocator().allocate(again, in_order).shares)
+            taken[share.batch->p_rec_no] += share.quantity;
+        return taken;
+    }
+
+    /// Gives back what the lines with a misfit hold for their redraw beside their draws.
+    void give_back_what_is_reserved() {
+        for (const auto& [held, reserved] : reserved_) {
+            OpenBatch* batch = batches_.find(held.second);
+            if (!batch || reserved.quantity.is_zero())
+                continue;
+            courses_.touch(batch);
+            take_draw(*batch, *reserved.line, -reserved.quantity);
+            courses_.settle(place_of(*reserved.line));
+        }
+        reserved_.clear();
     }
 
     /// Takes the draw off its batch, or gives it back, as the allocation takes what it draws.
@@ -841,6 +868,13 @@ private:
     std::vector<CheckedDraw> draws_; ///< By line.
     std::map<LineKey, ReplayedLine*> misfits_;
     std::vector<ReplayedLine*> misfits_in_order_; ///< As the replay met them.
+    /// What a line with a misfit holds of a batch for its redraw beside its draws, by line and batch: what a
+    /// line drawn again at its place left it (`hold_for_earlier_misfits`), less its draws there.
+    struct Reserved {
+        const ReplayedLine* line = nullptr;
+        Decimal quantity;
+    };
+    std::map<std::pair<LineKey, int>, Reserved> reserved_;
     bool has_allocated_ = false;
 };
 

@@ -28,7 +28,7 @@ struct Draw {
     Decimal in_packs(Decimal units) const {
         return counts_loose(sale_type) ? units / or_one(boxsize) : units;
     }
-    /// This draw's part of one of the line's figures.
+    /// This draw's part of one of the line's figures, by the line's goods as its draws take them out.
     Decimal share_of(Decimal figure) const {
         if (tot_qnt == 0)
             return 0;
@@ -55,12 +55,12 @@ Query draws_query(const Run& run, Side side, Reading reading, const std::string&
                                       ? "(SELECT SUM(o.quantity) FROM c_order3 o WHERE o.rec_type = 'S' AND "
                                         "o.s_rec_no = c3.s_rec_no)"
                                       : "0";
-    Query query{
-        "SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.casesize, c1.tot_qnt, " +
-            all_drawn + " AS all_drawn, c.date, COALESCE(c.sale_type, ' ') AS sale_type, " + columns +
-            " FROM " + tables,
-        {"c3.rec_type = 'S' AND COALESCE(c.bil_status, '') <> 'X' AND c1.not_ef_stk <> 'Y' AND " +
-         is_on_a_bill_or_corrects_stock("c", "c1")}};
+    Query query{"SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.casesize, " +
+                    sold_units_sql("c", "c1") + " AS tot_qnt, " + all_drawn +
+                    " AS all_drawn, c.date, COALESCE(c.sale_type, ' ') AS sale_type, " + columns + " FROM " +
+                    tables,
+                {"c3.rec_type = 'S' AND COALESCE(c.bil_status, '') <> 'X' AND c1.not_ef_stk <> 'Y' AND " +
+                 is_on_a_bill_or_corrects_stock("c", "c1")}};
     // A line that corrects stock has no day and no branch of its own: it stands before the period, in the
     // branch of the batch it drew on.
     query.where.add("(c.date IS NULL OR c.date <= ?)", {run.options.period.to})

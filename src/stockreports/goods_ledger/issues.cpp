@@ -1,4 +1,5 @@
 #include "core/amounts.h"
+#include "core/deal.h"
 #include "core/text.h"
 #include "posting/return_value.h"
 #include "session/codes.h"
@@ -75,6 +76,12 @@ DrawsOf sale_draws(const Build& build, db::Where lines, LinesOf of = LinesOf::Bi
                  : " LEFT JOIN purch1 a ON b.p_rec_no IS NULL AND c3.p_rec_no <> 0 AND a.p_rec_no = c3.p_rec_no") +
             " WHERE " + lines.sql + " ORDER BY c3.auto_id",
         lines.values));
+}
+
+/// The line's goods in its own units, as its draws take them out.
+Decimal sold_units_of(const SaleLine& line) {
+    return sold_units(counts_loose(static_cast<SaleType>(line.sale_type)), line.tot_qnt,
+                      Decimal(line.boxsize), line.case_qnt, line.quantity, free_on_top(line.free, line.deal));
 }
 
 /// The counter customer's name or address, kept in the sale's remark.
@@ -157,7 +164,7 @@ Movement sale_row(const Build& build, const SaleLine& line, const DrawnParts& pa
     row.doc_no = !is_blank(line.bill_no) ? line.bill_no : "S.No." + serial + (marked ? "(E)" : "");
     const Decimal net = net_value(line.prd_amt, line.disc_per_amt, posting::sold_amount_off(line.disc_amt),
                                   line.vat_amt, line.scm_amt, line.cst_amt, line.igst_amt);
-    row.amount = divided_or_zero(net * part, line.tot_qnt);
+    row.amount = divided_or_zero(net * part, sold_units_of(line));
     // The free goods carry their share of what the part drew, weighed before either is rounded.
     if (build.is_free_ledger())
         row.amount = free_share_of(row.amount, free, part);
@@ -172,7 +179,7 @@ void add_sale_rows(const Build& build, const SaleLine& line, const std::vector<D
     DrawnParts parts = parts_of(draws);
     // A line without stock effect draws on nothing; it is listed with its quantity, and counts for nothing.
     if (!draws && line.not_ef_stk == 'Y')
-        parts.undrawn = line.tot_qnt;
+        parts.undrawn = sold_units_of(line);
     if (parts.drawn != 0 || parts.undrawn == 0)
         rows.push_back(sale_row(build, line, parts, true, draws, shares));
     if (parts.undrawn != 0)
@@ -248,16 +255,16 @@ void chk_corrections(const Build& build, std::vector<Movement>& rows, db::Where 
 /// A sale line with free goods and one of its draws, or none: what the balances of free goods need of them.
 struct FreeSaleDraw {
     int s_rec_no = 0, item_code = 0, boxsize = 0;
-    Decimal tot_qnt, mrp;
+    Decimal tot_qnt, quantity, case_qnt, mrp;
     QString free, deal, casesize, casesize3, batch, exp_dt;
     char not_ef_stk = ' ', sale_type = ' ', bil_status = ' ';
     std::optional<int> p_rec_no, draw_id;
     Decimal drawn, batch_mrp;
     QString batch_no, batch_exp_dt, batch_casesize, batch_casesize3;
 };
-DB_ROW(FreeSaleDraw, s_rec_no, item_code, boxsize, tot_qnt, mrp, free, deal, casesize, casesize3, batch,
-       exp_dt, not_ef_stk, sale_type, bil_status, p_rec_no, draw_id, drawn, batch_mrp, batch_no, batch_exp_dt,
-       batch_casesize, batch_casesize3)
+DB_ROW(FreeSaleDraw, s_rec_no, item_code, boxsize, tot_qnt, quantity, case_qnt, mrp, free, deal, casesize,
+       casesize3, batch, exp_dt, not_ef_stk, sale_type, bil_status, p_rec_no, draw_id, drawn, batch_mrp,
+       batch_no, batch_exp_dt, batch_casesize, batch_casesize3)
 
 /// The free goods of the sale lines that name them, over every item: their rows as `chk_sales` makes them,
 /// but without the party, the bill's date and number and the values, which a balance of the whole year's free
@@ -267,9 +274,9 @@ DB_ROW(FreeSaleDraw, s_rec_no, item_code, boxsize, tot_qnt, mrp, free, deal, cas
 void chk_free_sales(const Build& build, std::vector<Movement>& rows, db::Where where) {
     where.add("s.sale_type <> 'C'");
     const std::string sql =
-        "SELECT s1.s_rec_no, s1.item_code, s1.boxsize, s1.tot_qnt, s1.mrp, s1.free, s1.deal, s1.casesize, "
-        "s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk, s.sale_type, s.bil_status, c3.p_rec_no, "
-        "c3.auto_id AS draw_id, c3.quantity AS drawn, b.mrp AS batch_mrp, b.batch AS batch_no, "
+        "SELECT s1.s_rec_no, s1.item_code, s1.boxsize, s1.tot_qnt, s1.quantity, s1.case_qnt, s1.mrp, s1.free, "
+        "s1.deal, s1.casesize, s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk, s.sale_type, s.bil_status, "
+        "c3.p_rec_no, c3.auto_id AS draw_id, c3.quantity AS drawn, b.mrp AS batch_mrp, b.batch AS batch_no, "
         "b.exp_dt AS batch_exp_dt, b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM " +
         build.sale_lines() + " s1 STRAIGHT_JOIN " + build.sales() +
         " s ON s.order_no = s1.order_no LEFT JOIN c_order3 c3 ON c3.s_rec_no = s1.s_rec_no AND c3.rec_type = 'S'"
@@ -297,6 +304,8 @@ void chk_free_sales(const Build& build, std::vector<Movement>& rows, db::Where w
             line.item_code = part.item_code;
             line.boxsize = part.boxsize;
             line.tot_qnt = part.tot_qnt;
+            line.quantity = part.quantity;
+            line.case_qnt = part.case_qnt;
             line.mrp = part.mrp;
             line.free = part.free;
             line.deal = part.deal;

@@ -186,8 +186,10 @@ DB_ROW(ReturnOfUnbatched, item_code, returned, unbatched, drawn, boxsize, casesi
 /// An item merged with one packed otherwise holds batches and lines of several sizes. Packs are the measure
 /// that every batch and line shares; the item's loose units and cases are each batch's packs by its own box
 /// and case size, summed, less what the sales that found no batch took in their own, where they count, and
-/// plus what customers brought back of those parts, in the return line's own (the ledger's rows count each
-/// line by its own): the items so held apart, with those figures at the year's end.
+/// what another program's correction of stock took out on a line of no bill beyond what its batches held,
+/// which lowers the item alike, and plus what customers brought back of those parts, in the return line's own
+/// (the ledger's rows count each line by its own): the items so held apart, with those figures at the year's
+/// end.
 struct PackedApart {
     std::map<int, Decimal> units, cases;
 };
@@ -226,8 +228,10 @@ PackedApart packed_apart(const Year& year) {
     for (
         const UnbatchedDraw& draw : year.db.all<UnbatchedDraw>(
             "SELECT l.item_code, d.quantity, GREATEST(l.boxsize, 1) AS boxsize, l.casesize, "
-            "o.sale_type IN ('R', 'J') AS retail FROM c_order3 d JOIN c_order1 l USING (s_rec_no) "
-            "JOIN c_order o USING (order_no) WHERE d.rec_type = 'S' AND d.p_rec_no = 0 AND l.item_code IN (?)",
+            "COALESCE(o.sale_type IN ('R', 'J'), FALSE) AS retail FROM c_order3 d JOIN c_order1 l USING "
+            "(s_rec_no) LEFT JOIN c_order o ON o.order_no = l.order_no WHERE d.rec_type = 'S' AND d.p_rec_no = 0 "
+            "AND " +
+                is_on_a_bill_or_corrects_stock("o", "l") + " AND l.item_code IN (?)",
             {db::list(items)})) {
         const Decimal packs = draw.retail ? draw.quantity / draw.boxsize : draw.quantity;
         apart.units[draw.item_code] -= draw.retail ? draw.quantity : draw.quantity * draw.boxsize;
@@ -670,6 +674,14 @@ TEST(CasesOfAFraction, TheItemsStockInCasesTakesBothNumbers) {
     }
 }
 
+/// The item's packs, loose units and cases, as its totals store them.
+std::vector<Decimal> stored_totals(db::Connection& db, int item) {
+    return db.all<Decimal>(
+        "SELECT stock_qnt FROM product1 WHERE item_code = ? UNION ALL SELECT stock1_qnt FROM product1 WHERE "
+        "item_code = ? UNION ALL SELECT case_stk FROM product1 WHERE item_code = ?",
+        {item, item, item});
+}
+
 /// Goods that a customer brings back of a sale that found no batch for some of its goods count, beside that
 /// part, in the return line's own box and case size. 10 bought in cases of 10/3 (3 cases); 40 sold in cases
 /// of 15/4 draw 10 on the batch and 30 on none; one case of 15/4 brought back is 15 packs, 15 × 10 / 40 =
@@ -693,11 +705,36 @@ TEST(CasesOfAFraction, GoodsBroughtBackOfASaleOnNoBatchCountInTheReturnsCases) {
     samples::Entry back = books.sale_return(party, "2025-04-08").line(item, 1, 30);
     of_sold_line(packed_as(10, "15/4")(back), sold).set_line("qnt_unit", "C").save();
     stock::cor_stk(company.year(), {.lregen = false});
-    const auto totals = db.all<Decimal>(
-        "SELECT stock_qnt FROM product1 WHERE item_code = ? UNION ALL SELECT stock1_qnt FROM product1 WHERE "
-        "item_code = ? UNION ALL SELECT case_stk FROM product1 WHERE item_code = ?",
-        {item, item, item});
-    EXPECT_EQ(totals, (std::vector<Decimal>{Decimal(-15), Decimal(-150), Decimal("-3.875")}));
+    EXPECT_EQ(stored_totals(db, item),
+              (std::vector<Decimal>{Decimal(-15), Decimal(-150), Decimal("-3.875")}));
+    expect_none(listed_faults(db, {item}, {5, 30}, {0}));
+}
+
+/// A guard of the lists' audit on an item that holds a batch packed otherwise: another program's correction
+/// of stock that takes out more than its batch holds, on a line of no bill, lowers the item by what found no
+/// batch, in its own line's units, as a sale's part on no batch does. Bronze in strips of 10 and cases of 20:
+/// Z1 of 5 bought on 03/04 in cases of 10; the correction takes 8 out in cases of 20, drawn 5 on Z1 and 3 on
+/// none: the item stands at 5 - 8 = -3 packs, -3 x 10 = -30 units and -3 / 20 = -0.15 cases (Z1 holding
+/// nothing), and every list shows the ledger's stock. The audit left the correction out (0 units, 0 cases).
+TEST(CasesOfAFraction, ACorrectionBeyondItsBatchOfAnotherPackingLowersTheItemInItsOwnCases) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET adj_est_sl_pur = 'Y'");
+    samples::Books books{db};
+    const int supplier = books.supplier("Veda Labs");
+    const int item = books.item("Bronze", {{"boxsize", 10}, {"casesize", "20"}});
+    samples::Entry purchase =
+        books.purchase(supplier, "2025-04-03").line(item, 5, 20).batch("Z1", "122027", 50);
+    const int z1 = packed_as(10, "10")(purchase).save().lines[0];
+    const int line = db.insert("c_order1", {{"order_no", 0}});
+    db.update("c_order1", {{"item_code", item}, {"quantity", 8}, {"boxsize", 10}, {"casesize", "20"}},
+              "s_rec_no = ?", {line});
+    for (const auto& [batch, quantity] : {std::pair{z1, 5}, std::pair{0, 3}})
+        db.insert("c_order3",
+                  {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", quantity}});
+    db.insert("stockedit", {{"change_by", -8}, {"sp_rec_no", line}});
+    stock::cor_stk(company.year(), {.lregen = false});
+    EXPECT_EQ(stored_totals(db, item), (std::vector<Decimal>{Decimal(-3), Decimal(-30), Decimal("-0.15")}));
     expect_none(listed_faults(db, {item}, {5, 30}, {0}));
 }
 

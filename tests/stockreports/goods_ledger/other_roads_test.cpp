@@ -1522,3 +1522,76 @@ TEST_F(GoodsBackOfAWaitingSale, ComeIntoTheBatchWithThePartOfTheirSaleThatItGive
 
 } // namespace
 } // namespace goods_ledger
+
+namespace goods_ledger {
+namespace {
+
+// A retail line of an item of no box size, as the windows save it: its whole boxes beside its loose units and
+// a total that counts those boxes at nothing, where its draws count each box as one unit. Every road counts
+// it as it goes out. Loose, of box size 0: 10 bought at 20 on 01/04; on 05/04 a retail bill of 2 whole boxes
+// and 5 loose units at 30, 210.00, its total stored as 2 x 0 + 5 = 5. By hand it takes 2 + 5 = 7 out: the
+// batch holds 10 - 7 = 3, by batch number B1 received 10 and sent out 7, the goods ledger sells 7 for 210.00
+// and closes at 3, the stock statement sells 7 worth 210.00 and closes at 3, and the sales statement sells 7
+// packs for 210.00, on both sides, kept by item and by batch number.
+class LooseLineOfNoBoxSize : public LedgerFixture {};
+
+TEST_F(LooseLineOfNoBoxSize, GoesOutOnEveryRoadAsItsDrawsTakeIt) {
+    db::Connection& db = company.db();
+    listed_items(db);
+    db.exec("UPDATE ask_field SET ask_mrp = 'N'");
+    int made = 0;
+    for (const int method : {6, -1}) {
+        SCOPED_TRACE("method " + std::to_string(method));
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int loose = books.item(QString("Loose %1").arg(++made), {{"under", maker}});
+        db.exec("UPDATE product1 SET boxsize = 0, type_code = 1 WHERE item_code = ?", {loose});
+        const int batch = buy(loose, "2025-04-01", 10, 20);
+        const int line = books.sale(party, "2025-04-05")
+                             .retail()
+                             .line(loose, 5, 30)
+                             .set_line("case_qnt", 2)
+                             .save()
+                             .lines[0];
+        for (const char* lines : {"c_order1", "bsales1"})
+            db.exec(std::string("UPDATE ") + lines + " SET boxsize = 0, tot_qnt = 5 WHERE s_rec_no = ?",
+                    {line});
+        stock::cor_stk(company.year(), {.lregen = true});
+        EXPECT_EQ(
+            db.value<QString>("SELECT CONCAT_WS('|', stock, stock1) FROM purch1 WHERE p_rec_no = ?", {batch}),
+            "3.0000|3.0000");
+        if (method == -1) {
+            EXPECT_EQ(db.value<QString>("SELECT CONCAT_WS('|', rcvd_qnt, sale_qnt) FROM batch_stock WHERE "
+                                        "item_code = ?",
+                                        {loose}),
+                      "10.000|7.000");
+        }
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year{db, company.year().settings, side};
+            std::vector<std::string> sold;
+            for (const Movement& row : get_data(year, {.code = loose}))
+                if (row.tran_nat.trimmed() == "Sale")
+                    sold.push_back((row.iss_qty.text() + " for " + row.amount.text(2)).toStdString());
+            EXPECT_THAT(sold, testing::ElementsAre("7 for 210.00"));
+            const stock::StatementOptions options{.period = year.settings.period(),
+                                                  .companies = stock::all_companies(db)};
+            for (const stock::BatchRow& row : stock::batch_stock(year, options))
+                if (row.item_code == loose) {
+                    EXPECT_EQ(row.sl_qnt.text() + " for " + row.sl_value.text(2) + ", " + row.cl_qnt.text(),
+                              "7 for 210.00, 3");
+                }
+            Decimal packs, value;
+            for (const salesstmt::DetailRow& row :
+                 salesstmt::build_statement(
+                     year, criteria_of(year, year.settings.period(), salesstmt::Mode::Sale), {})
+                     .tsldtl)
+                if (row.item_code == loose && row.tran_type == 'S')
+                    packs += row.qnt, value += row.value;
+            EXPECT_EQ(packs.text() + " for " + value.text(2), "7 for 210.00");
+        }
+        EXPECT_THAT(road_faults(db, {loose}, {10}), testing::IsEmpty());
+    }
+}
+
+} // namespace
+} // namespace goods_ledger

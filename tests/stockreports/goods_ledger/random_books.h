@@ -88,8 +88,8 @@ struct BookOptions {
 /// mark and made live again so, return lines deleted, goods bought that never came, conversions' parts
 /// changed and deleted, stock documents given another day, write-offs deleted, purchases moved into other
 /// godowns or onto other branches (with their lines or their headers alone), sale lines and sales moved,
-/// parts made given another item, batches of goods taken back changed or deleted, and stock corrected beside
-/// the documents, by other programs. Its draws are then chosen
+/// parts made given another item, batches of goods taken back changed or deleted, goods moved into batches put
+/// in transit, and stock corrected beside the documents, by other programs. Its draws are then chosen
 /// afresh, as a stock rebuild leaves them. Some of its letters are stored in small letters. 250 steps, or as
 /// many as RANDOM_RUN_STEPS says.
 inline void write_random_books(TestCompany& company, unsigned seed, const BookOptions& wanted = {}) {
@@ -167,10 +167,9 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.buy_goods_that_never_came();
     run.change_conversions_as_other_programs();
     run.redate_stock_documents_as_other_programs();
-    // Moves, conversions, sale and return lines and write-offs changed in place, and returns dated before the
-    // year, as other programs may; not yet goods moved into batches put in transit, not swept here since the
-    // audits came to read such goods from the moves (`MoveIntoTransit`).
-    run.change_stock_in_place_as_other_programs(false);
+    // Moves, conversions, sale and return lines and write-offs changed in place, goods moved into batches put
+    // in transit, and returns dated before the year, as other programs may.
+    run.change_stock_in_place_as_other_programs();
     // Write-offs and their lines deleted, purchase lines moved into other godowns and purchases with their
     // lines, or their headers alone, onto other branches, sale lines moved onto other bills and sales to
     // other days, parts made given another item, batches of goods taken back given another number, expiry or
