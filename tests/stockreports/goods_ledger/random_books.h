@@ -88,8 +88,8 @@ struct BookOptions {
 /// mark and made live again so, return lines deleted, goods bought that never came, conversions' parts
 /// changed and deleted, stock documents given another day, write-offs deleted, purchases moved into other
 /// godowns or onto other branches (with their lines or their headers alone), sale lines and sales moved,
-/// parts made given another item, batches of goods taken back changed or deleted, goods moved into batches put
-/// in transit, and stock corrected beside the documents, by other programs. Its draws are then chosen
+/// parts made given another item, batches of goods taken back changed or deleted, goods moved into batches
+/// put in transit, and stock corrected beside the documents, by other programs. Its draws are then chosen
 /// afresh, as a stock rebuild leaves them. Some of its letters are stored in small letters. 250 steps, or as
 /// many as RANDOM_RUN_STEPS says.
 inline void write_random_books(TestCompany& company, unsigned seed, const BookOptions& wanted = {}) {
