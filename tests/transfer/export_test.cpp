@@ -940,6 +940,53 @@ TEST_P(ExportUnderSettings, GoodsSoldFromAMovedBatchComeThereOutOfThePurchasesBa
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// Lines are drawn within their own godown only while the books hold batches in more than one, so the copy
+// that brings the first batch of a second godown there changes how every earlier line draws, of every item.
+// Sales of 20 April in the depot: 4 Zinc and 3 Tablet. Bought into the main godown on 2 May: 10 Zinc as Z1
+// and 10 Tablet as T1; into the depot on 2 June: 10 Zinc as Z2. April, May and June go over in turn: in
+// May, with one godown there, both sales take the goods of 2 May. Once June brings the depot's batch, the
+// rebuild draws the Zinc sale on Z2, the depot's, so Z1 keeps 10 and Z2 10 - 4 = 6, the item 16; the Tablet
+// sale, by batch number, takes no batch of another godown and waits, so T1 keeps 10 and the item 10 - 3 = 7,
+// while by item it takes T1 as any batch in the last step, 10 - 3 = 7.
+TEST_P(ExportUnderSettings, TheCopyThatBringsASecondGodownDrawsEveryLineThereWithinItsOwn) {
+    there.exec(std::string("UPDATE ac_dbf SET ") + GetParam());
+    const int main = books_here.godown("MAIN");
+    const int depot = books_here.godown("DEPOT");
+    const int tablet = twin_item("Tablet");
+    books_here.sale(customer, "2025-04-20")
+        .line(zinc, 4, "100.00", Gst{12})
+        .set_line("batch", "")
+        .set_line("godown_no", depot)
+        .line(tablet, 3, "60.00", Gst{12})
+        .set_line("batch", "")
+        .set_line("godown_no", depot)
+        .save();
+    books_here.purchase(supplier, "2025-05-02")
+        .line(zinc, 10, "80.00", Gst{12})
+        .batch("Z1", "122027")
+        .set_line("godown_no", main)
+        .line(tablet, 10, "50.00", Gst{12})
+        .batch("T1", "122027")
+        .set_line("godown_no", main)
+        .save();
+    books_here.purchase(supplier, "2025-06-02")
+        .line(zinc, 10, "80.00", Gst{12})
+        .batch("Z2", "122027")
+        .set_line("godown_no", depot)
+        .save();
+
+    for (const Period& month : {april, may, Period{day("2025-06-01"), day("2025-06-30")}})
+        export_documents(here, there, month);
+    const bool by_batch_number = there.exists("SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1");
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("10"), Decimal("6")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("10"), Decimal("6")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("16"));
+    EXPECT_THAT(there_batches(tablet, "purch1"), ElementsAre(Decimal(by_batch_number ? "10" : "7")));
+    EXPECT_THAT(there_batches(tablet, "bpurch1"), ElementsAre(Decimal(by_batch_number ? "10" : "7")));
+    EXPECT_EQ(there_item(tablet, "stock_qnt"), Decimal("7"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
                          testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
                                          "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));
