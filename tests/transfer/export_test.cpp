@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 namespace transfer {
 namespace {
@@ -953,22 +954,14 @@ TEST_P(ExportUnderSettings, TheCopyThatBringsASecondGodownDrawsEveryLineThereWit
     const int main = books_here.godown("MAIN");
     const int depot = books_here.godown("DEPOT");
     const int tablet = twin_item("Tablet");
-    books_here.sale(customer, "2025-04-20")
-        .line(zinc, 4, "100.00", Gst{12})
-        .set_line("batch", "")
-        .set_line("godown_no", depot)
-        .line(tablet, 3, "60.00", Gst{12})
-        .set_line("batch", "")
-        .set_line("godown_no", depot)
-        .save();
-    books_here.purchase(supplier, "2025-05-02")
-        .line(zinc, 10, "80.00", Gst{12})
-        .batch("Z1", "122027")
-        .set_line("godown_no", main)
-        .line(tablet, 10, "50.00", Gst{12})
-        .batch("T1", "122027")
-        .set_line("godown_no", main)
-        .save();
+    samples::Entry sold = books_here.sale(customer, "2025-04-20");
+    samples::Entry bought = books_here.purchase(supplier, "2025-05-02");
+    for (const auto& [item, quantity, number] : {std::tuple{zinc, 4, "Z1"}, {tablet, 3, "T1"}}) {
+        sold.line(item, quantity, "100.00", Gst{12}).set_line("batch", "").set_line("godown_no", depot);
+        bought.line(item, 10, "80.00", Gst{12}).batch(number, "122027").set_line("godown_no", main);
+    }
+    sold.save();
+    bought.save();
     books_here.purchase(supplier, "2025-06-02")
         .line(zinc, 10, "80.00", Gst{12})
         .batch("Z2", "122027")
