@@ -980,6 +980,46 @@ TEST_P(ExportUnderSettings, TheCopyThatBringsASecondGodownDrawsEveryLineThereWit
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
+// The last pass of a line's allocation walks the goods of every day for a batch of its godown before it
+// takes any batch, so a line there that took another godown's goods in that pass takes first a batch of its
+// own godown that a later copy brings. A sale of 4 Zinc in the main godown on 10 April; bought on 2 May 10
+// Zinc into the depot as D1 and 5 Tablet into the main godown; on 2 June 10 Zinc into the main godown as
+// M1. April, May and June go over in turn: in May the sale takes 4 of D1, the only Zinc; once June brings
+// M1 it takes M1's, as the rebuild draws it, so D1 keeps 10 and M1 10 - 4 = 6, the item 16. By batch number
+// the sale never takes D1, and takes M1 once it comes.
+TEST_P(ExportUnderSettings, ALineThatTookAnotherGodownsGoodsTakesThoseOfItsOwnThatALaterCopyBrings) {
+    there.exec(std::string("UPDATE ac_dbf SET ") + GetParam());
+    const int main = books_here.godown("MAIN");
+    const int depot = books_here.godown("DEPOT");
+    const int tablet = twin_item("Tablet");
+    books_here.sale(customer, "2025-04-10")
+        .line(zinc, 4, "100.00", Gst{12})
+        .set_line("batch", "")
+        .set_line("godown_no", main)
+        .save();
+    books_here.purchase(supplier, "2025-05-02")
+        .line(zinc, 10, "80.00", Gst{12})
+        .batch("D1", "122027")
+        .set_line("godown_no", depot)
+        .line(tablet, 5, "50.00", Gst{12})
+        .batch("T1", "122027")
+        .set_line("godown_no", main)
+        .save();
+    books_here.purchase(supplier, "2025-06-02")
+        .line(zinc, 10, "80.00", Gst{12})
+        .batch("M1", "122027")
+        .set_line("godown_no", main)
+        .save();
+
+    for (const Period& month : {april, may, Period{day("2025-06-01"), day("2025-06-30")}})
+        export_documents(here, there, month);
+    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("10"), Decimal("6")));
+    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("10"), Decimal("6")));
+    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("16"));
+    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("16"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Estimates, ExportUnderSettings,
                          testing::Values("adj_est_sl_pur = 'N', stk_ded_mth = 0",
                                          "adj_est_sl_pur = 'Y', stk_ded_mth = 0", "stk_ded_mth = -1"));
