@@ -337,7 +337,20 @@ TEST_F(Export, BringsEachBatchInWithItsStockOnBothSidesAndTheItemsTotals) {
 }
 
 /// The settings there by which a quantity sold on no batch moves the stock or leaves it alone.
-struct ExportUnderSettings : Export, testing::WithParamInterface<const char*> {};
+struct ExportUnderSettings : Export, testing::WithParamInterface<const char*> {
+    /// Copies April, May and June, each in a run of its own.
+    void export_april_to_june() {
+        for (const Period& month : {april, may, Period{day("2025-06-01"), day("2025-06-30")}})
+            export_documents(here, there, month);
+    }
+    /// Zinc's batches there on both sides, in their order, and its stock on both sides.
+    void expect_zinc_there(const std::vector<Decimal>& batches, const Decimal& stock) {
+        EXPECT_EQ(there_batches(zinc, "purch1"), batches);
+        EXPECT_EQ(there_batches(zinc, "bpurch1"), batches);
+        EXPECT_EQ(there_item(zinc, "stock_qnt"), stock);
+        EXPECT_EQ(there_item(zinc, "bstock_qnt"), stock);
+    }
+};
 
 TEST_P(ExportUnderSettings, SalesDrawOnTheBatchesCopiedWithThemInPacksOrLooseUnits) {
     there.exec(std::string("UPDATE ac_dbf SET ") + GetParam());
@@ -968,12 +981,9 @@ TEST_P(ExportUnderSettings, TheCopyThatBringsASecondGodownDrawsEveryLineThereWit
         .set_line("godown_no", depot)
         .save();
 
-    for (const Period& month : {april, may, Period{day("2025-06-01"), day("2025-06-30")}})
-        export_documents(here, there, month);
+    export_april_to_june();
     const bool by_batch_number = there.exists("SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1");
-    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("10"), Decimal("6")));
-    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("10"), Decimal("6")));
-    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("16"));
+    expect_zinc_there({Decimal("10"), Decimal("6")}, Decimal("16"));
     EXPECT_THAT(there_batches(tablet, "purch1"), ElementsAre(Decimal(by_batch_number ? "10" : "7")));
     EXPECT_THAT(there_batches(tablet, "bpurch1"), ElementsAre(Decimal(by_batch_number ? "10" : "7")));
     EXPECT_EQ(there_item(tablet, "stock_qnt"), Decimal("7"));
@@ -983,7 +993,7 @@ TEST_P(ExportUnderSettings, TheCopyThatBringsASecondGodownDrawsEveryLineThereWit
 // The last pass of a line's allocation walks the goods of every day for a batch of its godown before it
 // takes any batch, so a line there that took another godown's goods in that pass takes first a batch of its
 // own godown that a later copy brings. A sale of 4 Zinc in the main godown on 10 April; bought on 2 May 10
-// Zinc into the depot as D1 and 5 Tablet into the main godown; on 2 June 10 Zinc into the main godown as
+// Zinc into the depot as D1 and 10 Tablet into the main godown; on 2 June 10 Zinc into the main godown as
 // M1. April, May and June go over in turn: in May the sale takes 4 of D1, the only Zinc; once June brings
 // M1 it takes M1's, as the rebuild draws it, so D1 keeps 10 and M1 10 - 4 = 6, the item 16. By batch number
 // the sale never takes D1, and takes M1 once it comes.
@@ -997,26 +1007,17 @@ TEST_P(ExportUnderSettings, ALineThatTookAnotherGodownsGoodsTakesThoseOfItsOwnTh
         .set_line("batch", "")
         .set_line("godown_no", main)
         .save();
-    books_here.purchase(supplier, "2025-05-02")
-        .line(zinc, 10, "80.00", Gst{12})
-        .batch("D1", "122027")
-        .set_line("godown_no", depot)
-        .line(tablet, 5, "50.00", Gst{12})
-        .batch("T1", "122027")
-        .set_line("godown_no", main)
-        .save();
-    books_here.purchase(supplier, "2025-06-02")
-        .line(zinc, 10, "80.00", Gst{12})
-        .batch("M1", "122027")
-        .set_line("godown_no", main)
-        .save();
+    for (const auto& [date, item, number, godown] : {std::tuple{"2025-05-02", zinc, "D1", depot},
+                                                     {"2025-05-02", tablet, "T1", main},
+                                                     {"2025-06-02", zinc, "M1", main}})
+        books_here.purchase(supplier, date)
+            .line(item, 10, "80.00", Gst{12})
+            .batch(number, "122027")
+            .set_line("godown_no", godown)
+            .save();
 
-    for (const Period& month : {april, may, Period{day("2025-06-01"), day("2025-06-30")}})
-        export_documents(here, there, month);
-    EXPECT_THAT(there_batches(zinc, "purch1"), ElementsAre(Decimal("10"), Decimal("6")));
-    EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("10"), Decimal("6")));
-    EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("16"));
-    EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("16"));
+    export_april_to_june();
+    expect_zinc_there({Decimal("10"), Decimal("6")}, Decimal("16"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 
