@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 namespace transfer {
 namespace {
@@ -336,7 +337,20 @@ TEST_F(Export, BringsEachBatchInWithItsStockOnBothSidesAndTheItemsTotals) {
 }
 
 /// The settings there by which a quantity sold on no batch moves the stock or leaves it alone.
-struct ExportUnderSettings : Export, testing::WithParamInterface<const char*> {};
+struct ExportUnderSettings : Export, testing::WithParamInterface<const char*> {
+    /// Copies April, May and June, each in a run of its own.
+    void export_april_to_june() {
+        for (const Period& month : {april, may, Period{day("2025-06-01"), day("2025-06-30")}})
+            export_documents(here, there, month);
+    }
+    /// Zinc's batches there on both sides, in their order, and its stock on both sides.
+    void expect_zinc_there(const std::vector<Decimal>& batches, const Decimal& stock) {
+        EXPECT_EQ(there_batches(zinc, "purch1"), batches);
+        EXPECT_EQ(there_batches(zinc, "bpurch1"), batches);
+        EXPECT_EQ(there_item(zinc, "stock_qnt"), stock);
+        EXPECT_EQ(there_item(zinc, "bstock_qnt"), stock);
+    }
+};
 
 TEST_P(ExportUnderSettings, SalesDrawOnTheBatchesCopiedWithThemInPacksOrLooseUnits) {
     there.exec(std::string("UPDATE ac_dbf SET ") + GetParam());
@@ -937,6 +951,73 @@ TEST_P(ExportUnderSettings, GoodsSoldFromAMovedBatchComeThereOutOfThePurchasesBa
     EXPECT_THAT(there_batches(zinc, "bpurch1"), ElementsAre(Decimal("45")));
     EXPECT_EQ(there_item(zinc, "stock_qnt"), Decimal("45"));
     EXPECT_EQ(there_item(zinc, "bstock_qnt"), Decimal("45"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// Lines are drawn within their own godown only while the books hold batches in more than one, so the copy
+// that brings the first batch of a second godown there changes how every earlier line draws, of every item.
+// Sales of 20 April in the depot: 4 Zinc and 3 Tablet. Bought into the main godown on 2 May: 10 Zinc as Z1
+// and 10 Tablet as T1; into the depot on 2 June: 10 Zinc as Z2. April, May and June go over in turn: in
+// May, with one godown there, both sales take the goods of 2 May. Once June brings the depot's batch, the
+// rebuild draws the Zinc sale on Z2, the depot's, so Z1 keeps 10 and Z2 10 - 4 = 6, the item 16; the Tablet
+// sale, by batch number, takes no batch of another godown and waits, so T1 keeps 10 and the item 10 - 3 = 7,
+// while by item it takes T1 as any batch in the last step, 10 - 3 = 7.
+TEST_P(ExportUnderSettings, TheCopyThatBringsASecondGodownDrawsEveryLineThereWithinItsOwn) {
+    there.exec(std::string("UPDATE ac_dbf SET ") + GetParam());
+    const int main = books_here.godown("MAIN");
+    const int depot = books_here.godown("DEPOT");
+    const int tablet = twin_item("Tablet");
+    samples::Entry sold = books_here.sale(customer, "2025-04-20");
+    samples::Entry bought = books_here.purchase(supplier, "2025-05-02");
+    for (const auto& [item, quantity, number] : {std::tuple{zinc, 4, "Z1"}, {tablet, 3, "T1"}}) {
+        sold.line(item, quantity, "100.00", Gst{12}).set_line("batch", "").set_line("godown_no", depot);
+        bought.line(item, 10, "80.00", Gst{12}).batch(number, "122027").set_line("godown_no", main);
+    }
+    sold.save();
+    bought.save();
+    books_here.purchase(supplier, "2025-06-02")
+        .line(zinc, 10, "80.00", Gst{12})
+        .batch("Z2", "122027")
+        .set_line("godown_no", depot)
+        .save();
+
+    export_april_to_june();
+    const bool by_batch_number = there.exists("SELECT 1 FROM ac_dbf WHERE stk_ded_mth = -1");
+    expect_zinc_there({Decimal("10"), Decimal("6")}, Decimal("16"));
+    EXPECT_THAT(there_batches(tablet, "purch1"), ElementsAre(Decimal(by_batch_number ? "10" : "7")));
+    EXPECT_THAT(there_batches(tablet, "bpurch1"), ElementsAre(Decimal(by_batch_number ? "10" : "7")));
+    EXPECT_EQ(there_item(tablet, "stock_qnt"), Decimal("7"));
+    EXPECT_THAT(corrected_there(), IsEmpty());
+}
+
+// The last pass of a line's allocation walks the goods of every day for a batch of its godown before it
+// takes any batch, so a line there that took another godown's goods in that pass takes first a batch of its
+// own godown that a later copy brings. A sale of 4 Zinc in the main godown on 10 April; bought on 2 May 10
+// Zinc into the depot as D1 and 10 Tablet into the main godown; on 2 June 10 Zinc into the main godown as
+// M1. April, May and June go over in turn: in May the sale takes 4 of D1, the only Zinc; once June brings
+// M1 it takes M1's, as the rebuild draws it, so D1 keeps 10 and M1 10 - 4 = 6, the item 16. By batch number
+// the sale never takes D1, and takes M1 once it comes.
+TEST_P(ExportUnderSettings, ALineThatTookAnotherGodownsGoodsTakesThoseOfItsOwnThatALaterCopyBrings) {
+    there.exec(std::string("UPDATE ac_dbf SET ") + GetParam());
+    const int main = books_here.godown("MAIN");
+    const int depot = books_here.godown("DEPOT");
+    const int tablet = twin_item("Tablet");
+    books_here.sale(customer, "2025-04-10")
+        .line(zinc, 4, "100.00", Gst{12})
+        .set_line("batch", "")
+        .set_line("godown_no", main)
+        .save();
+    for (const auto& [date, item, number, godown] : {std::tuple{"2025-05-02", zinc, "D1", depot},
+                                                     {"2025-05-02", tablet, "T1", main},
+                                                     {"2025-06-02", zinc, "M1", main}})
+        books_here.purchase(supplier, date)
+            .line(item, 10, "80.00", Gst{12})
+            .batch(number, "122027")
+            .set_line("godown_no", godown)
+            .save();
+
+    export_april_to_june();
+    expect_zinc_there({Decimal("10"), Decimal("6")}, Decimal("16"));
     EXPECT_THAT(corrected_there(), IsEmpty());
 }
 

@@ -214,6 +214,12 @@ bool Allocator::admits_before_the_loosest_steps(const OutgoingLine& line, const 
                                [&](unsigned step) { return step != skip && meets(step, line, batch); });
 }
 
+bool Allocator::admits_before_the_last_step(const OutgoingLine& line, const OpenBatch& batch) const {
+    const Method& method = method_for(method_, line);
+    return std::ranges::any_of(method.steps | std::views::take(method.steps.size() - 1),
+                               [&](unsigned step) { return step != skip && meets(step, line, batch); });
+}
+
 bool Allocator::may_ever_take(const OutgoingLine& line, const OpenBatch& batch) const {
     if (line.only_batch != 0 || (line.first_batch != 0 && batch.p_rec_no == line.first_batch))
         return true;

@@ -122,6 +122,9 @@ public:
     /// which the first two passes find goods, and by which the last one reaches the goods of later days
     /// before its loosest steps take any other.
     bool admits_before_the_loosest_steps(const OutgoingLine& line, const OpenBatch& batch) const;
+    /// Whether a step before the last lets the line take from the batch: the last pass walks the goods of
+    /// every day by its one step of godowns before its last step takes any batch.
+    bool admits_before_the_last_step(const OutgoingLine& line, const OpenBatch& batch) const;
     /// Whether some step of the company's method lets the line take from the batch, on whatever day it came
     /// in. By batch number a line takes only batches of its own number, MRP and godown, so a stored draw on
     /// another is one that no rebuild would make, and a check takes it for a misfit.

@@ -1014,19 +1014,26 @@ const std::pair<DrawKind, std::string> days_of_lines[] = {
 /// Whether the line reached the last pass of its allocation and there took goods that a closer step would
 /// now find in a batch received on or after `from`: goods of its own day or before that only the loosest
 /// steps let it take, or goods of a later day before `from`. The last pass walks the goods of every day by
-/// its closer steps before it takes any by the loosest, so such a line takes the later batch first.
+/// its closer steps before it takes any by the loosest, and by its step of godowns before its last step
+/// takes any batch, so such a line takes the later batch first.
 bool takes_later_goods_first(const Allocator& allocator, const WorkingSet& batches, const ReplayedLine& line,
                              std::span<const StoredDraw> draws, QDate from) {
-    const bool reached_last_pass = std::ranges::any_of(draws, [&](const StoredDraw& draw) {
-        const OpenBatch* batch = batches.find(draw.p_rec_no);
-        return batch &&
-               (batch->received > line.date ? batch->received < from
-                                            : !allocator.admits_before_the_loosest_steps(line, *batch));
-    });
+    bool reached_last_pass = false;
+    bool took_by_the_last_step = false;
+    for (const StoredDraw& draw : draws)
+        if (const OpenBatch* batch = batches.find(draw.p_rec_no)) {
+            reached_last_pass =
+                reached_last_pass ||
+                (batch->received > line.date ? batch->received < from
+                                             : !allocator.admits_before_the_loosest_steps(line, *batch));
+            took_by_the_last_step =
+                took_by_the_last_step || !allocator.admits_before_the_last_step(line, *batch);
+        }
     return reached_last_pass &&
            std::ranges::any_of(batches.batches_of(line.item_code), [&](const OpenBatch* batch) {
                return batch->received >= from && batch->p_rec_no != line.own_batch &&
-                      allocator.admits_before_the_loosest_steps(line, *batch);
+                      (allocator.admits_before_the_loosest_steps(line, *batch) ||
+                       (took_by_the_last_step && allocator.admits_before_the_last_step(line, *batch)));
            });
 }
 
