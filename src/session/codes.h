@@ -181,6 +181,15 @@ inline std::string corrects_stock(std::string_view line) {
 inline std::string is_on_a_bill_or_corrects_stock(std::string_view header, std::string_view line) {
     return "(" + std::string(header) + ".order_no IS NOT NULL OR " + corrects_stock(line) + ")";
 }
+/// An SQL expression: the branch of the batch whose key is `p_rec_no`, where its goods came in: its
+/// purchase's, where it has one (another program may move a purchase's header alone, and a batch of goods
+/// taken back names no branch of its own), else the branch its own line names. A correction of stock on a
+/// line of no bill stands on the branch of the batch it drew on.
+inline std::string branch_of_batch(std::string_view p_rec_no) {
+    return "(SELECT COALESCE((SELECT h.br_code FROM purchase h WHERE cb.pno <> 0 AND h.pno = cb.pno), "
+           "cb.br_code) FROM purch1 cb WHERE cb.p_rec_no = " +
+           std::string(p_rec_no) + ")";
+}
 /// The same as `corrects_stock`, put so that the server finds such lines from the corrections, which are few.
 inline std::string is_among_the_lines_that_correct_stock(std::string_view line) {
     return std::string(line) + ".s_rec_no IN (SELECT e.sp_rec_no FROM stockedit e WHERE e.change_by <= 0)";

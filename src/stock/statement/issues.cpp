@@ -64,8 +64,7 @@ Query draws_query(const Run& run, Side side, Reading reading, const std::string&
     // A line that corrects stock has no day and no branch of its own: it stands before the period, in the
     // branch of the batch it drew on.
     query.where.add("(c.date IS NULL OR c.date <= ?)", {run.options.period.to})
-        .only("COALESCE(c.br_code, (SELECT cb.br_code FROM purch1 cb WHERE cb.p_rec_no = c3.p_rec_no))",
-              run.options.br_code);
+        .only("COALESCE(c.br_code, " + branch_of_batch("c3.p_rec_no") + ")", run.options.br_code);
     // Goods leave the godown of the batch they are drawn on, which the receipts already keep to; a draw that
     // found no batch leaves the godown of its line.
     if (run.options.godown_no != 0)

@@ -223,7 +223,7 @@ void chk_corrections(const Build& build, std::vector<Movement>& rows, db::Where 
     where.add("NOT EXISTS (SELECT 1 FROM c_order s WHERE s.order_no = s1.order_no) AND " +
               is_among_the_lines_that_correct_stock("s1"));
     db::Where drawn = where;
-    drawn.only("(SELECT cb.br_code FROM purch1 cb WHERE cb.p_rec_no = c3.p_rec_no)", build.request.br_code);
+    drawn.only(branch_of_batch("c3.p_rec_no"), build.request.br_code);
     const DrawsOf draws = sale_draws(build, drawn, LinesOf::NoBill);
     if (draws.empty())
         return;

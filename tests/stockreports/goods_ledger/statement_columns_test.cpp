@@ -893,6 +893,51 @@ TEST(RareStatementColumns, APurchaseWhoseHeaderAloneIsMovedIsListedOnTheBranchOf
     expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
 }
 
+/// Another program's correction of stock on a line of no bill stands on the branch of the batch it drew on,
+/// which is the branch of the batch's purchase where it has one, as its goods came in there, whatever the
+/// batch's own line names: another branch, when the header alone was moved, or none, as a batch of goods
+/// taken back keeps. Zinc's A of 10 bought on branch 1 on 01/04, the header moved to branch 2, and a
+/// correction taking 4 out drawn on A: the statement closes at 10 − 4 = 6 on the whole, 0 on branch 1 and 6
+/// on branch 2, and the ledger and the branches agree with it.
+TEST(RareStatementColumns, ACorrectionOfNoBillStandsOnTheBranchOfItsBatchsPurchase) {
+    for (const int own : {1, 0}) {
+        SCOPED_TRACE(own);
+        TestCompany company;
+        db::Connection& db = company.db();
+        db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+        samples::Books books{db};
+        const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+        const samples::Saved bought = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
+                                          .branch(1)
+                                          .line(zinc, 10, 20)
+                                          .batch("A", "122027", 50)
+                                          .save();
+        for (const char* headers : {"purchase", "bpurchase"})
+            db.exec(std::string("UPDATE ") + headers + " SET br_code = 2 WHERE pno = ?", {bought.key});
+        for (const char* lines : {"purch1", "bpurch1"})
+            db.exec(std::string("UPDATE ") + lines + " SET br_code = ? WHERE p_rec_no = ?",
+                    {own, bought.lines[0]});
+        const int line = db.insert("c_order1", {{"order_no", 0}});
+        db.update("c_order1", {{"item_code", zinc}, {"quantity", 4}, {"boxsize", 1}}, "s_rec_no = ?", {line});
+        db.insert("c_order3",
+                  {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", bought.lines[0]}, {"quantity", 4}});
+        db.insert("stockedit", {{"change_by", -4}, {"sp_rec_no", line}});
+        stock::cor_stk(company.year(), {.lregen = true});
+        const Year& year = company.year();
+        const auto closing = [&](int branch) {
+            const stock::StatementOptions options{
+                .period = year.settings.period(), .companies = stock::all_companies(db), .br_code = branch};
+            for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
+                if (row.item_code == zinc)
+                    return row.cl_qnt.text().toStdString();
+            return std::string("none");
+        };
+        EXPECT_EQ(closing(0) + " " + closing(1) + " " + closing(2), "6 0 6");
+        expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
+        expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
+    }
+}
+
 } // namespace
 } // namespace goods_ledger
 
