@@ -843,6 +843,22 @@ TEST(RareStatementColumns, GoodsInTransitStandApartByTheirLineAndTheirMove) {
 namespace goods_ledger {
 namespace {
 
+/// The stock statement's closing of `item` on the whole, on branch 1 and on branch 2, or "none" where it has
+/// no row.
+std::string closings_by_branch(const Year& year, int item) {
+    std::string closings;
+    for (const int branch : {0, 1, 2}) {
+        const stock::StatementOptions options{
+            .period = year.settings.period(), .companies = stock::all_companies(year.db), .br_code = branch};
+        std::string closing = "none";
+        for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
+            if (row.item_code == item)
+                closing = row.cl_qnt.text().toStdString();
+        closings += (branch == 0 ? "" : " ") + closing;
+    }
+    return closings;
+}
+
 /// A purchase whose header alone another program moves onto another branch: zinc's A of 10 bought on branch
 /// 1 on 01/04 and 4 of it sold on branch 1 on 05/04, then the purchase's header (on both sides) put on branch
 /// 2 by a plain update, its line left naming branch 1. The statement reads a purchase line's branch from its
@@ -876,15 +892,7 @@ TEST(RareStatementColumns, APurchaseWhoseHeaderAloneIsMovedIsListedOnTheBranchOf
                 listed += row.pur_qty.to_int();
         return listed;
     };
-    const auto closing = [&](int branch) {
-        const stock::StatementOptions options{
-            .period = year.settings.period(), .companies = stock::all_companies(db), .br_code = branch};
-        for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
-            if (row.item_code == zinc)
-                return row.cl_qnt.text().toStdString();
-        return std::string("none");
-    };
-    EXPECT_EQ(closing(0) + " " + closing(1) + " " + closing(2), "6 -4 10");
+    EXPECT_EQ(closings_by_branch(year, zinc), "6 -4 10");
     EXPECT_EQ(bought_listed(2), 10);
     EXPECT_EQ(bought_listed(1), 0);
     EXPECT_EQ(bought_listed(2, ReportType::CategoryReport), 10);
@@ -923,16 +931,7 @@ TEST(RareStatementColumns, ACorrectionOfNoBillStandsOnTheBranchOfItsBatchsPurcha
                   {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", bought.lines[0]}, {"quantity", 4}});
         db.insert("stockedit", {{"change_by", -4}, {"sp_rec_no", line}});
         stock::cor_stk(company.year(), {.lregen = true});
-        const Year& year = company.year();
-        const auto closing = [&](int branch) {
-            const stock::StatementOptions options{
-                .period = year.settings.period(), .companies = stock::all_companies(db), .br_code = branch};
-            for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
-                if (row.item_code == zinc)
-                    return row.cl_qnt.text().toStdString();
-            return std::string("none");
-        };
-        EXPECT_EQ(closing(0) + " " + closing(1) + " " + closing(2), "6 0 6");
+        EXPECT_EQ(closings_by_branch(company.year(), zinc), "6 0 6");
         expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
         expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
     }
