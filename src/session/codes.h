@@ -181,13 +181,18 @@ inline std::string corrects_stock(std::string_view line) {
 inline std::string is_on_a_bill_or_corrects_stock(std::string_view header, std::string_view line) {
     return "(" + std::string(header) + ".order_no IS NOT NULL OR " + corrects_stock(line) + ")";
 }
-/// An SQL expression: the branch of the batch whose key is `p_rec_no`, where its goods came in: its
-/// purchase's, where it has one (another program may move a purchase's header alone, and a batch of goods
-/// taken back names no branch of its own), else the branch its own line names. A correction of stock on a
-/// line of no bill stands on the branch of the batch it drew on.
+/// An SQL expression: the branch of the batch whose key is `p_rec_no`, where its goods came in, as the stock
+/// statement counts its receipt: a conversion's made part on the conversion's branch, a batch of a purchase
+/// (or moved from one, or of goods taken back) on its header's (another program may move a header alone, and
+/// a batch of goods taken back names no branch of its own), carried goods moved between godowns on the
+/// move's; else, and where that row is gone, the branch its own line names. A correction of stock on a line
+/// of no bill stands on the branch of the batch it drew on.
 inline std::string branch_of_batch(std::string_view p_rec_no) {
-    return "(SELECT COALESCE((SELECT h.br_code FROM purchase h WHERE cb.pno <> 0 AND h.pno = cb.pno), "
-           "cb.br_code) FROM purch1 cb WHERE cb.p_rec_no = " +
+    return "(SELECT CASE WHEN cb.rec_type = 'J' THEN COALESCE((SELECT cv.br_code FROM conv_stk cv WHERE "
+           "cv.nature = 'I' AND cv.p_rec_no = cb.p_rec_no LIMIT 1), cb.br_code) WHEN cb.pno <> 0 THEN "
+           "COALESCE((SELECT h.br_code FROM purchase h WHERE h.pno = cb.pno), cb.br_code) WHEN cb.rec_type = "
+           "'T' THEN COALESCE((SELECT gt.br_code FROM gud_tran gt WHERE gt.n_p_rec_no = cb.p_rec_no LIMIT 1), "
+           "cb.br_code) ELSE cb.br_code END FROM purch1 cb WHERE cb.p_rec_no = " +
            std::string(p_rec_no) + ")";
 }
 /// The same as `corrects_stock`, put so that the server finds such lines from the corrections, which are few.
