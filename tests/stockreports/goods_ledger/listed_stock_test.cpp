@@ -508,6 +508,33 @@ TEST_P(RandomListedStock, EveryListShowsTheLedgersStockOnceSalesWithoutABatchAre
     expect_estimates_given_batches_agree(db, goods_items(db), {45, 300}, {0, 1, 2});
 }
 
+/// A guard: goods that a customer brings back on a line without a batch of its own, naming a sale drawn whole
+/// on a batch, come back into that batch, also once the sales that found no batch are given one. Zinc's A of
+/// 10 bought on 01/04, 9 sold on 05/04, 1 of them brought back on 10/04 and 2 sold on 15/04: A stands at
+/// 10 − 9 + 1 − 2 = 0 and zinc at 0, where an audit that left the goods brought back out gives −1.
+TEST(ListedGoodsBroughtBack, OfASaleDrawnWholeComeBackIntoItsBatchOnceEstimatesAreGivenBatches) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int party = books.customer("Asha Medicals"), supplier = books.supplier("Veda Labs");
+    const int zinc = books.item("Zinc");
+    const int a =
+        books.purchase(supplier, "2025-04-01").line(zinc, 10, 20).batch("A", "122027", 50).save().lines[0];
+    const int sold = books.sale(party, "2025-04-05").line(zinc, 9, 30).from(a).save().lines[0];
+    samples::Entry back = books.sale_return(party, "2025-04-10").line(zinc, 1, 30);
+    of_sold_line(back, sold).save();
+    books.sale(party, "2025-04-15").line(zinc, 2, 30).from(a).save();
+    stock::cor_stk(company.year(), {.lregen = true});
+    const auto stock = [&] {
+        return db.all<QString>("SELECT ROUND(stock, 3) FROM purch1 WHERE p_rec_no = ? UNION ALL SELECT "
+                               "ROUND(stock_qnt, 3) FROM product1 WHERE item_code = ?",
+                               {a, zinc});
+    };
+    EXPECT_EQ(stock(), (std::vector<QString>{"0.000", "0.000"}));
+    expect_estimates_given_batches_agree(db, {zinc}, {5, 30}, {0});
+    EXPECT_EQ(stock(), (std::vector<QString>{"0.000", "0.000"}));
+}
+
 /// Items merged into others packed in strips and cases of other sizes, whose loose units and cases are their
 /// batches' own.
 TEST_P(RandomListedStock, EveryListShowsTheLedgersStockAfterItemsPackedApartAreMerged) {

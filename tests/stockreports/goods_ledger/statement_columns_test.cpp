@@ -843,6 +843,22 @@ TEST(RareStatementColumns, GoodsInTransitStandApartByTheirLineAndTheirMove) {
 namespace goods_ledger {
 namespace {
 
+/// The stock statement's closing of `item` on the whole, on branch 1 and on branch 2, or "none" where it has
+/// no row.
+std::string closings_by_branch(const Year& year, int item) {
+    std::string closings;
+    for (const int branch : {0, 1, 2}) {
+        const stock::StatementOptions options{
+            .period = year.settings.period(), .companies = stock::all_companies(year.db), .br_code = branch};
+        std::string closing = "none";
+        for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
+            if (row.item_code == item)
+                closing = row.cl_qnt.text().toStdString();
+        closings += (branch == 0 ? "" : " ") + closing;
+    }
+    return closings;
+}
+
 /// A purchase whose header alone another program moves onto another branch: zinc's A of 10 bought on branch
 /// 1 on 01/04 and 4 of it sold on branch 1 on 05/04, then the purchase's header (on both sides) put on branch
 /// 2 by a plain update, its line left naming branch 1. The statement reads a purchase line's branch from its
@@ -876,15 +892,7 @@ TEST(RareStatementColumns, APurchaseWhoseHeaderAloneIsMovedIsListedOnTheBranchOf
                 listed += row.pur_qty.to_int();
         return listed;
     };
-    const auto closing = [&](int branch) {
-        const stock::StatementOptions options{
-            .period = year.settings.period(), .companies = stock::all_companies(db), .br_code = branch};
-        for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
-            if (row.item_code == zinc)
-                return row.cl_qnt.text().toStdString();
-        return std::string("none");
-    };
-    EXPECT_EQ(closing(0) + " " + closing(1) + " " + closing(2), "6 -4 10");
+    EXPECT_EQ(closings_by_branch(year, zinc), "6 -4 10");
     EXPECT_EQ(bought_listed(2), 10);
     EXPECT_EQ(bought_listed(1), 0);
     EXPECT_EQ(bought_listed(2, ReportType::CategoryReport), 10);
@@ -949,6 +957,42 @@ TEST(RareStatementColumns, ACorrectionStandsOnTheBranchWhereTheStatementPlacesIt
         };
         EXPECT_EQ(listed(2), "10|8");
         EXPECT_EQ(listed(1), "0|0");
+        expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
+        expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
+    }
+}
+
+/// Another program's correction of stock on a line of no bill stands on the branch of the batch it drew on,
+/// which is the branch of the batch's purchase where it has one, as its goods came in there, whatever the
+/// batch's own line names: another branch, when the header alone was moved, or none, as a batch of goods
+/// taken back keeps. Zinc's A of 10 bought on branch 1 on 01/04, the header moved to branch 2, and a
+/// correction taking 4 out drawn on A: the statement closes at 10 − 4 = 6 on the whole, 0 on branch 1 and 6
+/// on branch 2, and the ledger and the branches agree with it.
+TEST(RareStatementColumns, ACorrectionOfNoBillStandsOnTheBranchOfItsBatchsPurchase) {
+    for (const int own : {1, 0}) {
+        SCOPED_TRACE(own);
+        TestCompany company;
+        db::Connection& db = company.db();
+        db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+        samples::Books books{db};
+        const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+        const samples::Saved bought = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
+                                          .branch(1)
+                                          .line(zinc, 10, 20)
+                                          .batch("A", "122027", 50)
+                                          .save();
+        for (const char* headers : {"purchase", "bpurchase"})
+            db.exec(std::string("UPDATE ") + headers + " SET br_code = 2 WHERE pno = ?", {bought.key});
+        for (const char* lines : {"purch1", "bpurch1"})
+            db.exec(std::string("UPDATE ") + lines + " SET br_code = ? WHERE p_rec_no = ?",
+                    {own, bought.lines[0]});
+        const int line = db.insert("c_order1", {{"order_no", 0}});
+        db.update("c_order1", {{"item_code", zinc}, {"quantity", 4}, {"boxsize", 1}}, "s_rec_no = ?", {line});
+        db.insert("c_order3",
+                  {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", bought.lines[0]}, {"quantity", 4}});
+        db.insert("stockedit", {{"change_by", -4}, {"sp_rec_no", line}});
+        stock::cor_stk(company.year(), {.lregen = true});
+        EXPECT_EQ(closings_by_branch(company.year(), zinc), "6 0 6");
         expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
         expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
     }
