@@ -122,9 +122,12 @@ const std::string plain_postings =
     "SELECT ledcode AS account, cash AS debit, invval AS credit FROM purchase WHERE inv_stat <> 'X' "
     "AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' "
     "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') "
+    // One of no account (none, a code below 0 or one that no account has) is no one's, and the till pays
+    // nothing of it either.
     "UNION ALL SELECT cash_ac, 0, cash FROM purchase, ac_dbf WHERE inv_stat <> 'X' "
     "AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' "
     "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') "
+    "AND ledcode IN (SELECT ledcode FROM led_dbf) "
     // An untaxed charge paid in cash beside a bill moves the till, to the paisa, on the side of its sign: of
     // a live purchase whose voucher number no voucher bears, or of a live sale that owes anything.
     "UNION ALL SELECT a.cash_ac, IF(c.ent_type = '-', ROUND(c.amount, 2), 0), "

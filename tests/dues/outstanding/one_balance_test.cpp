@@ -2834,6 +2834,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.date_company_notes_apart();
     run.move_card_machines_into_overdraft();
     run.deal_with_money_as_other_programs();
+    run.write_documents_of_no_account();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
