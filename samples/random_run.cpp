@@ -938,13 +938,13 @@ std::string RandomRun::take_a_step() {
               &RandomRun::keep_a_loan_bill_by_bill_or_not}}))
         return *done;
     if (std::optional<std::string> done =
-            first_kind_taken({{&RandomRun::no_account_returns_, &RandomRun::no_account_return_dice_, 4,
+            first_kind_taken({{&RandomRun::no_account_returns_, &RandomRun::no_account_return_dice_, 15,
                                &RandomRun::send_goods_back_to_no_one},
-                              {&RandomRun::no_account_notes_, &RandomRun::no_account_note_dice_, 3,
+                              {&RandomRun::no_account_notes_, &RandomRun::no_account_note_dice_, 12,
                                &RandomRun::write_a_note_of_no_account},
-                              {&RandomRun::no_party_cash_, &RandomRun::no_party_cash_dice_, 4,
+                              {&RandomRun::no_party_cash_, &RandomRun::no_party_cash_dice_, 20,
                                &RandomRun::bill_no_party_on_credit},
-                              {&RandomRun::no_account_purchases_, &RandomRun::no_account_purchase_dice_, 4,
+                              {&RandomRun::no_account_purchases_, &RandomRun::no_account_purchase_dice_, 15,
                                &RandomRun::buy_from_no_one}}))
         return *done;
     const int throw_of_dice = dice_.between(1, 100);
@@ -992,9 +992,11 @@ std::string RandomRun::vary_a_posting() {
     if (throw_of_dice <= 85) {
         // The purchase's voucher is written after it, with the number that the purchase bears. The purchase
         // stays as it is from now on, as its voucher holds what it leaves owing. A stock receipt may be
-        // booked so too, though it owes nothing by itself.
+        // booked so too, though it owes nothing by itself. A purchase that another program gave to no account
+        // is not booked so.
         const std::vector<int> purchases = rows_of_kept<int>(
             Kind::Purchase, "SELECT pno FROM purchase WHERE pno IN (?) AND vno = 0 AND inv_stat <> 'X' "
+                            "AND ledcode IN (SELECT ledcode FROM led_dbf) "
                             "AND COALESCE(inv_type, '') <> 'G' AND NOT pur_type <=> 'A' "
                             "AND invval > cash AND pno NOT IN (SELECT v_rec_no FROM rct_det WHERE "
                             "vrec_type = 'P') ORDER BY pno");
@@ -7071,7 +7073,6 @@ std::optional<std::string> RandomRun::write_a_note_of_no_account() {
 
 std::optional<std::string> RandomRun::bill_no_party_on_credit() {
     Dice& dice = no_party_cash_dice_;
-    const int mark = clear_the_balances_mark();
     // The cash figure that another program stores on a bill: none, a part of it, or all of it whatever
     // its cards paid.
     const auto cash_of = [&](Decimal total) {
@@ -7086,17 +7087,21 @@ std::optional<std::string> RandomRun::bill_no_party_on_credit() {
     };
     const int throw_of_dice = dice.between(1, 100);
     std::string said;
+    int mark = 0;
     if (throw_of_dice <= 30) {
-        // A kept bill of no party, other than a stock issue, a replacement or cash lent, given another cash
-        // figure.
+        // A kept bill of no party given another cash figure; now and then a stock issue, a replacement or
+        // cash lent, which no one owes whatever their cash column says.
+        const bool owed_by_no_one = dice.chance(20);
         const auto bills =
             db_.all<int>("SELECT order_no FROM c_order WHERE ledcode <= 0 AND bil_status <> 'X' "
-                         "AND COALESCE(sale_type, '') NOT IN ('I', 'P', 'C') ORDER BY order_no");
+                         "AND (COALESCE(sale_type, '') IN ('I', 'P', 'C')) = ? ORDER BY order_no",
+                         {owed_by_no_one});
         if (bills.empty())
             return std::nullopt;
         const int bill = dice.one_of(bills);
         const Decimal cash =
             cash_of(db_.value<Decimal>("SELECT total FROM c_order WHERE order_no = ?", {bill}));
+        mark = clear_the_balances_mark();
         store_cash(bill, cash);
         said = "stored cash of " + cash.std_text() + " on bill " + std::to_string(bill) +
                " of no party by a plain update";
@@ -7119,6 +7124,7 @@ std::optional<std::string> RandomRun::bill_no_party_on_credit() {
             return std::nullopt;
         const int bill = dice.one_of(bills);
         const int party = dice.one_of(no_account);
+        mark = clear_the_balances_mark();
         for (const char* table : {"c_order", "bsales"})
             db_.exec(std::string("UPDATE ") + table + " SET ledcode = ? WHERE order_no = ?", {party, bill});
         said = "gave bill " + std::to_string(bill) + " on credit to no party " + std::to_string(party) +
@@ -7146,9 +7152,19 @@ std::optional<std::string> RandomRun::bill_no_party_on_credit() {
             bill.rounded();
         if (two_branches_)
             bill.branch(dice.between(1, 2));
+        mark = clear_the_balances_mark();
+        // Written so at once, or saved as the window saves it and given its cash figure after.
+        const bool at_once = dice.chance(50);
+        Decimal cash;
+        if (at_once) {
+            cash = cash_of(bill.total());
+            bill.set("cash", cash).set("cash1", cash).set("cs_cr", 'C');
+        }
         const Saved saved = bill.save();
-        const Decimal cash = cash_of(saved.total);
-        store_cash(saved.key, cash);
+        if (!at_once) {
+            cash = cash_of(saved.total);
+            store_cash(saved.key, cash);
+        }
         said = "wrote bill " + std::to_string(saved.key) + " of no party " + std::to_string(party) +
                " with cash of " + cash.std_text() + " by another program";
     }
@@ -7180,11 +7196,21 @@ std::optional<std::string> RandomRun::buy_from_no_one() {
         purchase.rounded();
     if (two_branches_)
         purchase.branch(dice.between(1, 2));
-    const Saved saved = purchase.save();
-    // Paid in cash as its window stores it, or, as another program may, in part or not at all.
+    // Paid in cash as its window stores it, or, as another program may, in part or not at all, written so
+    // at once or after.
     std::string paid = "in cash";
-    if (dice.chance(50)) {
-        const Decimal cash = dice.chance(50) ? Decimal() : (saved.total * dice.between(1, 99) / 100).round(2);
+    const int how = dice.between(1, 4);
+    const auto part_of = [&](Decimal total) {
+        return dice.chance(50) ? Decimal() : (total * dice.between(1, 99) / 100).round(2);
+    };
+    if (how == 1) {
+        const Decimal cash = part_of(purchase.total());
+        purchase.set("cash", cash);
+        paid = "paid " + cash.std_text();
+    }
+    const Saved saved = purchase.save();
+    if (how == 2) {
+        const Decimal cash = part_of(saved.total);
         for (const char* table : {"purchase", "bpurchase"})
             db_.exec(std::string("UPDATE ") + table + " SET cash = ? WHERE pno = ?", {cash, saved.key});
         paid = "paid " + cash.std_text();
@@ -7255,7 +7281,8 @@ std::string RandomRun::turn_a_document_of_no_account(Dice& dice, std::vector<Sav
             own.empty() ? std::vector<int>{}
                         : db_.all<int>(free, {db::list(own), QString(split), QString(split)});
         if (candidates.empty())
-            return "found no document of a party to give to no account";
+            return "found no document of a party to give to no account" +
+                   balances_corrected_as_the_next_opening(mark);
         const int number = dice.one_of(candidates);
         const int to = dice.one_of(no_account);
         give_to(to, number);

@@ -36,6 +36,7 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
     run.edit_sold_batches();
     run.take_goods_apart_on_bills_later_cancelled();
     run.move_serial_goods();
+    run.write_documents_of_no_account();
     for (int step = 1; step <= step_count(); ++step) {
         const std::string done = "step " + std::to_string(step) + ": " + run.step();
         ASSERT_THAT(stock_faults(db, {.unbatched_returns = true}), testing::IsEmpty()) << done;
