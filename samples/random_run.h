@@ -1010,6 +1010,38 @@ public:
         delete_parties_while_their_documents_stand();
     }
 
+    /// From now on, now and then, sends goods back to one who has no account (code 0, or a walk-in's code -1
+    /// or -2) as a purchase return or a return of damaged goods, with its credit note or without, now and
+    /// then with TCS or with its credit note some days later, as another program may write it; and later
+    /// turns such a return or a note of `write_notes_of_no_account` as `turn_a_document_of_no_account` does.
+    /// Its own dice (`no_account_return_dice_`) choose when, which and how.
+    void send_goods_back_to_no_account() { no_account_returns_ = true; }
+    /// From now on, now and then, writes a credit or debit note to or from one who has no account (code 0,
+    /// -1 or -2), raised against a head, the till or the bank, of a lump amount or taxed, now and then with
+    /// TCS or an amount added or taken off, as another program may write it. Its own dice
+    /// (`no_account_note_dice_`) choose when and how.
+    void write_notes_of_no_account() { no_account_notes_ = true; }
+    /// From now on, now and then, writes a sale bill of no party (code 0, -1 or -2) whose cash column is not
+    /// its total less its cards (on credit, or paid in part, in cash and by card), or stores another cash
+    /// figure on a kept bill of no party, or gives a party's bill that nothing is set against to no party,
+    /// each by a plain update of the bill and its copy as another program may, correcting the balances as
+    /// the next opening does where that marks the books. Its own dice (`no_party_cash_dice_`) choose when,
+    /// which and how.
+    void bill_no_party_apart_from_its_cash() { no_party_cash_ = true; }
+    /// From now on, now and then, buys goods from one who has no account (code 0, -1 or -2), paid in cash,
+    /// in part or not at all, now and then with charges in its value or paid in cash beside it, or with TCS;
+    /// and later turns such a purchase as `turn_a_document_of_no_account` does. Its own dice
+    /// (`no_account_purchase_dice_`) choose when, which and how.
+    void buy_from_no_account() { no_account_purchases_ = true; }
+    /// Turns on the four kinds above, from `send_goods_back_to_no_account` to `buy_from_no_account`, as the
+    /// one-balance suites work them together.
+    void write_documents_of_no_account() {
+        send_goods_back_to_no_account();
+        write_notes_of_no_account();
+        bill_no_party_apart_from_its_cash();
+        buy_from_no_account();
+    }
+
 private:
     /// A document that has not been deleted.
     struct Kept {
@@ -2021,6 +2053,29 @@ private:
     bool deleted_parties_ = false;
     /// How many parties `delete_parties_while_their_documents_stand` has made.
     int parties_deleted_ = 0;
+    /// One step of `send_goods_back_to_no_account`: a new return, or a turn of a kept return or note.
+    std::optional<std::string> send_goods_back_to_no_one();
+    /// One note of `write_notes_of_no_account`.
+    std::optional<std::string> write_a_note_of_no_account();
+    /// One step of `bill_no_party_apart_from_its_cash`.
+    std::optional<std::string> bill_no_party_on_credit();
+    /// One step of `buy_from_no_account`: a new purchase, or a turn of a kept one.
+    std::optional<std::string> buy_from_no_one();
+    /// Turns one of `kept`, documents of no account, by `dice`: cancels it by its window or its mark, makes
+    /// it live again by its mark, gives it to a party of its kind by a plain update, or gives one of that
+    /// party's own documents of its kind, which nothing is set against, to no account so, correcting the
+    /// balances as the next opening does where that marks the books.
+    std::string turn_a_document_of_no_account(Dice& dice, std::vector<Saved>& kept);
+    Dice no_account_return_dice_;   ///< chooses the returns and turns of `send_goods_back_to_no_account`
+    Dice no_account_note_dice_;     ///< chooses the notes of `write_notes_of_no_account`
+    Dice no_party_cash_dice_;       ///< chooses the bills of `bill_no_party_apart_from_its_cash`
+    Dice no_account_purchase_dice_; ///< chooses the purchases and turns of `buy_from_no_account`
+    bool no_account_returns_ = false;
+    bool no_account_notes_ = false;
+    bool no_party_cash_ = false;
+    bool no_account_purchases_ = false;
+    /// The returns and notes of no account that these kinds wrote, and their purchases of no account.
+    std::vector<Saved> returned_to_no_one_, bought_from_no_one_;
 };
 
 } // namespace samples

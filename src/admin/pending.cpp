@@ -227,6 +227,10 @@ void carry_returns(Carry& carry, const std::string& kinds, bool by_credit) {
             continue;
         }
         if (!accounts.contains(old.ledcode)) {
+            // One given to no account since it was carried (none, a code below 0 or one that no account has)
+            // is no one's any more, and its copy goes, as a deleted one's does.
+            if (copied && !carry.as_begun().exists("SELECT 1 FROM led_dbf WHERE ledcode = ?", {old.ledcode}))
+                remove_return(carry, old.return_no, link->second);
             carry.left_out << name_of_return(old) + ": its party is not in the new year";
             continue;
         }

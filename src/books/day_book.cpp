@@ -392,9 +392,10 @@ private:
             });
     }
 
-    /// A return or note of a cash account or a counter customer moves the cash as the trial balance posts
-    /// it to the till or the cash account: out when that is credited, in when debited, on the day that posts
-    /// it (a return's credit note's), and not at all when it reaches no account.
+    /// A return or note of a cash account or a counter customer, or one raised or claimed against a cash
+    /// account, moves the cash as the trial balance posts it to the till or the cash accounts: out when one
+    /// is credited, in when debited, on the day that posts it (a return's credit note's), and not at all when
+    /// it reaches no account.
     void returns() {
         const auto narrations = db::by_code<QString>(
             year_.db,
@@ -407,18 +408,25 @@ private:
         for (const posting::ReturnDocument& document : posting::read_returns(year_, db::Where())) {
             const bool counter = is_walk_in(document.ledcode);
             const auto day = posting::posting_date(document, books);
-            if ((has_no_account(document.ledcode) || is_cash(document.ledcode)) && day) {
-                const posting::Postings postings = posting::return_postings(document, year_, slabs);
-                if (!postings.empty() && is_cash(postings.front().ledcode)) {
-                    const posting::Posting& till = postings.front();
-                    move_cash(*day, till.side == DrCr::Dr ? till.amount : Decimal(),
-                              till.side == DrCr::Cr ? till.amount : Decimal(),
-                              !posting::counts_before_the_year(document, year_start));
-                }
-            }
+            if ((has_no_account(document.ledcode) || is_cash(document.ledcode) || is_cash(document.against) ||
+                 is_cash(document.claim_ac)) &&
+                day && !no_ones(document))
+                for (const posting::Posting& cash : posting::return_postings(document, year_, slabs))
+                    if (is_cash(cash.ledcode))
+                        move_cash(*day, cash.side == DrCr::Dr ? cash.amount : Decimal(),
+                                  cash.side == DrCr::Cr ? cash.amount : Decimal(),
+                                  !posting::counts_before_the_year(document, year_start));
             if (listed(document.date))
                 list_return(document, counter, narrations, products);
         }
+    }
+
+    /// Whether a return or note is no one's and posts nothing: goods sent back, and a note, of no account.
+    bool no_ones(const posting::ReturnDocument& document) const {
+        using enum ReturnKind;
+        const ReturnKind kind = document.salepur;
+        return (kind == Purchase || kind == Damage || kind == CompanyNote || kind == PartyNote) &&
+               !account(document.ledcode);
     }
 
     void list_return(const posting::ReturnDocument& document, bool counter,

@@ -36,6 +36,7 @@ TEST_P(RandomWork, LeavesStockLedgerAndSettledFiguresTrueAfterEveryStep) {
     run.edit_sold_batches();
     run.take_goods_apart_on_bills_later_cancelled();
     run.move_serial_goods();
+    run.write_documents_of_no_account();
     for (int step = 1; step <= step_count(); ++step) {
         const std::string done = "step " + std::to_string(step) + ": " + run.step();
         ASSERT_THAT(stock_faults(db, {.unbatched_returns = true}), testing::IsEmpty()) << done;
@@ -823,6 +824,38 @@ TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesCleared
                     },
                     steps, 3000),
                 testing::IsEmpty());
+}
+
+/// The documents of no account of `write_documents_of_no_account` come about within a bounded run, each read
+/// in what its step says: goods sent back to no account in a purchase return and a damage return, credited
+/// and not; our notes and a company's, credit and debit, of no account; a bill of no party written with a
+/// cash figure of its own, a kept one given another, and a party's bill given to no party; purchases of no
+/// account paid in cash and otherwise; and such documents cancelled by their window and their mark, made live
+/// again, given to a party, and a party's own given to no account.
+TEST(RandomKindsWritten, DocumentsOfNoAccountComeAboutInABoundedRun) {
+    const std::vector<std::pair<const char*, std::string>> steps{
+        {"goods sent back to no account", " in purchase return "},
+        {"damaged goods sent back to no account", " in damage return "},
+        {"a return of no account credited", ", credited"},
+        {"a return of no account not credited", ", not credited"},
+        {"our credit note of no account", "wrote our credit note "},
+        {"our debit note of no account", "wrote our debit note "},
+        {"a company's credit note of no account", "wrote a company's credit note "},
+        {"a company's debit note of no account", "wrote a company's debit note "},
+        {"a bill of no party with a cash figure of its own", " by another program"},
+        {"a kept bill of no party given another cash figure", " of no party by a plain update"},
+        {"a party's bill given to no party", " on credit to no party "},
+        {"a purchase of no account paid in cash", ", in cash"},
+        {"a purchase of no account paid otherwise", ", paid "},
+        {"a document of no account cancelled by its mark", " of no account by its mark"},
+        {"a document of no account cancelled by its window", " of no account by its window"},
+        {"a document of no account made live again", " of no account live again by its mark"},
+        {"a document of no account given to a party", " of no account to party "},
+        {"a party's return or note given to no account", "gave document "},
+        {"a party's purchase given to no account", " of a party to no account "}};
+    EXPECT_THAT(
+        kinds_not_come_about([](RandomRun& run) { run.write_documents_of_no_account(); }, steps, 3000),
+        testing::IsEmpty());
 }
 
 } // namespace

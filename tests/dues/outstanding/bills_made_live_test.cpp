@@ -462,6 +462,7 @@ void expect_the_till_and_accounts(db::Connection& db, const Year& year, int cash
         }
     }
     EXPECT_EQ(disagreements(year), "");
+    // The audit of the running totals works them out from the documents by the same rule.
     EXPECT_THAT(samples::ledger_faults(db), testing::IsEmpty());
     expect_correction_keeps_and_reports_agree(db, year);
 }

@@ -2834,6 +2834,7 @@ std::unique_ptr<samples::RandomRun> work_at_random(TestCompany& company, unsigne
     run.date_company_notes_apart();
     run.move_card_machines_into_overdraft();
     run.deal_with_money_as_other_programs();
+    run.write_documents_of_no_account();
     if (series)
         run.keep_bill_series();
     run.vary_postings();
@@ -4102,6 +4103,45 @@ TEST(OneBalance, ABillCarriedAgainOnTheOtherSideLeavesWhatWasSetAgainstItOnAccou
         next.all<QString>("SELECT CONCAT(ob_paid) FROM led_dbf WHERE ledcode IN (?, ?) ORDER BY ledcode",
                           {next_veda, next_asha}),
         (std::vector<QString>{"0.00", "0.00"}));
+    expect_correction_keeps_and_reports_agree(next, next_year);
+}
+
+/// Goods sent back to a supplier and a note from him that another program gives to no account after the carry
+/// are no one's, and the carry again brings no item of them. Veda, kept bill by bill, sells us 1,000 on
+/// 05/04; we send goods of 200 back to him on 10/05, credited, and he credits us 150 on 12/05 against Rebate:
+/// carried, he opens at 1,000 - 200 - 150 = 650 on the bill and two debit items. The year before then gives
+/// the return to no account (0) and the note to a walk-in's code (-1) by plain updates, as another program
+/// may: Veda closes at 1,000, and carried again opens at 1,000 on his bill alone, in his ledger, his
+/// outstanding and every report of the next year.
+TEST(OneBalance, DocumentsGivenToNoAccountAfterTheCarryAreCarriedAgainAsNoOnes) {
+    TestCompany company;
+    samples::Books books(company.db());
+    const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.purchase(veda, "2025-04-05").line("Zinc", 10, 100).save();
+    const auto back =
+        books.purchase_return(veda, "2025-05-10").line("Zinc", 2, 100).set("credit_nt", 1).save();
+    const auto note = books.credit_note_from(veda, "2025-05-12", rebate).amount(150).save();
+
+    const admin::CarryResult made = carry_next_year(company);
+    db::Connection next = open_next_year(company, made);
+    const int next_veda = carried_code(next, veda);
+    {
+        const YearSettings settings = YearSettings::read(next);
+        ASSERT_EQ(owed_on(year_of(next, settings), next_veda, true), 650);
+    }
+    company.db().exec("UPDATE return1 SET ledcode = 0 WHERE return_no = ?", {back.key});
+    company.db().exec("UPDATE return1 SET ledcode = -1 WHERE return_no = ?", {note.key});
+    if (company.db().exists("SELECT 1 FROM schema_version WHERE correct_balances <> 0"))
+        stock::cor_bal(company.year());
+    EXPECT_EQ(ledger::build_ledger(company.year(), {veda}).closing_balance(), -1000);
+    admin::carry_again({test_server(), company.base_name(), made.ccode, Side::A, true}, with_documents);
+
+    const YearSettings settings = YearSettings::read(next);
+    const Year next_year = year_of(next, settings);
+    EXPECT_EQ(ledger::build_ledger(next_year, {next_veda}).closing_balance(), -1000);
+    EXPECT_EQ(owed_on(next_year, next_veda, true), 1000);
+    EXPECT_EQ(disagreements(next_year), "");
     expect_correction_keeps_and_reports_agree(next, next_year);
 }
 

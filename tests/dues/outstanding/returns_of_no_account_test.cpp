@@ -1,6 +1,7 @@
 // Goods sent back to a supplier of no account, and notes of no account, are no one's, as the purchase of no
 // account is: they post nothing, so every account keeps one figure on every report. Goods that a customer of
-// no account brings back are refunded from the till, as his bill was paid into it.
+// no account brings back are refunded from the till, as his bill was paid into it. A party's note raised
+// against the till moves it as the trial balance posts it.
 
 #include "samples/books.h"
 #include "support/test_company.h"
@@ -93,6 +94,35 @@ TEST(ReturnsOfNoAccount, GoodsBroughtBackByACustomerOfNoAccountAreRefundedFromTh
                                   {"2025-10-01", "2026-03-31", 410_d, 410_d}});
     one_balance::expect_every_month_agrees(year);
     EXPECT_EQ(db.value<Decimal>("SELECT cldr - clcr FROM led_dbf WHERE ledcode = ?", {cash}), 410_d);
+    EXPECT_EQ(disagreements(year), "");
+    expect_correction_keeps_and_reports_agree(db, year);
+}
+
+/// A party's note raised against the till moves the till on every report as the trial balance posts it: a
+/// walk-in customer pays 500 in cash on 05/05; our credit note of 300 to Asha raised against the till on
+/// 10/08 debits it (Asha is credited), and our debit note of 120 to her against the till on 12/09 credits it.
+/// The till stands at 500 on 31/07, 500 + 300 = 800 on 31/08 and 800 - 120 = 680 on 30/09 and 31/03, in its
+/// ledger, each period's trial balance, the day book and the cash book; Asha at 300 - 120 = 180 in her
+/// credit. Before, the day book left both notes out of its cash (500 to 500 in August where the till went to
+/// 800).
+TEST(ReturnsOfNoAccount, APartysNoteRaisedAgainstTheTillMovesItOnEveryReport) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("Asha");
+    books.sale(-1, "2025-05-05").line("Zinc", 5, 100).in_cash().save();
+    books.credit_note_to(asha, "2025-08-10", cash).amount(300).save();
+    books.debit_note_to(asha, "2025-09-12", cash).amount(120).save();
+
+    const Year year = company.year();
+    one_balance::expect_the_till(year, cash,
+                                 {{"2025-05-01", "2025-07-31", 0_d, 500_d},
+                                  {"2025-08-01", "2025-08-31", 500_d, 800_d},
+                                  {"2025-09-01", "2025-09-30", 800_d, 680_d},
+                                  {"2025-10-01", "2026-03-31", 680_d, 680_d}});
+    expect_closings(year, {{cash, 680_d}, {asha, -180_d}});
+    one_balance::expect_every_month_agrees(year);
     EXPECT_EQ(disagreements(year), "");
     expect_correction_keeps_and_reports_agree(db, year);
 }
