@@ -7066,315 +7066,313 @@ std::optional<std::string> RandomRun::delete_a_party_while_its_documents_stand()
     return std::string("deleted ") + (supplier ? "supplier " : "customer ") + std::to_string(party) +
            " while " + made + " of his stood, as another program" +
            balances_corrected_as_the_next_opening(mark);
-    namespace {
+}
 
-    /// One who has no account: none, or a walk-in customer's code.
-    constexpr std::array no_account{0, -1, -2};
+namespace {
 
-    /// A line of `entry` taxed at 12% GST, or before GST at a VAT rate that `dice` chooses: of a bill's goods
-    /// one with an account of its own, of a return's or a note's now and then one without a row.
-    Entry& taxed_by(Dice& dice, bool vat_era, bool of_bills, Entry& entry, int item, int quantity,
-                    Number rate) {
-        if (!vat_era)
-            return entry.line(item, quantity, rate, Gst{12});
-        const char* const rates[] = {"5", "12.5", "4"};
-        return entry.line(item, quantity, rate, Vat{rates[dice.between(0, of_bills ? 1 : 2)]});
+/// One who has no account: none, or a walk-in customer's code.
+constexpr std::array no_account{0, -1, -2};
+
+/// A line of `entry` taxed at 12% GST, or before GST at a VAT rate that `dice` chooses: of a bill's goods
+/// one with an account of its own, of a return's or a note's now and then one without a row.
+Entry& taxed_by(Dice& dice, bool vat_era, bool of_bills, Entry& entry, int item, int quantity, Number rate) {
+    if (!vat_era)
+        return entry.line(item, quantity, rate, Gst{12});
+    const char* const rates[] = {"5", "12.5", "4"};
+    return entry.line(item, quantity, rate, Vat{rates[dice.between(0, of_bills ? 1 : 2)]});
+}
+
+/// How the kinds of documents of no account name one of them.
+std::string no_account_named(const Saved& document) {
+    const std::string key = std::to_string(document.key);
+    switch (document.kind) {
+    case Kind::Purchase: return "purchase " + key;
+    case Kind::PurchaseReturn: return "purchase return " + key;
+    case Kind::DamageReturn: return "damage return " + key;
+    default: return "note " + key;
     }
+}
 
-    /// How the kinds of documents of no account name one of them.
-    std::string no_account_named(const Saved& document) {
-        const std::string key = std::to_string(document.key);
-        switch (document.kind) {
-        case Kind::Purchase: return "purchase " + key;
-        case Kind::PurchaseReturn: return "purchase return " + key;
-        case Kind::DamageReturn: return "damage return " + key;
-        default: return "note " + key;
-        }
+} // namespace
+
+std::optional<std::string> RandomRun::send_goods_back_to_no_one() {
+    Dice& dice = no_account_return_dice_;
+    if (!returned_to_no_one_.empty() && dice.chance(35))
+        return turn_a_document_of_no_account(dice, returned_to_no_one_);
+    const int party = dice.one_of(no_account);
+    const QDate date = year_start_.addDays(dice.between(0, 360));
+    const bool damaged = dice.chance(30);
+    Entry back = damaged ? books_.damage_return(party, date) : books_.purchase_return(party, date);
+    const bool credited = dice.chance(60);
+    back.set("credit_nt", credited ? 1 : 0);
+    // The credit note may come some days after the goods went back.
+    if (credited && dice.chance(40))
+        back.set("cn_date", std::min(date.addDays(dice.between(1, 40)), year_start_.addYears(1).addDays(-1)));
+    for (int lines = dice.between(1, 2); lines > 0; --lines)
+        taxed_by(dice, vat_era_, false, back, dice.one_of(items_), dice.between(1, 3),
+                 Decimal(dice.between(100, 20'000)) / 100);
+    if (dice.chance(25))
+        back.tcs(Decimal(dice.between(1, 150)) / 100);
+    if (two_branches_)
+        back.branch(dice.between(1, 2));
+    const Saved saved = back.save();
+    returned_to_no_one_.push_back(saved);
+    return "sent goods back to no account " + std::to_string(party) + " in " +
+           (damaged ? "damage return " : "purchase return ") + std::to_string(saved.key) +
+           (credited ? ", credited" : ", not credited");
+}
+
+std::optional<std::string> RandomRun::write_a_note_of_no_account() {
+    Dice& dice = no_account_note_dice_;
+    const int party = dice.one_of(no_account);
+    const QDate date = year_start_.addDays(dice.between(0, 360));
+    const bool ours = dice.chance(50);
+    const bool credit = dice.chance(50);
+    const int against = dice.one_of({heads_[0], heads_[1], books_.control_account("cash_ac"), bank_});
+    Entry note = ours ? (credit ? books_.credit_note_to(party, date, against)
+                                : books_.debit_note_to(party, date, against))
+                      : (credit ? books_.credit_note_from(party, date, against)
+                                : books_.debit_note_from(party, date, against));
+    const Decimal amount = Decimal(dice.between(100, 30'000)) / 100;
+    if (dice.chance(35)) {
+        if (vat_era_)
+            note.amount(amount, Vat{std::array{"5", "12.5", "4"}[dice.between(0, 2)]});
+        else
+            note.amount(amount, Gst{18});
+    } else {
+        note.amount(amount);
     }
+    if (dice.chance(25))
+        note.tcs(Decimal(dice.between(1, 150)) / 100);
+    if (dice.chance(25))
+        note.add_less(dice.between(-3, 3));
+    if (two_branches_)
+        note.branch(dice.between(1, 2));
+    const Saved saved = note.save();
+    returned_to_no_one_.push_back(saved);
+    return "wrote " + std::string(ours ? "our " : "a company's ") + (credit ? "credit" : "debit") + " note " +
+           std::to_string(saved.key) + " of no account " + std::to_string(party);
+}
 
-    } // namespace
-
-    std::optional<std::string> RandomRun::send_goods_back_to_no_one() {
-        Dice& dice = no_account_return_dice_;
-        if (!returned_to_no_one_.empty() && dice.chance(35))
-            return turn_a_document_of_no_account(dice, returned_to_no_one_);
+std::optional<std::string> RandomRun::bill_no_party_on_credit() {
+    Dice& dice = no_party_cash_dice_;
+    // The cash figure that another program stores on a bill: none, a part of it, or all of it whatever
+    // its cards paid.
+    const auto cash_of = [&](Decimal total) {
+        const int how = dice.between(1, 3);
+        return how == 1 ? Decimal() : how == 2 ? (total * dice.between(1, 99) / 100).round(2) : total;
+    };
+    const auto store_cash = [&](int bill, Decimal cash) {
+        for (const char* table : {"c_order", "bsales"})
+            db_.exec(std::string("UPDATE ") + table +
+                         " SET cash = ?, cash1 = ?, cs_cr = 'C' WHERE order_no = ?",
+                     {cash, cash, bill});
+    };
+    const int throw_of_dice = dice.between(1, 100);
+    std::string said;
+    int mark = 0;
+    if (throw_of_dice <= 30) {
+        // A kept bill of no party given another cash figure; now and then a stock issue, a replacement or
+        // cash lent, which no one owes whatever their cash column says.
+        const bool owed_by_no_one = dice.chance(20);
+        const auto bills =
+            db_.all<int>("SELECT order_no FROM c_order WHERE ledcode <= 0 AND bil_status <> 'X' "
+                         "AND (COALESCE(sale_type, '') IN ('I', 'P', 'C')) = ? ORDER BY order_no",
+                         {owed_by_no_one});
+        if (bills.empty())
+            return std::nullopt;
+        const int bill = dice.one_of(bills);
+        const Decimal cash =
+            cash_of(db_.value<Decimal>("SELECT total FROM c_order WHERE order_no = ?", {bill}));
+        mark = clear_the_balances_mark();
+        store_cash(bill, cash);
+        said = "stored cash of " + cash.std_text() + " on bill " + std::to_string(bill) +
+               " of no party by a plain update";
+    } else if (throw_of_dice <= 55) {
+        // A party's bill on credit that nothing is set against, and that no goods came back beside, given
+        // to no party with the cash it holds.
+        const std::vector<int> kept = keys_of_kept({Kind::Sale});
+        const auto bills =
+            kept.empty()
+                ? std::vector<int>{}
+                : db_.all<int>(
+                      "SELECT order_no FROM c_order o WHERE order_no IN (?) AND ledcode > 0 AND "
+                      "bil_status <> 'X' AND COALESCE(sale_type, '') IN ('', ' ', 'R') AND cash <> total "
+                      "AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE (s.vrec_type = 'S' AND "
+                      "s.v_rec_no = o.order_no) OR (s.sorc_type = 'S' AND s.sorc_rec = o.order_no)) "
+                      "AND NOT EXISTS (SELECT 1 FROM return1 r WHERE r.salepur = 'J' AND "
+                      "r.order_no = o.order_no) ORDER BY order_no",
+                      {db::list(kept)});
+        if (bills.empty())
+            return std::nullopt;
+        const int bill = dice.one_of(bills);
+        const int party = dice.one_of(no_account);
+        mark = clear_the_balances_mark();
+        for (const char* table : {"c_order", "bsales"})
+            db_.exec(std::string("UPDATE ") + table + " SET ledcode = ? WHERE order_no = ?", {party, bill});
+        said = "gave bill " + std::to_string(bill) + " on credit to no party " + std::to_string(party) +
+               " by a plain update";
+    } else {
         const int party = dice.one_of(no_account);
         const QDate date = year_start_.addDays(dice.between(0, 360));
-        const bool damaged = dice.chance(30);
-        Entry back = damaged ? books_.damage_return(party, date) : books_.purchase_return(party, date);
-        const bool credited = dice.chance(60);
-        back.set("credit_nt", credited ? 1 : 0);
-        // The credit note may come some days after the goods went back.
-        if (credited && dice.chance(40))
-            back.set("cn_date",
-                     std::min(date.addDays(dice.between(1, 40)), year_start_.addYears(1).addDays(-1)));
+        Entry bill = books_.sale(party, date);
+        if (dice.chance(25))
+            bill.retail();
         for (int lines = dice.between(1, 2); lines > 0; --lines)
-            taxed_by(dice, vat_era_, false, back, dice.one_of(items_), dice.between(1, 3),
+            taxed_by(dice, vat_era_, true, bill, dice.one_of(items_), dice.between(1, 4),
                      Decimal(dice.between(100, 20'000)) / 100);
         if (dice.chance(25))
-            back.tcs(Decimal(dice.between(1, 150)) / 100);
-        if (two_branches_)
-            back.branch(dice.between(1, 2));
-        const Saved saved = back.save();
-        returned_to_no_one_.push_back(saved);
-        return "sent goods back to no account " + std::to_string(party) + " in " +
-               (damaged ? "damage return " : "purchase return ") + std::to_string(saved.key) +
-               (credited ? ", credited" : ", not credited");
-    }
-
-    std::optional<std::string> RandomRun::write_a_note_of_no_account() {
-        Dice& dice = no_account_note_dice_;
-        const int party = dice.one_of(no_account);
-        const QDate date = year_start_.addDays(dice.between(0, 360));
-        const bool ours = dice.chance(50);
-        const bool credit = dice.chance(50);
-        const int against = dice.one_of({heads_[0], heads_[1], books_.control_account("cash_ac"), bank_});
-        Entry note = ours ? (credit ? books_.credit_note_to(party, date, against)
-                                    : books_.debit_note_to(party, date, against))
-                          : (credit ? books_.credit_note_from(party, date, against)
-                                    : books_.debit_note_from(party, date, against));
-        const Decimal amount = Decimal(dice.between(100, 30'000)) / 100;
-        if (dice.chance(35)) {
-            if (vat_era_)
-                note.amount(amount, Vat{std::array{"5", "12.5", "4"}[dice.between(0, 2)]});
-            else
-                note.amount(amount, Gst{18});
-        } else {
-            note.amount(amount);
-        }
-        if (dice.chance(25))
-            note.tcs(Decimal(dice.between(1, 150)) / 100);
-        if (dice.chance(25))
-            note.add_less(dice.between(-3, 3));
-        if (two_branches_)
-            note.branch(dice.between(1, 2));
-        const Saved saved = note.save();
-        returned_to_no_one_.push_back(saved);
-        return "wrote " + std::string(ours ? "our " : "a company's ") + (credit ? "credit" : "debit") +
-               " note " + std::to_string(saved.key) + " of no account " + std::to_string(party);
-    }
-
-    std::optional<std::string> RandomRun::bill_no_party_on_credit() {
-        Dice& dice = no_party_cash_dice_;
-        // The cash figure that another program stores on a bill: none, a part of it, or all of it whatever
-        // its cards paid.
-        const auto cash_of = [&](Decimal total) {
-            const int how = dice.between(1, 3);
-            return how == 1 ? Decimal() : how == 2 ? (total * dice.between(1, 99) / 100).round(2) : total;
-        };
-        const auto store_cash = [&](int bill, Decimal cash) {
-            for (const char* table : {"c_order", "bsales"})
-                db_.exec(std::string("UPDATE ") + table +
-                             " SET cash = ?, cash1 = ?, cs_cr = 'C' WHERE order_no = ?",
-                         {cash, cash, bill});
-        };
-        const int throw_of_dice = dice.between(1, 100);
-        std::string said;
-        int mark = 0;
-        if (throw_of_dice <= 30) {
-            // A kept bill of no party given another cash figure; now and then a stock issue, a replacement or
-            // cash lent, which no one owes whatever their cash column says.
-            const bool owed_by_no_one = dice.chance(20);
-            const auto bills =
-                db_.all<int>("SELECT order_no FROM c_order WHERE ledcode <= 0 AND bil_status <> 'X' "
-                             "AND (COALESCE(sale_type, '') IN ('I', 'P', 'C')) = ? ORDER BY order_no",
-                             {owed_by_no_one});
-            if (bills.empty())
-                return std::nullopt;
-            const int bill = dice.one_of(bills);
-            const Decimal cash =
-                cash_of(db_.value<Decimal>("SELECT total FROM c_order WHERE order_no = ?", {bill}));
-            mark = clear_the_balances_mark();
-            store_cash(bill, cash);
-            said = "stored cash of " + cash.std_text() + " on bill " + std::to_string(bill) +
-                   " of no party by a plain update";
-        } else if (throw_of_dice <= 55) {
-            // A party's bill on credit that nothing is set against, and that no goods came back beside, given
-            // to no party with the cash it holds.
-            const std::vector<int> kept = keys_of_kept({Kind::Sale});
-            const auto bills =
-                kept.empty()
-                    ? std::vector<int>{}
-                    : db_.all<int>(
-                          "SELECT order_no FROM c_order o WHERE order_no IN (?) AND ledcode > 0 AND "
-                          "bil_status <> 'X' AND COALESCE(sale_type, '') IN ('', ' ', 'R') AND cash <> total "
-                          "AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE (s.vrec_type = 'S' AND "
-                          "s.v_rec_no = o.order_no) OR (s.sorc_type = 'S' AND s.sorc_rec = o.order_no)) "
-                          "AND NOT EXISTS (SELECT 1 FROM return1 r WHERE r.salepur = 'J' AND "
-                          "r.order_no = o.order_no) ORDER BY order_no",
-                          {db::list(kept)});
-            if (bills.empty())
-                return std::nullopt;
-            const int bill = dice.one_of(bills);
-            const int party = dice.one_of(no_account);
-            mark = clear_the_balances_mark();
-            for (const char* table : {"c_order", "bsales"})
-                db_.exec(std::string("UPDATE ") + table + " SET ledcode = ? WHERE order_no = ?",
-                         {party, bill});
-            said = "gave bill " + std::to_string(bill) + " on credit to no party " + std::to_string(party) +
-                   " by a plain update";
-        } else {
-            const int party = dice.one_of(no_account);
-            const QDate date = year_start_.addDays(dice.between(0, 360));
-            Entry bill = books_.sale(party, date);
-            if (dice.chance(25))
-                bill.retail();
-            for (int lines = dice.between(1, 2); lines > 0; --lines)
-                taxed_by(dice, vat_era_, true, bill, dice.one_of(items_), dice.between(1, 4),
-                         Decimal(dice.between(100, 20'000)) / 100);
-            if (dice.chance(25))
-                bill.charge(heads_.front(), dice.one_of({50, -20}), charge_tax());
-            if (dice.chance(15))
-                bill.charge(heads_.front(), dice.one_of({25, 60}), {}, {{"not_ef_vl", 'Y'}});
-            if (dice.chance(20))
-                bill.tcs(Decimal(dice.between(1, 250)) / 100);
-            if (dice.chance(35))
-                bill.card(dice.one_of(cards_), Decimal(dice.between(100, 20'000)) / 100);
-            if (dice.chance(30))
-                bill.unbilled();
-            if (dice.chance(50))
-                bill.rounded();
-            if (two_branches_)
-                bill.branch(dice.between(1, 2));
-            mark = clear_the_balances_mark();
-            // Written so at once, or saved as the window saves it and given its cash figure after.
-            const bool at_once = dice.chance(50);
-            Decimal cash;
-            if (at_once) {
-                cash = cash_of(bill.total());
-                bill.set("cash", cash).set("cash1", cash).set("cs_cr", 'C');
-            }
-            const Saved saved = bill.save();
-            if (!at_once) {
-                cash = cash_of(saved.total);
-                store_cash(saved.key, cash);
-            }
-            said = "wrote bill " + std::to_string(saved.key) + " of no party " + std::to_string(party) +
-                   " with cash of " + cash.std_text() + " by another program";
-        }
-        return said + balances_corrected_as_the_next_opening(mark);
-    }
-
-    std::optional<std::string> RandomRun::buy_from_no_one() {
-        Dice& dice = no_account_purchase_dice_;
-        if (!bought_from_no_one_.empty() && dice.chance(30))
-            return turn_a_document_of_no_account(dice, bought_from_no_one_);
-        const int party = dice.one_of(no_account);
-        const QDate date = year_start_.addDays(dice.between(0, 360));
-        Entry purchase = books_.purchase(party, date);
-        for (int lines = dice.between(1, 2); lines > 0; --lines)
-            taxed_by(dice, vat_era_, true, purchase, dice.one_of(items_), dice.between(1, 10),
-                     Decimal(dice.between(100, 20'000)) / 100);
-        if (dice.chance(25))
-            purchase.charge(heads_.front(), dice.one_of({50, -20}), charge_tax());
-        // Cartage paid in cash beside it, and a charge shared out over the values of its lines.
-        if (dice.chance(20))
-            purchase.charge(heads_.front(), dice.one_of({30, 75}), {}, {{"not_ef_vl", 'Y'}});
+            bill.charge(heads_.front(), dice.one_of({50, -20}), charge_tax());
         if (dice.chance(15))
-            purchase.charge(heads_.front(), dice.one_of({40, -15}), {}, {{"eff_vat", 'Y'}});
+            bill.charge(heads_.front(), dice.one_of({25, 60}), {}, {{"not_ef_vl", 'Y'}});
         if (dice.chance(20))
-            purchase.tcs(Decimal(dice.between(1, 250)) / 100);
+            bill.tcs(Decimal(dice.between(1, 250)) / 100);
+        if (dice.chance(35))
+            bill.card(dice.one_of(cards_), Decimal(dice.between(100, 20'000)) / 100);
         if (dice.chance(30))
-            purchase.unbilled();
+            bill.unbilled();
         if (dice.chance(50))
-            purchase.rounded();
+            bill.rounded();
         if (two_branches_)
-            purchase.branch(dice.between(1, 2));
-        // Paid in cash as its window stores it, or, as another program may, in part or not at all, written so
-        // at once or after.
-        std::string paid = "in cash";
-        const int how = dice.between(1, 4);
-        const auto part_of = [&](Decimal total) {
-            return dice.chance(50) ? Decimal() : (total * dice.between(1, 99) / 100).round(2);
-        };
-        if (how == 1) {
-            const Decimal cash = part_of(purchase.total());
-            purchase.set("cash", cash);
-            paid = "paid " + cash.std_text();
+            bill.branch(dice.between(1, 2));
+        mark = clear_the_balances_mark();
+        // Written so at once, or saved as the window saves it and given its cash figure after.
+        const bool at_once = dice.chance(50);
+        Decimal cash;
+        if (at_once) {
+            cash = cash_of(bill.total());
+            bill.set("cash", cash).set("cash1", cash).set("cs_cr", 'C');
         }
-        const Saved saved = purchase.save();
-        if (how == 2) {
-            const Decimal cash = part_of(saved.total);
-            for (const char* table : {"purchase", "bpurchase"})
-                db_.exec(std::string("UPDATE ") + table + " SET cash = ? WHERE pno = ?", {cash, saved.key});
-            paid = "paid " + cash.std_text();
+        const Saved saved = bill.save();
+        if (!at_once) {
+            cash = cash_of(saved.total);
+            store_cash(saved.key, cash);
         }
-        bought_from_no_one_.push_back(saved);
-        return "bought from no account " + std::to_string(party) + " in purchase " +
-               std::to_string(saved.key) + ", " + paid;
+        said = "wrote bill " + std::to_string(saved.key) + " of no party " + std::to_string(party) +
+               " with cash of " + cash.std_text() + " by another program";
     }
+    return said + balances_corrected_as_the_next_opening(mark);
+}
 
-    std::string RandomRun::turn_a_document_of_no_account(Dice & dice, std::vector<Saved> & kept) {
-        const Saved document = dice.one_of(kept);
-        const bool purchase = document.kind == Kind::Purchase;
-        const bool note = document.kind == Kind::PartyNote || document.kind == Kind::CompanyNote;
-        const std::string name = no_account_named(document);
-        const int mark = clear_the_balances_mark();
-        const bool cancelled =
-            purchase
-                ? db_.exists("SELECT 1 FROM purchase WHERE pno = ? AND inv_stat = 'X'", {document.key})
-                : db_.exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {document.key});
-        // Where each of its kind stands, and which of the party's own documents of that kind nothing is set
-        // against.
-        const char* table = purchase ? "purchase" : "return1";
-        const char* key = purchase ? "pno" : "return_no";
-        const char split = purchase ? 'P' : 'R';
-        const auto give_to = [&](int to, int number) {
-            db_.exec(std::string("UPDATE ") + table + " SET ledcode = ? WHERE " + key + " = ?", {to, number});
-            if (purchase)
-                db_.exec("UPDATE bpurchase SET ledcode = ? WHERE pno = ?", {to, number});
-        };
-        std::string said;
-        const int throw_of_dice = dice.between(1, 100);
-        if (cancelled && throw_of_dice <= 50) {
-            make_live_by_its_mark(document);
-            said = "made " + name + " of no account live again by its mark";
-        } else if (!cancelled && throw_of_dice <= 35) {
-            if (dice.chance(50)) {
-                books_.cancel_by_its_mark(document);
-                said = "cancelled " + name + " of no account by its mark";
-            } else {
-                cancel_as_its_window(document);
-                said = "cancelled " + name + " of no account by its window";
-            }
-        } else if (throw_of_dice <= 70) {
-            // Given to a party of its kind, and now and then back to no account.
-            const std::vector<int>& parties = purchase || document.kind == Kind::PurchaseReturn ||
-                                                      document.kind == Kind::DamageReturn ||
-                                                      (note && dice.chance(50))
-                                                  ? suppliers_
-                                                  : customers_;
-            const bool back = dice.chance(30);
-            const int to = back ? dice.one_of(no_account) : dice.one_of(parties);
-            give_to(to, document.key);
-            said = "gave " + name + " of no account to " + (back ? "no account " : "party ") +
-                   std::to_string(to) + " by a plain update";
-        } else {
-            // One of the party's own documents of its kind, which nothing is set against and which holds no
-            // goods sent back inside it, given to no account.
-            const std::vector<int> own = keys_of_kept({document.kind});
-            const std::string free =
-                std::string("SELECT ") + key + " FROM " + table + " d WHERE " + key +
-                " IN (?) AND ledcode > 0 AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE (s.vrec_type = ? AND s.v_rec_no "
-                "= d." +
-                key + ") OR (s.sorc_type = ? AND s.sorc_rec = d." + key + "))" +
-                (purchase ? " AND vno = 0 AND NOT EXISTS (SELECT 1 FROM return1 r WHERE r.salepur = 'K' AND "
-                            "r.order_no = d.pno)"
-                          : "") +
-                " ORDER BY 1";
-            const std::vector<int> candidates =
-                own.empty() ? std::vector<int>{}
-                            : db_.all<int>(free, {db::list(own), QString(split), QString(split)});
-            if (candidates.empty())
-                return "found no document of a party to give to no account" +
-                       balances_corrected_as_the_next_opening(mark);
-            const int number = dice.one_of(candidates);
-            const int to = dice.one_of(no_account);
-            give_to(to, number);
-            said = "gave " + std::string(purchase ? "purchase " : "document ") + std::to_string(number) +
-                   " of a party to no account " + std::to_string(to) + " by a plain update";
-        }
-        return said + balances_corrected_as_the_next_opening(mark);
+std::optional<std::string> RandomRun::buy_from_no_one() {
+    Dice& dice = no_account_purchase_dice_;
+    if (!bought_from_no_one_.empty() && dice.chance(30))
+        return turn_a_document_of_no_account(dice, bought_from_no_one_);
+    const int party = dice.one_of(no_account);
+    const QDate date = year_start_.addDays(dice.between(0, 360));
+    Entry purchase = books_.purchase(party, date);
+    for (int lines = dice.between(1, 2); lines > 0; --lines)
+        taxed_by(dice, vat_era_, true, purchase, dice.one_of(items_), dice.between(1, 10),
+                 Decimal(dice.between(100, 20'000)) / 100);
+    if (dice.chance(25))
+        purchase.charge(heads_.front(), dice.one_of({50, -20}), charge_tax());
+    // Cartage paid in cash beside it, and a charge shared out over the values of its lines.
+    if (dice.chance(20))
+        purchase.charge(heads_.front(), dice.one_of({30, 75}), {}, {{"not_ef_vl", 'Y'}});
+    if (dice.chance(15))
+        purchase.charge(heads_.front(), dice.one_of({40, -15}), {}, {{"eff_vat", 'Y'}});
+    if (dice.chance(20))
+        purchase.tcs(Decimal(dice.between(1, 250)) / 100);
+    if (dice.chance(30))
+        purchase.unbilled();
+    if (dice.chance(50))
+        purchase.rounded();
+    if (two_branches_)
+        purchase.branch(dice.between(1, 2));
+    // Paid in cash as its window stores it, or, as another program may, in part or not at all, written so
+    // at once or after.
+    std::string paid = "in cash";
+    const int how = dice.between(1, 4);
+    const auto part_of = [&](Decimal total) {
+        return dice.chance(50) ? Decimal() : (total * dice.between(1, 99) / 100).round(2);
+    };
+    if (how == 1) {
+        const Decimal cash = part_of(purchase.total());
+        purchase.set("cash", cash);
+        paid = "paid " + cash.std_text();
     }
+    const Saved saved = purchase.save();
+    if (how == 2) {
+        const Decimal cash = part_of(saved.total);
+        for (const char* table : {"purchase", "bpurchase"})
+            db_.exec(std::string("UPDATE ") + table + " SET cash = ? WHERE pno = ?", {cash, saved.key});
+        paid = "paid " + cash.std_text();
+    }
+    bought_from_no_one_.push_back(saved);
+    return "bought from no account " + std::to_string(party) + " in purchase " + std::to_string(saved.key) +
+           ", " + paid;
+}
+
+std::string RandomRun::turn_a_document_of_no_account(Dice& dice, std::vector<Saved>& kept) {
+    const Saved document = dice.one_of(kept);
+    const bool purchase = document.kind == Kind::Purchase;
+    const bool note = document.kind == Kind::PartyNote || document.kind == Kind::CompanyNote;
+    const std::string name = no_account_named(document);
+    const int mark = clear_the_balances_mark();
+    const bool cancelled =
+        purchase ? db_.exists("SELECT 1 FROM purchase WHERE pno = ? AND inv_stat = 'X'", {document.key})
+                 : db_.exists("SELECT 1 FROM return1 WHERE return_no = ? AND status = 'X'", {document.key});
+    // Where each of its kind stands, and which of the party's own documents of that kind nothing is set
+    // against.
+    const char* table = purchase ? "purchase" : "return1";
+    const char* key = purchase ? "pno" : "return_no";
+    const char split = purchase ? 'P' : 'R';
+    const auto give_to = [&](int to, int number) {
+        db_.exec(std::string("UPDATE ") + table + " SET ledcode = ? WHERE " + key + " = ?", {to, number});
+        if (purchase)
+            db_.exec("UPDATE bpurchase SET ledcode = ? WHERE pno = ?", {to, number});
+    };
+    std::string said;
+    const int throw_of_dice = dice.between(1, 100);
+    if (cancelled && throw_of_dice <= 50) {
+        make_live_by_its_mark(document);
+        said = "made " + name + " of no account live again by its mark";
+    } else if (!cancelled && throw_of_dice <= 35) {
+        if (dice.chance(50)) {
+            books_.cancel_by_its_mark(document);
+            said = "cancelled " + name + " of no account by its mark";
+        } else {
+            cancel_as_its_window(document);
+            said = "cancelled " + name + " of no account by its window";
+        }
+    } else if (throw_of_dice <= 70) {
+        // Given to a party of its kind, and now and then back to no account.
+        const std::vector<int>& parties = purchase || document.kind == Kind::PurchaseReturn ||
+                                                  document.kind == Kind::DamageReturn ||
+                                                  (note && dice.chance(50))
+                                              ? suppliers_
+                                              : customers_;
+        const bool back = dice.chance(30);
+        const int to = back ? dice.one_of(no_account) : dice.one_of(parties);
+        give_to(to, document.key);
+        said = "gave " + name + " of no account to " + (back ? "no account " : "party ") +
+               std::to_string(to) + " by a plain update";
+    } else {
+        // One of the party's own documents of its kind, which nothing is set against and which holds no
+        // goods sent back inside it, given to no account.
+        const std::vector<int> own = keys_of_kept({document.kind});
+        const std::string free =
+            std::string("SELECT ") + key + " FROM " + table + " d WHERE " + key +
+            " IN (?) AND ledcode > 0 AND NOT EXISTS (SELECT 1 FROM rct_det s WHERE (s.vrec_type = ? AND s.v_rec_no "
+            "= d." +
+            key + ") OR (s.sorc_type = ? AND s.sorc_rec = d." + key + "))" +
+            (purchase ? " AND vno = 0 AND NOT EXISTS (SELECT 1 FROM return1 r WHERE r.salepur = 'K' AND "
+                        "r.order_no = d.pno)"
+                      : "") +
+            " ORDER BY 1";
+        const std::vector<int> candidates =
+            own.empty() ? std::vector<int>{}
+                        : db_.all<int>(free, {db::list(own), QString(split), QString(split)});
+        if (candidates.empty())
+            return "found no document of a party to give to no account" +
+                   balances_corrected_as_the_next_opening(mark);
+        const int number = dice.one_of(candidates);
+        const int to = dice.one_of(no_account);
+        give_to(to, number);
+        said = "gave " + std::string(purchase ? "purchase " : "document ") + std::to_string(number) +
+               " of a party to no account " + std::to_string(to) + " by a plain update";
+    }
+    return said + balances_corrected_as_the_next_opening(mark);
+}
 
 } // namespace samples
