@@ -316,8 +316,9 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       taken_back_batch_dice_(seed + 390362), own_corrections_dice_(seed + 390363),
       cash_into_other_dice_(seed + 390304), sale_alone_dice_(seed + 390305),
       blank_cleared_dice_(seed + 390306), loan_party_dice_(seed + 390307), due_date_dice_(seed + 390308),
-      card_bank_dice_(seed + 390309), purchase_header_dice_(seed + 390364), opening_due_dice_(seed + 390311),
-      freeze_dice_(seed + 390312), loan_bill_wise_dice_(seed + 390313) {
+      card_bank_dice_(seed + 390309), purchase_header_dice_(seed + 390364),
+      side_a_header_dice_(seed + 390390), opening_due_dice_(seed + 390311), freeze_dice_(seed + 390312),
+      loan_bill_wise_dice_(seed + 390313) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -915,7 +916,9 @@ std::string RandomRun::take_a_step() {
                               {&RandomRun::corrections_beside_, &RandomRun::own_corrections_dice_, 4,
                                &RandomRun::correct_stock_beside},
                               {&RandomRun::purchase_headers_moved_, &RandomRun::purchase_header_dice_, 3,
-                               &RandomRun::move_a_purchase_header_alone}}))
+                               &RandomRun::move_a_purchase_header_alone},
+                              {&RandomRun::side_a_headers_moved_, &RandomRun::side_a_header_dice_, 3,
+                               &RandomRun::move_a_purchase_header_on_side_a_alone}}))
         return *done;
     if (std::optional<std::string> done = first_kind_taken(
             {{&RandomRun::cash_into_others_, &RandomRun::cash_into_other_dice_, 10,
@@ -1889,7 +1892,11 @@ std::optional<std::string> RandomRun::move_a_purchase_header_alone() {
     return move_a_purchase(purchase_header_dice_, true);
 }
 
-std::optional<std::string> RandomRun::move_a_purchase(Dice& dice, bool header_alone) {
+std::optional<std::string> RandomRun::move_a_purchase_header_on_side_a_alone() {
+    return move_a_purchase(side_a_header_dice_, true, true);
+}
+
+std::optional<std::string> RandomRun::move_a_purchase(Dice& dice, bool header_alone, bool side_a_alone) {
     const std::vector<BoughtLine> lines = rows_of_kept<BoughtLine>(Kind::Purchase, bought_lines);
     if (lines.empty())
         return std::nullopt;
@@ -1927,12 +1934,14 @@ std::optional<std::string> RandomRun::move_a_purchase(Dice& dice, bool header_al
     // purchase line's branch from its header.
     const int mark = set_the_stock_mark_aside();
     for (const char* table : {"purchase", "bpurchase", "purch1", "bpurch1"})
-        if (!header_alone || std::string_view(table).ends_with("purchase"))
+        if ((!header_alone || std::string_view(table).ends_with("purchase")) &&
+            (!side_a_alone || std::string_view(table) == "purchase"))
             db_.exec(std::string("UPDATE ") + table + " SET br_code = ? WHERE pno = ?", {branch, line.pno});
     return (header_alone ? "moved the header of purchase " + std::to_string(line.pno) + " alone"
                          : "moved purchase " + std::to_string(line.pno) + " with its lines") +
-           " onto branch " + std::to_string(branch) + " by a plain update" +
-           corrected_as_the_next_opening(mark);
+           " onto branch " + std::to_string(branch) +
+           (side_a_alone ? " on side A, its copy on side B left where it stood," : "") +
+           " by a plain update" + corrected_as_the_next_opening(mark);
 }
 
 std::optional<std::string> RandomRun::move_a_sale_line() {

@@ -929,6 +929,11 @@ public:
     /// writes that purchase no more, and where the change marks the books the stock is corrected as the next
     /// opening does. Its own dice (`purchase_header_dice_`) choose when, which and where.
     void move_purchase_headers_alone_as_other_programs() { purchase_headers_moved_ = true; }
+    /// From now on, now and then, moves the header of a kept purchase as
+    /// `move_purchase_headers_alone_as_other_programs` does, but on side A alone, its copy on side B left on
+    /// the branch it named, as another program writing the one table may. Its own dice
+    /// (`side_a_header_dice_`) choose when, which and where.
+    void move_purchase_headers_on_side_a_alone_as_other_programs() { side_a_headers_moved_ = true; }
     /// From now on, now and then, stores a receipt in cash whose money is taken into a customer's, a
     /// supplier's or a loan account rather than the till (`CASH_BANK` 'C' with `PAID_TO` naming it), as
     /// another program may store it where the receipt window sends cash to the till, set against what the
@@ -1976,12 +1981,17 @@ private:
     bool card_banks_moved_ = false;
     /// One move of `move_purchase_headers_alone_as_other_programs`; none where no kept purchase is there.
     std::optional<std::string> move_a_purchase_header_alone();
-    /// One move of a kept purchase by `dice`: its header alone onto another branch, or, as
-    /// `move_purchases_to_other_places_as_other_programs` moves it, a line into another godown or the
-    /// purchase with its lines onto another branch.
-    std::optional<std::string> move_a_purchase(Dice& dice, bool header_alone);
+    /// One move of `move_purchase_headers_on_side_a_alone_as_other_programs`.
+    std::optional<std::string> move_a_purchase_header_on_side_a_alone();
+    /// One move of a kept purchase by `dice`: its header alone onto another branch (on side A alone where
+    /// `side_a_alone` says so), or, as `move_purchases_to_other_places_as_other_programs` moves it, a line
+    /// into another godown or the purchase with its lines onto another branch.
+    std::optional<std::string> move_a_purchase(Dice& dice, bool header_alone, bool side_a_alone = false);
     Dice purchase_header_dice_; ///< chooses the purchases of `move_purchase_headers_alone_as_other_programs`
     bool purchase_headers_moved_ = false;
+    /// chooses the purchases of `move_purchase_headers_on_side_a_alone_as_other_programs`
+    Dice side_a_header_dice_;
+    bool side_a_headers_moved_ = false;
 
     /// One change of `give_opening_bills_due_dates_as_other_programs`; none where no opening bill is stored.
     std::optional<std::string> give_an_opening_bill_a_due_date();

@@ -730,9 +730,10 @@ TEST(RandomKindsWritten, ClearedChequesMoneyThroughLoansGoodsMovedAcrossTheYearA
                 testing::IsEmpty());
 }
 
-/// The write-offs, purchases (their headers alone among them), sale lines, conversions' parts made and
-/// batches of goods taken back that other programs delete, move or change by plain statements, and the stock
-/// corrections beside the documents, come about within a bounded run, each read in what its step says.
+/// The write-offs, purchases (their headers alone among them, on both sides or on side A alone), sale lines,
+/// conversions' parts made and batches of goods taken back that other programs delete, move or change by
+/// plain statements, and the stock corrections beside the documents, come about within a bounded run, each
+/// read in what its step says.
 TEST(RandomKindsWritten,
      WriteOffsPurchasesSaleLinesMadePartsAndTakenBackBatchesChangedByOtherProgramsComeAbout) {
     const std::vector<std::pair<const char*, std::string>> steps{
@@ -752,7 +753,9 @@ TEST(RandomKindsWritten,
         {"stock added beside the documents", "beside the documents, added "},
         {"stock taken out beside the documents", "beside the documents, took out "},
         {"a correction undone beside the documents", "beside the documents, undid "},
-        {"a purchase's header alone moved onto another branch", " alone onto branch "}};
+        {"a purchase's header alone moved onto another branch", " alone onto branch "},
+        {"a purchase's header moved onto another branch on side A alone",
+         " on side A, its copy on side B left "}};
     EXPECT_THAT(kinds_not_come_about(
                     [](RandomRun& run) {
                         run.vary_stock_work();
@@ -760,6 +763,7 @@ TEST(RandomKindsWritten,
                         run.change_write_offs_as_other_programs();
                         run.change_more_stock_as_other_programs();
                         run.move_purchase_headers_alone_as_other_programs();
+                        run.move_purchase_headers_on_side_a_alone_as_other_programs();
                     },
                     steps, 2000),
                 testing::IsEmpty());

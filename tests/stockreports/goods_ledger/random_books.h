@@ -177,6 +177,7 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     // price or deleted, and stock corrected beside the documents, as other programs may.
     run.change_more_stock_as_other_programs();
     run.move_purchase_headers_alone_as_other_programs();
+    run.move_purchase_headers_on_side_a_alone_as_other_programs();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
