@@ -317,8 +317,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       cash_into_other_dice_(seed + 390304), sale_alone_dice_(seed + 390305),
       blank_cleared_dice_(seed + 390306), loan_party_dice_(seed + 390307), due_date_dice_(seed + 390308),
       card_bank_dice_(seed + 390309), purchase_header_dice_(seed + 390364),
-      side_a_header_dice_(seed + 390390), opening_due_dice_(seed + 390311), freeze_dice_(seed + 390312),
-      loan_bill_wise_dice_(seed + 390313) {
+      side_a_header_dice_(seed + 390390), vehicle_dice_(seed + 390391), opening_due_dice_(seed + 390311),
+      freeze_dice_(seed + 390312), loan_bill_wise_dice_(seed + 390313) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -852,6 +852,8 @@ std::string RandomRun::take_a_step() {
         return *done;
     if (nothing_received_ && nothing_received_dice_.chance(2))
         return buy_goods_that_never_came_once();
+    if (vehicles_ && vehicle_dice_.chance(2))
+        return buy_or_sell_a_vehicle();
     if (std::optional<std::string> done = first_kind_taken(
             {{&RandomRun::conversions_changed_, &RandomRun::changed_conversion_dice_, 2,
               &RandomRun::change_a_conversion},
@@ -1448,6 +1450,56 @@ std::string RandomRun::buy_goods_that_never_came_once() {
     const Saved bought = entry.save();
     return "bought " + std::to_string(quantity) + " of item " + std::to_string(item) +
            ", all received short, in purchase " + std::to_string(bought.key);
+}
+
+/// A vehicle in stock, on the branch and from the day of its purchase.
+struct VehicleInStock {
+    int p_rec_no = 0;
+    int br_code = 0;
+    QDate bought;
+};
+DB_ROW(VehicleInStock, p_rec_no, br_code, bought)
+
+std::string RandomRun::buy_or_sell_a_vehicle() {
+    Dice& dice = vehicle_dice_;
+    // A vehicle in stock: its batch holds it, no sale drew on it, and its purchase stands.
+    const std::vector<VehicleInStock> in_stock =
+        vehicle_item_ == 0
+            ? std::vector<VehicleInStock>{}
+            : db_.all<VehicleInStock>(
+                  "SELECT p1.p_rec_no, p.br_code, p.invrcvdt AS bought FROM purch1 p1 JOIN purchase p "
+                  "ON p.pno = p1.pno WHERE p1.item_code = ? AND p.inv_stat = '' AND p1.stock > 0 AND NOT EXISTS "
+                  "(SELECT 1 FROM c_order3 d WHERE d.rec_type = 'S' AND d.p_rec_no = p1.p_rec_no) "
+                  "ORDER BY p1.p_rec_no",
+                  {vehicle_item_});
+    if (in_stock.empty() || dice.chance(40)) {
+        if (vehicle_item_ == 0)
+            vehicle_item_ = books_.item("Scooter", {{"prd_type", 'V'}});
+        const QString number = QString("V%1").arg(++vehicles_bought_);
+        Entry entry = books_.purchase(dice.one_of(suppliers_), year_start_.addDays(dice.between(0, 300)));
+        if (vat_era_)
+            entry.line(vehicle_item_, 1, 50000, Vat{"5"});
+        else
+            entry.line(vehicle_item_, 1, 50000, Gst{28});
+        entry.batch(number);
+        if (two_branches_)
+            entry.branch(dice.between(1, 2));
+        const Saved bought = entry.save();
+        return "bought vehicle " + number.toStdString() + " in purchase " + std::to_string(bought.key);
+    }
+    const VehicleInStock& vehicle = dice.one_of(in_stock);
+    const QDate day = std::min(vehicle.bought.addDays(dice.between(0, 60)), year_start_.addDays(364));
+    Entry entry = books_.sale(dice.one_of(customers_), day);
+    if (vat_era_)
+        entry.line(vehicle_item_, 1, 60000, Vat{"5"});
+    else
+        entry.line(vehicle_item_, 1, 60000, Gst{28});
+    entry.from(vehicle.p_rec_no).set("sale_type", 'V');
+    if (two_branches_)
+        entry.branch(vehicle.br_code);
+    const Saved sold = entry.save();
+    return "sold the vehicle of batch line " + std::to_string(vehicle.p_rec_no) + " on vehicle sale " +
+           std::to_string(sold.key);
 }
 
 std::optional<std::string> RandomRun::change_a_conversion() {

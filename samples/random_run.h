@@ -700,6 +700,13 @@ public:
     /// batch brings nothing. Its own dice (`nothing_received_dice_`) choose when and what, so that the
     /// documents are otherwise those of a run without it, but for the steps that this takes.
     void buy_goods_that_never_came() { nothing_received_ = true; }
+    /// From now on, now and then, buys a vehicle (an item of `PRD_TYPE` 'V', one vehicle a batch, numbered
+    /// of its own, bought one at a time) or sells one in stock on a vehicle sale (`SALE_TYPE` 'V') drawn on
+    /// the batch the clerk picks, any of those in stock, not the earliest, on the branch of its purchase in
+    /// books on two branches, as the vehicle sale window saves it. Its own dice (`vehicle_dice_`) choose when
+    /// and what, so that the documents are otherwise those of a run without it, but for the steps that this
+    /// takes.
+    void buy_and_sell_vehicles() { vehicles_ = true; }
     /// From now on, now and then, changes a part of a conversion of the run by a plain statement, as another
     /// program may: the quantity of a part it used raised or lowered, a part it used deleted, or a part it
     /// made deleted with its batch; the run writes that conversion no more, and where the change marks the
@@ -1126,6 +1133,8 @@ private:
     std::optional<std::string> delete_a_return_line();
     /// One purchase of `buy_goods_that_never_came`.
     std::string buy_goods_that_never_came_once();
+    /// One purchase or sale of `buy_and_sell_vehicles`.
+    std::string buy_or_sell_a_vehicle();
     /// One change of `change_conversions_as_other_programs`; none where the run keeps no conversion.
     std::optional<std::string> change_a_conversion();
     /// One change of `redate_stock_documents_as_other_programs`; none where the run keeps no such document.
@@ -1992,6 +2001,10 @@ private:
     /// chooses the purchases of `move_purchase_headers_on_side_a_alone_as_other_programs`
     Dice side_a_header_dice_;
     bool side_a_headers_moved_ = false;
+    Dice vehicle_dice_; ///< chooses the steps of `buy_and_sell_vehicles`, their vehicles and days
+    bool vehicles_ = false;
+    int vehicle_item_ = 0; ///< the vehicle item of `buy_and_sell_vehicles`, made on its first purchase
+    int vehicles_bought_ = 0;
 
     /// One change of `give_opening_bills_due_dates_as_other_programs`; none where no opening bill is stored.
     std::optional<std::string> give_an_opening_bill_a_due_date();

@@ -520,7 +520,7 @@ TEST(RandomKindsWritten, MoneyAgainstCancelledItemsStockIssuesAndChangedOpeningB
 /// bounded run, each read in what its step says, since the rows keep nothing of how they came: a return of
 /// goods cancelled by its mark and made live again so, a return's line deleted, a purchase whose goods all
 /// came short, a conversion's part used given another quantity or deleted, a part it made deleted, and a
-/// purchase, a return, a godown move and a conversion given another day.
+/// purchase, a return, a godown move and a conversion given another day; and vehicles bought and sold.
 TEST(RandomKindsWritten, ReturnsConversionsAndGoodsNeverReceivedOfOtherProgramsComeAboutInABoundedRun) {
     const std::vector<std::pair<const char*, std::string>> steps{
         {"a return cancelled by its mark", " of goods by its mark"},
@@ -533,9 +533,12 @@ TEST(RandomKindsWritten, ReturnsConversionsAndGoodsNeverReceivedOfOtherProgramsC
         {"a purchase given another day", "dated purchase "},
         {"a return given another day", "dated return1 "},
         {"a godown move given another day", "dated gud_tran "},
-        {"a conversion given another day", "dated conv_stk "}};
+        {"a conversion given another day", "dated conv_stk "},
+        {"a vehicle bought", "bought vehicle "},
+        {"a vehicle sold", " on vehicle sale "}};
     EXPECT_THAT(kinds_not_come_about(
                     [](RandomRun& run) {
+                        run.buy_and_sell_vehicles();
                         run.cancel_returns_by_their_mark();
                         run.delete_return_lines_as_other_programs();
                         run.buy_goods_that_never_came();
