@@ -1462,13 +1462,17 @@ DB_ROW(VehicleInStock, p_rec_no, br_code, bought)
 
 std::string RandomRun::buy_or_sell_a_vehicle() {
     Dice& dice = vehicle_dice_;
-    // A vehicle in stock: its batch holds it, no sale drew on it, and its purchase stands.
+    // A vehicle in stock: the batch its purchase brought holds it, no sale drew on it, and its purchase
+    // stands. A vehicle that other kinds moved into another godown is not sold from the batch the move made,
+    // which those kinds change later as moves of goods that sales drew on, where the rebuild never draws a
+    // vehicle sale anew.
     const std::vector<VehicleInStock> in_stock =
         vehicle_item_ == 0
             ? std::vector<VehicleInStock>{}
             : db_.all<VehicleInStock>(
                   "SELECT p1.p_rec_no, p.br_code, p.invrcvdt AS bought FROM purch1 p1 JOIN purchase p "
-                  "ON p.pno = p1.pno WHERE p1.item_code = ? AND p.inv_stat = '' AND p1.stock > 0 AND NOT EXISTS "
+                  "ON p.pno = p1.pno WHERE p1.item_code = ? AND p.inv_stat = '' AND p1.stock > 0 "
+                  "AND p1.rec_type NOT IN ('T', 'G', 'J') AND NOT EXISTS "
                   "(SELECT 1 FROM c_order3 d WHERE d.rec_type = 'S' AND d.p_rec_no = p1.p_rec_no) "
                   "ORDER BY p1.p_rec_no",
                   {vehicle_item_});
