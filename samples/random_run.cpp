@@ -316,7 +316,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       taken_back_batch_dice_(seed + 390362), own_corrections_dice_(seed + 390363),
       cash_into_other_dice_(seed + 390304), sale_alone_dice_(seed + 390305),
       blank_cleared_dice_(seed + 390306), loan_party_dice_(seed + 390307), due_date_dice_(seed + 390308),
-      card_bank_dice_(seed + 390309), purchase_header_dice_(seed + 390364), opening_due_dice_(seed + 390311),
+      card_bank_dice_(seed + 390309), purchase_header_dice_(seed + 390364),
+      side_a_header_dice_(seed + 390390), vehicle_dice_(seed + 390391), opening_due_dice_(seed + 390311),
       freeze_dice_(seed + 390312), loan_bill_wise_dice_(seed + 390313),
       no_account_voucher_dice_(seed + 390314), deleted_party_dice_(seed + 390315),
       no_account_return_dice_(seed + 390320), no_account_note_dice_(seed + 390321),
@@ -854,6 +855,8 @@ std::string RandomRun::take_a_step() {
         return *done;
     if (nothing_received_ && nothing_received_dice_.chance(2))
         return buy_goods_that_never_came_once();
+    if (vehicles_ && vehicle_dice_.chance(2))
+        return buy_or_sell_a_vehicle();
     if (std::optional<std::string> done = first_kind_taken(
             {{&RandomRun::conversions_changed_, &RandomRun::changed_conversion_dice_, 2,
               &RandomRun::change_a_conversion},
@@ -918,7 +921,9 @@ std::string RandomRun::take_a_step() {
                               {&RandomRun::corrections_beside_, &RandomRun::own_corrections_dice_, 4,
                                &RandomRun::correct_stock_beside},
                               {&RandomRun::purchase_headers_moved_, &RandomRun::purchase_header_dice_, 3,
-                               &RandomRun::move_a_purchase_header_alone}}))
+                               &RandomRun::move_a_purchase_header_alone},
+                              {&RandomRun::side_a_headers_moved_, &RandomRun::side_a_header_dice_, 3,
+                               &RandomRun::move_a_purchase_header_on_side_a_alone}}))
         return *done;
     if (std::optional<std::string> done = first_kind_taken(
             {{&RandomRun::cash_into_others_, &RandomRun::cash_into_other_dice_, 10,
@@ -1466,6 +1471,60 @@ std::string RandomRun::buy_goods_that_never_came_once() {
            ", all received short, in purchase " + std::to_string(bought.key);
 }
 
+/// A vehicle in stock, on the branch and from the day of its purchase.
+struct VehicleInStock {
+    int p_rec_no = 0;
+    int br_code = 0;
+    QDate bought;
+};
+DB_ROW(VehicleInStock, p_rec_no, br_code, bought)
+
+std::string RandomRun::buy_or_sell_a_vehicle() {
+    Dice& dice = vehicle_dice_;
+    // A vehicle in stock: the batch its purchase brought holds it, no sale drew on it, and its purchase
+    // stands. A vehicle that other kinds moved into another godown is not sold from the batch the move made,
+    // which those kinds change later as moves of goods that sales drew on, where the rebuild never draws a
+    // vehicle sale anew.
+    const std::vector<VehicleInStock> in_stock =
+        vehicle_item_ == 0
+            ? std::vector<VehicleInStock>{}
+            : db_.all<VehicleInStock>(
+                  "SELECT p1.p_rec_no, p.br_code, p.invrcvdt AS bought FROM purch1 p1 JOIN purchase p "
+                  "ON p.pno = p1.pno WHERE p1.item_code = ? AND p.inv_stat = '' AND p1.stock > 0 "
+                  "AND p1.rec_type NOT IN ('T', 'G', 'J') AND NOT EXISTS "
+                  "(SELECT 1 FROM c_order3 d WHERE d.rec_type = 'S' AND d.p_rec_no = p1.p_rec_no) "
+                  "ORDER BY p1.p_rec_no",
+                  {vehicle_item_});
+    if (in_stock.empty() || dice.chance(40)) {
+        if (vehicle_item_ == 0)
+            vehicle_item_ = books_.item("Scooter", {{"prd_type", 'V'}});
+        const QString number = QString("V%1").arg(++vehicles_bought_);
+        Entry entry = books_.purchase(dice.one_of(suppliers_), year_start_.addDays(dice.between(0, 300)));
+        if (vat_era_)
+            entry.line(vehicle_item_, 1, 50000, Vat{"5"});
+        else
+            entry.line(vehicle_item_, 1, 50000, Gst{28});
+        entry.batch(number);
+        if (two_branches_)
+            entry.branch(dice.between(1, 2));
+        const Saved bought = entry.save();
+        return "bought vehicle " + number.toStdString() + " in purchase " + std::to_string(bought.key);
+    }
+    const VehicleInStock& vehicle = dice.one_of(in_stock);
+    const QDate day = std::min(vehicle.bought.addDays(dice.between(0, 60)), year_start_.addDays(364));
+    Entry entry = books_.sale(dice.one_of(customers_), day);
+    if (vat_era_)
+        entry.line(vehicle_item_, 1, 60000, Vat{"5"});
+    else
+        entry.line(vehicle_item_, 1, 60000, Gst{28});
+    entry.from(vehicle.p_rec_no).set("sale_type", 'V');
+    if (two_branches_)
+        entry.branch(vehicle.br_code);
+    const Saved sold = entry.save();
+    return "sold the vehicle of batch line " + std::to_string(vehicle.p_rec_no) + " on vehicle sale " +
+           std::to_string(sold.key);
+}
+
 std::optional<std::string> RandomRun::change_a_conversion() {
     Dice& dice = changed_conversion_dice_;
     const std::vector<int> kept = keys_of_kept({Kind::Conversion});
@@ -1908,7 +1967,11 @@ std::optional<std::string> RandomRun::move_a_purchase_header_alone() {
     return move_a_purchase(purchase_header_dice_, true);
 }
 
-std::optional<std::string> RandomRun::move_a_purchase(Dice& dice, bool header_alone) {
+std::optional<std::string> RandomRun::move_a_purchase_header_on_side_a_alone() {
+    return move_a_purchase(side_a_header_dice_, true, true);
+}
+
+std::optional<std::string> RandomRun::move_a_purchase(Dice& dice, bool header_alone, bool side_a_alone) {
     const std::vector<BoughtLine> lines = rows_of_kept<BoughtLine>(Kind::Purchase, bought_lines);
     if (lines.empty())
         return std::nullopt;
@@ -1946,12 +2009,14 @@ std::optional<std::string> RandomRun::move_a_purchase(Dice& dice, bool header_al
     // purchase line's branch from its header.
     const int mark = set_the_stock_mark_aside();
     for (const char* table : {"purchase", "bpurchase", "purch1", "bpurch1"})
-        if (!header_alone || std::string_view(table).ends_with("purchase"))
+        if ((!header_alone || std::string_view(table).ends_with("purchase")) &&
+            (!side_a_alone || std::string_view(table) == "purchase"))
             db_.exec(std::string("UPDATE ") + table + " SET br_code = ? WHERE pno = ?", {branch, line.pno});
     return (header_alone ? "moved the header of purchase " + std::to_string(line.pno) + " alone"
                          : "moved purchase " + std::to_string(line.pno) + " with its lines") +
-           " onto branch " + std::to_string(branch) + " by a plain update" +
-           corrected_as_the_next_opening(mark);
+           " onto branch " + std::to_string(branch) +
+           (side_a_alone ? " on side A, its copy on side B left where it stood," : "") +
+           " by a plain update" + corrected_as_the_next_opening(mark);
 }
 
 std::optional<std::string> RandomRun::move_a_sale_line() {

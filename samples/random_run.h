@@ -700,6 +700,13 @@ public:
     /// batch brings nothing. Its own dice (`nothing_received_dice_`) choose when and what, so that the
     /// documents are otherwise those of a run without it, but for the steps that this takes.
     void buy_goods_that_never_came() { nothing_received_ = true; }
+    /// From now on, now and then, buys a vehicle (an item of `PRD_TYPE` 'V', one vehicle a batch, numbered
+    /// of its own, bought one at a time) or sells one in stock on a vehicle sale (`SALE_TYPE` 'V') drawn on
+    /// the batch the clerk picks, any of those in stock, not the earliest, on the branch of its purchase in
+    /// books on two branches, as the vehicle sale window saves it. Its own dice (`vehicle_dice_`) choose when
+    /// and what, so that the documents are otherwise those of a run without it, but for the steps that this
+    /// takes.
+    void buy_and_sell_vehicles() { vehicles_ = true; }
     /// From now on, now and then, changes a part of a conversion of the run by a plain statement, as another
     /// program may: the quantity of a part it used raised or lowered, a part it used deleted, or a part it
     /// made deleted with its batch; the run writes that conversion no more, and where the change marks the
@@ -929,6 +936,11 @@ public:
     /// writes that purchase no more, and where the change marks the books the stock is corrected as the next
     /// opening does. Its own dice (`purchase_header_dice_`) choose when, which and where.
     void move_purchase_headers_alone_as_other_programs() { purchase_headers_moved_ = true; }
+    /// From now on, now and then, moves the header of a kept purchase as
+    /// `move_purchase_headers_alone_as_other_programs` does, but on side A alone, its copy on side B left on
+    /// the branch it named, as another program writing the one table may. Its own dice
+    /// (`side_a_header_dice_`) choose when, which and where.
+    void move_purchase_headers_on_side_a_alone_as_other_programs() { side_a_headers_moved_ = true; }
     /// From now on, now and then, stores a receipt in cash whose money is taken into a customer's, a
     /// supplier's or a loan account rather than the till (`CASH_BANK` 'C' with `PAID_TO` naming it), as
     /// another program may store it where the receipt window sends cash to the till, set against what the
@@ -1167,6 +1179,8 @@ private:
     std::optional<std::string> delete_a_return_line();
     /// One purchase of `buy_goods_that_never_came`.
     std::string buy_goods_that_never_came_once();
+    /// One purchase or sale of `buy_and_sell_vehicles`.
+    std::string buy_or_sell_a_vehicle();
     /// One change of `change_conversions_as_other_programs`; none where the run keeps no conversion.
     std::optional<std::string> change_a_conversion();
     /// One change of `redate_stock_documents_as_other_programs`; none where the run keeps no such document.
@@ -2022,12 +2036,21 @@ private:
     bool card_banks_moved_ = false;
     /// One move of `move_purchase_headers_alone_as_other_programs`; none where no kept purchase is there.
     std::optional<std::string> move_a_purchase_header_alone();
-    /// One move of a kept purchase by `dice`: its header alone onto another branch, or, as
-    /// `move_purchases_to_other_places_as_other_programs` moves it, a line into another godown or the
-    /// purchase with its lines onto another branch.
-    std::optional<std::string> move_a_purchase(Dice& dice, bool header_alone);
+    /// One move of `move_purchase_headers_on_side_a_alone_as_other_programs`.
+    std::optional<std::string> move_a_purchase_header_on_side_a_alone();
+    /// One move of a kept purchase by `dice`: its header alone onto another branch (on side A alone where
+    /// `side_a_alone` says so), or, as `move_purchases_to_other_places_as_other_programs` moves it, a line
+    /// into another godown or the purchase with its lines onto another branch.
+    std::optional<std::string> move_a_purchase(Dice& dice, bool header_alone, bool side_a_alone = false);
     Dice purchase_header_dice_; ///< chooses the purchases of `move_purchase_headers_alone_as_other_programs`
     bool purchase_headers_moved_ = false;
+    /// chooses the purchases of `move_purchase_headers_on_side_a_alone_as_other_programs`
+    Dice side_a_header_dice_;
+    bool side_a_headers_moved_ = false;
+    Dice vehicle_dice_; ///< chooses the steps of `buy_and_sell_vehicles`, their vehicles and days
+    bool vehicles_ = false;
+    int vehicle_item_ = 0; ///< the vehicle item of `buy_and_sell_vehicles`, made on its first purchase
+    int vehicles_bought_ = 0;
 
     /// One change of `give_opening_bills_due_dates_as_other_programs`; none where no opening bill is stored.
     std::optional<std::string> give_an_opening_bill_a_due_date();

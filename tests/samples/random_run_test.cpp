@@ -521,7 +521,7 @@ TEST(RandomKindsWritten, MoneyAgainstCancelledItemsStockIssuesAndChangedOpeningB
 /// bounded run, each read in what its step says, since the rows keep nothing of how they came: a return of
 /// goods cancelled by its mark and made live again so, a return's line deleted, a purchase whose goods all
 /// came short, a conversion's part used given another quantity or deleted, a part it made deleted, and a
-/// purchase, a return, a godown move and a conversion given another day.
+/// purchase, a return, a godown move and a conversion given another day; and vehicles bought and sold.
 TEST(RandomKindsWritten, ReturnsConversionsAndGoodsNeverReceivedOfOtherProgramsComeAboutInABoundedRun) {
     const std::vector<std::pair<const char*, std::string>> steps{
         {"a return cancelled by its mark", " of goods by its mark"},
@@ -534,9 +534,12 @@ TEST(RandomKindsWritten, ReturnsConversionsAndGoodsNeverReceivedOfOtherProgramsC
         {"a purchase given another day", "dated purchase "},
         {"a return given another day", "dated return1 "},
         {"a godown move given another day", "dated gud_tran "},
-        {"a conversion given another day", "dated conv_stk "}};
+        {"a conversion given another day", "dated conv_stk "},
+        {"a vehicle bought", "bought vehicle "},
+        {"a vehicle sold", " on vehicle sale "}};
     EXPECT_THAT(kinds_not_come_about(
                     [](RandomRun& run) {
+                        run.buy_and_sell_vehicles();
                         run.cancel_returns_by_their_mark();
                         run.delete_return_lines_as_other_programs();
                         run.buy_goods_that_never_came();
@@ -731,9 +734,10 @@ TEST(RandomKindsWritten, ClearedChequesMoneyThroughLoansGoodsMovedAcrossTheYearA
                 testing::IsEmpty());
 }
 
-/// The write-offs, purchases (their headers alone among them), sale lines, conversions' parts made and
-/// batches of goods taken back that other programs delete, move or change by plain statements, and the stock
-/// corrections beside the documents, come about within a bounded run, each read in what its step says.
+/// The write-offs, purchases (their headers alone among them, on both sides or on side A alone), sale lines,
+/// conversions' parts made and batches of goods taken back that other programs delete, move or change by
+/// plain statements, and the stock corrections beside the documents, come about within a bounded run, each
+/// read in what its step says.
 TEST(RandomKindsWritten,
      WriteOffsPurchasesSaleLinesMadePartsAndTakenBackBatchesChangedByOtherProgramsComeAbout) {
     const std::vector<std::pair<const char*, std::string>> steps{
@@ -753,7 +757,9 @@ TEST(RandomKindsWritten,
         {"stock added beside the documents", "beside the documents, added "},
         {"stock taken out beside the documents", "beside the documents, took out "},
         {"a correction undone beside the documents", "beside the documents, undid "},
-        {"a purchase's header alone moved onto another branch", " alone onto branch "}};
+        {"a purchase's header alone moved onto another branch", " alone onto branch "},
+        {"a purchase's header moved onto another branch on side A alone",
+         " on side A, its copy on side B left "}};
     EXPECT_THAT(kinds_not_come_about(
                     [](RandomRun& run) {
                         run.vary_stock_work();
@@ -761,6 +767,7 @@ TEST(RandomKindsWritten,
                         run.change_write_offs_as_other_programs();
                         run.change_more_stock_as_other_programs();
                         run.move_purchase_headers_alone_as_other_programs();
+                        run.move_purchase_headers_on_side_a_alone_as_other_programs();
                     },
                     steps, 2000),
                 testing::IsEmpty());

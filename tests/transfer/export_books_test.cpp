@@ -34,6 +34,21 @@ void write_issues(TestCompany& company) { goods_ledger::write_rare_issues(compan
 void write_cases(TestCompany& company) { goods_ledger::write_rare_cases(company); }
 void write_turns(TestCompany& company) { goods_ledger::write_rare_turns(company); }
 void write_crossings(TestCompany& company) { goods_ledger::write_rare_crossings(company); }
+/// Vehicles, one a batch: V1 bought on 01/04 and V2 on 02/04, then V2 sold on a vehicle sale of 10/04 drawn
+/// on its batch, as the clerk picks it rather than the earliest; Scooter holds V1 alone, 1.
+void write_vehicles(TestCompany& company) {
+    samples::Books books{company.db()};
+    const int scooter = books.item("Scooter", {{"prd_type", 'V'}});
+    const int supplier = books.supplier("Veda Motors");
+    for (const auto& [number, day] : {std::pair{"V1", "2025-04-01"}, {"V2", "2025-04-02"}})
+        books.purchase(supplier, day).line(scooter, 1, 50000).batch(number).save();
+    const int v2 = company.db().value<int>("SELECT p_rec_no FROM purch1 WHERE batch = 'V2'");
+    books.sale(books.customer("Asha"), "2025-04-10")
+        .line(scooter, 1, 60000)
+        .from(v2)
+        .set("sale_type", 'V')
+        .save();
+}
 void write_godowns(TestCompany& company) { goods_ledger::write_rare_godowns(company); }
 void write_edges(TestCompany& company) { goods_ledger::write_rare_edges(company); }
 void write_edges_by_batch_and_godown(TestCompany& company) {
@@ -247,6 +262,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.redate_stock_documents_as_other_programs();
         run.change_stock_in_place_as_other_programs();
         run.change_more_stock_as_other_programs();
+        run.move_purchase_headers_on_side_a_alone_as_other_programs();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }
@@ -327,6 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
         HandFigured{"EditsMonthByMonth", write_edits, Runs::month_by_month},
         HandFigured{"EditsShuffled", write_edits, Runs::shuffled},
         HandFigured{"BooksShuffled", write_books, Runs::shuffled},
+        HandFigured{"VehiclesInOneRun", write_vehicles, Runs::one},
+        HandFigured{"VehiclesMonthByMonth", write_vehicles, Runs::month_by_month},
         HandFigured{"ReturnsShuffled", write_returns, Runs::shuffled},
         HandFigured{"KindsShuffled", write_kinds, Runs::shuffled},
         HandFigured{"NumbersInOneRun", write_numbers, Runs::one},

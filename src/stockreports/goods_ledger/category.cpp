@@ -374,7 +374,8 @@ void take_party(Movement& row, const PartyName& party) {
 }
 
 /// The purchase row of a batch line, when the line is a billed purchase of the category's items. The line
-/// stands on its bill's branch, whatever branch the line names, as the stock statement reads it.
+/// stands on its bill's branch, whatever branch the line names, as the stock statement reads it: that of the
+/// bill's header on side A, where another program moved that header alone.
 void add_purchase(const Build& build, Masters& masters, const Keyed<PurchaseBill>& bills,
                   const BatchLine& line, InBalanceOrder& read) {
     const ItemName* item = masters.item(line.item_code);
@@ -428,12 +429,13 @@ Keyed<DrawnBatch> chk_category_batches(const Build& build, Masters& masters, boo
             " AS casesize, p1.quantity, p1.l_qnt, p1.flat_rate, p1.pur_price AS price, p1.discount, p1.mrp";
     sql += " FROM bpurch1 p1";
     const Keyed<PurchaseBill> bills =
-        with_purchases
-            ? Keyed<PurchaseBill>(build.year.db,
-                                  "SELECT pno AS number, ledcode, invno AS doc_no, invrcvdt AS date, "
-                                  "inv_stat AS status, inv_type, br_code FROM bpurchase",
-                                  {}, &PurchaseBill::number)
-            : Keyed<PurchaseBill>();
+        with_purchases ? Keyed<PurchaseBill>(
+                             build.year.db,
+                             "SELECT b.pno AS number, b.ledcode, b.invno AS doc_no, b.invrcvdt AS date, "
+                             "b.inv_stat AS status, b.inv_type, COALESCE(a.br_code, b.br_code) AS br_code "
+                             "FROM bpurchase b LEFT JOIN purchase a ON a.pno = b.pno",
+                             {}, &PurchaseBill::number)
+                       : Keyed<PurchaseBill>();
     db::Where where;
     only_category(build, most_items, where, "p1.item_code");
     Keyed<DrawnBatch> batches;

@@ -296,10 +296,12 @@ void check_lists(const Year& year, const Books& books, Ledgers& ledgers, std::ve
                         ? cases->second
                         : ledger_to(rows_of(year, ledgers, code, 0, QuantityOn::Secondary), end).balance);
     }
-    // The purchase windows' item list, and the loose units of the sale item list by the item's box.
+    // The purchase windows' item list (vehicles in the vehicle purchase's own), and the loose units of the
+    // sale item list by the item's box.
     std::map<int, Decimal> bought_list;
-    for (const lookups::PurchaseItem& item : lookups::create_item_pur(year.db))
-        bought_list.try_emplace(item.item_code, item.stock_qnt);
+    for (const lookups::Goods goods : {lookups::Goods::ordinary, lookups::Goods::vehicles})
+        for (const lookups::PurchaseItem& item : lookups::create_item_pur(year.db, goods))
+            bought_list.try_emplace(item.item_code, item.stock_qnt);
     // A sale, self breakage or return sent back that found no batch still counts by its batch's label
     // where stock is kept batch-wise, as that table counts every line that went out.
     const auto unbatched = year.db.all<int>(

@@ -860,45 +860,87 @@ std::string closings_by_branch(const Year& year, int item) {
 }
 
 /// A purchase whose header alone another program moves onto another branch: zinc's A of 10 bought on branch
-/// 1 on 01/04 and 4 of it sold on branch 1 on 05/04, then the purchase's header (on both sides) put on branch
-/// 2 by a plain update, its line left naming branch 1. The statement reads a purchase line's branch from its
-/// header, so branch 2 holds the batch at 10 and branch 1, whose bill drew on it, at 0 − 4 = −4, the whole
-/// at 10 − 4 = 6; the ledger and the category report list the purchase of 10 on branch 2 and nothing bought
-/// on branch 1, and each branch's columns move as its ledger's rows.
+/// 1 on 01/04 and 4 of it sold on branch 1 on 05/04, then the purchase's header put on branch 2 by a plain
+/// update, its line left naming branch 1, on both sides or on side A alone, its copy on side B left on
+/// branch 1. The statement reads a purchase line's branch from side A's header on either side, so branch 2
+/// holds the batch at 10 and branch 1, whose bill drew on it, at 0 − 4 = −4, the whole at 10 − 4 = 6; the
+/// ledger and the category report of either side list the purchase of 10 on branch 2 and nothing bought on
+/// branch 1, and each branch's columns move as its ledger's rows.
 TEST(RareStatementColumns, APurchaseWhoseHeaderAloneIsMovedIsListedOnTheBranchOfItsHeader) {
+    for (const bool both_sides : {true, false}) {
+        SCOPED_TRACE(both_sides ? "moved on both sides" : "moved on side A alone");
+        TestCompany company;
+        db::Connection& db = company.db();
+        db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+        samples::Books books{db};
+        const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+        const int zinc = books.item("Zinc", {{"under", books.company("Veda")}, {"type_code", category}});
+        const samples::Saved bought = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
+                                          .branch(1)
+                                          .line(zinc, 10, 20)
+                                          .batch("A", "122027", 50)
+                                          .save();
+        books.sale(books.customer("Asha"), "2025-04-05")
+            .branch(1)
+            .line(zinc, 4, 30)
+            .from(bought.lines[0])
+            .save();
+        for (const char* headers : {"purchase", "bpurchase"})
+            if (both_sides || headers == std::string("purchase"))
+                db.exec(std::string("UPDATE ") + headers + " SET br_code = 2 WHERE pno = ?", {bought.key});
+        stock::cor_stk(company.year(), {.lregen = true});
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year{db, company.year().settings, side};
+            const auto bought_listed = [&](int branch, ReportType type = ReportType::GoodsLedger) {
+                int listed = 0;
+                for (const Movement& row :
+                     get_data(year, {.type = type,
+                                    .code = type == ReportType::GoodsLedger ? zinc : category,
+                                    .br_code = branch,
+                                    .sale_purchase = SalePurchase::Both}))
+                    if (row.item_code == zinc && row.counts())
+                        listed += row.pur_qty.to_int();
+                return listed;
+            };
+            EXPECT_EQ(closings_by_branch(year, zinc), "6 -4 10");
+            EXPECT_EQ(bought_listed(2), 10);
+            EXPECT_EQ(bought_listed(1), 0);
+            EXPECT_EQ(bought_listed(2, ReportType::CategoryReport), 10);
+            EXPECT_EQ(bought_listed(1, ReportType::CategoryReport), 0);
+        }
+        expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
+        expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
+    }
+}
+
+/// A purchase whose header another program redates on side A alone, its copy on side B left on the day it
+/// named: zinc's A of 10 bought on 01/04 and 4 of it sold on 25/04, then side A's header given 20/04 as both
+/// its dates. The statement of either side dates the line by side A's header, so on both sides from 11/04 the
+/// period receives 10, the ledger lists the purchase on 20/04 and opens at nothing, and both close at
+/// 10 − 4 = 6.
+TEST(RareStatementColumns, APurchaseRedatedOnSideAAloneIsListedOnTheDayOfItsSideAHeader) {
     TestCompany company;
     db::Connection& db = company.db();
-    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
     samples::Books books{db};
-    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
-    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}, {"type_code", category}});
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
     const samples::Saved bought = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
-                                      .branch(1)
                                       .line(zinc, 10, 20)
                                       .batch("A", "122027", 50)
                                       .save();
-    books.sale(books.customer("Asha"), "2025-04-05").branch(1).line(zinc, 4, 30).from(bought.lines[0]).save();
-    for (const char* headers : {"purchase", "bpurchase"})
-        db.exec(std::string("UPDATE ") + headers + " SET br_code = 2 WHERE pno = ?", {bought.key});
+    books.sale(books.customer("Asha"), "2025-04-25").line(zinc, 4, 30).from(bought.lines[0]).save();
+    db.exec("UPDATE purchase SET invrcvdt = '20250420', invsedt = '20250420' WHERE pno = ?", {bought.key});
     stock::cor_stk(company.year(), {.lregen = true});
-    const Year& year = company.year();
-    const auto bought_listed = [&](int branch, ReportType type = ReportType::GoodsLedger) {
-        int listed = 0;
-        for (const Movement& row : get_data(year, {.type = type,
-                                                  .code = type == ReportType::GoodsLedger ? zinc : category,
-                                                  .br_code = branch,
-                                                  .sale_purchase = SalePurchase::Both}))
-            if (row.item_code == zinc && row.counts())
-                listed += row.pur_qty.to_int();
-        return listed;
-    };
-    EXPECT_EQ(closings_by_branch(year, zinc), "6 -4 10");
-    EXPECT_EQ(bought_listed(2), 10);
-    EXPECT_EQ(bought_listed(1), 0);
-    EXPECT_EQ(bought_listed(2, ReportType::CategoryReport), 10);
-    EXPECT_EQ(bought_listed(1, ReportType::CategoryReport), 0);
-    expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
-    expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year{db, company.year().settings, side};
+        std::string bought_on;
+        for (const Movement& row : get_data(year, {.code = zinc}))
+            if (row.item_code == zinc && row.pur_qty != 0)
+                bought_on += row.tdate.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(bought_on, "2025-04-20");
+    }
+    expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10, 30}, .branches = {0}}));
 }
 
 /// A stock correction of another program takes goods out on a line of no bill, which has no branch of its own
