@@ -675,7 +675,10 @@ TEST(BillsMadeLive, ACopyApartFromItsDocumentOnTheBilledSideIsTakenAlikeByEveryR
         const samples::Saved bought =
             books.purchase(veda, "2025-05-05").line("Iron", 5, 100).cash(200).save();
         books.payment(veda, "2025-08-10", "100.00").settles(bought, "100.00").save();
-        const samples::Saved sold = books.sale(asha, "2025-05-06").line("Zinc", 5, 100).cash(200).save();
+        const int city = books.bank("City Bank");
+        const samples::Saved sold =
+            books.sale(asha, "2025-05-06").line("Zinc", 5, 100).cash(200).card(city, 50).save();
+        books.return_beside(sold, asha, "2025-06-15").line("Zinc", 1, 100).save();
         books.receipt(asha, "2025-08-11", "100.00").settles(sold, "100.00").save();
         const bool purchase = std::string(each.table).ends_with("purchase");
         std::string value = each.value;
