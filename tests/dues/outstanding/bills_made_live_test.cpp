@@ -731,5 +731,46 @@ TEST(BillsMadeLive, OnTheBilledSideMoneySetAgainstABillWhoseCopyIsNotHersStandsO
     }
 }
 
+/// On the billed side a bill's charges go with the bill as its copy there says, as its value does. Asha is
+/// billed 500 on 06/05 with Freight 10 in its value (510) and cartage of 20 paid in cash beside it: on side A
+/// Asha 510, Freight -10, Cartage -20, the till 20. Another program changes the copy alone: cancelled or made
+/// a stock issue, side B posts nothing of the bill; dated 20/07, nothing until then and all of it from that
+/// day; given to no party (0), the till takes the whole bill and the cartage, 530, and Asha nothing. Each
+/// trial balance of a month balances in every column, and each ledger closes at its line.
+TEST(BillsMadeLive, OnTheBilledSideABillsChargesGoWithItsCopy) {
+    struct Case {
+        const char* change;
+        Decimal asha, freight, cartage, till;
+        Decimal till_on_30_06;
+    };
+    for (const Case& each : std::vector<Case>{{"bil_status = 'X'", 0_d, 0_d, 0_d, 0_d, 0_d},
+                                              {"sale_type = 'I'", 0_d, 0_d, 0_d, 0_d, 0_d},
+                                              {"date = '20250720'", 510_d, -10_d, -20_d, 20_d, 0_d},
+                                              {"ledcode = 0", 0_d, -10_d, -20_d, 530_d, 530_d}}) {
+        SCOPED_TRACE(each.change);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int cash = books.control_account("cash_ac");
+        const int asha = books.customer("Asha");
+        const int freight = books.expense("Freight");
+        const int cartage = books.expense("Cartage");
+        const samples::Saved sold = books.sale(asha, "2025-05-06")
+                                        .line("Zinc", 5, 100)
+                                        .charge(freight, 10)
+                                        .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
+                                        .save();
+        one_balance::expect_closings(company.year(Side::A),
+                                     {{asha, 510_d}, {freight, -10_d}, {cartage, -20_d}, {cash, 20_d}});
+        db.exec(std::string("UPDATE bsales SET ") + each.change + " WHERE order_no = ?", {sold.key});
+        const Year b = company.year(Side::B);
+        one_balance::expect_closings(
+            b, {{asha, each.asha}, {freight, each.freight}, {cartage, each.cartage}, {cash, each.till}});
+        EXPECT_EQ(ledger_on(b, cash, QDate(2025, 6, 30)), each.till_on_30_06);
+        EXPECT_EQ(disagreements(b), "");
+        one_balance::expect_every_month_agrees(b);
+    }
+}
+
 } // namespace
 } // namespace outstanding
