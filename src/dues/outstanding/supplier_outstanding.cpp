@@ -398,7 +398,8 @@ private:
     }
 
     /// The sales billed to the run's parties that the run does not list on the day: dated after it, or, on
-    /// side B, not billed.
+    /// side B, not billed, or whose copy there another program cancelled, made a stock issue or replacement,
+    /// or gave to another party.
     std::map<posting::ItemKey, int> sales_not_listed() const {
         std::map<posting::ItemKey, int> sales;
         const auto add = [&](const std::string& sql, const db::Values& values) {
@@ -409,7 +410,8 @@ private:
         add(owed_sales(">"), {db::list(codes_), reads_to_});
         if (side_ == Side::B)
             add("SELECT s.order_no, s.ledcode, s.bill_no, s.date, s.total, s.cash FROM c_order s WHERE "
-                "s.ledcode IN (?) AND s.order_no NOT IN (SELECT order_no FROM bsales)",
+                "s.ledcode IN (?) AND NOT EXISTS (SELECT 1 FROM bsales b WHERE b.order_no = s.order_no AND "
+                "b.ledcode = s.ledcode AND b.bil_status <> 'X' AND b.sale_type NOT IN ('I', 'P'))",
                 {db::list(codes_)});
         return sales;
     }
