@@ -59,7 +59,21 @@ public:
                                       ItemKind::note, ItemKind::opening_bill, ItemKind::opening_balance},
                                      {}, &looked_up_, &own_sales);
         keep_the_sides_splits();
-        settled_ = posting::settled_on(splits_, reads_to_);
+        // What was set against a bill whose copy on side B is not the party's pays nothing of it there.
+        std::vector<posting::SettlingSplit> on_bills_held = splits_;
+        if (side_ == Side::B) {
+            const std::vector<int> apart = db_.all<int>(
+                "SELECT s.order_no FROM c_order s WHERE s.ledcode IN (?) AND NOT EXISTS (SELECT 1 FROM bsales b "
+                "WHERE b.order_no = s.order_no AND b.ledcode = s.ledcode AND b.bil_status <> 'X' AND "
+                "b.sale_type NOT IN ('I', 'P')) OR EXISTS (SELECT 1 FROM bsales b WHERE b.order_no = s.order_no "
+                "AND b.ledcode IN (?) AND b.ledcode <> s.ledcode)",
+                {db::list(codes_), db::list(codes_)});
+            const std::set<int> of_others(apart.begin(), apart.end());
+            std::erase_if(on_bills_held, [&](const posting::SettlingSplit& split) {
+                return split.item.kind == ItemKind::sale && of_others.contains(split.item.number);
+            });
+        }
+        settled_ = posting::settled_on(on_bills_held, reads_to_);
         for (const posting::SettlingSplit& split : splits_)
             // A split of another account's document takes nothing from the purchase
             // (`posting::joins_own_party`), and is still named in the warning.
