@@ -736,9 +736,7 @@ private:
         if (year_.side != Side::B)
             return bills;
         db::Where where = owed_sales(/*of_any_series=*/true);
-        where.add(
-            "NOT EXISTS (SELECT 1 FROM bsales b WHERE b.order_no = s.order_no AND b.ledcode = s.ledcode "
-            "AND b.bil_status <> 'X' AND b.sale_type NOT IN ('I', 'P'))");
+        where.add(posting::not_its_partys_bill_on_side_b("s"));
         db_.each<Owner>("SELECT s.order_no AS number, s.ledcode FROM c_order s WHERE " + where.sql,
                         where.values, [&](const Owner& bill) {
                             bills[{ItemKind::sale, bill.number}] = bill.ledcode;

@@ -7,6 +7,7 @@
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
+#include "posting/scope.h"
 #include "session/document_key.h"
 #include "session/side_tables.h"
 
@@ -63,10 +64,10 @@ public:
         std::vector<posting::SettlingSplit> on_bills_held = splits_;
         if (side_ == Side::B) {
             const std::vector<int> apart = db_.all<int>(
-                "SELECT s.order_no FROM c_order s WHERE s.ledcode IN (?) AND NOT EXISTS (SELECT 1 FROM bsales b "
-                "WHERE b.order_no = s.order_no AND b.ledcode = s.ledcode AND b.bil_status <> 'X' AND "
-                "b.sale_type NOT IN ('I', 'P')) OR EXISTS (SELECT 1 FROM bsales b WHERE b.order_no = s.order_no "
-                "AND b.ledcode IN (?) AND b.ledcode <> s.ledcode)",
+                "SELECT s.order_no FROM c_order s WHERE s.ledcode IN (?) AND " +
+                    posting::not_its_partys_bill_on_side_b("s") +
+                    " OR EXISTS (SELECT 1 FROM bsales b WHERE b.order_no = s.order_no AND b.ledcode IN (?) AND "
+                    "b.ledcode <> s.ledcode)",
                 {db::list(codes_), db::list(codes_)});
             const std::set<int> of_others(apart.begin(), apart.end());
             std::erase_if(on_bills_held, [&](const posting::SettlingSplit& split) {
@@ -424,8 +425,8 @@ private:
         add(owed_sales(">"), {db::list(codes_), reads_to_});
         if (side_ == Side::B)
             add("SELECT s.order_no, s.ledcode, s.bill_no, s.date, s.total, s.cash FROM c_order s WHERE "
-                "s.ledcode IN (?) AND NOT EXISTS (SELECT 1 FROM bsales b WHERE b.order_no = s.order_no AND "
-                "b.ledcode = s.ledcode AND b.bil_status <> 'X' AND b.sale_type NOT IN ('I', 'P'))",
+                "s.ledcode IN (?) AND " +
+                    posting::not_its_partys_bill_on_side_b("s"),
                 {db::list(codes_)});
         return sales;
     }
