@@ -7,7 +7,6 @@
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
-#include "posting/scope.h"
 #include "session/document_key.h"
 #include "session/side_tables.h"
 
@@ -60,21 +59,7 @@ public:
                                       ItemKind::note, ItemKind::opening_bill, ItemKind::opening_balance},
                                      {}, &looked_up_, &own_sales);
         keep_the_sides_splits();
-        // What was set against a bill whose copy on side B is not the party's pays nothing of it there.
-        std::vector<posting::SettlingSplit> on_bills_held = splits_;
-        if (side_ == Side::B) {
-            const std::vector<int> apart = db_.all<int>(
-                "SELECT s.order_no FROM c_order s WHERE s.ledcode IN (?) AND " +
-                    posting::not_its_partys_bill_on_side_b("s") +
-                    " OR EXISTS (SELECT 1 FROM bsales b WHERE b.order_no = s.order_no AND b.ledcode IN (?) AND "
-                    "b.ledcode <> s.ledcode)",
-                {db::list(codes_), db::list(codes_)});
-            const std::set<int> of_others(apart.begin(), apart.end());
-            std::erase_if(on_bills_held, [&](const posting::SettlingSplit& split) {
-                return split.item.kind == ItemKind::sale && of_others.contains(split.item.number);
-            });
-        }
-        settled_ = posting::settled_on(on_bills_held, reads_to_);
+        settled_ = posting::settled_on(splits_, reads_to_);
         for (const posting::SettlingSplit& split : splits_)
             // A split of another account's document takes nothing from the purchase
             // (`posting::joins_own_party`), and is still named in the warning.
@@ -413,8 +398,7 @@ private:
     }
 
     /// The sales billed to the run's parties that the run does not list on the day: dated after it, or, on
-    /// side B, not billed, or whose copy there another program cancelled, made a stock issue or replacement,
-    /// or gave to another party.
+    /// side B, not billed.
     std::map<posting::ItemKey, int> sales_not_listed() const {
         std::map<posting::ItemKey, int> sales;
         const auto add = [&](const std::string& sql, const db::Values& values) {
@@ -425,8 +409,7 @@ private:
         add(owed_sales(">"), {db::list(codes_), reads_to_});
         if (side_ == Side::B)
             add("SELECT s.order_no, s.ledcode, s.bill_no, s.date, s.total, s.cash FROM c_order s WHERE "
-                "s.ledcode IN (?) AND " +
-                    posting::not_its_partys_bill_on_side_b("s"),
+                "s.ledcode IN (?) AND s.order_no NOT IN (SELECT order_no FROM bsales)",
                 {db::list(codes_)});
         return sales;
     }

@@ -772,30 +772,5 @@ TEST(BillsMadeLive, OnTheBilledSideABillsChargesGoWithItsCopy) {
     }
 }
 
-/// So too in the supplier outstanding, for a bill to a supplier: Veda (kept bill by bill) is billed 500 on
-/// 06/05 with 200 in cash and her receipt of 100 of 11/08 is set against the bill. Side A: she owes us 200
-/// (-200 in her outstanding). Side B, with the copy cancelled or given to no party or to Hari: her receipt
-/// stands on her account, 100 in her credit, as her ledger there holds; Hari owes the copy's 300 whole.
-TEST(BillsMadeLive, OnTheBilledSideASuppliersMoneySetAgainstABillWhoseCopyIsNotHersStandsOnHerAccount) {
-    for (const char* change : {"bil_status = 'X'", "ledcode = 0", "ledcode = :hari"}) {
-        SCOPED_TRACE(change);
-        TestCompany company;
-        db::Connection& db = company.db();
-        samples::Books books(db);
-        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
-        const int hari = books.supplier("Hari", {{"balmthd", "B"}});
-        const samples::Saved sold = books.sale(veda, "2025-05-06").line("Zinc", 5, 100).cash(200).save();
-        books.receipt(veda, "2025-08-11", "100.00").settles(sold, "100.00").save();
-        QString text = change;
-        text.replace(":hari", QString::number(hari));
-        db.exec("UPDATE bsales SET " + text.toStdString() + " WHERE order_no = ?", {sold.key});
-        EXPECT_EQ(owed_on(company.year(Side::A), veda, true), -200_d);
-        EXPECT_EQ(owed_on(company.year(Side::B), veda, true), 100_d);
-        EXPECT_EQ(owed_on(company.year(Side::B), hari, true),
-                  std::string(change) == "ledcode = :hari" ? -300_d : 0_d);
-        EXPECT_EQ(disagreements(company.year(Side::B)), "");
-    }
-}
-
 } // namespace
 } // namespace outstanding
