@@ -57,13 +57,15 @@ std::vector<ListedAccount> read_lines(db::Connection& db, ListOf which, const st
 const std::string billed_job_card = "lab_blno <> '' AND del_date IS NOT NULL";
 const std::string billed_job_card_party = "CAST(SUBSTRING(cname, 2, 6) AS UNSIGNED)";
 
-/// The accounts that the year's documents post to: those they name (their parties, job cards' too, the banks
+/// The accounts that the year's documents post to on either side: those they name (their parties, a bill's
+/// copy on the billed side too, which that side's books read, job cards' too, the banks
 /// and cards that bills are paid into, the banks that those cards settle into, the accounts of charges, of
 /// note lines and of claims), and, where the year holds any document, those that the company's settings, tax
 /// rates and services name for their postings.
 std::vector<int> posted_accounts(db::Connection& db) {
     auto used =
         db.all<int>("SELECT DISTINCT ledcode FROM c_order UNION SELECT DISTINCT bank FROM c_order "
+                    "UNION SELECT DISTINCT ledcode FROM bsales UNION SELECT DISTINCT bank FROM bsales "
                     "UNION SELECT DISTINCT ledcode FROM purchase UNION SELECT DISTINCT ledcode FROM vouchar "
                     "UNION SELECT DISTINCT ledcode FROM return1 UNION SELECT DISTINCT against FROM return1 "
                     "UNION SELECT DISTINCT claim_ac FROM return1 UNION SELECT DISTINCT ledcode FROM return2 "

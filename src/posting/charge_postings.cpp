@@ -54,20 +54,21 @@ void post_sale_charges(const Run& run) {
         .add("o.sale_type <> 'C' OR c.not_ef_vl = 'Y'")
         .only("o.br_code", run.scope.branch);
     run.scope.up_to_end(where, "o.date");
-    if (book_side(run.year) == Side::B)
-        where.add("o.order_no IN (SELECT order_no FROM bsales)");
     if (run.year.settings.oth.oth_charge_in_sl_aceff == '1')
         where.add("c.gst = 0");
-    run.year.db.each<Charge>(
-        charges + "o.date, c.gst FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE " +
-            where.sql,
-        where.values, [&](const Charge& charge) {
-            run.trb.post(charge.data_code, charge.side(DrCr::Cr), charge.date, paise(charge.amount));
-            // An untaxed charge paid in cash beside the bill comes into the till, not onto the party.
-            if (charge.not_ef_vl && charge.gst == 0)
-                run.trb.post(run.year.settings.ac.cash_ac, charge.side(DrCr::Dr), charge.date,
-                             paise(charge.amount));
-        });
+    // On side B the bill is its copy there, as its value is posted: cancelled, dated or given to a stock
+    // issue on the copy alone, its charges follow it.
+    run.year.db.each<Charge>(charges + "o.date, c.gst FROM oth_info c JOIN " + sale_table(run.year) +
+                                 " o ON o.order_no = c.src_rec_no WHERE " + where.sql,
+                             where.values, [&](const Charge& charge) {
+                                 run.trb.post(charge.data_code, charge.side(DrCr::Cr), charge.date,
+                                              paise(charge.amount));
+                                 // An untaxed charge paid in cash beside the bill comes into the till, not
+                                 // onto the party.
+                                 if (charge.not_ef_vl && charge.gst == 0)
+                                     run.trb.post(run.year.settings.ac.cash_ac, charge.side(DrCr::Dr),
+                                                  charge.date, paise(charge.amount));
+                             });
 }
 
 /// All that a job card posts but its round-off.

@@ -23,6 +23,13 @@ Side book_side(const Year& year) {
 
 std::string sale_table(const Year& year) { return ::sale_table(book_side(year)); }
 
+std::string not_its_partys_bill_on_side_b(std::string_view sale) {
+    const std::string s(sale);
+    return "NOT EXISTS (SELECT 1 FROM bsales copy WHERE copy.order_no = " + s +
+           ".order_no AND copy.ledcode = " + s +
+           ".ledcode AND copy.bil_status <> 'X' AND copy.sale_type NOT IN ('I', 'P'))";
+}
+
 std::optional<ItemWiseHead> sale_item_wise_head(const Year& year) { return item_wise_head(year, "SLE"); }
 
 std::optional<ItemWiseHead> purchase_item_wise_head(const Year& year) { return item_wise_head(year, "PUE"); }

@@ -42,6 +42,10 @@ Side book_side(const Year& year);
 /// The table of sale bills on that side.
 std::string sale_table(const Year& year);
 
+/// Whether the bill `sale` of side A (a `c_order` row) has no copy on side B that is its party's live bill
+/// there: none, or one cancelled, made a stock issue or replacement, or given to another party.
+std::string not_its_partys_bill_on_side_b(std::string_view sale);
+
 /// The first charge head that is spread over the lines of bills.
 struct ItemWiseHead {
     int ledcode = 0;

@@ -100,7 +100,11 @@ public:
             put_in_their_bills_series(splits_);
             keep_the_series_splits();
         }
-        settled_ = posting::settled_on(splits_, reads_to_);
+        not_billed_ = bills_not_billed();
+        std::vector<posting::SettlingSplit> on_bills_held = splits_;
+        std::erase_if(on_bills_held,
+                      [&](const posting::SettlingSplit& split) { return not_billed_.contains(split.item); });
+        settled_ = posting::settled_on(on_bills_held, reads_to_);
         add_sales();
         add_vouchers();
         if (all_series())
@@ -720,17 +724,19 @@ private:
         return bills;
     }
 
-    /// On the billed side, the bills of the run's parties that only the other side holds. A receipt or a
-    /// note is the same on both sides, and what it set against such a bill stands on account there, as the
-    /// billed side's ledger credits the party with it and charges the bill to no one. In a run of one series
-    /// so too for such a bill of any series: the side holds no copy to name one, and what the series' own
-    /// documents set against it is all that the run still takes.
+    /// On the billed side, the bills of the run's parties that only the other side holds, or whose copy there
+    /// is not the party's bill: cancelled, a stock issue or a replacement, or given to another party by
+    /// another program. A receipt or a note is the same on both sides, and what it set against such a bill
+    /// stands on account there, as the billed side's ledger credits the party with it and charges the bill to
+    /// no one of hers; nor does it pay anything of the copy that another party owes. In a run of one series
+    /// so too for such a bill of any series: the side holds no copy of hers to name one, and what the series'
+    /// own documents set against it is all that the run still takes.
     std::map<posting::ItemKey, int> bills_not_billed() const {
         std::map<posting::ItemKey, int> bills;
         if (year_.side != Side::B)
             return bills;
         db::Where where = owed_sales(/*of_any_series=*/true);
-        where.add("s.order_no NOT IN (SELECT order_no FROM bsales)");
+        where.add(posting::not_its_partys_bill_on_side_b("s"));
         db_.each<Owner>("SELECT s.order_no AS number, s.ledcode FROM c_order s WHERE " + where.sql,
                         where.values, [&](const Owner& bill) {
                             bills[{ItemKind::sale, bill.number}] = bill.ledcode;
@@ -747,7 +753,7 @@ private:
         // What was set against a later bill stands on account until the bill's day, in the bill's series,
         // and what was set against a bill that the side does not hold, always.
         std::map<posting::ItemKey, int> on_account = later_bills();
-        on_account.merge(bills_not_billed());
+        on_account.insert(not_billed_.begin(), not_billed_.end());
         for (posting::AdvanceSplit& early :
              early_splits(splits_, on_account, reads_to_, /*credits_party=*/true)) {
             early.ser_code = request_.series;
@@ -1031,6 +1037,7 @@ private:
     std::vector<posting::SettlingSplit> splits_;
     posting::SplitLookups looked_up_; ///< what the reading of the splits looked up, for the advances
     std::map<posting::ItemKey, Decimal> settled_;
+    std::map<posting::ItemKey, int> not_billed_; ///< `bills_not_billed`, read once a run
     /// In a run of one series, what its documents set against items outside it, which stands on account.
     std::vector<posting::AdvanceSplit> outside_series_;
     /// In a run of one series, what the series' debit voucher lines set against items outside it, by line.

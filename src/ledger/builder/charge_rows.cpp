@@ -151,7 +151,8 @@ void charge_data(Build& build) {
         "SELECT c.data_code, c.src_type = 'P' AS on_purchase, c.src_rec_no, c.ent_type, c.amount, p.invno, p.invsedt, "
         "o.bill_no, COALESCE(p.invrcvdt, o.date) AS date FROM oth_info c "
         "LEFT JOIN purchase p ON c.src_type = 'P' AND p.pno = c.src_rec_no "
-        "LEFT JOIN c_order o ON c.src_type = 'S' AND o.order_no = c.src_rec_no WHERE " +
+        "LEFT JOIN " +
+            sale_table(build.side()) + " o ON c.src_type = 'S' AND o.order_no = c.src_rec_no WHERE " +
             where.sql + " ORDER BY c.auto_id",
         where.values, [&](const Charge& charge) {
             (charge.on_purchase ? write_purchase_charge : write_sale_charge)(*build.sheet(charge.data_code),

@@ -178,7 +178,11 @@ struct ChargedBills {
     const char* conditions; // the charges and bills that reach the till
     const char* date;       // the bill's date column
     const char* on_side_b;  // the bills that side B holds
-    const char* select;     // the charges with their bills, in the columns of `CashCharge`
+    const char*
+        select; // the charges with their bills, in the columns of `CashCharge`, up to the bills' table
+    const char* table_a; // the table whose rows are the bills on side A
+    const char* table_b; // and on side B: a purchase is read by its header there, a bill by its copy
+    const char* joined;  // the bills' name and join, up to the conditions
     const char* order;
     QString (*key)(int); // the document's key in the ledger
     TranType type;
@@ -193,8 +197,10 @@ const ChargedBills purchases_charged{
     "p.inv_stat <> 'X' AND NOT EXISTS (SELECT 1 FROM vouchar own WHERE own.from_other = 'P' AND own.vno = p.vno)",
     "p.invrcvdt",
     "p.pno IN (SELECT pno FROM bpurchase)",
-    "SELECT p.pno, c.data_code, c.ent_type, p.invrcvdt, p.invno, c.amount FROM oth_info c "
-    "JOIN purchase p ON p.pno = c.src_rec_no WHERE ",
+    "SELECT p.pno, c.data_code, c.ent_type, p.invrcvdt, p.invno, c.amount FROM oth_info c JOIN ",
+    "purchase",
+    "purchase",
+    " p ON p.pno = c.src_rec_no WHERE ",
     " ORDER BY p.pno, c.auto_id",
     purchase_key,
     TranType::Payment,
@@ -209,7 +215,10 @@ const ChargedBills sales_charged{
     "o.date",
     "o.order_no IN (SELECT order_no FROM bsales)",
     "SELECT o.order_no AS pno, c.data_code, c.ent_type, o.date AS invrcvdt, o.bill_no AS invno, c.amount "
-    "FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE ",
+    "FROM oth_info c JOIN ",
+    "c_order",
+    "bsales",
+    " o ON o.order_no = c.src_rec_no WHERE ",
     " ORDER BY o.order_no, c.auto_id",
     sale_key,
     TranType::Receipt,
@@ -222,14 +231,16 @@ void cash_for_charges(Build& build, Sheet& sheet, const ChargedBills& bills) {
     build.up_to_end(where.add(bills.conditions), bills.date);
     if (!build.side_a())
         where.add(bills.on_side_b);
-    build.db.each<CashCharge>(
-        bills.select + where.sql + bills.order, where.values, [&](const CashCharge& charge) {
-            const Line line{charge.invrcvdt, build.name(charge.data_code), bills.key(charge.pno), bills.type,
-                            DataType::Entry};
-            sheet.post(line, charge.ent_type == '+' ? bills.added : opposite(bills.added),
-                       paise(charge.amount));
-            sheet.remark(line.below(labelled(bills.number, charge.invno)));
-        });
+    build.db.each<CashCharge>(bills.select + std::string(build.side_a() ? bills.table_a : bills.table_b) +
+                                  bills.joined + where.sql + bills.order,
+                              where.values, [&](const CashCharge& charge) {
+                                  const Line line{charge.invrcvdt, build.name(charge.data_code),
+                                                  bills.key(charge.pno), bills.type, DataType::Entry};
+                                  sheet.post(line,
+                                             charge.ent_type == '+' ? bills.added : opposite(bills.added),
+                                             paise(charge.amount));
+                                  sheet.remark(line.below(labelled(bills.number, charge.invno)));
+                              });
 }
 
 /// The till refunds the return or breakage of a customer without an account (a walk-in one's or a cash

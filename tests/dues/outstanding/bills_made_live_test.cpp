@@ -107,7 +107,7 @@ TEST(BillsMadeLive, ACancelledBillMadeLiveTakesOnlyWhatItsOwnPartySetAgainstIt) 
             const Year year = company.year(side);
             EXPECT_EQ(disagreements(year), "");
             for (std::size_t place = 0; const int customer : {asha, ravi, cara}) {
-                EXPECT_EQ(ledger_on(year, customer, day("2026-03-31")), owed[place]) << customer;
+                EXPECT_EQ(ledger_on(year, customer, QDate(2026, 3, 31)), owed[place]) << customer;
                 EXPECT_EQ(owed_on(year, customer, false), owed[place]) << customer;
                 ++place;
             }
@@ -153,7 +153,7 @@ TEST(BillsMadeLive, AStockIssueMadeABillOfTheSettlingPartyOrCancelledFollowsItsS
             EXPECT_EQ(disagreements(year), "");
             for (const int customer : {asha, ravi}) {
                 const Decimal owed = customer == asha ? 0_d : to_ravi ? 97_d : -3_d;
-                EXPECT_EQ(ledger_on(year, customer, day("2026-03-31")), owed) << customer;
+                EXPECT_EQ(ledger_on(year, customer, QDate(2026, 3, 31)), owed) << customer;
                 EXPECT_EQ(owed_on(year, customer, false), owed) << customer;
             }
         }
@@ -220,7 +220,7 @@ TEST(BillsMadeLive, ACancelledPurchaseMadeLiveTakesOnlyWhatItsOwnSupplierWasPaid
             const Year year = company.year(side);
             EXPECT_EQ(disagreements(year), "");
             for (std::size_t place = 0; const int supplier : {veda, hari, mira}) {
-                EXPECT_EQ(ledger_on(year, supplier, day("2026-03-31")), -owed[place]) << supplier;
+                EXPECT_EQ(ledger_on(year, supplier, QDate(2026, 3, 31)), -owed[place]) << supplier;
                 EXPECT_EQ(owed_on(year, supplier, true), owed[place]) << supplier;
                 ++place;
             }
@@ -272,7 +272,7 @@ TEST(BillsMadeLive, ACancelledBillMadeLiveOfNoAccountTakesNothingOfWhatWasSetAga
             SCOPED_TRACE(side == Side::A ? "side A" : "side B");
             const Year year = company.year(side);
             EXPECT_EQ(disagreements(year), "");
-            EXPECT_EQ(ledger_on(year, ravi, day("2026-03-31")), -3_d);
+            EXPECT_EQ(ledger_on(year, ravi, QDate(2026, 3, 31)), -3_d);
             EXPECT_EQ(owed_on(year, ravi, false), -3_d);
             EXPECT_EQ(owed_on(year, asha, false), 0_d);
         }
@@ -309,7 +309,7 @@ TEST(BillsMadeLive, ACancelledPurchaseOfNoAccountMadeLiveTakesNothingOfWhatWasSe
         for (const Side side : {Side::A, Side::B}) {
             SCOPED_TRACE(side == Side::A ? "side A" : "side B");
             const Year year = company.year(side);
-            EXPECT_EQ(ledger_on(year, hari, day("2026-03-31")), 3_d);
+            EXPECT_EQ(ledger_on(year, hari, QDate(2026, 3, 31)), 3_d);
             EXPECT_EQ(owed_on(year, hari, true), -3_d);
         }
         expect_correction_keeps(db, company.year());
@@ -389,7 +389,7 @@ TEST(BillsMadeLive, ALiveBillOrPurchaseOfNoAccountTakesNothingOfAPartysMoney) {
                 SCOPED_TRACE(side == Side::A ? "side A" : "side B");
                 const Year year = company.year(side);
                 EXPECT_EQ(disagreements(year), "");
-                for (const QDate as_on : {day(purchase ? "2025-06-30" : "2025-10-31"), day("2026-03-31")}) {
+                for (const QDate as_on : {day(purchase ? "2025-06-30" : "2025-10-31"), QDate(2026, 3, 31)}) {
                     EXPECT_EQ(ledger_on(year, ravi, as_on), purchase ? -ravi_owes : ravi_owes);
                     EXPECT_EQ(owed_on(year, ravi, purchase, as_on), ravi_owes);
                 }
@@ -715,6 +715,148 @@ TEST(BillsMadeLive, ABillOfNoPartyOnCreditIsTheTillsWhole) {
                                   {"2025-09-01", "2025-09-30", 770_d, 770_d},
                                   {"2025-10-01", "2026-03-31", 770_d, 770_d}},
                                  {{cash, 770_d}, {city, 30_d}, {asha, 300_d}});
+}
+
+/// On the billed side a purchase is taken by its header, its copy only telling that it is billed; a bill by
+/// its copy there. Another program leaves a copy apart from its document in one column: every report of
+/// side B still takes the document alike, as its trial balance posts it.
+TEST(BillsMadeLive, ACopyApartFromItsDocumentOnTheBilledSideIsTakenAlikeByEveryReport) {
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* value;
+    };
+    for (const Case& each : std::vector<Case>{{"bpurchase", "invval", "450"},
+                                              {"bpurchase", "totval", "450"},
+                                              {"bpurchase", "invrcvdt", "20250720"},
+                                              {"bpurchase", "invno", "'Z9'"},
+                                              {"bpurchase", "cash", "50"},
+                                              {"bpurchase", "inv_stat", "'X'"},
+                                              {"bpurchase", "ledcode", "0"},
+                                              {"bpurchase", "paid_amt", "70"},
+                                              {"bpurchase", "due_date", "20250620"},
+                                              {"purchase", "invrcvdt", "20250720"},
+                                              {"purchase", "cash", "50"},
+                                              {"purchase", "inv_stat", "'X'"},
+                                              {"bpurchase", "vno", "77"},
+                                              {"purchase", "ledcode", "0"},
+                                              {"purchase", "invval", "450"},
+                                              {"bsales", "date", "20250720"},
+                                              {"bsales", "bill_no", "'Z9'"},
+                                              {"bsales", "cash", "50"},
+                                              {"bsales", "bil_status", "'X'"},
+                                              {"bsales", "ledcode", "0"},
+                                              {"bsales", "paid_amt", "70"},
+                                              {"bsales", "due_on", "20250620"},
+                                              {"c_order", "total", "450"},
+                                              {"c_order", "date", "20250720"},
+                                              {"c_order", "cash", "50"},
+                                              {"c_order", "ledcode", "0"},
+                                              {"c_order", "due_on", "20250620"}}) {
+        SCOPED_TRACE(std::string(each.table) + "." + each.column + " = " + each.value);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const samples::Saved bought =
+            books.purchase(veda, "2025-05-05").line("Iron", 5, 100).cash(200).save();
+        books.payment(veda, "2025-08-10", "100.00").settles(bought, "100.00").save();
+        const int city = books.bank("City Bank");
+        const samples::Saved sold =
+            books.sale(asha, "2025-05-06").line("Zinc", 5, 100).cash(200).card(city, 50).save();
+        books.return_beside(sold, asha, "2025-06-15").line("Zinc", 1, 100).save();
+        books.receipt(asha, "2025-08-11", "100.00").settles(sold, "100.00").save();
+        const bool purchase = std::string(each.table).ends_with("purchase");
+        std::string value = each.value;
+        if (value.size() == 8)
+            value = "'" + value + "'";
+        db.exec(std::string("UPDATE ") + each.table + " SET " + each.column + " = " + value + " WHERE " +
+                    (purchase ? "pno" : "order_no") + " = ?",
+                {purchase ? bought.key : sold.key});
+        EXPECT_EQ(disagreements(company.year(Side::B)), "");
+        one_balance::expect_every_month_agrees(company.year(Side::B));
+    }
+}
+
+/// On the billed side a bill is what its copy there says: a copy that another program cancelled, made a stock
+/// issue or gave to another party is not the party's bill there, and what she set against it stands on her
+/// account, as that side's ledger and trial balance credit her with her money and charge the bill to no one
+/// of hers. Asha (kept bill by bill) is billed 500 on 06/05 with 200 in cash and sets her receipt of 100 of
+/// 11/08 against the bill. Side A: she owes 300 on 31/07 and 200 from 31/08. Side B, with the copy apart: 0
+/// on 31/07 and -100 from 31/08 (her receipt on account); Bina, given the copy, owes its 300 there.
+TEST(BillsMadeLive, OnTheBilledSideMoneySetAgainstABillWhoseCopyIsNotHersStandsOnHerAccount) {
+    struct Case {
+        const char* change;
+        Decimal asha_b, bina_b;
+    };
+    for (const Case& each : std::vector<Case>{{"bil_status = 'X'", -100_d, 0_d},
+                                              {"bil_status = 'x'", -100_d, 0_d},
+                                              {"sale_type = 'I'", -100_d, 0_d},
+                                              {"ledcode = 0", -100_d, 0_d},
+                                              {"ledcode = :bina", -100_d, 300_d}}) {
+        SCOPED_TRACE(each.change);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int asha = books.customer("Asha", {{"balmthd", "B"}});
+        const int bina = books.customer("Bina", {{"balmthd", "B"}});
+        const samples::Saved sold = books.sale(asha, "2025-05-06").line("Zinc", 5, 100).cash(200).save();
+        books.receipt(asha, "2025-08-11", "100.00").settles(sold, "100.00").save();
+        QString change = each.change;
+        change.replace(":bina", QString::number(bina));
+        db.exec("UPDATE bsales SET " + change.toStdString() + " WHERE order_no = ?", {sold.key});
+        const Year a = company.year(Side::A);
+        const Year b = company.year(Side::B);
+        EXPECT_EQ(owed_on(a, asha, false, QDate(2025, 7, 31)), 300_d);
+        EXPECT_EQ(owed_on(a, asha, false), 200_d);
+        EXPECT_EQ(owed_on(b, asha, false, QDate(2025, 7, 31)), 0_d);
+        EXPECT_EQ(owed_on(b, asha, false), each.asha_b);
+        EXPECT_EQ(owed_on(b, bina, false), each.bina_b);
+        EXPECT_EQ(ledger_on(b, asha, QDate(2026, 3, 31)), each.asha_b);
+        EXPECT_EQ(disagreements(b), "");
+    }
+}
+
+/// On the billed side a bill's charges go with the bill as its copy there says, as its value does. Asha is
+/// billed 500 on 06/05 with Freight 10 in its value (510) and cartage of 20 paid in cash beside it: on side A
+/// Asha 510, Freight -10, Cartage -20, the till 20. Another program changes the copy alone: cancelled or made
+/// a stock issue, side B posts nothing of the bill; dated 20/07, nothing until then and all of it from that
+/// day; given to no party (0), the till takes the whole bill and the cartage, 530, and Asha nothing. Each
+/// trial balance of a month balances in every column, and each ledger closes at its line.
+TEST(BillsMadeLive, OnTheBilledSideABillsChargesGoWithItsCopy) {
+    struct Case {
+        const char* change;
+        Decimal asha, freight, cartage, till;
+        Decimal till_on_30_06;
+    };
+    for (const Case& each : std::vector<Case>{{"bil_status = 'X'", 0_d, 0_d, 0_d, 0_d, 0_d},
+                                              {"sale_type = 'I'", 0_d, 0_d, 0_d, 0_d, 0_d},
+                                              {"date = '20250720'", 510_d, -10_d, -20_d, 20_d, 0_d},
+                                              {"ledcode = 0", 0_d, -10_d, -20_d, 530_d, 530_d}}) {
+        SCOPED_TRACE(each.change);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int cash = books.control_account("cash_ac");
+        const int asha = books.customer("Asha");
+        const int freight = books.expense("Freight");
+        const int cartage = books.expense("Cartage");
+        const samples::Saved sold = books.sale(asha, "2025-05-06")
+                                        .line("Zinc", 5, 100)
+                                        .charge(freight, 10)
+                                        .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
+                                        .save();
+        one_balance::expect_closings(company.year(Side::A),
+                                     {{asha, 510_d}, {freight, -10_d}, {cartage, -20_d}, {cash, 20_d}});
+        db.exec(std::string("UPDATE bsales SET ") + each.change + " WHERE order_no = ?", {sold.key});
+        const Year b = company.year(Side::B);
+        one_balance::expect_closings(
+            b, {{asha, each.asha}, {freight, each.freight}, {cartage, each.cartage}, {cash, each.till}});
+        EXPECT_EQ(ledger_on(b, cash, QDate(2025, 6, 30)), each.till_on_30_06);
+        EXPECT_EQ(disagreements(b), "");
+        one_balance::expect_every_month_agrees(b);
+    }
 }
 
 } // namespace
