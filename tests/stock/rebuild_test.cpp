@@ -4922,6 +4922,38 @@ TEST_F(StockRebuild, AWriteOffTakesTheBatchItNamesWholeWhereAnEarlierMisfitHeldS
         }
 }
 
+// A write-off drawn again at its place gives back what its own draws held before it finds what an earlier
+// line that did not fit takes by its day. Zinc with only B1 of 4 (02/04); a bill of 4 of no batch on 10/04
+// left drawing "-|4"; a write-off of 4 naming B1 on 20/05 left drawing "B1|3 -|1". By their days the bill
+// takes B1's 4, "B1|4", and the write-off finds B1 empty, "-|4": B1 at 0 and zinc 4 - 4 = 0 on every method.
+TEST_F(StockRebuild, AWriteOffDrawnAgainGivesBackItsOwnDrawsBeforeAnEarlierMisfitTakesItsDay) {
+    for (const int method : {6, 0, -1}) {
+        SCOPED_TRACE("method " + std::to_string(method));
+        db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+        const int b1 = buy(zinc, "2025-04-02", 4, 20, "B1");
+        const int bill = sold(zinc, "2025-04-10", 4);
+        const int broken = written_off(zinc, "2025-05-20", 4, "B1", b1);
+        db.exec("DELETE FROM c_order3 WHERE rec_type IN ('S', 'R')");
+        db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, 0, 4), "
+                "('R', ?, ?, 3), ('R', ?, 0, 1)",
+                {bill, broken, b1, broken});
+        ASSERT_EQ(draws(bill) + " " + draws(broken, 'R'), "-|4 B1|3 -|1");
+        const auto figures = [&] {
+            return QStringList{draws(bill), draws(broken, 'R'), left(b1), of_item(zinc, "stock_qnt")};
+        };
+        const QStringList wanted{"B1|4", "-|4", "0|0", "0"};
+        for (const char* checked : {"a check", "a second check"}) {
+            check();
+            EXPECT_EQ(figures(), wanted) << "after " << checked;
+        }
+        expect_every_rebuild_gives(zinc, figures, wanted,
+                                   {QDate(2025, 4, 2), QDate(2025, 4, 10), QDate(2025, 5, 20)});
+        for (const char* table :
+             {"c_order3", "c_order1", "c_order", "return2", "return1", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
 // A sale whose goods come back on a line without a batch of their own is drawn again at its place, and takes
 // there what an earlier line that did not fit holds of its batch but will not keep. Zinc kept by batch
 // number: B of 10 bought on 01/04 and A of 1 on 02/04; a bill of 3 of no batch on 05/04 left drawing "A|1
