@@ -4860,28 +4860,40 @@ TEST_F(StockRebuild, AWriteOffTakesTheBatchItNamesWholeWhereAnEarlierMisfitHeldS
         const char* name;
         bool with_a1;
         int billed;
-        bool bill_drawn;
+        int bill_on_b1, written_on_b1; ///< what the stored draws hold of B1, the bill's none at all if -1
         QStringList wanted, by_batch_number;
     };
     const Book books_of[] = {
         {"A1 and B1",
          true,
          4,
-         true,
+         2,
+         0,
          {"A1|4", "B1|4", "6|6", "0|0", "6"},
          {"A1|4", "B1|4", "6|6", "0|0", "6"}},
         {"B1 alone",
          false,
          6,
-         true,
+         2,
+         0,
          {"B1|4 -|2", "-|4", "", "0|0", "0"},
          {"B1|4 -|2", "-|4", "", "0|0", "-2"}},
         {"B1 alone, the bill's draws taken away",
          false,
          6,
-         false,
+         -1,
+         0,
          {"B1|4 -|2", "-|4", "", "0|0", "0"},
          {"B1|4 -|2", "-|4", "", "0|0", "-2"}},
+        // The write-off gives back what its own draws hold of B1 before the bill, its day coming first,
+        // takes B1's 4: zinc 4 - 4 = 0.
+        {"B1 alone, the write-off holding 3 of it",
+         false,
+         4,
+         0,
+         3,
+         {"B1|4", "-|4", "", "0|0", "0"},
+         {"B1|4", "-|4", "", "0|0", "0"}},
     };
     for (const Book& book : books_of)
         for (const int method : {6, 0, -1}) {
@@ -4891,17 +4903,26 @@ TEST_F(StockRebuild, AWriteOffTakesTheBatchItNamesWholeWhereAnEarlierMisfitHeldS
             const int b1 = buy(zinc, "2025-04-02", 4, 20, "B1");
             const int bill = sold(zinc, "2025-04-10", book.billed);
             const int broken = written_off(zinc, "2025-05-20", 4, "B1", b1);
-            db.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {bill});
-            if (book.bill_drawn)
-                db.exec(
-                    "INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('S', ?, ?, 2), "
-                    "('S', ?, 0, ?)",
-                    {bill, b1, bill, book.billed - 2});
-            db.exec("DELETE FROM c_order3 WHERE rec_type = 'R' AND s_rec_no = ?", {broken});
-            db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES ('R', ?, 0, 4)",
-                    {broken});
+            db.exec("DELETE FROM c_order3 WHERE rec_type IN ('S', 'R')");
+            // Each line's stored draws: what it holds of B1, and the rest on no batch.
+            const auto stored = [&](const char* kind, int line, int on_b1, int whole) {
+                if (on_b1 > 0)
+                    db.exec(
+                        "INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES (?, ?, ?, ?)",
+                        {kind, line, b1, on_b1});
+                db.exec("INSERT INTO c_order3 (rec_type, s_rec_no, p_rec_no, quantity) VALUES (?, ?, 0, ?)",
+                        {kind, line, whole - on_b1});
+            };
+            if (book.bill_on_b1 >= 0)
+                stored("S", bill, book.bill_on_b1, book.billed);
+            stored("R", broken, book.written_on_b1, 4);
+            const auto part = [](int on_b1, int whole) {
+                return (on_b1 > 0 ? QString("B1|%1 ").arg(on_b1) : QString()) +
+                       QString("-|%1").arg(whole - on_b1);
+            };
             ASSERT_EQ(draws(bill) + " " + draws(broken, 'R'),
-                      book.bill_drawn ? QString("B1|2 -|%1 -|4").arg(book.billed - 2) : QString(" -|4"));
+                      (book.bill_on_b1 >= 0 ? part(book.bill_on_b1, book.billed) : QString()) + " " +
+                          part(book.written_on_b1, 4));
             const auto figures = [&] {
                 return QStringList{draws(bill), draws(broken, 'R'), a1 != 0 ? left(a1) : QString(), left(b1),
                                    of_item(zinc, "stock_qnt")};

@@ -747,13 +747,14 @@ private:
     /// goods come back on a line without a batch of their own: they come back into the batches that it draws
     /// from the return's day, and the lines after that day take them there, as a regenerate lets them, where
     /// drawn again at the end it would bring them back after every line.
+    /// What its draws took goes back before the earlier lines are dry-run: those come first by their day.
     void draw_again_here(ReplayedLine& line, std::span<CheckedDraw> draws) {
-        hold_for_earlier_misfits(line);
         for (CheckedDraw& draw : draws)
             if (draw.is_taken) {
                 move_batch(line, draw, +1);
                 draw.is_taken = false;
             }
+        hold_for_earlier_misfits(line);
         gen_prec_in_c3(line);
     }
 
