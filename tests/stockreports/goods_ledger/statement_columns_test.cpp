@@ -944,22 +944,24 @@ TEST(RareStatementColumns, APurchaseRedatedOnSideAAloneIsListedOnTheDayOfItsSide
 }
 
 /// A stock correction of another program takes goods out on a line of no bill, which has no branch of its own
-/// and stands in the branch of the batch it drew on, as the statement places that batch. Zinc's A of 10 on
-/// branch 2 by the statement's rule while its own line names branch 1: bought on branch 1 on 01/04 and its
-/// header then moved alone onto branch 2 (on both sides), or carried with a carry row naming branch 2; 8
-/// taken out of A by such a correction. The whole and branch 2 close at 10 - 8 = 2, branch 1 at nothing; in
+/// and stands in the branch of the batch it drew on, as the statement places that batch's receipt, whatever
+/// branch the batch's own line names. Zinc's A of 10 on branch 2 by the statement's rule: bought on branch 1
+/// on 01/04 and its header then moved alone onto branch 2 (on both sides), its line naming branch 1 or no
+/// branch (as a batch of goods taken back keeps), or carried on branch 1 with a carry row naming branch 2; 8
+/// taken out of A by such a correction. The whole and branch 2 close at 10 − 8 = 2, branch 1 at nothing; in
 /// the ledger branch 2 lists the 10 of A and the correction's 8, and branch 1 neither.
 TEST(RareStatementColumns, ACorrectionStandsOnTheBranchWhereTheStatementPlacesItsBatch) {
-    for (const bool carried : {false, true}) {
-        SCOPED_TRACE(carried ? "carried with a carry row of branch 2"
-                             : "a purchase whose header alone moved");
+    enum class Shape { HeaderMovedLineOnBranchOne, HeaderMovedLineOnNoBranch, CarriedWithARowOfBranchTwo };
+    for (const Shape shape : {Shape::HeaderMovedLineOnBranchOne, Shape::HeaderMovedLineOnNoBranch,
+                              Shape::CarriedWithARowOfBranchTwo}) {
+        SCOPED_TRACE(static_cast<int>(shape));
         TestCompany company;
         db::Connection& db = company.db();
         db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
         samples::Books books{db};
         const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
         int a = 0;
-        if (carried) {
+        if (shape == Shape::CarriedWithARowOfBranchTwo) {
             a = books.opening_stock().branch(1).line(zinc, 10, 20).batch("A", "122027", 50).save().lines[0];
             books.insert("l_y_stk",
                          {{"t_p_rec_no", a}, {"f_p_rec_no", 900}, {"item_code", zinc}, {"br_code", 2}});
@@ -972,6 +974,9 @@ TEST(RareStatementColumns, ACorrectionStandsOnTheBranchWhereTheStatementPlacesIt
             for (const char* headers : {"purchase", "bpurchase"})
                 db.exec(std::string("UPDATE ") + headers + " SET br_code = 2 WHERE pno = ?", {bought.key});
             a = bought.lines[0];
+            if (shape == Shape::HeaderMovedLineOnNoBranch)
+                for (const char* lines : {"purch1", "bpurch1"})
+                    db.exec(std::string("UPDATE ") + lines + " SET br_code = 0 WHERE p_rec_no = ?", {a});
         }
         const int line = db.insert("c_order1", {{"order_no", 0}});
         db.update("c_order1", {{"item_code", zinc}, {"batch", "A"}, {"quantity", 8}, {"boxsize", 1}},
@@ -980,15 +985,7 @@ TEST(RareStatementColumns, ACorrectionStandsOnTheBranchWhereTheStatementPlacesIt
         db.insert("stockedit", {{"change_by", -8}, {"sp_rec_no", line}});
         stock::cor_stk(company.year(), {.lregen = true});
         const Year& year = company.year();
-        const auto closing = [&](int branch) {
-            const stock::StatementOptions options{
-                .period = year.settings.period(), .companies = stock::all_companies(db), .br_code = branch};
-            for (const stock::StatementRow& row : stock::stock_statement(year, options).items)
-                if (row.item_code == zinc)
-                    return row.cl_qnt.std_text();
-            return std::string("none");
-        };
-        EXPECT_EQ(closing(0) + " " + closing(1) + " " + closing(2), "2 0 2");
+        EXPECT_EQ(closings_by_branch(year, zinc), "2 0 2");
         const auto listed = [&](int branch) {
             Decimal in, out;
             for (const Movement& row :
@@ -999,42 +996,6 @@ TEST(RareStatementColumns, ACorrectionStandsOnTheBranchWhereTheStatementPlacesIt
         };
         EXPECT_EQ(listed(2), "10|8");
         EXPECT_EQ(listed(1), "0|0");
-        expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
-        expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
-    }
-}
-
-/// Another program's correction of stock on a line of no bill stands on the branch of the batch it drew on,
-/// which is the branch of the batch's purchase where it has one, as its goods came in there, whatever the
-/// batch's own line names: another branch, when the header alone was moved, or none, as a batch of goods
-/// taken back keeps. Zinc's A of 10 bought on branch 1 on 01/04, the header moved to branch 2, and a
-/// correction taking 4 out drawn on A: the statement closes at 10 − 4 = 6 on the whole, 0 on branch 1 and 6
-/// on branch 2, and the ledger and the branches agree with it.
-TEST(RareStatementColumns, ACorrectionOfNoBillStandsOnTheBranchOfItsBatchsPurchase) {
-    for (const int own : {1, 0}) {
-        SCOPED_TRACE(own);
-        TestCompany company;
-        db::Connection& db = company.db();
-        db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
-        samples::Books books{db};
-        const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
-        const samples::Saved bought = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
-                                          .branch(1)
-                                          .line(zinc, 10, 20)
-                                          .batch("A", "122027", 50)
-                                          .save();
-        for (const char* headers : {"purchase", "bpurchase"})
-            db.exec(std::string("UPDATE ") + headers + " SET br_code = 2 WHERE pno = ?", {bought.key});
-        for (const char* lines : {"purch1", "bpurch1"})
-            db.exec(std::string("UPDATE ") + lines + " SET br_code = ? WHERE p_rec_no = ?",
-                    {own, bought.lines[0]});
-        const int line = db.insert("c_order1", {{"order_no", 0}});
-        db.update("c_order1", {{"item_code", zinc}, {"quantity", 4}, {"boxsize", 1}}, "s_rec_no = ?", {line});
-        db.insert("c_order3",
-                  {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", bought.lines[0]}, {"quantity", 4}});
-        db.insert("stockedit", {{"change_by", -4}, {"sp_rec_no", line}});
-        stock::cor_stk(company.year(), {.lregen = true});
-        EXPECT_EQ(closings_by_branch(company.year(), zinc), "6 0 6");
         expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
         expect_none(branch_faults(db, {1, 2}, {{0, 364}, {10, 364}}));
     }
