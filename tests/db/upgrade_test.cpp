@@ -7229,6 +7229,8 @@ TEST_F(Upgrade, JobCardsOfNoAccountAreMarkedForCorrection) {
           {"a card of no name", QString(), "L/1", std::optional(delivered), 1},
           {"a card of an account", " " + QString::number(asha), "L/1", std::optional(delivered), 0},
           {"a walk-in customer's card", QString("Ravi"), "L/1", std::optional(delivered), 0},
+          {"a card of an account, its code padded and followed by text", " 00" + QString::number(asha) + "x",
+           "L/1", std::optional(delivered), 0},
           {"a card of a code gone, not billed", " " + QString::number(asha + 50), "",
            std::optional(delivered), 0},
           {"a card of a code gone, not delivered", " " + QString::number(asha + 50), "L/1",

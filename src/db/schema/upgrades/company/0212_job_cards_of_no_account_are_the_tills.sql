@@ -8,4 +8,4 @@ WHERE version < 212
   AND EXISTS (SELECT 1 FROM jcard j
               WHERE j.lab_blno <> '' AND j.del_date IS NOT NULL AND (j.cname = '' OR LEFT(j.cname, 1) = ' ')
                 AND NOT EXISTS (SELECT 1 FROM led_dbf a
-                                WHERE a.ledcode = CAST(SUBSTRING(j.cname, 2, 6) AS SIGNED)));
+                                WHERE a.ledcode = leading_number(SUBSTRING(j.cname, 2, 6))));
