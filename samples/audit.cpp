@@ -213,7 +213,9 @@ const std::string plain_postings =
     // A billed job card is owed from its delivery at its lines less their discounts, rounded when the card
     // says so, by the party after the blank of its customer's name, or paid into the till by a walk-in
     // customer.
-    "UNION ALL SELECT IF(j.cname <> '' AND LEFT(j.cname, 1) <> ' ', a.cash_ac, "
+    // A card whose name names no account is the till's, as a bill of no party is.
+    "UNION ALL SELECT IF(j.cname <> '' AND LEFT(j.cname, 1) <> ' ' OR NOT EXISTS (SELECT 1 FROM led_dbf g "
+    "WHERE g.ledcode = CAST(SUBSTRING(j.cname, 2, 6) AS SIGNED)), a.cash_ac, "
     "CAST(SUBSTRING(j.cname, 2, 6) AS SIGNED)), IF(j.rounded = 'Y', ROUND(t.worth), t.worth), 0 "
     "FROM jcard j JOIN (SELECT jcid, SUM(amt - ROUND(amt * discount / 100, 2)) AS worth FROM jcard_det "
     "GROUP BY jcid) t USING (jcid), ac_dbf a WHERE j.lab_blno <> '' AND j.del_date IS NOT NULL";

@@ -5,6 +5,7 @@
 #include "db/by_code.h"
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/purchases.h"
 
 #include <algorithm>
@@ -41,23 +42,28 @@ std::unordered_map<int, std::vector<Payment>> payments_of(const Year& year, Peri
             posting::held_on(side, "p") + " ORDER BY p.invrcvdt, p.pno",
         {supplier_group, period.from, period.to}, keep);
     // A supplier's voucher line pays out what its ledger posts of it against the cash account, beside
-    // whatever bank or other lines the voucher holds.
+    // whatever bank or other lines the voucher holds; a line of no account is the till's, as the books post
+    // it.
     for (const VoucherCash& line : voucher_cash(
              year,
              "FROM vouchar x JOIN led_dbf l ON l.ledcode = x.ledcode AND l.group_code = ? "
              "WHERE x.cr_dr = 'D' AND x.date BETWEEN ? AND ? AND x.transact NOT IN ('I', 'E') AND EXISTS "
-             "(SELECT 1 FROM vouchar o WHERE o.vno = x.vno AND o.v_rec_no <> x.v_rec_no AND o.ledcode = ? "
-             "AND o.transact NOT IN ('I', 'E')) AND NOT " +
+             "(SELECT 1 FROM vouchar o WHERE o.vno = x.vno AND o.v_rec_no <> x.v_rec_no AND " +
+                 posting::voucher_line_account("o") +
+                 " = ? "
+                 "AND o.transact NOT IN ('I', 'E')) AND NOT " +
                  posting::of_purchase_off_side(side, "x"),
              {supplier_group, period.from, period.to, year.settings.ac.cash_ac}, {year.settings.ac.cash_ac}))
         keep({line.ledcode, line.date, line.cash, line.remark, line.vno});
     // A payment made in the payment window is cash paid as much as a voucher's: the cash account pays the
-    // supplier its amount.
+    // supplier its amount, and so does a payer that names no account, whose side the till takes.
     year.db.each<Payment>(
         "SELECT d.paid_to AS ledcode, d.date, d.amount AS cash, '' AS remark, 0 AS vno FROM draft d "
         "JOIN led_dbf l ON l.ledcode = d.paid_to AND l.group_code = ? "
-        "WHERE d.dd_nature = 'O' AND d.dd_status <> 'X' AND d.paid_by = ? AND d.amount > 0 "
-        "AND d.date BETWEEN ? AND ? ORDER BY d.date, d.d_rec_no",
+        "WHERE d.dd_nature = 'O' AND d.dd_status <> 'X' AND " +
+            posting::account_or_till("d.paid_by") +
+            " = ? AND d.amount > 0 "
+            "AND d.date BETWEEN ? AND ? ORDER BY d.date, d.d_rec_no",
         {supplier_group, year.settings.ac.cash_ac, period.from, period.to}, keep);
     return payments;
 }

@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/groups.h"
 #include "db/transaction.h"
+#include "posting/drafts_and_vouchers.h"
 
 #include <map>
 
@@ -30,14 +31,16 @@ std::map<std::pair<int, QDate>, Decimal> receipts_of(const Year& year, Period pe
                               "AND x.date BETWEEN ? AND ?",
                           values, add);
     // A customer's voucher line brings in what its ledger posts of it against the cash accounts, whichever
-    // of the voucher's debit lines comes first.
+    // of the voucher's debit lines comes first; a line of no account is the till's, as the books post it.
     const std::vector<int> tills =
         year.db.all<int>("SELECT ledcode FROM led_dbf WHERE org_group = ?", {db::group::cash});
     for (const VoucherCash& line : voucher_cash(
              year,
              "FROM vouchar x " + customer +
                  "WHERE x.cr_dr = 'C' AND x.date BETWEEN ? AND ? AND x.transact NOT IN ('I', 'E') AND "
-                 "EXISTS (SELECT 1 FROM vouchar d JOIN led_dbf g ON g.ledcode = d.ledcode WHERE d.vno = "
+                 "EXISTS (SELECT 1 FROM vouchar d JOIN led_dbf g ON g.ledcode = " +
+                 posting::voucher_line_account("d") +
+                 " WHERE d.vno = "
                  "x.vno AND d.cr_dr = 'D' AND d.transact NOT IN ('I', 'E') AND g.org_group = ?)",
              {customer_group, period.from, period.to, db::group::cash}, {tills.begin(), tills.end()}))
         add({line.ledcode, line.date, line.cash});

@@ -1,6 +1,7 @@
 #include "books/cash_register.h"
 
 #include "db/connection.h"
+#include "posting/drafts_and_vouchers.h"
 
 #include <algorithm>
 
@@ -106,11 +107,11 @@ std::vector<VoucherCash> voucher_cash(const Year& year, const std::string& lines
     std::map<int, const VoucherLine*> by_key;
     if (own_lines.empty())
         return {};
-    year.db.each<VoucherLine>(
-        "SELECT v_rec_no, vno, ledcode, transact IN ('I', 'E') AS is_item, cr_dr, amount "
-        "FROM vouchar WHERE vno IN (SELECT x.vno " +
-            lines + ") ORDER BY v_rec_no",
-        values, [&](const VoucherLine& line) { of_voucher[line.vno].push_back(line); });
+    year.db.each<VoucherLine>("SELECT v_rec_no, vno, " + posting::voucher_line_account("vouchar") +
+                                  " AS ledcode, transact IN ('I', 'E') AS is_item, cr_dr, amount "
+                                  "FROM vouchar WHERE vno IN (SELECT x.vno " +
+                                  lines + ") ORDER BY v_rec_no",
+                              values, [&](const VoucherLine& line) { of_voucher[line.vno].push_back(line); });
     for (const auto& [vno, voucher] : of_voucher)
         for (const VoucherLine& line : voucher)
             by_key[line.v_rec_no] = &line;

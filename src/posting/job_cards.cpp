@@ -5,6 +5,7 @@
 #include "posting/amounts.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace posting {
 
@@ -37,8 +38,20 @@ std::vector<JobCard> read_job_cards(const Year& year) {
     std::unordered_map<int, std::vector<JobLine>> lines;
     year.db.each<JobLine>("SELECT jcid, amt, tax_amt, cgst_amt, discount FROM jcard_det", {},
                           [&](const JobLine& line) { lines[line.jcid].push_back(line); });
-    for (JobCard& card : cards)
+    std::vector<int> parties;
+    for (JobCard& card : cards) {
         card.lines = std::move(lines[card.jcid]);
+        if (!card.is_cash())
+            parties.push_back(card.party());
+    }
+    // A card of a party that no account has is the till's, as a bill of such a code is.
+    if (!parties.empty()) {
+        const std::vector<int> held =
+            year.db.all<int>("SELECT ledcode FROM led_dbf WHERE ledcode IN (?)", {db::list(parties)});
+        const std::unordered_set<int> accounts(held.begin(), held.end());
+        for (JobCard& card : cards)
+            card.of_no_account = !card.is_cash() && !accounts.contains(card.party());
+    }
     return cards;
 }
 

@@ -36,9 +36,12 @@ struct JobCard {
     bool is_gst = false;
     Decimal gst{};
     std::vector<JobLine> lines{};
+    /// Whether `cname` names a party's code that no account has (one deleted while the card stands).
+    bool of_no_account = false;
 
-    /// Whether the customer pays cash and has no account.
-    bool is_cash() const { return !cname.isEmpty() && cname.front() != ' '; }
+    /// Whether the customer pays cash and has no account: a cash customer's, or a party's code that no
+    /// account has, whose card is of no party as a cash bill is.
+    bool is_cash() const { return of_no_account || (!cname.isEmpty() && cname.front() != ' '); }
     /// The account that `cname` names.
     int party() const;
     /// The labour of all the lines, each less its discount.

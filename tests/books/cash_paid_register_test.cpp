@@ -122,6 +122,19 @@ TEST_F(CashPaidRegister, AVoucherOfCashAndBankLinesPaysOutWhatItsCashLinesTake) 
     EXPECT_EQ(register_.total, 600);
 }
 
+/// What names no account is the till's, as the books post it: Veda's debit of 100 beside a credit of code 0
+/// and of 50 beside a credit of a code that no account has are paid out of the till, and so is a payment of
+/// 30 to him whose payer no account has.
+TEST_F(CashPaidRegister, WhatNamesNoAccountIsPaidFromTheTill) {
+    books.voucher("2025-04-10", samples::Nature::Payment).debit(veda, 100).credit(0, 100).save();
+    books.voucher("2025-04-11", samples::Nature::Payment).debit(veda, 50).credit(9999, 50).save();
+    const int paid = books.payment(veda, "2025-04-12", "30.00").save().key;
+    company.db().exec("UPDATE draft SET paid_by = 9999 WHERE d_rec_no = ?", {paid});
+    EXPECT_THAT(lines(), ElementsAre("10/04|Veda|100.00", "|Total|100.00", "11/04|Veda|50.00", "|Total|50.00",
+                                     "12/04|Veda|30.00", "|Total|30.00"));
+    EXPECT_EQ(register_.total, 180);
+}
+
 TEST_F(CashPaidRegister, NarrationsAreLeftOutByTheirBeginning) {
     books.voucher("2025-04-10", samples::Nature::Payment)
         .debit(zeta, 1)

@@ -124,6 +124,17 @@ TEST_F(CashReceived, ACashLineOfNeitherSideBringsInNothing) {
                 ElementsAre("18/04|Asha|300.00", "18/04|Total|300.00"));
 }
 
+/// A debit line of no account is the till's, as the books post it: Asha's credit of 60 beside a debit of
+/// code 0 and Bela's of 40 beside a debit of a code that no account has are cash received.
+TEST_F(CashReceived, ADebitLineOfNoAccountIsTheTills) {
+    books.voucher("2025-04-14", samples::Nature::Receipt).debit(0, 60).credit(asha, 60).save();
+    books.voucher("2025-04-15", samples::Nature::Receipt).debit(9999, 40).credit(bela, 40).save();
+    EXPECT_THAT(
+        lines({.period = {QDate(2025, 4, 14), {}}}),
+        ElementsAre("14/04|Asha|60.00", "14/04|Total|60.00", "15/04|Bela|40.00", "15/04|Total|40.00"));
+    EXPECT_EQ(received.total, 100);
+}
+
 TEST_F(CashReceived, TheWindowSwitchesViewsAndFiltersTotalsByTheirOwnAmount) {
     open("CASH_RCVD_REG");
     EXPECT_THAT(lines_of("grdCashRec"),

@@ -7217,6 +7217,32 @@ TEST_F(Upgrade, MoneyOfNoAccountIsMarkedForCorrection) {
     }
 }
 
+/// Step 212 marks books holding a billed job card whose customer names no account (an empty name, or a
+/// party's code that no account has), which earlier running totals posted with no party's side; a card of an
+/// account, a walk-in customer's card and a card not yet delivered or billed mark nothing.
+TEST_F(Upgrade, JobCardsOfNoAccountAreMarkedForCorrection) {
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}});
+    const QDate delivered(2025, 6, 5);
+    for (const auto& [what, cname, bill, del_date, marked] :
+         {std::tuple("a card of a code gone", " " + QString::number(asha + 50), "L/1",
+                     std::optional(delivered), 1),
+          {"a card of no name", QString(), "L/1", std::optional(delivered), 1},
+          {"a card of an account", " " + QString::number(asha), "L/1", std::optional(delivered), 0},
+          {"a walk-in customer's card", QString("Ravi"), "L/1", std::optional(delivered), 0},
+          {"a card of an account, its code padded and followed by text", " 00" + QString::number(asha) + "x",
+           "L/1", std::optional(delivered), 0},
+          {"a card of a code gone, not billed", " " + QString::number(asha + 50), "",
+           std::optional(delivered), 0},
+          {"a card of a code gone, not delivered", " " + QString::number(asha + 50), "L/1",
+           std::optional<QDate>(), 0}}) {
+        SCOPED_TRACE(what);
+        db.insert("jcard", {{"cname", cname}, {"lab_blno", bill}, {"del_date", del_date}});
+        EXPECT_EQ(marks_for_stock_correction("job_cards_of_no_account_are_the_tills", "correct_balances"),
+                  marked);
+        db.exec("DELETE FROM jcard");
+    }
+}
+
 /// Step 209 marks books holding a live sale bill or customer's return under a code above 0 that no account
 /// has, which earlier running totals posted with no party's side; one of an account, a cash bill, a cancelled
 /// one, a stock issue and goods sent back to a supplier of such a code mark nothing.

@@ -646,6 +646,47 @@ TEST(BillsMadeLive, TheDocumentsOfADeletedPartyAreOfNoAccount) {
                                  {{cash, 1388_d}, {city, 120_d}, {rebate, 0_d}});
 }
 
+/// A job card whose customer names no account is the till's, as a bill of no party is: Asha's card billed
+/// L/118 of 118 (labour 100, GST 18) delivered on 05/06, Asha then deleted by another program, and a card of
+/// no name billed L/100 of 100 delivered on 10/08. The delete marks the books; after the correction, by hand:
+/// the till 500 on 31/05 (a walk-in's bill of 05/05), 618 on 30/06, 718 on 31/08 and to 31/03, every month's
+/// trial balance balancing in each column.
+TEST(BillsMadeLive, AJobCardOfNoAccountIsTheTills) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("Asha");
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    const auto card = [&](const QString& cname, const char* bill, const char* delivered, int amount,
+                          int tax) {
+        const int jcid = books.insert("jcard", {{"cname", cname},
+                                                {"jcno", amount},
+                                                {"jdate", day(delivered)},
+                                                {"del_date", day(delivered)},
+                                                {"lab_blno", bill},
+                                                {"is_gst", tax > 0 ? 'Y' : 'N'},
+                                                {"gst", tax > 0 ? 18 : 0}});
+        books.insert(
+            "jcard_det",
+            {{"jcid", jcid}, {"amt", amount}, {"tax_amt", tax / 2}, {"cgst_amt", tax / 2}, {"ttype", "B"}});
+    };
+    card(" " + QString::number(asha), "L/118", "2025-06-05", 118, 18);
+    card("", "L/100", "2025-08-10", 100, 0);
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {asha});
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+    const Year year = company.year();
+    stock::cor_bal(year);
+    one_balance::expect_every_month_agrees(year);
+    expect_the_till_and_accounts(db, year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 618_d},
+                                  {"2025-07-01", "2025-08-31", 618_d, 718_d},
+                                  {"2025-09-01", "2026-03-31", 718_d, 718_d}},
+                                 {{cash, 718_d}});
+}
+
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
 /// receipt of 60 of 10/10 set against her bill of 100 of 01/10, or our payment of 60 to Hari of 10/06 against
 /// his purchase of 100 of 01/06, each paid 0 on both sides. A cancel by the mark then takes off no more than

@@ -1628,8 +1628,9 @@ private:
     void hold_cash_paid_register() {
         const int cash = year_.settings.ac.cash_ac;
         std::map<QString, int> paid_from;
-        for (const Numbered& payment : year_.db.all<Numbered>(
-                 "SELECT d_rec_no AS number, paid_by AS ledcode FROM draft WHERE dd_nature = 'O'"))
+        for (const Numbered& payment :
+             year_.db.all<Numbered>("SELECT d.d_rec_no AS number, " + posting::account_or_till("d.paid_by") +
+                                    " AS ledcode FROM draft d WHERE d.dd_nature = 'O'"))
             paid_from[QString("D") + QString::number(payment.number)] = payment.ledcode;
         const std::vector<int> suppliers =
             year_.db.all<int>("SELECT ledcode FROM led_dbf WHERE group_code = ?", {db::group::suppliers});

@@ -1204,10 +1204,13 @@ BEGIN
 END//
 
 -- The account that a job card's bill is owed on: the cash account for a walk-in customer, named on the card,
--- or else the party whose code follows the blank in front of it. An empty name names no account.
+-- or else the party whose code follows the blank in front of it. A card whose name names no account (an empty
+-- one, or a code that no account has, as a party deleted while the card stands) is the till's, as a bill of
+-- no party is (`posting::JobCard::is_cash`).
 CREATE FUNCTION job_card_account(customer VARCHAR(100)) RETURNS INT READS SQL DATA
-    RETURN IF(customer <> '' AND LEFT(customer, 1) <> ' ', (SELECT cash_ac FROM ac_dbf LIMIT 1),
-              leading_number(SUBSTRING(customer, 2, 6)))//
+    RETURN IF(customer <> '' AND LEFT(customer, 1) <> ' '
+                  OR NOT is_an_account(leading_number(SUBSTRING(customer, 2, 6))),
+              (SELECT cash_ac FROM ac_dbf LIMIT 1), leading_number(SUBSTRING(customer, 2, 6)))//
 
 -- What a job card's lines come to before its bill is rounded: each line's amount, which holds its tax, less its
 -- discount reckoned on that amount to the paisa, as the books value the card. `left_out` names a line to
