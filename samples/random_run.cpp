@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <set>
 
 namespace samples {
@@ -7086,46 +7087,46 @@ std::optional<std::string> RandomRun::delete_a_party_while_its_documents_stand()
     const auto later = [&] { return std::min(year_end, day.addDays(dice.between(0, 40))); };
     const int till = books_.control_account("cash_ac");
     const int item = items_.front();
+    // The party's document, then by the dice goods back, a note, a voucher line and a cheque, each of the
+    // party's side.
+    struct Beside {
+        std::function<void()> write;
+        const char* said;
+    };
     std::string made;
+    std::vector<Beside> beside;
     if (supplier) {
         books_.purchase(party, day).line(item, dice.between(1, 5), 100).cash(dice.one_of({0, 0, 50})).save();
         made = "a purchase";
-        if (dice.chance(50)) {
-            books_.purchase_return(party, later()).line(item, 1, 100).save();
-            made += ", goods sent back";
-        }
-        if (dice.chance(50)) {
-            books_.debit_note_from(party, later(), heads_.front()).amount(10 * dice.between(1, 9)).save();
-            made += ", his note";
-        }
-        if (dice.chance(50)) {
-            books_.voucher(later()).debit(party, 40).credit(till, 40).save();
-            made += ", a voucher paying him from the till";
-        }
-        if (dice.chance(50)) {
-            books_.payment(party, later(), 30).cheque(bank_).save();
-            made += ", a cheque paid to him";
-        }
+        beside = {
+            {[&] { books_.purchase_return(party, later()).line(item, 1, 100).save(); }, ", goods sent back"},
+            {[&] {
+                 books_.debit_note_from(party, later(), heads_.front())
+                     .amount(10 * dice.between(1, 9))
+                     .save();
+             },
+             ", his note"},
+            {[&] { books_.voucher(later()).debit(party, 40).credit(till, 40).save(); },
+             ", a voucher paying him from the till"},
+            {[&] { books_.payment(party, later(), 30).cheque(bank_).save(); }, ", a cheque paid to him"}};
     } else {
         books_.sale(party, day).line(item, dice.between(1, 5), 100).cash(dice.one_of({0, 0, 30})).save();
         made = "a bill";
-        if (dice.chance(50)) {
-            books_.sale_return(party, later()).line(item, 1, 100).save();
-            made += ", goods brought back";
-        }
-        if (dice.chance(50)) {
-            books_.credit_note_to(party, later(), heads_.front()).amount(10 * dice.between(1, 9)).save();
-            made += ", our note";
-        }
-        if (dice.chance(50)) {
-            books_.voucher(later()).debit(bank_, 60).credit(party, 60).save();
-            made += ", his voucher line into the bank";
-        }
-        if (dice.chance(50)) {
-            books_.receipt(party, later(), 70).cheque(bank_).save();
-            made += ", his cheque into the bank";
-        }
+        beside = {
+            {[&] { books_.sale_return(party, later()).line(item, 1, 100).save(); }, ", goods brought back"},
+            {[&] {
+                 books_.credit_note_to(party, later(), heads_.front()).amount(10 * dice.between(1, 9)).save();
+             },
+             ", our note"},
+            {[&] { books_.voucher(later()).debit(bank_, 60).credit(party, 60).save(); },
+             ", his voucher line into the bank"},
+            {[&] { books_.receipt(party, later(), 70).cheque(bank_).save(); }, ", his cheque into the bank"}};
     }
+    for (const Beside& each : beside)
+        if (dice.chance(50)) {
+            each.write();
+            made += each.said;
+        }
     const int mark = clear_the_balances_mark();
     db_.exec("DELETE FROM led_dbf WHERE ledcode = ?", {party});
     return std::string("deleted ") + (supplier ? "supplier " : "customer ") + std::to_string(party) +

@@ -7015,84 +7015,77 @@ TEST_F(Upgrade, RetailLinesAndLinesWithCasesChangedApartFromTheirDrawsAreMarkedF
 /// whole, moving no stock, retail, or with a case on a bill whose cases count in no quantity, they do not.
 TEST_F(Upgrade, LinesInCasesChangedApartFromTheirDrawsAreMarkedForCorrection) {
     const int zinc = db.insert("product1", {{"item_name", "ZINC"}});
+    // Each shape is drawn whole, which marks nothing, and drawn short, which marks the books where the step
+    // reaches the shape.
     struct Case {
         const char* shape;
-        std::string drawn;
-        const char* unit = "C";
-        int quantity = 2;
+        const char* whole;
+        const char* short_of_it;
+        int marked_short = 0;
+        const char* unit = "P";
+        int quantity = 6;
         const char* casesize = "5";
-        int case_qnt = 0;
-        const char* case_eff = "";
+        int case_qnt = 1;
+        const char* case_eff = "Y";
         const char* sale_type = "";
         const char* not_ef_stk = "N";
-        int marked = 0;
     };
-    for (const Case& each : {Case{"in cases, drawn whole", "11"},
-                             Case{.shape = "in cases, drawn short", .drawn = "3", .marked = 1},
-                             Case{.shape = "in cases, moving no stock", .drawn = "3", .not_ef_stk = "Y"},
-                             Case{.shape = "in cases on a retail bill", .drawn = "3", .sale_type = "R"},
-                             Case{.shape = "a case that counts, drawn whole",
-                             .drawn = "12",
-                             .unit = "P",
-                             .quantity = 6,
-                             .case_qnt = 1,
-                             .case_eff = "Y"},
-                             Case{.shape = "a case that counts, drawn short",
-                             .drawn = "7",
-                             .unit = "P",
-                             .quantity = 6,
-                             .case_qnt = 1,
-                             .case_eff = "Y",
-                             .marked = 1},
-                             Case{.shape = "a case of no size that counts, drawn whole",
-                             .drawn = "8",
-                             .unit = "P",
-                             .quantity = 6,
-                             .casesize = "",
-                             .case_qnt = 1,
-                             .case_eff = "Y"},
-                             Case{.shape = "a case of no size that counts, drawn short",
-                             .drawn = "7",
-                             .unit = "P",
-                             .quantity = 6,
-                             .casesize = "",
-                             .case_qnt = 1,
-                             .case_eff = "Y",
-                             .marked = 1},
-                             Case{.shape = "a case of 10/4 that counts, drawn whole",
-                             .drawn = "9.5",
-                             .unit = "P",
-                             .quantity = 6,
-                             .casesize = "10/4",
-                             .case_qnt = 1,
-                             .case_eff = "Y"},
-                             Case{.shape = "a case of 10/4 that counts, drawn short",
-                             .drawn = "9",
-                             .unit = "P",
-                             .quantity = 6,
-                             .casesize = "10/4",
-                             .case_qnt = 1,
-                             .case_eff = "Y",
-                             .marked = 1},
-                             Case{.shape = "a case counting in no quantity",
-                             .drawn = "7",
-                             .unit = "P",
-                             .quantity = 6,
-                             .case_qnt = 1}}) {
-        SCOPED_TRACE(each.shape);
-        const int bill = db.insert("c_order", {{"sale_type", each.sale_type}, {"case_eff", each.case_eff}});
-        const int line = db.insert("c_order1", {{"order_no", bill},
-                                                {"item_code", zinc},
-                                                {"quantity", each.quantity},
-                                                {"free", "1"},
-                                                {"qnt_unit", each.unit},
-                                                {"casesize", each.casesize},
-                                                {"case_qnt", each.case_qnt},
-                                                {"not_ef_stk", each.not_ef_stk}});
-        db.insert("c_order3",
-                  {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", each.drawn}});
-        EXPECT_EQ(marks_for_stock_correction("lines_in_cases_changed_apart_from_their_draws"), each.marked);
-        clear_corrections(db);
+    for (const Case& each :
+         {Case{.shape = "in cases",
+         .whole = "11",
+         .short_of_it = "3",
+         .marked_short = 1,
+         .unit = "C",
+         .quantity = 2,
+         .case_qnt = 0,
+         .case_eff = ""},
+          Case{.shape = "in cases, moving no stock",
+          .whole = "11",
+          .short_of_it = "3",
+          .unit = "C",
+          .quantity = 2,
+          .case_qnt = 0,
+          .case_eff = "",
+          .not_ef_stk = "Y"},
+          Case{.shape = "in cases on a retail bill",
+          .whole = "11",
+          .short_of_it = "3",
+          .unit = "C",
+          .quantity = 2,
+          .case_qnt = 0,
+          .case_eff = "",
+          .sale_type = "R"},
+          Case{.shape = "a case that counts", .whole = "12", .short_of_it = "7", .marked_short = 1},
+          Case{.shape = "a case of no size that counts",
+          .whole = "8",
+          .short_of_it = "7",
+          .marked_short = 1,
+          .casesize = ""},
+          Case{.shape = "a case of 10/4 that counts",
+          .whole = "9.5",
+          .short_of_it = "9",
+          .marked_short = 1,
+          .casesize = "10/4"},
+          Case{
+              .shape = "a case counting in no quantity", .whole = "7", .short_of_it = "3", .case_eff = ""}}) {
+        for (const auto& [drawn, marked] :
+             {std::pair(each.whole, 0), std::pair(each.short_of_it, each.marked_short)}) {
+            SCOPED_TRACE(std::string(each.shape) + ", drawn " + drawn);
+            const int bill =
+                db.insert("c_order", {{"sale_type", each.sale_type}, {"case_eff", each.case_eff}});
+            const int line = db.insert("c_order1", {{"order_no", bill},
+                                                    {"item_code", zinc},
+                                                    {"quantity", each.quantity},
+                                                    {"free", "1"},
+                                                    {"qnt_unit", each.unit},
+                                                    {"casesize", each.casesize},
+                                                    {"case_qnt", each.case_qnt},
+                                                    {"not_ef_stk", each.not_ef_stk}});
+            db.insert("c_order3",
+                      {{"rec_type", 'S'}, {"s_rec_no", line}, {"p_rec_no", 0}, {"quantity", drawn}});
+            EXPECT_EQ(marks_for_stock_correction("lines_in_cases_changed_apart_from_their_draws"), marked);
+            clear_corrections(db);
+        }
     }
 }
 
