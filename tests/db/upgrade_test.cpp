@@ -7030,31 +7030,20 @@ TEST_F(Upgrade, LinesInCasesChangedApartFromTheirDrawsAreMarkedForCorrection) {
         const char* sale_type = "";
         const char* not_ef_stk = "N";
     };
+    // A line counted in cases of 5: 2 cases and 1 free, on a bill whose cases count in no quantity.
+    const auto in_cases = [](Case shape) {
+        shape.unit = "C";
+        shape.quantity = 2;
+        shape.case_qnt = 0;
+        shape.case_eff = "";
+        return shape;
+    };
     for (const Case& each :
-         {Case{.shape = "in cases",
-         .whole = "11",
-         .short_of_it = "3",
-         .marked_short = 1,
-         .unit = "C",
-         .quantity = 2,
-         .case_qnt = 0,
-         .case_eff = ""},
-          Case{.shape = "in cases, moving no stock",
-          .whole = "11",
-          .short_of_it = "3",
-          .unit = "C",
-          .quantity = 2,
-          .case_qnt = 0,
-          .case_eff = "",
-          .not_ef_stk = "Y"},
-          Case{.shape = "in cases on a retail bill",
-          .whole = "11",
-          .short_of_it = "3",
-          .unit = "C",
-          .quantity = 2,
-          .case_qnt = 0,
-          .case_eff = "",
-          .sale_type = "R"},
+         {in_cases({.shape = "in cases", .whole = "11", .short_of_it = "3", .marked_short = 1}),
+          in_cases(
+              {.shape = "in cases, moving no stock", .whole = "11", .short_of_it = "3", .not_ef_stk = "Y"}),
+          in_cases(
+              {.shape = "in cases on a retail bill", .whole = "11", .short_of_it = "3", .sale_type = "R"}),
           Case{.shape = "a case that counts", .whole = "12", .short_of_it = "7", .marked_short = 1},
           Case{.shape = "a case of no size that counts",
           .whole = "8",
