@@ -297,11 +297,12 @@ private:
     }
 
     void read_returns_and_notes() {
-        const auto documents = read_returns(
-            year_, db::Where()
-                       .add("r.ledcode = ? OR " + customer_or_none("r") + " IN (0, -1, -2) OR r.against = ?",
-                            {cash_ac_, cash_ac_})
-                       .add(has_a_party_to_take_it("r")));
+        const auto documents =
+            read_returns(year_, db::Where()
+                                    .add("r.ledcode = ? OR " + customer_or_none("r") + " IN (0, -1, -2) OR " +
+                                             note_against("r") + " = ?",
+                                         {cash_ac_, cash_ac_})
+                                    .add(has_a_party_to_take_it("r")));
         const TaxSlabs slabs(year_.db);
         // A return to a supplier is booked on its own date, even when its credit note came later in the year.
         for (const ReturnDocument& document : documents)

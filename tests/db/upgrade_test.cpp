@@ -7225,6 +7225,30 @@ TEST_F(Upgrade, JobCardsOfNoAccountAreMarkedForCorrection) {
     }
 }
 
+/// Step 213 marks books holding a live note of an account raised against a code that no account has, which
+/// earlier running totals posted with no other side; one raised against an account, a cancelled one, a note
+/// of no account and a return of goods naming such a code mark nothing.
+TEST_F(Upgrade, NotesRaisedAgainstNoAccountAreMarkedForCorrection) {
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}});
+    const int rent = db.insert("led_dbf", {{"ledname", "Rent"}});
+    for (const auto& [what, kind, ledcode, against, status, marked] :
+         {std::tuple("our note against a code gone", "X", asha, rent + 50, "", 1),
+          {"a company's note against a code gone", "L", asha, rent + 50, "", 1},
+          {"a note against no code", "X", asha, 0, "", 1},
+          {"a note against an account", "X", asha, rent, "", 0},
+          {"a cancelled note against a code gone", "X", asha, rent + 50, "X", 0},
+          {"a note of no account against a code gone", "L", asha + 50, rent + 50, "", 0},
+          {"a return against a code gone", "S", asha, rent + 50, "", 0}}) {
+        SCOPED_TRACE(what);
+        db.insert("return1",
+                  {{"salepur", kind}, {"ledcode", ledcode}, {"against", against}, {"status", status}});
+        EXPECT_EQ(
+            marks_for_stock_correction("notes_raised_against_no_account_are_the_tills", "correct_balances"),
+            marked);
+        db.exec("DELETE FROM return1");
+    }
+}
+
 /// Step 209 marks books holding a live sale bill or customer's return under a code above 0 that no account
 /// has, which earlier running totals posted with no party's side; one of an account, a cash bill, a cancelled
 /// one, a stock issue and goods sent back to a supplier of such a code mark nothing.

@@ -687,6 +687,36 @@ TEST(BillsMadeLive, AJobCardOfNoAccountIsTheTills) {
                                  {{cash, 718_d}});
 }
 
+/// A note raised against an account that another program then deletes (our window refuses such a delete)
+/// is the till's on that side, as a voucher line of no account is. The till takes 500 from a walk-in customer
+/// on 05/05; our credit note to Asha of 300 at GST 12% against Rent on 10/08 (Asha 336 in her credit, the
+/// output taxes 18 each in their debit) and Veda's credit note to us of 120 against Rent on 12/09 (Veda 120
+/// in his debit); Rent is then deleted, which marks the books. The till stands at 500 to 31/07, 500 + 300 =
+/// 800 on 31/08 and 800 - 120 = 680 from 30/09, in every report and every month's trial balance.
+TEST(BillsMadeLive, ANoteRaisedAgainstAnAccountThatIsGoneIsTheTills) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const int rent = books.expense("Rent");
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    books.credit_note_to(asha, "2025-08-10", rent).amount(300, samples::Gst{12}).save();
+    books.credit_note_from(veda, "2025-09-12", rent).amount(120).save();
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {rent});
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+    const Year year = company.year();
+    stock::cor_bal(year);
+    one_balance::expect_every_month_agrees(year);
+    expect_the_till_and_accounts(db, year, cash,
+                                 {{"2025-05-01", "2025-07-31", 0_d, 500_d},
+                                  {"2025-08-01", "2025-08-31", 500_d, 800_d},
+                                  {"2025-09-01", "2026-03-31", 800_d, 680_d}},
+                                 {{cash, 680_d}, {asha, -336_d}, {veda, 120_d}});
+}
+
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
 /// receipt of 60 of 10/10 set against her bill of 100 of 01/10, or our payment of 60 to Hari of 10/06 against
 /// his purchase of 100 of 01/06, each paid 0 on both sides. A cancel by the mark then takes off no more than
