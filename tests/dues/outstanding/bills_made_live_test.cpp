@@ -893,8 +893,9 @@ TEST(BillsMadeLive, OnTheBilledSideMoneySetAgainstABillWhoseCopyIsNotHersStandsO
 /// billed 500 on 06/05 with Freight 10 in its value (510) and cartage of 20 paid in cash beside it: on side A
 /// Asha 510, Freight -10, Cartage -20, the till 20. Another program changes the copy alone: cancelled or made
 /// a stock issue, side B posts nothing of the bill; dated 20/07, nothing until then and all of it from that
-/// day; given to no party (0), the till takes the whole bill and the cartage, 530, and Asha nothing. Each
-/// trial balance of a month balances in every column, and each ledger closes at its line.
+/// day; given to no party (0), the till takes the whole bill and the cartage, 530, and Asha nothing; the bill
+/// made on branch 1 and its copy moved to branch 2, all of it in branch 2 and nothing in branch 1. Each trial
+/// balance of a month balances in every column, and each ledger closes at its line, in each branch too.
 TEST(BillsMadeLive, OnTheBilledSideABillsChargesGoWithItsCopy) {
     struct Case {
         const char* change;
@@ -904,7 +905,8 @@ TEST(BillsMadeLive, OnTheBilledSideABillsChargesGoWithItsCopy) {
     for (const Case& each : std::vector<Case>{{"bil_status = 'X'", 0_d, 0_d, 0_d, 0_d, 0_d},
                                               {"sale_type = 'I'", 0_d, 0_d, 0_d, 0_d, 0_d},
                                               {"date = '20250720'", 510_d, -10_d, -20_d, 20_d, 0_d},
-                                              {"ledcode = 0", 0_d, -10_d, -20_d, 530_d, 530_d}}) {
+                                              {"ledcode = 0", 0_d, -10_d, -20_d, 530_d, 530_d},
+                                              {"br_code = 2", 510_d, -10_d, -20_d, 20_d, 20_d}}) {
         SCOPED_TRACE(each.change);
         TestCompany company;
         db::Connection& db = company.db();
@@ -917,6 +919,7 @@ TEST(BillsMadeLive, OnTheBilledSideABillsChargesGoWithItsCopy) {
                                         .line("Zinc", 5, 100)
                                         .charge(freight, 10)
                                         .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
+                                        .branch(1)
                                         .save();
         one_balance::expect_closings(company.year(Side::A),
                                      {{asha, 510_d}, {freight, -10_d}, {cartage, -20_d}, {cash, 20_d}});
@@ -925,7 +928,7 @@ TEST(BillsMadeLive, OnTheBilledSideABillsChargesGoWithItsCopy) {
         one_balance::expect_closings(
             b, {{asha, each.asha}, {freight, each.freight}, {cartage, each.cartage}, {cash, each.till}});
         EXPECT_EQ(ledger_on(b, cash, QDate(2025, 6, 30)), each.till_on_30_06);
-        EXPECT_EQ(disagreements(b), "");
+        EXPECT_EQ(disagreements(b, {1, 2}), "");
         one_balance::expect_every_month_agrees(b);
     }
 }
