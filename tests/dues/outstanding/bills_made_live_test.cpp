@@ -467,6 +467,20 @@ void expect_the_till_and_accounts(db::Connection& db, const Year& year, int cash
     expect_correction_keeps_and_reports_agree(db, year);
 }
 
+/// Another program deletes the accounts `codes` while documents name them: the delete marks the books for the
+/// balance correction, which then runs, and every month's trial balance agrees with the reports.
+Year deleted_and_corrected(TestCompany& company, std::initializer_list<int> codes) {
+    db::Connection& db = company.db();
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    for (const int code : codes)
+        db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {code});
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+    const Year year = company.year();
+    stock::cor_bal(year);
+    one_balance::expect_every_month_agrees(year);
+    return year;
+}
+
 /// A purchase of no account is no one's: the trial balance posts nothing of it, neither its goods nor the
 /// cash paid on it, and so the till pays nothing on it in any report. The till takes 500 from a walk-in
 /// customer on 05/05; a purchase of 100 of no account (0) on 01/06 with cartage of 20 paid beside it, and one
@@ -631,12 +645,7 @@ TEST(BillsMadeLive, TheDocumentsOfADeletedPartyAreOfNoAccount) {
     db.exec("UPDATE schema_version SET correct_balances = 0");
     db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {unused});
     EXPECT_EQ(marked(), 0);
-    for (const int party : {asha, veda})
-        db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {party});
-    EXPECT_EQ(marked(), 1);
-    const Year year = company.year();
-    stock::cor_bal(year);
-    one_balance::expect_every_month_agrees(year);
+    const Year year = deleted_and_corrected(company, {asha, veda});
     expect_the_till_and_accounts(db, year, cash,
                                  {{"2025-05-01", "2025-05-31", 0_d, 500_d},
                                   {"2025-06-01", "2025-06-30", 500_d, 1620_d},
@@ -673,12 +682,7 @@ TEST(BillsMadeLive, AJobCardOfNoAccountIsTheTills) {
     };
     card(" " + QString::number(asha), "L/118", "2025-06-05", 118, 18);
     card("", "L/100", "2025-08-10", 100, 0);
-    db.exec("UPDATE schema_version SET correct_balances = 0");
-    db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {asha});
-    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
-    const Year year = company.year();
-    stock::cor_bal(year);
-    one_balance::expect_every_month_agrees(year);
+    const Year year = deleted_and_corrected(company, {asha});
     expect_the_till_and_accounts(db, year, cash,
                                  {{"2025-05-01", "2025-05-31", 0_d, 500_d},
                                   {"2025-06-01", "2025-06-30", 500_d, 618_d},
@@ -704,12 +708,7 @@ TEST(BillsMadeLive, ANoteRaisedAgainstAnAccountThatIsGoneIsTheTills) {
     books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
     books.credit_note_to(asha, "2025-08-10", rent).amount(300, samples::Gst{12}).save();
     books.credit_note_from(veda, "2025-09-12", rent).amount(120).save();
-    db.exec("UPDATE schema_version SET correct_balances = 0");
-    db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {rent});
-    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
-    const Year year = company.year();
-    stock::cor_bal(year);
-    one_balance::expect_every_month_agrees(year);
+    const Year year = deleted_and_corrected(company, {rent});
     expect_the_till_and_accounts(db, year, cash,
                                  {{"2025-05-01", "2025-07-31", 0_d, 500_d},
                                   {"2025-08-01", "2025-08-31", 500_d, 800_d},
