@@ -191,9 +191,11 @@ const std::string plain_postings =
     "UNION ALL SELECT IF(EXISTS (SELECT 1 FROM led_dbf a WHERE a.ledcode = v.ledcode), v.ledcode, "
     "(SELECT cash_ac FROM ac_dbf LIMIT 1)), IF(cr_dr = 'D', amount, 0), IF(cr_dr = 'C', amount, 0) FROM vouchar v "
     "WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') "
-    // Card takings go to the bank that a card account names, or else to the account itself.
-    "UNION ALL SELECT IF(a.balmthd = 'S' AND a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, "
-    "CAST(a.address1 AS SIGNED), m.ledcode), m.amount, 0 FROM pymt_mode m JOIN led_dbf a USING (ledcode) "
+    // Card takings go to the bank that a card account names, or else to the account itself; to the till where
+    // no account has the card's code.
+    "UNION ALL SELECT IF(a.ledcode IS NULL, (SELECT cash_ac FROM ac_dbf LIMIT 1), IF(a.balmthd = 'S' AND "
+    "a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, CAST(a.address1 AS SIGNED), m.ledcode)), "
+    "m.amount, 0 FROM pymt_mode m LEFT JOIN led_dbf a USING (ledcode) "
     // Stock issues and replacements take no cards, nor does cash lent to no party.
     "JOIN c_order o USING (order_no) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
     "AND NOT (o.sale_type = 'C' AND " +

@@ -7225,6 +7225,31 @@ TEST_F(Upgrade, JobCardsOfNoAccountAreMarkedForCorrection) {
     }
 }
 
+/// Step 214 marks books holding a card payment of a live bill into a code that no account has, which earlier
+/// running totals posted with no receiver; a card into an account, and one of a cancelled bill, a stock issue
+/// or cash lent to no party, mark nothing.
+TEST_F(Upgrade, CardsPaidIntoNoAccountAreMarkedForCorrection) {
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}});
+    const int city = db.insert("led_dbf", {{"ledname", "City Bank"}});
+    for (const auto& [what, card, party, kind, status, marked] :
+         {std::tuple("a card into a code gone", city + 50, asha, "R", "", 1),
+          {"a walk-in's card into a code gone", city + 50, -1, "R", "", 1},
+          {"cash lent to a party, paid back by a card into a code gone", city + 50, asha, "C", "", 1},
+          {"a card into an account", city, asha, "R", "", 0},
+          {"a cancelled bill's card into a code gone", city + 50, asha, "R", "X", 0},
+          {"a stock issue's card into a code gone", city + 50, asha, "I", "", 0},
+          {"cash lent to no party, a card into a code gone", city + 50, 0, "C", "", 0}}) {
+        SCOPED_TRACE(what);
+        const int bill =
+            db.insert("c_order", {{"ledcode", party}, {"sale_type", kind}, {"bil_status", status}});
+        db.insert("pymt_mode", {{"order_no", bill}, {"ledcode", card}, {"amount", 50}});
+        EXPECT_EQ(marks_for_stock_correction("cards_paid_into_no_account_are_the_tills", "correct_balances"),
+                  marked);
+        db.exec("DELETE FROM pymt_mode");
+        db.exec("DELETE FROM c_order");
+    }
+}
+
 /// Step 213 marks books holding a live note of an account raised against a code that no account has, which
 /// earlier running totals posted with no other side; one raised against an account, a cancelled one, a note
 /// of no account and a return of goods naming such a code mark nothing.

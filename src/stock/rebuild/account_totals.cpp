@@ -131,15 +131,15 @@ public:
     }
 
     /// Only a live sale's card takings count, like the sale itself, and none of a stock issue, a replacement
-    /// or cash lent to no party.
+    /// or cash lent to no party. A card paid into a code that no account has paid into the till.
     void post_card_payments() {
         db_.each<CardTakings>(
-            "SELECT p.ledcode, SUM(p.amount) AS amount, "
+            "SELECT IF(a.ledcode IS NULL, ?, p.ledcode) AS ledcode, SUM(p.amount) AS amount, "
             "MIN(IF(a.balmthd = 'S' AND a.org_group IN (?, ?), a.address1, '')) AS bank FROM pymt_mode p "
-            "JOIN led_dbf a ON a.ledcode = p.ledcode JOIN c_order o ON o.order_no = p.order_no "
+            "LEFT JOIN led_dbf a ON a.ledcode = p.ledcode JOIN c_order o ON o.order_no = p.order_no "
             "WHERE o.bil_status <> 'X' AND " +
                 takes_cards + " GROUP BY p.ledcode",
-            {db::group::bank, db::group::bank_overdraft}, [&](const CardTakings& card) {
+            {ac_.cash_ac, db::group::bank, db::group::bank_overdraft}, [&](const CardTakings& card) {
                 const int bank = leading_number(card.bank).to_int();
                 debit(bank != 0 ? bank : card.ledcode, card.amount);
             });

@@ -716,6 +716,30 @@ TEST(BillsMadeLive, ANoteRaisedAgainstAnAccountThatIsGoneIsTheTills) {
                                  {{cash, 680_d}, {asha, -336_d}, {veda, 120_d}});
 }
 
+/// What a bill's card paid into an account that another program then deletes is the till's, as a voucher
+/// line of no account is. The till takes 500 from a walk-in customer on 05/05; Asha is billed 500 on 06/06
+/// and pays 100 in cash and 50 by card into City Bank; a walk-in customer is billed 300 on 10/07 and pays 100
+/// of it by card into City Bank; City Bank is then deleted, which marks the books. The till stands at 500 on
+/// 31/05, 500 + 100 + 50 = 650 on 30/06 and 650 + 300 = 950 from 31/07, and Asha owes 350, in every report
+/// and every month's trial balance.
+TEST(BillsMadeLive, WhatACardPaidIntoAnAccountThatIsGoneIsTheTills) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("Asha");
+    const int city = books.bank("City Bank");
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    books.sale(asha, "2025-06-06").line("Zinc", 1, 500).cash(100).card(city, 50).save();
+    books.sale(-1, "2025-07-10").line("Zinc", 1, 300).card(city, 100).save();
+    const Year year = deleted_and_corrected(company, {city});
+    expect_the_till_and_accounts(db, year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 650_d},
+                                  {"2025-07-01", "2026-03-31", 650_d, 950_d}},
+                                 {{cash, 950_d}, {asha, 350_d}});
+}
+
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
 /// receipt of 60 of 10/10 set against her bill of 100 of 01/10, or our payment of 60 to Hari of 10/06 against
 /// his purchase of 100 of 01/06, each paid 0 on both sides. A cancel by the mark then takes off no more than

@@ -343,9 +343,11 @@ END//
 -- The account that money taken by a card or wallet goes to: the bank that its card account names, or the
 -- account itself.
 CREATE FUNCTION card_receiver(card INT) RETURNS INT READS SQL DATA
-    RETURN COALESCE((SELECT NULLIF(leading_number(address1), 0) FROM led_dbf
-                     WHERE ledcode = card AND balmthd = 'S' AND org_group IN ('11', '12')),
-                    card)//
+    RETURN IF(is_an_account(card),
+              COALESCE((SELECT NULLIF(leading_number(address1), 0) FROM led_dbf
+                        WHERE ledcode = card AND balmthd = 'S' AND org_group IN ('11', '12')),
+                       card),
+              (SELECT cash_ac FROM ac_dbf LIMIT 1))//
 
 -- Whether a sale's card takings post: a stock issue or a replacement owes nothing and is paid nothing, and
 -- cash lent to no party is paid back by no one, as the trial balance has them.
