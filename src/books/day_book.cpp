@@ -333,7 +333,7 @@ private:
                     into_till[line.order_no] += line.amount;
                     return;
                 }
-                const QString bank = card ? card->address1.trimmed() : QString();
+                const QString bank = card->address1.trimmed();
                 if (bank.isEmpty() || account(leading_number(bank).to_int()))
                     lines.push_back(line);
             });
