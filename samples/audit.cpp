@@ -191,9 +191,11 @@ const std::string plain_postings =
     "UNION ALL SELECT IF(EXISTS (SELECT 1 FROM led_dbf a WHERE a.ledcode = v.ledcode), v.ledcode, "
     "(SELECT cash_ac FROM ac_dbf LIMIT 1)), IF(cr_dr = 'D', amount, 0), IF(cr_dr = 'C', amount, 0) FROM vouchar v "
     "WHERE cr_dr IN ('D', 'C') AND transact NOT IN ('I', 'E') "
-    // Card takings go to the bank that a card account names, or else to the account itself.
-    "UNION ALL SELECT IF(a.balmthd = 'S' AND a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, "
-    "CAST(a.address1 AS SIGNED), m.ledcode), m.amount, 0 FROM pymt_mode m JOIN led_dbf a USING (ledcode) "
+    // Card takings go to the bank that a card account names, or else to the account itself; to the till where
+    // no account has the card's code.
+    "UNION ALL SELECT IF(a.ledcode IS NULL, (SELECT cash_ac FROM ac_dbf LIMIT 1), IF(a.balmthd = 'S' AND "
+    "a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, CAST(a.address1 AS SIGNED), m.ledcode)), "
+    "m.amount, 0 FROM pymt_mode m LEFT JOIN led_dbf a USING (ledcode) "
     // Stock issues and replacements take no cards, nor does cash lent to no party.
     "JOIN c_order o USING (order_no) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
     "AND NOT (o.sale_type = 'C' AND " +
@@ -243,6 +245,7 @@ void post_return(std::map<int, Turnover>& accounts, const ReturnRow& row) {
         (debit ? accounts[account].debit : accounts[account].credit) += amount;
     };
     if (is("LX")) {
+        // A note raised against a code that no account has is raised against the till (read so).
         const bool party_debited = credited == is("L");
         const Decimal amount = row.has_lines ? Decimal() : row.amount;
         post(row.ledcode, party_debited, amount + row.add_less + row.tcs_amt);
@@ -407,7 +410,8 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
     db.each<ReturnRow>(
         "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C', 'J') AND (ledcode IN (0, -1, -2) OR ledcode NOT IN "
         "(SELECT ledcode FROM led_dbf)), cash_ac, ledcode) AS "
-        "ledcode, against, with_bill, eff_ac = 'Y' AS eff_ac, amount, add_less, tcs_amt, ret_ad_ls AS "
+        "ledcode, IF(salepur IN ('L', 'X') AND against NOT IN (SELECT ledcode FROM led_dbf), cash_ac, against) AS "
+        "against, with_bill, eff_ac = 'Y' AS eff_ac, amount, add_less, tcs_amt, ret_ad_ls AS "
         "add_less_account, "
         "COALESCE((SELECT IF(r.salepur = 'L', tcs_out_ac, tcs_in_sale_ac) FROM oth_setting LIMIT 1), 0) "
         "AS tcs_account, EXISTS (SELECT 1 FROM return2 l WHERE l.return_no = r.return_no) AS has_lines "
@@ -426,7 +430,8 @@ std::map<int, Turnover> turnover_from_documents(db::Connection& db) {
         return slab("IF(r.salepur = 'L', s.i_" + tax + ", s.o_" + tax + ")");
     };
     db.each<NoteLineRow>(
-        "SELECT r.salepur, r.credit_nt, r.ledcode, r.against, CAST(l.prd_amt AS DECIMAL(18, 2)) AS value, "
+        "SELECT r.salepur, r.credit_nt, r.ledcode, IF(r.against NOT IN (SELECT ledcode FROM led_dbf), a.cash_ac, "
+        "r.against) AS against, CAST(l.prd_amt AS DECIMAL(18, 2)) AS value, "
         "l.vat_amt AS sgst, CAST(l.cst_amt AS DECIMAL(18, 2)) AS cgst, l.igst_amt AS igst, "
         "COALESCE(CASE WHEN r.is_gst <> 'Y' THEN COALESCE(NULLIF((SELECT s.tax_ac FROM tax_slab s "
         "WHERE s.is_gst <> 'Y' AND s.tax_per = l.ic AND s.out_state <> 'Y' ORDER BY s.taxid LIMIT 1), 0), "

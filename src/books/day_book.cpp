@@ -206,7 +206,8 @@ private:
         // Every card line of a bill pays its part, as the books debit its account, whether it is listed or
         // not.
         std::unordered_map<int, Decimal> carded;
-        const auto lines = card_lines(carded);
+        std::unordered_map<int, Decimal> into_till;
+        const auto lines = card_lines(carded, into_till);
         // The day's summary of card takings counts what the card accounts took, as their ledgers do: nothing
         // of a cancelled bill, a stock issue, a replacement or cash lent to no party.
         std::map<std::pair<QDate, int>, Decimal> taken;
@@ -230,7 +231,11 @@ private:
                 " o WHERE date <= ? AND bil_status <> 'X' AND sale_type NOT IN ('I', 'P') ORDER BY date, order_no",
             {period_.to}, [&](const Sale& sale) {
                 const bool counter = is_walk_in(sale.ledcode);
-                const auto [in, out] = cash_of(sale, carded[sale.order_no]);
+                auto [in, out] = cash_of(sale, carded[sale.order_no]);
+                // What its cards paid into codes that no account has came into the till; cash lent to no
+                // party is paid back by no one.
+                if (sale.sale_type != static_cast<char>(SaleType::CashOnCredit) || sale.ledcode > 0)
+                    in += into_till[sale.order_no];
                 move_cash(sale.date, in, out);
                 const Decimal cash = in - out;
                 if (!listed(sale.date))
@@ -310,9 +315,12 @@ private:
     }
 
     /// The card lines of the side's sales up to the period's end, of card accounts whose first address line
-    /// is empty or names their bank; `paid` takes the sum of every line of each bill. A card payment hangs on
-    /// its bill, so the billed side lists the cards of its own bills alone, as its ledgers take them.
-    std::vector<CardLine> card_lines(std::unordered_map<int, Decimal>& paid) const {
+    /// is empty or names their bank; `paid` takes the sum of every line of each bill, and `into_till` that of
+    /// its lines paid into codes that no account has, which the till took and which are not listed. A card
+    /// payment hangs on its bill, so the billed side lists the cards of its own bills alone, as its ledgers
+    /// take them.
+    std::vector<CardLine> card_lines(std::unordered_map<int, Decimal>& paid,
+                                     std::unordered_map<int, Decimal>& into_till) const {
         std::vector<CardLine> lines;
         year_.db.each<CardLine>(
             "SELECT p.order_no, o.date, p.ledcode, p.amount, p.card_no FROM pymt_mode p JOIN " +
@@ -321,7 +329,11 @@ private:
             {period_.to}, [&](const CardLine& line) {
                 paid[line.order_no] += line.amount;
                 const Account* card = account(line.ledcode);
-                const QString bank = card ? card->address1.trimmed() : QString();
+                if (!card) {
+                    into_till[line.order_no] += line.amount;
+                    return;
+                }
+                const QString bank = card->address1.trimmed();
                 if (bank.isEmpty() || account(leading_number(bank).to_int()))
                     lines.push_back(line);
             });

@@ -28,9 +28,10 @@ struct Sale {
     int bank = 0;
     Decimal total, cash, cards, tcs_amt;
     bool to_cash_account = false; ///< billed to an account of the cash group
+    Decimal into_till;            ///< what its cards paid into codes that no account has, which the till took
 };
 DB_ROW(Sale, order_no, date, ledcode, sale_type, cs_cr, bill_no, s_no, bank, total, cash, cards, tcs_amt,
-       to_cash_account)
+       to_cash_account, into_till)
 
 /// Cash paid on a purchase, or for a charge beside it.
 struct PurchaseCash {
@@ -118,9 +119,10 @@ private:
             // join that the bill's account needs anyway.
             "SELECT o.order_no, o.date, IF(o.ledcode > 0 AND a.ledcode IS NULL, 0, o.ledcode) AS ledcode, "
             "o.sale_type, o.cs_cr, o.bill_no, o.s_no, o.bank, o.total, o.cash, "
-            "m.cards, o.tcs_amt, a.org_group <=> ? AS to_cash_account FROM " +
+            "m.cards, o.tcs_amt, a.org_group <=> ? AS to_cash_account, m.into_till FROM " +
                 sale_table(year_) +
-                " o LEFT JOIN (SELECT order_no, SUM(amount) AS cards FROM pymt_mode GROUP BY order_no) m "
+                " o LEFT JOIN (SELECT order_no, SUM(amount) AS cards, SUM(IF(EXISTS (SELECT 1 FROM led_dbf c "
+                "WHERE c.ledcode = pymt_mode.ledcode), 0, amount)) AS into_till FROM pymt_mode GROUP BY order_no) m "
                 "ON m.order_no = o.order_no LEFT JOIN led_dbf a ON a.ledcode = o.ledcode "
                 "WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') AND o.date <= ? ORDER BY o.order_no",
             {db::group::cash, scope_.period.to}, [&](const Sale& sale) { add_sale(sale); });
@@ -155,6 +157,10 @@ private:
                 sale.bill_no.isEmpty() ? "S.No. " + QString::number(sale.s_no) : "Bill No. " + sale.bill_no;
             add({sale.date, side, amount, sale.ledcode, sale_key(sale.order_no), number, {}, heading});
         };
+        // What its cards paid into codes that no account has came into the till, as the books post a card
+        // of no account; cash lent to no party is paid back by no one.
+        if (sale.sale_type != SaleType::CashOnCredit || sale.ledcode > 0)
+            add_part(DrCr::Dr, sale.into_till);
         // A bill to another cash account that its ledger shows goes whole into that account, and none of it
         // passes through this one.
         if (sale.to_cash_account && sale.ledcode != cash_ac_ && sale.sale_type != SaleType::CashOnCredit &&
@@ -297,11 +303,12 @@ private:
     }
 
     void read_returns_and_notes() {
-        const auto documents = read_returns(
-            year_, db::Where()
-                       .add("r.ledcode = ? OR " + customer_or_none("r") + " IN (0, -1, -2) OR r.against = ?",
-                            {cash_ac_, cash_ac_})
-                       .add(has_a_party_to_take_it("r")));
+        const auto documents =
+            read_returns(year_, db::Where()
+                                    .add("r.ledcode = ? OR " + customer_or_none("r") + " IN (0, -1, -2) OR " +
+                                             note_against("r") + " = ?",
+                                         {cash_ac_, cash_ac_})
+                                    .add(has_a_party_to_take_it("r")));
         const TaxSlabs slabs(year_.db);
         // A return to a supplier is booked on its own date, even when its credit note came later in the year.
         for (const ReturnDocument& document : documents)

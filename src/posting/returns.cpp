@@ -2,6 +2,7 @@
 
 #include "db/by_code.h"
 #include "db/where.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/sales.h"
 
 #include <unordered_map>
@@ -59,6 +60,11 @@ std::string has_a_party_to_take_it(const std::string& alias) {
            "holder.ledcode = " + r + "ledcode))";
 }
 
+std::string note_against(const std::string& alias) {
+    const std::string r = alias + ".";
+    return "IF(" + r + "salepur IN ('L', 'X'), " + account_or_till(r + "against") + ", " + r + "against)";
+}
+
 std::string series_of_its_bill(Side side, const std::string& alias) {
     const std::string of_bill = " WHERE s.order_no = " + alias + ".order_no)";
     const std::string kept = "(SELECT s.ser_code FROM c_order s" + of_bill;
@@ -82,9 +88,11 @@ std::vector<ReturnDocument> read_returns(const Year& year, db::Where where, Retu
     std::vector<ReturnDocument> documents;
     std::unordered_map<int, std::size_t> positions;
     year.db.each<ReturnHeader>(
-        // A customer of a code that no account has is of no party, and the till refunds him.
+        // A customer of a code that no account has is of no party, and the till refunds him; a note raised
+        // against such a code is raised against the till.
         "SELECT return_no, salepur, date, IF(r.salepur IN ('S', 'C', 'J'), " + customer_or_none("r") +
-            ", r.ledcode) AS ledcode, against, claim_ac, order_no, br_code, credit_nt, cn_date, "
+            ", r.ledcode) AS ledcode, " + note_against("r") +
+            " AS against, claim_ac, order_no, br_code, credit_nt, cn_date, "
             "cn_no, ref_no, eff_ac, with_bill, retail, rounded, is_gst, out_state, amount, rnd_amt, add_less, "
             "tcs_amt, tax_amt, eff_amount, eff_tax_ac, doc_date, ser_code, " +
             carried_return("r") + " AS carried FROM return1 r WHERE " + where.sql + " ORDER BY return_no",

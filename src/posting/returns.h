@@ -126,6 +126,12 @@ std::string dated_if_credited(const std::string& alias);
 /// customer of no account is refunded from the till instead, so his returns always reach the accounts.
 std::string has_a_party_to_take_it(const std::string& alias);
 
+/// The account that a return or note whose header is `alias` names as raised against, in SQL: a note's
+/// `against` where an account has that code, and the till where none has (one that another program deleted
+/// while the note names it), as a voucher line of no account is the till's. Any other return keeps the code
+/// it holds, which posts nothing.
+std::string note_against(const std::string& alias);
+
 /// The bill series of the sale that a return beside a bill (`J`) whose header is `alias` stands under, in SQL
 /// (0 for none): on side B that of the bill's copy, where the bill has one. A return beside a bill goes by
 /// its bill's series in every report of one series, whatever series it names itself, as the bill it is

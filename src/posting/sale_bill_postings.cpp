@@ -24,14 +24,16 @@ DB_ROW(CardPayment, order_no, ledcode, amount, is_card, rel_bank)
 
 using CardPayments = std::unordered_map<int, std::vector<CardPayment>>;
 
+/// A card paid into a code that no account has (one deleted while the bill names it) paid into the till, as a
+/// voucher line of no account is the till's.
 CardPayments read_card_payments(const Year& year) {
     CardPayments payments;
     step("34", [&] {
         year.db.each<CardPayment>(
-            "SELECT m.order_no, m.ledcode, m.amount, a.balmthd = 'S' AND a.org_group IN (?, ?) AS is_card, "
-            "IF(a.balmthd = 'S', a.address1, '') AS rel_bank "
-            "FROM pymt_mode m JOIN led_dbf a ON a.ledcode = m.ledcode",
-            {db::group::bank, db::group::bank_overdraft},
+            "SELECT m.order_no, IF(a.ledcode IS NULL, ?, m.ledcode) AS ledcode, m.amount, "
+            "a.balmthd = 'S' AND a.org_group IN (?, ?) AS is_card, IF(a.balmthd = 'S', a.address1, '') AS rel_bank "
+            "FROM pymt_mode m LEFT JOIN led_dbf a ON a.ledcode = m.ledcode",
+            {year.settings.ac.cash_ac, db::group::bank, db::group::bank_overdraft},
             [&](const CardPayment& payment) { payments[payment.order_no].push_back(payment); });
     });
     return payments;

@@ -7225,6 +7225,55 @@ TEST_F(Upgrade, JobCardsOfNoAccountAreMarkedForCorrection) {
     }
 }
 
+/// Step 214 marks books holding a card payment of a live bill into a code that no account has, which earlier
+/// running totals posted with no receiver; a card into an account, and one of a cancelled bill, a stock issue
+/// or cash lent to no party, mark nothing.
+TEST_F(Upgrade, CardsPaidIntoNoAccountAreMarkedForCorrection) {
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}});
+    const int city = db.insert("led_dbf", {{"ledname", "City Bank"}});
+    for (const auto& [what, card, party, kind, status, marked] :
+         {std::tuple("a card into a code gone", city + 50, asha, "R", "", 1),
+          {"a walk-in's card into a code gone", city + 50, -1, "R", "", 1},
+          {"cash lent to a party, paid back by a card into a code gone", city + 50, asha, "C", "", 1},
+          {"a card into an account", city, asha, "R", "", 0},
+          {"a cancelled bill's card into a code gone", city + 50, asha, "R", "X", 0},
+          {"a stock issue's card into a code gone", city + 50, asha, "I", "", 0},
+          {"cash lent to no party, a card into a code gone", city + 50, 0, "C", "", 0}}) {
+        SCOPED_TRACE(what);
+        const int bill =
+            db.insert("c_order", {{"ledcode", party}, {"sale_type", kind}, {"bil_status", status}});
+        db.insert("pymt_mode", {{"order_no", bill}, {"ledcode", card}, {"amount", 50}});
+        EXPECT_EQ(marks_for_stock_correction("cards_paid_into_no_account_are_the_tills", "correct_balances"),
+                  marked);
+        db.exec("DELETE FROM pymt_mode");
+        db.exec("DELETE FROM c_order");
+    }
+}
+
+/// Step 213 marks books holding a live note of an account raised against a code that no account has, which
+/// earlier running totals posted with no other side; one raised against an account, a cancelled one, a note
+/// of no account and a return of goods naming such a code mark nothing.
+TEST_F(Upgrade, NotesRaisedAgainstNoAccountAreMarkedForCorrection) {
+    const int asha = db.insert("led_dbf", {{"ledname", "Asha"}});
+    const int rent = db.insert("led_dbf", {{"ledname", "Rent"}});
+    for (const auto& [what, kind, ledcode, against, status, marked] :
+         {std::tuple("our note against a code gone", "X", asha, rent + 50, "", 1),
+          {"a company's note against a code gone", "L", asha, rent + 50, "", 1},
+          {"a note against no code", "X", asha, 0, "", 1},
+          {"a note against an account", "X", asha, rent, "", 0},
+          {"a cancelled note against a code gone", "X", asha, rent + 50, "X", 0},
+          {"a note of no account against a code gone", "L", asha + 50, rent + 50, "", 0},
+          {"a return against a code gone", "S", asha, rent + 50, "", 0}}) {
+        SCOPED_TRACE(what);
+        db.insert("return1",
+                  {{"salepur", kind}, {"ledcode", ledcode}, {"against", against}, {"status", status}});
+        EXPECT_EQ(
+            marks_for_stock_correction("notes_raised_against_no_account_are_the_tills", "correct_balances"),
+            marked);
+        db.exec("DELETE FROM return1");
+    }
+}
+
 /// Step 209 marks books holding a live sale bill or customer's return under a code above 0 that no account
 /// has, which earlier running totals posted with no party's side; one of an account, a cash bill, a cancelled
 /// one, a stock issue and goods sent back to a supplier of such a code mark nothing.

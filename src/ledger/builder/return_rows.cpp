@@ -204,8 +204,9 @@ private:
 
 void return_data(Build& build) {
     const db::Value accounts = build.accounts();
-    auto documents = build.returns("r.against IN (?) OR r.claim_ac IN (?) OR r.ledcode IN (?)",
-                                   {accounts, accounts, accounts});
+    auto documents =
+        build.returns(posting::note_against("r") + " IN (?) OR r.claim_ac IN (?) OR r.ledcode IN (?)",
+                      {accounts, accounts, accounts});
     if (documents.empty())
         return;
     std::ranges::stable_sort(documents, {}, &ReturnDocument::date);

@@ -7,6 +7,7 @@
 #include "db/groups.h"
 #include "ledger/builder/bill_totals.h"
 #include "ledger/builder/sources.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/purchases.h"
 #include "posting/sales.h"
 #include "session/document_key.h"
@@ -286,18 +287,20 @@ void swipe_mac_sale(Build& build) {
 
     // Card payments hang on the bill, whichever side holds it: the billed side takes those of its own bills,
     // as its trial balance posts them. What a party pays back by card on cash lent to it reaches the card's
-    // receiver too, and so do the cards paid on a transfer.
-    Selection bills = side_bills(build, "(m.ledcode IN (?) OR m.ledcode IN (?))",
+    // receiver too, and so do the cards paid on a transfer. A card paid into a code that no account has paid
+    // into the till.
+    const std::string receiver = posting::account_or_till("m.ledcode");
+    Selection bills = side_bills(build, "(" + receiver + " IN (?) OR m.ledcode IN (?))",
                                  {build.accounts(), db::list(settled_here)});
     bills.where.add("o.sale_type NOT IN ('I', 'P') AND (o.sale_type <> 'C' OR " + customer + " > 0)");
     ByNumber<std::vector<Bill>> payments;
-    build.db.each<Bill>(bill_columns + ", m.ledcode AS account, m.amount, m.card_no, c.name AS consumer" +
-                            bills.from("JOIN pymt_mode m ON m.order_no = o.order_no "
-                                       "LEFT JOIN rtl_sale t ON t.order_no = o.order_no "
-                                       "LEFT JOIN consumer c ON c.ledcode = t.ledcode") +
-                            " ORDER BY o.s_no, m.pid",
-                        bills.where.values,
-                        [&](const Bill& bill) { payments[bill.account].push_back(bill); });
+    build.db.each<Bill>(
+        bill_columns + ", " + receiver + " AS account, m.amount, m.card_no, c.name AS consumer" +
+            bills.from("JOIN pymt_mode m ON m.order_no = o.order_no "
+                       "LEFT JOIN rtl_sale t ON t.order_no = o.order_no "
+                       "LEFT JOIN consumer c ON c.ledcode = t.ledcode") +
+            " ORDER BY o.s_no, m.pid",
+        bills.where.values, [&](const Bill& bill) { payments[bill.account].push_back(bill); });
 
     for (Sheet& sheet : build.sheets)
         if (!banks.contains(sheet.account.ledcode))

@@ -131,15 +131,15 @@ public:
     }
 
     /// Only a live sale's card takings count, like the sale itself, and none of a stock issue, a replacement
-    /// or cash lent to no party.
+    /// or cash lent to no party. A card paid into a code that no account has paid into the till.
     void post_card_payments() {
         db_.each<CardTakings>(
-            "SELECT p.ledcode, SUM(p.amount) AS amount, "
+            "SELECT IF(a.ledcode IS NULL, ?, p.ledcode) AS ledcode, SUM(p.amount) AS amount, "
             "MIN(IF(a.balmthd = 'S' AND a.org_group IN (?, ?), a.address1, '')) AS bank FROM pymt_mode p "
-            "JOIN led_dbf a ON a.ledcode = p.ledcode JOIN c_order o ON o.order_no = p.order_no "
+            "LEFT JOIN led_dbf a ON a.ledcode = p.ledcode JOIN c_order o ON o.order_no = p.order_no "
             "WHERE o.bil_status <> 'X' AND " +
                 takes_cards + " GROUP BY p.ledcode",
-            {db::group::bank, db::group::bank_overdraft}, [&](const CardTakings& card) {
+            {ac_.cash_ac, db::group::bank, db::group::bank_overdraft}, [&](const CardTakings& card) {
                 const int bank = leading_number(card.bank).to_int();
                 debit(bank != 0 ? bank : card.ledcode, card.amount);
             });
@@ -176,23 +176,26 @@ public:
 
     void post_returns_and_notes() {
         // A return of a customer without an account (a walk-in one's or a cash bill's) is refunded from the
-        // till, goods taken back beside a bill too.
-        db_.each<Note>(
-            "SELECT salepur, credit_nt, IF(salepur IN ('S', 'C', 'J') AND " + posting::customer_or_none("r") +
-                " IN (0, -1, -2), "
-                "(SELECT cash_ac FROM ac_dbf LIMIT 1), ledcode) AS ledcode, against, with_bill, amount, "
-                "add_less, tcs_amt, eff_ac = 'Y' AS eff_ac, "
-                "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
-                "WHERE l.return_no = r.return_no) AS has_lines "
-                "FROM return1 r WHERE r.status <> 'X' AND " +
-                posting::dated_if_credited("r") + " AND " + posting::has_a_party_to_take_it("r") + " AND " +
-                return_posted_in_year,
-            {}, [&](const Note& note) {
-                if (is_note(note.salepur))
-                    post_note(note);
-                else
-                    post_return(note);
-            });
+        // till, goods taken back beside a bill too; a note raised against a code that no account has is
+        // raised against the till.
+        db_.each<Note>("SELECT salepur, credit_nt, IF(salepur IN ('S', 'C', 'J') AND " +
+                           posting::customer_or_none("r") +
+                           " IN (0, -1, -2), "
+                           "(SELECT cash_ac FROM ac_dbf LIMIT 1), ledcode) AS ledcode, " +
+                           posting::note_against("r") +
+                           " AS against, with_bill, amount, "
+                           "add_less, tcs_amt, eff_ac = 'Y' AS eff_ac, "
+                           "salepur IN ('L', 'X') AND EXISTS (SELECT 1 FROM return2 l "
+                           "WHERE l.return_no = r.return_no) AS has_lines "
+                           "FROM return1 r WHERE r.status <> 'X' AND " +
+                           posting::dated_if_credited("r") + " AND " + posting::has_a_party_to_take_it("r") +
+                           " AND " + return_posted_in_year,
+                       {}, [&](const Note& note) {
+                           if (is_note(note.salepur))
+                               post_note(note);
+                           else
+                               post_return(note);
+                       });
         // A VAT note's tax goes to the account of the first rate row within the state, or the VAT account,
         // and its tax on goods sent out of the state to the CST account; a GST note's to its slab's input
         // accounts (a company's note) or output ones (ours), each of SGST, CGST and IGST to its own.
@@ -206,14 +209,15 @@ public:
             "AND s.out_state <> 'Y' ORDER BY s.taxid LIMIT 1), 0), ?)";
         const std::string accounts =
             account("sgst", vat_account) + ", " + account("cgst", "?") + ", " + account("igst", "?") + " ";
-        db_.each<NoteLine>(
-            "SELECT r.salepur, r.credit_nt, r.ledcode, r.against, leading_number(l.prd_amt) AS value, "
-            "l.vat_amt AS sgst, leading_number(l.cst_amt) AS cgst, l.igst_amt AS igst, " +
-                accounts +
-                "FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
-                "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X' AND " +
-                posting::has_a_party_to_take_it("r") + " AND " + return_posted_in_year,
-            {ac_.vat_ac, ac_.cst_ac, ac_.cst_ac}, [&](const NoteLine& line) { post_note_line(line); });
+        db_.each<NoteLine>("SELECT r.salepur, r.credit_nt, r.ledcode, " + posting::note_against("r") +
+                               " AS against, leading_number(l.prd_amt) AS value, "
+                               "l.vat_amt AS sgst, leading_number(l.cst_amt) AS cgst, l.igst_amt AS igst, " +
+                               accounts +
+                               "FROM return2 l JOIN return1 r ON r.return_no = l.return_no "
+                               "WHERE r.salepur IN ('L', 'X') AND r.status <> 'X' AND " +
+                               posting::has_a_party_to_take_it("r") + " AND " + return_posted_in_year,
+                           {ac_.vat_ac, ac_.cst_ac, ac_.cst_ac},
+                           [&](const NoteLine& line) { post_note_line(line); });
     }
 
     /// A billed job card is owed by its customer, or paid into the till by a walk-in one, at its bill's

@@ -467,6 +467,20 @@ void expect_the_till_and_accounts(db::Connection& db, const Year& year, int cash
     expect_correction_keeps_and_reports_agree(db, year);
 }
 
+/// Another program deletes the accounts `codes` while documents name them: the delete marks the books for the
+/// balance correction, which then runs, and every month's trial balance agrees with the reports.
+Year deleted_and_corrected(TestCompany& company, std::initializer_list<int> codes) {
+    db::Connection& db = company.db();
+    db.exec("UPDATE schema_version SET correct_balances = 0");
+    for (const int code : codes)
+        db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {code});
+    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
+    const Year year = company.year();
+    stock::cor_bal(year);
+    one_balance::expect_every_month_agrees(year);
+    return year;
+}
+
 /// A purchase of no account is no one's: the trial balance posts nothing of it, neither its goods nor the
 /// cash paid on it, and so the till pays nothing on it in any report. The till takes 500 from a walk-in
 /// customer on 05/05; a purchase of 100 of no account (0) on 01/06 with cartage of 20 paid beside it, and one
@@ -631,12 +645,7 @@ TEST(BillsMadeLive, TheDocumentsOfADeletedPartyAreOfNoAccount) {
     db.exec("UPDATE schema_version SET correct_balances = 0");
     db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {unused});
     EXPECT_EQ(marked(), 0);
-    for (const int party : {asha, veda})
-        db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {party});
-    EXPECT_EQ(marked(), 1);
-    const Year year = company.year();
-    stock::cor_bal(year);
-    one_balance::expect_every_month_agrees(year);
+    const Year year = deleted_and_corrected(company, {asha, veda});
     expect_the_till_and_accounts(db, year, cash,
                                  {{"2025-05-01", "2025-05-31", 0_d, 500_d},
                                   {"2025-06-01", "2025-06-30", 500_d, 1620_d},
@@ -673,18 +682,62 @@ TEST(BillsMadeLive, AJobCardOfNoAccountIsTheTills) {
     };
     card(" " + QString::number(asha), "L/118", "2025-06-05", 118, 18);
     card("", "L/100", "2025-08-10", 100, 0);
-    db.exec("UPDATE schema_version SET correct_balances = 0");
-    db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {asha});
-    EXPECT_EQ(db.value<int>("SELECT correct_balances FROM schema_version"), 1);
-    const Year year = company.year();
-    stock::cor_bal(year);
-    one_balance::expect_every_month_agrees(year);
+    const Year year = deleted_and_corrected(company, {asha});
     expect_the_till_and_accounts(db, year, cash,
                                  {{"2025-05-01", "2025-05-31", 0_d, 500_d},
                                   {"2025-06-01", "2025-06-30", 500_d, 618_d},
                                   {"2025-07-01", "2025-08-31", 618_d, 718_d},
                                   {"2025-09-01", "2026-03-31", 718_d, 718_d}},
                                  {{cash, 718_d}});
+}
+
+/// A note raised against an account that another program then deletes (our window refuses such a delete)
+/// is the till's on that side, as a voucher line of no account is. The till takes 500 from a walk-in customer
+/// on 05/05; our credit note to Asha of 300 at GST 12% against Rent on 10/08 (Asha 336 in her credit, the
+/// output taxes 18 each in their debit) and Veda's credit note to us of 120 against Rent on 12/09 (Veda 120
+/// in his debit); Rent is then deleted, which marks the books. The till stands at 500 to 31/07, 500 + 300 =
+/// 800 on 31/08 and 800 - 120 = 680 from 30/09, in every report and every month's trial balance.
+TEST(BillsMadeLive, ANoteRaisedAgainstAnAccountThatIsGoneIsTheTills) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const int rent = books.expense("Rent");
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    books.credit_note_to(asha, "2025-08-10", rent).amount(300, samples::Gst{12}).save();
+    books.credit_note_from(veda, "2025-09-12", rent).amount(120).save();
+    const Year year = deleted_and_corrected(company, {rent});
+    expect_the_till_and_accounts(db, year, cash,
+                                 {{"2025-05-01", "2025-07-31", 0_d, 500_d},
+                                  {"2025-08-01", "2025-08-31", 500_d, 800_d},
+                                  {"2025-09-01", "2026-03-31", 800_d, 680_d}},
+                                 {{cash, 680_d}, {asha, -336_d}, {veda, 120_d}});
+}
+
+/// What a bill's card paid into an account that another program then deletes is the till's, as a voucher
+/// line of no account is. The till takes 500 from a walk-in customer on 05/05; Asha is billed 500 on 06/06
+/// and pays 100 in cash and 50 by card into City Bank; a walk-in customer is billed 300 on 10/07 and pays 100
+/// of it by card into City Bank; City Bank is then deleted, which marks the books. The till stands at 500 on
+/// 31/05, 500 + 100 + 50 = 650 on 30/06 and 650 + 300 = 950 from 31/07, and Asha owes 350, in every report
+/// and every month's trial balance.
+TEST(BillsMadeLive, WhatACardPaidIntoAnAccountThatIsGoneIsTheTills) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("Asha");
+    const int city = books.bank("City Bank");
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    books.sale(asha, "2025-06-06").line("Zinc", 1, 500).cash(100).card(city, 50).save();
+    books.sale(-1, "2025-07-10").line("Zinc", 1, 300).card(city, 100).save();
+    const Year year = deleted_and_corrected(company, {city});
+    expect_the_till_and_accounts(db, year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 650_d},
+                                  {"2025-07-01", "2026-03-31", 650_d, 950_d}},
+                                 {{cash, 950_d}, {asha, 350_d}});
 }
 
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
@@ -863,8 +916,9 @@ TEST(BillsMadeLive, OnTheBilledSideMoneySetAgainstABillWhoseCopyIsNotHersStandsO
 /// billed 500 on 06/05 with Freight 10 in its value (510) and cartage of 20 paid in cash beside it: on side A
 /// Asha 510, Freight -10, Cartage -20, the till 20. Another program changes the copy alone: cancelled or made
 /// a stock issue, side B posts nothing of the bill; dated 20/07, nothing until then and all of it from that
-/// day; given to no party (0), the till takes the whole bill and the cartage, 530, and Asha nothing. Each
-/// trial balance of a month balances in every column, and each ledger closes at its line.
+/// day; given to no party (0), the till takes the whole bill and the cartage, 530, and Asha nothing; the bill
+/// made on branch 1 and its copy moved to branch 2, all of it in branch 2 and nothing in branch 1. Each trial
+/// balance of a month balances in every column, and each ledger closes at its line, in each branch too.
 TEST(BillsMadeLive, OnTheBilledSideABillsChargesGoWithItsCopy) {
     struct Case {
         const char* change;
@@ -874,7 +928,8 @@ TEST(BillsMadeLive, OnTheBilledSideABillsChargesGoWithItsCopy) {
     for (const Case& each : std::vector<Case>{{"bil_status = 'X'", 0_d, 0_d, 0_d, 0_d, 0_d},
                                               {"sale_type = 'I'", 0_d, 0_d, 0_d, 0_d, 0_d},
                                               {"date = '20250720'", 510_d, -10_d, -20_d, 20_d, 0_d},
-                                              {"ledcode = 0", 0_d, -10_d, -20_d, 530_d, 530_d}}) {
+                                              {"ledcode = 0", 0_d, -10_d, -20_d, 530_d, 530_d},
+                                              {"br_code = 2", 510_d, -10_d, -20_d, 20_d, 20_d}}) {
         SCOPED_TRACE(each.change);
         TestCompany company;
         db::Connection& db = company.db();
@@ -887,6 +942,7 @@ TEST(BillsMadeLive, OnTheBilledSideABillsChargesGoWithItsCopy) {
                                         .line("Zinc", 5, 100)
                                         .charge(freight, 10)
                                         .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
+                                        .branch(1)
                                         .save();
         one_balance::expect_closings(company.year(Side::A),
                                      {{asha, 510_d}, {freight, -10_d}, {cartage, -20_d}, {cash, 20_d}});
@@ -895,7 +951,7 @@ TEST(BillsMadeLive, OnTheBilledSideABillsChargesGoWithItsCopy) {
         one_balance::expect_closings(
             b, {{asha, each.asha}, {freight, each.freight}, {cartage, each.cartage}, {cash, each.till}});
         EXPECT_EQ(ledger_on(b, cash, QDate(2025, 6, 30)), each.till_on_30_06);
-        EXPECT_EQ(disagreements(b), "");
+        EXPECT_EQ(disagreements(b, {1, 2}), "");
         one_balance::expect_every_month_agrees(b);
     }
 }

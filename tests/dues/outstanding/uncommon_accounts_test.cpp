@@ -4060,7 +4060,9 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
                                    "voucher_lines_of_no_account_are_the_tills",
                                    "sales_of_a_code_gone_are_the_tills",
                                    "money_of_no_account_is_the_tills",
-                                   "job_cards_of_no_account_are_the_tills"},
+                                   "job_cards_of_no_account_are_the_tills",
+                                   "notes_raised_against_no_account_are_the_tills",
+                                   "cards_paid_into_no_account_are_the_tills"},
                                   CorrectionMark::balances);
     }
 }

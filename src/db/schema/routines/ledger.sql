@@ -343,9 +343,11 @@ END//
 -- The account that money taken by a card or wallet goes to: the bank that its card account names, or the
 -- account itself.
 CREATE FUNCTION card_receiver(card INT) RETURNS INT READS SQL DATA
-    RETURN COALESCE((SELECT NULLIF(leading_number(address1), 0) FROM led_dbf
-                     WHERE ledcode = card AND balmthd = 'S' AND org_group IN ('11', '12')),
-                    card)//
+    RETURN IF(is_an_account(card),
+              COALESCE((SELECT NULLIF(leading_number(address1), 0) FROM led_dbf
+                        WHERE ledcode = card AND balmthd = 'S' AND org_group IN ('11', '12')),
+                       card),
+              (SELECT cash_ac FROM ac_dbf LIMIT 1))//
 
 -- Whether a sale's card takings post: a stock issue or a replacement owes nothing and is paid nothing, and
 -- cash lent to no party is paid back by no one, as the trial balance has them.
@@ -1102,10 +1104,12 @@ posting: BEGIN
     ELSEIF kind IN ('L', 'X') AND is_an_account(party) THEN
         -- A company's credit note (L) and our debit note to a party (X) debit the party; a note is a credit
         -- note when `credit_nt` is 1 and a debit note whatever else it holds. A note of no account is no
-        -- one's and posts nothing, as in the trial balance.
+        -- one's and posts nothing, as in the trial balance; one raised against a code that no account has
+        -- is raised against the till (`posting::note_against`).
         SET debits_party = (kind = 'L') = (credit_nt = 1), amount = IF(has_lines, 0, amount);
         CALL post_to_side(party, debits_party, direction * (amount + add_less + tcs));
-        CALL post_to_side(other, NOT debits_party, direction * amount);
+        CALL post_to_side(IF(is_an_account(other), other, (SELECT cash_ac FROM ac_dbf LIMIT 1)), NOT debits_party,
+                          direction * amount);
         CALL post_to_side((SELECT ret_ad_ls FROM ac_dbf LIMIT 1), debits_party = (add_less < 0),
                           direction * ABS(add_less));
         IF tcs <> 0 THEN
@@ -1131,7 +1135,8 @@ CREATE PROCEDURE post_note_line_as(direction INT, status CHAR(1), kind CHAR(1), 
         BEGIN
             DECLARE taxes_side BOOL DEFAULT (kind = 'L') <> (credit_nt = 1);
             CALL post_to_side(party, NOT taxes_side, direction * (line_value + sgst + cgst + igst));
-            CALL post_to_side(other, taxes_side, direction * line_value);
+            CALL post_to_side(IF(is_an_account(other), other, (SELECT cash_ac FROM ac_dbf LIMIT 1)), taxes_side,
+                              direction * line_value);
             IF gst_note <> 'Y' THEN
                 CALL post_to_side(COALESCE(NULLIF((SELECT s.tax_ac FROM tax_slab s WHERE s.is_gst <> 'Y'
                                                    AND s.tax_per = vat_rate AND s.out_state <> 'Y'
