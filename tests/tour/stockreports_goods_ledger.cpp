@@ -1027,3 +1027,117 @@ TEST_F(GoodsLedgerTour, APurchaseWhoseHeaderAloneMovedToAnotherBranch) {
 }
 
 } // namespace
+
+namespace {
+
+/// On side B, purchases whose header another program changed on side A alone, their copies left as they were:
+/// ZINC ACETATE TABLETS of the category TONICS AND VITAMINS, B1 of 10 bought on KOTHRUD on 01/12 with side
+/// A's header then put on CAMP, B2 of 6 bought on KOTHRUD on 02/12 with side A's header then dated 12/12, and
+/// 4 of B1 sold on KOTHRUD on 05/12. Side B takes a purchase's goods where and when side A's header puts
+/// them, as the stock statement does: CAMP's ledger lists the 10 of B1 and closes at 10; KOTHRUD's lists the
+/// sale of 4 on 05/12 and the 6 of B2 on 12/12, closing at -4 + 6 = 2, and from 10/12 opens at -4; the
+/// category report of each branch lists the same; on the screen, on both kinds of page and in the workbook.
+TEST_F(GoodsLedgerTour, SideBOfPurchasesWhoseHeaderWasMovedOrRedatedOnSideAAlone) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    const QString branches = db.value<QString>("SELECT ask_branch FROM ac_dbf");
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    db.exec("INSERT INTO branch (br_name) VALUES ('CAMP'), ('KOTHRUD')");
+    const int camp = db.value<int>("SELECT br_code FROM branch WHERE br_name = 'CAMP'");
+    const int kothrud = db.value<int>("SELECT br_code FROM branch WHERE br_name = 'KOTHRUD'");
+    session.create_master();
+    samples::Books books(db);
+    const int category = books.insert("mfg", {{"mfg_name", "TONICS AND VITAMINS"}, {"ent_type", "C"}});
+    const int item =
+        books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}, {"type_code", category}});
+    const int b1 = buy_on_the_first(books, item, "B1", 10, kothrud);
+    const int b2 = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-02")
+                       .branch(kothrud)
+                       .line(item, 6, 20)
+                       .batch("B2", "122028", 40)
+                       .save()
+                       .lines[0];
+    books.sale(books.customer("ASHA MEDICAL STORES"), "2026-12-05")
+        .branch(kothrud)
+        .line(item, 4, 30)
+        .batch("B1", "122028", 40)
+        .from(b1, 4)
+        .save();
+    db.exec("UPDATE purchase SET br_code = ? WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+            {camp, b1});
+    db.exec("UPDATE purchase SET invrcvdt = '20261212', invsedt = '20261212' "
+            "WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+            {b2});
+    session.set_side(Side::B);
+    const QString name = "stockreports-goods-side-b-header-apart";
+    struct Run {
+        int branch;
+        QString stop, from;
+        QStringList rows, categorised;
+    };
+    // Each ledger row's date, nature, batch, received, issued and balance; each category row's nature, date,
+    // item and quantity.
+    for (const Run& run :
+         {Run{camp,
+              name + "-camp",
+              {},
+              {"01/12/26|Purchase|B1|10||10"},
+              {"Pur.|01/12/26|ZINC ACETATE TABLETS|10.00"}},
+          Run{kothrud,
+              name + "-kothrud",
+              {},
+              {"05/12/26|Sale|B1||4|-4", "12/12/26|Purchase|B2|6||2"},
+              {"Sale|05/12/26|ZINC ACETATE TABLETS|4.00", "Pur.|12/12/26|ZINC ACETATE TABLETS|6.00"}},
+          Run{kothrud,
+              name + "-kothrud-from",
+              "1012",
+              {"|OS|B1|-4||-4", "12/12/26|Purchase|B2|6||2"},
+              {"Pur.|12/12/26|ZINC ACETATE TABLETS|6.00"}}}) {
+        open("GOODS_LEDGER");
+        type("ZINC ACETATE");
+        find<ui::ChoiceField>("cboBranch").set_value(run.branch);
+        press("Enter");
+        if (!run.from.isEmpty()) {
+            click("CmdFilter");
+            type(run.from);
+            press("Tab");
+            click("CmdOk");
+        }
+        EXPECT_EQ(cells_of("grdLedger", "", {0, 1, 3, 5, 6, 7}), run.rows) << run.stop.toStdString();
+        show_in_every_output(run.stop);
+        press("Esc Esc");
+        open("CAT_W_RPT");
+        find<ui::ChoiceField>("CboSalePurchase")
+            .set_value(static_cast<int>(goods_ledger::SalePurchase::Both));
+        find<ui::ChoiceField>("cboBranch").set_value(run.branch);
+        const QStringList categories = lines_of("grdProduct");
+        const int place = static_cast<int>(categories.indexOf("TONICS AND VITAMINS"));
+        ASSERT_GE(place, 0);
+        for (int down = 0; down < place; ++down)
+            press("Down");
+        press("Enter");
+        if (!run.from.isEmpty()) {
+            click("CmdFilter");
+            shot(run.stop + "-category-filter");
+            type(run.from);
+            press("Tab");
+            click("CmdOk");
+        }
+        EXPECT_EQ(cells_of("grdLedger", "", {0, 1, 6, 7}), run.categorised) << run.stop.toStdString();
+        shot(run.stop + "-category");
+        print_preview(run.stop + "-category-preview");
+        press("Esc");
+        print_preview(run.stop + "-category-text-preview", Output::text);
+        press("Esc");
+        keep_exported_workbook("CATEGORYWISEREPORT", run.stop + "-category");
+        EXPECT_TRUE(kept_document_text(run.stop + "-category-workbook.xlsx", "xl/worksheets/sheet1.xml")
+                        .contains("|" + run.categorised.back().section('|', 1, 1) + "|"))
+            << run.stop.toStdString();
+        press("Esc Esc");
+    }
+    session.set_side(Side::A);
+    db.exec("UPDATE ac_dbf SET ask_branch = ?", {branches});
+    session.create_master();
+}
+
+} // namespace
