@@ -1,5 +1,6 @@
 #include "db/connection.h"
 #include "db/transaction.h"
+#include "samples/books.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, Voucher) {
@@ -59,4 +60,46 @@ TEST_F(Tour, ExpenseVoucher) {
         "SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '20' ORDER BY ledcode");
     type("\n\n\n\n" + expense.left(3).toUpper() + "\n450\n");
     shot("vouchers-expense-voucher");
+}
+
+/// A receipt from a party of 30 credit days, as the sale window leaves her bills: CREDIT DAYS MEDICAL is
+/// billed C/1 of 500 on 05/12 given no due date (so stored due on its own day) and C/2 of 300 on 06/12 due
+/// 20/12. Her 800 received in cash is set against both in the bill-wise adjustment, whose "DueDt" shows C/1
+/// due 30 days on, 04/01, and C/2 on 20/12, as her bills' print, her dues slip and the dues lists give them.
+TEST_F(Tour, VoucherAdjustmentOfBillsOfAPartyOfCreditDays) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int party =
+        books.customer("CREDIT DAYS MEDICAL", {{"city_code", city}, {"balmthd", "B"}, {"cr_days", 30}});
+    books.sale(party, "2026-12-05")
+        .line("Vat Syrup", 5, 100)
+        .set("bill_no", "C/1")
+        .set("due_on", QDate(2026, 12, 5))
+        .save();
+    books.sale(party, "2026-12-06")
+        .line("Vat Syrup", 3, 100)
+        .set("bill_no", "C/2")
+        .set("due_on", QDate(2026, 12, 20))
+        .save();
+    const QString cash =
+        db.value<QString>("SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '14' ORDER BY ledcode");
+    open("VOUCHAR");
+    type("R");
+    find<QWidget>("TXTDRCR0").setFocus();
+    type("\n" + cash.left(3).toUpper() + "\n800\n");
+    type("BEING RECEIVED\n\nCREDIT DAYS MEDICAL\n");
+    press("Enter", [&] {
+        type("500\n300\n");
+        // Each row's reference, date, due date, bill, paid, rest and amount.
+        EXPECT_THAT(lines_of("grdAdjustment"),
+                    testing::ElementsAre("|ADVANCE||0.00|0.00|0.00|0.00",
+                                         "C/1|05/12/26|04/01|500.00|0.00|500.00|500.00",
+                                         "C/2|06/12/26|20/12|300.00|0.00|300.00|300.00"));
+        shot("vouchers-voucher-adjustment-credit-days");
+        press("Esc");
+    });
+    press("Esc Esc");
+    shot("vouchers-voucher-rows-credit-days");
 }
