@@ -925,19 +925,20 @@ TEST(RareStatementColumns, APurchaseRedatedOnSideAAloneIsListedOnTheDayOfItsSide
     samples::Books books{db};
     const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
     const int zinc = books.item("Zinc", {{"under", books.company("Veda")}, {"type_code", category}});
-    const samples::Saved bought = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
-                                      .line(zinc, 10, 20)
-                                      .batch("A", "122027", 50)
-                                      .save();
+    const int veda = books.supplier("Veda Labs");
+    const samples::Saved bought =
+        books.purchase(veda, "2025-04-01").line(zinc, 10, 20).batch("A", "122027", 50).save();
     books.sale(books.customer("Asha"), "2025-04-25").line(zinc, 4, 30).from(bought.lines[0]).save();
     db.exec("UPDATE purchase SET invrcvdt = '20250420', invsedt = '20250420' WHERE pno = ?", {bought.key});
     stock::cor_stk(company.year(), {.lregen = true});
     for (const Side side : {Side::A, Side::B}) {
         SCOPED_TRACE(side == Side::A ? "side A" : "side B");
         const Year year{db, company.year().settings, side};
-        for (const Request& request : {Request{.code = zinc}, Request{.type = ReportType::CategoryReport,
-                                                              .code = category,
-                                                              .sale_purchase = SalePurchase::Both}}) {
+        for (const Request& request :
+             {Request{.code = zinc},
+              Request{
+                  .type = ReportType::CategoryReport, .code = category, .sale_purchase = SalePurchase::Both},
+              Request{.type = ReportType::PartySalePurchase, .code = veda}}) {
             std::string bought_on;
             for (const Movement& row : get_data(year, request))
                 if (row.item_code == zinc && row.pur_qty != 0)
