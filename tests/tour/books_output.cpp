@@ -274,7 +274,7 @@ namespace {
 /// The till takes 500 + 300 + 118 + 100 + 60 = 1,078 and pays 120 + 100 = 220, so February closes 858 above
 /// where it opens in the cash book and the day book, on the screen and on every page; the register of cash
 /// paid lists Veda's 100 and the register of cash received Asha's 60, on the screen, on the page and in the
-/// workbook.
+/// workbook; the cash account's ledger closes the month where the cash book does.
 TEST_F(BooksOutputTour, TheTillOnNotesRaisedAgainstItAndCardsAndLinesOfNoAccount) {
     const db::Transaction undone(session.db());
     samples::Books books(session.db());
@@ -357,6 +357,27 @@ TEST_F(BooksOutputTour, TheTillOnNotesRaisedAgainstItAndCardsAndLinesOfNoAccount
         EXPECT_TRUE(day_book.contains(line)) << line.toStdString();
     keep_exported_workbook("TRANSACTION REPORT 01-02 to 28-02", "books-day-book-notes-and-cards");
     press("Esc Esc");
+
+    // The cash account's ledger closes February where the cash book does, its rows as the book's.
+    open("ACLEDGER");
+    type(session.db().value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {cash}));
+    press("Enter");
+    EXPECT_THAT(cells_of("grdMonLedger", "February", {3}), testing::ElementsAre("Dr. " + grouped(closing)));
+    EXPECT_THAT(cells_of("grdMonLedger", "January", {3}), testing::ElementsAre("Dr. " + grouped(opening)));
+    press("F5");
+    // Each row's date, account, kind, debit and credit: the cards by their labour and taxes, as the till's
+    // ledger posts a walk-in's card.
+    const QStringList february =
+        cells_of("grdLedger", "", {0, 1, 2, 3, 4}).filter(QRegularExpression("^../02\\|"));
+    EXPECT_EQ(february, (QStringList{"05/02|Bill No. W/5|Rcpt|500.00|",
+                                     "10/02|ASHA MEDICAL AND GENERAL STORES|C.N.|300.00|",
+                                     "12/02|ASHA MEDICAL AND GENERAL STORES|D.N.||120.00",
+                                     "15/02|LABOUR CHARGES|Pymt|100.00|", "15/02|OUTPUT SGST 9%|Pymt|9.00|",
+                                     "15/02|OUTPUT CGST 9%|Pymt|9.00|", "18/02|LABOUR CHARGES|Pymt|100.00|",
+                                     "20/02|VEDA PHARMACEUTICAL DISTRIBUTORS|Pymt||100.00",
+                                     "22/02|ASHA MEDICAL AND GENERAL STORES|Rcpt|60.00|"}));
+    shot("books-cash-ledger-notes-and-cards");
+    press("Esc Esc Esc");
 
     // Of the month's cash, the registers list what the till paid a supplier and took from a customer, by
     // day and by party, alike on the screen, the page and in the workbook.
