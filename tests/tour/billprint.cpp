@@ -501,20 +501,7 @@ namespace {
 TEST_F(BillprintTour, DuesSlipOfAPartyOfCreditDays) {
     const db::Transaction undone(session.db());
     db::Connection& db = session.db();
-    samples::Books books(db);
-    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
-    const int party = books.customer("CREDIT DAYS MEDICAL",
-                                     {{"city_code", city}, {"address1", "7, CAMP ROAD"}, {"cr_days", 30}});
-    books.sale(party, "2026-12-05")
-        .line("Vat Syrup", 5, 100)
-        .set("bill_no", "C/1")
-        .set("due_on", QDate(2026, 12, 5))
-        .save();
-    books.sale(party, "2026-12-06")
-        .line("Vat Syrup", 3, 100)
-        .set("bill_no", "C/2")
-        .set("due_on", QDate(2026, 12, 20))
-        .save();
+    bill_a_party_of_credit_days();
     session.open_window("frmpartybills");
     type("CREDIT DAYS MEDICAL");
     press("Enter Enter Enter");

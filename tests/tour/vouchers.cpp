@@ -1,6 +1,5 @@
 #include "db/connection.h"
 #include "db/transaction.h"
-#include "samples/books.h"
 #include "tour/fixture/tour.h"
 
 TEST_F(Tour, Voucher) {
@@ -62,27 +61,14 @@ TEST_F(Tour, ExpenseVoucher) {
     shot("vouchers-expense-voucher");
 }
 
-/// A receipt from a party of 30 credit days, as the sale window leaves her bills: CREDIT DAYS MEDICAL is
-/// billed C/1 of 500 on 05/12 given no due date (so stored due on its own day) and C/2 of 300 on 06/12 due
-/// 20/12. Her 800 received in cash is set against both in the bill-wise adjustment, whose "DueDt" shows C/1
-/// due 30 days on, 04/01, and C/2 on 20/12, as her bills' print, her dues slip and the dues lists give them.
+/// A receipt from a party of 30 credit days (`bill_a_party_of_credit_days`): CREDIT DAYS MEDICAL's 800 received
+/// in cash is set against C/1 of 500 of 05/12, stored due on its own day, and C/2 of 300 of 06/12 due 20/12 in
+/// the bill-wise adjustment, whose "DueDt" shows C/1 due 30 days on, 04/01, and C/2 on 20/12, as her bills'
+/// print, her dues slip and the dues lists give them.
 TEST_F(Tour, VoucherAdjustmentOfBillsOfAPartyOfCreditDays) {
     const db::Transaction undone(session.db());
     db::Connection& db = session.db();
-    samples::Books books(db);
-    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
-    const int party =
-        books.customer("CREDIT DAYS MEDICAL", {{"city_code", city}, {"balmthd", "B"}, {"cr_days", 30}});
-    books.sale(party, "2026-12-05")
-        .line("Vat Syrup", 5, 100)
-        .set("bill_no", "C/1")
-        .set("due_on", QDate(2026, 12, 5))
-        .save();
-    books.sale(party, "2026-12-06")
-        .line("Vat Syrup", 3, 100)
-        .set("bill_no", "C/2")
-        .set("due_on", QDate(2026, 12, 20))
-        .save();
+    bill_a_party_of_credit_days();
     const QString cash =
         db.value<QString>("SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '14' ORDER BY ledcode");
     open("VOUCHAR");
