@@ -416,12 +416,7 @@ TEST_F(BooksOutputTour, TheTillOnNotesRaisedAgainstItAndCardsAndLinesOfNoAccount
         press("Ctrl+P");
         save_previewed(shown.name + "-parties-print");
         press("Esc");
-        on_dialog([&] { press("Enter"); });
-        click("cmdExcel");
-        const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
-        QFile::remove(pictures.filePath(shown.name + "-workbook.xlsx"));
-        ASSERT_TRUE(QFile::copy(QDir(session.settings().rep_path()).filePath(shown.stem + ".xlsx"),
-                                pictures.filePath(shown.name + "-workbook.xlsx")));
+        keep_written_workbook(shown.stem, shown.name, "cmdExcel");
         EXPECT_TRUE(kept_document_text(shown.name + "-workbook.xlsx", "xl/worksheets/sheet1.xml")
                         .contains(shown.workbook));
         press("Alt+X");
