@@ -317,8 +317,11 @@ private:
     }
 
     void add_return(const ReturnDocument& document, QDate date, const Postings& postings) {
-        const QString number = document.cn_no != 0 ? "C.N.No. " + QString::number(document.cn_no)
-                                                   : labelled("Ref.No. ", document.ref_no);
+        // Our debit notes to a party are numbered in a series of their own.
+        const bool debit_note = document.salepur == ReturnKind::PartyNote && !document.is_credit_note();
+        const QString number = document.cn_no != 0
+                                   ? (debit_note ? "D.N.No. " : "C.N.No. ") + QString::number(document.cn_no)
+                                   : labelled("Ref.No. ", document.ref_no);
         const auto add_part = [&](const Posting& cash, const Posting& other) {
             add({date, cash.side, cash.amount, other.ledcode, return_key(document.return_no), number});
         };

@@ -241,6 +241,32 @@ TEST_F(Adjustment, AReceiptListsBillsByDateAndNumber) {
     EXPECT_THAT(paid(), ElementsAre(0, 0, 0));
 }
 
+/// A bill shows the day it falls due as its print and the dues lists give it: Kala of 30 credit days is
+/// billed K/1 on 10/04 stored due on its own day, due 10/05; K/2 on 11/04 of no due date, due 11/05; K/3 on
+/// 12/04 due 20/04, kept. Bina, of no credit days, billed B/1 on 10/04 due on its day and B/2 of no due date:
+/// 10/04 and none.
+TEST_F(Adjustment, ABillShowsTheDayItFallsDue) {
+    const int kala = books.customer("Kala Stores", {{"cr_days", 30}});
+    const int bina = books.customer("Bina Stores");
+    for (const auto& [party, date, bill, due] :
+         {std::tuple{kala, "2025-04-10", "K/1", "20250410"}, std::tuple{kala, "2025-04-11", "K/2", ""},
+          std::tuple{kala, "2025-04-12", "K/3", "20250420"},
+          std::tuple{bina, "2025-04-10", "B/1", "20250410"}, std::tuple{bina, "2025-04-11", "B/2", ""}}) {
+        const int key = books.sale(party, date).line("Zinc 20", 1, 100).set("bill_no", bill).save().key;
+        db.exec("UPDATE c_order SET due_on = ? WHERE order_no = ?", {due, key});
+    }
+    const auto due_dates = [&](int party) {
+        rcpt_adj(year, tadj, party, {});
+        QStringList shown;
+        for (const posting::AdjustmentRow* row : rows_in_date_order(tadj, {}))
+            if (!row->dues_natur.trimmed().isEmpty())
+                shown << row->dues_natur + ' ' + row->due_date.toString("dd/MM");
+        return shown;
+    };
+    EXPECT_THAT(due_dates(kala), ElementsAre("K/1 10/05", "K/2 11/05", "K/3 20/04"));
+    EXPECT_THAT(due_dates(bina), ElementsAre("B/1 10/04", "B/2 "));
+}
+
 /// An opening bill whose side another program stored in small letters is offered on its side, as every report
 /// reads it: the customer's bill of 40 'd' is hers to pay and her 15 'c' is not; the supplier's 70 'c' is
 /// ours to pay. Read letter for letter, the 'd' bill was offered to a payment to her and not to her receipt.

@@ -79,6 +79,15 @@ TEST_F(CashBooks, ClosesAtTheCashAccountsBalance) {
     EXPECT_EQ(balances()["Asha"], 291.20_d);
 }
 
+/// Our notes to a party raised against the till name their kind: a credit note of 300 to Asha debits the till
+/// as "C.N.No. 1", a debit note of 120 to her credits it as "D.N.No. 1", debit notes being numbered apart.
+TEST_F(CashBooks, ANoteToAPartyAgainstTheTillIsNamedByItsKind) {
+    books.credit_note_to(asha, "2025-04-10", cash).amount(300).set("ref_no", "1").set("cn_no", 1).save();
+    books.debit_note_to(asha, "2025-04-12", cash).amount(120).set("ref_no", "1").set("cn_no", 1).save();
+    EXPECT_EQ(lines(),
+              (QStringList{"To Asha 300 = 300", "(C.N.No. 1)", "By Asha -120 = 180", "(D.N.No. 1)"}));
+}
+
 TEST_F(CashBooks, StockIssuesTakeNoCashAndCardsBeyondABillTakeChangeOut) {
     const int card = books.card("Card");
     books.sale(-1, "2025-04-10").retail().set("sale_type", 'P').line("Zinc", 1, 700).in_cash().save();

@@ -501,20 +501,7 @@ namespace {
 TEST_F(BillprintTour, DuesSlipOfAPartyOfCreditDays) {
     const db::Transaction undone(session.db());
     db::Connection& db = session.db();
-    samples::Books books(db);
-    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
-    const int party = books.customer("CREDIT DAYS MEDICAL",
-                                     {{"city_code", city}, {"address1", "7, CAMP ROAD"}, {"cr_days", 30}});
-    books.sale(party, "2026-12-05")
-        .line("Vat Syrup", 5, 100)
-        .set("bill_no", "C/1")
-        .set("due_on", QDate(2026, 12, 5))
-        .save();
-    books.sale(party, "2026-12-06")
-        .line("Vat Syrup", 3, 100)
-        .set("bill_no", "C/2")
-        .set("due_on", QDate(2026, 12, 20))
-        .save();
+    bill_a_party_of_credit_days();
     session.open_window("frmpartybills");
     type("CREDIT DAYS MEDICAL");
     press("Enter Enter Enter");
@@ -543,6 +530,64 @@ TEST_F(BillprintTour, DuesSlipOfAPartyOfCreditDays) {
     db.exec(
         "INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('Sale Acknowledgement', 'DOS_WINDOW', 'D')");
     print_and_keep(*this, "Alt+A", 1, acknowledged + "-text");
+}
+
+} // namespace
+
+namespace {
+
+/// A bill's "Due" as the sale window leaves its due date, printed by the GST invoice with that field in its
+/// upper part (in the place of the E-Way bill number, which these bills have none of): on 20/01/27 C/41 of
+/// 500 to CREDIT DAYS MEDICAL, of 30 credit days, given no due date and so stored due on its own day, prints
+/// "Due   : 19/02/2027", 30 days on, as its dues slip and the dues lists give it; C/42 of 300 to PROMPT
+/// PAYERS MEDICAL, of no credit days, stored due on its day, prints "Due   : 20/01/2027"; C/43 of 200 to her
+/// of no due date prints no due line. On the text printer, drawn and in Word.
+TEST_F(PrintTour, SaleBillsDueAfterTheirPartysCreditDays) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int late = books.customer("CREDIT DAYS MEDICAL", {{"city_code", city}, {"cr_days", 30}});
+    const int prompt = books.customer("PROMPT PAYERS MEDICAL", {{"city_code", city}});
+    const QDate day(2027, 1, 20);
+    for (const auto& [party, bill, quantity, due] :
+         {std::tuple{late, "C/41", 5, day}, {prompt, "C/42", 3, day}, {prompt, "C/43", 2, QDate()}}) {
+        const int key =
+            books.sale(party, day).line("Vat Syrup", quantity, 100).set("bill_no", bill).save().key;
+        db.exec("UPDATE c_order SET due_on = ? WHERE order_no = ?",
+                {due.isValid() ? due.toString("yyyyMMdd") : QString(), key});
+    }
+    db.exec(
+        "UPDATE bil_form SET fld_name = 'MDUE_ON', text_2_prn = 'Due   :' WHERE fld_name = 'MEWAY_BILLNO' "
+        "AND `portion` = 'U' AND for_name = 'GST Invoice'");
+    open("DOC_PRINT");
+    find<ui::DateRange>("dateRange").set_dates(day, day);
+    const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
+    for (const auto& [place, name, due] :
+         {std::tuple{0, QString("billprint-sale-due-after-credit-days"), QString("19/02/2027")},
+          {1, QString("billprint-sale-due-on-its-day"), QString("20/01/2027")},
+          {2, QString("billprint-sale-due-on-none"), QString()}}) {
+        const auto choose = [&, place = place] {
+            press("Alt+O");
+            for (int down = 0; down < place; ++down)
+                press("Down");
+        };
+        choose();
+        print_and_keep(*this, "Alt+P", 2, name + "-pages");
+        choose();
+        print_and_keep(*this, "Alt+P", 3, name + "-word");
+        const QString word = kept_document_text(name + "-word.docx", "word/document.xml");
+        EXPECT_EQ(word.contains("Due"), !due.isEmpty()) << name.toStdString();
+        EXPECT_TRUE(word.contains(due)) << name.toStdString();
+        db.exec("INSERT INTO bil_form (for_name, fld_name, descr) VALUES ('GST Invoice', 'DOS_WINDOW', 'D')");
+        choose();
+        print_and_keep(*this, "Alt+P", 1, name + "-text");
+        db.exec("DELETE FROM bil_form WHERE for_name = 'GST Invoice' AND fld_name = 'DOS_WINDOW'");
+        QFile text(pictures.filePath(name + "-text.txt"));
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString lines = QString::fromUtf8(text.readAll());
+        EXPECT_EQ(lines.contains("Due   : " + due), !due.isEmpty()) << name.toStdString();
+    }
 }
 
 } // namespace

@@ -4,9 +4,6 @@
 #include "session/year.h"
 #include "tour/fixture/tour.h"
 
-#include <QDir>
-#include <QFile>
-
 namespace {
 
 struct BooksTour : Tour {};
@@ -111,17 +108,6 @@ TEST_F(BooksTour, RegistersOfVouchersOfCashAndBankLines) {
     books.voucher(day, samples::Nature::Receipt).debit(cash, 600).credit(asha, 200).credit(bela, 400).save();
     books.voucher(day, samples::Nature::Payment).debit(veda, 800).credit(bank, 500).credit(cash, 300).save();
     books.voucher(day, samples::Nature::Payment).debit(veda, 300).debit(zeta, 700).credit(cash, 1000).save();
-    const auto keep_workbook = [&](const QString& stem, const QString& kept) {
-        on_dialog([&] {
-            shot(kept + "-message");
-            press("Enter");
-        });
-        click("cmdExcel");
-        const QDir pictures(qEnvironmentVariable("TOUR_PICTURES", "."));
-        QFile::remove(pictures.filePath(kept + ".xlsx"));
-        EXPECT_TRUE(QFile::copy(QDir(session.settings().rep_path()).filePath(stem + ".xlsx"),
-                                pictures.filePath(kept + ".xlsx")));
-    };
     for (const auto& [screen, stem, name] :
          {std::tuple{"CASH_RCVD_REG", QString("CASHRCVDSTMT"), QString("books-cash-received-vouchers")},
           {"CASH_PAID_REG", QString("CASHPAIDSTMT"), QString("books-cash-paid-vouchers")}}) {
@@ -134,13 +120,13 @@ TEST_F(BooksTour, RegistersOfVouchersOfCashAndBankLines) {
         press("Esc");
         // The paid register sends its party summary alone to a workbook.
         if (stem == "CASHRCVDSTMT")
-            keep_workbook(stem, name + "-workbook");
+            keep_written_workbook(stem, name, "cmdExcel");
         press("F3");
         shot(name + "-parties");
         press("Ctrl+P");
         save_previewed(name + "-parties-print");
         press("Esc");
-        keep_workbook(stem, name + "-parties-workbook");
+        keep_written_workbook(stem, name + "-parties", "cmdExcel");
         press("Alt+X");
     }
 }

@@ -261,3 +261,166 @@ TEST_F(BooksOutputTour, TheTillOverAMonthOfDocumentsOfNoAccount) {
 }
 
 } // namespace
+
+namespace {
+
+/// A February of what the till takes and pays on documents of no account and on notes raised against it, each
+/// as the clerk keys it or another program leaves it: a walk-in's bill W/5 of 500 paid in cash on 05/02; our
+/// credit note of 300 to ASHA MEDICAL AND GENERAL STORES raised against the till on 10/02, which debits it,
+/// and our debit note of 120 to her against it on 12/02, which credits it; a job card billed L/118 of labour
+/// 100 and GST 18 delivered on 15/02 to a customer whom another program then deleted, and one of no name
+/// billed L/100 of 100 delivered on 18/02, both the till's; a voucher of 20/02 paying VEDA PHARMACEUTICAL
+/// DISTRIBUTORS 100 against a line of no account, and one of 22/02 taking 60 from Asha against such a line.
+/// The till takes 500 + 300 + 118 + 100 + 60 = 1,078 and pays 120 + 100 = 220, so February closes 858 above
+/// where it opens in the cash book and the day book, on the screen and on every page; the register of cash
+/// paid lists Veda's 100 and the register of cash received Asha's 60, on the screen, on the page and in the
+/// workbook; the cash account's ledger closes the month where the cash book does.
+TEST_F(BooksOutputTour, TheTillOnNotesRaisedAgainstItAndCardsAndLinesOfNoAccount) {
+    const db::Transaction undone(session.db());
+    samples::Books books(session.db());
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("ASHA MEDICAL AND GENERAL STORES");
+    const int veda = books.supplier("VEDA PHARMACEUTICAL DISTRIBUTORS");
+    books.sale(-1, "2027-02-05").line("Vat Syrup", 5, 100).in_cash().set("bill_no", "W/5").save();
+    books.credit_note_to(asha, "2027-02-10", cash).amount(300).save();
+    books.debit_note_to(asha, "2027-02-12", cash).amount(120).save();
+    const int gone = books.customer("MOHINI MEDICAL STORES");
+    const auto card = [&](const QString& cname, const char* bill, const char* delivered, int amount,
+                          int tax) {
+        const QString day = QString(delivered).remove('-');
+        const int jcid = books.insert("jcard", {{"cname", cname},
+                                                {"jcno", amount},
+                                                {"jdate", day},
+                                                {"del_date", delivered},
+                                                {"lab_blno", bill},
+                                                {"is_gst", tax > 0 ? 'Y' : 'N'},
+                                                {"gst", tax > 0 ? 18 : 0},
+                                                {"rounded", 'N'}});
+        books.insert(
+            "jcard_det",
+            {{"jcid", jcid}, {"amt", amount}, {"tax_amt", tax / 2}, {"cgst_amt", tax / 2}, {"ttype", "B"}});
+    };
+    card(" " + QString::number(gone).rightJustified(6, '0'), "L/118", "2027-02-15", 118, 18);
+    card("", "L/100", "2027-02-18", 100, 0);
+    session.db().exec("DELETE FROM led_dbf WHERE ledcode = ?", {gone});
+    books.voucher("2027-02-20", samples::Nature::Payment).debit(veda, 100).credit(0, 100).save();
+    books.voucher("2027-02-22", samples::Nature::Receipt).debit(0, 60).credit(asha, 60).save();
+
+    open("CASHBOOK");
+    type("01/02/27\n28/02/27\n");
+    const QStringList rows = lines_of("grdCashBook");
+    ASSERT_FALSE(rows.isEmpty());
+    ASSERT_TRUE(rows[0].startsWith("|OPENING BALANCE|"));
+    const Decimal opening = figure_of(rows[0].section('|', 2, 2));
+    const Decimal closing = opening + 858;
+    const auto dr = [](Decimal balance) { return "Dr.     " + grouped(balance); };
+    EXPECT_EQ(rows.mid(1), (QStringList{
+                               "05/02|To Cash Sales|500.00||" + dr(opening + 500),
+                               "10/02|To ASHA MEDICAL AND GENERAL STORES|300.00||" + dr(opening + 800),
+                               "|(C.N.No. 25)|||",
+                               "12/02|By ASHA MEDICAL AND GENERAL STORES||120.00|" + dr(opening + 680),
+                               "|(D.N.No. 26)|||",
+                               "15/02|To LABOUR CHARGES|118.00||" + dr(opening + 798),
+                               "|(Labour Bill No.L/118)|||",
+                               "18/02|To LABOUR CHARGES|100.00||" + dr(opening + 898),
+                               "|(Labour Bill No.L/100)|||",
+                               "20/02|By VEDA PHARMACEUTICAL DISTRIBUTORS||100.00|" + dr(opening + 798),
+                               "22/02|To ASHA MEDICAL AND GENERAL STORES|60.00||" + dr(closing),
+                           }));
+    shot("books-cash-notes-and-cards");
+    print("books-cash-notes-and-cards-print", 1);
+    print("books-cash-notes-and-cards-text", 0);
+    EXPECT_TRUE(kept_text("books-cash-notes-and-cards-text").contains(grouped(closing)));
+    keep_exported_workbook("CASHBOOK", "books-cash-notes-and-cards", "cmdExcel");
+    EXPECT_TRUE(kept_document_text("books-cash-notes-and-cards-workbook.xlsx", "xl/worksheets/sheet1.xml")
+                    .contains("|" + closing.text() + "|"));
+    press("Esc Esc");
+
+    open("TRANS_RPT");
+    type("01/02/27\n28/02/27\n");
+    press("Alt+R");
+    EXPECT_EQ(figure_of(text_of("TxtOpeningCash")), opening);
+    EXPECT_EQ(figure_of(text_of("TxtCashInward")), 1078);
+    EXPECT_EQ(figure_of(text_of("TxtCashOutward")), 220);
+    EXPECT_EQ(figure_of(text_of("TxtClosingCash")), closing);
+    shot("books-day-book-notes-and-cards");
+    press("End");
+    shot("books-day-book-notes-and-cards-end");
+    const auto with_cash = [&] { find<ui::CheckField>("ChkWithCashBalance").setChecked(true); };
+    print("books-day-book-notes-and-cards-print", 1, with_cash);
+    print("books-day-book-notes-and-cards-text", 0, with_cash);
+    const QString day_book = kept_text("books-day-book-notes-and-cards-text");
+    for (const QString& line : {"Opening Cash :" + Picture{"999999999.99"}.format(opening),
+                                " Cash Inward :" + Picture{"999999999.99"}.format(1078),
+                                "Cash Outward :" + Picture{"999999999.99"}.format(220),
+                                "Closing Cash :" + Picture{"999999999.99"}.format(closing)})
+        EXPECT_TRUE(day_book.contains(line)) << line.toStdString();
+    keep_exported_workbook("TRANSACTION REPORT 01-02 to 28-02", "books-day-book-notes-and-cards");
+    press("Esc Esc");
+
+    // The cash account's ledger closes February where the cash book does, its rows as the book's.
+    open("ACLEDGER");
+    type(session.db().value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {cash}));
+    press("Enter");
+    EXPECT_THAT(cells_of("grdMonLedger", "February", {3}), testing::ElementsAre("Dr. " + grouped(closing)));
+    EXPECT_THAT(cells_of("grdMonLedger", "January", {3}), testing::ElementsAre("Dr. " + grouped(opening)));
+    press("F5");
+    // Each row's date, account, kind, debit and credit: the cards by their labour and taxes, as the till's
+    // ledger posts a walk-in's card.
+    const QStringList february =
+        cells_of("grdLedger", "", {0, 1, 2, 3, 4}).filter(QRegularExpression("^../02\\|"));
+    EXPECT_EQ(february, (QStringList{"05/02|Bill No. W/5|Rcpt|500.00|",
+                                     "10/02|ASHA MEDICAL AND GENERAL STORES|C.N.|300.00|",
+                                     "12/02|ASHA MEDICAL AND GENERAL STORES|D.N.||120.00",
+                                     "15/02|LABOUR CHARGES|Pymt|100.00|", "15/02|OUTPUT SGST 9%|Pymt|9.00|",
+                                     "15/02|OUTPUT CGST 9%|Pymt|9.00|", "18/02|LABOUR CHARGES|Pymt|100.00|",
+                                     "20/02|VEDA PHARMACEUTICAL DISTRIBUTORS|Pymt||100.00",
+                                     "22/02|ASHA MEDICAL AND GENERAL STORES|Rcpt|60.00|"}));
+    shot("books-cash-ledger-notes-and-cards");
+    press("Esc Esc Esc");
+
+    // Of the month's cash, the registers list what the till paid a supplier and took from a customer, by
+    // day and by party, alike on the screen, the page and in the workbook.
+    struct Register {
+        const char* screen;
+        QString stem, name;
+        QStringList days, parties;
+        QString total, workbook;
+    };
+    for (const Register& shown :
+         {Register{"CASH_PAID_REG",
+                   "CASHPAIDSTMT",
+                   "books-cash-paid-no-account",
+                   {"20/02|VEDA PHARMACEUTICAL DISTRIBUTORS|||100.00", "||Total :||100.00"},
+                   {"VEDA PHARMACEUTICAL DISTRIBUTORS|||100.00"},
+                   "100.00",
+                   "|VEDA PHARMACEUTICAL DISTRIBUTORS|100||1 Parties|SUM(D6:D6)100|"},
+          Register{"CASH_RCVD_REG",
+                   "CASHRCVDSTMT",
+                   "books-cash-received-no-account",
+                   {"22/02|ASHA MEDICAL AND GENERAL STORES||60.00", "||Total :|60.00"},
+                   {"ASHA MEDICAL AND GENERAL STORES|||60.00"},
+                   "60.00",
+                   "|ASHA MEDICAL AND GENERAL STORES|60||1 Parties|SUM(D6:D6)60|"}}) {
+        open(shown.screen);
+        press("F2");
+        type("010227\n280227\n");
+        EXPECT_EQ(lines_of("grdCashRec"), shown.days);
+        EXPECT_EQ(text_of("LBLDRBAL"), shown.total);
+        shot(shown.name);
+        press("Ctrl+P");
+        save_previewed(shown.name + "-print");
+        press("Esc F3");
+        EXPECT_EQ(lines_of("grdCashRec"), shown.parties);
+        shot(shown.name + "-parties");
+        press("Ctrl+P");
+        save_previewed(shown.name + "-parties-print");
+        press("Esc");
+        keep_written_workbook(shown.stem, shown.name, "cmdExcel");
+        EXPECT_TRUE(kept_document_text(shown.name + "-workbook.xlsx", "xl/worksheets/sheet1.xml")
+                        .contains(shown.workbook));
+        press("Alt+X");
+    }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "db/transaction.h"
 #include "framework/fields.h"
 #include "samples/books.h"
+#include "session/year.h"
 #include "tour/fixture/tour.h"
 
 namespace {
@@ -266,6 +267,53 @@ TEST_F(LedgerTour, RoundOffAndTcsOfPurchasesTheTrialBalanceBooks) {
     EXPECT_THAT(cells_of("grdTrailBal", round_off, {2, 3}), testing::ElementsAre("0.25|"));
     EXPECT_THAT(cells_of("grdTrailBal", tcs_name, {2, 3}), testing::ElementsAre("2.00|"));
     shot("ledger-trial-balance-purchases-booked");
+}
+
+} // namespace
+
+namespace {
+
+/// The account list filtered to the heads having transactions: BINDU COPY MEDICOS is named only by the copy
+/// on side B of a bill of 500 of 06/12 that side A bills to ASHA MEDICAL AND GENERAL STORES, and UNUSED
+/// MEDICOS by nothing. The filter keeps Bindu and
+/// leaves Unused out, on side A too, as the list is of the year's documents on either side; the count under
+/// the list is of its rows, and Bindu's ledger holds the 500 in December on side B alone.
+TEST_F(LedgerTour, AccountListFilteredToAPartyNamedByABillsCopyAlone) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int city = db.value<int>("SELECT MIN(city_code) FROM led_dbf WHERE TRIM(org_group) = '32'");
+    const int bindu = books.customer("BINDU COPY MEDICOS", {{"city_code", city}});
+    books.customer("UNUSED MEDICOS", {{"city_code", city}});
+    const int sale = books.sale(books.customer("ASHA MEDICAL AND GENERAL STORES"), "2026-12-06")
+                         .line("Vat Syrup", 5, 100)
+                         .set("bill_no", "T/30")
+                         .save()
+                         .key;
+    db.exec("UPDATE bsales SET ledcode = ? WHERE order_no = ?", {bindu, sale});
+    session.create_master();
+    for (const Side side : {Side::A, Side::B}) {
+        session.set_side(side);
+        const QString name =
+            side == Side::A ? "ledger-accounts-filtered-copy-a" : "ledger-accounts-filtered-copy-b";
+        open("ACLEDGER");
+        press("F5");
+        const QStringList listed = lines_of("grdParty");
+        EXPECT_EQ(text_of("lblCount"), QString::number(listed.size()) + " A/c Heads");
+        EXPECT_TRUE(listed.filter("BINDU COPY MEDICOS").size() == 1) << name.toStdString();
+        EXPECT_TRUE(listed.filter("UNUSED MEDICOS").isEmpty()) << name.toStdString();
+        type("BINDU");
+        shot(name);
+        print_preview(name + "-preview");
+        press("Esc");
+        press("Enter");
+        shot(name + "-ledger");
+        EXPECT_THAT(cells_of("grdMonLedger", "December", {1, 2, 3}),
+                    testing::ElementsAre(side == Side::A ? "||" : "500.00||Dr. 500.00"))
+            << name.toStdString();
+        press("Esc Esc");
+    }
+    session.set_side(Side::A);
 }
 
 } // namespace

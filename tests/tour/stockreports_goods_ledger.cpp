@@ -88,6 +88,69 @@ struct GoodsLedgerTour : Tour {
         keep_workbook(name + "-workbook");
     }
 
+    /// Branches CAMP and KOTHRUD asked for, and ZINC ACETATE TABLETS of the category TONICS AND VITAMINS, of
+    /// which B1 of 10 is bought on KOTHRUD on 01/12 and 4 sold there on 05/12; `branches_apart` puts the
+    /// branch setting back.
+    struct ZincOnKothrud {
+        QString asked;
+        int camp = 0, kothrud = 0, item = 0, b1 = 0;
+    };
+    ZincOnKothrud sell_four_of_zinc_bought_on_kothrud(samples::Books& books) {
+        db::Connection& db = session.db();
+        ZincOnKothrud zinc{.asked = db.value<QString>("SELECT ask_branch FROM ac_dbf")};
+        db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+        db.exec("INSERT INTO branch (br_name) VALUES ('CAMP'), ('KOTHRUD')");
+        zinc.camp = db.value<int>("SELECT br_code FROM branch WHERE br_name = 'CAMP'");
+        zinc.kothrud = db.value<int>("SELECT br_code FROM branch WHERE br_name = 'KOTHRUD'");
+        session.create_master();
+        const int category = books.insert("mfg", {{"mfg_name", "TONICS AND VITAMINS"}, {"ent_type", "C"}});
+        zinc.item =
+            books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}, {"type_code", category}});
+        zinc.b1 = buy_on_the_first(books, zinc.item, "B1", 10, zinc.kothrud);
+        books.sale(books.customer("ASHA MEDICAL STORES"), "2026-12-05")
+            .branch(zinc.kothrud)
+            .line(zinc.item, 4, 30)
+            .batch("B1", "122028", 40)
+            .from(zinc.b1, 4)
+            .save();
+        return zinc;
+    }
+    void branches_apart(const ZincOnKothrud& zinc) {
+        session.db().exec("UPDATE ac_dbf SET ask_branch = ?", {zinc.asked});
+        session.create_master();
+    }
+
+    /// The category report of TONICS AND VITAMINS of both sale and purchase on `branch`, from the day typed
+    /// as `from` where one is given, as STOP on the screen, on both kinds of page and in its workbook; gives
+    /// the cells of its rows at `columns`.
+    QStringList show_category(int branch, const QString& stop, const QString& from,
+                              const std::vector<int>& columns) {
+        open("CAT_W_RPT");
+        find<ui::ChoiceField>("CboSalePurchase")
+            .set_value(static_cast<int>(goods_ledger::SalePurchase::Both));
+        find<ui::ChoiceField>("cboBranch").set_value(branch);
+        const int place = static_cast<int>(lines_of("grdProduct").indexOf("TONICS AND VITAMINS"));
+        EXPECT_GE(place, 0);
+        for (int down = 0; down < place; ++down)
+            press("Down");
+        press("Enter");
+        if (!from.isEmpty()) {
+            click("CmdFilter");
+            shot(stop + "-category-filter");
+            type(from);
+            press("Tab");
+            click("CmdOk");
+        }
+        const QStringList rows = cells_of("grdLedger", "", columns);
+        shot(stop + "-category");
+        print_preview(stop + "-category-preview");
+        press("Esc");
+        print_preview(stop + "-category-text-preview", Output::text);
+        press("Esc");
+        keep_exported_workbook("CATEGORYWISEREPORT", stop + "-category");
+        return rows;
+    }
+
     /// Runs each report of `screens` on the item typed as `item`, each kept as the picture of its name, on
     /// the screen and on both kinds of page.
     void show_each(const QString& item, std::initializer_list<std::pair<const char*, const char*>> screens) {
@@ -962,32 +1025,17 @@ namespace {
 TEST_F(GoodsLedgerTour, APurchaseWhoseHeaderAloneMovedToAnotherBranch) {
     const db::Transaction undone(session.db());
     db::Connection& db = session.db();
-    const QString branches = db.value<QString>("SELECT ask_branch FROM ac_dbf");
-    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
-    db.exec("INSERT INTO branch (br_name) VALUES ('CAMP'), ('KOTHRUD')");
-    const int camp = db.value<int>("SELECT br_code FROM branch WHERE br_name = 'CAMP'");
-    const int kothrud = db.value<int>("SELECT br_code FROM branch WHERE br_name = 'KOTHRUD'");
-    session.create_master();
     samples::Books books(db);
-    const int category = books.insert("mfg", {{"mfg_name", "TONICS AND VITAMINS"}, {"ent_type", "C"}});
-    const int item =
-        books.item("ZINC ACETATE TABLETS", {{"under", books.company("Veda")}, {"type_code", category}});
-    const int b1 = buy_on_the_first(books, item, "B1", 10, kothrud);
-    books.sale(books.customer("ASHA MEDICAL STORES"), "2026-12-05")
-        .branch(kothrud)
-        .line(item, 4, 30)
-        .batch("B1", "122028", 40)
-        .from(b1, 4)
-        .save();
+    const ZincOnKothrud zinc = sell_four_of_zinc_bought_on_kothrud(books);
     for (const char* headers : {"purchase", "bpurchase"})
         db.exec(std::string("UPDATE ") + headers +
                     " SET br_code = ? WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
-                {camp, b1});
+                {zinc.camp, zinc.b1});
     const QString name = "stockreports-goods-header-moved";
     for (const auto& [branch, stop, rows, categorised] :
-         {std::tuple{camp, name + "-camp", QStringList{"Purchase|B1|10||10"},
+         {std::tuple{zinc.camp, name + "-camp", QStringList{"Purchase|B1|10||10"},
                      QStringList{"Pur.|ZINC ACETATE TABLETS|10.00"}},
-          std::tuple{kothrud, name + "-kothrud", QStringList{"Sale|B1||4|-4"},
+          std::tuple{zinc.kothrud, name + "-kothrud", QStringList{"Sale|B1||4|-4"},
                      QStringList{"Sale|ZINC ACETATE TABLETS|4.00"}}}) {
         open("GOODS_LEDGER");
         type("ZINC ACETATE");
@@ -996,24 +1044,8 @@ TEST_F(GoodsLedgerTour, APurchaseWhoseHeaderAloneMovedToAnotherBranch) {
         EXPECT_EQ(ledger_rows(*this), rows) << stop.toStdString();
         show_in_every_output(stop);
         press("Esc Esc");
-        open("CAT_W_RPT");
-        find<ui::ChoiceField>("CboSalePurchase")
-            .set_value(static_cast<int>(goods_ledger::SalePurchase::Both));
-        find<ui::ChoiceField>("cboBranch").set_value(branch);
-        const QStringList categories = lines_of("grdProduct");
-        const int place = static_cast<int>(categories.indexOf("TONICS AND VITAMINS"));
-        ASSERT_GE(place, 0);
-        for (int down = 0; down < place; ++down)
-            press("Down");
-        press("Enter");
-        shot(stop + "-category");
         // Each row's nature, item and quantity.
-        EXPECT_EQ(cells_of("grdLedger", "", {0, 6, 7}), categorised) << stop.toStdString();
-        print_preview(stop + "-category-preview");
-        press("Esc");
-        print_preview(stop + "-category-text-preview", Output::text);
-        press("Esc");
-        keep_exported_workbook("CATEGORYWISEREPORT", stop + "-category");
+        EXPECT_EQ(show_category(branch, stop, {}, {0, 6, 7}), categorised) << stop.toStdString();
         EXPECT_TRUE(
             kept_document_text(stop + "-category-workbook.xlsx", "xl/worksheets/sheet1.xml")
                 .contains("|ZINC ACETATE TABLETS|" + categorised[0].section('|', 2, 2).remove(".00") + "|"))
@@ -1022,8 +1054,83 @@ TEST_F(GoodsLedgerTour, APurchaseWhoseHeaderAloneMovedToAnotherBranch) {
         shot(stop + "-category-summary");
         press("Esc Esc Esc");
     }
-    db.exec("UPDATE ac_dbf SET ask_branch = ?", {branches});
-    session.create_master();
+    branches_apart(zinc);
+}
+
+} // namespace
+
+namespace {
+
+/// On side B, purchases whose header another program changed on side A alone, their copies left as they were:
+/// ZINC ACETATE TABLETS of the category TONICS AND VITAMINS, B1 of 10 bought on KOTHRUD on 01/12 with side
+/// A's header then put on CAMP, B2 of 6 bought on KOTHRUD on 02/12 with side A's header then dated 12/12, and
+/// 4 of B1 sold on KOTHRUD on 05/12. Side B takes a purchase's goods where and when side A's header puts
+/// them, as the stock statement does: CAMP's ledger lists the 10 of B1 and closes at 10; KOTHRUD's lists the
+/// sale of 4 on 05/12 and the 6 of B2 on 12/12, closing at -4 + 6 = 2, and from 10/12 opens at -4; the
+/// category report of each branch lists the same; on the screen, on both kinds of page and in the workbook.
+TEST_F(GoodsLedgerTour, SideBOfPurchasesWhoseHeaderWasMovedOrRedatedOnSideAAlone) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const ZincOnKothrud zinc = sell_four_of_zinc_bought_on_kothrud(books);
+    const int b2 = books.purchase(books.supplier("LOTUS PHARMA AGENCIES"), "2026-12-02")
+                       .branch(zinc.kothrud)
+                       .line(zinc.item, 6, 20)
+                       .batch("B2", "122028", 40)
+                       .save()
+                       .lines[0];
+    db.exec("UPDATE purchase SET br_code = ? WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+            {zinc.camp, zinc.b1});
+    db.exec("UPDATE purchase SET invrcvdt = '20261212', invsedt = '20261212' "
+            "WHERE pno = (SELECT pno FROM purch1 WHERE p_rec_no = ?)",
+            {b2});
+    session.set_side(Side::B);
+    const QString name = "stockreports-goods-side-b-header-apart";
+    struct Run {
+        int branch;
+        QString stop, from;
+        QStringList rows, categorised;
+    };
+    // Each ledger row's date, nature, batch, received, issued and balance; each category row's nature, date,
+    // item and quantity.
+    for (const Run& run :
+         {Run{zinc.camp,
+              name + "-camp",
+              {},
+              {"01/12/26|Purchase|B1|10||10"},
+              {"Pur.|01/12/26|ZINC ACETATE TABLETS|10.00"}},
+          Run{zinc.kothrud,
+              name + "-kothrud",
+              {},
+              {"05/12/26|Sale|B1||4|-4", "12/12/26|Purchase|B2|6||2"},
+              {"Sale|05/12/26|ZINC ACETATE TABLETS|4.00", "Pur.|12/12/26|ZINC ACETATE TABLETS|6.00"}},
+          Run{zinc.kothrud,
+              name + "-kothrud-from",
+              "1012",
+              {"|OS|B1|-4||-4", "12/12/26|Purchase|B2|6||2"},
+              {"Pur.|12/12/26|ZINC ACETATE TABLETS|6.00"}}}) {
+        open("GOODS_LEDGER");
+        type("ZINC ACETATE");
+        find<ui::ChoiceField>("cboBranch").set_value(run.branch);
+        press("Enter");
+        if (!run.from.isEmpty()) {
+            click("CmdFilter");
+            type(run.from);
+            press("Tab");
+            click("CmdOk");
+        }
+        EXPECT_EQ(cells_of("grdLedger", "", {0, 1, 3, 5, 6, 7}), run.rows) << run.stop.toStdString();
+        show_in_every_output(run.stop);
+        press("Esc Esc");
+        EXPECT_EQ(show_category(run.branch, run.stop, run.from, {0, 1, 6, 7}), run.categorised)
+            << run.stop.toStdString();
+        EXPECT_TRUE(kept_document_text(run.stop + "-category-workbook.xlsx", "xl/worksheets/sheet1.xml")
+                        .contains("|" + run.categorised.back().section('|', 1, 1) + "|"))
+            << run.stop.toStdString();
+        press("Esc Esc");
+    }
+    session.set_side(Side::A);
+    branches_apart(zinc);
 }
 
 } // namespace

@@ -60,3 +60,32 @@ TEST_F(Tour, ExpenseVoucher) {
     type("\n\n\n\n" + expense.left(3).toUpper() + "\n450\n");
     shot("vouchers-expense-voucher");
 }
+
+/// A receipt from a party of 30 credit days (`bill_a_party_of_credit_days`): CREDIT DAYS MEDICAL's 800 received
+/// in cash is set against C/1 of 500 of 05/12, stored due on its own day, and C/2 of 300 of 06/12 due 20/12 in
+/// the bill-wise adjustment, whose "DueDt" shows C/1 due 30 days on, 04/01, and C/2 on 20/12, as her bills'
+/// print, her dues slip and the dues lists give them.
+TEST_F(Tour, VoucherAdjustmentOfBillsOfAPartyOfCreditDays) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    bill_a_party_of_credit_days();
+    const QString cash =
+        db.value<QString>("SELECT ledname FROM led_dbf WHERE TRIM(org_group) = '14' ORDER BY ledcode");
+    open("VOUCHAR");
+    type("R");
+    find<QWidget>("TXTDRCR0").setFocus();
+    type("\n" + cash.left(3).toUpper() + "\n800\n");
+    type("BEING RECEIVED\n\nCREDIT DAYS MEDICAL\n");
+    press("Enter", [&] {
+        type("500\n300\n");
+        // Each row's reference, date, due date, bill, paid, rest and amount.
+        EXPECT_THAT(lines_of("grdAdjustment"),
+                    testing::ElementsAre("|ADVANCE||0.00|0.00|0.00|0.00",
+                                         "C/1|05/12/26|04/01|500.00|0.00|500.00|500.00",
+                                         "C/2|06/12/26|20/12|300.00|0.00|300.00|300.00"));
+        shot("vouchers-voucher-adjustment-credit-days");
+        press("Esc");
+    });
+    press("Esc Esc");
+    shot("vouchers-voucher-rows-credit-days");
+}

@@ -7,6 +7,7 @@
 #include "posting/return_postings.h"
 #include "posting/returns.h"
 #include "session/codes.h"
+#include "session/sale_due.h"
 
 #include <map>
 
@@ -174,8 +175,13 @@ std::vector<PartyItems::Sale> PartyItems::sales(const db::Where& where) const {
         sale_settled + " + cash + " + sale_cards + " AS paid_amt FROM c_order item";
     std::vector<Sale> sales;
     std::vector<int> numbers;
+    // A bill shows the day it falls due as its print, its dues slip and the dues lists give it: a stored due
+    // date of its own day stands for none, and the bill falls due after its party's credit days.
+    const int credit_days =
+        db_.value<int>("SELECT COALESCE(MAX(cr_days), 0) FROM led_dbf WHERE ledcode = ?", {ledcode_});
     for (const Stored& sale : read_items(db_, ledcode_, select, where)) {
         sales.push_back({sale.row(ItemKind::sale), sale.reference, sale.serial});
+        sales.back().row.due_date = printed_due_date(sale.date, sale.due_date, credit_days);
         name_sale(sales.back().row, sale);
         numbers.push_back(sale.number);
     }

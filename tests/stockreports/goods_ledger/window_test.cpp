@@ -350,6 +350,27 @@ TEST_F(GoodsLedgerWindow, ACategoryShowsItsCasesToTwoPlaces) {
     EXPECT_TRUE(lines[1].contains("|0.80|")) << lines[1].toStdString();
 }
 
+/// A party's drug licences show whole in the category report, as a customer of two licences keeps them:
+/// Asha's "20B/41187, 21B/52187" of 20 characters widens the D.L.No. column to 20, and a category whose
+/// parties hold none keeps it at 10.
+TEST_F(GoodsLedgerWindow, ACategoryShowsAPartysDrugLicencesWhole) {
+    const int category = books.insert("mfg", {{"mfg_name", "Antibiotics"}, {"ent_type", "C"}});
+    const int amox = books.item("Amox", {{"under", maker}, {"type_code", category}});
+    const int batch =
+        books.purchase(veda, "2025-05-02").line(amox, 10, 20).batch("A1", "122027", 50).save().lines[0];
+    for (const auto& [licences, chars] : {std::pair{QString(), 10}, {QString("20B/41187, 21B/52187"), 20}}) {
+        company.db().exec("UPDATE led_dbf SET dlno = ? WHERE ledcode = ?", {licences, asha});
+        books.sale(asha, "2025-05-06").line(amox, 1, 30).from(batch).save();
+        open("CAT_W_RPT");
+        press("Return");
+        const auto& grid = find<ui::GridView>("grdLedger");
+        ASSERT_GE(grid.line_count(), 1);
+        EXPECT_EQ(grid.text(0, 6), licences);
+        EXPECT_EQ(grid.column(6).chars, chars) << licences.toStdString();
+        press("Escape Escape");
+    }
+}
+
 } // namespace
 
 namespace {

@@ -55,10 +55,10 @@ QString address_text(const Movement& row) {
     return address + (!address.isEmpty() && !city.isEmpty() ? "," : "") + city;
 }
 
-/// How wide a vehicle's engine or chassis column is: as its longest number in view, and never narrower
-/// than 9.
-Chars number_width(const std::vector<Movement>& rows, QString Movement::*number) {
-    qsizetype longest = 9;
+/// How wide a column of numbers is, a vehicle's engine or chassis number or a party's drug licences: as its
+/// longest number in view, and never narrower than `least`.
+Chars number_width(const std::vector<Movement>& rows, QString Movement::*number, qsizetype least = 9) {
+    qsizetype longest = least;
     for (const Movement& row : rows)
         longest = std::max(longest, (row.*number).trimmed().size());
     return Chars{static_cast<int>(longest)};
@@ -85,7 +85,7 @@ Columns<Movement> movement_columns(int decimals, ReportType type, const std::vec
                 {"Name of The Doctor", &M::doc_name, Chars{20}},
                 {"Name of The Party", &M::ledname, Chars{28}, ui::Squeezed},
                 {"Address of The Party", address_text, Chars{20}, ui::Squeezed},
-                {"D.L.No.", &M::dlno, Chars{10}},
+                {"D.L.No.", &M::dlno, number_width(in_view, &M::dlno, 10), ui::Squeezed},
                 {"Name of The Product", &M::item_name, Chars{25}, ui::Squeezed},
                 quantity_column(" Quantity", &M::quantity, decimals),
                 {" Batch", &M::batch, Chars{12}},
