@@ -951,6 +951,49 @@ TEST(RareStatementColumns, APurchaseRedatedOnSideAAloneIsListedOnTheDayOfItsSide
     expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10, 30}, .branches = {0}}));
 }
 
+/// A purchase whose header another program cancels on one side alone, its copy on the other left live, or
+/// the other way round: zinc's A of 10 bought from Veda on 01/04, B of 5 on 02/04, 4 sold on 25/04 naming no
+/// batch. The statement of either side and the rebuild take the purchase by its header on side A. Cancelled
+/// there, A holds nothing and the sale takes B's 4: zinc closes at 5 − 4 = 1; cancelled on side B alone, the
+/// sale takes A's: 10 + 5 − 4 = 11. On both sides the ledger, the category report and Veda's party report
+/// count the purchases so (5 or 15 received), and each ledger's columns move as its rows.
+TEST(RareStatementColumns, APurchaseCancelledOnOneSideAloneCountsAsItsSideAHeaderSays) {
+    for (const auto& [header, received, closing] :
+         {std::tuple{"purchase", 5, "1"}, {"bpurchase", 15, "11"}}) {
+        SCOPED_TRACE(header);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books{db};
+        const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+        const int zinc = books.item("Zinc", {{"under", books.company("Veda")}, {"type_code", category}});
+        const int veda = books.supplier("Veda Labs");
+        const samples::Saved bought =
+            books.purchase(veda, "2025-04-01").line(zinc, 10, 20).batch("A", "122027", 50).save();
+        books.purchase(veda, "2025-04-02").line(zinc, 5, 20).batch("B", "122027", 50).save();
+        books.sale(books.customer("Asha"), "2025-04-25").line(zinc, 4, 30).save();
+        db.exec(std::string("UPDATE ") + header + " SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+        stock::cor_stk(company.year(), {.lregen = true});
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year{db, company.year().settings, side};
+            EXPECT_EQ(closings_by_branch(year, zinc).substr(0, std::string(closing).size() + 1),
+                      std::string(closing) + " ");
+            for (const auto& [type, code] : {std::pair{ReportType::GoodsLedger, zinc},
+                                             {ReportType::CategoryReport, category},
+                                             {ReportType::PartySalePurchase, veda}}) {
+                SCOPED_TRACE(static_cast<int>(type));
+                int counted = 0;
+                for (const Movement& row :
+                     get_data(year, {.type = type, .code = code, .sale_purchase = SalePurchase::Both}))
+                    if (row.nature == nature::receipt && row.counts())
+                        counted += row.pur_qty.to_int();
+                EXPECT_EQ(counted, received);
+            }
+        }
+        expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10, 30}, .branches = {0}}));
+    }
+}
+
 /// A stock correction of another program takes goods out on a line of no bill, which has no branch of its own
 /// and stands in the branch of the batch it drew on, as the statement places that batch's receipt, whatever
 /// branch the batch's own line names. Zinc's A of 10 on branch 2 by the statement's rule: bought on branch 1
