@@ -925,6 +925,11 @@ struct ZincOfItsOwnCategory {
     int zinc = books.item("Zinc", {{"under", books.company("Veda")}, {"type_code", category}});
     int veda = books.supplier("Veda Labs");
 
+    /// Zinc bought from Veda as `batch`.
+    samples::Saved buy(const char* day, int quantity, const char* batch) {
+        return books.purchase(veda, day).line(zinc, quantity, 20).batch(batch, "122027", 50).save();
+    }
+
     /// What the goods ledger of zinc, the category report and Veda's party report of `side` show of their
     /// purchase rows, each row read by `shown` and the rows of one report joined.
     std::vector<std::string> bought_everywhere(Side side,
@@ -954,10 +959,7 @@ struct ZincOfItsOwnCategory {
 TEST(RareStatementColumns, APurchaseRedatedOnSideAAloneIsListedOnTheDayOfItsSideAHeader) {
     ZincOfItsOwnCategory fixture;
     db::Connection& db = fixture.db;
-    const samples::Saved bought = fixture.books.purchase(fixture.veda, "2025-04-01")
-                                      .line(fixture.zinc, 10, 20)
-                                      .batch("A", "122027", 50)
-                                      .save();
+    const samples::Saved bought = fixture.buy("2025-04-01", 10, "A");
     fixture.books.sale(fixture.books.customer("Asha"), "2025-04-25")
         .line(fixture.zinc, 4, 30)
         .from(bought.lines[0])
@@ -987,14 +989,8 @@ TEST(RareStatementColumns, APurchaseCancelledOnOneSideAloneCountsAsItsSideAHeade
         SCOPED_TRACE(header);
         ZincOfItsOwnCategory fixture;
         db::Connection& db = fixture.db;
-        const samples::Saved bought = fixture.books.purchase(fixture.veda, "2025-04-01")
-                                          .line(fixture.zinc, 10, 20)
-                                          .batch("A", "122027", 50)
-                                          .save();
-        fixture.books.purchase(fixture.veda, "2025-04-02")
-            .line(fixture.zinc, 5, 20)
-            .batch("B", "122027", 50)
-            .save();
+        const samples::Saved bought = fixture.buy("2025-04-01", 10, "A");
+        fixture.buy("2025-04-02", 5, "B");
         fixture.books.sale(fixture.books.customer("Asha"), "2025-04-25").line(fixture.zinc, 4, 30).save();
         db.exec(std::string("UPDATE ") + header + " SET inv_stat = 'X' WHERE pno = ?", {bought.key});
         stock::cor_stk(fixture.company.year(), {.lregen = true});
