@@ -35,20 +35,14 @@ struct Build {
     Side side() const { return by_category() ? Side::B : year.side; }
     std::string purchases() const { return purchase_table(side()); }
     std::string purchase_lines() const { return side() == Side::A ? "purch1" : "bpurch1"; }
-    /// A column of the side's purchase header `header` as the stock statement reads it: on side B that of its
-    /// header on side A, `side_a` (`side_a_header`), where there is one, for another program may have moved,
-    /// redated or cancelled that header alone and left its copy on side B as it stood.
+    /// A column of the side's purchase header `header` as the stock statement reads it, and the join of side
+    /// A's header `side_a` that it reads on side B (`purchase_header_column`).
     std::string of_purchase_header(const std::string& header, const std::string& side_a,
                                    const std::string& column) const {
-        return side() == Side::A ? header + "." + column
-                                 : "COALESCE(" + side_a + "." + column + ", " + header + "." + column + ")";
+        return purchase_header_column(side(), header, side_a, column);
     }
-    /// The join of side A's header `side_a` to the side's purchase header `header` that
-    /// `of_purchase_header` reads; nothing on side A.
     std::string side_a_header(const std::string& header, const std::string& side_a) const {
-        return side() == Side::A
-                   ? std::string()
-                   : " LEFT JOIN purchase " + side_a + " ON " + side_a + ".pno = " + header + ".pno";
+        return side_a_purchase_header(side(), header, side_a);
     }
     std::string sales() const { return sale_table(side()); }
     std::string sale_lines() const { return sale_table(side()) + "1"; }
