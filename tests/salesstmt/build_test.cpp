@@ -503,6 +503,28 @@ TEST_F(Build, ThePurchaseStatementLeavesOutCancelledTakenBackAndTransferredLines
     EXPECT_EQ(build(criteria).tsldtl.front().date, day("2025-04-28"));
 }
 
+/// A purchase whose header another program redates or cancels on side A alone, its copy on side B left as it
+/// stood, stands in side B's purchase statement as it stands in side B's goods ledger and stock statement, by
+/// its header on side A: iron's 10 bought on 02/05 and redated there to 20/05, and its 20 bought on 12/05 and
+/// cancelled there. From 10/05 either side lists the 10 on 20/05 and nothing of the 20.
+TEST_F(Build, ThePurchaseStatementOfSideBTakesAPurchaseByItsHeaderOnSideA) {
+    const auto redated = books.purchase(supplier, "2025-05-02").line(iron, 10, 12).batch("B1").save();
+    const auto cancelled = books.purchase(supplier, "2025-05-12").line(iron, 20, 12).batch("B2").save();
+    company.db().exec("UPDATE purchase SET invrcvdt = '20250520', invsedt = '20250520' WHERE pno = ?",
+                      {redated.key});
+    company.db().exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {cancelled.key});
+    Criteria criteria = criteria_of(Mode::Purchase);
+    criteria.from = day("2025-05-10");
+    for (const Side shown : {Side::A, Side::B}) {
+        side = shown;
+        std::vector<std::string> listed;
+        for (const DetailRow& row : build(criteria).tsldtl)
+            listed.push_back(row.date.toString(Qt::ISODate).toStdString() + " " +
+                             row.qnt.text().toStdString());
+        EXPECT_THAT(listed, ElementsAre("2025-05-20 10")) << (shown == Side::A ? "side A" : "side B");
+    }
+}
+
 TEST_F(Build, ThePurchaseStatementCountsLooseUnitsAsPacks) {
     // 10 packs of 12 and 6 loose units at 24 a pack: 10.5 packs, valued at 252.
     books.purchase(supplier, "2025-05-02")

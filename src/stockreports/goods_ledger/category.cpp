@@ -374,9 +374,9 @@ void take_party(Movement& row, const PartyName& party) {
 }
 
 /// The purchase row of a batch line, when the line is a billed purchase of the category's items. The line
-/// stands on its bill's branch, whatever branch the line names, and on its bill's day, as the stock
-/// statement reads them: those of the bill's header on side A, where another program moved or redated that
-/// header alone.
+/// stands on its bill's branch, whatever branch the line names, on its bill's day and cancelled or not with
+/// it, as the stock statement reads them: by the bill's header on side A, where another program moved,
+/// redated or cancelled that header alone.
 void add_purchase(const Build& build, Masters& masters, const Keyed<PurchaseBill>& bills,
                   const BatchLine& line, InBalanceOrder& read) {
     const ItemName* item = masters.item(line.item_code);
@@ -432,10 +432,11 @@ Keyed<DrawnBatch> chk_category_batches(const Build& build, Masters& masters, boo
     const Keyed<PurchaseBill> bills =
         with_purchases ? Keyed<PurchaseBill>(
                              build.year.db,
-                             "SELECT b.pno AS number, b.ledcode, b.invno AS doc_no, "
-                             "COALESCE(a.invrcvdt, b.invrcvdt) AS date, "
-                             "b.inv_stat AS status, b.inv_type, COALESCE(a.br_code, b.br_code) AS br_code "
-                             "FROM bpurchase b LEFT JOIN purchase a ON a.pno = b.pno",
+                             "SELECT b.pno AS number, b.ledcode, b.invno AS doc_no, " +
+                                 build.of_purchase_header("b", "a", "invrcvdt") + " AS date, " +
+                                 build.of_purchase_header("b", "a", "inv_stat") + " AS status, b.inv_type, " +
+                                 build.of_purchase_header("b", "a", "br_code") + " AS br_code FROM " +
+                                 build.purchases() + " b" + build.side_a_header("b", "a"),
                              {}, &PurchaseBill::number)
                        : Keyed<PurchaseBill>();
     db::Where where;

@@ -42,17 +42,22 @@ const char* const party_place =
 /// The party's purchases, each on the day of its header on side A on either side, as the ledger and the stock
 /// statement date it, where another program redated that header alone.
 void chk_party_purchases(const Build& build, std::vector<Movement>& rows) {
-    const bool of_side_b = build.purchases() != "purchase";
+    // A purchase stands on its day and counts or not as the goods ledger's own rows and the stock statement
+    // take it: on side B by its header on side A, where another program redated or cancelled that header
+    // alone.
+    const auto of_header = [&](const std::string& column) {
+        return build.of_purchase_header("h", "a", column);
+    };
     build.year.db.each<PartyLine>(
         "SELECT h.pno AS number, p1.p_rec_no AS `key`, p1.item_code, p1.boxsize, p1.godown_no, pr.item_name, "
         "l.address1, c.city_name, h.invno AS doc_no, p1.free, p1.deal, p1.batch, p1.exp_dt, " +
-            std::string(of_side_b ? "COALESCE(a.invrcvdt, h.invrcvdt)" : "h.invrcvdt") +
-            " AS date, h.inv_stat AS status, p1.quantity, p1.l_qnt, p1.flat_rate, p1.pur_price AS price, "
+            of_header("invrcvdt") + " AS date, " + of_header("inv_stat") +
+            " AS status, p1.quantity, p1.l_qnt, p1.flat_rate, p1.pur_price AS price, "
             "p1.discount, p1.mrp FROM " +
             build.purchases() + " h" + party_place + " JOIN " + build.purchase_lines() +
-            " p1 ON p1.pno = h.pno JOIN product1 pr ON pr.item_code = p1.item_code " +
-            (of_side_b ? "LEFT JOIN purchase a ON a.pno = h.pno " : "") +
-            "WHERE h.ledcode = ? AND p1.rec_type NOT IN ('G', 'C', 'T') ORDER BY h.pno, p1.p_rec_no",
+            " p1 ON p1.pno = h.pno JOIN product1 pr ON pr.item_code = p1.item_code" +
+            build.side_a_header("h", "a") +
+            " WHERE h.ledcode = ? AND p1.rec_type NOT IN ('G', 'C', 'T') ORDER BY h.pno, p1.p_rec_no",
         {build.request.code}, [&](const PartyLine& line) {
             Movement row = item_row(line);
             row.cancelled = line.status == 'X';

@@ -244,13 +244,14 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
     // transit too: a move takes goods between godowns, not branches. A carried batch belongs to the branch
     // that its carry row names, else to that of its line. A godown move into a batch of another branch may
     // count in the run's branch all the same, as the openings count it: it is read too, and listed only
-    // where a batch or MRP condition counts it. The purchase's branch and dates are those of its header on
-    // side A on either side, as the statement reads them (`branch_of_batch`), where another program moved or
-    // redated that header alone and left its copy on side B as it stood.
-    const bool of_side_b = build.purchases() != "purchase";
-    const std::string branch = std::string("IF(p.pno IS NOT NULL, ") +
-                               (of_side_b ? "COALESCE(pa.br_code, p.br_code)" : "p.br_code") +
-                               ", IF(ly.br_code > 0, ly.br_code, p1.br_code))";
+    // where a batch or MRP condition counts it. The purchase's branch, dates and mark of cancel are those of
+    // its header on side A on either side, as the statement reads them (`branch_of_batch`), where another
+    // program moved, redated or cancelled that header alone and left its copy on side B as it stood.
+    const auto of_header = [&](const std::string& column) {
+        return build.of_purchase_header("p", "pa", column);
+    };
+    const std::string branch =
+        "IF(p.pno IS NOT NULL, " + of_header("br_code") + ", IF(ly.br_code > 0, ly.br_code, p1.br_code))";
     const bool moves_of_every_branch = shares.active() && build.request.br_code != 0;
     if (moves_of_every_branch)
         where.add("(" + branch + " = ? OR p1.rec_type = 'T')", {build.request.br_code});
@@ -259,17 +260,13 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
     if (build.free_lines_only)
         where.add("(p1.free <> '' OR p1.short_qnt NOT IN ('', '0'))");
     const std::string sql =
-        std::string(line_columns) + "p.pno IS NOT NULL AS has_header, p.inv_type, p.inv_stat, " +
-        std::string(of_side_b
-                        ? "COALESCE(pa.invrcvdt, p.invrcvdt) AS invrcvdt, COALESCE(pa.invsedt, p.invsedt) AS "
-                          "invsedt, "
-                        : "p.invrcvdt, p.invsedt, ") +
-        "p.invno, "
+        std::string(line_columns) + "p.pno IS NOT NULL AS has_header, p.inv_type, " + of_header("inv_stat") +
+        " AS inv_stat, " + of_header("invrcvdt") + " AS invrcvdt, " + of_header("invsedt") +
+        " AS invsedt, p.invno, "
         "gt.tran_date, gf.user_code AS from_godown, gto.user_code AS to_godown, "
         "gt.n_p_rec_no IS NOT NULL AS transferred, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name, " +
         branch + " AS br_code FROM " + lines + " p1 LEFT JOIN " + build.purchases() +
-        " p ON p1.pno <> 0 AND p.pno = p1.pno" +
-        (of_side_b ? " LEFT JOIN purchase pa ON p.pno IS NOT NULL AND pa.pno = p.pno" : "") +
+        " p ON p1.pno <> 0 AND p.pno = p1.pno" + build.side_a_header("p", "pa") +
         " LEFT JOIN gud_tran gt ON p1.rec_type = 'T' AND gt.n_p_rec_no = p1.p_rec_no"
         " LEFT JOIN godown gf ON gf.godown_no = gt.from_cd LEFT JOIN godown gto ON gto.godown_no = gt.to_cd"
         " LEFT JOIN " +

@@ -35,6 +35,15 @@ struct Build {
     Side side() const { return by_category() ? Side::B : year.side; }
     std::string purchases() const { return purchase_table(side()); }
     std::string purchase_lines() const { return side() == Side::A ? "purch1" : "bpurch1"; }
+    /// A column of the side's purchase header `header` as the stock statement reads it, and the join of side
+    /// A's header `side_a` that it reads on side B (`purchase_header_column`).
+    std::string of_purchase_header(const std::string& header, const std::string& side_a,
+                                   const std::string& column) const {
+        return purchase_header_column(side(), header, side_a, column);
+    }
+    std::string side_a_header(const std::string& header, const std::string& side_a) const {
+        return side_a_purchase_header(side(), header, side_a);
+    }
     std::string sales() const { return sale_table(side()); }
     std::string sale_lines() const { return sale_table(side()) + "1"; }
     /// Sale lines without a batch count as movements.

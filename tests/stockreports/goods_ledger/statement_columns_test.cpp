@@ -6,6 +6,7 @@
 #include "stockreports/goods_ledger/random_books.h"
 #include "stockreports/goods_ledger/rare_books.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -914,39 +915,100 @@ TEST(RareStatementColumns, APurchaseWhoseHeaderAloneIsMovedIsListedOnTheBranchOf
     }
 }
 
-/// A purchase whose header another program redates on side A alone, its copy on side B left on the day it
-/// named: zinc's A of 10 bought on 01/04 and 4 of it sold on 25/04, then side A's header given 20/04 as both
-/// its dates. The statement of either side dates the line by side A's header, so on both sides from 11/04 the
-/// period receives 10, the ledger and the category report list the purchase on 20/04 and the ledger opens at
-/// nothing, and both close at 10 − 4 = 6.
-TEST(RareStatementColumns, APurchaseRedatedOnSideAAloneIsListedOnTheDayOfItsSideAHeader) {
+/// Zinc, of a category of its own, bought from Veda: the books of a purchase header that another program
+/// changes on one side alone.
+struct ZincOfItsOwnCategory {
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books{db};
-    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
-    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}, {"type_code", category}});
-    const int veda = books.supplier("Veda Labs");
-    const samples::Saved bought =
-        books.purchase(veda, "2025-04-01").line(zinc, 10, 20).batch("A", "122027", 50).save();
-    books.sale(books.customer("Asha"), "2025-04-25").line(zinc, 4, 30).from(bought.lines[0]).save();
-    db.exec("UPDATE purchase SET invrcvdt = '20250420', invsedt = '20250420' WHERE pno = ?", {bought.key});
-    stock::cor_stk(company.year(), {.lregen = true});
-    for (const Side side : {Side::A, Side::B}) {
-        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
-        const Year year{db, company.year().settings, side};
-        for (const Request& request :
-             {Request{.code = zinc},
-              Request{
-                  .type = ReportType::CategoryReport, .code = category, .sale_purchase = SalePurchase::Both},
-              Request{.type = ReportType::PartySalePurchase, .code = veda}}) {
-            std::string bought_on;
-            for (const Movement& row : get_data(year, request))
-                if (row.item_code == zinc && row.pur_qty != 0)
-                    bought_on += row.tdate.toString(Qt::ISODate).toStdString();
-            EXPECT_EQ(bought_on, "2025-04-20") << static_cast<int>(request.type);
-        }
+    int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+    int zinc = books.item("Zinc", {{"under", books.company("Veda")}, {"type_code", category}});
+    int veda = books.supplier("Veda Labs");
+
+    /// Zinc bought from Veda as `batch`.
+    samples::Saved buy(const char* day, int quantity, const char* batch) {
+        return books.purchase(veda, day).line(zinc, quantity, 20).batch(batch, "122027", 50).save();
     }
-    expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10, 30}, .branches = {0}}));
+
+    /// What the goods ledger of zinc, the category report and Veda's party report of `side` show of their
+    /// purchase rows, each row read by `shown` and the rows of one report joined.
+    std::vector<std::string> bought_everywhere(Side side,
+                                               const std::function<std::string(const Movement&)>& shown) {
+        const Year year{db, company.year().settings, side};
+        std::vector<std::string> reports;
+        for (const auto& [type, code] : {std::pair{ReportType::GoodsLedger, zinc},
+                                         {ReportType::CategoryReport, category},
+                                         {ReportType::PartySalePurchase, veda}}) {
+            std::string listed;
+            for (const Movement& row :
+                 get_data(year, {.type = type, .code = code, .sale_purchase = SalePurchase::Both}))
+                if (row.nature == nature::receipt)
+                    listed += shown(row);
+            reports.push_back(listed);
+        }
+        return reports;
+    }
+};
+
+/// A purchase whose header another program redates on side A alone, its copy on side B left on the day it
+/// named: zinc's A of 10 bought on 01/04 and 4 of it sold on 25/04, then side A's header given 20/04 as both
+/// its dates. The statement of either side dates the line by side A's header, so on both sides from 11/04 the
+/// period receives 10, the ledger lists the purchase on 20/04 and opens at nothing, and both close at
+/// 10 − 4 = 6; the category report and the supplier's party report list the 10 on 20/04 too, so a period
+/// from 11/04 holds them on every road.
+TEST(RareStatementColumns, APurchaseRedatedOnSideAAloneIsListedOnTheDayOfItsSideAHeader) {
+    ZincOfItsOwnCategory fixture;
+    db::Connection& db = fixture.db;
+    const samples::Saved bought = fixture.buy("2025-04-01", 10, "A");
+    fixture.books.sale(fixture.books.customer("Asha"), "2025-04-25")
+        .line(fixture.zinc, 4, 30)
+        .from(bought.lines[0])
+        .save();
+    db.exec("UPDATE purchase SET invrcvdt = '20250420', invsedt = '20250420' WHERE pno = ?", {bought.key});
+    stock::cor_stk(fixture.company.year(), {.lregen = true});
+    for (const Side side : {Side::A, Side::B})
+        EXPECT_THAT(fixture.bought_everywhere(side,
+                                              [](const Movement& row) {
+                                                  return row.tdate.toString(Qt::ISODate).toStdString() + " " +
+                                                         row.pur_qty.text().toStdString();
+                                              }),
+                    testing::Each(testing::Eq("2025-04-20 10")))
+            << (side == Side::A ? "side A" : "side B");
+    expect_none(column_faults(db, {.items = {fixture.zinc}, .days = {0, 10, 30}, .branches = {0}}));
+}
+
+/// A purchase whose header another program cancels on one side alone, its copy on the other left live, or
+/// the other way round: zinc's A of 10 bought from Veda on 01/04, B of 5 on 02/04, 4 sold on 25/04 naming no
+/// batch. The statement of either side and the rebuild take the purchase by its header on side A. Cancelled
+/// there, A holds nothing and the sale takes B's 4: zinc closes at 5 − 4 = 1; cancelled on side B alone, the
+/// sale takes A's: 10 + 5 − 4 = 11. On both sides the ledger, the category report and Veda's party report
+/// count the purchases so (B's 5, or A's 10 and B's 5), and each ledger's columns move as its rows.
+TEST(RareStatementColumns, APurchaseCancelledOnOneSideAloneCountsAsItsSideAHeaderSays) {
+    for (const auto& [header, received, closing] :
+         {std::tuple{"purchase", "5 ", "1"}, {"bpurchase", "10 5 ", "11"}}) {
+        SCOPED_TRACE(header);
+        ZincOfItsOwnCategory fixture;
+        db::Connection& db = fixture.db;
+        const samples::Saved bought = fixture.buy("2025-04-01", 10, "A");
+        fixture.buy("2025-04-02", 5, "B");
+        fixture.books.sale(fixture.books.customer("Asha"), "2025-04-25").line(fixture.zinc, 4, 30).save();
+        db.exec(std::string("UPDATE ") + header + " SET inv_stat = 'X' WHERE pno = ?", {bought.key});
+        stock::cor_stk(fixture.company.year(), {.lregen = true});
+        for (const Side side : {Side::A, Side::B}) {
+            SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+            const Year year{db, fixture.company.year().settings, side};
+            const std::string closings = closings_by_branch(year, fixture.zinc);
+            EXPECT_EQ(closings.substr(0, closings.find(' ')), closing);
+            EXPECT_THAT(fixture.bought_everywhere(side,
+                                                  [](const Movement& row) {
+                                                      return row.counts()
+                                                                 ? row.pur_qty.text().toStdString() + " "
+                                                                 : std::string();
+                                                  }),
+                        testing::Each(testing::Eq(received)));
+        }
+        expect_none(column_faults(db, {.items = {fixture.zinc}, .days = {0, 10, 30}, .branches = {0}}));
+    }
 }
 
 /// A stock correction of another program takes goods out on a line of no bill, which has no branch of its own

@@ -607,7 +607,9 @@ TEST_F(Views, ACategoryListsEachLineOfItsItemsWithItsBillAndAllItDrew) {
                                .set("invno", "V/103")
                                .save();
     company.db().exec("UPDATE bpurchase SET inv_type = 'R' WHERE pno = ?", {returned.key});
-    company.db().exec("UPDATE bpurchase SET inv_stat = 'X' WHERE pno = ?", {cancelled.key});
+    for (const char* header : {"purchase", "bpurchase"})
+        company.db().exec(std::string("UPDATE ") + header + " SET inv_stat = 'X' WHERE pno = ?",
+                          {cancelled.key});
     books.sale(party, "2025-05-02")
         .line(cough, 4, 30)
         .from(c1)
