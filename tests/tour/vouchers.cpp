@@ -61,10 +61,10 @@ TEST_F(Tour, ExpenseVoucher) {
     shot("vouchers-expense-voucher");
 }
 
-/// A receipt from a party of 30 credit days (`bill_a_party_of_credit_days`): CREDIT DAYS MEDICAL's 800 received
-/// in cash is set against C/1 of 500 of 05/12, stored due on its own day, and C/2 of 300 of 06/12 due 20/12 in
-/// the bill-wise adjustment, whose "DueDt" shows C/1 due 30 days on, 04/01, and C/2 on 20/12, as her bills'
-/// print, her dues slip and the dues lists give them.
+/// A receipt from a party of 30 credit days (`bill_a_party_of_credit_days`): CREDIT DAYS MEDICAL's 800
+/// received in cash is set against C/1 of 500 of 05/12, stored due on its own day, and C/2 of 300 of 06/12
+/// due 20/12 in the bill-wise adjustment, whose "DueDt" shows C/1 due 30 days on, 04/01, and C/2 on 20/12, as
+/// her bills' print, her dues slip and the dues lists give them.
 TEST_F(Tour, VoucherAdjustmentOfBillsOfAPartyOfCreditDays) {
     const db::Transaction undone(session.db());
     db::Connection& db = session.db();
