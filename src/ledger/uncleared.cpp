@@ -102,6 +102,17 @@ struct CodePair {
 };
 DB_ROW(CodePair, code, value)
 
+/// A bank's payment that bears a cheque number, whatever its mode: its year's reconciliation gives the
+/// payments of one number on one day one credit, under the key of the first of them.
+struct NumberedPayment {
+    int d_rec_no = 0;
+    int paid_by = 0;
+    QDate clear_date{};
+    QString cheque{};
+    Decimal amount{}; ///< what that credit holds of it
+};
+DB_ROW(NumberedPayment, d_rec_no, paid_by, clear_date, cheque, amount)
+
 /// The day on which a bank cleared a payment's carried copy.
 struct ClearedCopy {
     int d_rec_no = 0;
@@ -123,23 +134,47 @@ void add_posted_later(std::vector<EarlierCheque>& cheques, const Year& before, Q
     std::vector<int> banks;
     for (const int bank : std::views::keys(in_this_year))
         banks.push_back(bank);
-    each_ledger(before, banks, {.branch = branch, .is_brs = true},
-                [&](std::size_t place, Ledger& reconciled) {
-                    for (const Row& row : reconciled.rows) {
-                        const Decimal amount = row.db_amt - row.cr_amt;
-                        if (row.yes_rem || !row.date.isValid() || row.date < first_day || amount.is_zero() ||
-                            taken.contains({row.src_rec, row.date}))
-                            continue;
-                        cheques.push_back({.bank = in_this_year.at(banks[place]),
-                                           .date = before.settings.counted_on(row.date),
-                                           .clear_date = row.date,
-                                           .deposit = amount > Decimal(),
-                                           .as_posted = true,
-                                           .other = row.particular.trimmed(),
-                                           .amount = amount > Decimal() ? amount : -amount,
-                                           .paid = amount > Decimal() ? amount : -amount});
-                    }
-                });
+    // A credit that payments of one cheque number share on one day may hold cheques already taken beside a
+    // payment of another mode under that number, which stands on its own day, or a cancelled cheque's
+    // commission: only what the cheques taken leave of it is posted here, whichever payment it is keyed by.
+    using Credit = std::tuple<int, QDate, QString>;
+    std::map<QString, const NumberedPayment*> numbered; // by the key of each such payment
+    std::map<Credit, Decimal> taken_of;                 // what of each credit the cheques taken hold
+    const std::vector<NumberedPayment> payments = before.db.all<NumberedPayment>(
+        "SELECT d_rec_no, paid_by, clear_date, TRIM(cheque) AS cheque, IF(dd_status = 'X', 0, amount) + "
+        "commission AS amount FROM draft WHERE dd_nature = 'O' AND paid_by IN (?) AND TRIM(cheque) <> '' AND "
+        "(clear_date <> '' AND clear_date >= ? OR date >= ?)",
+        {db::list(banks), first_day, first_day});
+    for (const NumberedPayment& payment : payments) {
+        const QString key = draft_key(payment.d_rec_no);
+        numbered.emplace(key, &payment);
+        if (taken.contains({key, payment.clear_date}))
+            taken_of[{payment.paid_by, payment.clear_date, payment.cheque}] += payment.amount;
+    }
+    each_ledger(
+        before, banks, {.branch = branch, .is_brs = true}, [&](std::size_t place, Ledger& reconciled) {
+            for (const Row& row : reconciled.rows) {
+                Decimal amount = row.db_amt - row.cr_amt;
+                const auto credit = numbered.find(row.src_rec);
+                const bool shared = credit != numbered.end() && credit->second->paid_by == banks[place];
+                if (shared) {
+                    const auto held = taken_of.find({banks[place], row.date, credit->second->cheque});
+                    if (held != taken_of.end())
+                        amount += held->second;
+                }
+                if (row.yes_rem || !row.date.isValid() || row.date < first_day || amount.is_zero() ||
+                    (!shared && taken.contains({row.src_rec, row.date})))
+                    continue;
+                cheques.push_back({.bank = in_this_year.at(banks[place]),
+                                   .date = before.settings.counted_on(row.date),
+                                   .clear_date = row.date,
+                                   .deposit = amount > Decimal(),
+                                   .as_posted = true,
+                                   .other = row.particular.trimmed(),
+                                   .amount = amount > Decimal() ? amount : -amount,
+                                   .paid = amount > Decimal() ? amount : -amount});
+            }
+        });
 }
 
 /// The cheques of one earlier year's books (`before`) that `year` takes. `in_this_year` gives the banks of

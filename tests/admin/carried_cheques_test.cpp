@@ -504,5 +504,59 @@ TEST_F(CarriedCheques, AChequeClearedOnItsCarriedCopyClearsOnThatDay) {
     }
 }
 
+/// A payment by another mode that bears a cheque's number stands in the year's reconciliation on its own day,
+/// and where that is the day the cheque cleared the two show as one credit of that number; the next year
+/// takes each once. On each of two banks, in 2025-26, the bank takes 10,000 from Asha (cleared 03/03/2026),
+/// pays Veda 300 by cheque 130 on 20/03, cleared 10/04, and 200 by IMPS dated 10/04, after the year, its
+/// cheque number also 130; on the first bank the IMPS is saved before the cheque, on the second after it.
+/// The books close each bank at 10,000 - 300 - 200 = 9,500; the year's reconciliation holds 10,000 on 31/03
+/// and takes one credit of 500 on 10/04. So the next year's reconciliation opens at 10,000, takes the
+/// cheque's 300 and the IMPS's 200 on 10/04 and closes at 9,500, its ledger, with nothing listed. The first
+/// bank's opened at 10,300, taking the cheque again within the credit of 500; the second's at 9,800, leaving
+/// the IMPS out.
+TEST_F(CarriedCheques, APaymentOfAnotherModeUnderAChequesNumberStandsOnceBesideIt) {
+    const int other_bank = books.bank("City Bank");
+    const auto by_imps = [&](int paying) {
+        books.payment(veda, "2026-04-10", "200").cheque(paying, "130").set("cash_bank", 'I').save();
+    };
+    const auto cheque = [&](int paying) {
+        books.payment(veda, "2026-03-20", "300")
+            .cheque(paying, "130")
+            .set("clear_date", day("2026-04-10"))
+            .save();
+    };
+    for (const int paying : {bank, other_bank})
+        books.receipt(asha, "2026-03-01", "10000")
+            .cheque(paying, "R0")
+            .set("clear_date", day("2026-03-03"))
+            .save();
+    by_imps(bank);
+    cheque(bank);
+    cheque(other_bank);
+    by_imps(other_bank);
+    const Year year = company.year();
+    db::Connection& next = carry_on();
+    const YearSettings settings = YearSettings::read(next);
+    const Year new_year{next, settings};
+    const ledger::Options options{.is_brs = true, .years_before = {&company.db()}};
+    for (const char* name : {"State Bank", "City Bank"}) {
+        const int paying = code_in(company.db(), name);
+        const ledger::Ledger old_reconciliation = ledger::build_ledger(year, {paying}, {.is_brs = true});
+        EXPECT_EQ(balance_on(old_reconciliation, day("2026-03-31")), Decimal("10000")) << name;
+        EXPECT_EQ(postings(old_reconciliation), (Lines{"03/03 Asha 10000", "10/04 By Cheque No. 130 -500"}))
+            << name;
+        const int next_bank = code_in(next, name);
+        EXPECT_EQ(ledger::build_ledger(new_year, {next_bank}).closing_balance(), Decimal("9500")) << name;
+        const ledger::Ledger reconciliation = ledger::build_ledger(new_year, {next_bank}, options);
+        EXPECT_EQ(reconciliation.r_op_bal(), Decimal("10000")) << name;
+        EXPECT_EQ(postings(reconciliation), (Lines{"10/04 By Cheque No. 130 Dt.20/03/26 -300",
+                                                   "10/04 By Cheque No. 130 Dt.31/03/26 -200"}))
+            << name;
+        EXPECT_EQ(reconciliation.closing_balance(), Decimal("9500")) << name;
+        EXPECT_EQ(listed(ledger::not_in_brs(new_year, next_bank, 0, options.years_before)), (Lines{}))
+            << name;
+    }
+}
+
 } // namespace
 } // namespace admin
