@@ -417,7 +417,9 @@ void add_purchase(const Build& build, Masters& masters, const Keyed<PurchaseBill
 
 /// One pass over the category's batch lines: the purchase rows, when they are wanted, and what each batch
 /// tells the sale rows that drew on it. The purchase bills are read apart, each once: the server finding the
-/// bill of every line would cost more than reading them all.
+/// bill of every line would cost more than reading them all. A bill's branch and day are those of its header
+/// on side A, as the ledger and the statement read them, where another program moved or redated that header
+/// alone.
 Keyed<DrawnBatch> chk_category_batches(const Build& build, Masters& masters, bool most_items,
                                        InBalanceOrder& read) {
     const bool with_purchases = build.request.sale_purchase != SalePurchase::SaleOnly;
@@ -431,7 +433,8 @@ Keyed<DrawnBatch> chk_category_batches(const Build& build, Masters& masters, boo
     const Keyed<PurchaseBill> bills =
         with_purchases ? Keyed<PurchaseBill>(
                              build.year.db,
-                             "SELECT b.pno AS number, b.ledcode, b.invno AS doc_no, b.invrcvdt AS date, "
+                             "SELECT b.pno AS number, b.ledcode, b.invno AS doc_no, "
+                             "COALESCE(a.invrcvdt, b.invrcvdt) AS date, "
                              "b.inv_stat AS status, b.inv_type, COALESCE(a.br_code, b.br_code) AS br_code "
                              "FROM bpurchase b LEFT JOIN purchase a ON a.pno = b.pno",
                              {}, &PurchaseBill::number)

@@ -40,11 +40,17 @@ const char* const party_place =
     " JOIN led_dbf l ON l.ledcode = h.ledcode LEFT JOIN city c ON c.city_code = l.city_code";
 
 void chk_party_purchases(const Build& build, std::vector<Movement>& rows) {
+    // A purchase is listed on the day of its header on side A on either side, as the ledger and the statement
+    // date it, where another program redated that header alone.
+    const bool of_side_b = build.purchases() != "purchase";
     build.year.db.each<PartyLine>(
         "SELECT h.pno AS number, p1.p_rec_no AS `key`, p1.item_code, p1.boxsize, p1.godown_no, pr.item_name, "
-        "l.address1, c.city_name, h.invno AS doc_no, p1.free, p1.deal, p1.batch, p1.exp_dt, h.invrcvdt AS date, "
-        "h.inv_stat AS status, p1.quantity, p1.l_qnt, p1.flat_rate, p1.pur_price AS price, p1.discount, p1.mrp FROM " +
-            build.purchases() + " h" + party_place + " JOIN " + build.purchase_lines() +
+        "l.address1, c.city_name, h.invno AS doc_no, p1.free, p1.deal, p1.batch, p1.exp_dt, " +
+            std::string(of_side_b ? "COALESCE(a.invrcvdt, h.invrcvdt)" : "h.invrcvdt") +
+            " AS date, h.inv_stat AS status, p1.quantity, p1.l_qnt, p1.flat_rate, p1.pur_price AS price, "
+            "p1.discount, p1.mrp FROM " +
+            build.purchases() + " h" + party_place +
+            (of_side_b ? " LEFT JOIN purchase a ON a.pno = h.pno" : "") + " JOIN " + build.purchase_lines() +
             " p1 ON p1.pno = h.pno JOIN product1 pr ON pr.item_code = p1.item_code "
             "WHERE h.ledcode = ? AND p1.rec_type NOT IN ('G', 'C', 'T') ORDER BY h.pno, p1.p_rec_no",
         {build.request.code}, [&](const PartyLine& line) {

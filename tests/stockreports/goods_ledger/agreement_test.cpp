@@ -32,15 +32,23 @@ namespace {
 // A figure of stock is the same whichever report reaches it. A ledger filtered from a day opens at the
 // balance that its own unfiltered rows reach the day before and closes where they close; the stock register
 // of the same rows and the stock statement of the same period stand at the same figures; and a party's report
-// counts each of its documents as the ledger's rows of that party count it. The free goods ledgers follow the
-// same rules over the free goods alone: a company's run lists an item's free goods as the item's own run
-// does, its company free ledger sums what those rows count, and a row's value is the share of its line that
-// its free goods carry, the same on every unit.
+// counts each of its documents as the ledger's rows of that party count it, on the days they stand. The free
+// goods ledgers follow the same rules over the free goods alone: a company's run lists an item's free goods
+// as the item's own run does, its company free ledger sums what those rows count, and a row's value is the
+// share of its line that its free goods carry, the same on every unit.
 
 /// Quantities are rounded to three places on each row; the sums of many rows of loose units may part by that.
 bool near(Decimal a, Decimal b) { return (a - b).abs() <= Decimal("0.02"); }
 
 Decimal moved(const Movement& row) { return row.pur_qty - row.iss_qty; }
+
+/// The days of a document's rows, as a fault names them.
+std::string days_of(const std::set<QDate>& days) {
+    std::string said;
+    for (const QDate& day : days)
+        said += (said.empty() ? "" : ", ") + day.toString(Qt::ISODate).toStdString();
+    return said;
+}
 
 const char* unit_name(QuantityOn unit) {
     switch (unit) {
@@ -434,6 +442,8 @@ public:
         using Key = std::tuple<int, QString, char>;
         std::map<Key, std::pair<Decimal, Decimal>> reported, in_ledgers;
         std::map<Key, Decimal> reported_value, ledger_value;
+        // Each document's rows stand on the day the ledger lists it.
+        std::map<Key, std::set<QDate>> reported_days, ledger_days;
         // A retail return names the customer on its document and "CASH" on the ledger's row.
         std::map<Key, std::pair<Decimal, Decimal>> any_party;
         for (const Movement& row : get_data(year_, {.type = ReportType::PartySalePurchase, .code = party})) {
@@ -446,6 +456,7 @@ public:
             in += row.pur_qty;
             out += row.iss_qty;
             reported_value[{row.item_code, row.src_rec, row.nature}] += row.amount;
+            reported_days[{row.item_code, row.src_rec, row.nature}].insert(row.tdate);
         }
         for (const int item : items)
             for (const Movement& row : get_data(year_, {.code = item})) {
@@ -464,6 +475,7 @@ public:
                 in += row.pur_qty;
                 out += row.iss_qty;
                 ledger_value[{row.item_code, row.src_rec, row.nature}] += row.amount;
+                ledger_days[{row.item_code, row.src_rec, row.nature}].insert(row.tdate);
             }
         for (const auto& [key, quantities] : in_ledgers) {
             const std::string at = side_name() + " party " + std::to_string(party) + " item " +
@@ -476,6 +488,9 @@ public:
             expect(found->second.first, quantities.first, at + " received");
             expect(found->second.second, quantities.second, at + " issued");
             expect_value(reported_value[key], ledger_value[key], at + " value");
+            if (reported_days[key] != ledger_days[key])
+                faults.push_back(at + ": listed on " + days_of(reported_days[key]) +
+                                 " where the ledger lists it on " + days_of(ledger_days[key]));
         }
         for (const auto& [key, quantities] : reported)
             if (!in_ledgers.contains(key) && (quantities.first != 0 || quantities.second != 0) &&

@@ -917,28 +917,34 @@ TEST(RareStatementColumns, APurchaseWhoseHeaderAloneIsMovedIsListedOnTheBranchOf
 /// A purchase whose header another program redates on side A alone, its copy on side B left on the day it
 /// named: zinc's A of 10 bought on 01/04 and 4 of it sold on 25/04, then side A's header given 20/04 as both
 /// its dates. The statement of either side dates the line by side A's header, so on both sides from 11/04 the
-/// period receives 10, the ledger lists the purchase on 20/04 and opens at nothing, and both close at
-/// 10 − 4 = 6.
+/// period receives 10, the ledger, the category report and the supplier's party report list the purchase on
+/// 20/04, the ledger opens at nothing, and both close at 10 − 4 = 6.
 TEST(RareStatementColumns, APurchaseRedatedOnSideAAloneIsListedOnTheDayOfItsSideAHeader) {
     TestCompany company;
     db::Connection& db = company.db();
     samples::Books books{db};
-    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
-    const samples::Saved bought = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
-                                      .line(zinc, 10, 20)
-                                      .batch("A", "122027", 50)
-                                      .save();
+    const int category = books.insert("mfg", {{"mfg_name", "Tonics"}, {"ent_type", "C"}});
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}, {"type_code", category}});
+    const int supplier = books.supplier("Veda Labs");
+    const samples::Saved bought =
+        books.purchase(supplier, "2025-04-01").line(zinc, 10, 20).batch("A", "122027", 50).save();
     books.sale(books.customer("Asha"), "2025-04-25").line(zinc, 4, 30).from(bought.lines[0]).save();
     db.exec("UPDATE purchase SET invrcvdt = '20250420', invsedt = '20250420' WHERE pno = ?", {bought.key});
     stock::cor_stk(company.year(), {.lregen = true});
     for (const Side side : {Side::A, Side::B}) {
         SCOPED_TRACE(side == Side::A ? "side A" : "side B");
         const Year year{db, company.year().settings, side};
-        std::string bought_on;
-        for (const Movement& row : get_data(year, {.code = zinc}))
-            if (row.item_code == zinc && row.pur_qty != 0)
-                bought_on += row.tdate.toString(Qt::ISODate).toStdString();
-        EXPECT_EQ(bought_on, "2025-04-20");
+        for (const auto& [type, code] :
+             {std::pair{ReportType::GoodsLedger, zinc}, std::pair{ReportType::CategoryReport, category},
+              std::pair{ReportType::PartySalePurchase, supplier}}) {
+            SCOPED_TRACE(static_cast<int>(type));
+            std::string bought_on;
+            for (const Movement& row :
+                 get_data(year, {.type = type, .code = code, .sale_purchase = SalePurchase::Both}))
+                if (row.item_code == zinc && row.pur_qty != 0)
+                    bought_on += row.tdate.toString(Qt::ISODate).toStdString();
+            EXPECT_EQ(bought_on, "2025-04-20");
+        }
     }
     expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10, 30}, .branches = {0}}));
 }
