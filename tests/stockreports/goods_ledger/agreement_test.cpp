@@ -2557,7 +2557,8 @@ TEST(RareEdges, ASideBCopyGivenToACarriedLineDrawnDownToNothingMarksNothing) {
 /// before.
 void expect_carried_alike(db::Connection& again, db::Connection& fresh) {
     const std::string lines =
-        "SELECT CONCAT_WS(' ', f.l_y_code, p.batch, p.godown_no, ROUND(p.quantity, 3), p.free, p.deal, "
+        "SELECT CONCAT_WS(' ', f.l_y_code, p.batch, p.exp_dt, ROUND(p.mrp, 2), p.godown_no, ROUND(p.quantity, 3), "
+        "p.free, p.deal, "
         "ROUND(p.l_qnt, 3), ROUND(p.case_qnt, 3), ROUND(p.pur_price, 2), ROUND(p.stock, 3), ROUND(p.stock1, 3), "
         "'|', ROUND(b.quantity, 3), b.free, b.deal, ROUND(b.case_qnt, 3), ROUND(b.stock, 3), ROUND(b.stock1, 3), "
         "'|', ROUND(t.quantity, 3), t.free, t.deal, ROUND(t.pur_price, 2), t.invno, ROUND(t.l_qnt, 3)) "
@@ -2669,6 +2670,55 @@ std::vector<std::pair<CarriedSerialSold, samples::Saved>> sell_carried_serials(d
     return sold;
 }
 
+/// Changes one to four of the lines that a carry opened in `next`, as another program or the opening stock
+/// window may between the carry and its run again, by dice of their own (`seed` + 390394): a line's quantity
+/// and value, or its batch number, expiry and printed price, on side A alone or with its copy on side B, or a
+/// line deleted with its copy where nothing of the new year draws on it; lines holding serials are left. The
+/// stock is then corrected as the next opening does where the changes mark the books. Gives what it did.
+std::vector<std::string> change_carried_lines(db::Connection& next, unsigned seed) {
+    samples::Dice dice(seed + 390394);
+    std::vector<std::string> done;
+    for (int changes = dice.between(1, 4); changes > 0; --changes) {
+        const std::vector<int> lines = next.all<int>(
+            "SELECT p.p_rec_no FROM purch1 p JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no "
+            "WHERE p.pno = 0 AND f.dele_ted <> 'Y' AND NOT EXISTS (SELECT 1 FROM purch2 s WHERE s.p_rec_no = "
+            "p.p_rec_no) ORDER BY p.p_rec_no");
+        if (lines.empty())
+            break;
+        const int line = dice.one_of(lines);
+        const bool with_copy = dice.chance(50);
+        const int kind = dice.between(1, 3);
+        const std::string tables = with_copy ? "purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)" : "purch1 p";
+        if (kind == 1) {
+            const int more = dice.between(-2, 5);
+            next.exec("UPDATE " + tables + " SET p.quantity = GREATEST(p.quantity + ?, 1), " +
+                          "p.pur_price = ROUND(p.pur_price * 1.1, 2)" +
+                          (with_copy ? ", b.quantity = GREATEST(b.quantity + ?, 1), "
+                                       "b.pur_price = ROUND(b.pur_price * 1.1, 2)"
+                                     : "") +
+                          " WHERE p.p_rec_no = ?",
+                      with_copy ? db::Values{more, more, line} : db::Values{more, line});
+            done.push_back("line " + std::to_string(line) + " given " + std::to_string(more) + " more");
+        } else if (kind == 2) {
+            next.exec("UPDATE " + tables +
+                          " SET p.batch = CONCAT(TRIM(p.batch), 'N'), p.exp_dt = '122031', " +
+                          "p.mrp = p.mrp + 1" +
+                          (with_copy ? ", b.batch = CONCAT(TRIM(b.batch), 'N'), b.exp_dt = '122031', "
+                                       "b.mrp = b.mrp + 1"
+                                     : "") +
+                          " WHERE p.p_rec_no = ?",
+                      {line});
+            done.push_back("line " + std::to_string(line) + " given another batch");
+        } else if (!next.exists("SELECT 1 FROM c_order3 WHERE p_rec_no = ?", {line})) {
+            next.exec("DELETE FROM bpurch1 WHERE p_rec_no = ?", {line});
+            next.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {line});
+            done.push_back("line " + std::to_string(line) + " deleted");
+        }
+    }
+    stock::correct_marked_stock(Year{next, YearSettings::read(next), Side::A});
+    return done;
+}
+
 /// Seeded random books carried into the next year, which then sees the year before move on (as many random
 /// steps again, with its stock then corrected), and carried again: every carried line, its copy, its terms
 /// and every item's totals, saleable and broken, stand as a fresh carry of the same year before has them.
@@ -2692,6 +2742,7 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
         admin::YearRun again = run;
         again.ccode = admin::create_next_year(run, every).ccode;
         std::vector<std::pair<CarriedSerialSold, samples::Saved>> sold_next;
+        std::string carried_changed;
         // In books kept by batch number no writer counts a sale in that stock as it is saved, so the new
         // year's bills wait for the correction at its next opening.
         bool sales_marked = false;
@@ -2699,7 +2750,10 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
             db::Connection carried{test_server(), db::company_database(company.base_name(), again.ccode)};
             sold_next = sell_carried_serials(carried, seed);
             sales_marked = carried.value<int>("SELECT correct_stock FROM schema_version") != 0;
+            for (const std::string& change : change_carried_lines(carried, seed))
+                carried_changed += change + "; ";
         }
+        SCOPED_TRACE("carried lines changed: " + carried_changed);
         samples::RandomRun later(company.db(), seed + 5000, samples::RandomRun::Reach::documents);
         later.make_every_kind();
         later.sell_serial_goods();
