@@ -540,17 +540,24 @@ std::vector<DetailRow> Build::return_lines(const std::optional<std::vector<int>>
 std::vector<DetailRow> Build::purchase_lines() const {
     const std::string head = purchase_table(year.side);
     const std::string lines = year.side == Side::A ? "purch1" : "bpurch1";
-    const std::string date = criteria.purchase_date == PurchaseDate::Invoice ? "p.invsedt" : "p.invrcvdt";
+    // A purchase's days are those of its header on side A on either side, as the goods ledger and the stock
+    // statement date it, where another program redated that header alone.
+    const bool of_side_b = year.side != Side::A;
+    const std::string bill_date = of_side_b ? "COALESCE(pa.invsedt, p.invsedt)" : "p.invsedt";
+    const std::string date = criteria.purchase_date == PurchaseDate::Invoice ? bill_date
+                             : of_side_b ? "COALESCE(pa.invrcvdt, p.invrcvdt)"
+                                         : "p.invrcvdt";
     db::Where where;
     where.add("p1.rec_type NOT IN ('G', 'T')");
     where.add("p.inv_stat <> 'X'");
     common(where, date, "p1.item_code", "p.ledcode");
     const std::string sql =
-        "SELECT p.pno, p.ledcode, " + date +
-        " AS date, p.invsedt, p.invno, p.invval, p1.p_rec_no, p1.item_code, "
+        "SELECT p.pno, p.ledcode, " + date + " AS date, " + bill_date +
+        " AS invsedt, p.invno, p.invval, p1.p_rec_no, p1.item_code, "
         "p1.quantity, p1.free, p1.deal, p1.l_qnt, p1.boxsize, p1.casesize, p1.flat_rate, p1.vat_amt, p1.cst_amt, "
         "p1.igst_amt, p1.mrp, IF(p1.vat_on = '', p.vat_on, p1.vat_on) = 'M' AS vat_on_mrp, p1.cst FROM " +
-        head + " p JOIN " + lines + " p1 ON p1.pno = p.pno WHERE " + where.sql;
+        head + " p" + (of_side_b ? " LEFT JOIN purchase pa ON pa.pno = p.pno" : "") + " JOIN " + lines +
+        " p1 ON p1.pno = p.pno WHERE " + where.sql;
     std::vector<DetailRow> rows;
     year.db.each<PurchaseLine>(sql, where.values, [&](const PurchaseLine& line) {
         DetailRow* started = start_row(rows, line, line.pno);

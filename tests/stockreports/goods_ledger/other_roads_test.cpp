@@ -273,6 +273,36 @@ std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>&
     return faults;
 }
 
+/// A purchase whose header another program redates on side A alone, its copy on side B left on the day it
+/// named: zinc's 10 bought on 01/04 and 4 of it sold on 25/04, then side A's header given 20/04 as both its
+/// dates. The purchase statement of either side buys the 10 on 20/04, as the ledger and the stock statement
+/// date them: from 11/04 it buys 10, from 21/04 nothing, and every road agrees with the ledger's rows.
+TEST(RoadsOfAPurchaseRedatedOnSideAAlone, BuyOnTheDayOfItsSideAHeader) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+    const samples::Saved bought = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
+                                      .line(zinc, 10, 20)
+                                      .batch("A", "122027", 50)
+                                      .save();
+    books.sale(books.customer("Asha"), "2025-04-25").line(zinc, 4, 30).from(bought.lines[0]).save();
+    db.exec("UPDATE purchase SET invrcvdt = '20250420', invsedt = '20250420' WHERE pno = ?", {bought.key});
+    stock::cor_stk(company.year(), {.lregen = true});
+    listed_items(db);
+    const Period year_long = company.year().settings.period();
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year{db, company.year().settings, side};
+        for (const auto& [from, wanted] : {std::pair{"2025-04-11", 10}, std::pair{"2025-04-21", 0}})
+            EXPECT_EQ(
+                sales_statement(year, {day(from), year_long.to}, salesstmt::Mode::Purchase).bought[zinc],
+                wanted)
+                << from;
+    }
+    expect_none(road_faults(db, {zinc}, {10, 20}));
+}
+
 class RandomRoads : public testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomRoads, SalesStatementsCategoryAndBreakageGiveTheLedgersFigures) {
