@@ -859,7 +859,7 @@ std::string RandomRun::take_a_step() {
         return buy_goods_that_never_came_once();
     if (vehicles_ && vehicle_dice_.chance(2))
         return buy_or_sell_a_vehicle();
-    if (whole_boxes_of_no_size_ && whole_box_dice_.chance(2))
+    if (whole_boxes_of_no_size_ && whole_box_dice_.chance(5))
         if (std::optional<std::string> sold = sell_whole_boxes_of_an_item_of_no_size())
             return *sold;
     if (std::optional<std::string> done = first_kind_taken(
@@ -929,7 +929,7 @@ std::string RandomRun::take_a_step() {
                                &RandomRun::move_a_purchase_header_alone},
                               {&RandomRun::side_a_headers_moved_, &RandomRun::side_a_header_dice_, 3,
                                &RandomRun::move_a_purchase_header_on_side_a_alone},
-                              {&RandomRun::side_a_dates_, &RandomRun::side_a_date_dice_, 3,
+                              {&RandomRun::side_a_dates_, &RandomRun::side_a_date_dice_, 8,
                                &RandomRun::redate_a_purchase_on_side_a_alone}}))
         return *done;
     if (std::optional<std::string> done = first_kind_taken(
@@ -963,7 +963,7 @@ std::string RandomRun::take_a_step() {
                                &RandomRun::bill_no_party_on_credit},
                               {&RandomRun::no_account_purchases_, &RandomRun::no_account_purchase_dice_, 15,
                                &RandomRun::buy_from_no_one},
-                              {&RandomRun::no_account_cards_, &RandomRun::no_account_card_dice_, 8,
+                              {&RandomRun::no_account_cards_, &RandomRun::no_account_card_dice_, 25,
                                &RandomRun::write_a_job_card_of_no_account}}))
         return *done;
     const int throw_of_dice = dice_.between(1, 100);
