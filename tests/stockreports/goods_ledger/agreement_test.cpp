@@ -912,9 +912,6 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsArePacke
     expect_ledgers_where_their_rows_stand(GetParam(), {.packed_anew = true}, every_unit, {0, 2});
 }
 
-/// Items packed in third units of a whole size, of a fraction or of none, on every line and item alike: the
-/// statement in the third unit splits each batch and item by its third size as it does by its cases, and
-/// each ledger opens and closes where its rows stand in every unit.
 /// Books of items packed anew sell whole cases on some lines of their bills, and each such line's total
 /// quantity counts its cases by their size, with its free packs on top (1 case of 12 and 2 free: 14).
 TEST(RandomBooksWritten, ItemsPackedAnewAreSoldInCasesCountedByTheirSize) {
@@ -928,6 +925,42 @@ TEST(RandomBooksWritten, ItemsPackedAnewAreSoldInCasesCountedByTheirSize) {
     EXPECT_GT(company.db().value<int>("SELECT COUNT(*) FROM c_order1 WHERE qnt_unit = 'C'"), 0);
 }
 
+/// Gives some lines a third unit of their own, as another program saves them with the relation of its day
+/// while the item's is another, or writes it otherwise: another whole size, a fraction, none, or the item's
+/// with a blank before it; a purchase line's copy on side B alike. Its own dice (`seed` + 390395) choose the
+/// lines and the sizes.
+void give_lines_third_units_of_their_own(db::Connection& db, unsigned seed) {
+    samples::Dice dice(seed + 390395);
+    const std::vector<QString> sizes{"2", "10/4", "", "6"};
+    const std::vector<std::pair<const char*, const char*>> tables{
+        {"purch1", "p_rec_no"}, {"c_order1", "s_rec_no"}, {"return2", "rt_rec_no"}};
+    // Of purchase lines, those of bills, and of return lines, those that took nothing back into a batch of
+    // their own: a batch that a return, a move or a conversion made takes its relation from what made it.
+    for (const auto& [table, key] : tables)
+        for (const int line : db.all<int>(std::string("SELECT ") + key + " FROM " + table +
+                                          (std::string(table) == "purch1"
+                                               ? " WHERE pno <> 0 AND rec_type NOT IN ('G', 'T', 'C')"
+                                           : std::string(table) == "return2" ? " WHERE p_rec_no = 0"
+                                                                             : "") +
+                                          " ORDER BY 1")) {
+            if (!dice.chance(15))
+                continue;
+            const QString size = dice.one_of(sizes);
+            const bool blank_before = dice.chance(30);
+            for (const char* lines : {table, std::string(table) == "purch1"     ? "bpurch1"
+                                             : std::string(table) == "c_order1" ? "bsales1"
+                                                                                : ""})
+                if (*lines)
+                    db.exec(std::string("UPDATE ") + lines + " SET casesize3 = " +
+                                (blank_before ? "CONCAT(' ', casesize3)" : "?") + " WHERE " + key + " = ?",
+                            blank_before ? db::Values{line} : db::Values{size, line});
+        }
+}
+
+/// Items packed in third units of a whole size, of a fraction or of none, on every line and item alike, and
+/// some lines with a third unit of their own as another program saves them: the statement in the third unit
+/// splits each batch and item by its third size as it does by its cases, and each ledger opens and closes
+/// where its rows stand in every unit.
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandInThirdUnits) {
     TestCompany company;
     write_random_books(company, GetParam());
@@ -935,6 +968,7 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandInThirdUnits) {
     const std::string size = "ELT(item_code % 3 + 1, '4', '5/2', '')";
     for (const char* table : {"product1", "purch1", "bpurch1", "c_order1", "bsales1", "return2"})
         db.exec(std::string("UPDATE ") + table + " SET casesize3 = " + size);
+    give_lines_third_units_of_their_own(db, GetParam());
 
     const QDate start = company.year().settings.inf.finyr;
     expect_none(faults_of(db, {.items = goods_items(db),
