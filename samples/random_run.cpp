@@ -6052,25 +6052,31 @@ std::string RandomRun::work_a_job_card() {
     QString cname = to_party ? " " + QString::number(dice_.one_of(customers_)) : "Walk-in";
     if (to_party && job_cards_to_suppliers_ && job_card_supplier_dice_.chance(25))
         cname = " " + QString::number(job_card_supplier_dice_.one_of(suppliers_));
+    const int jcid = insert_job_card(dice_, cname, number, taken_in, gst, [&] { return money(); });
+    job_cards_.push_back(jcid);
+    return "saved job card " + std::to_string(jcid);
+}
+
+int RandomRun::insert_job_card(Dice& dice, const QString& cname, int number, QDate taken_in, bool gst,
+                               const std::function<Decimal()>& amount) {
     const int jcid = books_.insert("jcard", {{"cname", cname},
                                              {"jcno", number},
                                              {"jdate", taken_in},
-                                             {"del_date", taken_in.addDays(dice_.between(0, 10))},
+                                             {"del_date", taken_in.addDays(dice.between(0, 10))},
                                              {"lab_blno", QString("L/%1").arg(number)},
                                              {"is_gst", gst ? 'Y' : 'N'},
                                              {"gst", gst ? 18 : 0},
-                                             {"rounded", dice_.chance(50) ? 'Y' : 'N'}});
-    for (int lines = dice_.between(1, 2); lines > 0; --lines) {
-        const Decimal tax = Decimal(dice_.between(0, 900)) / 100;
+                                             {"rounded", dice.chance(50) ? 'Y' : 'N'}});
+    for (int lines = dice.between(1, 2); lines > 0; --lines) {
+        const Decimal tax = Decimal(dice.between(0, 900)) / 100;
         books_.insert("jcard_det", {{"jcid", jcid},
-                                    {"amt", money() + 2 * tax},
+                                    {"amt", amount() + 2 * tax},
                                     {"tax_amt", tax},
                                     {"cgst_amt", gst ? tax : Decimal()},
-                                    {"discount", dice_.one_of({0, 0, 5, 10})},
+                                    {"discount", dice.one_of({0, 0, 5, 10})},
                                     {"ttype", "B"}});
     }
-    job_cards_.push_back(jcid);
-    return "saved job card " + std::to_string(jcid);
+    return jcid;
 }
 
 Entry RandomRun::with_settlement(Entry entry, int party) {
@@ -7165,23 +7171,8 @@ std::optional<std::string> RandomRun::write_a_job_card_of_no_account() {
     const QDate taken_in = year_start_.addDays(dice.between(0, 340));
     const bool gst = dice.chance(60);
     const int number = 9000 + ++cards_of_no_account_;
-    const int jcid = books_.insert("jcard", {{"cname", deleted ? " " + QString::number(customer) : QString()},
-                                             {"jcno", number},
-                                             {"jdate", taken_in},
-                                             {"del_date", taken_in.addDays(dice.between(0, 10))},
-                                             {"lab_blno", QString("L/%1").arg(number)},
-                                             {"is_gst", gst ? 'Y' : 'N'},
-                                             {"gst", gst ? 18 : 0},
-                                             {"rounded", dice.chance(50) ? 'Y' : 'N'}});
-    for (int lines = dice.between(1, 2); lines > 0; --lines) {
-        const Decimal tax = Decimal(dice.between(0, 900)) / 100;
-        books_.insert("jcard_det", {{"jcid", jcid},
-                                    {"amt", Decimal(dice.between(100, 20'000)) / 100 + 2 * tax},
-                                    {"tax_amt", tax},
-                                    {"cgst_amt", gst ? tax : Decimal()},
-                                    {"discount", dice.one_of({0, 0, 5, 10})},
-                                    {"ttype", "B"}});
-    }
+    const int jcid = insert_job_card(dice, deleted ? " " + QString::number(customer) : QString(), number,
+                                     taken_in, gst, [&] { return Decimal(dice.between(100, 20'000)) / 100; });
     const std::string card = "job card " + std::to_string(jcid);
     if (!deleted)
         return "saved " + card + " of no name";

@@ -5,6 +5,7 @@
 #include "samples/dice.h"
 #include "stock/returns/work_row.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -1442,6 +1443,10 @@ private:
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
+    /// Writes a job card of `cname`, taken in on `taken_in` and delivered and billed as `number` by `dice`
+    /// some days later, of one or two lines worth `amount` each before their taxes; gives its key.
+    int insert_job_card(Dice& dice, const QString& cname, int number, QDate taken_in, bool gst,
+                        const std::function<Decimal()>& amount);
     void add_line(Entry& entry, Kind kind);
     /// A line taxed with GST at `gst` per cent, or with a VAT rate in the years before GST.
     Entry& taxed_line(Entry& entry, int item, int quantity, Number rate, int gst, Kind kind);
