@@ -166,6 +166,25 @@ TEST_F(Openings, ACancelledReturnOrBreakageMovesNoStock) {
     EXPECT_EQ(cancelled, 3) << "listed, and marked";
 }
 
+/// Goods taken back into a batch of their own whose third unit another program made other than their return
+/// line's: zinc, of no third unit, 10 bought on 10/04 and 4 sold on 12/04; 2 brought back on 20/04 into a
+/// batch of their own, which is then given a third unit of 2. The return's row counts its 2 by its own line,
+/// so in the third unit the ledger from 01/05 opens and closes at 10 − 4 + 2 = 8, as its rows stand.
+TEST_F(Openings, GoodsTakenBackIntoABatchOfTheirOwnOpenAsTheirReturnLineCountsThem) {
+    const int batch = buy(zinc, "2025-04-10", 10, 20);
+    const auto bill = books.sale(party, "2025-04-12").line(zinc, 4, 30).from(batch).save();
+    books.sale_return(party, "2025-04-20").line(zinc, 2, 30).from(bill.lines[0]).save();
+    for (const char* lines : {"purch1", "bpurch1"})
+        company.db().exec(std::string("UPDATE ") + lines +
+                              " SET casesize3 = '2' WHERE rec_type = 'G' AND item_code = ?",
+                          {zinc});
+    ASSERT_TRUE(company.db().exists("SELECT 1 FROM purch1 WHERE rec_type = 'G' AND casesize3 = '2'"));
+    const Ends run = ends({.code = zinc, .unit = QuantityOn::Third}, may);
+    EXPECT_EQ(run.opening, 8);
+    EXPECT_EQ(run.closing, 8);
+    EXPECT_EQ(run.whole_closing, 8);
+}
+
 /// Branch 1 buys Z2 4 and branch 2 Z3 5, of which it sells 1 on 02/05; both batches are written off from the
 /// expiry list. Each branch's ledger, stock register and statement close at what its batches hold, 0 (branch
 /// 1 stood at 4 and branch 2 at 4, one note of no branch counting in neither), and so does the whole.
