@@ -421,10 +421,12 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
         added[draw.p_rec_no] +=
             units.convert_unfixed(draw.packs(), draw.casesize, draw.casesize3) -
             units.convert_unfixed(draw.packs(), draw.batch_casesize, draw.batch_casesize3);
-    // So do goods that a customer brings back into a batch of their own, which opens by its own relations
-    // where another program gave it others than its return line's.
-    db::Where own{"r1.salepur = 'S' AND r2.p_rec_no IN (?) AND r2.salepur <> 'B' AND r1.status <> 'X' AND "
-                  "r1.date >= ? AND r1.date < ? AND NOT " +
+    // So do goods that a customer brings back into a batch of their own, on a return of its own or on a bill
+    // that stands, which opens by its own relations where another program gave it others than its return
+    // line's.
+    db::Where own{"(r1.salepur = 'S' OR r1.salepur = 'J' AND NOT " + is_kept_on_a_cancelled_document("r1") +
+                      ") AND r2.p_rec_no IN (?) AND r2.salepur <> 'B' AND r1.status <> 'X' AND "
+                      "r1.date >= ? AND r1.date < ? AND NOT " +
                       moves_no_stock("r1", "r2") +
                       " AND (r2.casesize <> b.casesize OR r2.casesize3 <> b.casesize3)",
                   {db::list(keys), year.settings.inf.finyr, start}};

@@ -934,15 +934,16 @@ void give_lines_third_units_of_their_own(db::Connection& db, unsigned seed) {
     const std::vector<QString> sizes{"2", "10/4", "", "6"};
     const std::vector<std::pair<const char*, const char*>> tables{
         {"purch1", "p_rec_no"}, {"c_order1", "s_rec_no"}, {"return2", "rt_rec_no"}};
-    // Of purchase lines, those of bills, and of return lines, those that took nothing back into a batch of
-    // their own: a batch that a return, a move or a conversion made takes its relation from what made it.
+    // Of purchase lines, those of bills and the batches of goods taken back on bills, and of return lines,
+    // those that took nothing back into a batch of their own: a batch that a move or a conversion made takes
+    // its relation from what made it.
     for (const auto& [table, key] : tables)
-        for (const int line : db.all<int>(std::string("SELECT ") + key + " FROM " + table +
-                                          (std::string(table) == "purch1"
-                                               ? " WHERE pno <> 0 AND rec_type NOT IN ('G', 'T', 'C')"
-                                           : std::string(table) == "return2" ? " WHERE p_rec_no = 0"
-                                                                             : "") +
-                                          " ORDER BY 1")) {
+        for (const int line :
+             db.all<int>(std::string("SELECT ") + key + " FROM " + table +
+                         (std::string(table) == "purch1"    ? " WHERE pno <> 0 AND rec_type NOT IN ('T', 'C')"
+                          : std::string(table) == "return2" ? " WHERE p_rec_no = 0"
+                                                            : "") +
+                         " ORDER BY 1")) {
             if (!dice.chance(15))
                 continue;
             const QString size = dice.one_of(sizes);
