@@ -318,11 +318,12 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       cash_into_other_dice_(seed + 390304), sale_alone_dice_(seed + 390305),
       blank_cleared_dice_(seed + 390306), loan_party_dice_(seed + 390307), due_date_dice_(seed + 390308),
       card_bank_dice_(seed + 390309), purchase_header_dice_(seed + 390364),
-      side_a_header_dice_(seed + 390390), vehicle_dice_(seed + 390391), opening_due_dice_(seed + 390311),
-      freeze_dice_(seed + 390312), loan_bill_wise_dice_(seed + 390313),
-      no_account_voucher_dice_(seed + 390314), deleted_party_dice_(seed + 390315),
-      no_account_return_dice_(seed + 390320), no_account_note_dice_(seed + 390321),
-      no_party_cash_dice_(seed + 390322), no_account_purchase_dice_(seed + 390323) {
+      side_a_header_dice_(seed + 390390), vehicle_dice_(seed + 390391), whole_box_dice_(seed + 390392),
+      side_a_date_dice_(seed + 390393), opening_due_dice_(seed + 390311), freeze_dice_(seed + 390312),
+      loan_bill_wise_dice_(seed + 390313), no_account_voucher_dice_(seed + 390314),
+      deleted_party_dice_(seed + 390315), no_account_return_dice_(seed + 390320),
+      no_account_note_dice_(seed + 390321), no_party_cash_dice_(seed + 390322),
+      no_account_purchase_dice_(seed + 390323), no_account_card_dice_(seed + 390324) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -858,6 +859,9 @@ std::string RandomRun::take_a_step() {
         return buy_goods_that_never_came_once();
     if (vehicles_ && vehicle_dice_.chance(2))
         return buy_or_sell_a_vehicle();
+    if (whole_boxes_of_no_size_ && whole_box_dice_.chance(5))
+        if (std::optional<std::string> sold = sell_whole_boxes_of_an_item_of_no_size())
+            return *sold;
     if (std::optional<std::string> done = first_kind_taken(
             {{&RandomRun::conversions_changed_, &RandomRun::changed_conversion_dice_, 2,
               &RandomRun::change_a_conversion},
@@ -924,7 +928,9 @@ std::string RandomRun::take_a_step() {
                               {&RandomRun::purchase_headers_moved_, &RandomRun::purchase_header_dice_, 3,
                                &RandomRun::move_a_purchase_header_alone},
                               {&RandomRun::side_a_headers_moved_, &RandomRun::side_a_header_dice_, 3,
-                               &RandomRun::move_a_purchase_header_on_side_a_alone}}))
+                               &RandomRun::move_a_purchase_header_on_side_a_alone},
+                              {&RandomRun::side_a_dates_, &RandomRun::side_a_date_dice_, 8,
+                               &RandomRun::redate_a_purchase_on_side_a_alone}}))
         return *done;
     if (std::optional<std::string> done = first_kind_taken(
             {{&RandomRun::cash_into_others_, &RandomRun::cash_into_other_dice_, 10,
@@ -956,7 +962,9 @@ std::string RandomRun::take_a_step() {
                               {&RandomRun::no_party_cash_, &RandomRun::no_party_cash_dice_, 20,
                                &RandomRun::bill_no_party_on_credit},
                               {&RandomRun::no_account_purchases_, &RandomRun::no_account_purchase_dice_, 15,
-                               &RandomRun::buy_from_no_one}}))
+                               &RandomRun::buy_from_no_one},
+                              {&RandomRun::no_account_cards_, &RandomRun::no_account_card_dice_, 25,
+                               &RandomRun::write_a_job_card_of_no_account}}))
         return *done;
     const int throw_of_dice = dice_.between(1, 100);
     if (documents_.empty() || throw_of_dice <= 45)
@@ -1562,12 +1570,20 @@ std::optional<std::string> RandomRun::change_a_conversion() {
 }
 
 std::optional<std::string> RandomRun::redate_a_stock_document() {
-    Dice& dice = redated_dice_;
+    std::vector<Kind> kinds{Kind::Purchase, Kind::Transfer, Kind::Conversion};
+    kinds.insert(kinds.end(), returns_of_goods.begin(), returns_of_goods.end());
+    return redate_a_document(redated_dice_, kinds, false);
+}
+
+std::optional<std::string> RandomRun::redate_a_purchase_on_side_a_alone() {
+    return redate_a_document(side_a_date_dice_, {Kind::Purchase}, true);
+}
+
+std::optional<std::string> RandomRun::redate_a_document(Dice& dice, const std::vector<Kind>& kinds,
+                                                        bool side_a_alone) {
     std::vector<Saved> kept;
     for (const Kept& document : documents_)
-        if (const Kind kind = document.saved.kind;
-            kind == Kind::Purchase || kind == Kind::Transfer || kind == Kind::Conversion ||
-            std::ranges::find(returns_of_goods, kind) != returns_of_goods.end())
+        if (std::ranges::find(kinds, document.saved.kind) != kinds.end())
             kept.push_back(document.saved);
     if (kept.empty())
         return std::nullopt;
@@ -1577,12 +1593,17 @@ std::optional<std::string> RandomRun::redate_a_stock_document() {
         const char* column;
         const char* key;
     };
-    const std::vector<Dated> dated =
+    std::vector<Dated> dated =
         chosen.kind == Kind::Purchase
             ? std::vector<Dated>{{"purchase", "invrcvdt", "pno"}, {"bpurchase", "invrcvdt", "pno"}}
         : chosen.kind == Kind::Transfer   ? std::vector<Dated>{{"gud_tran", "tran_date", "tran_no"}}
         : chosen.kind == Kind::Conversion ? std::vector<Dated>{{"conv_stk", "date", "conv_id"}}
                                           : std::vector<Dated>{{"return1", "date", "return_no"}};
+    if (side_a_alone) {
+        dated.resize(1);
+        if (dice.chance(50))
+            dated.push_back({"purchase", "invsedt", "pno"});
+    }
     const auto day = db_.value<QString>(std::string("SELECT MIN(") + dated[0].column + ") FROM " +
                                             dated[0].table + " WHERE " + dated[0].key + " = ?",
                                         {chosen.key});
@@ -1600,6 +1621,8 @@ std::optional<std::string> RandomRun::redate_a_stock_document() {
                  {now.toString("yyyyMMdd"), chosen.key});
     return "dated " + std::string(dated[0].table) + " " + std::to_string(chosen.key) + " " +
            now.toString("dd/MM").toStdString() + " in place of " + was.toString("dd/MM").toStdString() +
+           (side_a_alone ? dated.size() > 1 ? " on side A alone, its bill date too," : " on side A alone,"
+                         : "") +
            " by a plain update" + corrected_as_the_next_opening(mark);
 }
 
@@ -6029,25 +6052,31 @@ std::string RandomRun::work_a_job_card() {
     QString cname = to_party ? " " + QString::number(dice_.one_of(customers_)) : "Walk-in";
     if (to_party && job_cards_to_suppliers_ && job_card_supplier_dice_.chance(25))
         cname = " " + QString::number(job_card_supplier_dice_.one_of(suppliers_));
+    const int jcid = insert_job_card(dice_, cname, number, taken_in, gst, [&] { return money(); });
+    job_cards_.push_back(jcid);
+    return "saved job card " + std::to_string(jcid);
+}
+
+int RandomRun::insert_job_card(Dice& dice, const QString& cname, int number, QDate taken_in, bool gst,
+                               const std::function<Decimal()>& amount) {
     const int jcid = books_.insert("jcard", {{"cname", cname},
                                              {"jcno", number},
                                              {"jdate", taken_in},
-                                             {"del_date", taken_in.addDays(dice_.between(0, 10))},
+                                             {"del_date", taken_in.addDays(dice.between(0, 10))},
                                              {"lab_blno", QString("L/%1").arg(number)},
                                              {"is_gst", gst ? 'Y' : 'N'},
                                              {"gst", gst ? 18 : 0},
-                                             {"rounded", dice_.chance(50) ? 'Y' : 'N'}});
-    for (int lines = dice_.between(1, 2); lines > 0; --lines) {
-        const Decimal tax = Decimal(dice_.between(0, 900)) / 100;
+                                             {"rounded", dice.chance(50) ? 'Y' : 'N'}});
+    for (int lines = dice.between(1, 2); lines > 0; --lines) {
+        const Decimal tax = Decimal(dice.between(0, 900)) / 100;
         books_.insert("jcard_det", {{"jcid", jcid},
-                                    {"amt", money() + 2 * tax},
+                                    {"amt", amount() + 2 * tax},
                                     {"tax_amt", tax},
                                     {"cgst_amt", gst ? tax : Decimal()},
-                                    {"discount", dice_.one_of({0, 0, 5, 10})},
+                                    {"discount", dice.one_of({0, 0, 5, 10})},
                                     {"ttype", "B"}});
     }
-    job_cards_.push_back(jcid);
-    return "saved job card " + std::to_string(jcid);
+    return jcid;
 }
 
 Entry RandomRun::with_settlement(Entry entry, int party) {
@@ -7134,6 +7163,25 @@ std::optional<std::string> RandomRun::delete_a_party_while_its_documents_stand()
            balances_corrected_as_the_next_opening(mark);
 }
 
+std::optional<std::string> RandomRun::write_a_job_card_of_no_account() {
+    Dice& dice = no_account_card_dice_;
+    // A customer of its own, deleted once the card stands, or no name at all.
+    const bool deleted = dice.chance(60);
+    const int customer = deleted ? books_.customer(QString("Card gone %1").arg(cards_of_no_account_ + 1)) : 0;
+    const QDate taken_in = year_start_.addDays(dice.between(0, 340));
+    const bool gst = dice.chance(60);
+    const int number = 9000 + ++cards_of_no_account_;
+    const int jcid = insert_job_card(dice, deleted ? " " + QString::number(customer) : QString(), number,
+                                     taken_in, gst, [&] { return Decimal(dice.between(100, 20'000)) / 100; });
+    const std::string card = "job card " + std::to_string(jcid);
+    if (!deleted)
+        return "saved " + card + " of no name";
+    const int mark = clear_the_balances_mark();
+    db_.exec("DELETE FROM led_dbf WHERE ledcode = ?", {customer});
+    return "saved " + card + " to customer " + std::to_string(customer) + " and deleted him while it stood" +
+           balances_corrected_as_the_next_opening(mark);
+}
+
 namespace {
 
 /// One who has no account: none, or a walk-in customer's code.
@@ -7160,6 +7208,33 @@ std::string no_account_named(const Saved& document) {
 }
 
 } // namespace
+
+std::optional<std::string> RandomRun::sell_whole_boxes_of_an_item_of_no_size() {
+    Dice& dice = whole_box_dice_;
+    std::vector<int> unsized;
+    for (const int item : items_)
+        if (db_.exists("SELECT 1 FROM product1 WHERE item_code = ? AND boxsize = 0", {item}))
+            unsized.push_back(item);
+    if (unsized.empty() || customers_.empty())
+        return std::nullopt;
+    const int item = dice.one_of(unsized);
+    const int boxes = dice.between(1, 3);
+    Entry bill = books_.sale(dice.one_of(customers_), year_start_.addDays(dice.between(0, 360))).retail();
+    taxed_by(dice, vat_era_, true, bill, item, dice.between(1, 9), Decimal(dice.between(100, 5'000)) / 100)
+        .set_line("case_qnt", boxes);
+    if (two_branches_)
+        bill.branch(dice.between(1, 2));
+    const Saved saved = bill.save();
+    // The window counts the whole boxes of an item of no box size at nothing in the line's total.
+    const int mark = set_the_stock_mark_aside();
+    for (const char* lines : {"c_order1", "bsales1"})
+        db_.exec(std::string("UPDATE ") + lines +
+                     " SET boxsize = 0, tot_qnt = tot_qnt - case_qnt WHERE s_rec_no = ? AND case_qnt > 0",
+                 {saved.lines.at(0)});
+    return "sold " + std::to_string(boxes) + " whole boxes of item " + std::to_string(item) +
+           " of no box size on retail bill " + std::to_string(saved.key) +
+           ", their total counting them at nothing" + corrected_as_the_next_opening(mark);
+}
 
 std::optional<std::string> RandomRun::send_goods_back_to_no_one() {
     Dice& dice = no_account_return_dice_;

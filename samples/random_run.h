@@ -5,6 +5,7 @@
 #include "samples/dice.h"
 #include "stock/returns/work_row.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -707,6 +708,18 @@ public:
     /// and what, so that the documents are otherwise those of a run without it, but for the steps that this
     /// takes.
     void buy_and_sell_vehicles() { vehicles_ = true; }
+    /// From now on, now and then, writes a retail bill of one to three whole boxes beside loose units of an
+    /// item of no box size and stores its line as the sale window does: its box size 0 and its total counting
+    /// those boxes at nothing (2 boxes and 5 loose units a total of 5), on both sides, while its draws take
+    /// each box as one unit; the stock is corrected as the next opening does where that marks the books. Its
+    /// own dice (`whole_box_dice_`) choose when, which item and how many.
+    void sell_whole_boxes_of_no_size() { whole_boxes_of_no_size_ = true; }
+    /// From now on, now and then, gives a kept purchase another day of receipt, and now and then another
+    /// bill date, within the year on side A alone by a plain update of its header, its copy on side B left
+    /// on the days it named, as another program writing the one table may. The run writes that purchase no
+    /// more, and where the change marks the books the stock is corrected as the next opening does. Its own
+    /// dice (`side_a_date_dice_`) choose when, which and what days.
+    void redate_purchases_on_side_a_alone_as_other_programs() { side_a_dates_ = true; }
     /// From now on, now and then, changes a part of a conversion of the run by a plain statement, as another
     /// program may: the quantity of a part it used raised or lowered, a part it used deleted, or a part it
     /// made deleted with its batch; the run writes that conversion no more, and where the change marks the
@@ -1045,13 +1058,20 @@ public:
     /// and later turns such a purchase as `turn_a_document_of_no_account` does. Its own dice
     /// (`no_account_purchase_dice_`) choose when, which and how.
     void buy_from_no_account() { no_account_purchases_ = true; }
-    /// Turns on the four kinds above, from `send_goods_back_to_no_account` to `buy_from_no_account`, as the
-    /// one-balance suites work them together.
+    /// From now on, now and then, writes a job card billed and delivered within the year to no account: of
+    /// an empty name, as another program may store it, or to a customer of its own that is then deleted
+    /// while the card stands (by a plain delete, as another program may where our windows refuse it), and
+    /// corrects the balances as the next opening does where that marks the books. Its own dice
+    /// (`no_account_card_dice_`) choose when, which and what.
+    void write_job_cards_of_no_account() { no_account_cards_ = true; }
+    /// Turns on the five kinds above, from `send_goods_back_to_no_account` to
+    /// `write_job_cards_of_no_account`, as the one-balance suites work them together.
     void write_documents_of_no_account() {
         send_goods_back_to_no_account();
         write_notes_of_no_account();
         bill_no_party_apart_from_its_cash();
         buy_from_no_account();
+        write_job_cards_of_no_account();
     }
 
 private:
@@ -1185,6 +1205,13 @@ private:
     std::optional<std::string> change_a_conversion();
     /// One change of `redate_stock_documents_as_other_programs`; none where the run keeps no such document.
     std::optional<std::string> redate_a_stock_document();
+    /// One change of `redate_purchases_on_side_a_alone_as_other_programs`; none where the run keeps no
+    /// purchase.
+    std::optional<std::string> redate_a_purchase_on_side_a_alone();
+    /// One change by `dice` of a kept document of the kinds `kinds` to another day within the year, on side A
+    /// alone where `side_a_alone` says so, where a purchase then now and then takes another bill date too.
+    std::optional<std::string> redate_a_document(Dice& dice, const std::vector<Kind>& kinds,
+                                                 bool side_a_alone);
     /// One item of `set_money_against_items_later_cancelled`.
     std::string set_money_against_an_item_later_cancelled();
     /// One change of `set_money_against_items_later_cancelled` to an item that something was set against.
@@ -1416,6 +1443,10 @@ private:
     Entry with_returned_tcs(Entry entry);
     /// Saves a job card with its lines, or deletes one.
     std::string work_a_job_card();
+    /// Writes a job card of `cname`, taken in on `taken_in` and delivered and billed as `number` by `dice`
+    /// some days later, of one or two lines worth `amount` each before their taxes; gives its key.
+    int insert_job_card(Dice& dice, const QString& cname, int number, QDate taken_in, bool gst,
+                        const std::function<Decimal()>& amount);
     void add_line(Entry& entry, Kind kind);
     /// A line taxed with GST at `gst` per cent, or with a VAT rate in the years before GST.
     Entry& taxed_line(Entry& entry, int item, int quantity, Number rate, int gst, Kind kind);
@@ -2051,6 +2082,12 @@ private:
     bool vehicles_ = false;
     int vehicle_item_ = 0; ///< the vehicle item of `buy_and_sell_vehicles`, made on its first purchase
     int vehicles_bought_ = 0;
+    /// One bill of `sell_whole_boxes_of_no_size`; none where no item of the run has no box size.
+    std::optional<std::string> sell_whole_boxes_of_an_item_of_no_size();
+    Dice whole_box_dice_; ///< chooses the bills of `sell_whole_boxes_of_no_size`
+    bool whole_boxes_of_no_size_ = false;
+    Dice side_a_date_dice_; ///< chooses the purchases of `redate_purchases_on_side_a_alone_as_other_programs`
+    bool side_a_dates_ = false;
 
     /// One change of `give_opening_bills_due_dates_as_other_programs`; none where no opening bill is stored.
     std::optional<std::string> give_an_opening_bill_a_due_date();
@@ -2084,6 +2121,8 @@ private:
     std::optional<std::string> bill_no_party_on_credit();
     /// One step of `buy_from_no_account`: a new purchase, or a turn of a kept one.
     std::optional<std::string> buy_from_no_one();
+    /// One card of `write_job_cards_of_no_account`.
+    std::optional<std::string> write_a_job_card_of_no_account();
     /// Turns one of `kept`, documents of no account, by `dice`: cancels it by its window or its mark, makes
     /// it live again by its mark, gives it to a party of its kind by a plain update, or gives one of that
     /// party's own documents of its kind, which nothing is set against, to no account so, correcting the
@@ -2093,6 +2132,9 @@ private:
     Dice no_account_note_dice_;     ///< chooses the notes of `write_notes_of_no_account`
     Dice no_party_cash_dice_;       ///< chooses the bills of `bill_no_party_apart_from_its_cash`
     Dice no_account_purchase_dice_; ///< chooses the purchases and turns of `buy_from_no_account`
+    Dice no_account_card_dice_;     ///< chooses the cards of `write_job_cards_of_no_account`
+    bool no_account_cards_ = false;
+    int cards_of_no_account_ = 0; ///< how many cards `write_job_cards_of_no_account` has written
     bool no_account_returns_ = false;
     bool no_account_notes_ = false;
     bool no_party_cash_ = false;

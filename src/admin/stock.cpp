@@ -667,7 +667,11 @@ void cary_stock(Carry& carry, bool with_batch_list, const std::shared_ptr<StockA
     const std::set<int> has_side_b(side_b_now.begin(), side_b_now.end());
     const std::set<int> drawn_on = lines_the_year_draws_on(carry.to);
     const CodeMap items = carry.items();
+    // A new batch's line takes a number after every line and every number a link holds: a carried line that
+    // another program deleted without giving it up is made again under its link's number.
     int last_line = current.empty() ? 0 : current.rbegin()->first;
+    for (const auto& [old_line, link] : links)
+        last_line = std::max(last_line, link.curr_rec);
     TwinStock twin(carry);
     last_line = std::max(last_line, twin.last_line);
     std::future<void> listing;

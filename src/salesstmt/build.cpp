@@ -553,8 +553,8 @@ std::vector<DetailRow> Build::purchase_lines() const {
     where.add(of_header("inv_stat") + " <> 'X'");
     common(where, date, "p1.item_code", "p.ledcode");
     const std::string sql =
-        "SELECT p.pno, p.ledcode, " + date +
-        " AS date, p.invsedt, p.invno, p.invval, p1.p_rec_no, p1.item_code, "
+        "SELECT p.pno, p.ledcode, " + date + " AS date, " + of_header("invsedt") +
+        " AS invsedt, p.invno, p.invval, p1.p_rec_no, p1.item_code, "
         "p1.quantity, p1.free, p1.deal, p1.l_qnt, p1.boxsize, p1.casesize, p1.flat_rate, p1.vat_amt, p1.cst_amt, "
         "p1.igst_amt, p1.mrp, IF(p1.vat_on = '', p.vat_on, p1.vat_on) = 'M' AS vat_on_mrp, p1.cst FROM " +
         head + " p JOIN " + lines + " p1 ON p1.pno = p.pno" + side_a_purchase_header(year.side, "p", "pa") +

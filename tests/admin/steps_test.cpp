@@ -931,6 +931,31 @@ TEST_F(CarryStep, CarryingAgainTakesOutTheStockOfAPurchaseDeletedMeanwhile) {
     EXPECT_EQ(next.value<int>("SELECT COUNT(*) FROM l_y_file WHERE ent_type = 'P1'"), 1);
 }
 
+/// A carried line deleted in the new year without being given up (by another program's plain delete) is made
+/// again under the number its link holds, and a batch that the year before gains meanwhile opens under a
+/// number of its own. K1 of 10 and D1 of 4 are carried; the new year loses D1's line, the last number; the
+/// year before then buys N1 of 3. Carried again: D1 4, K1 10 and N1 3 on three numbers, one link each, the
+/// item at 17.
+TEST_F(CarryStep, CarryingAgainMakesADeletedLineAgainBesideTheBatchesGainedMeanwhile) {
+    const int supplier = books.supplier("Again Labs");
+    books.purchase(supplier, "2025-04-05").line("Again Drops", 10, "20.00").batch("K1", "122027").save();
+    books.purchase(supplier, "2025-04-06").line("Again Drops", 4, "20.00").batch("D1", "122027").save();
+    const CarryOptions stock{.items = true, .heads = true, .stock = true};
+    db::Connection& next = next_year(stock);
+    const int last = next.value<int>("SELECT MAX(p_rec_no) FROM purch1");
+    ASSERT_EQ(next.value<QString>("SELECT batch FROM purch1 WHERE p_rec_no = ?", {last}), "D1");
+    next.exec("DELETE FROM bpurch1 WHERE p_rec_no = ?", {last});
+    next.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {last});
+    books.purchase(supplier, "2025-04-07").line("Again Drops", 3, "20.00").batch("N1", "122027").save();
+    carry_again(stock);
+    EXPECT_THAT(next.all<QString>("SELECT CONCAT_WS(' ', p.batch, ROUND(p.quantity), COUNT(f.auto_id)) FROM "
+                                  "purch1 p JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no "
+                                  "GROUP BY p.p_rec_no ORDER BY p.batch"),
+                ElementsAre("D1 4 1", "K1 10 1", "N1 3 1"));
+    EXPECT_EQ(next.value<QString>("SELECT batch FROM purch1 WHERE p_rec_no = ?", {last}), "D1");
+    EXPECT_EQ(next.value<Decimal>("SELECT SUM(stock_qnt) FROM product1"), 17);
+}
+
 TEST_F(CarryStep, CarryingAgainOnSideBKeepsTheOpeningsOfBatchesThatSideBDoesNotHold) {
     const int supplier = books.supplier("Side Labs");
     books.purchase(supplier, "2025-04-05").line("Both Gel", 5, "30.00").batch("B1", "122027").save();

@@ -736,8 +736,9 @@ TEST(RandomKindsWritten, ClearedChequesMoneyThroughLoansGoodsMovedAcrossTheYearA
 
 /// The write-offs, purchases (their headers alone among them, on both sides or on side A alone), sale lines,
 /// conversions' parts made and batches of goods taken back that other programs delete, move or change by
-/// plain statements, and the stock corrections beside the documents, come about within a bounded run, each
-/// read in what its step says.
+/// plain statements, the stock corrections beside the documents, purchases given other days on side A alone
+/// and retail bills of whole boxes of an item of no box size counted at nothing in their lines' totals, come
+/// about within a bounded run, each read in what its step says.
 TEST(RandomKindsWritten,
      WriteOffsPurchasesSaleLinesMadePartsAndTakenBackBatchesChangedByOtherProgramsComeAbout) {
     const std::vector<std::pair<const char*, std::string>> steps{
@@ -759,7 +760,12 @@ TEST(RandomKindsWritten,
         {"a correction undone beside the documents", "beside the documents, undid "},
         {"a purchase's header alone moved onto another branch", " alone onto branch "},
         {"a purchase's header moved onto another branch on side A alone",
-         " on side A, its copy on side B left "}};
+         " on side A, its copy on side B left "},
+        {"a purchase given another day on side A alone", " on side A alone, by a plain update"},
+        {"a purchase given another day and bill date on side A alone",
+         " on side A alone, its bill date too,"},
+        {"whole boxes of an item of no box size sold at nothing in their total",
+         ", their total counting them at nothing"}};
     EXPECT_THAT(kinds_not_come_about(
                     [](RandomRun& run) {
                         run.vary_stock_work();
@@ -768,6 +774,8 @@ TEST(RandomKindsWritten,
                         run.change_more_stock_as_other_programs();
                         run.move_purchase_headers_alone_as_other_programs();
                         run.move_purchase_headers_on_side_a_alone_as_other_programs();
+                        run.redate_purchases_on_side_a_alone_as_other_programs();
+                        run.sell_whole_boxes_of_no_size();
                     },
                     steps, 2000),
                 testing::IsEmpty());
@@ -838,7 +846,8 @@ TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesCleared
 /// and not; our notes and a company's, credit and debit, of no account; a bill of no party written with a
 /// cash figure of its own, a kept one given another, and a party's bill given to no party; purchases of no
 /// account paid in cash and otherwise; and such documents cancelled by their window and their mark, made live
-/// again, given to a party, and a party's own given to no account.
+/// again, given to a party, and a party's own given to no account; job cards of no name and of a customer
+/// deleted while they stand.
 TEST(RandomKindsWritten, DocumentsOfNoAccountComeAboutInABoundedRun) {
     const std::vector<std::pair<const char*, std::string>> steps{
         {"goods sent back to no account", " in purchase return "},
@@ -859,7 +868,9 @@ TEST(RandomKindsWritten, DocumentsOfNoAccountComeAboutInABoundedRun) {
         {"a document of no account made live again", " of no account live again by its mark"},
         {"a document of no account given to a party", " of no account to party "},
         {"a party's return or note given to no account", "gave document "},
-        {"a party's purchase given to no account", " of a party to no account "}};
+        {"a party's purchase given to no account", " of a party to no account "},
+        {"a job card of no name", " of no name"},
+        {"a job card of a customer deleted while it stood", " and deleted him while it stood"}};
     EXPECT_THAT(
         kinds_not_come_about([](RandomRun& run) { run.write_documents_of_no_account(); }, steps, 3000),
         testing::IsEmpty());

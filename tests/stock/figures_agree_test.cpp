@@ -1372,7 +1372,8 @@ struct RandomRebuilds : StoredStock, testing::WithParamInterface<unsigned> {};
 /// change them; and write-offs and their lines deleted, purchases moved into other godowns or onto other
 /// branches, sale lines moved onto other bills and sales to other days, parts made given another item, and
 /// batches of goods taken back given another number, expiry or price or deleted, and stock corrected beside
-/// the documents, by other programs.
+/// the documents, by other programs; and retail bills of whole boxes of an item of no box size, their lines'
+/// totals counting them at nothing as the sale window saves them.
 void vary_the_stock_work(samples::RandomRun& run) {
     run.vary_stock_work();
     run.keep_items_by_item();
@@ -1403,6 +1404,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.redate_stock_documents_as_other_programs();
     run.change_stock_in_place_as_other_programs();
     run.change_more_stock_as_other_programs();
+    run.sell_whole_boxes_of_no_size();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items

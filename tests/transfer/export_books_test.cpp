@@ -263,6 +263,8 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.change_stock_in_place_as_other_programs();
         run.change_more_stock_as_other_programs();
         run.move_purchase_headers_on_side_a_alone_as_other_programs();
+        run.redate_purchases_on_side_a_alone_as_other_programs();
+        run.sell_whole_boxes_of_no_size();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

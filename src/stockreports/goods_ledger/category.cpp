@@ -418,7 +418,9 @@ void add_purchase(const Build& build, Masters& masters, const Keyed<PurchaseBill
 
 /// One pass over the category's batch lines: the purchase rows, when they are wanted, and what each batch
 /// tells the sale rows that drew on it. The purchase bills are read apart, each once: the server finding the
-/// bill of every line would cost more than reading them all.
+/// bill of every line would cost more than reading them all. A bill's branch and day are those of its header
+/// on side A, as the ledger and the statement read them, where another program moved or redated that header
+/// alone.
 Keyed<DrawnBatch> chk_category_batches(const Build& build, Masters& masters, bool most_items,
                                        InBalanceOrder& read) {
     const bool with_purchases = build.request.sale_purchase != SalePurchase::SaleOnly;

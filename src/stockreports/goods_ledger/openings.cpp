@@ -408,19 +408,37 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
             " AND c3.p_rec_no IN (?) AND (r2.casesize <> b.casesize OR r2.casesize3 <> b.casesize3)",
         {year.settings.inf.ccode, year.settings.inf.finyr, start, db::list(keys)}};
     back.only("r1.br_code", request.br_code);
-    for (
-        const ReturnedDraw& draw : year.db.all<ReturnedDraw>(
-            "SELECT c3.p_rec_no, c3.quantity AS drawn, (SELECT SUM(o.quantity) FROM c_order3 o WHERE "
-            "o.rec_type = 'S' AND o.s_rec_no = c3.s_rec_no) AS all_drawn, r2.quantity, r2.case_qnt, "
-            "r2.boxsize, r1.retail = 'Y' AS retail, r2.qnt_unit, r2.free, r2.deal, r2.casesize, "
-            "r2.casesize3, b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM return1 r1 JOIN return2 r2 ON "
-            "r2.return_no = r1.return_no JOIN c_order3 c3 ON c3.rec_type = 'S' AND c3.s_rec_no = r2.sp_rec_no "
-            "JOIN purch1 b ON b.p_rec_no = c3.p_rec_no WHERE " +
-                back.sql,
-            back.values))
-        added[draw.p_rec_no] +=
-            units.convert_unfixed(draw.packs(), draw.casesize, draw.casesize3) -
-            units.convert_unfixed(draw.packs(), draw.batch_casesize, draw.batch_casesize3);
+    // Each row counts what came back by its return line's relations, the batch by its own.
+    const auto count_back = [&](const std::string& sql, const db::Where& where) {
+        for (const ReturnedDraw& draw : year.db.all<ReturnedDraw>(sql + where.sql, where.values))
+            added[draw.p_rec_no] +=
+                units.convert_unfixed(draw.packs(), draw.casesize, draw.casesize3) -
+                units.convert_unfixed(draw.packs(), draw.batch_casesize, draw.batch_casesize3);
+    };
+    count_back(
+        "SELECT c3.p_rec_no, c3.quantity AS drawn, (SELECT SUM(o.quantity) FROM c_order3 o WHERE "
+        "o.rec_type = 'S' AND o.s_rec_no = c3.s_rec_no) AS all_drawn, r2.quantity, r2.case_qnt, "
+        "r2.boxsize, r1.retail = 'Y' AS retail, r2.qnt_unit, r2.free, r2.deal, r2.casesize, "
+        "r2.casesize3, b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM return1 r1 JOIN "
+        "return2 r2 ON r2.return_no = r1.return_no JOIN c_order3 c3 ON c3.rec_type = 'S' AND "
+        "c3.s_rec_no = r2.sp_rec_no JOIN purch1 b ON b.p_rec_no = c3.p_rec_no WHERE ",
+        back);
+    // So do goods that a customer brings back into a batch of their own, on a return of its own or on a bill
+    // that stands, which opens by its own relations where another program gave it others than its return
+    // line's.
+    db::Where own{"(r1.salepur = 'S' OR r1.salepur = 'J' AND NOT " + is_kept_on_a_cancelled_document("r1") +
+                      ") AND r2.p_rec_no IN (?) AND r2.salepur <> 'B' AND r1.status <> 'X' AND "
+                      "r1.date >= ? AND r1.date < ? AND NOT " +
+                      moves_no_stock("r1", "r2") +
+                      " AND (r2.casesize <> b.casesize OR r2.casesize3 <> b.casesize3)",
+                  {db::list(keys), year.settings.inf.finyr, start}};
+    own.only("r1.br_code", request.br_code);
+    count_back(
+        "SELECT r2.p_rec_no, 1 AS drawn, 1 AS all_drawn, r2.quantity, r2.case_qnt, r2.boxsize, "
+        "r1.retail = 'Y' AS retail, r2.qnt_unit, r2.free, r2.deal, r2.casesize, r2.casesize3, "
+        "b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM return1 r1 JOIN return2 r2 ON "
+        "r2.return_no = r1.return_no JOIN purch1 b ON b.p_rec_no = r2.p_rec_no WHERE ",
+        own);
     // The rows count no godown move, while the opening counts what a move drew in the cases of the batch it
     // left, and what it brought in the cases of the batch it made: a move between batches of other case
     // sizes counts in the cases of the batch it made on both ends, so that it nets out as in the rows.

@@ -32,15 +32,23 @@ namespace {
 // A figure of stock is the same whichever report reaches it. A ledger filtered from a day opens at the
 // balance that its own unfiltered rows reach the day before and closes where they close; the stock register
 // of the same rows and the stock statement of the same period stand at the same figures; and a party's report
-// counts each of its documents as the ledger's rows of that party count it. The free goods ledgers follow the
-// same rules over the free goods alone: a company's run lists an item's free goods as the item's own run
-// does, its company free ledger sums what those rows count, and a row's value is the share of its line that
-// its free goods carry, the same on every unit.
+// counts each of its documents as the ledger's rows of that party count it, on the days they stand. The free
+// goods ledgers follow the same rules over the free goods alone: a company's run lists an item's free goods
+// as the item's own run does, its company free ledger sums what those rows count, and a row's value is the
+// share of its line that its free goods carry, the same on every unit.
 
 /// Quantities are rounded to three places on each row; the sums of many rows of loose units may part by that.
 bool near(Decimal a, Decimal b) { return (a - b).abs() <= Decimal("0.02"); }
 
 Decimal moved(const Movement& row) { return row.pur_qty - row.iss_qty; }
+
+/// The days of a document's rows, as a fault names them.
+std::string days_of(const std::set<QDate>& days) {
+    std::string said;
+    for (const QDate& day : days)
+        said += (said.empty() ? "" : ", ") + day.toString(Qt::ISODate).toStdString();
+    return said;
+}
 
 const char* unit_name(QuantityOn unit) {
     switch (unit) {
@@ -434,6 +442,8 @@ public:
         using Key = std::tuple<int, QString, char>;
         std::map<Key, std::pair<Decimal, Decimal>> reported, in_ledgers;
         std::map<Key, Decimal> reported_value, ledger_value;
+        // Each document's rows stand on the day the ledger lists it.
+        std::map<Key, std::set<QDate>> reported_days, ledger_days;
         // A retail return names the customer on its document and "CASH" on the ledger's row.
         std::map<Key, std::pair<Decimal, Decimal>> any_party;
         for (const Movement& row : get_data(year_, {.type = ReportType::PartySalePurchase, .code = party})) {
@@ -446,6 +456,7 @@ public:
             in += row.pur_qty;
             out += row.iss_qty;
             reported_value[{row.item_code, row.src_rec, row.nature}] += row.amount;
+            reported_days[{row.item_code, row.src_rec, row.nature}].insert(row.tdate);
         }
         for (const int item : items)
             for (const Movement& row : get_data(year_, {.code = item})) {
@@ -464,6 +475,7 @@ public:
                 in += row.pur_qty;
                 out += row.iss_qty;
                 ledger_value[{row.item_code, row.src_rec, row.nature}] += row.amount;
+                ledger_days[{row.item_code, row.src_rec, row.nature}].insert(row.tdate);
             }
         for (const auto& [key, quantities] : in_ledgers) {
             const std::string at = side_name() + " party " + std::to_string(party) + " item " +
@@ -476,6 +488,9 @@ public:
             expect(found->second.first, quantities.first, at + " received");
             expect(found->second.second, quantities.second, at + " issued");
             expect_value(reported_value[key], ledger_value[key], at + " value");
+            if (reported_days[key] != ledger_days[key])
+                faults.push_back(at + ": listed on " + days_of(reported_days[key]) +
+                                 " where the ledger lists it on " + days_of(ledger_days[key]));
         }
         for (const auto& [key, quantities] : reported)
             if (!in_ledgers.contains(key) && (quantities.first != 0 || quantities.second != 0) &&
@@ -897,9 +912,6 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsArePacke
     expect_ledgers_where_their_rows_stand(GetParam(), {.packed_anew = true}, every_unit, {0, 2});
 }
 
-/// Items packed in third units of a whole size, of a fraction or of none, on every line and item alike: the
-/// statement in the third unit splits each batch and item by its third size as it does by its cases, and
-/// each ledger opens and closes where its rows stand in every unit.
 /// Books of items packed anew sell whole cases on some lines of their bills, and each such line's total
 /// quantity counts its cases by their size, with its free packs on top (1 case of 12 and 2 free: 14).
 TEST(RandomBooksWritten, ItemsPackedAnewAreSoldInCasesCountedByTheirSize) {
@@ -913,6 +925,43 @@ TEST(RandomBooksWritten, ItemsPackedAnewAreSoldInCasesCountedByTheirSize) {
     EXPECT_GT(company.db().value<int>("SELECT COUNT(*) FROM c_order1 WHERE qnt_unit = 'C'"), 0);
 }
 
+/// Gives some lines a third unit of their own, as another program saves them with the relation of its day
+/// while the item's is another, or writes it otherwise: another whole size, a fraction, none, or the item's
+/// with a blank before it; a purchase line's copy on side B alike. Its own dice (`seed` + 390395) choose the
+/// lines and the sizes.
+void give_lines_third_units_of_their_own(db::Connection& db, unsigned seed) {
+    samples::Dice dice(seed + 390395);
+    const std::vector<QString> sizes{"2", "10/4", "", "6"};
+    const std::vector<std::pair<const char*, const char*>> tables{
+        {"purch1", "p_rec_no"}, {"c_order1", "s_rec_no"}, {"return2", "rt_rec_no"}};
+    // Of purchase lines, those of bills and the batches of goods taken back on bills, and of return lines,
+    // those that took nothing back into a batch of their own: a batch that a move or a conversion made takes
+    // its relation from what made it.
+    for (const auto& [table, key] : tables)
+        for (const int line :
+             db.all<int>(std::string("SELECT ") + key + " FROM " + table +
+                         (std::string(table) == "purch1"    ? " WHERE pno <> 0 AND rec_type NOT IN ('T', 'C')"
+                          : std::string(table) == "return2" ? " WHERE p_rec_no = 0"
+                                                            : "") +
+                         " ORDER BY 1")) {
+            if (!dice.chance(15))
+                continue;
+            const QString size = dice.one_of(sizes);
+            const bool blank_before = dice.chance(30);
+            for (const char* lines : {table, std::string(table) == "purch1"     ? "bpurch1"
+                                             : std::string(table) == "c_order1" ? "bsales1"
+                                                                                : ""})
+                if (*lines)
+                    db.exec(std::string("UPDATE ") + lines + " SET casesize3 = " +
+                                (blank_before ? "CONCAT(' ', casesize3)" : "?") + " WHERE " + key + " = ?",
+                            blank_before ? db::Values{line} : db::Values{size, line});
+        }
+}
+
+/// Items packed in third units of a whole size, of a fraction or of none, on every line and item alike, and
+/// some lines with a third unit of their own as another program saves them: the statement in the third unit
+/// splits each batch and item by its third size as it does by its cases, and each ledger opens and closes
+/// where its rows stand in every unit.
 TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandInThirdUnits) {
     TestCompany company;
     write_random_books(company, GetParam());
@@ -920,6 +969,7 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandInThirdUnits) {
     const std::string size = "ELT(item_code % 3 + 1, '4', '5/2', '')";
     for (const char* table : {"product1", "purch1", "bpurch1", "c_order1", "bsales1", "return2"})
         db.exec(std::string("UPDATE ") + table + " SET casesize3 = " + size);
+    give_lines_third_units_of_their_own(db, GetParam());
 
     const QDate start = company.year().settings.inf.finyr;
     expect_none(faults_of(db, {.items = goods_items(db),
@@ -2542,7 +2592,8 @@ TEST(RareEdges, ASideBCopyGivenToACarriedLineDrawnDownToNothingMarksNothing) {
 /// before.
 void expect_carried_alike(db::Connection& again, db::Connection& fresh) {
     const std::string lines =
-        "SELECT CONCAT_WS(' ', f.l_y_code, p.batch, p.godown_no, ROUND(p.quantity, 3), p.free, p.deal, "
+        "SELECT CONCAT_WS(' ', f.l_y_code, p.batch, p.exp_dt, ROUND(p.mrp, 2), p.godown_no, ROUND(p.quantity, 3), "
+        "p.free, p.deal, "
         "ROUND(p.l_qnt, 3), ROUND(p.case_qnt, 3), ROUND(p.pur_price, 2), ROUND(p.stock, 3), ROUND(p.stock1, 3), "
         "'|', ROUND(b.quantity, 3), b.free, b.deal, ROUND(b.case_qnt, 3), ROUND(b.stock, 3), ROUND(b.stock1, 3), "
         "'|', ROUND(t.quantity, 3), t.free, t.deal, ROUND(t.pur_price, 2), t.invno, ROUND(t.l_qnt, 3)) "
@@ -2654,6 +2705,55 @@ std::vector<std::pair<CarriedSerialSold, samples::Saved>> sell_carried_serials(d
     return sold;
 }
 
+/// Changes one to four of the lines that a carry opened in `next`, as another program or the opening stock
+/// window may between the carry and its run again, by dice of their own (`seed` + 390394): a line's quantity
+/// and value, or its batch number, expiry and printed price, on side A alone or with its copy on side B, or a
+/// line deleted with its copy where nothing of the new year draws on it; lines holding serials are left. The
+/// stock is then corrected as the next opening does where the changes mark the books. Gives what it did.
+std::vector<std::string> change_carried_lines(db::Connection& next, unsigned seed) {
+    samples::Dice dice(seed + 390394);
+    std::vector<std::string> done;
+    for (int changes = dice.between(1, 4); changes > 0; --changes) {
+        const std::vector<int> lines = next.all<int>(
+            "SELECT p.p_rec_no FROM purch1 p JOIN l_y_file f ON f.ent_type = 'P1' AND f.curr_rec = p.p_rec_no "
+            "WHERE p.pno = 0 AND f.dele_ted <> 'Y' AND NOT EXISTS (SELECT 1 FROM purch2 s WHERE s.p_rec_no = "
+            "p.p_rec_no) ORDER BY p.p_rec_no");
+        if (lines.empty())
+            break;
+        const int line = dice.one_of(lines);
+        const bool with_copy = dice.chance(50);
+        const int kind = dice.between(1, 3);
+        const std::string tables = with_copy ? "purch1 p LEFT JOIN bpurch1 b USING (p_rec_no)" : "purch1 p";
+        if (kind == 1) {
+            const int more = dice.between(-2, 5);
+            next.exec("UPDATE " + tables + " SET p.quantity = GREATEST(p.quantity + ?, 1), " +
+                          "p.pur_price = ROUND(p.pur_price * 1.1, 2)" +
+                          (with_copy ? ", b.quantity = GREATEST(b.quantity + ?, 1), "
+                                       "b.pur_price = ROUND(b.pur_price * 1.1, 2)"
+                                     : "") +
+                          " WHERE p.p_rec_no = ?",
+                      with_copy ? db::Values{more, more, line} : db::Values{more, line});
+            done.push_back("line " + std::to_string(line) + " given " + std::to_string(more) + " more");
+        } else if (kind == 2) {
+            next.exec("UPDATE " + tables +
+                          " SET p.batch = CONCAT(TRIM(p.batch), 'N'), p.exp_dt = '122031', " +
+                          "p.mrp = p.mrp + 1" +
+                          (with_copy ? ", b.batch = CONCAT(TRIM(b.batch), 'N'), b.exp_dt = '122031', "
+                                       "b.mrp = b.mrp + 1"
+                                     : "") +
+                          " WHERE p.p_rec_no = ?",
+                      {line});
+            done.push_back("line " + std::to_string(line) + " given another batch");
+        } else if (!next.exists("SELECT 1 FROM c_order3 WHERE p_rec_no = ?", {line})) {
+            next.exec("DELETE FROM bpurch1 WHERE p_rec_no = ?", {line});
+            next.exec("DELETE FROM purch1 WHERE p_rec_no = ?", {line});
+            done.push_back("line " + std::to_string(line) + " deleted");
+        }
+    }
+    stock::correct_marked_stock(Year{next, YearSettings::read(next), Side::A});
+    return done;
+}
+
 /// Seeded random books carried into the next year, which then sees the year before move on (as many random
 /// steps again, with its stock then corrected), and carried again: every carried line, its copy, its terms
 /// and every item's totals, saleable and broken, stand as a fresh carry of the same year before has them.
@@ -2677,6 +2777,7 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
         admin::YearRun again = run;
         again.ccode = admin::create_next_year(run, every).ccode;
         std::vector<std::pair<CarriedSerialSold, samples::Saved>> sold_next;
+        std::string carried_changed;
         // In books kept by batch number no writer counts a sale in that stock as it is saved, so the new
         // year's bills wait for the correction at its next opening.
         bool sales_marked = false;
@@ -2684,7 +2785,10 @@ TEST(RandomCarries, ACarryRunAgainStandsAsAFreshCarryOfTheSameYear) {
             db::Connection carried{test_server(), db::company_database(company.base_name(), again.ccode)};
             sold_next = sell_carried_serials(carried, seed);
             sales_marked = carried.value<int>("SELECT correct_stock FROM schema_version") != 0;
+            for (const std::string& change : change_carried_lines(carried, seed))
+                carried_changed += change + "; ";
         }
+        SCOPED_TRACE("carried lines changed: " + carried_changed);
         samples::RandomRun later(company.db(), seed + 5000, samples::RandomRun::Reach::documents);
         later.make_every_kind();
         later.sell_serial_goods();

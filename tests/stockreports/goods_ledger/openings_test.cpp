@@ -166,6 +166,35 @@ TEST_F(Openings, ACancelledReturnOrBreakageMovesNoStock) {
     EXPECT_EQ(cancelled, 3) << "listed, and marked";
 }
 
+/// Goods taken back into a batch of their own whose third unit another program made other than their return
+/// line's: zinc, of no third unit, 10 bought on 10/04 and 4 sold on 12/04; on 20/04 2 brought back into a
+/// batch of their own, on a return of its own or on a bill that sells 1 more, and that batch then given a
+/// third unit of 2. The return's row counts its 2 by its own line, so in the third unit the ledger from 01/05
+/// opens and closes as its rows stand: 10 − 4 + 2 = 8, and 10 − 4 − 1 + 2 = 7 beside the bill.
+TEST_F(Openings, GoodsTakenBackIntoABatchOfTheirOwnOpenAsTheirReturnLineCountsThem) {
+    for (const bool on_a_bill : {false, true}) {
+        SCOPED_TRACE(on_a_bill ? "on a bill" : "a return of its own");
+        const int item = books.item(on_a_bill ? "Zinc On A Bill" : "Zinc Returned", {{"under", maker}});
+        const int batch = buy(item, "2025-04-10", 10, 20);
+        const auto bill = books.sale(party, "2025-04-12").line(item, 4, 30).from(batch).save();
+        if (on_a_bill)
+            books.sale(party, "2025-04-20").line(item, 1, 30).from(batch).line(item, 2, 30).returned().save();
+        else
+            books.sale_return(party, "2025-04-20").line(item, 2, 30).from(bill.lines[0]).save();
+        for (const char* lines : {"purch1", "bpurch1"})
+            company.db().exec(std::string("UPDATE ") + lines +
+                                  " SET casesize3 = '2' WHERE rec_type = 'G' AND item_code = ?",
+                              {item});
+        ASSERT_TRUE(
+            company.db().exists("SELECT 1 FROM purch1 WHERE rec_type = 'G' AND item_code = ?", {item}));
+        const Ends run = ends({.code = item, .unit = QuantityOn::Third}, may);
+        const int stock = on_a_bill ? 7 : 8;
+        EXPECT_EQ(run.opening, stock);
+        EXPECT_EQ(run.closing, stock);
+        EXPECT_EQ(run.whole_closing, stock);
+    }
+}
+
 /// Branch 1 buys Z2 4 and branch 2 Z3 5, of which it sells 1 on 02/05; both batches are written off from the
 /// expiry list. Each branch's ledger, stock register and statement close at what its batches hold, 0 (branch
 /// 1 stood at 4 and branch 2 at 4, one note of no branch counting in neither), and so does the whole.

@@ -228,31 +228,41 @@ std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>&
                             rows.returned[item]);
             }
         }
-        // The category report counts in the secondary unit.
-        std::map<int, std::pair<Decimal, Decimal>> category;
-        for (const Movement& row : get_data(
-                 year, {.type = ReportType::CategoryReport, .code = 1, .sale_purchase = SalePurchase::Both}))
-            if (row.counts()) {
-                category[row.item_code].first += row.pur_qty;
-                category[row.item_code].second += row.iss_qty;
-            }
+        // The category report counts in the secondary unit, each row on the day the ledger lists it: so over
+        // each period its rows of that period move as the ledger's.
+        const std::vector<Movement> category_rows = get_data(
+            year, {.type = ReportType::CategoryReport, .code = 1, .sale_purchase = SalePurchase::Both});
         for (const int item : items) {
-            Decimal bought, sold;
-            for (const Movement& row : get_data(year, {.code = item, .unit = QuantityOn::Secondary})) {
-                if (!row.counts())
-                    continue;
-                if (row.tran_nat.trimmed() == "Purchase")
-                    bought += row.pur_qty;
-                // The category report lists a stock issue among the sales.
-                if (row.tran_nat.trimmed().startsWith("Sale") || row.tran_nat.trimmed() == "Issue")
-                    sold += row.iss_qty;
+            const std::vector<Movement> ledger =
+                get_data(year, {.code = item, .unit = QuantityOn::Secondary});
+            for (const Period& period : periods) {
+                const auto within = [&](const Movement& row) {
+                    return row.counts() && row.item_code == item &&
+                           (period.from == year_long.from ||
+                            (row.tdate.isValid() && row.tdate >= period.from));
+                };
+                Decimal bought, sold, bought_listed, sold_listed;
+                for (const Movement& row : ledger) {
+                    if (!within(row))
+                        continue;
+                    if (row.tran_nat.trimmed() == "Purchase")
+                        bought += row.pur_qty;
+                    // The category report lists a stock issue among the sales.
+                    if (row.tran_nat.trimmed().startsWith("Sale") || row.tran_nat.trimmed() == "Issue")
+                        sold += row.iss_qty;
+                }
+                for (const Movement& row : category_rows)
+                    if (within(row))
+                        bought_listed += row.pur_qty, sold_listed += row.iss_qty;
+                const std::string what = on + "item " + std::to_string(item) + " from " +
+                                         period.from.toString(Qt::ISODate).toStdString();
+                // The category report reads side B's documents whatever the side.
+                if (side == Side::B) {
+                    expect_near(faults, what + " bought in its category", bought_listed, bought);
+                    expect_near(faults, what + " sold in its category", sold_listed, sold);
+                }
             }
             const std::string what = on + "item " + std::to_string(item);
-            // The category report reads side B's documents whatever the side.
-            if (side == Side::B) {
-                expect_near(faults, what + " bought in its category", category[item].first, bought);
-                expect_near(faults, what + " sold in its category", category[item].second, sold);
-            }
             const Request breakage{.type = ReportType::BreakageLedger, .code = item};
             std::vector<Movement> rows = get_data(year, breakage);
             ledger_filter(year, breakage, false, {}, rows);
@@ -261,6 +271,36 @@ std::vector<std::string> road_faults(db::Connection& db, const std::vector<int>&
         }
     }
     return faults;
+}
+
+/// A purchase whose header another program redates on side A alone, its copy on side B left on the day it
+/// named: zinc's 10 bought on 01/04 and 4 of it sold on 25/04, then side A's header given 20/04 as both its
+/// dates. The purchase statement of either side buys the 10 on 20/04, as the ledger and the stock statement
+/// date them: from 11/04 it buys 10, from 21/04 nothing, and every road agrees with the ledger's rows.
+TEST(RoadsOfAPurchaseRedatedOnSideAAlone, BuyOnTheDayOfItsSideAHeader) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books{db};
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+    const samples::Saved bought = books.purchase(books.supplier("Veda Labs"), "2025-04-01")
+                                      .line(zinc, 10, 20)
+                                      .batch("A", "122027", 50)
+                                      .save();
+    books.sale(books.customer("Asha"), "2025-04-25").line(zinc, 4, 30).from(bought.lines[0]).save();
+    db.exec("UPDATE purchase SET invrcvdt = '20250420', invsedt = '20250420' WHERE pno = ?", {bought.key});
+    stock::cor_stk(company.year(), {.lregen = true});
+    listed_items(db);
+    const Period year_long = company.year().settings.period();
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year{db, company.year().settings, side};
+        for (const auto& [from, wanted] : {std::pair{"2025-04-11", 10}, std::pair{"2025-04-21", 0}})
+            EXPECT_EQ(
+                sales_statement(year, {day(from), year_long.to}, salesstmt::Mode::Purchase).bought[zinc],
+                wanted)
+                << from;
+    }
+    expect_none(road_faults(db, {zinc}, {10, 20}));
 }
 
 class RandomRoads : public testing::TestWithParam<unsigned> {};

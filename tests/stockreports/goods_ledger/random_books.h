@@ -89,7 +89,8 @@ struct BookOptions {
 /// changed and deleted, stock documents given another day, write-offs deleted, purchases moved into other
 /// godowns or onto other branches (with their lines or their headers alone), sale lines and sales moved,
 /// parts made given another item, batches of goods taken back changed or deleted, goods moved into batches
-/// put in transit, and stock corrected beside the documents, by other programs. Its draws are then chosen
+/// put in transit, and stock corrected beside the documents, by other programs, purchases given other days on
+/// side A alone, and retail bills of whole boxes of an item of no box size. Its draws are then chosen
 /// afresh, as a stock rebuild leaves them. Some of its letters are stored in small letters. 250 steps, or as
 /// many as RANDOM_RUN_STEPS says.
 inline void write_random_books(TestCompany& company, unsigned seed, const BookOptions& wanted = {}) {
@@ -177,6 +178,10 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.change_more_stock_as_other_programs();
     run.move_purchase_headers_alone_as_other_programs();
     run.move_purchase_headers_on_side_a_alone_as_other_programs();
+    // Purchases given other days on side A alone, and retail bills of whole boxes of an item of no box size
+    // counted at nothing in their lines' totals, as the sale window saves them.
+    run.redate_purchases_on_side_a_alone_as_other_programs();
+    run.sell_whole_boxes_of_no_size();
     // Vehicles, but not in books whose items are packed anew or merged, which no one does to a vehicle.
     if (!wanted.packed_anew && !wanted.merged_apart)
         run.buy_and_sell_vehicles();
