@@ -9,6 +9,7 @@
 #include "posting/returns.h"
 #include "posting/scope.h"
 #include "session/document_key.h"
+#include "session/sale_due.h"
 #include "session/side_tables.h"
 
 #include <numeric>
@@ -29,6 +30,16 @@ struct Purchase {
     QString chq_dd_no;
 };
 DB_ROW(Purchase, pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, cash, chq_dd_no)
+
+/// A line in the supplier's credit, with the second date it may bear: a due date where its type is '1'.
+struct CreditLine {
+    int v_rec_no = 0;
+    int ledcode = 0;
+    QDate date, sec_date;
+    char dt_type = ' ';
+    Decimal amount;
+};
+DB_ROW(CreditLine, v_rec_no, ledcode, date, sec_date, dt_type, amount)
 
 /// A sale billed to the party, with what its cash and cards paid on it.
 struct Sold {
@@ -174,19 +185,23 @@ private:
     /// The credit lines that stand by themselves on the day: all but those counted in a purchase shown. A
     /// line that the voucher window handed over to the supplier's items (a receipt from him) is owed only by
     /// what it did not set against them: what it set is in those items, and what it kept is on account as its
-    /// advance.
+    /// advance. A line due on a date of its own shows it, as the dues list and the customers' outstanding
+    /// do; it is aged from its own day, as a bill is.
     void add_vouchers() {
         const std::map<int, Decimal> handed = settled_by_voucher_lines(db_, codes_);
-        db_.each<VoucherLine>(
-            "SELECT v_rec_no, ledcode, date, amount FROM vouchar v WHERE cr_dr = 'C' AND date <= ? AND NOT " +
+        db_.each<CreditLine>(
+            "SELECT v_rec_no, ledcode, date, sec_date, dt_type, amount FROM vouchar v WHERE cr_dr = 'C' AND "
+            "date <= ? AND NOT " +
                 posting::stands_for_purchase("v", /*as_on=*/true) + " AND NOT " +
                 posting::of_purchase_off_side(side_, "v") +
                 " AND transact NOT IN ('I', 'E') AND ledcode IN (?) ORDER BY ledcode, v_rec_no",
-            {reads_to_, reads_to_, db::list(codes_)}, [&](const VoucherLine& line) {
+            {reads_to_, reads_to_, db::list(codes_)}, [&](const CreditLine& line) {
                 OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
                 row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
                 row.bill_no = row.bill_no1 = "Vouchar";
-                row.date = row.inv_date = row.date1 = row.due_on = line.date;
+                row.date = row.inv_date = row.date1 = line.date;
+                const QDate due = line_due_date(line.sec_date, line.dt_type);
+                row.due_on = due.isValid() ? due : line.date;
                 const auto set = handed.find(line.v_rec_no);
                 row.bill_amt = line.amount - (set == handed.end() ? Decimal() : set->second);
                 row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);

@@ -969,7 +969,7 @@ private:
 
     /// Each bill-wise customer's outstanding by due date as on a day is her outstanding by bill date less
     /// what the items in her debit not yet due leave open: a bill due on a later day of its own or after her
-    /// credit days, and a voucher line whose second date is its own and later.
+    /// credit days, and a voucher line whose due date (a second date of type '1') is its own and later.
     void hold_outstanding_by_due_date(const std::vector<ChosenParty>& chosen,
                                       const std::vector<OutstandingRow>& by_bill, std::size_t day) {
         if (chosen.empty())
@@ -977,8 +977,8 @@ private:
         const QDate on = days_[day];
         std::set<int> lines_not_due;
         for (const int line :
-             year_.db.all<int>("SELECT v_rec_no FROM vouchar WHERE cr_dr = 'D' AND sec_date <> '' AND "
-                               "sec_date <> date AND sec_date > ?",
+             year_.db.all<int>("SELECT v_rec_no FROM vouchar WHERE cr_dr = 'D' AND dt_type = '1' AND "
+                               "sec_date <> '' AND sec_date <> date AND sec_date > ?",
                                {on}))
             lines_not_due.insert(line);
         const QString sale_letter = sale_key(0).left(1);
