@@ -156,5 +156,31 @@ TEST(Outstanding, ABillDueOnItsOwnDayFallsDueAfterThePartysCreditDays) {
     EXPECT_EQ(bills[1].due_date, QDate(2025, 4, 20));
 }
 
+/// On the billed side the list of a party's bills lists the copies that the side holds, and what is open of
+/// each is matched from those copies, as that side's ledger posts them. Asha is billed 500 on 06/05 with 200
+/// in cash and Bina 400 on 07/05; another program gives Asha's copy to Bina; Bina pays 100 on 10/06. Side B:
+/// Bina's list holds both bills, open 500 - 200 - 100 = 200 and 400, her 600 owed; Asha's holds none. Side A:
+/// Asha's bill open 300, Bina's 300.
+TEST(Outstanding, OnTheBilledSideAPartysBillsAreMatchedFromTheCopiesTheSideHolds) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals");
+    const int bina = books.customer("Bina Stores");
+    const samples::Saved hers = books.sale(asha, "2025-05-06").line("Zinc", 5, "100.00").cash(200).save();
+    books.sale(bina, "2025-05-07").line("Zinc", 4, "100.00").save();
+    books.receipt(bina, "2025-06-10", "100.00").save();
+    company.db().exec("UPDATE bsales SET ledcode = ? WHERE order_no = ?", {bina, hers.key});
+    const auto open = [&](const Year& year, int party) {
+        QStringList listed;
+        for (const PartyBillLine& bill : party_bills(year, party, QDate(2025, 4, 1), QDate(2026, 3, 31)))
+            listed << bill.date.toString("dd/MM") + " " + bill.total.text(2) + " " + bill.open.text(2);
+        return listed;
+    };
+    EXPECT_EQ(open(company.year(Side::B), bina), (QStringList{"06/05 500.00 200.00", "07/05 400.00 400.00"}));
+    EXPECT_EQ(open(company.year(Side::B), asha), QStringList{});
+    EXPECT_EQ(open(company.year(Side::A), asha), QStringList{"06/05 500.00 300.00"});
+    EXPECT_EQ(open(company.year(Side::A), bina), QStringList{"07/05 400.00 300.00"});
+}
+
 } // namespace
 } // namespace billprint

@@ -5,6 +5,7 @@
 #include "posting/drafts_and_vouchers.h"
 #include "posting/return_postings.h"
 #include "session/sale_due.h"
+#include "session/side_tables.h"
 
 #include <algorithm>
 
@@ -84,11 +85,13 @@ Outstanding check_outstanding(const Year& year, int ledcode, int credit_days) {
     auto& debits = result.debits;
     auto& credits = result.credits;
     // What was paid on a bill by card or other modes comes off it as its cash does, as in the party's ledger.
-    // A stock issue or a replacement is owed by no one.
+    // A stock issue or a replacement is owed by no one. The bills are those of the year's side, on side B
+    // their copies, which the list of the party's bills shows and that side's ledger posts.
     db.each<Entry>("SELECT s.date, s.total - s.cash - COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE "
-                   "m.order_no = s.order_no), 0) AS amount, s.due_on AS due_date, s.order_no FROM c_order s "
-                   "WHERE s.ledcode = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') "
-                   "ORDER BY s.date, s.order_no",
+                   "m.order_no = s.order_no), 0) AS amount, s.due_on AS due_date, s.order_no FROM " +
+                       sale_table(year.side) +
+                       " s WHERE s.ledcode = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') "
+                       "ORDER BY s.date, s.order_no",
                    {ledcode}, [&](const Entry& row) {
                        debits.push_back({row.date, row.amount, row.amount,
                                          sale_falls_due(row.date, row.due_date, credit_days), row.order_no});
