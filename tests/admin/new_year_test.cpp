@@ -605,23 +605,17 @@ TEST_F(NewYear, AnOpenBillIsCarriedDueOnTheDayItFallsDueByInTheYearBefore) {
     bill(credit, "2026-03-12", "");
     bill(cash, "2026-03-13", "20260313");
     bill(cash, "2026-03-14", "");
-    for (const auto& [date, amount, type] :
-         {std::tuple{"2026-03-15", 500, "1"}, std::tuple{"2026-03-16", 40, "2"}})
-        books.voucher(date)
-            .debit(credit, amount)
-            .set_line("dt_type", type)
-            .set_line("sec_date", day("2026-04-25"))
-            .credit(rebate, amount)
-            .save();
     const int labs = books.supplier("Credit Labs", {{"balmthd", "B"}});
-    for (const auto& [date, amount, type] :
-         {std::tuple{"2026-03-17", 600, "1"}, std::tuple{"2026-03-18", 60, "2"}})
-        books.voucher(date)
-            .credit(labs, amount)
+    // Each line on the side of its party's bills, bearing its second date, against the rebate.
+    for (const auto& [party, date, amount, type] :
+         {std::tuple{credit, "2026-03-15", 500, "1"}, std::tuple{credit, "2026-03-16", 40, "2"},
+          std::tuple{labs, "2026-03-17", 600, "1"}, std::tuple{labs, "2026-03-18", 60, "2"}}) {
+        auto voucher = books.voucher(date);
+        (party == labs ? voucher.credit(party, amount) : voucher.debit(party, amount))
             .set_line("dt_type", type)
-            .set_line("sec_date", day("2026-04-25"))
-            .debit(rebate, amount)
-            .save();
+            .set_line("sec_date", day("2026-04-25"));
+        (party == labs ? voucher.debit(rebate, amount) : voucher.credit(rebate, amount)).save();
+    }
 
     create_next_year(run(), every_option());
     db::Connection next(test_server(), db::company_database(company.base_name(), 2));

@@ -46,16 +46,6 @@ struct Bought {
 };
 DB_ROW(Bought, pno, ledcode, invno, invrcvdt, invval, cash)
 
-/// A line in the party's debit, with the second date it may bear: a due date where its type is '1'.
-struct DebitLine {
-    int v_rec_no = 0;
-    int ledcode = 0;
-    QDate date, sec_date;
-    char dt_type = ' ';
-    Decimal amount;
-};
-DB_ROW(DebitLine, v_rec_no, ledcode, date, sec_date, dt_type, amount)
-
 /// A note that settles, by its kind.
 struct NoteKind {
     int return_no = 0;
@@ -447,10 +437,10 @@ private:
         // what it kept is on account as its advance.
         const std::map<int, Decimal> handed =
             bill_wise_.empty() ? std::map<int, Decimal>{} : settled_by_voucher_lines(db_, bill_wise_);
-        db_.each<DebitLine>(
+        db_.each<DatedLine>(
             "SELECT v_rec_no, ledcode, date, sec_date, dt_type, amount FROM vouchar WHERE " + where.sql +
                 " ORDER BY date, v_rec_no",
-            where.values, [&](const DebitLine& line) {
+            where.values, [&](const DatedLine& line) {
                 OutstandingRow row =
                     item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
                 row.tr_date = {};

@@ -31,16 +31,6 @@ struct Purchase {
 };
 DB_ROW(Purchase, pno, ledcode, invno, invsedt, invrcvdt, lr_date, due_date, invval, cash, chq_dd_no)
 
-/// A line in the supplier's credit, with the second date it may bear: a due date where its type is '1'.
-struct CreditLine {
-    int v_rec_no = 0;
-    int ledcode = 0;
-    QDate date, sec_date;
-    char dt_type = ' ';
-    Decimal amount;
-};
-DB_ROW(CreditLine, v_rec_no, ledcode, date, sec_date, dt_type, amount)
-
 /// A sale billed to the party, with what its cash and cards paid on it.
 struct Sold {
     int order_no = 0;
@@ -189,13 +179,13 @@ private:
     /// do; it is aged from its own day, as a bill is.
     void add_vouchers() {
         const std::map<int, Decimal> handed = settled_by_voucher_lines(db_, codes_);
-        db_.each<CreditLine>(
+        db_.each<DatedLine>(
             "SELECT v_rec_no, ledcode, date, sec_date, dt_type, amount FROM vouchar v WHERE cr_dr = 'C' AND "
             "date <= ? AND NOT " +
                 posting::stands_for_purchase("v", /*as_on=*/true) + " AND NOT " +
                 posting::of_purchase_off_side(side_, "v") +
                 " AND transact NOT IN ('I', 'E') AND ledcode IN (?) ORDER BY ledcode, v_rec_no",
-            {reads_to_, reads_to_, db::list(codes_)}, [&](const CreditLine& line) {
+            {reads_to_, reads_to_, db::list(codes_)}, [&](const DatedLine& line) {
                 OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
                 row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
                 row.bill_no = row.bill_no1 = "Vouchar";
