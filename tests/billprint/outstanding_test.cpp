@@ -182,5 +182,25 @@ TEST(Outstanding, OnTheBilledSideAPartysBillsAreMatchedFromTheCopiesTheSideHolds
     EXPECT_EQ(open(company.year(Side::A), bina), QStringList{"07/05 400.00 300.00"});
 }
 
+/// On the billed side a purchase that is not billed there is no credit of its supplier, as that side's ledger
+/// has it. Veda, a supplier, is billed 500 on 06/05 and sells us goods of 300 on 08/05, which side B holds no
+/// copy of: side B leaves her bill open at 500 (her ledger 500), side A at 200.
+TEST(Outstanding, OnTheBilledSideAPurchaseNotBilledThereIsNoCredit) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int veda = books.supplier("Veda Labs");
+    books.sale(veda, "2025-05-06").line("Zinc", 5, "100.00").save();
+    const samples::Saved bought = books.purchase(veda, "2025-05-08").line("Zinc", 3, "100.00").save();
+    company.db().exec("DELETE FROM bpurchase WHERE pno = ?", {bought.key});
+    const auto open = [&](const Year& year) {
+        Decimal left;
+        for (const OpenDebit& debit : check_outstanding(year, veda, 0).dues)
+            left += debit.amount;
+        return left;
+    };
+    EXPECT_EQ(open(company.year(Side::B)), 500);
+    EXPECT_EQ(open(company.year(Side::A)), 200);
+}
+
 } // namespace
 } // namespace billprint
