@@ -5,6 +5,7 @@
 #include "posting/drafts_and_vouchers.h"
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
+#include "posting/scope.h"
 #include "session/sale_due.h"
 #include "session/side_tables.h"
 
@@ -85,12 +86,14 @@ Outstanding check_outstanding(const Year& year, int ledcode, int credit_days) {
     };
     auto& debits = result.debits;
     auto& credits = result.credits;
+    // The side that the books are kept on: a company's fixed side, else the user's.
+    const Side side = posting::book_side(year);
     // What was paid on a bill by card or other modes comes off it as its cash does, as in the party's ledger.
-    // A stock issue or a replacement is owed by no one. The bills are those of the year's side, on side B
-    // their copies, which the list of the party's bills shows and that side's ledger posts.
+    // A stock issue or a replacement is owed by no one. The bills are those of the side the books are kept
+    // on, on side B their copies, which the list of the party's bills shows and that side's ledger posts.
     db.each<Entry>("SELECT s.date, s.total - s.cash - COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE "
                    "m.order_no = s.order_no), 0) AS amount, s.due_on AS due_date, s.order_no FROM " +
-                       sale_table(year.side) +
+                       sale_table(side) +
                        " s WHERE s.ledcode = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') "
                        "ORDER BY s.date, s.order_no",
                    {ledcode}, [&](const Entry& row) {
@@ -104,14 +107,14 @@ Outstanding check_outstanding(const Year& year, int ledcode, int credit_days) {
            "SELECT invrcvdt AS date, invval - cash AS amount, due_date, 0 AS order_no FROM purchase "
            "WHERE ledcode = ? AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' "
            "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') AND " +
-               posting::held_on(year.side, "purchase") + " ORDER BY invrcvdt, pno",
+               posting::held_on(side, "purchase") + " ORDER BY invrcvdt, pno",
            {ledcode});
     // A voucher's item lines hold an item's code, which is no party's.
     const std::string vouchers =
         "SELECT date, amount, " + line_due_date("v") +
         " AS due_date, 0 AS order_no FROM vouchar v WHERE ledcode = ? AND cr_dr = ? AND "
         "transact NOT IN ('I', 'E') AND NOT " +
-        posting::of_purchase_off_side(year.side, "v") + " ORDER BY date, v_rec_no";
+        posting::of_purchase_off_side(side, "v") + " ORDER BY date, v_rec_no";
     gather(credits, vouchers, {ledcode, QString("C")});
     gather(debits, vouchers, {ledcode, QString("D")});
     // A payment, return or note that the year's carry brought over is in the party's opening already.
