@@ -323,7 +323,8 @@ RandomRun::RandomRun(db::Connection& db, unsigned seed, Reach reach)
       loan_bill_wise_dice_(seed + 390313), no_account_voucher_dice_(seed + 390314),
       deleted_party_dice_(seed + 390315), no_account_return_dice_(seed + 390320),
       no_account_note_dice_(seed + 390321), no_party_cash_dice_(seed + 390322),
-      no_account_purchase_dice_(seed + 390323), no_account_card_dice_(seed + 390324) {
+      no_account_purchase_dice_(seed + 390323), no_account_card_dice_(seed + 390324),
+      cheque_date_dice_(seed + 390350) {
     const Fields far{{"city_code", books_.city("Surat", {{"out_state", 'Y'}})}};
     customers_ = {books_.customer("Asha"), books_.customer("Bharat", far),
                   books_.customer("Chetan", {{"balmthd", 'O'}})};
@@ -952,7 +953,9 @@ std::string RandomRun::take_a_step() {
              {&RandomRun::no_account_vouchers_, &RandomRun::no_account_voucher_dice_, 6,
               &RandomRun::book_a_purchase_of_no_account_through_a_voucher},
              {&RandomRun::deleted_parties_, &RandomRun::deleted_party_dice_, 10,
-              &RandomRun::delete_a_party_while_its_documents_stand}}))
+              &RandomRun::delete_a_party_while_its_documents_stand},
+             {&RandomRun::cheque_dates_, &RandomRun::cheque_date_dice_, 6,
+              &RandomRun::give_a_line_a_cheque_date}}))
         return *done;
     if (std::optional<std::string> done =
             first_kind_taken({{&RandomRun::no_account_returns_, &RandomRun::no_account_return_dice_, 15,
@@ -7011,6 +7014,28 @@ std::optional<std::string> RandomRun::give_a_due_date() {
     return "gave " + std::string(dated.named) + std::to_string(key) + " of " +
            day.toString("dd/MM/yyyy").toStdString() + " the due date " + where_in_the_year(due) +
            " as its window stores it";
+}
+
+std::optional<std::string> RandomRun::give_a_line_a_cheque_date() {
+    Dice& dice = cheque_date_dice_;
+    const std::vector<int> kept = keys_of_kept({Kind::Voucher});
+    const std::vector<DatedDocument> lines =
+        kept.empty()
+            ? std::vector<DatedDocument>{}
+            : db_.all<DatedDocument>(
+                  "SELECT v.v_rec_no AS `key`, v.date AS day FROM vouchar v JOIN led_dbf l ON l.ledcode = "
+                  "v.ledcode WHERE v.vno IN (?) AND TRIM(l.org_group) IN (?, ?) ORDER BY 1",
+                  {db::list(kept), db::group::customers, db::group::suppliers});
+    if (lines.empty())
+        return std::nullopt;
+    const auto& [key, day] = dice.one_of(lines);
+    const QDate cleared = dice.chance(20) ? QDate() : day.addDays(dice.between(1, 60));
+    db_.exec("UPDATE vouchar SET dt_type = IF(? = '', '', '2'), sec_date = ? WHERE v_rec_no = ?",
+             {cleared, cleared, key});
+    if (!cleared.isValid())
+        return "took the day of clearing off party line " + std::to_string(key);
+    return "gave party line " + std::to_string(key) + " of " + day.toString("dd/MM/yyyy").toStdString() +
+           " a day of clearing " + where_in_the_year(cleared);
 }
 
 std::optional<std::string> RandomRun::move_a_card_machine_to_another_bank() {

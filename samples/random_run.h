@@ -1019,8 +1019,13 @@ public:
     /// another program may where our windows refuse it, then corrects the balances as the next opening does.
     /// Its own dice (`deleted_party_dice_`) choose when, which kind of party and which documents.
     void delete_parties_while_their_documents_stand() { deleted_parties_ = true; }
-    /// Turns on the eleven changes above, from `take_cash_into_other_accounts_as_other_programs` to
-    /// `delete_parties_while_their_documents_stand`, as the one-balance suites work them together.
+    /// From now on, now and then, gives a voucher's party line a second date of the type that names a
+    /// cheque's day of clearing (`DT_TYPE` '2': some days after the line's own day), or takes it off, by a
+    /// plain update as another program may store it; such a date is no due date. Its own dice
+    /// (`cheque_date_dice_`) choose when, which line and what day.
+    void give_party_lines_cheque_dates_as_other_programs() { cheque_dates_ = true; }
+    /// Turns on the twelve changes above, from `take_cash_into_other_accounts_as_other_programs` to
+    /// `give_party_lines_cheque_dates_as_other_programs`, as the one-balance suites work them together.
     void deal_with_money_as_other_programs() {
         take_cash_into_other_accounts_as_other_programs();
         move_sales_without_their_returns_as_other_programs();
@@ -1033,6 +1038,7 @@ public:
         keep_loans_bill_by_bill();
         book_purchases_of_no_account_through_vouchers();
         delete_parties_while_their_documents_stand();
+        give_party_lines_cheque_dates_as_other_programs();
     }
 
     /// From now on, now and then, sends goods back to one who has no account (code 0, or a walk-in's code -1
@@ -2111,6 +2117,8 @@ private:
     Dice deleted_party_dice_;      ///< chooses the parties of `delete_parties_while_their_documents_stand`
     bool no_account_vouchers_ = false;
     bool deleted_parties_ = false;
+    /// One change of `give_party_lines_cheque_dates_as_other_programs`; none where no party line is kept.
+    std::optional<std::string> give_a_line_a_cheque_date();
     /// How many parties `delete_parties_while_their_documents_stand` has made.
     int parties_deleted_ = 0;
     /// One step of `send_goods_back_to_no_account`: a new return, or a turn of a kept return or note.
@@ -2135,6 +2143,8 @@ private:
     Dice no_account_card_dice_;     ///< chooses the cards of `write_job_cards_of_no_account`
     bool no_account_cards_ = false;
     int cards_of_no_account_ = 0; ///< how many cards `write_job_cards_of_no_account` has written
+    Dice cheque_date_dice_;       ///< chooses the lines of `give_party_lines_cheque_dates_as_other_programs`
+    bool cheque_dates_ = false;
     bool no_account_returns_ = false;
     bool no_account_notes_ = false;
     bool no_party_cash_ = false;

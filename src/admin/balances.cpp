@@ -211,10 +211,8 @@ public:
                  {db::list(parties)}}))
             returned_[back.order_no] += back.credited;
         sales(db, debtors, true);
-        // A customer's debit voucher lines that stand for a purchase bought from her are left to it. One that
-        // bears a due date of its own is due on it, as her dues list and outstanding read it.
-        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E') AND NOT " + own_lines_, debtors, true, 'D',
-                 true);
+        // A customer's debit voucher lines that stand for a purchase bought from her are left to it.
+        vouchers(db, "cr_dr = 'D' AND transact NOT IN ('I', 'E') AND NOT " + own_lines_, debtors, true, 'D');
         opening_bills(db, debtors, true);
         opening_balances(db, debtors, 'D');
         // Beyond these, each document that stands open in the customer's account: a debit note to it, and on
@@ -353,9 +351,10 @@ private:
     /// A line is open by what it has neither set against items nor had set against it. A line on the side of
     /// the party's bills is settled by others, one on the other side settles them; a supplier's receipt
     /// handed over to his items is a line of his bills' side that settles, and his debit line may be settled
-    /// by it.
+    /// by it. A line that bears a due date of its own is due on it, a customer's or a supplier's, as the
+    /// dues lists and the outstanding read it (`line_due_date`); any other on its own day.
     void vouchers(db::Connection& db, const std::string& condition, const db::Value& ledgers, bool serial,
-                  char nature, bool due_on_second_date = false) {
+                  char nature) {
         db.each<VoucherItem>(
             "SELECT v_rec_no, ledcode, date, amount, ser_code, rep_code, sec_date, dt_type FROM vouchar WHERE "
             "ledcode IN (?) AND " +
@@ -363,12 +362,12 @@ private:
             {ledgers}, [&](const VoucherItem& line) {
                 const Decimal open =
                     line.amount - settled_.of('V', line.v_rec_no) - used_.of_line(line.v_rec_no);
+                const QDate due = line_due_date(line.sec_date, line.dt_type);
                 if (open > Decimal())
                     add({line.ledcode,
                          "Vouchar",
                          line.date,
-                         due_on_second_date && line.dt_type == '1' && line.sec_date.isValid() ? line.sec_date
-                                                                                              : line.date,
+                         due.isValid() ? due : line.date,
                          open,
                          link('V', line.v_rec_no),
                          serial ? line.ser_code : 0,

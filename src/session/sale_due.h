@@ -4,8 +4,8 @@
 
 #include <string>
 
-// When a sale bill falls due, read one way by the dues lists, the outstanding, the dues slip and the
-// reminder of bills due.
+// When a sale bill or a voucher line falls due, read one way by the dues lists, the outstanding, the dues
+// slip, the reminder of bills due, the year's carry and the bill-wise adjustment.
 
 /// Whether a sale bill's stored due date (`due_on`) is one of its own: one that is empty or the bill's own
 /// day stands for none, as the sale window stores the bill's day there when it is given none.
@@ -30,4 +30,15 @@ inline std::string sale_falls_due_on(const std::string& sale, const std::string&
     return "IF(" + due_on + " <> '' AND " + due_on + " <> " + date + ", " + due_on +
            ", DATE_FORMAT(STR_TO_DATE(" + date + ", '%Y%m%d') + INTERVAL " + party +
            ".cr_days DAY, '%Y%m%d')) = ?";
+}
+
+/// A voucher line's due date: its second date (`sec_date`) where its type (`dt_type` '1') makes that a due
+/// date, or none (not valid). A second date of another type, such as the day a cheque was cleared ('2'), is
+/// no due date, and such a line falls due on its own day.
+inline QDate line_due_date(QDate sec_date, char dt_type) { return dt_type == '1' ? sec_date : QDate(); }
+
+/// The same of the voucher line `line` (a `vouchar` row, or its alias) as SQL: its second date where that is
+/// its due date, else ''.
+inline std::string line_due_date(const std::string& line) {
+    return "IF(" + line + ".dt_type = '1', " + line + ".sec_date, '')";
 }

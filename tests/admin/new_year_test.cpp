@@ -586,11 +586,12 @@ TEST_F(NewYear, AStockIssueOrAReplacementOpensNoBill) {
 /// An open bill is carried due on the day that it falls due by in the year before, as the dues lists, the
 /// outstanding and the bill's own print read it there: a bill whose stored due date is its own day, or none,
 /// falls due after its party's credit days, and a voucher line in a customer's debit that bears a due date of
-/// its own (a second date of type '1') on that date. Credit Chemists, of 30 days, owes bills of 10/03/2026
-/// stored due on 10/03 (due 09/04/2026), of 11/03 due 20/03 (20/03) and of 12/03 with none (11/04), a
-/// journal's 500 of 15/03 due 25/04 (25/04) and one's 40 of 16/03 with a second date of another type (16/03);
-/// Cash Chemists, of no credit days, owes bills of 13/03 stored due on 13/03 (13/03) and of 14/03 with none
-/// (none).
+/// its own (a second date of type '1') on that date, as is one in a supplier's credit. Credit Chemists, of 30
+/// days, owes bills of 10/03/2026 stored due on 10/03 (due 09/04/2026), of 11/03 due 20/03 (20/03) and of
+/// 12/03 with none (11/04), a journal's 500 of 15/03 due 25/04 (25/04) and one's 40 of 16/03 with a second
+/// date of another type (16/03); Cash Chemists, of no credit days, owes bills of 13/03 stored due on 13/03
+/// (13/03) and of 14/03 with none (none). We owe Credit Labs a journal's 600 of 17/03 due 25/04 (25/04) and
+/// one's 60 of 18/03 with a second date of another type (18/03).
 TEST_F(NewYear, AnOpenBillIsCarriedDueOnTheDayItFallsDueByInTheYearBefore) {
     samples::Books books(old_year);
     const int credit = books.customer("Credit Chemists", {{"cr_days", 30}});
@@ -604,14 +605,17 @@ TEST_F(NewYear, AnOpenBillIsCarriedDueOnTheDayItFallsDueByInTheYearBefore) {
     bill(credit, "2026-03-12", "");
     bill(cash, "2026-03-13", "20260313");
     bill(cash, "2026-03-14", "");
-    for (const auto& [date, amount, type] :
-         {std::tuple{"2026-03-15", 500, "1"}, std::tuple{"2026-03-16", 40, "2"}})
-        books.voucher(date)
-            .debit(credit, amount)
+    const int labs = books.supplier("Credit Labs", {{"balmthd", "B"}});
+    // Each line on the side of its party's bills, bearing its second date, against the rebate.
+    for (const auto& [party, date, amount, type] :
+         {std::tuple{credit, "2026-03-15", 500, "1"}, std::tuple{credit, "2026-03-16", 40, "2"},
+          std::tuple{labs, "2026-03-17", 600, "1"}, std::tuple{labs, "2026-03-18", 60, "2"}}) {
+        auto voucher = books.voucher(date);
+        (party == labs ? voucher.credit(party, amount) : voucher.debit(party, amount))
             .set_line("dt_type", type)
-            .set_line("sec_date", day("2026-04-25"))
-            .credit(rebate, amount)
-            .save();
+            .set_line("sec_date", day("2026-04-25"));
+        (party == labs ? voucher.debit(rebate, amount) : voucher.credit(rebate, amount)).save();
+    }
 
     create_next_year(run(), every_option());
     db::Connection next(test_server(), db::company_database(company.base_name(), 2));
@@ -625,6 +629,7 @@ TEST_F(NewYear, AnOpenBillIsCarriedDueOnTheDayItFallsDueByInTheYearBefore) {
                 testing::ElementsAre("S 20260310 20260409", "S 20260311 20260320", "S 20260312 20260411",
                                      "V 20260315 20260425", "V 20260316 20260316"));
     EXPECT_THAT(carried(cash), testing::ElementsAre("S 20260313 20260313", "S 20260314 "));
+    EXPECT_THAT(carried(labs), testing::ElementsAre("V 20260317 20260425", "V 20260318 20260318"));
 }
 
 /// Documents dated after the year's last day, which only another program writes, are counted on that day,

@@ -156,5 +156,51 @@ TEST(Outstanding, ABillDueOnItsOwnDayFallsDueAfterThePartysCreditDays) {
     EXPECT_EQ(bills[1].due_date, QDate(2025, 4, 20));
 }
 
+/// On the billed side the list of a party's bills lists the copies that the side holds, and what is open of
+/// each is matched from those copies, as that side's ledger posts them. Asha is billed 500 on 06/05 with 200
+/// in cash and Bina 400 on 07/05; another program gives Asha's copy to Bina; Bina pays 100 on 10/06. Side B:
+/// Bina's list holds both bills, open 500 - 200 - 100 = 200 and 400, her 600 owed; Asha's holds none. Side A:
+/// Asha's bill open 300, Bina's 300.
+TEST(Outstanding, OnTheBilledSideAPartysBillsAreMatchedFromTheCopiesTheSideHolds) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int asha = books.customer("Asha Medicals");
+    const int bina = books.customer("Bina Stores");
+    const samples::Saved hers = books.sale(asha, "2025-05-06").line("Zinc", 5, "100.00").cash(200).save();
+    books.sale(bina, "2025-05-07").line("Zinc", 4, "100.00").save();
+    books.receipt(bina, "2025-06-10", "100.00").save();
+    company.db().exec("UPDATE bsales SET ledcode = ? WHERE order_no = ?", {bina, hers.key});
+    const auto open = [&](const Year& year, int party) {
+        QStringList listed;
+        for (const PartyBillLine& bill : party_bills(year, party, QDate(2025, 4, 1), QDate(2026, 3, 31)))
+            listed << bill.date.toString("dd/MM") + " " + bill.total.text(2) + " " + bill.open.text(2);
+        return listed;
+    };
+    EXPECT_EQ(open(company.year(Side::B), bina), (QStringList{"06/05 500.00 200.00", "07/05 400.00 400.00"}));
+    EXPECT_EQ(open(company.year(Side::B), asha), QStringList{});
+    EXPECT_EQ(open(company.year(Side::A), asha), QStringList{"06/05 500.00 300.00"});
+    EXPECT_EQ(open(company.year(Side::A), bina), QStringList{"07/05 400.00 300.00"});
+}
+
+/// On the billed side a purchase that is not billed there is no credit of its supplier, as that side's ledger
+/// has it. Veda, a supplier, is billed 500 on 06/05 and sells us goods of 300 on 08/05, which side B holds no
+/// copy of: side B leaves her bill open at 500 (her ledger 500), side A at 200.
+TEST(Outstanding, OnTheBilledSideAPurchaseNotBilledThereIsNoCredit) {
+    TestCompany company;
+    samples::Books books{company.db()};
+    const int veda = books.supplier("Veda Labs");
+    books.sale(veda, "2025-05-06").line("Zinc", 5, "100.00").save();
+    const samples::Saved bought = books.purchase(veda, "2025-05-08").line("Zinc", 3, "100.00").save();
+    company.db().exec("DELETE FROM bpurchase WHERE pno = ?", {bought.key});
+    const auto open = [&](const Year& year) {
+        Decimal left;
+        for (const OpenDebit& debit : check_outstanding(year, veda, 0).dues)
+            left += debit.amount;
+        return left;
+    };
+    EXPECT_EQ(open(company.year(Side::B)), 500);
+    EXPECT_EQ(open(company.year(Side::A)), 200);
+}
+
 } // namespace
 } // namespace billprint

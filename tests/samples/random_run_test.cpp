@@ -791,7 +791,8 @@ TEST(RandomKindsWritten,
 /// voucher lines given, and a due date taken off; a card machine's money moved; an opening bill given a due
 /// date and one taken off; the books frozen for every entry, payments or receipts with money written before
 /// the day, and a freeze taken off; a loan kept bill by bill and no longer; a purchase of no account and a
-/// walk-in's booked through their vouchers; a customer and a supplier deleted while their documents stood.
+/// walk-in's booked through their vouchers; a customer and a supplier deleted while their documents stood; a
+/// party line given a day of clearing as its second date, and one taken off.
 TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesClearedLoansAndDueDatesComeAbout) {
     const std::vector<std::pair<const char*, std::string>> steps{
         {"cash taken into another account", ", cash taken into that account by another program"},
@@ -830,7 +831,9 @@ TEST(RandomKindsWritten, CashIntoOtherAccountsSalesMovedAloneBlankChequesCleared
         {"a customer deleted while his documents stood", "deleted customer "},
         {"a supplier deleted while his documents stood", "deleted supplier "},
         {"a deleted customer's cheque", ", his cheque into the bank"},
-        {"a deleted supplier's cheque", ", a cheque paid to him"}};
+        {"a deleted supplier's cheque", ", a cheque paid to him"},
+        {"a party line given a day of clearing", " a day of clearing "},
+        {"a day of clearing taken off", "took the day of clearing off party line "}};
     EXPECT_THAT(kinds_not_come_about(
                     [](RandomRun& run) {
                         run.settle_as_their_windows_list();

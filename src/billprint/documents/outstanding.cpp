@@ -3,8 +3,11 @@
 #include "billprint/values/party_dues.h"
 #include "db/row.h"
 #include "posting/drafts_and_vouchers.h"
+#include "posting/purchases.h"
 #include "posting/return_postings.h"
+#include "posting/scope.h"
 #include "session/sale_due.h"
+#include "session/side_tables.h"
 
 #include <algorithm>
 
@@ -83,27 +86,35 @@ Outstanding check_outstanding(const Year& year, int ledcode, int credit_days) {
     };
     auto& debits = result.debits;
     auto& credits = result.credits;
+    // The side that the books are kept on: a company's fixed side, else the user's.
+    const Side side = posting::book_side(year);
     // What was paid on a bill by card or other modes comes off it as its cash does, as in the party's ledger.
-    // A stock issue or a replacement is owed by no one.
+    // A stock issue or a replacement is owed by no one. The bills are those of the side the books are kept
+    // on, on side B their copies, which the list of the party's bills shows and that side's ledger posts.
     db.each<Entry>("SELECT s.date, s.total - s.cash - COALESCE((SELECT SUM(m.amount) FROM pymt_mode m WHERE "
-                   "m.order_no = s.order_no), 0) AS amount, s.due_on AS due_date, s.order_no FROM c_order s "
-                   "WHERE s.ledcode = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') "
-                   "ORDER BY s.date, s.order_no",
+                   "m.order_no = s.order_no), 0) AS amount, s.due_on AS due_date, s.order_no FROM " +
+                       sale_table(side) +
+                       " s WHERE s.ledcode = ? AND s.bil_status <> 'X' AND s.sale_type NOT IN ('I', 'P') "
+                       "ORDER BY s.date, s.order_no",
                    {ledcode}, [&](const Entry& row) {
                        debits.push_back({row.date, row.amount, row.amount,
                                          sale_falls_due(row.date, row.due_date, credit_days), row.order_no});
                    });
-    // A purchase booked through the voucher that it made is owed by that voucher's lines, gathered below.
+    // A purchase booked through the voucher that it made is owed by that voucher's lines, gathered below. On
+    // side B only the purchases billed there count, as that side's ledger posts them, and the lines of a
+    // purchase not billed post nowhere.
     gather(credits,
            "SELECT invrcvdt AS date, invval - cash AS amount, due_date, 0 AS order_no FROM purchase "
            "WHERE ledcode = ? AND inv_type NOT IN ('G', 'R') AND pur_type <> 'A' AND inv_stat <> 'X' "
-           "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') ORDER BY invrcvdt, pno",
+           "AND vno NOT IN (SELECT vno FROM vouchar WHERE from_other = 'P') AND " +
+               posting::held_on(side, "purchase") + " ORDER BY invrcvdt, pno",
            {ledcode});
     // A voucher's item lines hold an item's code, which is no party's.
-    const char* vouchers =
-        "SELECT date, amount, CASE WHEN dt_type = '1' THEN sec_date ELSE '' END AS due_date, "
-        "0 AS order_no FROM vouchar WHERE ledcode = ? AND cr_dr = ? AND transact NOT IN ('I', 'E') "
-        "ORDER BY date, v_rec_no";
+    const std::string vouchers =
+        "SELECT date, amount, " + line_due_date("v") +
+        " AS due_date, 0 AS order_no FROM vouchar v WHERE ledcode = ? AND cr_dr = ? AND "
+        "transact NOT IN ('I', 'E') AND NOT " +
+        posting::of_purchase_off_side(side, "v") + " ORDER BY date, v_rec_no";
     gather(credits, vouchers, {ledcode, QString("C")});
     gather(debits, vouchers, {ledcode, QString("D")});
     // A payment, return or note that the year's carry brought over is in the party's opening already.

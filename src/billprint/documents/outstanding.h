@@ -36,8 +36,10 @@ struct Outstanding {
 std::vector<OpenDebit> match_first_in_first_out(std::vector<DuesEntry>& debits,
                                                 std::vector<DuesEntry>& credits);
 
-/// A party's documents of side A, cancelled ones left out, matched first in, first out. A sale without a due
-/// date falls due `credit_days` after its date.
+/// A party's documents, cancelled ones left out, matched first in, first out, on the side that the books are
+/// kept on (`posting::book_side`): its sale bills as that side holds them (on side B their copies) and the
+/// purchases it holds, the rest as both sides share them. A sale without a due date
+/// falls due `credit_days` after its date.
 Outstanding check_outstanding(const Year& year, int ledcode, int credit_days);
 
 } // namespace billprint

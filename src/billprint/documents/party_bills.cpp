@@ -5,6 +5,7 @@
 #include "db/row.h"
 #include "db/transaction.h"
 #include "posting/sales.h"
+#include "posting/scope.h"
 #include "session/sale_due.h"
 
 #include <map>
@@ -40,7 +41,9 @@ std::vector<PartyBillLine> party_bills(const Year& year, int party, QDate from, 
     for (const auto& due : check_outstanding(year, party, credit_days).dues)
         if (due.order_no != 0)
             open[due.order_no] += due.amount;
-    const bool side_b = year.side == Side::B;
+    // The bills of the side that the books are kept on, whose open figures `check_outstanding` matches.
+    const Side side = posting::book_side(year);
+    const bool side_b = side == Side::B;
     const std::string table = side_b ? "bsales" : "c_order";
     std::vector<PartyBillLine> bills;
     year.db.each<StoredBill>(
@@ -56,7 +59,7 @@ std::vector<PartyBillLine> party_bills(const Year& year, int party, QDate from, 
             const auto left = open.find(stored.order_no);
             bills.push_back(
                 {.order_no = stored.order_no,
-                 .bill_no = posting::sale_number(stored.bill_no, stored.challan_no, stored.s_no, year.side),
+                 .bill_no = posting::sale_number(stored.bill_no, stored.challan_no, stored.s_no, side),
                  .date = stored.date,
                  .due_on = stored.due_on,
                  .due_date = sale_falls_due(stored.date, stored.due_on, credit_days),

@@ -23,9 +23,9 @@ struct PartyBillLine {
     QString sale_type;
 };
 
-/// The party's sale bills of the year's side between two dates, cancelled ones left out, in the order of
-/// their dates, each with what of it is still open. Dates that reach the year's last day take the bills dated
-/// after it too, which the year's dues count on that day.
+/// The party's sale bills of the side that the books are kept on between two dates, cancelled ones left out,
+/// in the order of their dates, each with what of it is still open. Dates that reach the year's last day take
+/// the bills dated after it too, which the year's dues count on that day.
 std::vector<PartyBillLine> party_bills(const Year& year, int party, QDate from, QDate to);
 
 /// The customers and suppliers by name, whose bills the window lists.

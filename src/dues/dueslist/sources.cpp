@@ -840,15 +840,17 @@ private:
                                   posting::of_purchase_off_side(posting::book_side(year_), "v");
         db::Values values{open_item_parties()};
         const bool by_due = criteria_.report_on == ReportOn::DueDate;
-        const std::string dated = by_due ? "COALESCE(NULLIF(v.sec_date, ''), v.date)" : "v.date";
-        const std::string chosen =
-            by_due ? due_in_run("v.sec_date", "v.date", values) : in_run(dated, values);
+        // By due date a line waits for its second date only where that is its due date (`line_due_date`),
+        // as the list shows it; one of another type, a cheque's day of clearing, is due on the line's day.
+        const std::string due = line_due_date("v");
+        const std::string dated = by_due ? "COALESCE(NULLIF(" + due + ", ''), v.date)" : "v.date";
+        const std::string chosen = by_due ? due_in_run(due, "v.date", values) : in_run(dated, values);
         year_.db.each<VoucherLine>(
             "SELECT v.ledcode, v.date, v.sec_date, v.dt_type, v.cr_dr, v.amount, v.ref FROM vouchar v WHERE " +
                 kinds + " AND " + chosen + " ORDER BY v.date, v.v_rec_no",
             values, [&](const VoucherLine& line) {
                 DuesEntry item = entry(line.date, line.amount, line.ref);
-                item.due_date = line.dt_type == '1' ? line.sec_date : QDate{};
+                item.due_date = line_due_date(line.sec_date, line.dt_type);
                 if (line.cr_dr == credit_side)
                     credit(line.ledcode, item);
                 else if (line.cr_dr == debit_side)

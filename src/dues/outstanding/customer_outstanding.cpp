@@ -46,16 +46,6 @@ struct Bought {
 };
 DB_ROW(Bought, pno, ledcode, invno, invrcvdt, invval, cash)
 
-/// A line in the party's debit, with the second date it may bear: a due date where its type is '1'.
-struct DebitLine {
-    int v_rec_no = 0;
-    int ledcode = 0;
-    QDate date, sec_date;
-    char dt_type = ' ';
-    Decimal amount;
-};
-DB_ROW(DebitLine, v_rec_no, ledcode, date, sec_date, dt_type, amount)
-
 /// A note that settles, by its kind.
 struct NoteKind {
     int return_no = 0;
@@ -429,11 +419,13 @@ private:
                   {reads_to_, db::list(bill_wise_)});
         if (request_.salesman)
             where.add("rep_code = ?", {*request_.salesman});
-        // By due date a line in her debit that bears a second date of its own (neither empty nor its own
-        // day) is due on it, as the dues list takes it: after the day it is not yet due and is left out
-        // with what was set against it, as a bill not yet due is.
-        if (request_.report_on == ReportOn::DueDate)
-            where.add("(sec_date = '' OR sec_date = date OR sec_date <= ?)", {as_on_});
+        // By due date a line in her debit that bears a due date of its own (neither empty nor its own day)
+        // is due on it, as the dues list takes it: after the day it is not yet due and is left out with what
+        // was set against it, as a bill not yet due is. A second date of another type is no due date.
+        if (request_.report_on == ReportOn::DueDate) {
+            const std::string due = line_due_date("vouchar");
+            where.add("(" + due + " = '' OR " + due + " = date OR " + due + " <= ?)", {as_on_});
+        }
         // A line stands in the series that it names, as the series' ledger takes it.
         if (!all_series())
             where.add("ser_code = ?", {request_.series});
@@ -445,24 +437,24 @@ private:
         // what it kept is on account as its advance.
         const std::map<int, Decimal> handed =
             bill_wise_.empty() ? std::map<int, Decimal>{} : settled_by_voucher_lines(db_, bill_wise_);
-        db_.each<DebitLine>("SELECT v_rec_no, ledcode, date, sec_date, dt_type, amount FROM vouchar WHERE " +
-                                where.sql + " ORDER BY date, v_rec_no",
-                            where.values, [&](const DebitLine& line) {
-                                OutstandingRow row = item(line.ledcode, "Vouchar", line.date,
-                                                          "V" + QString::number(line.v_rec_no));
-                                row.tr_date = {};
-                                // A line due on a date of its own shows it, as the dues list does; it is
-                                // aged from its own day, as a bill is.
-                                if (line.dt_type == '1' && line.sec_date.isValid())
-                                    row.due_on = line.sec_date;
-                                const auto set = handed.find(line.v_rec_no);
-                                const auto outside = set_outside_by_lines_.find(line.v_rec_no);
-                                row.bill_amt =
-                                    line.amount - (set == handed.end() ? Decimal() : set->second) +
-                                    (outside == set_outside_by_lines_.end() ? Decimal() : outside->second);
-                                row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
-                                add_if(std::move(row));
-                            });
+        db_.each<DatedLine>(
+            "SELECT v_rec_no, ledcode, date, sec_date, dt_type, amount FROM vouchar WHERE " + where.sql +
+                " ORDER BY date, v_rec_no",
+            where.values, [&](const DatedLine& line) {
+                OutstandingRow row =
+                    item(line.ledcode, "Vouchar", line.date, "V" + QString::number(line.v_rec_no));
+                row.tr_date = {};
+                // A line due on a date of its own shows it, as the dues list does; it is
+                // aged from its own day, as a bill is.
+                if (const QDate due = line_due_date(line.sec_date, line.dt_type); due.isValid())
+                    row.due_on = due;
+                const auto set = handed.find(line.v_rec_no);
+                const auto outside = set_outside_by_lines_.find(line.v_rec_no);
+                row.bill_amt = line.amount - (set == handed.end() ? Decimal() : set->second) +
+                               (outside == set_outside_by_lines_.end() ? Decimal() : outside->second);
+                row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
+                add_if(std::move(row));
+            });
     }
 
     /// A job card billed to the party is owed from its day of delivery; nothing is set against it.

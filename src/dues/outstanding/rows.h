@@ -54,6 +54,17 @@ struct VoucherLine {
 };
 DB_ROW(VoucherLine, v_rec_no, ledcode, date, amount)
 
+/// A party's voucher line on the side of its bills, with the second date it may bear: a due date where its
+/// type is '1' (`line_due_date`).
+struct DatedLine {
+    int v_rec_no = 0;
+    int ledcode = 0;
+    QDate date, sec_date;
+    char dt_type = ' ';
+    Decimal amount;
+};
+DB_ROW(DatedLine, v_rec_no, ledcode, date, sec_date, dt_type, amount)
+
 /// An opening bill carried into the year.
 struct OpeningBill {
     int o_rec_no = 0;

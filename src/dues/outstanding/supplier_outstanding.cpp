@@ -7,7 +7,9 @@
 #include "posting/purchases.h"
 #include "posting/return_postings.h"
 #include "posting/returns.h"
+#include "posting/scope.h"
 #include "session/document_key.h"
+#include "session/sale_due.h"
 #include "session/side_tables.h"
 
 #include <numeric>
@@ -59,7 +61,11 @@ public:
                                       ItemKind::note, ItemKind::opening_bill, ItemKind::opening_balance},
                                      {}, &looked_up_, &own_sales);
         keep_the_sides_splits();
-        settled_ = posting::settled_on(splits_, reads_to_);
+        not_billed_ = sales_not_billed();
+        std::vector<posting::SettlingSplit> on_bills_held = splits_;
+        std::erase_if(on_bills_held,
+                      [&](const posting::SettlingSplit& split) { return not_billed_.contains(split.item); });
+        settled_ = posting::settled_on(on_bills_held, reads_to_);
         for (const posting::SettlingSplit& split : splits_)
             // A split of another account's document takes nothing from the purchase
             // (`posting::joins_own_party`), and is still named in the warning.
@@ -169,19 +175,23 @@ private:
     /// The credit lines that stand by themselves on the day: all but those counted in a purchase shown. A
     /// line that the voucher window handed over to the supplier's items (a receipt from him) is owed only by
     /// what it did not set against them: what it set is in those items, and what it kept is on account as its
-    /// advance.
+    /// advance. A line due on a date of its own shows it, as the dues list and the customers' outstanding
+    /// do; it is aged from its own day, as a bill is.
     void add_vouchers() {
         const std::map<int, Decimal> handed = settled_by_voucher_lines(db_, codes_);
-        db_.each<VoucherLine>(
-            "SELECT v_rec_no, ledcode, date, amount FROM vouchar v WHERE cr_dr = 'C' AND date <= ? AND NOT " +
+        db_.each<DatedLine>(
+            "SELECT v_rec_no, ledcode, date, sec_date, dt_type, amount FROM vouchar v WHERE cr_dr = 'C' AND "
+            "date <= ? AND NOT " +
                 posting::stands_for_purchase("v", /*as_on=*/true) + " AND NOT " +
                 posting::of_purchase_off_side(side_, "v") +
                 " AND transact NOT IN ('I', 'E') AND ledcode IN (?) ORDER BY ledcode, v_rec_no",
-            {reads_to_, reads_to_, db::list(codes_)}, [&](const VoucherLine& line) {
+            {reads_to_, reads_to_, db::list(codes_)}, [&](const DatedLine& line) {
                 OutstandingRow row = item(line.ledcode, "V" + QString::number(line.v_rec_no));
                 row.ledname = indent_ + pad_right("Vouchar", 15) + "   " + dd_mm(line.date);
                 row.bill_no = row.bill_no1 = "Vouchar";
-                row.date = row.inv_date = row.date1 = row.due_on = line.date;
+                row.date = row.inv_date = row.date1 = line.date;
+                const QDate due = line_due_date(line.sec_date, line.dt_type);
+                row.due_on = due.isValid() ? due : line.date;
                 const auto set = handed.find(line.v_rec_no);
                 row.bill_amt = line.amount - (set == handed.end() ? Decimal() : set->second);
                 row.paid_amt = settled(ItemKind::voucher_line, line.v_rec_no);
@@ -398,19 +408,34 @@ private:
     }
 
     /// The sales billed to the run's parties that the run does not list on the day: dated after it, or, on
-    /// side B, not billed.
+    /// side B, of a copy that is not the party's bill there (`not_billed_`, under the bill's own party).
     std::map<posting::ItemKey, int> sales_not_listed() const {
         std::map<posting::ItemKey, int> sales;
-        const auto add = [&](const std::string& sql, const db::Values& values) {
-            db_.each<Sold>(sql, values, [&](const Sold& sale) {
-                sales[{ItemKind::sale, sale.order_no}] = sale.ledcode;
-            });
-        };
-        add(owed_sales(">"), {db::list(codes_), reads_to_});
-        if (side_ == Side::B)
-            add("SELECT s.order_no, s.ledcode, s.bill_no, s.date, s.total, s.cash FROM c_order s WHERE "
-                "s.ledcode IN (?) AND s.order_no NOT IN (SELECT order_no FROM bsales)",
-                {db::list(codes_)});
+        db_.each<Sold>(owed_sales(">"), {db::list(codes_), reads_to_}, [&](const Sold& sale) {
+            sales[{ItemKind::sale, sale.order_no}] = sale.ledcode;
+        });
+        for (const auto& [sale, ledcode] : not_billed_)
+            if (parties_.contains(ledcode))
+                sales[sale] = ledcode;
+        return sales;
+    }
+
+    /// On the billed side, the sales billed to a party on either side whose copy there is not that party's
+    /// bill: held by the other side alone, or whose copy another program cancelled, made a stock issue or a
+    /// replacement, or gave to another party. What was set against one pays nothing of the copy, which the
+    /// side's ledger charges to the copy's party alone, and what the bill's own party set against it stands
+    /// on her account beside that document, as the ledger credits her with it.
+    std::map<posting::ItemKey, int> sales_not_billed() const {
+        std::map<posting::ItemKey, int> sales;
+        if (side_ != Side::B)
+            return sales;
+        db_.each<Owner>("SELECT s.order_no AS number, s.ledcode FROM c_order s WHERE s.bil_status <> 'X' AND "
+                        "s.sale_type NOT IN ('I', 'P') AND (s.ledcode IN (?) OR s.order_no IN (SELECT "
+                        "b.order_no FROM bsales b WHERE b.ledcode IN (?))) AND " +
+                            posting::not_its_partys_bill_on_side_b("s"),
+                        {db::list(codes_), db::list(codes_)}, [&](const Owner& sale) {
+                            sales[{ItemKind::sale, sale.number}] = sale.ledcode;
+                        });
         return sales;
     }
 
@@ -643,6 +668,7 @@ private:
     posting::SplitLookups looked_up_; ///< what the reading of the splits looked up, for the advances
     /// On side B, what documents set against purchases not billed, which stands on account.
     std::vector<posting::AdvanceSplit> off_side_;
+    std::map<posting::ItemKey, int> not_billed_; ///< `sales_not_billed`, read once a run
     std::map<posting::ItemKey, Decimal> settled_;
     std::map<int, std::vector<const posting::SettlingSplit*>> purchases_settled_;
     std::map<int, Decimal> used_; ///< what each opening item settled as a settling document

@@ -225,10 +225,11 @@ std::vector<PartyItems::Note> PartyItems::notes(const db::Where& where) const {
 
 std::vector<AdjustmentRow> PartyItems::voucher_lines(const db::Where& where) const {
     // A line that the voucher window handed over to the party's items has used what it set there and what it
-    // kept as its advance, as the outstanding counts it: only the rest is left to settle.
+    // kept as its advance, as the outstanding counts it: only the rest is left to settle. Its second date is
+    // its due date only where its type makes it one, as the dues lists read it.
     const std::string select =
-        "SELECT v_rec_no AS number, nature AS serial, date, sec_date AS due_date, amount AS bill_amt, COALESCE(" +
-        splits_against(ItemKind::voucher_line, "v_rec_no") +
+        "SELECT v_rec_no AS number, nature AS serial, date, " + line_due_date("item") +
+        " AS due_date, amount AS bill_amt, COALESCE(" + splits_against(ItemKind::voucher_line, "v_rec_no") +
         ", 0) + COALESCE((SELECT SUM(own.amount) FROM rct_det own WHERE own.vrec_type = 'V' AND own.v_rec_no = "
         "item.v_rec_no), 0) AS paid_amt FROM vouchar item";
     std::vector<AdjustmentRow> rows;

@@ -453,7 +453,7 @@ TEST_F(DuesList, ByDueDateAPeriodCarriesInOnlyWhatFellDueBeforeIt) {
     books.purchase(veda, "2025-04-25").line("Zinc 20", 1, 300).save();
     db.exec("UPDATE purchase SET due_date = '20250510'");
     books.voucher("2025-04-28").credit(veda, 50).debit(books.expense("Freight"), 50).save();
-    db.exec("UPDATE vouchar SET sec_date = '20250515' WHERE ledcode = ?", {veda});
+    db.exec("UPDATE vouchar SET dt_type = '1', sec_date = '20250515' WHERE ledcode = ?", {veda});
 
     DuesCriteria may = as_on("2025-05-01", {veda}, ReportOn::DueDate);
     may.suppliers = true;

@@ -912,6 +912,44 @@ TEST(BillsMadeLive, OnTheBilledSideMoneySetAgainstABillWhoseCopyIsNotHersStandsO
     }
 }
 
+/// The supplier's side of the same: Veda (a supplier kept bill by bill) is billed 500 on 06/05 with 200 in
+/// cash and sets her receipt of 100 of 11/08 against the bill. Side A: she owes us 300 on 31/07 and 200 from
+/// 31/08 (-300 and -200 in her outstanding, which counts what we owe). Side B, with the copy apart: nothing
+/// on 31/07 and 100 that we owe her from 31/08, her receipt on account, as her ledger there credits her;
+/// Hari, a supplier given the copy, owes its 300 there.
+TEST(BillsMadeLive, OnTheBilledSideASuppliersMoneySetAgainstABillWhoseCopyIsNotHersStandsOnHerAccount) {
+    struct Case {
+        const char* change;
+        Decimal veda_b, hari_b;
+    };
+    for (const Case& each : std::vector<Case>{{"bil_status = 'X'", 100_d, 0_d},
+                                              {"bil_status = 'x'", 100_d, 0_d},
+                                              {"sale_type = 'P'", 100_d, 0_d},
+                                              {"ledcode = 0", 100_d, 0_d},
+                                              {"ledcode = :hari", 100_d, -300_d}}) {
+        SCOPED_TRACE(each.change);
+        TestCompany company;
+        db::Connection& db = company.db();
+        samples::Books books(db);
+        const int veda = books.supplier("Veda", {{"balmthd", "B"}});
+        const int hari = books.supplier("Hari", {{"balmthd", "B"}});
+        const samples::Saved sold = books.sale(veda, "2025-05-06").line("Zinc", 5, 100).cash(200).save();
+        books.receipt(veda, "2025-08-11", "100.00").settles(sold, "100.00").save();
+        QString change = each.change;
+        change.replace(":hari", QString::number(hari));
+        db.exec("UPDATE bsales SET " + change.toStdString() + " WHERE order_no = ?", {sold.key});
+        const Year a = company.year(Side::A);
+        const Year b = company.year(Side::B);
+        EXPECT_EQ(owed_on(a, veda, true, QDate(2025, 7, 31)), -300_d);
+        EXPECT_EQ(owed_on(a, veda, true), -200_d);
+        EXPECT_EQ(owed_on(b, veda, true, QDate(2025, 7, 31)), 0_d);
+        EXPECT_EQ(owed_on(b, veda, true), each.veda_b);
+        EXPECT_EQ(owed_on(b, hari, true), each.hari_b);
+        EXPECT_EQ(ledger_on(b, veda, QDate(2026, 3, 31)), -each.veda_b);
+        EXPECT_EQ(disagreements(b), "");
+    }
+}
+
 /// On the billed side a bill's charges go with the bill as its copy there says, as its value does. Asha is
 /// billed 500 on 06/05 with Freight 10 in its value (510) and cartage of 20 paid in cash beside it: on side A
 /// Asha 510, Freight -10, Cartage -20, the till 20. Another program changes the copy alone: cancelled or made

@@ -901,6 +901,9 @@ private:
             hold_advances(suppliers, chosen, who);
             hold_dues_of_bills(parties, who);
         }
+        // The list of a party's bills lists the bills of the side in force, and what its credits leave open
+        // of them is what its ledger on that side holds.
+        hold_open_bills(parties, who);
         if (suppliers)
             hold_due_dates(chosen);
     }
@@ -969,7 +972,7 @@ private:
 
     /// Each bill-wise customer's outstanding by due date as on a day is her outstanding by bill date less
     /// what the items in her debit not yet due leave open: a bill due on a later day of its own or after her
-    /// credit days, and a voucher line whose second date is its own and later.
+    /// credit days, and a voucher line whose due date (a second date of type '1') is its own and later.
     void hold_outstanding_by_due_date(const std::vector<ChosenParty>& chosen,
                                       const std::vector<OutstandingRow>& by_bill, std::size_t day) {
         if (chosen.empty())
@@ -977,8 +980,8 @@ private:
         const QDate on = days_[day];
         std::set<int> lines_not_due;
         for (const int line :
-             year_.db.all<int>("SELECT v_rec_no FROM vouchar WHERE cr_dr = 'D' AND sec_date <> '' AND "
-                               "sec_date <> date AND sec_date > ?",
+             year_.db.all<int>("SELECT v_rec_no FROM vouchar WHERE cr_dr = 'D' AND dt_type = '1' AND "
+                               "sec_date <> '' AND sec_date <> date AND sec_date > ?",
                                {on}))
             lines_not_due.insert(line);
         const QString sale_letter = sale_key(0).left(1);
@@ -1421,8 +1424,7 @@ private:
                       money(on_account[party.ledcode]) + ", advance report " + money(listed[party.ledcode]));
     }
 
-    /// The dues that a bill and an SMS give at the year's end: what the party owes, nothing when it is owed;
-    /// and the bills that a party's credits leave open, matched first in, first out, without its opening.
+    /// The dues that a bill and an SMS give at the year's end: what the party owes, nothing when it is owed.
     void hold_dues_of_bills(const std::vector<int>& parties, const std::string& who) {
         for (const int party : parties) {
             if (const Decimal owed = billprint::party_dues(year_, party);
@@ -1434,6 +1436,13 @@ private:
                 owed != std::max(closing(party), Decimal()))
                 found(who + std::to_string(party) + ": ledger " + money(closing(party)) +
                       ", dues at the year's end " + money(owed));
+        }
+    }
+
+    /// The bills that a party's credits leave open, matched first in, first out, without its opening, as the
+    /// list of its bills and the dues slip show them.
+    void hold_open_bills(const std::vector<int>& parties, const std::string& who) {
+        for (const int party : parties) {
             Decimal open;
             for (const billprint::OpenDebit& debit : billprint::check_outstanding(year_, party, 0).dues)
                 open += debit.amount;

@@ -1,6 +1,7 @@
 #include "dues/dueslist/dues.h"
 #include "dues/outstanding/outstanding.h"
 #include "ledger/build.h"
+#include "posting/adjustment/items.h"
 
 #include "samples/books.h"
 #include "support/test_company.h"
@@ -753,5 +754,75 @@ TEST_F(Outstanding, ByDueDateAVoucherLineInTheDebitWaitsForItsOwnDueDate) {
             if (row.kind == RowKind::Item)
                 due << row.date.toString("dd/MM") + " " + row.due_on.toString("dd/MM");
         EXPECT_EQ(due, (QStringList{"05/04 05/04", "10/05 10/07", "12/05 12/05"}));
+    }
+}
+
+/// A voucher line's second date is its due date only where its type says so ('1'); one of another type (a
+/// cheque's day of clearing, '2') leaves the line due on its own day, on every road that reads a due date.
+/// Veda (a supplier) sells us goods of 1,000 on 05/04 and a journal of 10/05 credits her 500; Asha (a
+/// customer) is billed 1,000 on 05/04 and a journal of 12/05 debits her 300; each line's second date is
+/// 10/07. Of type '1': the supplier outstanding's row of the line shows "10/05 10/07"; by due date as on
+/// 30/06 the suppliers' dues list owes Veda 1,000, Asha's outstanding and dues list 1,000, and 1,500 and
+/// 1,300 as on 31/07; the bill-wise adjustment offers Veda's line due 10/07. Of type '2': "10/05 10/05",
+/// 1,500 and 1,300 as on 30/06 already, and no due date offered.
+TEST_F(Outstanding, AVoucherLinesSecondDateIsItsDueDateOnlyOfItsType) {
+    const int veda = books.supplier("Veda Labs", {{"balmthd", "B"}});
+    const int asha = books.customer("Asha Medicals", {{"balmthd", "B"}});
+    const int rebate = books.expense("Rebate");
+    books.purchase(veda, "2025-04-05").line("Zinc 20", 1, 1000).save();
+    books.sale(asha, "2025-04-05").line("Zinc 20", 1, 1000).set("bill_no", "A/1").save();
+    for (const char* type : {"1", "2"}) {
+        SCOPED_TRACE(type);
+        db.exec("DELETE FROM vouchar");
+        books.voucher("2025-05-10")
+            .credit(veda, 500)
+            .set_line("dt_type", type)
+            .set_line("sec_date", day("2025-07-10"))
+            .debit(rebate, 500)
+            .save();
+        books.voucher("2025-05-12")
+            .debit(asha, 300)
+            .set_line("dt_type", type)
+            .set_line("sec_date", day("2025-07-10"))
+            .credit(rebate, 300)
+            .save();
+        const bool due_apart = QString(type) == "1";
+        const Year year = company.year();
+        QStringList rows;
+        for (const OutstandingRow& row :
+             outstanding::supplier_outstanding(year, {.parties = {chosen(veda, "VEDA")}}).rows)
+            if (row.kind == RowKind::Item && row.bill_no == "Vouchar")
+                rows << row.date.toString("dd/MM") + " " + row.due_on.toString("dd/MM");
+        EXPECT_EQ(rows, QStringList{due_apart ? "10/05 10/07" : "10/05 10/05"});
+        const auto dues_of = [&](int party, bool suppliers, const char* as_on) {
+            dues::DuesCriteria criteria{.suppliers = suppliers, .from = day(as_on)};
+            criteria.parties = {party};
+            Decimal owed;
+            for (const dues::PartyDues& listed : dues::get_data(year, criteria).summary)
+                owed += listed.amount;
+            return owed;
+        };
+        const auto outstanding_of = [&](const char* as_on) {
+            Decimal owed;
+            for (const OutstandingRow& row :
+                 outstanding::customer_outstanding(year, {.as_on = day(as_on),
+                                                         .parties = {chosen(asha, "ASHA")},
+                                                         .with_unadjusted = true,
+                                                         .report_on = outstanding::ReportOn::DueDate})
+                     .rows)
+                if (row.kind == RowKind::Item)
+                    owed += row.outstanding();
+            return owed;
+        };
+        EXPECT_EQ(dues_of(veda, true, "2025-06-30"), due_apart ? 1000_d : 1500_d);
+        EXPECT_EQ(dues_of(asha, false, "2025-06-30"), due_apart ? 1000_d : 1300_d);
+        EXPECT_EQ(outstanding_of("2025-06-30"), due_apart ? 1000_d : 1300_d);
+        EXPECT_EQ(dues_of(veda, true, "2025-07-31"), 1500_d);
+        EXPECT_EQ(dues_of(asha, false, "2025-07-31"), 1300_d);
+        EXPECT_EQ(outstanding_of("2025-07-31"), 1300_d);
+        const std::vector<posting::AdjustmentRow> offered =
+            posting::PartyItems(year, veda).voucher_lines({"item.cr_dr = 'C'", {}});
+        ASSERT_EQ(offered.size(), 1u);
+        EXPECT_EQ(offered[0].due_date, due_apart ? day("2025-07-10") : QDate());
     }
 }
