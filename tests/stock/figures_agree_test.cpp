@@ -1403,6 +1403,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.redate_stock_documents_as_other_programs();
     run.change_stock_in_place_as_other_programs();
     run.change_more_stock_as_other_programs();
+    run.buy_and_sell_vehicles();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items

@@ -263,6 +263,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.change_stock_in_place_as_other_programs();
         run.change_more_stock_as_other_programs();
         run.move_purchase_headers_on_side_a_alone_as_other_programs();
+        run.buy_and_sell_vehicles();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }

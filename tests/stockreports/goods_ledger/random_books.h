@@ -177,9 +177,7 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     run.change_more_stock_as_other_programs();
     run.move_purchase_headers_alone_as_other_programs();
     run.move_purchase_headers_on_side_a_alone_as_other_programs();
-    // Vehicles, but not in books whose items are packed anew or merged, which no one does to a vehicle.
-    if (!wanted.packed_anew && !wanted.merged_apart)
-        run.buy_and_sell_vehicles();
+    run.buy_and_sell_vehicles();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
