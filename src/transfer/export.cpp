@@ -1610,20 +1610,87 @@ void lower_batches(db::Connection& to, const std::vector<stock::StoredBatch>& ba
     totals.finish();
 }
 
+/// The draws here of the vehicle sales that earlier runs copied while no copy of a vehicle that they took was
+/// there, where this run copies that vehicle's purchase: by the sale's line there, each of the line's draws
+/// here. Their copies there wait on no batch.
+std::vector<VehicleDraw> vehicles_waiting_on_no_batch(db::Connection& from, db::Connection& to,
+                                                      const Copied& copied) {
+    if (copied.batches.empty())
+        return {};
+    std::vector<int> batches;
+    for (const auto& [here, there] : copied.batches)
+        batches.push_back(here);
+    const std::string of_vehicle_sales =
+        "SELECT d.s_rec_no, d.p_rec_no, d.quantity, IF(c.boxsize = 0, 1, c.boxsize) AS boxsize FROM c_order3 d "
+        "JOIN c_order1 c ON c.s_rec_no = d.s_rec_no JOIN c_order s ON s.order_no = c.order_no "
+        "WHERE s.sale_type = 'V' AND d.rec_type = 'S' AND ";
+    std::set<int> lines;
+    for (const VehicleDraw& draw :
+         from.all<VehicleDraw>(of_vehicle_sales + "d.p_rec_no IN (?)", {db::list(batches)}))
+        if (!copied.sale_lines.contains(draw.s_rec_no))
+            lines.insert(draw.s_rec_no);
+    const std::map<int, int> copies = latest(earlier_copies(from, to, sold_lines, lines));
+    std::vector<int> copied_lines;
+    for (const auto& [here, there] : copies)
+        copied_lines.push_back(there);
+    if (copied_lines.empty())
+        return {};
+    const std::vector<int> on_no_batch =
+        to.all<int>("SELECT DISTINCT s_rec_no FROM c_order3 WHERE rec_type = 'S' AND p_rec_no = 0 "
+                    "AND s_rec_no IN (?)",
+                    {db::list(copied_lines)});
+    const std::set<int> waiting(on_no_batch.begin(), on_no_batch.end());
+    std::vector<int> keys;
+    for (const auto& [here, there] : copies)
+        if (waiting.contains(there))
+            keys.push_back(here);
+    if (keys.empty())
+        return {};
+    std::vector<VehicleDraw> draws =
+        from.all<VehicleDraw>(of_vehicle_sales + "d.s_rec_no IN (?) ORDER BY d.auto_id", {db::list(keys)});
+    for (VehicleDraw& draw : draws)
+        draw.s_rec_no = copies.at(draw.s_rec_no);
+    return draws;
+}
+
 /// A vehicle sale keeps the draws of the vehicles that it took, which no rebuild chooses again, moved onto
 /// the copies of their batches, whichever run made them: they take out the packs and the loose units that
 /// they make, as the rebuild's vehicle pass does. The batches, their twins and the items' totals are written
 /// as the draws leave them, and the draws without posting them again; a draw on no batch is an estimate,
 /// which the triggers post as the settings there say.
 void draw_vehicle_sales(db::Connection& from, db::Connection& to, const Copied& copied) {
-    if (copied.vehicles.empty())
+    std::vector<VehicleDraw> vehicles = copied.vehicles;
+    const std::vector<VehicleDraw> waiting = vehicles_waiting_on_no_batch(from, to, copied);
+    if (vehicles.empty() && waiting.empty())
         return;
     // The copies of the vehicles, made by this run or an earlier one.
     std::set<int> taken;
-    for (const VehicleDraw& draw : copied.vehicles)
-        if (draw.p_rec_no != 0)
-            taken.insert(draw.p_rec_no);
+    for (const std::vector<VehicleDraw>* kind : {&std::as_const(vehicles), &waiting})
+        for (const VehicleDraw& draw : *kind)
+            if (draw.p_rec_no != 0)
+                taken.insert(draw.p_rec_no);
     const std::map<int, int> there = copies_of(from, to, bought_lines, copied.batches, taken);
+    if (!waiting.empty()) {
+        // Such a sale's draws on no batch go, and each of its vehicles is drawn again, on its copy where one
+        // is there, but for those that its draws there already take.
+        std::set<int> lines;
+        for (const VehicleDraw& draw : waiting)
+            lines.insert(draw.s_rec_no);
+        std::set<std::pair<int, int>> drawn;
+        for (const VehicleDraw& draw : to.all<VehicleDraw>(
+                 "SELECT s_rec_no, p_rec_no, quantity, 1 AS boxsize FROM c_order3 WHERE rec_type = 'S' "
+                 "AND s_rec_no IN (?) "
+                 "AND p_rec_no <> 0",
+                 {db::list(std::vector<int>(lines.begin(), lines.end()))}))
+            drawn.insert({draw.s_rec_no, draw.p_rec_no});
+        to.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?) AND p_rec_no = 0",
+                {db::list(std::vector<int>(lines.begin(), lines.end()))});
+        for (const VehicleDraw& draw : waiting) {
+            const auto copy = there.find(draw.p_rec_no);
+            if (copy == there.end() || !drawn.contains({draw.s_rec_no, copy->second}))
+                vehicles.push_back(draw);
+        }
+    }
     // Read as they stand and held to the commit, since their stock is written as the draws leave it.
     std::vector<stock::StoredBatch> batches = stock::read_batches(
         to, {.codes = {copied.vehicle_items.begin(), copied.vehicle_items.end()}, .locks = true});
@@ -1635,7 +1702,7 @@ void draw_vehicle_sales(db::Connection& from, db::Connection& to, const Copied& 
             by_key[batch.p_rec_no] = &batch;
     }
     std::vector<NewDraw> posted, estimates;
-    for (const VehicleDraw& draw : copied.vehicles) {
+    for (const VehicleDraw& draw : vehicles) {
         const auto copy = there.find(draw.p_rec_no);
         const int p_rec_no = copy == there.end() ? 0 : copy->second;
         if (const auto batch = by_key.find(p_rec_no); p_rec_no != 0 && batch != by_key.end()) {
