@@ -59,7 +59,7 @@ void cor_veh_data(db::Connection& db, WorkingSet& batches) {
         "JOIN c_order1 l ON l.order_no = o.order_no "
         "JOIN c_order3 d ON d.s_rec_no = l.s_rec_no AND d.rec_type = 'S' WHERE o.sale_type = 'V'",
         {}, [&](const VehicleDraw& sold) {
-            if (OpenBatch* batch = batches.find(sold.p_rec_no)) {
+            if (OpenBatch* batch = batches.find_for_serial(sold.p_rec_no)) {
                 batch->stock -= sold.quantity;
                 batch->stock1 -= sold.quantity * sold.boxsize;
             }
