@@ -1615,7 +1615,7 @@ void lower_batches(db::Connection& to, const std::vector<stock::StoredBatch>& ba
 /// here. Their copies there wait on no batch.
 std::vector<VehicleDraw> vehicles_waiting_on_no_batch(db::Connection& from, db::Connection& to,
                                                       const Copied& copied) {
-    if (copied.batches.empty())
+    if (copied.batches.empty() || !from.exists("SELECT 1 FROM product1 WHERE prd_type = 'V'"))
         return {};
     std::vector<int> batches;
     for (const auto& [here, there] : copied.batches)
