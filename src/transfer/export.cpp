@@ -1659,38 +1659,14 @@ std::vector<VehicleDraw> vehicles_waiting_on_no_batch(db::Connection& from, db::
 /// as the draws leave them, and the draws without posting them again; a draw on no batch is an estimate,
 /// which the triggers post as the settings there say.
 void draw_vehicle_sales(db::Connection& from, db::Connection& to, const Copied& copied) {
-    std::vector<VehicleDraw> vehicles = copied.vehicles;
-    const std::vector<VehicleDraw> waiting = vehicles_waiting_on_no_batch(from, to, copied);
-    if (vehicles.empty() && waiting.empty())
+    if (copied.vehicles.empty())
         return;
     // The copies of the vehicles, made by this run or an earlier one.
     std::set<int> taken;
-    for (const std::vector<VehicleDraw>* kind : {&std::as_const(vehicles), &waiting})
-        for (const VehicleDraw& draw : *kind)
-            if (draw.p_rec_no != 0)
-                taken.insert(draw.p_rec_no);
+    for (const VehicleDraw& draw : copied.vehicles)
+        if (draw.p_rec_no != 0)
+            taken.insert(draw.p_rec_no);
     const std::map<int, int> there = copies_of(from, to, bought_lines, copied.batches, taken);
-    if (!waiting.empty()) {
-        // Such a sale's draws on no batch go, and each of its vehicles is drawn again, on its copy where one
-        // is there, but for those that its draws there already take.
-        std::set<int> lines;
-        for (const VehicleDraw& draw : waiting)
-            lines.insert(draw.s_rec_no);
-        std::set<std::pair<int, int>> drawn;
-        for (const VehicleDraw& draw : to.all<VehicleDraw>(
-                 "SELECT s_rec_no, p_rec_no, quantity, 1 AS boxsize FROM c_order3 WHERE rec_type = 'S' "
-                 "AND s_rec_no IN (?) "
-                 "AND p_rec_no <> 0",
-                 {db::list(std::vector<int>(lines.begin(), lines.end()))}))
-            drawn.insert({draw.s_rec_no, draw.p_rec_no});
-        to.exec("DELETE FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?) AND p_rec_no = 0",
-                {db::list(std::vector<int>(lines.begin(), lines.end()))});
-        for (const VehicleDraw& draw : waiting) {
-            const auto copy = there.find(draw.p_rec_no);
-            if (copy == there.end() || !drawn.contains({draw.s_rec_no, copy->second}))
-                vehicles.push_back(draw);
-        }
-    }
     // Read as they stand and held to the commit, since their stock is written as the draws leave it.
     std::vector<stock::StoredBatch> batches = stock::read_batches(
         to, {.codes = {copied.vehicle_items.begin(), copied.vehicle_items.end()}, .locks = true});
@@ -1702,7 +1678,7 @@ void draw_vehicle_sales(db::Connection& from, db::Connection& to, const Copied& 
             by_key[batch.p_rec_no] = &batch;
     }
     std::vector<NewDraw> posted, estimates;
-    for (const VehicleDraw& draw : vehicles) {
+    for (const VehicleDraw& draw : copied.vehicles) {
         const auto copy = there.find(draw.p_rec_no);
         const int p_rec_no = copy == there.end() ? 0 : copy->second;
         if (const auto batch = by_key.find(p_rec_no); p_rec_no != 0 && batch != by_key.end()) {
@@ -1721,6 +1697,54 @@ void draw_vehicle_sales(db::Connection& from, db::Connection& to, const Copied& 
     if (estimates_move_no_stock(to))
         idle.emplace(to, "estimates_move_no_stock");
     write_draws(to, estimates);
+}
+
+/// A draw there of a vehicle sale's line, on no batch.
+struct WaitingDraw {
+    int auto_id = 0;
+    int s_rec_no = 0;
+};
+DB_ROW(WaitingDraw, auto_id, s_rec_no)
+
+/// The vehicle sales there that earlier runs copied before the purchases of their vehicles, which this run
+/// copied, take those copies now: each of their draws on no batch is given the copy of a vehicle that its
+/// line took here and that its draws there do not take yet, by an update whose triggers move the stock, and
+/// the goods brought back on the sale's line, as where a waiting draw is given a batch. This comes after the
+/// redraw of the run's items, which reads such a sale's draws as they stood before the copy and takes no
+/// vehicle sale's draws again.
+void draw_vehicle_sales_that_waited(db::Connection& from, db::Connection& to, const Copied& copied) {
+    const std::vector<VehicleDraw> waiting = vehicles_waiting_on_no_batch(from, to, copied);
+    if (waiting.empty())
+        return;
+    std::set<int> taken;
+    std::set<int> lines;
+    for (const VehicleDraw& draw : waiting) {
+        taken.insert(draw.p_rec_no);
+        lines.insert(draw.s_rec_no);
+    }
+    const std::map<int, int> there = copies_of(from, to, bought_lines, copied.batches, taken);
+    const std::vector<int> keys(lines.begin(), lines.end());
+    std::set<std::pair<int, int>> drawn;
+    for (const VehicleDraw& draw :
+         to.all<VehicleDraw>("SELECT s_rec_no, p_rec_no, quantity, 1 AS boxsize FROM c_order3 "
+                             "WHERE rec_type = 'S' AND s_rec_no IN (?) AND p_rec_no <> 0",
+                             {db::list(keys)}))
+        drawn.insert({draw.s_rec_no, draw.p_rec_no});
+    std::multimap<int, int> on_no_batch;
+    for (const WaitingDraw& draw : to.all<WaitingDraw>(
+             "SELECT auto_id, s_rec_no FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?) "
+             "AND p_rec_no = 0 ORDER BY auto_id",
+             {db::list(keys)}))
+        on_no_batch.emplace(draw.s_rec_no, draw.auto_id);
+    for (const VehicleDraw& draw : waiting) {
+        const auto copy = there.find(draw.p_rec_no);
+        const auto estimate = on_no_batch.find(draw.s_rec_no);
+        if (copy == there.end() || estimate == on_no_batch.end() ||
+            !drawn.insert({draw.s_rec_no, copy->second}).second)
+            continue;
+        to.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?", {copy->second, estimate->second});
+        on_no_batch.erase(estimate);
+    }
 }
 
 /// The items there that the documents of the run name.
@@ -1896,6 +1920,7 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     stock::regenerate_items_in_place({tagged, there, Side::A}, drawn_again, redrawn_from,
                                      {copied.first_return_line, named.customers_lines, taken.batched},
                                      &ahead);
+    draw_vehicle_sales_that_waited(company, tagged, copied);
     transaction.commit();
     return done;
 }
