@@ -7145,10 +7145,11 @@ TEST_F(Upgrade, RetailLinesOfNoBoxSizeAreMarkedForCorrectionWhereStockIsKeptByBa
 }
 
 /// Step 213 marks books holding a vehicle sale's draw on a batch in transit, or on a line of no purchase that
-/// brings nothing, where the rebuild now takes the vehicle out; a vehicle sale's draw on a batch here, a line
-/// of no purchase that brings its vehicle, a line moving no stock and an ordinary sale's draw on a batch in
-/// transit mark nothing.
-TEST_F(Upgrade, VehiclesSoldFromBatchesInTransitAreMarkedForCorrection) {
+/// brings nothing, where the rebuild now takes the vehicle out, or a vehicle that no sale took standing in
+/// stock while its line brings nothing (received short); a vehicle sale's draw on a batch here, a line of no
+/// purchase that brings its vehicle, a line moving no stock, an ordinary sale's draw on a batch in transit
+/// and an unsold vehicle that came whole, or came short and stands at nothing, mark nothing.
+TEST_F(Upgrade, VehicleBatchesStandingOtherwiseThanTheRebuildCountsThemAreMarkedForCorrection) {
     const int scooter = db.insert("product1", {{"item_name", "SCOOTER"}, {"prd_type", "V"}});
     struct Case {
         const char* shape;
@@ -7176,8 +7177,22 @@ TEST_F(Upgrade, VehiclesSoldFromBatchesInTransitAreMarkedForCorrection) {
         const int bill = db.insert("c_order", {{"sale_type", each.sale_type}});
         const int line = db.insert("c_order1", {{"order_no", bill}, {"item_code", scooter}, {"quantity", 1}});
         db.insert("c_order3", {{"rec_type", "S"}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", 1}});
-        EXPECT_EQ(marks_for_stock_correction("vehicles_sold_from_batches_in_transit"), each.marked);
+        EXPECT_EQ(marks_for_stock_correction("vehicle_batches_as_the_rebuild_counts_them"), each.marked);
         for (const char* emptied : {"c_order3", "c_order1", "c_order", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + emptied);
+    }
+    for (const auto& [shape, short_qnt, stock, marked] :
+         {std::tuple("unsold, received short, in stock", "1", 1, 1),
+          {"unsold, whole", "", 1, 0},
+          {"unsold, received short, at nothing", "1", 0, 0}}) {
+        SCOPED_TRACE(shape);
+        db.insert("purch1", {{"pno", db.insert("purchase", {{"invno", "V"}})},
+                             {"item_code", scooter},
+                             {"quantity", 1},
+                             {"short_qnt", short_qnt},
+                             {"stock", stock}});
+        EXPECT_EQ(marks_for_stock_correction("vehicle_batches_as_the_rebuild_counts_them"), marked);
+        for (const char* emptied : {"purch1", "purchase"})
             db.exec(std::string("DELETE FROM ") + emptied);
     }
 }

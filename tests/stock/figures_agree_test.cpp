@@ -1723,7 +1723,7 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
              "goods_taken_back_before_the_year", "sale_lines_changed_apart_from_their_draws",
              "retail_lines_and_lines_with_cases_changed_apart_from_their_draws",
              "lines_moved_onto_cancelled_bills", "lines_in_cases_changed_apart_from_their_draws",
-             "retail_lines_of_no_box_size_by_batch_number", "vehicles_sold_from_batches_in_transit"},
+             "retail_lines_of_no_box_size_by_batch_number", "vehicle_batches_as_the_rebuild_counts_them"},
             CorrectionMark::stock);
     }
 }

@@ -1369,6 +1369,31 @@ TEST_F(StockRebuild, AVehicleSoldFromABatchLaterEmptiedOrPutInTransitStandsWhere
     }
 }
 
+/// A vehicle that came short, or that a customer brought back on a return another program dated before the
+/// year (its goods came back in the year before), brings nothing, and no correction puts it in stock: V1
+/// bought on 01/04 and received short stands at 0; V2 sold on 05/04 and taken back into a batch of its own by
+/// a return dated 20/03, the year before, leaves that batch empty. The scooters stand at 0 (the correction
+/// gave each vehicle back its one: 1 and 1, the scooters 2).
+TEST_F(StockRebuild, AVehicleThatBringsNothingIsPutInStockByNoCorrection) {
+    const int scooter = books.item("Scooter", {{"prd_type", 'V'}});
+    const int short_one = buy(scooter, "2025-04-01", 1, 500, "V1");
+    for (const char* lines : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + lines + " SET short_qnt = 1 WHERE p_rec_no = ?", {short_one});
+    const int sold = buy(scooter, "2025-04-02", 1, 500, "V2");
+    const int line = sale(scooter, "2025-04-05", 1).from(sold).set("sale_type", 'V').save().lines[0];
+    books.sale_return(party, "2025-04-08").line(scooter, 1, 500).set_line("sp_rec_no", line).save();
+    const int back = db.value<int>("SELECT p_rec_no FROM purch1 WHERE rec_type = 'G'");
+    db.exec("UPDATE return1 SET date = '20250320'");
+    for (const auto& correct : std::vector<std::function<void()>>{[&] { check(); }, [&] { regenerate(); },
+                                                                  [&] { regenerate({scooter}); }}) {
+        correct();
+        EXPECT_EQ(left(short_one) + ' ' + left(back), "0|0 0|0");
+        EXPECT_EQ(of_item(scooter), "0|0");
+        EXPECT_EQ(batch(short_one).cl_qnt.std_text(), "0");
+        EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    }
+}
+
 /// A vehicle that stands on a purchase cancelled by another program, which left its lines unmarked, is none
 /// that the replay may draw on, so no vehicle sale takes it either: the vehicle sold is the earliest one
 /// there.
