@@ -4917,13 +4917,16 @@ std::string RandomRun::change(std::size_t position) {
 }
 
 std::string RandomRun::move_a_draw() {
-    // Any kind of draw: the allocation of estimates gives a batch to each of them alike.
+    // Any kind of draw that the allocation of estimates gives a batch to alike; not a vehicle sale's, whose
+    // vehicle the clerk picked and which no rebuild draws again.
     const auto draws = db_.all<Drawn>(
         "SELECT d.auto_id, COALESCE(l.item_code, r.item_code, t.item_code, c.item_code) AS item_code "
         "FROM c_order3 d LEFT JOIN c_order1 l ON d.rec_type = 'S' AND l.s_rec_no = d.s_rec_no "
+        "LEFT JOIN c_order o ON o.order_no = l.order_no "
         "LEFT JOIN return2 r ON d.rec_type = 'R' AND r.rt_rec_no = d.s_rec_no "
         "LEFT JOIN gud_tran t ON d.rec_type = 'T' AND t.t_rec_no = d.s_rec_no "
-        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no ORDER BY d.auto_id");
+        "LEFT JOIN conv_stk c ON d.rec_type = 'J' AND c.c_rec_no = d.s_rec_no "
+        "WHERE NOT o.sale_type <=> 'V' ORDER BY d.auto_id");
     if (draws.empty())
         return save_new();
     const Drawn& draw = dice_.one_of(draws);

@@ -1610,6 +1610,49 @@ void lower_batches(db::Connection& to, const std::vector<stock::StoredBatch>& ba
     totals.finish();
 }
 
+/// The draws here of the vehicle sales that earlier runs copied while no copy of a vehicle that they took was
+/// there, where this run copies that vehicle's purchase: by the sale's line there, each of the line's draws
+/// here. Their copies there wait on no batch.
+std::vector<VehicleDraw> vehicles_waiting_on_no_batch(db::Connection& from, db::Connection& to,
+                                                      const Copied& copied) {
+    if (copied.batches.empty() || !from.exists("SELECT 1 FROM product1 WHERE prd_type = 'V'"))
+        return {};
+    std::vector<int> batches;
+    for (const auto& [here, there] : copied.batches)
+        batches.push_back(here);
+    const std::string of_vehicle_sales =
+        "SELECT d.s_rec_no, d.p_rec_no, d.quantity, IF(c.boxsize = 0, 1, c.boxsize) AS boxsize FROM c_order3 d "
+        "JOIN c_order1 c ON c.s_rec_no = d.s_rec_no JOIN c_order s ON s.order_no = c.order_no "
+        "WHERE s.sale_type = 'V' AND d.rec_type = 'S' AND ";
+    std::set<int> lines;
+    for (const VehicleDraw& draw :
+         from.all<VehicleDraw>(of_vehicle_sales + "d.p_rec_no IN (?)", {db::list(batches)}))
+        if (!copied.sale_lines.contains(draw.s_rec_no))
+            lines.insert(draw.s_rec_no);
+    const std::map<int, int> copies = latest(earlier_copies(from, to, sold_lines, lines));
+    std::vector<int> copied_lines;
+    for (const auto& [here, there] : copies)
+        copied_lines.push_back(there);
+    if (copied_lines.empty())
+        return {};
+    const std::vector<int> on_no_batch =
+        to.all<int>("SELECT DISTINCT s_rec_no FROM c_order3 WHERE rec_type = 'S' AND p_rec_no = 0 "
+                    "AND s_rec_no IN (?)",
+                    {db::list(copied_lines)});
+    const std::set<int> waiting(on_no_batch.begin(), on_no_batch.end());
+    std::vector<int> keys;
+    for (const auto& [here, there] : copies)
+        if (waiting.contains(there))
+            keys.push_back(here);
+    if (keys.empty())
+        return {};
+    std::vector<VehicleDraw> draws =
+        from.all<VehicleDraw>(of_vehicle_sales + "d.s_rec_no IN (?) ORDER BY d.auto_id", {db::list(keys)});
+    for (VehicleDraw& draw : draws)
+        draw.s_rec_no = copies.at(draw.s_rec_no);
+    return draws;
+}
+
 /// A vehicle sale keeps the draws of the vehicles that it took, which no rebuild chooses again, moved onto
 /// the copies of their batches, whichever run made them: they take out the packs and the loose units that
 /// they make, as the rebuild's vehicle pass does. The batches, their twins and the items' totals are written
@@ -1654,6 +1697,54 @@ void draw_vehicle_sales(db::Connection& from, db::Connection& to, const Copied& 
     if (estimates_move_no_stock(to))
         idle.emplace(to, "estimates_move_no_stock");
     write_draws(to, estimates);
+}
+
+/// A draw there of a vehicle sale's line, on no batch.
+struct WaitingDraw {
+    int auto_id = 0;
+    int s_rec_no = 0;
+};
+DB_ROW(WaitingDraw, auto_id, s_rec_no)
+
+/// The vehicle sales there that earlier runs copied before the purchases of their vehicles, which this run
+/// copied, take those copies now: each of their draws on no batch is given the copy of a vehicle that its
+/// line took here and that its draws there do not take yet, by an update whose triggers move the stock, and
+/// the goods brought back on the sale's line, as where a waiting draw is given a batch. This comes after the
+/// redraw of the run's items, which reads such a sale's draws as they stood before the copy and takes no
+/// vehicle sale's draws again.
+void draw_vehicle_sales_that_waited(db::Connection& from, db::Connection& to, const Copied& copied) {
+    const std::vector<VehicleDraw> waiting = vehicles_waiting_on_no_batch(from, to, copied);
+    if (waiting.empty())
+        return;
+    std::set<int> taken;
+    std::set<int> lines;
+    for (const VehicleDraw& draw : waiting) {
+        taken.insert(draw.p_rec_no);
+        lines.insert(draw.s_rec_no);
+    }
+    const std::map<int, int> there = copies_of(from, to, bought_lines, copied.batches, taken);
+    const std::vector<int> keys(lines.begin(), lines.end());
+    std::set<std::pair<int, int>> drawn;
+    for (const VehicleDraw& draw :
+         to.all<VehicleDraw>("SELECT s_rec_no, p_rec_no, quantity, 1 AS boxsize FROM c_order3 "
+                             "WHERE rec_type = 'S' AND s_rec_no IN (?) AND p_rec_no <> 0",
+                             {db::list(keys)}))
+        drawn.insert({draw.s_rec_no, draw.p_rec_no});
+    std::multimap<int, int> on_no_batch;
+    for (const WaitingDraw& draw : to.all<WaitingDraw>(
+             "SELECT auto_id, s_rec_no FROM c_order3 WHERE rec_type = 'S' AND s_rec_no IN (?) "
+             "AND p_rec_no = 0 ORDER BY auto_id",
+             {db::list(keys)}))
+        on_no_batch.emplace(draw.s_rec_no, draw.auto_id);
+    for (const VehicleDraw& draw : waiting) {
+        const auto copy = there.find(draw.p_rec_no);
+        const auto estimate = on_no_batch.find(draw.s_rec_no);
+        if (copy == there.end() || estimate == on_no_batch.end() ||
+            !drawn.insert({draw.s_rec_no, copy->second}).second)
+            continue;
+        to.exec("UPDATE c_order3 SET p_rec_no = ? WHERE auto_id = ?", {copy->second, estimate->second});
+        on_no_batch.erase(estimate);
+    }
 }
 
 /// The items there that the documents of the run name.
@@ -1829,6 +1920,7 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     stock::regenerate_items_in_place({tagged, there, Side::A}, drawn_again, redrawn_from,
                                      {copied.first_return_line, named.customers_lines, taken.batched},
                                      &ahead);
+    draw_vehicle_sales_that_waited(company, tagged, copied);
     transaction.commit();
     return done;
 }

@@ -7144,6 +7144,59 @@ TEST_F(Upgrade, RetailLinesOfNoBoxSizeAreMarkedForCorrectionWhereStockIsKeptByBa
     }
 }
 
+/// Step 215 marks books holding a vehicle sale's draw on a batch in transit, or on a line of no purchase that
+/// brings nothing, where the rebuild now takes the vehicle out, or a vehicle that no sale took standing in
+/// stock while its line brings nothing (received short); a vehicle sale's draw on a batch here, a line of no
+/// purchase that brings its vehicle, a line moving no stock, an ordinary sale's draw on a batch in transit
+/// and an unsold vehicle that came whole, or came short and stands at nothing, mark nothing.
+TEST_F(Upgrade, VehicleBatchesStandingOtherwiseThanTheRebuildCountsThemAreMarkedForCorrection) {
+    const int scooter = db.insert("product1", {{"item_name", "SCOOTER"}, {"prd_type", "V"}});
+    struct Case {
+        const char* shape;
+        const char* sale_type = "V";
+        bool bought = true;
+        const char* in_transit = "N";
+        int quantity = 1;
+        const char* not_ef_stk = "N";
+        int marked = 0;
+    };
+    for (const Case& each :
+         {Case{.shape = "in transit", .in_transit = "Y", .marked = 1},
+          Case{.shape = "of no purchase, bringing nothing", .bought = false, .quantity = 0, .marked = 1},
+          Case{.shape = "here"}, Case{.shape = "of no purchase, bringing its vehicle", .bought = false},
+          Case{.shape = "moving no stock", .in_transit = "Y", .not_ef_stk = "Y"},
+          Case{.shape = "an ordinary sale's", .sale_type = "", .in_transit = "Y"}}) {
+        SCOPED_TRACE(each.shape);
+        const int purchase = each.bought ? db.insert("purchase", {{"invno", "V"}}) : 9999;
+        const int batch = db.insert("purch1", {{"pno", purchase},
+                                               {"item_code", scooter},
+                                               {"quantity", each.quantity},
+                                               {"stock", each.quantity},
+                                               {"in_transit", each.in_transit},
+                                               {"not_ef_stk", each.not_ef_stk}});
+        const int bill = db.insert("c_order", {{"sale_type", each.sale_type}});
+        const int line = db.insert("c_order1", {{"order_no", bill}, {"item_code", scooter}, {"quantity", 1}});
+        db.insert("c_order3", {{"rec_type", "S"}, {"s_rec_no", line}, {"p_rec_no", batch}, {"quantity", 1}});
+        EXPECT_EQ(marks_for_stock_correction("vehicle_batches_as_the_rebuild_counts_them"), each.marked);
+        for (const char* emptied : {"c_order3", "c_order1", "c_order", "purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + emptied);
+    }
+    for (const auto& [shape, short_qnt, stock, marked] :
+         {std::tuple("unsold, received short, in stock", "1", 1, 1),
+          {"unsold, whole", "", 1, 0},
+          {"unsold, received short, at nothing", "1", 0, 0}}) {
+        SCOPED_TRACE(shape);
+        db.insert("purch1", {{"pno", db.insert("purchase", {{"invno", "V"}})},
+                             {"item_code", scooter},
+                             {"quantity", 1},
+                             {"short_qnt", short_qnt},
+                             {"stock", stock}});
+        EXPECT_EQ(marks_for_stock_correction("vehicle_batches_as_the_rebuild_counts_them"), marked);
+        for (const char* emptied : {"purch1", "purchase"})
+            db.exec(std::string("DELETE FROM ") + emptied);
+    }
+}
+
 /// Step 204 marks books holding a live note of no account (none, a walk-in's code or one that no account
 /// has), whose other side earlier running totals posted without the party's; a note of a supplier, a
 /// cancelled one and a purchase return of no account, which posted nothing there, mark nothing.

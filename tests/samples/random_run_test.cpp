@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace samples {
@@ -548,6 +549,38 @@ TEST(RandomKindsWritten, ReturnsConversionsAndGoodsNeverReceivedOfOtherProgramsC
                     },
                     steps, 2000),
                 testing::IsEmpty());
+}
+
+/// A vehicle sale keeps the vehicle that its clerk picked, whatever the run's other kinds do to draws: no
+/// rebuild draws a vehicle sale again, so a draw moved onto another batch or quantity would stand as no
+/// writer leaves it.
+TEST(RandomVehicles, EveryVehicleSaleKeepsTheVehicleItsClerkPicked) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    RandomRun run(db, 12, RandomRun::Reach::documents);
+    run.make_every_kind();
+    run.vary_goods();
+    run.buy_and_sell_vehicles();
+    const std::string sold = "sold the vehicle of batch line ";
+    std::map<int, std::string> picked;
+    for (int step = 0; step < 600; ++step) {
+        const std::string said = run.step();
+        if (const std::size_t at = said.find(sold); at != std::string::npos) {
+            const std::size_t sale = said.find(" on vehicle sale ");
+            picked[std::stoi(said.substr(sale + 17))] =
+                said.substr(at + sold.size(), sale - at - sold.size()) + "|1.000";
+        }
+    }
+    ASSERT_THAT(picked, testing::SizeIs(testing::Ge(3u)));
+    std::map<int, std::string> drawn;
+    for (const auto& [sale, vehicle] : picked)
+        drawn[sale] =
+            db.value<QString>("SELECT GROUP_CONCAT(CONCAT(d.p_rec_no, '|', d.quantity)) FROM c_order1 l "
+                              "JOIN c_order3 d ON d.s_rec_no = l.s_rec_no AND d.rec_type = 'S' "
+                              "WHERE l.order_no = ?",
+                              {sale})
+                .toStdString();
+    EXPECT_EQ(drawn, picked);
 }
 
 /// The changes that other programs make in place of godown moves, conversions, sale and return lines and

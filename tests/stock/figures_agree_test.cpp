@@ -1405,6 +1405,7 @@ void vary_the_stock_work(samples::RandomRun& run) {
     run.change_stock_in_place_as_other_programs();
     run.change_more_stock_as_other_programs();
     run.sell_whole_boxes_of_no_size();
+    run.buy_and_sell_vehicles();
 }
 
 /// Goods taken back from their sale lines, some into the sale's batches and some counted in cases, items
@@ -1724,7 +1725,7 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
              "goods_taken_back_before_the_year", "sale_lines_changed_apart_from_their_draws",
              "retail_lines_and_lines_with_cases_changed_apart_from_their_draws",
              "lines_moved_onto_cancelled_bills", "lines_in_cases_changed_apart_from_their_draws",
-             "retail_lines_of_no_box_size_by_batch_number"},
+             "retail_lines_of_no_box_size_by_batch_number", "vehicle_batches_as_the_rebuild_counts_them"},
             CorrectionMark::stock);
     }
 }

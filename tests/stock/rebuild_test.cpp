@@ -1304,6 +1304,96 @@ TEST_F(StockRebuild, AVehicleStaysWithItsSale) {
     }
 }
 
+/// A vehicle sold from the batch its clerk picked, which another program then empties or puts in transit,
+/// stands where the statement closes it on every road, the sale keeping its vehicle: V1 and V2 bought, V1
+/// sold on 10/04. V1's line made to bring nothing (its quantity 0, or its one vehicle received short) leaves
+/// V1 at 0 − 1 = −1 and the scooters at 1 − 1 = 0; V1 moved to the annexe on 05/04 and sold there, the move
+/// then cut to nothing, leaves V1 its 1, the annexe's batch −1 and the scooters 1; V1 made a line of no
+/// purchase that brings nothing stands at −1 and the scooters at 0 (the rebuild left it at 0, and 1); V1 put
+/// in transit after its sale still holds 1 − 1 = 0, and the scooters V2's 1 (the rebuild gave V1 back its
+/// vehicle: 1, and 2).
+TEST_F(StockRebuild, AVehicleSoldFromABatchLaterEmptiedOrPutInTransitStandsWhereTheStatementClosesIt) {
+    struct Shape {
+        const char* name;
+        bool moved;
+        const char* change;
+        const char* sold_batch; ///< what the batch sold from holds, in packs and in loose units alike
+        const char* scooters;
+    };
+    for (const Shape& shape : std::vector<Shape>{
+             {"no quantity", false, "UPDATE %1 SET quantity = 0 WHERE p_rec_no = :b", "-1", "0|0"},
+             {"received short", false, "UPDATE %1 SET short_qnt = 1 WHERE p_rec_no = :b", "-1", "0|0"},
+             {"its move cut to nothing", true, "UPDATE gud_tran SET quantity = 0 WHERE t_rec_no = :m", "-1",
+              "1|1"},
+             {"of no purchase", false, "UPDATE %1 SET pno = 0, quantity = 0 WHERE p_rec_no = :b", "-1",
+              "0|0"},
+             {"put in transit", false, "UPDATE %1 SET in_transit = 'Y' WHERE p_rec_no = :b", "0", "1|1"}}) {
+        SCOPED_TRACE(shape.name);
+        db.exec("DELETE FROM c_order3");
+        db.exec("DELETE FROM c_order1");
+        db.exec("DELETE FROM c_order");
+        db.exec("DELETE FROM gud_tran");
+        db.exec("DELETE FROM purch1");
+        db.exec("DELETE FROM bpurch1");
+        const int scooter = books.item(QString("Scooter ") + shape.name, {{"prd_type", 'V'}});
+        const int first = buy(scooter, "2025-04-01", 1, 500, "V1");
+        buy(scooter, "2025-04-02", 1, 500, "V2");
+        int sold_from = first;
+        int move = 0;
+        if (shape.moved) {
+            move = books.transfer(books.godown("Annexe"), "2025-04-05")
+                       .line(scooter, 1)
+                       .from(first)
+                       .batch("V1", "122027", 50)
+                       .save()
+                       .lines[0];
+            sold_from = db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+        }
+        const int line = sale(scooter, "2025-04-10", 1).from(sold_from).set("sale_type", 'V').save().lines[0];
+        // Another program's statement, on the line and its twin.
+        const QString change = QString(shape.change)
+                                   .replace(":b", QString::number(sold_from))
+                                   .replace(":m", QString::number(move));
+        for (const char* lines : {"purch1", "bpurch1"})
+            if (change.contains("%1") || lines == std::string("purch1"))
+                db.exec(QString(change).replace("%1", lines).toStdString());
+        for (const auto& correct : std::vector<std::function<void()>>{[&] { check(); }, [&] { regenerate(); },
+                                                                      [&] { regenerate({scooter}); }}) {
+            correct();
+            EXPECT_EQ(draws(line), "V1|1");
+            EXPECT_EQ(left(sold_from), QString("%1|%1").arg(shape.sold_batch));
+            EXPECT_EQ(of_item(scooter), QString(shape.scooters));
+            EXPECT_EQ(batch(sold_from).cl_qnt.std_text(), shape.sold_batch);
+            EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+        }
+    }
+}
+
+/// A vehicle that came short, or that a customer brought back on a return another program dated before the
+/// year (its goods came back in the year before), brings nothing, and no correction puts it in stock: V1
+/// bought on 01/04 and received short stands at 0; V2 sold on 05/04 and taken back into a batch of its own by
+/// a return dated 20/03, the year before, leaves that batch empty. The scooters stand at 0 (the correction
+/// gave each vehicle back its one: 1 and 1, the scooters 2).
+TEST_F(StockRebuild, AVehicleThatBringsNothingIsPutInStockByNoCorrection) {
+    const int scooter = books.item("Scooter", {{"prd_type", 'V'}});
+    const int short_one = buy(scooter, "2025-04-01", 1, 500, "V1");
+    for (const char* lines : {"purch1", "bpurch1"})
+        db.exec(std::string("UPDATE ") + lines + " SET short_qnt = 1 WHERE p_rec_no = ?", {short_one});
+    const int sold = buy(scooter, "2025-04-02", 1, 500, "V2");
+    const int line = sale(scooter, "2025-04-05", 1).from(sold).set("sale_type", 'V').save().lines[0];
+    books.sale_return(party, "2025-04-08").line(scooter, 1, 500).set_line("sp_rec_no", line).save();
+    const int back = db.value<int>("SELECT p_rec_no FROM purch1 WHERE rec_type = 'G'");
+    db.exec("UPDATE return1 SET date = '20250320'");
+    for (const auto& correct : std::vector<std::function<void()>>{[&] { check(); }, [&] { regenerate(); },
+                                                                  [&] { regenerate({scooter}); }}) {
+        correct();
+        EXPECT_EQ(left(short_one) + ' ' + left(back), "0|0 0|0");
+        EXPECT_EQ(of_item(scooter), "0|0");
+        EXPECT_EQ(batch(short_one).cl_qnt.std_text(), "0");
+        EXPECT_THAT(batches_apart_from_statement(company.year()), IsEmpty());
+    }
+}
+
 /// A vehicle that stands on a purchase cancelled by another program, which left its lines unmarked, is none
 /// that the replay may draw on, so no vehicle sale takes it either: the vehicle sold is the earliest one
 /// there.

@@ -48,6 +48,14 @@ void write_vehicles(TestCompany& company) {
         .from(v2)
         .set("sale_type", 'V')
         .save();
+    // V3 bought in April and sold in June: a copy of June before April's takes the vehicle when April's
+    // brings it, so that it stands sold, 1 − 1 = 0, and the scooters at V1's 1.
+    const int v3 = books.purchase(supplier, "2025-04-25").line(scooter, 1, 50000).batch("V3").save().lines[0];
+    books.sale(books.customer("Bina"), "2025-06-10")
+        .line(scooter, 1, 60000)
+        .from(v3)
+        .set("sale_type", 'V')
+        .save();
 }
 void write_godowns(TestCompany& company) { goods_ledger::write_rare_godowns(company); }
 void write_edges(TestCompany& company) { goods_ledger::write_rare_edges(company); }
@@ -265,6 +273,7 @@ struct RandomExportOfEveryKind : ExportedBooks, testing::WithParamInterface<unsi
         run.move_purchase_headers_on_side_a_alone_as_other_programs();
         run.redate_purchases_on_side_a_alone_as_other_programs();
         run.sell_whole_boxes_of_no_size();
+        run.buy_and_sell_vehicles();
         for (int step = from_environment("RANDOM_RUN_STEPS", 400); step > 0; --step)
             run.step();
     }
@@ -324,6 +333,12 @@ TEST_P(HandFiguredExport, HoldsWhatTheTaggedCompanysRebuildMakes) {
     export_documents(here, whole, year);
     EXPECT_THAT(exported_and_rebuilt(year, GetParam().runs, 7), IsEmpty());
     EXPECT_EQ(item_stock(there), item_stock(whole));
+    if (GetParam().write == write_vehicles) {
+        // V1 stands, V2 and V3 are sold.
+        EXPECT_EQ(there.all<QString>("SELECT CONCAT_WS(' ', batch, ROUND(stock), ROUND(stock1)) FROM purch1 "
+                                     "ORDER BY batch"),
+                  (std::vector<QString>{"V1 1 1", "V2 0 0", "V3 0 0"}));
+    }
     if (GetParam().write != write_edits)
         return;
     // Conversions and another program's stock corrections, which are no documents, stay behind: talc keeps
@@ -347,6 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandFigured{"BooksShuffled", write_books, Runs::shuffled},
         HandFigured{"VehiclesInOneRun", write_vehicles, Runs::one},
         HandFigured{"VehiclesMonthByMonth", write_vehicles, Runs::month_by_month},
+        HandFigured{"VehiclesShuffled", write_vehicles, Runs::shuffled},
         HandFigured{"ReturnsShuffled", write_returns, Runs::shuffled},
         HandFigured{"KindsShuffled", write_kinds, Runs::shuffled},
         HandFigured{"NumbersInOneRun", write_numbers, Runs::one},

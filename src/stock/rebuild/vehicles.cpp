@@ -59,7 +59,7 @@ void cor_veh_data(db::Connection& db, WorkingSet& batches) {
         "JOIN c_order1 l ON l.order_no = o.order_no "
         "JOIN c_order3 d ON d.s_rec_no = l.s_rec_no AND d.rec_type = 'S' WHERE o.sale_type = 'V'",
         {}, [&](const VehicleDraw& sold) {
-            if (OpenBatch* batch = batches.find(sold.p_rec_no)) {
+            if (OpenBatch* batch = batches.find_for_serial(sold.p_rec_no)) {
                 batch->stock -= sold.quantity;
                 batch->stock1 -= sold.quantity * sold.boxsize;
             }
@@ -74,13 +74,16 @@ void cor_veh_stk(const Year& year, const ListedItems& items, const WorkingSet& b
         "JOIN purch1 p ON p.item_code = i.item_code LEFT JOIN purchase h ON h.pno = p.pno "
         "WHERE i.prd_type = 'V' AND p.not_ef_stk <> 'Y' AND p.in_transit <> 'Y' AND NOT h.inv_stat <=> 'X' "
         "ORDER BY h.invrcvdt, p.p_rec_no");
+    const auto is_rebuilt = [&](const Vehicle& vehicle) {
+        return items.are_all() || std::ranges::find(items.codes, vehicle.item_code) != items.codes.end();
+    };
     std::erase_if(vehicles, [&](const Vehicle& vehicle) {
-        const bool is_rebuilt =
-            items.are_all() || std::ranges::find(items.codes, vehicle.item_code) != items.codes.end();
-        return is_rebuilt && !batches.find(vehicle.p_rec_no);
+        return is_rebuilt(vehicle) && !batches.find(vehicle.p_rec_no);
     });
+    // A batch that the rebuild counted holds what its documents bring, which no sale took: a vehicle received
+    // short, or taken back by a return of the year before, brings nothing, and is not put back in stock.
     for (Vehicle& vehicle : vehicles)
-        if (vehicle.stock <= 0 && !vehicle.is_drawn_on)
+        if (vehicle.stock <= 0 && !vehicle.is_drawn_on && !is_rebuilt(vehicle))
             restock(year.db, vehicle, vehicle.quantity);
 
     for (

@@ -916,7 +916,8 @@ TEST_P(RandomBooks, EveryLedgerOpensAndClosesWhereItsRowsStandAfterItemsArePacke
 /// quantity counts its cases by their size, with its free packs on top (1 case of 12 and 2 free: 14).
 TEST(RandomBooksWritten, ItemsPackedAnewAreSoldInCasesCountedByTheirSize) {
     TestCompany company;
-    write_random_books(company, 1, {.packed_anew = true});
+    // Seed 2: since these books buy and sell vehicles too, seed 1 sells nothing in cases within its steps.
+    write_random_books(company, 2, {.packed_anew = true});
     const std::vector<QString> off = company.db().all<QString>(
         "SELECT CONCAT_WS(' ', s_rec_no, quantity, casesize, free, deal, tot_qnt) FROM c_order1 WHERE "
         "qnt_unit = 'C' AND tot_qnt <> quantity * CAST(casesize AS DECIMAL(12, 3)) + IF(TRIM(deal) = '', "

@@ -182,9 +182,7 @@ inline void write_random_books(TestCompany& company, unsigned seed, const BookOp
     // counted at nothing in their lines' totals, as the sale window saves them.
     run.redate_purchases_on_side_a_alone_as_other_programs();
     run.sell_whole_boxes_of_no_size();
-    // Vehicles, but not in books whose items are packed anew or merged, which no one does to a vehicle.
-    if (!wanted.packed_anew && !wanted.merged_apart)
-        run.buy_and_sell_vehicles();
+    run.buy_and_sell_vehicles();
     const char* steps = std::getenv("RANDOM_RUN_STEPS");
     for (int step = steps ? std::max(std::atoi(steps), 1) : 250; step > 0; --step)
         run.step();
