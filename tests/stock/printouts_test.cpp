@@ -223,5 +223,33 @@ TEST_F(PrintedStatement, AppendicesListEachBillOnceAndOnlyExpiredStock) {
     EXPECT_EQ(expired[0].simplified(), "Zinc OLD 05/2025 1.00 20.00");
 }
 
+/// The bills listed under the statement are those whose goods it counts: on side B too by their headers on
+/// side A, where another program redated, cancelled or moved those alone. Zinc's 10 at 20 bought on 20/05 and
+/// redated on side A to 10/06, its 20 at 30 bought on 05/06 and cancelled there, and its 5 at 44 bought on
+/// 12/06 and moved there to branch 2: June's statement of branch 1 lists the first bill alone, on 10/06 at
+/// 200.00, on either side.
+TEST_F(PrintedStatement, TheBillsListedOnSideBAreTakenByTheirHeadersOnSideA) {
+    const int redated = books.purchase(supplier, "2025-05-20").line(zinc, 10, 20).batch("R1").save().key;
+    const int cancelled = books.purchase(supplier, "2025-06-05").line(zinc, 20, 30).batch("C1").save().key;
+    const int moved = books.purchase(supplier, "2025-06-12").line(zinc, 5, 44).batch("M1").save().key;
+    for (const char* header : {"purchase", "bpurchase"})
+        company.db().exec(std::string("UPDATE ") + header + " SET br_code = 1");
+    company.db().exec("UPDATE purchase SET invrcvdt = '20250610', invsedt = '20250610' WHERE pno = ?",
+                      {redated});
+    company.db().exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {cancelled});
+    company.db().exec("UPDATE purchase SET br_code = 2 WHERE pno = ?", {moved});
+    options.companies = {{maker, "Veda"}};
+    options.br_code = 1;
+    for (const Side side : {Side::A, Side::B}) {
+        const Statement veda = stock_statement(company.year(side), options);
+        std::vector<std::string> bills;
+        for (const QString& line : chk_purchase(company.year(side), options, veda.items).lines)
+            bills.push_back(line.simplified().toStdString());
+        ASSERT_EQ(bills.size(), 1u) << (side == Side::A ? "side A" : "side B");
+        EXPECT_THAT(bills[0], testing::StartsWith("10/06/2025 "));
+        EXPECT_THAT(bills[0], testing::EndsWith(" 200.00"));
+    }
+}
+
 } // namespace
 } // namespace stock

@@ -1,6 +1,7 @@
 #include "stock/printouts/prepared_lines.h"
 
 #include "core/expiry.h"
+#include "session/side_tables.h"
 #include "session/year.h"
 #include "stock/printouts/sheet.h"
 
@@ -170,12 +171,20 @@ Appendix chk_purchase(const Year& year, const StatementOptions& options,
         if (row.data_type == DataType::Goods)
             item_codes.insert(row.item_code);
 
-    const std::string date = options.date_type == DateType::Received ? "p.invrcvdt" : "p.invsedt";
+    // A bill stands on its day and branch and is cancelled or not by its header on side A on either side, as
+    // the statement above counts its goods, where another program redated, moved or cancelled that header
+    // alone and left its copy on side B as it stood.
+    const auto of_header = [&](const std::string& column) {
+        return purchase_header_column(year.side, "p", "pa", column);
+    };
+    const std::string date = of_header(options.date_type == DateType::Received ? "invrcvdt" : "invsedt");
     const std::string tables =
         year.side == Side::A ? "purchase p JOIN purch1 p1" : "bpurchase p JOIN bpurch1 p1";
     std::string sql = "SELECT p.pno, p1.item_code, " + date + " AS date, p.invno, l.ledname, p.invval";
-    sql += " FROM " + tables + " ON p1.pno = p.pno LEFT JOIN led_dbf l ON l.ledcode = p.ledcode";
-    sql += " WHERE p.inv_stat = '' AND p.inv_type <> 'G' AND ? IN (0, p.br_code)";
+    sql += " FROM " + tables + " ON p1.pno = p.pno" + side_a_purchase_header(year.side, "p", "pa") +
+           " LEFT JOIN led_dbf l ON l.ledcode = p.ledcode";
+    sql += " WHERE " + of_header("inv_stat") + " = '' AND p.inv_type <> 'G' AND ? IN (0, " +
+           of_header("br_code") + ")";
     sql += " AND " + date + " BETWEEN ? AND ? ORDER BY date, p.pno";
 
     Appendix appendix{"Purchase Invoices", heading_of(columns)};
