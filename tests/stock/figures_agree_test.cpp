@@ -1704,7 +1704,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
 /// brought back into them, or moves of serials into batches counting nothing or beyond them, or another
 /// program's corrections of stock, goods brought back into the batches of their sale, goods taken back
 /// before the year, sale lines apart from their draws, lines moved onto cancelled bills or retail lines of no
-/// box size, mark neither year of the sample company, whose documents its windows made.
+/// box size, whole or divided, mark neither year of the sample company, whose documents its windows made.
 TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYear) {
     samples::make_sample_company(test_server(), "linesapart", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
@@ -1722,7 +1722,8 @@ TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYea
              "goods_taken_back_before_the_year", "sale_lines_changed_apart_from_their_draws",
              "retail_lines_and_lines_with_cases_changed_apart_from_their_draws",
              "lines_moved_onto_cancelled_bills", "lines_in_cases_changed_apart_from_their_draws",
-             "retail_lines_of_no_box_size_by_batch_number"},
+             "retail_lines_of_no_box_size_by_batch_number",
+             "loose_lines_of_no_box_size_divided_by_batch_number"},
             CorrectionMark::stock);
     }
 }
