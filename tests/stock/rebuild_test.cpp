@@ -5036,10 +5036,11 @@ namespace {
 
 // Lines are drawn within their own godown only while batches stand in more than one. Zinc's A of 10 bought
 // into the main godown on 01/04, and 4 sold in the depot on 05/04, drawn on A while no batch stood there.
-// Each writer then brings the depot its first batch, D, dated 02/04, of the same number: a purchase of 10, a
-// stock receipt of 10, or a move of 5 of A. The books are marked to be drawn afresh, and the correction at
-// the next opening draws the depot's sale on D, as a rebuild now does: A 10 and D 6, or A 5 and D 1 after the
-// move; by item and by batch number. A second batch brought into the main godown marks nothing.
+// Each writer then brings the depot its first batch, D, of the same number: a purchase of 10 on 02/04, a
+// stock receipt of 10, a move of 5 of A, or opening stock of 10. The books are marked to be drawn afresh, and
+// the correction at the next opening draws the depot's sale on D, as a rebuild now does: A 10 and D 6, or A 5
+// and D 1 after the move; by item and by batch number. A second batch brought into the main godown marks
+// nothing.
 TEST_F(StockRebuild, ABatchBringingTheBooksASecondGodownHasEveryLineDrawnAfresh) {
     struct Case {
         const char* writer;
@@ -5067,18 +5068,28 @@ TEST_F(StockRebuild, ABatchBringingTheBooksASecondGodownHasEveryLineDrawnAfresh)
                              .lines[0];
         return db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
     };
+    const auto opened = [&](int item, int, int godown) {
+        return books.opening_stock()
+            .line(item, 10, 20)
+            .batch("A", "122027", 50)
+            .set_line("godown_no", godown)
+            .save()
+            .batches[0];
+    };
     const int main = books.godown("Main"), depot = books.godown("Depot");
     const Case cases[] = {{"a purchase", bought(false), 10, 6},
                           {"a stock receipt", bought(true), 10, 6},
                           {"a godown move", moved, 5, 1},
+                          {"opening stock", opened, 10, 6},
                           {"a purchase into the main godown", bought(false), 6, 10, false}};
     int made = 0;
     for (const int method : {0, batch_wise_stock})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.writer) + " by method " + std::to_string(method));
             db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
-            for (const char* table : {"c_order", "c_order1", "bsales", "bsales1", "purchase", "bpurchase",
-                                      "purch1", "bpurch1", "c_order3", "gud_tran", "batch_stock"})
+            for (const char* table :
+                 {"c_order", "c_order1", "bsales", "bsales1", "purchase", "bpurchase", "purch1", "bpurch1",
+                  "c_order3", "gud_tran", "return1", "return2", "batch_stock"})
                 db.exec(std::string("DELETE FROM ") + table);
             const int item = books.item("Zinc " + QString::number(++made), {{"under", maker}});
             const int a = books.purchase(supplier, "2025-04-01")

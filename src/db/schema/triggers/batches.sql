@@ -216,8 +216,9 @@ BEGIN
             CALL mark_goods_apart_from_their_batch(FALSE);
         END IF;
     END IF;
-    -- Written in a godown, it may bring the books their second godown in use.
-    IF NEW.godown_no > 0 THEN
+    -- Written in a godown, it may bring the books their second godown in use; a writer that posts what it
+    -- writes itself draws the lines afresh itself, and is spared the call.
+    IF NEW.godown_no > 0 AND @stock_posted IS NULL THEN
         CALL mark_godowns_parted(NEW.p_rec_no, 0, NEW.godown_no);
     END IF;
 END//
