@@ -302,8 +302,9 @@ bool correct_marked_stock(const Year& year, const Progress& progress) {
     // The mark seen turns to -1, still a mark, before the correction's transaction starts, so that the
     // correction reads every change that set it; a trigger marking the books meanwhile sets 1 again, which
     // the last write leaves standing.
-    // A batch that brought the books their second godown in use marks them to be drawn afresh as well, as
-    // every line is from then on drawn within its own godown, where the draws made before still fit.
+    // A batch that brought the books their second godown in use marks them to be drawn afresh as well: every
+    // line is from then on drawn within its own godown, and the check keeps a draw made before on another
+    // godown's batch, which the loosest step of every method but by batch number admits.
     if (!year.db.exists("SELECT 1 FROM schema_version WHERE correct_stock <> 0 OR redraw_stock <> 0"))
         return false;
     const bool afresh = year.db.exists("SELECT 1 FROM schema_version WHERE redraw_stock <> 0");
