@@ -5092,12 +5092,7 @@ TEST_F(StockRebuild, ABatchBringingTheBooksASecondGodownHasEveryLineDrawnAfresh)
                   "c_order3", "gud_tran", "return1", "return2", "batch_stock"})
                 db.exec(std::string("DELETE FROM ") + table);
             const int item = books.item("Zinc " + QString::number(++made), {{"under", maker}});
-            const int a = books.purchase(supplier, "2025-04-01")
-                              .line(item, 10, 20)
-                              .batch("A", "122027", 50)
-                              .set_line("godown_no", main)
-                              .save()
-                              .lines[0];
+            const int a = buy(item, "2025-04-01", 10, 20, "A", "122027", main);
             const int sold = sale(item, "2025-04-05", 4).set_line("godown_no", depot).from(a).save().lines[0];
             regenerate();
             db.exec("UPDATE schema_version SET correct_stock = 0, redraw_stock = 0");

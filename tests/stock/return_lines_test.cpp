@@ -586,12 +586,7 @@ TEST_F(ReturnLines, KitsTakenApartStandInTheirReturnsBranchAndGodown) {
 TEST_F(ReturnLines, GoodsTakenBackIntoASecondGodownHaveEveryLineDrawnWithinItsOwn) {
     db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
     const int depot = books.godown("DEPOT"), main = books.godown("MAIN");
-    const int a = books.purchase(supplier, "2025-04-01")
-                      .line(zinc, 10, 20)
-                      .batch("B1", "122027", 50)
-                      .set_line("godown_no", main)
-                      .save()
-                      .lines[0];
+    const int a = buy(zinc, "2025-04-01", 10, 20, "B1", "122027", main);
     const int sold = sale(zinc, "2025-05-10", 4).set_line("godown_no", depot).from(a).save().lines[0];
     cor_stk(company.year(), {.lregen = true});
     db.exec("UPDATE schema_version SET correct_stock = 0, redraw_stock = 0");
