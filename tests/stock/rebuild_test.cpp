@@ -5120,3 +5120,87 @@ TEST_F(StockRebuild, AGodownMoveIntoABatchPutInTransitLeavesNothingInTransit) {
 
 } // namespace
 } // namespace stock
+
+namespace stock {
+namespace {
+
+// Lines are drawn within their own godown only while batches stand in more than one. Zinc's A of 10 bought
+// into the main godown on 01/04, and 4 sold in the depot on 05/04, drawn on A while no batch stood there.
+// Each writer then brings the depot its first batch, D, of the same number: a purchase of 10 on 02/04, a
+// stock receipt of 10, a move of 5 of A, or opening stock of 10. The books are marked to be drawn afresh, and
+// the correction at the next opening draws the depot's sale on D, as a rebuild now does: A 10 and D 6, or A 5
+// and D 1 after the move; by item and by batch number. A second batch brought into the main godown marks
+// nothing.
+TEST_F(StockRebuild, ABatchBringingTheBooksASecondGodownHasEveryLineDrawnAfresh) {
+    struct Case {
+        const char* writer;
+        std::function<int(int item, int a, int godown)> bring; ///< gives the batch brought
+        Decimal a, d;                                          ///< A and D once drawn afresh
+        bool into_the_depot = true;
+    };
+    const auto bought = [&](bool receipt) {
+        return [&, receipt](int item, int, int godown) {
+            samples::Entry purchase = books.purchase(supplier, "2025-04-02")
+                                          .line(item, 10, 20)
+                                          .batch("A", "122027", 50)
+                                          .set_line("godown_no", godown);
+            if (receipt)
+                purchase.set("inv_type", 'R');
+            return purchase.save().lines[0];
+        };
+    };
+    const auto moved = [&](int item, int a, int godown) {
+        const int move = books.transfer(godown, "2025-04-02")
+                             .line(item, 5)
+                             .from(a)
+                             .batch("A", "122027", 50)
+                             .save()
+                             .lines[0];
+        return db.value<int>("SELECT n_p_rec_no FROM gud_tran WHERE t_rec_no = ?", {move});
+    };
+    const auto opened = [&](int item, int, int godown) {
+        return books.opening_stock()
+            .line(item, 10, 20)
+            .batch("A", "122027", 50)
+            .set_line("godown_no", godown)
+            .save()
+            .batches[0];
+    };
+    const int main = books.godown("Main"), depot = books.godown("Depot");
+    const Case cases[] = {{"a purchase", bought(false), 10, 6},
+                          {"a stock receipt", bought(true), 10, 6},
+                          {"a godown move", moved, 5, 1},
+                          {"opening stock", opened, 10, 6},
+                          {"a purchase into the main godown", bought(false), 6, 10, false}};
+    int made = 0;
+    for (const int method : {0, batch_wise_stock})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.writer) + " by method " + std::to_string(method));
+            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
+            for (const char* table :
+                 {"c_order", "c_order1", "bsales", "bsales1", "purchase", "bpurchase", "purch1", "bpurch1",
+                  "c_order3", "gud_tran", "return1", "return2", "batch_stock"})
+                db.exec(std::string("DELETE FROM ") + table);
+            const int item = books.item("Zinc " + QString::number(++made), {{"under", maker}});
+            const int a = buy(item, "2025-04-01", 10, 20, "A", "122027", main);
+            const int sold = sale(item, "2025-04-05", 4).set_line("godown_no", depot).from(a).save().lines[0];
+            regenerate();
+            db.exec("UPDATE schema_version SET correct_stock = 0, redraw_stock = 0");
+            const int d = c.bring(item, a, c.into_the_depot ? depot : main);
+            EXPECT_EQ(db.value<int>("SELECT redraw_stock FROM schema_version"), c.into_the_depot ? 1 : 0);
+            correct_marked_stock(company.year());
+            EXPECT_EQ(db.value<int>("SELECT redraw_stock FROM schema_version"), 0);
+            EXPECT_EQ(db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {a}), c.a);
+            EXPECT_EQ(db.value<Decimal>("SELECT stock FROM purch1 WHERE p_rec_no = ?", {d}), c.d);
+            EXPECT_EQ(
+                db.value<int>("SELECT p_rec_no FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {sold}),
+                c.into_the_depot ? d : a);
+            const QStringList corrected = rows("p_rec_no, stock, stock1", "purch1 ORDER BY p_rec_no");
+            regenerate();
+            EXPECT_EQ(rows("p_rec_no, stock, stock1", "purch1 ORDER BY p_rec_no"), corrected)
+                << "a regenerate changes nothing";
+        }
+}
+
+} // namespace
+} // namespace stock
