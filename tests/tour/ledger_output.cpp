@@ -75,6 +75,35 @@ struct LedgerOutputTour : Tour {
         }
         return figures;
     }
+
+    /// The first bank: its code, its name and its code in the year before.
+    struct Bank {
+        int code = 0;
+        QString name;
+        int before = 0;
+    };
+    Bank first_bank() {
+        db::Connection& db = session.db();
+        const int code =
+            db.value<int>("SELECT ledcode FROM led_dbf WHERE org_group = '11' ORDER BY ledcode LIMIT 1");
+        return {code, db.value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {code}),
+                db.value<int>("SELECT l_y_code FROM led_dbf WHERE ledcode = ?", {code})};
+    }
+
+    /// The ledger in view printed drawn as NAME, then previewed as text as NAME-text; the print options stay
+    /// open after the text preview.
+    void print_both(const QString& name) {
+        print_pages(name, [] {});
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(0);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            on_dialog([&] {
+                shot(name + "-text");
+                save_previewed(name + "-text");
+            });
+            click("cmdOk");
+        });
+    }
 };
 
 TEST_F(LedgerOutputTour, OneAccount) {
@@ -369,10 +398,7 @@ TEST_F(LedgerOutputTour, BankReconciliationOfAChequeClearedOnItsCarriedCopy) {
     const db::Transaction undone(session.db());
     const db::Transaction undone_before(before);
     db::Connection& db = session.db();
-    const int bank =
-        db.value<int>("SELECT ledcode FROM led_dbf WHERE org_group = '11' ORDER BY ledcode LIMIT 1");
-    const QString bank_name = db.value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {bank});
-    const int old_bank = db.value<int>("SELECT l_y_code FROM led_dbf WHERE ledcode = ?", {bank});
+    const auto [bank, bank_name, old_bank] = first_bank();
     const int supplier =
         db.value<int>("SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '31' AND hidden <> 'Y' "
                       "AND l_y_code > 0 ORDER BY ledname LIMIT 1");
@@ -407,16 +433,7 @@ TEST_F(LedgerOutputTour, BankReconciliationOfAChequeClearedOnItsCarriedCopy) {
                                     : QStringList{})
             << stop.toStdString();
         shot(stop + "-detail");
-        print_pages(stop + "-print", [] {});
-        press("Ctrl+P", [&] {
-            find<ui::OptionField>("OptPrintType").set_index(0);
-            find<ui::CheckField>("ChkPreview").setChecked(true);
-            on_dialog([&] {
-                shot(stop + "-print-text");
-                save_previewed(stop + "-print-text");
-            });
-            click("cmdOk");
-        });
+        print_both(stop + "-print");
         press("Esc F8");
         QStringList out;
         for (const QString& line : lines_of("LstNotinBrs"))
@@ -444,11 +461,7 @@ TEST_F(LedgerOutputTour, BankReconciliationOfAChequeNumberThatTwoPaymentsShare) 
     db::Connection& before = *session.make_public_conn(samples::sample_last_year);
     const db::Transaction undone(session.db());
     const db::Transaction undone_before(before);
-    db::Connection& db = session.db();
-    const int bank =
-        db.value<int>("SELECT ledcode FROM led_dbf WHERE org_group = '11' ORDER BY ledcode LIMIT 1");
-    const QString bank_name = db.value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {bank});
-    const int old_bank = db.value<int>("SELECT l_y_code FROM led_dbf WHERE ledcode = ?", {bank});
+    const auto [bank, bank_name, old_bank] = first_bank();
     const int old_supplier = before.value<int>(
         "SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '31' AND hidden <> 'Y' ORDER BY ledname LIMIT 1");
     press("Esc");
@@ -475,16 +488,7 @@ TEST_F(LedgerOutputTour, BankReconciliationOfAChequeNumberThatTwoPaymentsShare) 
     EXPECT_EQ(cheque, (QStringList{"10/04|By Cheque No. 130 Dt.20/03/26|Pymt||300.00",
                                    "10/04|By Cheque No. 130 Dt.31/03/26|||200.00"}));
     shot(name + "-detail");
-    print_pages(name + "-print", [] {});
-    press("Ctrl+P", [&] {
-        find<ui::OptionField>("OptPrintType").set_index(0);
-        find<ui::CheckField>("ChkPreview").setChecked(true);
-        on_dialog([&] {
-            shot(name + "-print-text");
-            save_previewed(name + "-print-text");
-        });
-        click("cmdOk");
-    });
+    print_both(name + "-print");
     press("Esc F8");
     QStringList out;
     for (const QString& line : lines_of("LstNotinBrs"))

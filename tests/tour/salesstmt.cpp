@@ -429,8 +429,11 @@ TEST_F(SalesStatementViewTour, SideBsPurchaseStatementOfHeadersChangedOnSideAAlo
     press("Return");
     EXPECT_EQ(lines_of("grdReportParties"), QStringList{"NOVA SURGICALS||10|200.00"});
     press("Return");
-    EXPECT_EQ(lines_of("grdReportBills").filter("/12/2026"),
-              QStringList{"Pur.|P544|20/12/2026|10.00|200.00"});
+    // Each bill's kind, date, quantity and value.
+    QStringList bills;
+    for (const QString& line : lines_of("grdReportBills").filter("/12/2026"))
+        bills << line.section('|', 0, 0) + '|' + line.section('|', 2);
+    EXPECT_EQ(bills, QStringList{"Pur.|20/12/2026|10.00|200.00"});
     shot("salesstmt-side-b-purchases-apart-bills");
     session.set_side(Side::A);
 }

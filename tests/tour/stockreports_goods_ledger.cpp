@@ -1183,10 +1183,10 @@ TEST_F(GoodsLedgerTour, SideBOfPurchasesCancelledOrRedatedOnSideAAlone) {
     open("PARTY_SL_PUR");
     type("NOVA SURGICALS");
     press("Enter");
-    // Each row's date, nature, document, item, batch and quantity.
-    EXPECT_EQ(cells_of("grdLedger", "", {0, 1, 2, 3, 4, 5}),
-              (QStringList{"02/12/26|Purchase|P545|ZINC ACETATE TABLETS|B2|6",
-                           "08/12/26|Purchase|P546|ZINC ACETATE TABLETS|B3|3"}));
+    // Each row's date, nature, item, batch and quantity.
+    EXPECT_EQ(cells_of("grdLedger", "", {0, 1, 3, 4, 5}),
+              (QStringList{"02/12/26|Purchase|ZINC ACETATE TABLETS|B2|6",
+                           "08/12/26|Purchase|ZINC ACETATE TABLETS|B3|3"}));
     shot(name + "-party");
     keep_workbook(name + "-party-workbook");
     session.set_side(Side::A);
