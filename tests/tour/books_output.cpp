@@ -439,8 +439,13 @@ TEST_F(BooksOutputTour, TheTillOnANoteAndACardOfAccountsThatAreGone) {
     open("TRANS_RPT");
     type("01/01/27\n31/01/27\n");
     press("Alt+R");
-    const Decimal inward = figure_of(text_of("TxtCashInward"));
-    const Decimal outward = figure_of(text_of("TxtCashOutward"));
+    // The day book leaves a figure of no cash blank.
+    const auto moved = [&](const char* field) {
+        const QString shown = text_of(field);
+        return shown.trimmed().isEmpty() ? Decimal() : figure_of(shown);
+    };
+    const Decimal inward = moved("TxtCashInward");
+    const Decimal outward = moved("TxtCashOutward");
     press("Esc Esc");
     samples::Books books(session.db());
     const int cash = books.control_account("cash_ac");
@@ -484,8 +489,8 @@ TEST_F(BooksOutputTour, TheTillOnANoteAndACardOfAccountsThatAreGone) {
     type("01/01/27\n31/01/27\n");
     press("Alt+R");
     EXPECT_EQ(figure_of(text_of("TxtOpeningCash")), opening);
-    EXPECT_EQ(figure_of(text_of("TxtCashInward")), inward + 1100);
-    EXPECT_EQ(figure_of(text_of("TxtCashOutward")), outward);
+    EXPECT_EQ(moved("TxtCashInward"), inward + 1100);
+    EXPECT_EQ(moved("TxtCashOutward"), outward);
     EXPECT_EQ(figure_of(text_of("TxtClosingCash")), closing);
     shot("books-day-book-accounts-gone");
     const auto with_cash = [&] { find<ui::CheckField>("ChkWithCashBalance").setChecked(true); };
