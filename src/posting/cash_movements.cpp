@@ -157,10 +157,17 @@ private:
                 sale.bill_no.isEmpty() ? "S.No. " + QString::number(sale.s_no) : "Bill No. " + sale.bill_no;
             add({sale.date, side, amount, sale.ledcode, sale_key(sale.order_no), number, {}, heading});
         };
+        const bool cash_sale = sale.cs_cr == SaleTerms::Cash || sale.ledcode <= 0 || sale.ledcode == cash_ac_;
         // What its cards paid into codes that no account has came into the till, as the books post a card
-        // of no account; cash lent to no party is paid back by no one.
-        if (sale.sale_type != SaleType::CashOnCredit || sale.ledcode > 0)
-            add_part(DrCr::Dr, sale.into_till);
+        // of no account, among the cash sales where the rest of a cash bill's takings stand; cash lent to no
+        // party is paid back by no one.
+        if (sale.sale_type == SaleType::CashOnCredit) {
+            if (sale.ledcode > 0)
+                add_part(DrCr::Dr, sale.into_till);
+        } else {
+            add_part(DrCr::Dr, sale.into_till,
+                     cash_sale ? std::optional(CashSection::CashSales) : std::nullopt);
+        }
         // A bill to another cash account that its ledger shows goes whole into that account, and none of it
         // passes through this one.
         if (sale.to_cash_account && sale.ledcode != cash_ac_ && sale.sale_type != SaleType::CashOnCredit &&
@@ -171,7 +178,7 @@ private:
             // Cash lent to a party leaves the till without the TCS charged on it; to no party, none is lent.
             if (sale.ledcode > 0)
                 add_part(DrCr::Cr, sale.total - taken - sale.tcs_amt);
-        } else if (sale.cs_cr == SaleTerms::Cash || sale.ledcode <= 0 || sale.ledcode == cash_ac_) {
+        } else if (cash_sale) {
             add_part(DrCr::Dr, taken, CashSection::CashSales);
         } else if (year_.settings.inf.cb_only_cs == 'Y') {
             add_part(DrCr::Dr, taken);

@@ -424,3 +424,95 @@ TEST_F(BooksOutputTour, TheTillOnNotesRaisedAgainstItAndCardsAndLinesOfNoAccount
 }
 
 } // namespace
+
+namespace {
+
+/// A January of what the till takes on a note and a card that name accounts another program deleted: a
+/// walk-in's bill W/7 of 500 paid in cash on 05/01; our credit note of 300 to ASHA MEDICAL AND GENERAL
+/// STORES raised against STORE RENT on 10/01, which debits the till once STORE RENT is gone; a walk-in's bill
+/// W/8 of 300 on 12/01 with 100 by card into CITY CO-OP BANK, all the till's once that bank is gone, so the
+/// cash book takes it whole among the cash sales. The till takes 500 + 300 + 300 = 1,100 beside the month's
+/// own documents, so January closes 1,100 above where it closed without them, in the cash book and the day
+/// book, on the screen and on every page, and in the cash account's ledger.
+TEST_F(BooksOutputTour, TheTillOnANoteAndACardOfAccountsThatAreGone) {
+    const db::Transaction undone(session.db());
+    open("TRANS_RPT");
+    type("01/01/27\n31/01/27\n");
+    press("Alt+R");
+    // The day book leaves a figure of no cash blank.
+    const auto moved = [&](const char* field) {
+        const QString shown = text_of(field);
+        return shown.trimmed().isEmpty() ? Decimal() : figure_of(shown);
+    };
+    const Decimal inward = moved("TxtCashInward");
+    const Decimal outward = moved("TxtCashOutward");
+    press("Esc Esc");
+    samples::Books books(session.db());
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("ASHA MEDICAL AND GENERAL STORES");
+    const int rent = books.expense("STORE RENT");
+    const int city = books.bank("CITY CO-OP BANK");
+    books.sale(-1, "2027-01-05").line("Vat Syrup", 5, 100).in_cash().set("bill_no", "W/7").save();
+    books.credit_note_to(asha, "2027-01-10", rent).amount(300).save();
+    books.sale(-1, "2027-01-12").line("Vat Syrup", 3, 100).card(city, 100).set("bill_no", "W/8").save();
+    session.db().exec("DELETE FROM led_dbf WHERE ledcode IN (?, ?)", {rent, city});
+    // The month's own documents of the sample company, kept out of the figures by reading them first.
+    const QRegularExpression ours("^(05|10|12)/01\\|");
+
+    open("CASHBOOK");
+    type("01/01/27\n31/01/27\n");
+    const QStringList rows = lines_of("grdCashBook");
+    ASSERT_FALSE(rows.isEmpty());
+    ASSERT_TRUE(rows[0].startsWith("|OPENING BALANCE|"));
+    const Decimal opening = figure_of(rows[0].section('|', 2, 2));
+    const qsizetype first = rows.indexOf(QRegularExpression("05/01\\|.*"));
+    ASSERT_GT(first, 0);
+    const Decimal before = opening + inward - outward;
+    const Decimal closing = before + 1100;
+    const auto dr = [](Decimal balance) { return "Dr.     " + grouped(balance); };
+    EXPECT_EQ(rows.mid(first), (QStringList{
+                                   "05/01|To Cash Sales|500.00||" + dr(before + 500),
+                                   "10/01|To ASHA MEDICAL AND GENERAL STORES|300.00||" + dr(before + 800),
+                                   "|(C.N.No. 25)|||",
+                                   "12/01|To Cash Sales|300.00||" + dr(closing),
+                               }));
+    shot("books-cash-accounts-gone");
+    print("books-cash-accounts-gone-print", 1);
+    print("books-cash-accounts-gone-text", 0);
+    EXPECT_TRUE(kept_text("books-cash-accounts-gone-text").contains(grouped(closing)));
+    keep_exported_workbook("CASHBOOK", "books-cash-accounts-gone", "cmdExcel");
+    EXPECT_TRUE(kept_document_text("books-cash-accounts-gone-workbook.xlsx", "xl/worksheets/sheet1.xml")
+                    .contains("|" + closing.text() + "|"));
+    press("Esc Esc");
+
+    open("TRANS_RPT");
+    type("01/01/27\n31/01/27\n");
+    press("Alt+R");
+    EXPECT_EQ(figure_of(text_of("TxtOpeningCash")), opening);
+    EXPECT_EQ(moved("TxtCashInward"), inward + 1100);
+    EXPECT_EQ(moved("TxtCashOutward"), outward);
+    EXPECT_EQ(figure_of(text_of("TxtClosingCash")), closing);
+    shot("books-day-book-accounts-gone");
+    const auto with_cash = [&] { find<ui::CheckField>("ChkWithCashBalance").setChecked(true); };
+    print("books-day-book-accounts-gone-print", 1, with_cash);
+    print("books-day-book-accounts-gone-text", 0, with_cash);
+    const QString day_book = kept_text("books-day-book-accounts-gone-text");
+    for (const QString& line : {" Cash Inward :" + Picture{"999999999.99"}.format(inward + 1100),
+                                "Closing Cash :" + Picture{"999999999.99"}.format(closing)})
+        EXPECT_TRUE(day_book.contains(line)) << line.toStdString();
+    press("Esc Esc");
+
+    open("ACLEDGER");
+    type(session.db().value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {cash}));
+    press("Enter");
+    EXPECT_THAT(cells_of("grdMonLedger", "January", {3}), testing::ElementsAre("Dr. " + grouped(closing)));
+    press("F5");
+    EXPECT_EQ(
+        cells_of("grdLedger", "", {0, 1, 2, 3, 4}).filter(ours),
+        (QStringList{"05/01|Bill No. W/7|Rcpt|500.00|", "10/01|ASHA MEDICAL AND GENERAL STORES|C.N.|300.00|",
+                     "12/01|Bill No.W/8|Rcpt|100.00|", "12/01|Bill No. W/8|Rcpt|200.00|"}));
+    shot("books-cash-ledger-accounts-gone");
+    press("Esc Esc Esc");
+}
+
+} // namespace

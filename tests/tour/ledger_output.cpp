@@ -53,6 +53,57 @@ struct LedgerOutputTour : Tour {
             press("Esc Esc");
         }
     }
+
+    /// Opens the bank's reconciliation and gives each month's closing, after its opening.
+    QStringList month_closings(const QString& bank_name) {
+        open("BANK_RECON");
+        type(bank_name);
+        press("Enter");
+        QStringList closings;
+        for (const QString& line : lines_of("grdMonLedger"))
+            closings << line.section('|', line.startsWith("Opening") ? 1 : 3,
+                                     line.startsWith("Opening") ? 1 : 3);
+        return closings;
+    }
+
+    /// The figures of a reconciliation's months, each raised by an amount.
+    static QStringList raised(QStringList figures, Decimal by) {
+        for (QString& figure : figures) {
+            const bool debit = figure.startsWith("Dr. ");
+            Decimal value(QString(figure).remove("Dr. ").remove(',').toStdString());
+            figure = (debit ? "Dr. " : "") + Picture{"99,99,99,999.99"}.trimmed(value + by);
+        }
+        return figures;
+    }
+
+    /// The first bank: its code, its name and its code in the year before.
+    struct Bank {
+        int code = 0;
+        QString name;
+        int before = 0;
+    };
+    Bank first_bank() {
+        db::Connection& db = session.db();
+        const int code =
+            db.value<int>("SELECT ledcode FROM led_dbf WHERE org_group = '11' ORDER BY ledcode LIMIT 1");
+        return {code, db.value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {code}),
+                db.value<int>("SELECT l_y_code FROM led_dbf WHERE ledcode = ?", {code})};
+    }
+
+    /// The ledger in view printed drawn as NAME, then previewed as text as NAME-text; the print options stay
+    /// open after the text preview.
+    void print_both(const QString& name) {
+        print_pages(name, [] {});
+        press("Ctrl+P", [&] {
+            find<ui::OptionField>("OptPrintType").set_index(0);
+            find<ui::CheckField>("ChkPreview").setChecked(true);
+            on_dialog([&] {
+                shot(name + "-text");
+                save_previewed(name + "-text");
+            });
+            click("cmdOk");
+        });
+    }
 };
 
 TEST_F(LedgerOutputTour, OneAccount) {
@@ -347,35 +398,14 @@ TEST_F(LedgerOutputTour, BankReconciliationOfAChequeClearedOnItsCarriedCopy) {
     const db::Transaction undone(session.db());
     const db::Transaction undone_before(before);
     db::Connection& db = session.db();
-    const int bank =
-        db.value<int>("SELECT ledcode FROM led_dbf WHERE org_group = '11' ORDER BY ledcode LIMIT 1");
-    const QString bank_name = db.value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {bank});
-    const int old_bank = db.value<int>("SELECT l_y_code FROM led_dbf WHERE ledcode = ?", {bank});
+    const auto [bank, bank_name, old_bank] = first_bank();
     const int supplier =
         db.value<int>("SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '31' AND hidden <> 'Y' "
                       "AND l_y_code > 0 ORDER BY ledname LIMIT 1");
     const int old_supplier = db.value<int>("SELECT l_y_code FROM led_dbf WHERE ledcode = ?", {supplier});
     const QString supplier_name =
         db.value<QString>("SELECT ledname FROM led_dbf WHERE ledcode = ?", {supplier});
-    // Each month's closing of the reconciliation, after its opening.
-    const auto months = [&] {
-        open("BANK_RECON");
-        type(bank_name);
-        press("Enter");
-        QStringList closings;
-        for (const QString& line : lines_of("grdMonLedger"))
-            closings << line.section('|', line.startsWith("Opening") ? 1 : 3,
-                                     line.startsWith("Opening") ? 1 : 3);
-        return closings;
-    };
-    const auto raised = [](QStringList figures, Decimal by) {
-        for (QString& figure : figures) {
-            const bool debit = figure.startsWith("Dr. ");
-            Decimal value(QString(figure).remove("Dr. ").remove(',').toStdString());
-            figure = (debit ? "Dr. " : "") + Picture{"99,99,99,999.99"}.trimmed(value + by);
-        }
-        return figures;
-    };
+    const auto months = [&] { return month_closings(bank_name); };
     const QStringList without = months();
     ASSERT_GT(without.size(), 2);
     press("Esc Esc");
@@ -403,16 +433,7 @@ TEST_F(LedgerOutputTour, BankReconciliationOfAChequeClearedOnItsCarriedCopy) {
                                     : QStringList{})
             << stop.toStdString();
         shot(stop + "-detail");
-        print_pages(stop + "-print", [] {});
-        press("Ctrl+P", [&] {
-            find<ui::OptionField>("OptPrintType").set_index(0);
-            find<ui::CheckField>("ChkPreview").setChecked(true);
-            on_dialog([&] {
-                shot(stop + "-print-text");
-                save_previewed(stop + "-print-text");
-            });
-            click("cmdOk");
-        });
+        print_both(stop + "-print");
         press("Esc F8");
         QStringList out;
         for (const QString& line : lines_of("LstNotinBrs"))
@@ -424,6 +445,58 @@ TEST_F(LedgerOutputTour, BankReconciliationOfAChequeClearedOnItsCarriedCopy) {
         shot(stop + "-uncleared");
         press("Esc Esc Esc");
     }
+}
+
+} // namespace
+
+namespace {
+
+/// A cheque number that two payments of the year before share on the day the bank takes them: cheque 130 pays
+/// the first supplier 300 on 20/03/26 and clears on 10/04/26, and a transfer of 200 to him under the number
+/// 130 is dated 10/04/26, after the year. That year's reconciliation takes them as one credit of 500; this
+/// year's opens 300 + 200 = 500 above where it opened without them, as the bank had paid neither, and takes
+/// each out once on 10/04: the cheque under its own date and the transfer under the year's last day. Every
+/// month from April closes where it closed without them. On the screen and on both kinds of page.
+TEST_F(LedgerOutputTour, BankReconciliationOfAChequeNumberThatTwoPaymentsShare) {
+    db::Connection& before = *session.make_public_conn(samples::sample_last_year);
+    const db::Transaction undone(session.db());
+    const db::Transaction undone_before(before);
+    const auto [bank, bank_name, old_bank] = first_bank();
+    const int old_supplier = before.value<int>(
+        "SELECT ledcode FROM led_dbf WHERE TRIM(org_group) = '31' AND hidden <> 'Y' ORDER BY ledname LIMIT 1");
+    press("Esc");
+    const QStringList without = month_closings(bank_name);
+    ASSERT_GT(without.size(), 2);
+    press("Esc Esc");
+
+    samples::Books then(before);
+    then.payment(old_supplier, "2026-04-10", "200").cheque(old_bank, "130").set("cash_bank", 'I').save();
+    then.payment(old_supplier, "2026-03-20", "300")
+        .cheque(old_bank, "130")
+        .set("clear_date", QDate(2026, 4, 10))
+        .save();
+    QStringList expected = without;
+    expected[0] = raised(without.mid(0, 1), 500)[0];
+    EXPECT_EQ(month_closings(bank_name), expected);
+    const QString name = "ledger-reconciliation-shared-cheque";
+    shot(name);
+    press("F5 Home");
+    QStringList cheque;
+    for (const QString& line : lines_of("grdLedger"))
+        if (line.contains("No. 130 "))
+            cheque << line.section('|', 0, 4);
+    EXPECT_EQ(cheque, (QStringList{"10/04|By Cheque No. 130 Dt.20/03/26|Pymt||300.00",
+                                   "10/04|By Cheque No. 130 Dt.31/03/26|||200.00"}));
+    shot(name + "-detail");
+    print_both(name + "-print");
+    press("Esc F8");
+    QStringList out;
+    for (const QString& line : lines_of("LstNotinBrs"))
+        if (line.contains("|130"))
+            out << line;
+    EXPECT_EQ(out, QStringList{});
+    shot(name + "-uncleared");
+    press("Esc Esc Esc");
 }
 
 } // namespace

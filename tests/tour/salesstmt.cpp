@@ -399,3 +399,43 @@ TEST_F(SecondaryUnitTour, ProductsPartiesAndMonthsInCases) {
 }
 
 } // namespace
+
+namespace {
+
+/// Side B's purchase statement of December of two purchases of AAA ZINC SYRUP that another program changed on
+/// side A's header alone: 10 bought on 02/11 and redated there to 20/12, into the month, and 20 bought on
+/// 12/12 and cancelled there. Side B takes them as side A's header says, as side A does: the month holds the
+/// 10 alone, bought on 20/12, on the screen and on both kinds of page.
+TEST_F(SalesStatementViewTour, SideBsPurchaseStatementOfHeadersChangedOnSideAAlone) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const int item = books.item("AAA ZINC SYRUP", {{"under", books.company("AAA PHARMA")}});
+    const int supplier = books.supplier("NOVA SURGICALS");
+    const int redated = books.purchase(supplier, "2026-11-02").line(item, 10, 20).save().key;
+    const int cancelled = books.purchase(supplier, "2026-12-12").line(item, 20, 20).save().key;
+    db.exec("UPDATE purchase SET invrcvdt = '20261220', invsedt = '20261220' WHERE pno = ?", {redated});
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {cancelled});
+    session.set_side(Side::B);
+    open("PROD_PUR_STMT");
+    type("\t01/12/26\t31/12/26\t");
+    shot("salesstmt-side-b-purchases-apart-criteria");
+    press("Ctrl+Return");
+    // Its name, pack, company, quantity, value and stock: 10 at 20, the 20 cancelled counted nowhere.
+    EXPECT_EQ(lines_of("grdReport").filter("AAA ZINC SYRUP"), QStringList{"AAA ZINC SYRUP|||10|200.00|10"});
+    shot("salesstmt-side-b-purchases-apart");
+    preview_text("salesstmt-side-b-purchases-apart-preview");
+    preview_drawn("salesstmt-side-b-purchases-apart-pages");
+    press("Return");
+    EXPECT_EQ(lines_of("grdReportParties"), QStringList{"NOVA SURGICALS||10|200.00"});
+    press("Return");
+    // Each bill's kind, date, quantity and value.
+    QStringList bills;
+    for (const QString& line : lines_of("grdReportBills").filter("/12/2026"))
+        bills << line.section('|', 0, 0) + '|' + line.section('|', 2);
+    EXPECT_EQ(bills, QStringList{"Pur.|20/12/2026|10.00|200.00"});
+    shot("salesstmt-side-b-purchases-apart-bills");
+    session.set_side(Side::A);
+}
+
+} // namespace

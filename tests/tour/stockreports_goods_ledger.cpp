@@ -1134,3 +1134,63 @@ TEST_F(GoodsLedgerTour, SideBOfPurchasesWhoseHeaderWasMovedOrRedatedOnSideAAlone
 }
 
 } // namespace
+
+namespace {
+
+/// Side B of two purchases from NOVA SURGICALS on KOTHRUD that another program changed on side A's header
+/// alone: B2 of 6 bought on 02/12, cancelled there, and B3 of 3 bought on 03/12, redated there to 08/12. Side
+/// B takes them as side A's header says, as its stock statement does, and as side A lists them: ZINC ACETATE
+/// TABLETS holds B1's 10 less the 4 sold, and B3's 3 from 08/12, so 9, B2 listed on 02/12 and counted in no
+/// balance; the goods ledger, the category report and the party report of NOVA SURGICALS list B3 on 08/12, on
+/// the screen, on both kinds of page and in the workbook.
+TEST_F(GoodsLedgerTour, SideBOfPurchasesCancelledOrRedatedOnSideAAlone) {
+    const db::Transaction undone(session.db());
+    db::Connection& db = session.db();
+    samples::Books books(db);
+    const ZincOnKothrud zinc = sell_four_of_zinc_bought_on_kothrud(books);
+    const int nova = books.supplier("NOVA SURGICALS");
+    const auto bought = [&](const char* day, const char* batch, int quantity) {
+        return books.purchase(nova, day)
+            .branch(zinc.kothrud)
+            .line(zinc.item, quantity, 20)
+            .batch(batch, "122028", 40)
+            .save()
+            .key;
+    };
+    const int cancelled = bought("2026-12-02", "B2", 6);
+    const int redated = bought("2026-12-03", "B3", 3);
+    db.exec("UPDATE purchase SET inv_stat = 'X' WHERE pno = ?", {cancelled});
+    db.exec("UPDATE purchase SET invrcvdt = '20261208', invsedt = '20261208' WHERE pno = ?", {redated});
+    session.set_side(Side::B);
+    const QString name = "stockreports-goods-side-b-cancelled-apart";
+    open("GOODS_LEDGER");
+    type("ZINC ACETATE");
+    find<ui::ChoiceField>("cboBranch").set_value(zinc.kothrud);
+    press("Enter");
+    EXPECT_EQ(cells_of("grdLedger", "", {0, 1, 3, 5, 6, 7}),
+              (QStringList{"01/12/26|Purchase|B1|10||10", "02/12/26|Purchase|B2|6||", "05/12/26|Sale|B1||4|6",
+                           "08/12/26|Purchase|B3|3||9"}));
+    show_in_every_output(name);
+    press("Esc Esc");
+    const QStringList categorised = show_category(zinc.kothrud, name, {}, {0, 1, 6, 7});
+    EXPECT_EQ(
+        categorised,
+        (QStringList{"Pur.|01/12/26|ZINC ACETATE TABLETS|10.00", "Pur.|02/12/26|ZINC ACETATE TABLETS|6.00",
+                     "Sale|05/12/26|ZINC ACETATE TABLETS|4.00", "Pur.|08/12/26|ZINC ACETATE TABLETS|3.00"}));
+    EXPECT_TRUE(
+        kept_document_text(name + "-category-workbook.xlsx", "xl/worksheets/sheet1.xml").contains("|3|"));
+    press("Esc Esc");
+    open("PARTY_SL_PUR");
+    type("NOVA SURGICALS");
+    press("Enter");
+    // Each row's date, nature, item, batch and quantity.
+    EXPECT_EQ(cells_of("grdLedger", "", {0, 1, 3, 4, 5}),
+              (QStringList{"02/12/26|Purchase|ZINC ACETATE TABLETS|B2|6",
+                           "08/12/26|Purchase|ZINC ACETATE TABLETS|B3|3"}));
+    shot(name + "-party");
+    keep_workbook(name + "-party-workbook");
+    session.set_side(Side::A);
+    branches_apart(zinc);
+}
+
+} // namespace
