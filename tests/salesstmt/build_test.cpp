@@ -525,6 +525,28 @@ TEST_F(Build, ThePurchaseStatementOfSideBTakesAPurchaseByItsHeaderOnSideA) {
     }
 }
 
+/// A sale bill whose header another program redates on side A alone, its copy on side B left as it stood,
+/// stands in side B's sales statement as the rebuild drew it and the goods ledger lists it, by its header on
+/// side A: iron's 10 sold on 02/05 and redated there to 20/05, its 20 sold on 20/05 and its copy alone
+/// redated to 02/05. From 10/05 either side lists both on 20/05.
+TEST_F(Build, TheSalesStatementOfSideBTakesABillByItsHeaderOnSideA) {
+    const auto redated = books.sale(party, "2025-05-02").line(iron, 10, 15).save();
+    const auto copy_redated = books.sale(party, "2025-05-20").line(iron, 20, 15).save();
+    company.db().exec("UPDATE c_order SET date = '20250520' WHERE order_no = ?", {redated.key});
+    company.db().exec("UPDATE bsales SET date = '20250502' WHERE order_no = ?", {copy_redated.key});
+    Criteria criteria = criteria_of(Mode::Sale);
+    criteria.from = day("2025-05-10");
+    for (const Side shown : {Side::A, Side::B}) {
+        side = shown;
+        std::vector<std::string> listed;
+        for (const DetailRow& row : build(criteria).tsldtl)
+            listed.push_back(row.date.toString(Qt::ISODate).toStdString() + " " +
+                             row.qnt.text().toStdString());
+        EXPECT_THAT(listed, testing::UnorderedElementsAre("2025-05-20 10", "2025-05-20 20"))
+            << (shown == Side::A ? "side A" : "side B");
+    }
+}
+
 TEST_F(Build, ThePurchaseStatementCountsLooseUnitsAsPacks) {
     // 10 packs of 12 and 6 loose units at 24 a pack: 10.5 packs, valued at 252.
     books.purchase(supplier, "2025-05-02")
