@@ -1118,6 +1118,37 @@ TEST(RareStatementColumns, ACarriedBatchMovedIntoTransitStandsWhereTheCorrection
     }
 }
 
+/// A carried batch typed in without a carry row belongs to the branch that its line names, and its line on
+/// side A names it on either side, as the statement reads the batch: zinc's A of 10 carried on branch 1, its
+/// copy on side B alone then put on branch 2 by another program. On both sides branch 1 closes at 10 and
+/// branch 2 at nothing, and the ledger of branch 1 lists the 10 and that of branch 2 nothing.
+TEST(RareStatementColumns, ACarriedBatchWhoseCopyAloneIsMovedStandsOnTheBranchOfItsLineOnSideA) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    samples::Books books{db};
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+    const int a = books.opening_stock().branch(1).line(zinc, 10, 20).batch("A", "122027", 50).save().lines[0];
+    db.exec("UPDATE bpurch1 SET br_code = 2 WHERE p_rec_no = ?", {a});
+    stock::cor_stk(company.year(), {.lregen = true});
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year{db, company.year().settings, side};
+        EXPECT_EQ(closings_by_branch(year, zinc), "10 10 0");
+        std::vector<int> listed;
+        for (const int branch : {1, 2}) {
+            int in = 0;
+            for (const Movement& row :
+                 get_data(year, {.code = zinc, .br_code = branch, .sale_purchase = SalePurchase::Both}))
+                if (row.counts())
+                    in += (row.pur_qty - row.iss_qty).to_int();
+            listed.push_back(in);
+        }
+        EXPECT_THAT(listed, testing::ElementsAre(10, 0));
+    }
+    expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
+}
+
 /// A sale bill whose header another program redates or moves onto another branch on one side alone, its other
 /// copy left as it stood: zinc's A of 10 bought from Veda on branch 1 on 01/04, and 4 of it sold to Asha on
 /// branch 1 on 25/04; then side A's header or side B's copy alone given 10/05, or branch 2. The rebuild drew
