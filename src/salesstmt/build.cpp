@@ -213,13 +213,13 @@ struct Build {
     }
 
     /// The bill series and, in mode S, the branch of sales.
-    void sale_heads(db::Where& where) const {
+    void sale_heads(db::Where& where, const std::string& br_code) const {
         if (criteria.series) {
             const QString name = criteria.series->name.trimmed().toUpper();
             where.add("LEFT(o.bill_no, CHAR_LENGTH(?) + 1) = CONCAT(?, '/')", {name, name});
         }
         if (branch())
-            where.add("o.br_code = ?", {branch()});
+            where.add(br_code + " = ?", {branch()});
     }
 
     /// The branch that restricts sales and returns: mode S only, where the company keeps branches.
@@ -307,14 +307,20 @@ void in_bill_order(std::vector<DetailRow>& rows) {
 
 std::vector<DetailRow> Build::sale_lines() const {
     const std::string head = sale_table(year.side);
+    // A bill stands on its day and branch by its header on side A on either side, as the rebuild drew its
+    // lines and the goods ledger lists them, where another program redated or moved that header alone and
+    // left its copy on side B as it stood.
+    const auto of_header = [&](const std::string& column) {
+        return sale_header_column(year.side, "o", "oa", column);
+    };
     db::Where heads;
     heads.add("o.bil_status = ''");
     // A bill lending cash carries no goods, and a stock issue is no sale.
     heads.add("o.sale_type NOT IN ('I', 'C')");
-    heads.add("o.date BETWEEN ? AND ?", {period.from, period.to});
+    heads.add(of_header("date") + " BETWEEN ? AND ?", {period.from, period.to});
     if (codes.parties)
         heads.add("o.ledcode IN (?)", {db::list(*codes.parties)});
-    sale_heads(heads);
+    sale_heads(heads, of_header("br_code"));
     if (codes.salesmen)
         heads.add("EXISTS (SELECT 1 FROM oth_info s WHERE s.ent_type = 'SLMR' AND s.src_rec_no = o.order_no "
                   "AND s.data_code IN (?))",
@@ -334,8 +340,8 @@ std::vector<DetailRow> Build::sale_lines() const {
                   {db::list(*codes.products)});
     std::unordered_map<int, SaleHead> sales;
     year.db.each<SaleHead>(
-        "SELECT o.order_no, o.ledcode, o.date, o.bill_no, o.s_no, o.sale_type, o.total FROM " + head +
-            " o WHERE " + taken.sql,
+        "SELECT o.order_no, o.ledcode, " + of_header("date") + " AS date, o.bill_no, o.s_no, o.sale_type, " +
+            "o.total FROM " + head + " o" + side_a_sale_header(year.side, "o", "oa") + " WHERE " + taken.sql,
         taken.values, [&](SaleHead& sale) {
             sale.reference = !sale.bill_no.trimmed().isEmpty() ? sale.bill_no
                              : year.side == Side::A            ? "S.No." + QString::number(sale.s_no)
@@ -366,8 +372,8 @@ std::vector<DetailRow> Build::sale_lines() const {
         sql += "FROM " + head + "1 o1 WHERE " + lines.sql;
         values = lines.values;
     } else {
-        sql += "FROM " + head + " o JOIN " + head + "1 o1 ON o1.order_no = o.order_no WHERE " + heads.sql +
-               " AND " + lines.sql;
+        sql += "FROM " + head + " o" + side_a_sale_header(year.side, "o", "oa") + " JOIN " + head +
+               "1 o1 ON o1.order_no = o.order_no WHERE " + heads.sql + " AND " + lines.sql;
         values = heads.values;
         values.insert(values.end(), lines.values.begin(), lines.values.end());
     }

@@ -503,6 +503,14 @@ TEST_F(Build, ThePurchaseStatementLeavesOutCancelledTakenBackAndTransferredLines
     EXPECT_EQ(build(criteria).tsldtl.front().date, day("2025-04-28"));
 }
 
+/// Each row of a statement as its day and its quantity.
+std::vector<std::string> dated_quantities(const Statement& statement) {
+    std::vector<std::string> listed;
+    for (const DetailRow& row : statement.tsldtl)
+        listed.push_back(row.date.toString(Qt::ISODate).toStdString() + " " + row.qnt.text().toStdString());
+    return listed;
+}
+
 /// A purchase whose header another program redates or cancels on side A alone, its copy on side B left as it
 /// stood, stands in side B's purchase statement as it stands in side B's goods ledger and stock statement, by
 /// its header on side A: iron's 10 bought on 02/05 and redated there to 20/05, and its 20 bought on 12/05 and
@@ -517,11 +525,27 @@ TEST_F(Build, ThePurchaseStatementOfSideBTakesAPurchaseByItsHeaderOnSideA) {
     criteria.from = day("2025-05-10");
     for (const Side shown : {Side::A, Side::B}) {
         side = shown;
-        std::vector<std::string> listed;
-        for (const DetailRow& row : build(criteria).tsldtl)
-            listed.push_back(row.date.toString(Qt::ISODate).toStdString() + " " +
-                             row.qnt.text().toStdString());
-        EXPECT_THAT(listed, ElementsAre("2025-05-20 10")) << (shown == Side::A ? "side A" : "side B");
+        EXPECT_THAT(dated_quantities(build(criteria)), ElementsAre("2025-05-20 10"))
+            << (shown == Side::A ? "side A" : "side B");
+    }
+}
+
+/// A sale bill whose header another program redates on side A alone, its copy on side B left as it stood,
+/// stands in side B's sales statement as the rebuild drew it and the goods ledger lists it, by its header on
+/// side A: iron's 10 sold on 02/05 and redated there to 20/05, its 20 sold on 20/05 and its copy alone
+/// redated to 02/05. From 10/05 either side lists both on 20/05.
+TEST_F(Build, TheSalesStatementOfSideBTakesABillByItsHeaderOnSideA) {
+    const auto redated = books.sale(party, "2025-05-02").line(iron, 10, 15).save();
+    const auto copy_redated = books.sale(party, "2025-05-20").line(iron, 20, 15).save();
+    company.db().exec("UPDATE c_order SET date = '20250520' WHERE order_no = ?", {redated.key});
+    company.db().exec("UPDATE bsales SET date = '20250502' WHERE order_no = ?", {copy_redated.key});
+    Criteria criteria = criteria_of(Mode::Sale);
+    criteria.from = day("2025-05-10");
+    for (const Side shown : {Side::A, Side::B}) {
+        side = shown;
+        EXPECT_THAT(dated_quantities(build(criteria)),
+                    testing::UnorderedElementsAre("2025-05-20 10", "2025-05-20 20"))
+            << (shown == Side::A ? "side A" : "side B");
     }
 }
 

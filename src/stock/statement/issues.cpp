@@ -48,7 +48,13 @@ Query draws_query(const Run& run, Side side, Reading reading, const std::string&
     const std::string tables =
         std::string(reading == Reading::Through ? "c_order3 c3 USE INDEX ()" : "c_order3 c3") + join +
         sale_table(side) + "1 c1 ON c1.s_rec_no = c3.s_rec_no LEFT JOIN " + sale_table(side) +
-        " c ON c.order_no = c1.order_no";
+        " c ON c.order_no = c1.order_no" + side_a_sale_header(side, "c", "ca");
+    // A bill's copy on side B stands on the day and branch of its header on side A, as the rebuild drew its
+    // lines, where another program redated or moved that header alone. (Its mark of cancel follows side A's,
+    // and its lines move no stock once side B's copy alone is cancelled.)
+    const auto of_header = [&](const std::string& column) {
+        return sale_header_column(side, "c", "ca", column);
+    };
     // The goods ledger shares a line's fixed cases among its draws by what they drew, which is more than the
     // line's quantity where its boxes or cases were drawn as units too.
     const std::string all_drawn = run.options.as_goods_ledger
@@ -56,15 +62,16 @@ Query draws_query(const Run& run, Side side, Reading reading, const std::string&
                                         "o.s_rec_no = c3.s_rec_no)"
                                       : "0";
     Query query{"SELECT c3.p_rec_no, c3.quantity, c1.item_code, c1.boxsize, c1.case_qnt, c1.casesize, " +
-                    sold_units_sql("c", "c1") + " AS tot_qnt, " + all_drawn +
-                    " AS all_drawn, c.date, COALESCE(c.sale_type, ' ') AS sale_type, " + columns + " FROM " +
-                    tables,
+                    sold_units_sql("c", "c1") + " AS tot_qnt, " + all_drawn + " AS all_drawn, " +
+                    of_header("date") + " AS date, COALESCE(c.sale_type, ' ') AS sale_type, " + columns +
+                    " FROM " + tables,
                 {"c3.rec_type = 'S' AND COALESCE(c.bil_status, '') <> 'X' AND c1.not_ef_stk <> 'Y' AND " +
                  is_on_a_bill_or_corrects_stock("c", "c1")}};
     // A line that corrects stock has no day and no branch of its own: it stands before the period, in the
     // branch of the batch it drew on.
-    query.where.add("(c.date IS NULL OR c.date <= ?)", {run.options.period.to})
-        .only("COALESCE(c.br_code, " + branch_of_batch("c3.p_rec_no") + ")", run.options.br_code);
+    query.where.add("(c.date IS NULL OR " + of_header("date") + " <= ?)", {run.options.period.to})
+        .only("COALESCE(" + of_header("br_code") + ", " + branch_of_batch("c3.p_rec_no") + ")",
+              run.options.br_code);
     // Goods leave the godown of the batch they are drawn on, which the receipts already keep to; a draw that
     // found no batch leaves the godown of its line.
     if (run.options.godown_no != 0)

@@ -555,8 +555,11 @@ DB_ROW(SaleLine, number, key, item_code, boxsize, batch, exp_dt, casesize, not_e
 Keyed<SaleBill> sale_bills(const Build& build, Masters& masters) {
     db::Connection& db = build.year.db;
     const bool with_doctor = build.type() == ReportType::PrescriptionRegister;
+    // A bill stands on the day and branch of its header on side A, as the rebuild drew its lines and the
+    // ledger lists them, where another program redated or moved that header alone.
+    const auto of_header = [&](const std::string& column) { return build.of_sale_header("h", "a", column); };
     db::Where where{"h.sale_type <> 'C'"};
-    build.only_branch(where, "h.br_code");
+    build.only_branch(where, of_header("br_code"));
     Keyed<SaleBill> bills(
         db,
         "SELECT h.order_no AS number, h.ledcode AS header_ledcode, " +
@@ -564,9 +567,9 @@ Keyed<SaleBill> sale_bills(const Build& build, Masters& masters) {
                             ? "(SELECT d.ledname FROM oth_info o JOIN led_dbf d ON d.ledcode = o.data_code "
                               "WHERE o.ent_type = 'SLRF' AND o.src_rec_no = h.order_no LIMIT 1)"
                             : "''") +
-            " AS doc_name, h.bill_no AS doc_no, h.date, h.bil_status AS status, h.sale_type FROM bsales h "
-            "WHERE " +
-            where.sql,
+            " AS doc_name, h.bill_no AS doc_no, " + of_header("date") +
+            " AS date, h.bil_status AS status, h.sale_type FROM bsales h" + build.side_a_sale("h", "a") +
+            " WHERE " + where.sql,
         where.values, &SaleBill::number);
     const Keyed<Remark> remarks(
         db, "SELECT s_no, narration FROM narration WHERE ent_type = 'SP' ORDER BY auto_id", {},

@@ -57,10 +57,10 @@ DrawsOf sale_draws(const Build& build, db::Where lines, LinesOf of = LinesOf::Bi
     const std::string drawn =
         of == LinesOf::NoBill ? std::string("c_order3 c3 JOIN c_order1 s1 ON s1.s_rec_no = c3.s_rec_no")
         : build.every_item
-            ? build.sale_lines() + " s1 STRAIGHT_JOIN " + build.sales() +
-                  " s ON s.order_no = s1.order_no STRAIGHT_JOIN c_order3 c3 ON c3.s_rec_no = s1.s_rec_no"
+            ? build.sale_lines() + " s1 STRAIGHT_JOIN " + build.sales() + " s ON s.order_no = s1.order_no" +
+                  build.side_a_sale("s", "sa") + " STRAIGHT_JOIN c_order3 c3 ON c3.s_rec_no = s1.s_rec_no"
             : "c_order3 c3 JOIN " + build.sale_lines() + " s1 ON s1.s_rec_no = c3.s_rec_no JOIN " +
-                  build.sales() + " s ON s.order_no = s1.order_no";
+                  build.sales() + " s ON s.order_no = s1.order_no" + build.side_a_sale("s", "sa");
     // On side B a batch that side B does not hold is named by its line on side A, as its opening names it.
     const bool side_a = build.side() == Side::A;
     const auto column = [&](const char* name) {
@@ -202,13 +202,14 @@ void chk_sales(const Build& build, std::vector<Movement>& rows, db::Where where,
     const DrawsOf draws = sale_draws(build, where);
     const BatchShares& shares = build.batch_shares();
     const std::string sql =
-        "SELECT " + sale_line_columns +
-        ", o.per AS scm_per, s.date, s.bill_no, s.s_no, s.sale_type, "
+        "SELECT " + sale_line_columns + ", o.per AS scm_per, " + build.of_sale_header("s", "sa", "date") +
+        " AS date, s.bill_no, s.s_no, s.sale_type, "
         "s.bil_status, s.ledcode AS header_ledcode, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name, "
         "cn.name AS consumer_name, pr.item_name, IF(l.ledcode IS NULL OR l.ledcode < 0, (SELECT n.narration FROM narration n "
         "WHERE n.ent_type = 'SP' AND n.s_no = s.order_no LIMIT 1), '') AS narration FROM " +
         build.sale_lines() + (build.every_item ? " s1 STRAIGHT_JOIN " : " s1 JOIN ") + build.sales() +
-        " s ON s.order_no = s1.order_no LEFT JOIN led_dbf l ON l.ledcode = s.ledcode"
+        " s ON s.order_no = s1.order_no" + build.side_a_sale("s", "sa") +
+        " LEFT JOIN led_dbf l ON l.ledcode = s.ledcode"
         " LEFT JOIN city c ON c.city_code = l.city_code LEFT JOIN rtl_sale rs ON rs.order_no = s.order_no"
         " LEFT JOIN consumer cn ON cn.ledcode = rs.ledcode LEFT JOIN oth_info o ON o.src_type = 'S'"
         " AND o.ent_type = 'SLSC' AND o.src_rec_no = s1.s_rec_no"
@@ -278,8 +279,9 @@ void chk_free_sales(const Build& build, std::vector<Movement>& rows, db::Where w
         "s1.deal, s1.casesize, s1.casesize3, s1.batch, s1.exp_dt, s1.not_ef_stk, s.sale_type, s.bil_status, "
         "c3.p_rec_no, c3.auto_id AS draw_id, c3.quantity AS drawn, b.mrp AS batch_mrp, b.batch AS batch_no, "
         "b.exp_dt AS batch_exp_dt, b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM " +
-        build.sale_lines() + " s1 STRAIGHT_JOIN " + build.sales() +
-        " s ON s.order_no = s1.order_no LEFT JOIN c_order3 c3 ON c3.s_rec_no = s1.s_rec_no AND c3.rec_type = 'S'"
+        build.sale_lines() + " s1 STRAIGHT_JOIN " + build.sales() + " s ON s.order_no = s1.order_no" +
+        build.side_a_sale("s", "sa") +
+        " LEFT JOIN c_order3 c3 ON c3.s_rec_no = s1.s_rec_no AND c3.rec_type = 'S'"
         " LEFT JOIN " +
         build.purchase_lines() + " b ON c3.p_rec_no <> 0 AND b.p_rec_no = c3.p_rec_no WHERE " + where.sql;
     std::vector<FreeSaleDraw> parts = build.year.db.all<FreeSaleDraw>(sql, where.values);
@@ -450,7 +452,7 @@ void get_party_sales(const Build& build, std::vector<Movement>& rows) {
 void chk_issues(const Build& build, std::vector<Movement>& rows) {
     db::Where where;
     build.only_items(where, "s1.item_code");
-    build.only_branch(where, "s.br_code");
+    build.only_branch(where, build.of_sale_header("s", "sa", "br_code"));
     if (build.free_lines_only && build.every_item) {
         where.add("s1.free <> ''");
         chk_free_sales(build, rows, std::move(where));

@@ -353,16 +353,23 @@ std::unordered_map<int, Decimal> sales_in_their_own_cases(const Year& year, cons
     const bool side_a = year.side == Side::A;
     const std::string sales = side_a ? "c_order" : "bsales";
     const std::string lines = side_a ? "c_order1" : "bsales1";
-    db::Where where{"c3.rec_type = 'S' AND c3.p_rec_no IN (?) AND s.date < ? AND s.bil_status <> 'X' "
-                    "AND l.not_ef_stk <> 'Y' AND (l.casesize <> b.casesize OR l.casesize3 <> b.casesize3)",
-                    {db::list(keys), start}};
-    where.only("s.br_code", request.br_code);
+    // A bill's copy on side B stands on the day and branch of its header on side A.
+    const auto of_header = [&](const std::string& column) {
+        return sale_header_column(year.side, "s", "sa", column);
+    };
+    db::Where where{
+        "c3.rec_type = 'S' AND c3.p_rec_no IN (?) AND " + of_header("date") +
+            " < ? AND s.bil_status <> 'X' AND l.not_ef_stk <> 'Y' AND (l.casesize <> b.casesize OR l.casesize3 <> "
+            "b.casesize3)",
+        {db::list(keys), start}};
+    where.only(of_header("br_code"), request.br_code);
     for (
         const CasedDraw& draw : year.db.all<CasedDraw>(
             "SELECT c3.p_rec_no, c3.quantity, l.boxsize, s.sale_type IN ('R', 'J') AS loose, l.casesize, "
             "l.casesize3, b.casesize AS batch_casesize, b.casesize3 AS batch_casesize3 FROM c_order3 c3 JOIN " +
-                lines + " l ON l.s_rec_no = c3.s_rec_no JOIN " + sales +
-                " s ON s.order_no = l.order_no JOIN purch1 b ON b.p_rec_no = c3.p_rec_no WHERE " + where.sql,
+                lines + " l ON l.s_rec_no = c3.s_rec_no JOIN " + sales + " s ON s.order_no = l.order_no" +
+                side_a_sale_header(year.side, "s", "sa") +
+                " JOIN purch1 b ON b.p_rec_no = c3.p_rec_no WHERE " + where.sql,
             where.values))
         count(draw);
     // A stock correction's line of no bill stands before every day, in the branch of each batch it drew on;

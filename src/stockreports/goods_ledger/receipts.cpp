@@ -250,8 +250,12 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
     const auto of_header = [&](const std::string& column) {
         return build.of_purchase_header("p", "pa", column);
     };
-    const std::string branch =
-        "IF(p.pno IS NOT NULL, " + of_header("br_code") + ", IF(ly.br_code > 0, ly.br_code, p1.br_code))";
+    // A batch of no purchase falls back to the branch of its line on side A, as the statement and
+    // `branch_of_batch` read it, where another program moved the copy on side B alone.
+    const bool of_side_b = build.side() != Side::A;
+    const std::string branch = "IF(p.pno IS NOT NULL, " + of_header("br_code") +
+                               ", IF(ly.br_code > 0, ly.br_code, " +
+                               (of_side_b ? "COALESCE(la.br_code, p1.br_code)" : "p1.br_code") + "))";
     const bool moves_of_every_branch = shares.active() && build.request.br_code != 0;
     if (moves_of_every_branch)
         where.add("(" + branch + " = ? OR p1.rec_type = 'T')", {build.request.br_code});
@@ -267,6 +271,7 @@ void chk_bought(const Build& build, std::vector<Movement>& rows, std::vector<Mov
         "gt.n_p_rec_no IS NOT NULL AS transferred, l.ledcode, l.ledname, l.address1, l.dlno, c.city_name, " +
         branch + " AS br_code FROM " + lines + " p1 LEFT JOIN " + build.purchases() +
         " p ON p1.pno <> 0 AND p.pno = p1.pno" + build.side_a_header("p", "pa") +
+        (of_side_b ? " LEFT JOIN purch1 la ON p1.pno = 0 AND la.p_rec_no = p1.p_rec_no" : "") +
         " LEFT JOIN gud_tran gt ON p1.rec_type = 'T' AND gt.n_p_rec_no = p1.p_rec_no"
         " LEFT JOIN godown gf ON gf.godown_no = gt.from_cd LEFT JOIN godown gto ON gto.godown_no = gt.to_cd"
         " LEFT JOIN " +

@@ -45,6 +45,15 @@ struct Build {
         return side_a_purchase_header(side(), header, side_a);
     }
     std::string sales() const { return sale_table(side()); }
+    /// A column of the side's sale header `header` as the rebuild drew its lines, and the join of side A's
+    /// header `side_a` that it reads on side B (`sale_header_column`).
+    std::string of_sale_header(const std::string& header, const std::string& side_a,
+                               const std::string& column) const {
+        return sale_header_column(side(), header, side_a, column);
+    }
+    std::string side_a_sale(const std::string& header, const std::string& side_a) const {
+        return side_a_sale_header(side(), header, side_a);
+    }
     std::string sale_lines() const { return sale_table(side()) + "1"; }
     /// Sale lines without a batch count as movements.
     bool estimates_count() const { return year.settings.ac.est_eff_stk_rpt == 'Y'; }

@@ -1118,5 +1118,111 @@ TEST(RareStatementColumns, ACarriedBatchMovedIntoTransitStandsWhereTheCorrection
     }
 }
 
+/// A carried batch typed in without a carry row belongs to the branch that its line names, and its line on
+/// side A names it on either side, as the statement reads the batch: zinc's A of 10 carried on branch 1, its
+/// copy on side B alone then put on branch 2 by another program. On both sides branch 1 closes at 10 and
+/// branch 2 at nothing, and the ledger of branch 1 lists the 10 and that of branch 2 nothing.
+TEST(RareStatementColumns, ACarriedBatchWhoseCopyAloneIsMovedStandsOnTheBranchOfItsLineOnSideA) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+    samples::Books books{db};
+    const int zinc = books.item("Zinc", {{"under", books.company("Veda")}});
+    const int a = books.opening_stock().branch(1).line(zinc, 10, 20).batch("A", "122027", 50).save().lines[0];
+    db.exec("UPDATE bpurch1 SET br_code = 2 WHERE p_rec_no = ?", {a});
+    stock::cor_stk(company.year(), {.lregen = true});
+    for (const Side side : {Side::A, Side::B}) {
+        SCOPED_TRACE(side == Side::A ? "side A" : "side B");
+        const Year year{db, company.year().settings, side};
+        EXPECT_EQ(closings_by_branch(year, zinc), "10 10 0");
+        std::vector<int> listed;
+        for (const int branch : {1, 2}) {
+            int in = 0;
+            for (const Movement& row :
+                 get_data(year, {.code = zinc, .br_code = branch, .sale_purchase = SalePurchase::Both}))
+                if (row.counts())
+                    in += (row.pur_qty - row.iss_qty).to_int();
+            listed.push_back(in);
+        }
+        EXPECT_THAT(listed, testing::ElementsAre(10, 0));
+    }
+    expect_none(column_faults(db, {.items = {zinc}, .days = {0, 10}, .branches = {0, 1, 2}}));
+}
+
+/// A sale bill whose header another program redates or moves onto another branch on one side alone, its other
+/// copy left as it stood: zinc's A of 10 bought from Veda on branch 1 on 01/04, and 4 of it sold to Asha on
+/// branch 1 on 25/04; then side A's header or side B's copy alone given 10/05, or branch 2. The rebuild drew
+/// the lines by side A's header, and both copies share those draws, so every road takes the bill by that
+/// header, on both sides and whichever side's sales the statement reads: redated on side A, the sale stands
+/// on 10/05 and a period from 01/05 sells 4; redated on side B alone, it stays on 25/04 and that period sells
+/// nothing. Moved on side A, branch 1 closes at the 10 and branch 2 at −4, the whole at 6, and the ledger and
+/// the category report of branch 2 list the 4 sold; moved on side B alone, branch 1 closes at 10 − 4 = 6.
+/// The ledger, the category report and Asha's party report list the sale on its day.
+TEST(RareStatementColumns, ASaleBillRedatedOrMovedOnOneSideAloneStandsByItsSideAHeader) {
+    struct Shape {
+        const char* change;
+        const char* day;
+        std::string sold_from_may, closings;
+        int sold_on_branch_2;
+    };
+    for (const Shape& shape : {Shape{"UPDATE c_order SET date = '20250510'", "2025-05-10", "4", "6 6 0", 0},
+                               Shape{"UPDATE bsales SET date = '20250510'", "2025-04-25", "0", "6 6 0", 0},
+                               Shape{"UPDATE c_order SET br_code = 2", "2025-04-25", "0", "6 10 -4", 4},
+                               Shape{"UPDATE bsales SET br_code = 2", "2025-04-25", "0", "6 6 0", 0}}) {
+        SCOPED_TRACE(shape.change);
+        ZincOfItsOwnCategory fixture;
+        db::Connection& db = fixture.db;
+        db.exec("UPDATE ac_dbf SET ask_branch = 'Y'");
+        const samples::Saved bought = fixture.books.purchase(fixture.veda, "2025-04-01")
+                                          .branch(1)
+                                          .line(fixture.zinc, 10, 20)
+                                          .batch("A", "122027", 50)
+                                          .save();
+        const int asha = fixture.books.customer("Asha");
+        const samples::Saved sold = fixture.books.sale(asha, "2025-04-25")
+                                        .branch(1)
+                                        .line(fixture.zinc, 4, 30)
+                                        .from(bought.lines[0])
+                                        .save();
+        db.exec(std::string(shape.change) + " WHERE order_no = ?", {sold.key});
+        stock::cor_stk(fixture.company.year(), {.lregen = true});
+        for (const char* own_sales : {"N", "Y"}) {
+            db.exec("UPDATE oth_setting SET tk_sl_from_bsl_in_stkrpt_in_bmode = ?", {own_sales});
+            const YearSettings settings = YearSettings::read(db);
+            for (const Side side : {Side::A, Side::B}) {
+                SCOPED_TRACE(std::string(side == Side::A ? "side A" : "side B") + ", own sales " + own_sales);
+                const Year year{db, settings, side};
+                EXPECT_EQ(closings_by_branch(year, fixture.zinc), shape.closings);
+                EXPECT_EQ(stated_from(year, fixture.zinc, "2025-05-01").sl_qnt.text().toStdString(),
+                          shape.sold_from_may);
+                std::vector<std::string> listed;
+                for (const auto& [type, code] : {std::pair{ReportType::GoodsLedger, fixture.zinc},
+                                                 {ReportType::CategoryReport, fixture.category},
+                                                 {ReportType::PartySalePurchase, asha}}) {
+                    std::string days;
+                    for (const Movement& row :
+                         get_data(year, {.type = type, .code = code, .sale_purchase = SalePurchase::Both}))
+                        if (row.nature == nature::issue && row.counts())
+                            days += row.tdate.toString(Qt::ISODate).toStdString() + " ";
+                    listed.push_back(days);
+                }
+                EXPECT_THAT(listed, testing::Each(testing::Eq(std::string(shape.day) + " ")));
+                for (const ReportType type : {ReportType::GoodsLedger, ReportType::CategoryReport}) {
+                    int on_branch_2 = 0;
+                    for (const Movement& row : get_data(
+                             year, {.type = type,
+                                   .code = type == ReportType::GoodsLedger ? fixture.zinc : fixture.category,
+                                   .br_code = 2,
+                                   .sale_purchase = SalePurchase::Both}))
+                        if (row.nature == nature::issue && row.counts())
+                            on_branch_2 += row.iss_qty.to_int();
+                    EXPECT_EQ(on_branch_2, shape.sold_on_branch_2);
+                }
+            }
+        }
+        expect_none(column_faults(db, {.items = {fixture.zinc}, .days = {0, 30, 40}, .branches = {0, 1, 2}}));
+    }
+}
+
 } // namespace
 } // namespace goods_ledger
