@@ -212,7 +212,8 @@ const std::string plain_postings =
     // Card takings go to the bank that a card account names, or else to the account itself; to the till where
     // no account has the card's code.
     "UNION ALL SELECT IF(a.ledcode IS NULL, (SELECT cash_ac FROM ac_dbf LIMIT 1), IF(a.balmthd = 'S' AND "
-    "a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, CAST(a.address1 AS SIGNED), m.ledcode)), "
+    "a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) IN (SELECT ledcode FROM led_dbf), "
+    "CAST(a.address1 AS SIGNED), m.ledcode)), "
     "m.amount, 0 FROM pymt_mode m LEFT JOIN led_dbf a USING (ledcode) "
     // Stock issues and replacements take no cards, nor does cash lent to no party.
     "JOIN c_order o USING (order_no) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "

@@ -7256,6 +7256,29 @@ TEST_F(Upgrade, ChargesOfNoAccountAreMarkedForCorrection) {
     }
 }
 
+/// Step 216 marks books holding a card payment of a live bill into a card account whose bank no account has;
+/// a card account of a bank, one of no bank, and a cancelled bill's card mark nothing.
+TEST_F(Upgrade, CardsOfABankThatIsGoneAreMarkedForCorrection) {
+    const int city = db.insert("led_dbf", {{"ledname", "City Bank"}});
+    for (const auto& [what, bank, status, marked] :
+         {std::tuple("a card of a bank gone", QString::number(city + 50), "", 1),
+          {"a card of a bank", QString::number(city), "", 0},
+          {"a card of no bank", QString(), "", 0},
+          {"a cancelled bill's card of a bank gone", QString::number(city + 50), "X", 0}}) {
+        SCOPED_TRACE(what);
+        const int visa = db.insert(
+            "led_dbf", {{"ledname", "Visa"}, {"balmthd", "S"}, {"org_group", "11"}, {"address1", bank}});
+        const int bill = db.insert("c_order", {{"ledcode", -1}, {"sale_type", "R"}, {"bil_status", status}});
+        db.insert("pymt_mode", {{"order_no", bill}, {"ledcode", visa}, {"amount", 50}});
+        EXPECT_EQ(
+            marks_for_stock_correction("cards_of_a_bank_that_is_gone_keep_their_takings", "correct_balances"),
+            marked);
+        db.exec("DELETE FROM pymt_mode");
+        db.exec("DELETE FROM c_order");
+        db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {visa});
+    }
+}
+
 /// Step 214 marks books holding a card payment of a live bill into a code that no account has, which earlier
 /// running totals posted with no receiver; a card into an account, and one of a cancelled bill, a stock issue
 /// or cash lent to no party, mark nothing.

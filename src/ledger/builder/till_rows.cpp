@@ -280,7 +280,9 @@ void swipe_mac_sale(Build& build) {
     std::map<int, int> banks; // by card account
     std::vector<int> settled_here;
     build.db.each<CardAccount>(
-        "SELECT ledcode, address1 AS bank FROM led_dbf WHERE balmthd = 'S' AND org_group IN (?, ?)",
+        "SELECT c.ledcode, IF(EXISTS (SELECT 1 FROM led_dbf b WHERE b.ledcode = CAST(c.address1 AS SIGNED)), "
+        "c.address1, '') AS bank FROM led_dbf c "
+        "WHERE c.balmthd = 'S' AND c.org_group IN (?, ?)",
         {db::group::bank, db::group::bank_overdraft}, [&](const CardAccount& card) {
             if (card.bank != 0)
                 banks[card.ledcode] = card.bank;

@@ -131,11 +131,14 @@ public:
     }
 
     /// Only a live sale's card takings count, like the sale itself, and none of a stock issue, a replacement
-    /// or cash lent to no party. A card paid into a code that no account has paid into the till.
+    /// or cash lent to no party. A card paid into a code that no account has paid into the till; a card
+    /// account whose bank no account has keeps its takings.
     void post_card_payments() {
         db_.each<CardTakings>(
             "SELECT IF(a.ledcode IS NULL, ?, p.ledcode) AS ledcode, SUM(p.amount) AS amount, "
-            "MIN(IF(a.balmthd = 'S' AND a.org_group IN (?, ?), a.address1, '')) AS bank FROM pymt_mode p "
+            "MIN(IF(a.balmthd = 'S' AND a.org_group IN (?, ?) AND EXISTS (SELECT 1 FROM led_dbf b WHERE "
+            "b.ledcode = CAST(a.address1 AS SIGNED)), "
+            "a.address1, '')) AS bank FROM pymt_mode p "
             "LEFT JOIN led_dbf a ON a.ledcode = p.ledcode JOIN c_order o ON o.order_no = p.order_no "
             "WHERE o.bil_status <> 'X' AND " +
                 takes_cards + " GROUP BY p.ledcode",

@@ -783,6 +783,31 @@ TEST(BillsMadeLive, AChargeOfAnAccountThatIsGoneIsTheTills) {
         {{cash, 545_d}, {asha, 0_d}, {veda, -1045_d}});
 }
 
+/// A card account whose bank another program then deletes keeps what its cards took, as one that names no
+/// bank does. The till takes 500 from a walk-in customer on 05/05; Asha is billed 500 on 06/06 and pays 100
+/// in cash and 50 by Visa, whose card account settles into City Bank; a walk-in customer is billed 300 on
+/// 10/07 and pays 100 of it by Visa; City Bank is then deleted, which marks the books. Visa holds 50 + 100 =
+/// 150; the till stands at 500 on 31/05, 600 on 30/06 and 600 + 200 = 800 from 31/07, and Asha owes 350, in
+/// every report and every month's trial balance.
+TEST(BillsMadeLive, ACardAccountWhoseBankIsGoneKeepsItsTakings) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("Asha");
+    const int city = books.bank("City Bank");
+    const int visa = books.card("Visa", city);
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    books.sale(asha, "2025-06-06").line("Zinc", 1, 500).cash(100).card(visa, 50).save();
+    books.sale(-1, "2025-07-10").line("Zinc", 1, 300).card(visa, 100).save();
+    const Year year = deleted_and_corrected(company, {city});
+    expect_the_till_and_accounts(db, year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 600_d},
+                                  {"2025-07-01", "2026-03-31", 600_d, 800_d}},
+                                 {{cash, 800_d}, {asha, 350_d}, {visa, 150_d}});
+}
+
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
 /// receipt of 60 of 10/10 set against her bill of 100 of 01/10, or our payment of 60 to Hari of 10/06 against
 /// his purchase of 100 of 01/06, each paid 0 on both sides. A cancel by the mark then takes off no more than

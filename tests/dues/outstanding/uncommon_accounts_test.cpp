@@ -4063,7 +4063,8 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
                                    "job_cards_of_no_account_are_the_tills",
                                    "notes_raised_against_no_account_are_the_tills",
                                    "cards_paid_into_no_account_are_the_tills",
-                                   "charges_of_no_account_are_the_tills"},
+                                   "charges_of_no_account_are_the_tills",
+                                   "cards_of_a_bank_that_is_gone_keep_their_takings"},
                                   CorrectionMark::balances);
     }
 }

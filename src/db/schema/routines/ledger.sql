@@ -254,20 +254,16 @@ CREATE PROCEDURE post_cash_charges(direction INT, is_sale BOOL, bill INT)
 -- A charge row as it stands or stood, posted as its bill stands now; a row of a bill that is gone posts nothing.
 CREATE PROCEDURE post_charge_row(direction INT, src_type CHAR(1), bill INT, ent_type VARCHAR(4), eff_vat CHAR(1),
                                  not_ef_vl CHAR(1), gst DECIMAL(8,2), amount DECIMAL(18,4), data_code INT)
-    IF src_type = 'P' THEN
-        IF EXISTS (SELECT 1 FROM purchase p WHERE p.pno = bill AND purchase_pays_charges(p.inv_stat, p.vno)) THEN
-            CALL post_signed_cash_charge(direction, FALSE,
-                                         charge_sign_in_till(src_type, bill, ent_type, eff_vat, not_ef_vl, gst,
-                                                             data_code),
-                                         ent_type, amount);
-        END IF;
-    ELSEIF src_type = 'S' THEN
-        IF EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill AND sale_takes_charges(o.bil_status, o.sale_type)) THEN
-            CALL post_signed_cash_charge(direction, TRUE,
-                                         charge_sign_in_till(src_type, bill, ent_type, eff_vat, not_ef_vl, gst,
-                                                             data_code),
-                                         ent_type, amount);
-        END IF;
+    IF CASE src_type
+           WHEN 'P' THEN EXISTS (SELECT 1 FROM purchase p
+                                 WHERE p.pno = bill AND purchase_pays_charges(p.inv_stat, p.vno))
+           WHEN 'S' THEN EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill
+                                 AND sale_takes_charges(o.bil_status, o.sale_type))
+           ELSE FALSE
+       END THEN
+        CALL post_signed_cash_charge(direction, src_type = 'S',
+                                     charge_sign_in_till(src_type, bill, ent_type, eff_vat, not_ef_vl, gst, data_code),
+                                     ent_type, amount);
     END IF//
 
 -- A voucher line that bears a purchase's voucher number may come before the purchase or after it, and may go
@@ -374,11 +370,12 @@ BEGIN
 END//
 
 -- The account that money taken by a card or wallet goes to: the bank that its card account names, or the
--- account itself.
+-- account itself, as where that bank is gone (deleted while the card account names it).
 CREATE FUNCTION card_receiver(card INT) RETURNS INT READS SQL DATA
     RETURN IF(is_an_account(card),
               COALESCE((SELECT NULLIF(leading_number(address1), 0) FROM led_dbf
-                        WHERE ledcode = card AND balmthd = 'S' AND org_group IN ('11', '12')),
+                        WHERE ledcode = card AND balmthd = 'S' AND org_group IN ('11', '12')
+                          AND is_an_account(leading_number(address1))),
                        card),
               (SELECT cash_ac FROM ac_dbf LIMIT 1))//
 

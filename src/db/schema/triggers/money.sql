@@ -180,7 +180,8 @@ CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
 -- ours deletes one that documents name), and such documents post otherwise: a voucher line, a side of a
 -- payment or receipt, a customer's bill, job card or return of no account, the account a note is raised
 -- against, the account a card paid into and the account of a bill's or purchase's charge, are the till's; a
--- purchase, a note or goods sent back of no account post nothing. What they posted stands in the running
+-- card account whose bank is gone keeps its takings; a purchase, a note or goods sent back of no account post
+-- nothing. What they posted stands in the running
 -- totals until the balance correction, which the books are marked for.
 CREATE TRIGGER del_led_dbf AFTER DELETE ON led_dbf FOR EACH ROW
     IF EXISTS (SELECT 1 FROM vouchar WHERE ledcode = OLD.ledcode)
@@ -193,7 +194,10 @@ CREATE TRIGGER del_led_dbf AFTER DELETE ON led_dbf FOR EACH ROW
        OR EXISTS (SELECT 1 FROM return1 WHERE against = OLD.ledcode AND salepur IN ('L', 'X'))
        OR EXISTS (SELECT 1 FROM pymt_mode WHERE ledcode = OLD.ledcode)
        OR EXISTS (SELECT 1 FROM oth_info WHERE data_code = OLD.ledcode AND src_type IN ('S', 'P')
-                  AND ent_type IN ('+', '-')) THEN
+                  AND ent_type IN ('+', '-'))
+       OR EXISTS (SELECT 1 FROM led_dbf card JOIN pymt_mode m ON m.ledcode = card.ledcode
+                  WHERE card.balmthd = 'S' AND card.org_group IN ('11', '12')
+                    AND leading_number(card.address1) = OLD.ledcode) THEN
         CALL balances_wait();
     END IF//
 
