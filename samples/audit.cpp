@@ -126,6 +126,22 @@ std::string account_or_till(const std::string& column) {
            ", (SELECT cash_ac FROM ac_dbf LIMIT 1))";
 }
 
+/// Which way a charge `c` of a sale `o` or a purchase `p` moves the till, as SQL: 1 as an untaxed charge paid
+/// in cash beside its bill moves it (a sale's added charge in, a purchase's out), -1 the other way, as the
+/// till stands for its account where that is gone and the trial balance posts it, and 0 for both or neither.
+/// Its sign flips it.
+std::string charge_in_till(bool is_sale) {
+    const std::string posted =
+        is_sale
+            ? "(c.gst = 0 OR NOT (SELECT oth_charge_in_sl_aceff FROM oth_setting LIMIT 1) <=> '1') AND "
+              "(o.sale_type <> 'C' OR c.not_ef_vl = 'Y')"
+            : "c.gst = 0 AND (c.not_ef_vl = 'Y' OR (p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' AND "
+              "p.ledcode IN (SELECT ledcode FROM led_dbf)))";
+    return "(IF(c.ent_type = '+', 1, -1) * IF(c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y', IF(c.not_ef_vl = "
+           "'Y' AND c.gst = 0, 1, 0) - IF(" +
+           posted + " AND c.data_code NOT IN (SELECT ledcode FROM led_dbf), 1, 0), 0))";
+}
+
 /// Every debit and credit of the documents whose posting is plain.
 const std::string plain_postings =
     // A stock receipt owes nothing and pays nothing, nor do goods taken back or a purchase of type A; a
@@ -142,15 +158,17 @@ const std::string plain_postings =
     "AND purchase.ledcode IN (SELECT ledcode FROM led_dbf) "
     // An untaxed charge paid in cash beside a bill moves the till, to the paisa, on the side of its sign: of
     // a live purchase not booked through its voucher, or of a live sale that owes anything.
-    "UNION ALL SELECT a.cash_ac, IF(c.ent_type = '-', ROUND(c.amount, 2), 0), "
-    "IF(c.ent_type = '+', ROUND(c.amount, 2), 0) FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no, "
-    "ac_dbf a WHERE c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' "
-    "AND c.gst = 0 AND p.inv_stat <> 'X' AND NOT EXISTS (SELECT 1 FROM vouchar v "
+    // A charge whose account is gone is the till's on that account's side, so that one paid beside nets to
+    // nothing there.
+    "UNION ALL SELECT a.cash_ac, IF(" +
+    charge_in_till(false) + " = -1, ROUND(c.amount, 2), 0), IF(" + charge_in_till(false) +
+    " = 1, ROUND(c.amount, 2), 0) FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no, "
+    "ac_dbf a WHERE c.src_type = 'P' AND p.inv_stat <> 'X' AND NOT EXISTS (SELECT 1 FROM vouchar v "
     "WHERE v.vno = p.vno AND v.from_other = 'P') "
-    "UNION ALL SELECT a.cash_ac, IF(c.ent_type = '+', ROUND(c.amount, 2), 0), "
-    "IF(c.ent_type = '-', ROUND(c.amount, 2), 0) FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no, "
-    "ac_dbf a WHERE c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' "
-    "AND c.gst = 0 AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
+    "UNION ALL SELECT a.cash_ac, IF(" +
+    charge_in_till(true) + " = 1, ROUND(c.amount, 2), 0), IF(" + charge_in_till(true) +
+    " = -1, ROUND(c.amount, 2), 0) FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no, "
+    "ac_dbf a WHERE c.src_type = 'S' AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "
     // Stock issues and replacements owe nothing and pay nothing, and cash lent to no party is lent to no one.
     // A bill to a cash account is that account's whole, cash column and all, unless it was all paid in cash
     // and the company keeps such bills out of their party's account. A bill of no party is the till's whole,
@@ -194,7 +212,8 @@ const std::string plain_postings =
     // Card takings go to the bank that a card account names, or else to the account itself; to the till where
     // no account has the card's code.
     "UNION ALL SELECT IF(a.ledcode IS NULL, (SELECT cash_ac FROM ac_dbf LIMIT 1), IF(a.balmthd = 'S' AND "
-    "a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) > 0, CAST(a.address1 AS SIGNED), m.ledcode)), "
+    "a.org_group IN ('11', '12') AND CAST(a.address1 AS SIGNED) IN (SELECT ledcode FROM led_dbf), "
+    "CAST(a.address1 AS SIGNED), m.ledcode)), "
     "m.amount, 0 FROM pymt_mode m LEFT JOIN led_dbf a USING (ledcode) "
     // Stock issues and replacements take no cards, nor does cash lent to no party.
     "JOIN c_order o USING (order_no) WHERE o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') "

@@ -129,15 +129,18 @@ private:
         read_sale_charges();
     }
 
-    /// Untaxed charges paid in cash beside a bill come into the till by themselves.
+    /// Untaxed charges paid in cash beside a bill come into the till by themselves, and those whose account
+    /// is gone go on the account's side (`charge_sign_in_till`).
     void read_sale_charges() {
         year_.db.each<PurchaseCash>(
             "SELECT o.order_no AS pno, o.date AS invrcvdt, o.bill_no AS invno, c.data_code AS ledcode, "
-            "IF(c.ent_type = '+', c.amount, -c.amount) AS amount FROM " +
+            "IF(" +
+                charge_sign_in_till(true) + " = '+', c.amount, -c.amount) AS amount FROM " +
                 sale_table(year_) +
-                " o JOIN oth_info c ON c.src_rec_no = o.order_no WHERE c.src_type = 'S' "
-                "AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' AND c.gst = 0 "
-                "AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') AND o.date <= ? ORDER BY c.auto_id",
+                " o JOIN oth_info c ON c.src_rec_no = o.order_no WHERE c.src_type = 'S' AND " +
+                charge_sign_in_till(true) +
+                " IS NOT NULL AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') AND o.date <= ? "
+                "ORDER BY c.auto_id",
             {scope_.period.to}, [&](const PurchaseCash& paid) {
                 add({.date = paid.invrcvdt,
                      .side = DrCr::Dr,
@@ -212,11 +215,10 @@ private:
     void read_purchase_charges() {
         const db::Where where = charged_purchases(year_, scope_);
         year_.db.each<PurchaseCash>(
-            "SELECT p.pno, p.invrcvdt, p.invno, c.data_code AS ledcode, "
-            "IF(c.ent_type = '+', c.amount, -c.amount) AS amount "
-            "FROM purchase p JOIN oth_info c ON c.src_rec_no = p.pno WHERE c.src_type = 'P' "
-            "AND c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' AND c.gst = 0 AND " +
-                where.sql + " ORDER BY c.auto_id",
+            "SELECT p.pno, p.invrcvdt, p.invno, c.data_code AS ledcode, IF(" + charge_sign_in_till(false) +
+                " = '+', c.amount, -c.amount) AS amount FROM purchase p JOIN oth_info c ON c.src_rec_no = p.pno "
+                "WHERE c.src_type = 'P' AND " +
+                charge_sign_in_till(false) + " IS NOT NULL AND " + where.sql + " ORDER BY c.auto_id",
             where.values, [&](const PurchaseCash& paid) { pay(paid, true); });
     }
 

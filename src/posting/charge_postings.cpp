@@ -2,6 +2,7 @@
 
 #include "core/amounts.h"
 #include "db/where.h"
+#include "posting/drafts_and_vouchers.h"
 #include "posting/job_cards.h"
 #include "posting/purchases.h"
 #include "posting/steps.h"
@@ -11,7 +12,7 @@ namespace posting {
 namespace {
 
 struct Charge {
-    int data_code = 0; ///< its account
+    int data_code = 0; ///< its account, or the till where the code names none
     char ent_type = '+';
     bool not_ef_vl = false; ///< paid in cash, beside the bill
     Decimal amount;
@@ -23,7 +24,10 @@ struct Charge {
 };
 DB_ROW(Charge, data_code, ent_type, not_ef_vl, amount, date, gst)
 
-const std::string charges = "SELECT c.data_code, c.ent_type, c.not_ef_vl, c.amount, ";
+// A charge whose account is gone (deleted while its bill names it) is the till's, as a voucher line of no
+// account is, so that one paid in cash beside its bill moves the till not at all.
+const std::string charges =
+    "SELECT " + account_or_till("c.data_code") + " AS data_code, c.ent_type, c.not_ef_vl, c.amount, ";
 
 // The charges of bills before the period stand in the openings, as their bills do in their parties'.
 

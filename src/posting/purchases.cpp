@@ -263,6 +263,20 @@ std::string bought_from_an_account(std::string_view purchase) {
            ".ledcode)";
 }
 
+std::string charge_sign_in_till(bool is_sale) {
+    // A sale's taxed charge goes to the sale account where the company so chooses, and one of cash lent on a
+    // bill reaches its account only when paid beside it.
+    const std::string posts_its_account =
+        is_sale ? "(c.gst = 0 OR NOT (SELECT oth_charge_in_sl_aceff FROM oth_setting LIMIT 1) <=> '1') AND "
+                  "(o.sale_type <> 'C' OR c.not_ef_vl = 'Y')"
+                : "c.gst = 0 AND " + purchase_charge_has_a_second_side();
+    return "CASE IF(c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y', IF(c.not_ef_vl = 'Y' AND c.gst = 0, 1, 0) - "
+           "IF(" +
+           posts_its_account +
+           " AND NOT EXISTS (SELECT 1 FROM led_dbf holder WHERE holder.ledcode = c.data_code), 1, 0), 0) "
+           "WHEN 1 THEN c.ent_type WHEN -1 THEN IF(c.ent_type = '+', '-', '+') END";
+}
+
 std::string purchase_charge_has_a_second_side() {
     return "(c.not_ef_vl = 'Y' OR (p.inv_type NOT IN ('G', 'R') AND p.pur_type <> 'A' AND " +
            bought_from_an_account("p") + "))";

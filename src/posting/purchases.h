@@ -145,6 +145,13 @@ db::Where charged_purchases(const Year& year, const Scope& scope);
 /// anyone, so only a charge paid in cash beside one of them reaches its account, against the till.
 std::string purchase_charge_has_a_second_side();
 
+/// The sign by which a charge `c` of a sale `o` (`is_sale`) or a purchase `p` moves the till, as SQL: its own
+/// sign where it is untaxed and paid in cash beside its bill, the other where the trial balance posts it to
+/// an account that is gone (one deleted while the bill names it), which is the till's, as a voucher line of
+/// no account is; NULL where it moves the till not at all, as where both hold. The bill's own conditions
+/// (live, owing, booked by itself) are the reader's.
+std::string charge_sign_in_till(bool is_sale);
+
 /// Values the booked purchases, of one supplier or with 0 of all, in order of `pno`.
 std::vector<PurchaseBill> chk_purch(const Year& year, const Scope& scope, int supplier = 0);
 

@@ -25,13 +25,15 @@ DB_ROW(CardPayment, order_no, ledcode, amount, is_card, rel_bank)
 using CardPayments = std::unordered_map<int, std::vector<CardPayment>>;
 
 /// A card paid into a code that no account has (one deleted while the bill names it) paid into the till, as a
-/// voucher line of no account is the till's.
+/// voucher line of no account is the till's. A card account that names a bank no account has (one deleted
+/// while the card account names it) keeps its takings itself, as one that names no bank does.
 CardPayments read_card_payments(const Year& year) {
     CardPayments payments;
     step("34", [&] {
         year.db.each<CardPayment>(
             "SELECT m.order_no, IF(a.ledcode IS NULL, ?, m.ledcode) AS ledcode, m.amount, "
-            "a.balmthd = 'S' AND a.org_group IN (?, ?) AS is_card, IF(a.balmthd = 'S', a.address1, '') AS rel_bank "
+            "a.balmthd = 'S' AND a.org_group IN (?, ?) AS is_card, IF(a.balmthd = 'S' AND EXISTS (SELECT 1 FROM "
+            "led_dbf b WHERE b.ledcode = CAST(a.address1 AS SIGNED)), a.address1, '') AS rel_bank "
             "FROM pymt_mode m LEFT JOIN led_dbf a ON a.ledcode = m.ledcode",
             {year.settings.ac.cash_ac, db::group::bank, db::group::bank_overdraft},
             [&](const CardPayment& payment) { payments[payment.order_no].push_back(payment); });

@@ -7302,6 +7302,60 @@ TEST_F(Upgrade, JobCardsOfNoAccountAreMarkedForCorrection) {
     }
 }
 
+/// Step 218 marks books holding a charge of a live bill or purchase whose account no account has, which
+/// earlier trial balances and running totals posted with no side of its account; a charge of an account, one
+/// spread into the lines, and those of a cancelled bill or purchase or a stock issue mark nothing.
+TEST_F(Upgrade, ChargesOfNoAccountAreMarkedForCorrection) {
+    const int freight = db.insert("led_dbf", {{"ledname", "Freight"}});
+    for (const auto& [what, on, code, spread, status, kind, marked] :
+         {std::tuple("a bill's charge of a code gone", 'S', freight + 50, "N", "", "R", 1),
+          {"a purchase's charge of a code gone", 'P', freight + 50, "N", "", "", 1},
+          {"a bill's charge of no code", 'S', 0, "N", "", "R", 1},
+          {"a bill's charge of an account", 'S', freight, "N", "", "R", 0},
+          {"a purchase's charge of an account", 'P', freight, "N", "", "", 0},
+          {"a charge of a code gone spread into the lines", 'S', freight + 50, "Y", "", "R", 0},
+          {"a cancelled bill's charge of a code gone", 'S', freight + 50, "N", "X", "R", 0},
+          {"a cancelled purchase's charge of a code gone", 'P', freight + 50, "N", "X", "", 0},
+          {"a stock issue's charge of a code gone", 'S', freight + 50, "N", "", "I", 0}}) {
+        SCOPED_TRACE(what);
+        const int bill = on == 'S' ? db.insert("c_order", {{"sale_type", kind}, {"bil_status", status}})
+                                   : db.insert("purchase", {{"inv_stat", status}});
+        db.insert("oth_info", {{"src_type", std::string(1, on)},
+                               {"src_rec_no", bill},
+                               {"ent_type", "+"},
+                               {"eff_vat", spread},
+                               {"data_code", code},
+                               {"amount", 10}});
+        EXPECT_EQ(marks_for_stock_correction("charges_of_no_account_are_the_tills", "correct_balances"),
+                  marked);
+        for (const char* table : {"oth_info", "c_order", "purchase"})
+            db.exec(std::string("DELETE FROM ") + table);
+    }
+}
+
+/// Step 219 marks books holding a card payment of a live bill into a card account whose bank no account has;
+/// a card account of a bank, one of no bank, and a cancelled bill's card mark nothing.
+TEST_F(Upgrade, CardsOfABankThatIsGoneAreMarkedForCorrection) {
+    const int city = db.insert("led_dbf", {{"ledname", "City Bank"}});
+    for (const auto& [what, bank, status, marked] :
+         {std::tuple("a card of a bank gone", QString::number(city + 50), "", 1),
+          {"a card of a bank", QString::number(city), "", 0},
+          {"a card of no bank", QString(), "", 0},
+          {"a cancelled bill's card of a bank gone", QString::number(city + 50), "X", 0}}) {
+        SCOPED_TRACE(what);
+        const int visa = db.insert(
+            "led_dbf", {{"ledname", "Visa"}, {"balmthd", "S"}, {"org_group", "11"}, {"address1", bank}});
+        const int bill = db.insert("c_order", {{"ledcode", -1}, {"sale_type", "R"}, {"bil_status", status}});
+        db.insert("pymt_mode", {{"order_no", bill}, {"ledcode", visa}, {"amount", 50}});
+        EXPECT_EQ(
+            marks_for_stock_correction("cards_of_a_bank_that_is_gone_keep_their_takings", "correct_balances"),
+            marked);
+        db.exec("DELETE FROM pymt_mode");
+        db.exec("DELETE FROM c_order");
+        db.exec("DELETE FROM led_dbf WHERE ledcode = ?", {visa});
+    }
+}
+
 /// Step 214 marks books holding a card payment of a live bill into a code that no account has, which earlier
 /// running totals posted with no receiver; a card into an account, and one of a cancelled bill, a stock issue
 /// or cash lent to no party, mark nothing.

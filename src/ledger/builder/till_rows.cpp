@@ -176,10 +176,10 @@ DB_ROW(CashCharge, pno, data_code, ent_type, invrcvdt, invno, amount)
 /// The bills of one side whose untaxed charges may be paid in cash beside them, and how the till takes them.
 struct ChargedBills {
     const char* branch;     // the bill's branch column
-    const char* conditions; // the charges and bills that reach the till
+    std::string conditions; // the charges and bills that reach the till
     const char* date;       // the bill's date column
     const char* on_side_b;  // the bills that side B holds
-    const char*
+    std::string
         select; // the charges with their bills, in the columns of `CashCharge`, up to the bills' table
     const char* table_a; // the table whose rows are the bills on side A
     const char* table_b; // and on side B: a purchase is read by its header there, a bill by its copy
@@ -194,11 +194,13 @@ struct ChargedBills {
 /// Charges of purchases, such as cartage: what was added is paid out, what was taken off comes back.
 const ChargedBills purchases_charged{
     "p.br_code",
-    "c.src_type = 'P' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND c.not_ef_vl = 'Y' AND "
-    "p.inv_stat <> 'X' AND NOT EXISTS (SELECT 1 FROM vouchar own WHERE own.from_other = 'P' AND own.vno = p.vno)",
+    "c.src_type = 'P' AND p.inv_stat <> 'X' AND NOT EXISTS (SELECT 1 FROM vouchar own WHERE own.from_other = "
+    "'P' AND own.vno = p.vno) AND " +
+        posting::charge_sign_in_till(false) + " IS NOT NULL",
     "p.invrcvdt",
     "p.pno IN (SELECT pno FROM bpurchase)",
-    "SELECT p.pno, c.data_code, c.ent_type, p.invrcvdt, p.invno, c.amount FROM oth_info c JOIN ",
+    "SELECT p.pno, c.data_code, " + posting::charge_sign_in_till(false) +
+        " AS ent_type, p.invrcvdt, p.invno, c.amount FROM oth_info c JOIN ",
     "purchase",
     "purchase",
     " p ON p.pno = c.src_rec_no WHERE ",
@@ -211,12 +213,12 @@ const ChargedBills purchases_charged{
 /// Untaxed charges of sales: what was added comes in, what was taken off goes out.
 const ChargedBills sales_charged{
     "o.br_code",
-    "c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.gst = 0 AND c.not_ef_vl = 'Y' AND "
-    "o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')",
+    "c.src_type = 'S' AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P') AND " +
+        posting::charge_sign_in_till(true) + " IS NOT NULL",
     "o.date",
     "o.order_no IN (SELECT order_no FROM bsales)",
-    "SELECT o.order_no AS pno, c.data_code, c.ent_type, o.date AS invrcvdt, o.bill_no AS invno, c.amount "
-    "FROM oth_info c JOIN ",
+    "SELECT o.order_no AS pno, c.data_code, " + posting::charge_sign_in_till(true) +
+        " AS ent_type, o.date AS invrcvdt, o.bill_no AS invno, c.amount FROM oth_info c JOIN ",
     "c_order",
     "bsales",
     " o ON o.order_no = c.src_rec_no WHERE ",
@@ -226,14 +228,15 @@ const ChargedBills sales_charged{
     DrCr::Dr,
     "Bill No. "};
 
-/// Charges paid in cash beside a bill, such as cartage, pass through the till as the trial balance has them.
+/// Charges paid in cash beside a bill, such as cartage, pass through the till as the trial balance has them,
+/// and so do those whose account is gone, on the account's side.
 void cash_for_charges(Build& build, Sheet& sheet, const ChargedBills& bills) {
     db::Where where = build.in_branch(bills.branch);
     build.up_to_end(where.add(bills.conditions), bills.date);
     if (!build.side_a())
         where.add(bills.on_side_b);
-    build.db.each<CashCharge>(bills.select + std::string(build.side_a() ? bills.table_a : bills.table_b) +
-                                  bills.joined + where.sql + bills.order,
+    build.db.each<CashCharge>(bills.select + (build.side_a() ? bills.table_a : bills.table_b) + bills.joined +
+                                  where.sql + bills.order,
                               where.values, [&](const CashCharge& charge) {
                                   const Line line{charge.invrcvdt, build.name(charge.data_code),
                                                   bills.key(charge.pno), bills.type, DataType::Entry};
@@ -277,7 +280,9 @@ void swipe_mac_sale(Build& build) {
     std::map<int, int> banks; // by card account
     std::vector<int> settled_here;
     build.db.each<CardAccount>(
-        "SELECT ledcode, address1 AS bank FROM led_dbf WHERE balmthd = 'S' AND org_group IN (?, ?)",
+        "SELECT c.ledcode, IF(EXISTS (SELECT 1 FROM led_dbf b WHERE b.ledcode = CAST(c.address1 AS SIGNED)), "
+        "c.address1, '') AS bank FROM led_dbf c "
+        "WHERE c.balmthd = 'S' AND c.org_group IN (?, ?)",
         {db::group::bank, db::group::bank_overdraft}, [&](const CardAccount& card) {
             if (card.bank != 0)
                 banks[card.ledcode] = card.bank;

@@ -109,33 +109,36 @@ public:
     }
 
     /// The untaxed charges paid in cash beside bills move the till, each to the paisa on the side of its
-    /// sign: those of a live purchase of any kind that no voucher bears the number of, and of a live sale but
-    /// a stock issue or a replacement.
+    /// sign, and those whose account is gone on the account's side (`posting::charge_sign_in_till`): those of
+    /// a live purchase of any kind that no voucher bears the number of, and of a live sale but a stock issue
+    /// or a replacement.
     void post_cash_charges() {
-        const auto side = [](char ent_type) {
-            return "COALESCE(SUM(IF(c.ent_type = '" + std::string(1, ent_type) +
-                   "', ROUND(c.amount, 2), 0)), 0)";
+        const auto side = [](bool is_sale, char ent_type) {
+            return "COALESCE(SUM(IF(" + posting::charge_sign_in_till(is_sale) + " = '" +
+                   std::string(1, ent_type) + "', ROUND(c.amount, 2), 0)), 0)";
         };
-        const std::string paid_beside =
-            "c.ent_type IN ('+', '-') AND c.not_ef_vl = 'Y' AND c.eff_vat <> 'Y' AND c.gst = 0 ";
         post(
-            "SELECT ? AS ledcode, " + side('-') + " AS cldr, " + side('+') +
-                " AS clcr FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no WHERE c.src_type = 'P' AND " +
-                paid_beside + "AND p.inv_stat <> 'X' AND NOT " + posting::booked_through_voucher("p"),
+            "SELECT ? AS ledcode, " + side(false, '-') + " AS cldr, " + side(false, '+') +
+                " AS clcr FROM oth_info c JOIN purchase p ON p.pno = c.src_rec_no WHERE c.src_type = 'P' AND "
+                "p.inv_stat <> 'X' AND NOT " +
+                posting::booked_through_voucher("p"),
             {ac_.cash_ac});
         post(
-            "SELECT ? AS ledcode, " + side('+') + " AS cldr, " + side('-') +
-                " AS clcr FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE c.src_type = 'S' AND " +
-                paid_beside + "AND o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')",
+            "SELECT ? AS ledcode, " + side(true, '+') + " AS cldr, " + side(true, '-') +
+                " AS clcr FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no WHERE c.src_type = 'S' AND "
+                "o.bil_status <> 'X' AND o.sale_type NOT IN ('I', 'P')",
             {ac_.cash_ac});
     }
 
     /// Only a live sale's card takings count, like the sale itself, and none of a stock issue, a replacement
-    /// or cash lent to no party. A card paid into a code that no account has paid into the till.
+    /// or cash lent to no party. A card paid into a code that no account has paid into the till; a card
+    /// account whose bank no account has keeps its takings.
     void post_card_payments() {
         db_.each<CardTakings>(
             "SELECT IF(a.ledcode IS NULL, ?, p.ledcode) AS ledcode, SUM(p.amount) AS amount, "
-            "MIN(IF(a.balmthd = 'S' AND a.org_group IN (?, ?), a.address1, '')) AS bank FROM pymt_mode p "
+            "MIN(IF(a.balmthd = 'S' AND a.org_group IN (?, ?) AND EXISTS (SELECT 1 FROM led_dbf b WHERE "
+            "b.ledcode = CAST(a.address1 AS SIGNED)), "
+            "a.address1, '')) AS bank FROM pymt_mode p "
             "LEFT JOIN led_dbf a ON a.ledcode = p.ledcode JOIN c_order o ON o.order_no = p.order_no "
             "WHERE o.bil_status <> 'X' AND " +
                 takes_cards + " GROUP BY p.ledcode",

@@ -740,6 +740,74 @@ TEST(BillsMadeLive, WhatACardPaidIntoAnAccountThatIsGoneIsTheTills) {
                                  {{cash, 950_d}, {asha, 350_d}});
 }
 
+/// A charge whose account another program then deletes is the till's, as a voucher line of no account is: the
+/// till takes the account's side of it, so that a charge paid in cash beside its bill moves the till not at
+/// all. The till takes 500 from a walk-in customer on 05/05; Asha is billed 500 on 06/06 with Freight 10 in
+/// its value and cartage of 20 paid in cash beside it; Veda's purchase of 1,000 of 10/07 holds Freight 45 in
+/// its value and cartage of 15 paid in cash beside it; Freight and Cartage are then deleted, which marks the
+/// books. The till stands at 500 on 31/05, 500 - 10 = 490 on 30/06 and 490 + 45 = 535 from 31/07; Asha owes
+/// 510 and Veda is owed 1,045, in every report and every month's trial balance. The bill then cancelled, the
+/// till stands at 500 on 30/06 and 545 from 31/07.
+TEST(BillsMadeLive, AChargeOfAnAccountThatIsGoneIsTheTills) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("Asha");
+    const int veda = books.supplier("Veda");
+    const int freight = books.expense("Freight");
+    const int cartage = books.expense("Cartage");
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    const samples::Saved bill = books.sale(asha, "2025-06-06")
+                                    .line("Zinc", 1, 500)
+                                    .charge(freight, 10)
+                                    .charge(cartage, 20, {}, {{"not_ef_vl", 'Y'}})
+                                    .save();
+    books.purchase(veda, "2025-07-10")
+        .line("Iron", 1, 1000)
+        .charge(freight, 45)
+        .charge(cartage, 15, {}, {{"not_ef_vl", 'Y'}})
+        .save();
+    const Year year = deleted_and_corrected(company, {freight, cartage});
+    expect_the_till_and_accounts(db, year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 490_d},
+                                  {"2025-07-01", "2026-03-31", 490_d, 535_d}},
+                                 {{cash, 535_d}, {asha, 510_d}, {veda, -1045_d}});
+    // Cancelled afterwards by its mark, the bill takes its charges out of the till as the triggers follow it:
+    // 500 on 30/06 and 545 from 31/07.
+    books.cancel_by_its_mark(bill);
+    expect_the_till_and_accounts(
+        db, year, cash,
+        {{"2025-06-01", "2025-06-30", 500_d, 500_d}, {"2025-07-01", "2026-03-31", 500_d, 545_d}},
+        {{cash, 545_d}, {asha, 0_d}, {veda, -1045_d}});
+}
+
+/// A card account whose bank another program then deletes keeps what its cards took, as one that names no
+/// bank does. The till takes 500 from a walk-in customer on 05/05; Asha is billed 500 on 06/06 and pays 100
+/// in cash and 50 by Visa, whose card account settles into City Bank; a walk-in customer is billed 300 on
+/// 10/07 and pays 100 of it by Visa; City Bank is then deleted, which marks the books. Visa holds 50 + 100 =
+/// 150; the till stands at 500 on 31/05, 600 on 30/06 and 600 + 200 = 800 from 31/07, and Asha owes 350, in
+/// every report and every month's trial balance.
+TEST(BillsMadeLive, ACardAccountWhoseBankIsGoneKeepsItsTakings) {
+    TestCompany company;
+    db::Connection& db = company.db();
+    samples::Books books(db);
+    const int cash = books.control_account("cash_ac");
+    const int asha = books.customer("Asha");
+    const int city = books.bank("City Bank");
+    const int visa = books.card("Visa", city);
+    books.sale(-1, "2025-05-05").line("Zinc", 1, 500).in_cash().save();
+    books.sale(asha, "2025-06-06").line("Zinc", 1, 500).cash(100).card(visa, 50).save();
+    books.sale(-1, "2025-07-10").line("Zinc", 1, 300).card(visa, 100).save();
+    const Year year = deleted_and_corrected(company, {city});
+    expect_the_till_and_accounts(db, year, cash,
+                                 {{"2025-05-01", "2025-05-31", 0_d, 500_d},
+                                  {"2025-06-01", "2025-06-30", 500_d, 600_d},
+                                  {"2025-07-01", "2026-03-31", 600_d, 800_d}},
+                                 {{cash, 800_d}, {asha, 350_d}, {visa, 150_d}});
+}
+
 /// Another program writes a split straight against a live bill or purchase, raising no paid figure: Asha's
 /// receipt of 60 of 10/10 set against her bill of 100 of 01/10, or our payment of 60 to Hari of 10/06 against
 /// his purchase of 100 of 01/06, each paid 0 on both sides. A cancel by the mark then takes off no more than

@@ -4062,7 +4062,9 @@ TEST(RareAccounts, TheStepsForAccountsChangedByAnotherProgramMarkNothingInTheSam
                                    "money_of_no_account_is_the_tills",
                                    "job_cards_of_no_account_are_the_tills",
                                    "notes_raised_against_no_account_are_the_tills",
-                                   "cards_paid_into_no_account_are_the_tills"},
+                                   "cards_paid_into_no_account_are_the_tills",
+                                   "charges_of_no_account_are_the_tills",
+                                   "cards_of_a_bank_that_is_gone_keep_their_takings"},
                                   CorrectionMark::balances);
     }
 }

@@ -213,28 +213,57 @@ CREATE PROCEDURE post_cash_charge(direction INT, is_sale BOOL, ent_type VARCHAR(
     CALL post_to_side((SELECT cash_ac FROM ac_dbf LIMIT 1), is_sale = (ent_type = '+'),
                       direction * ROUND(amount, 2))//
 
--- All the charges paid in cash beside one purchase or sale, for a bill whose state changes.
+-- Which way one charge of a purchase (`src_type` P) or sale (S) moves the till, relative to its sign: 1 for an
+-- untaxed charge paid in cash beside its bill; -1 where the trial balance posts the charge to an account that
+-- is gone (deleted while the bill names it), which is the till's, as a voucher line of no account is; 0 where
+-- both hold or neither (`posting::charge_sign_in_till`). A sale's taxed charge goes to the sale account where
+-- the company so chooses, one of cash lent reaches its account only when paid beside it, and a purchase that
+-- owes its supplier nothing posts only what was paid beside it.
+CREATE FUNCTION charge_sign_in_till(src_type CHAR(1), bill INT, ent_type VARCHAR(4), eff_vat CHAR(1),
+                                    not_ef_vl CHAR(1), gst DECIMAL(8,2), data_code INT) RETURNS INT READS SQL DATA
+    RETURN IF(ent_type IN ('+', '-') AND eff_vat <> 'Y',
+              IF(not_ef_vl = 'Y' AND gst = 0, 1, 0)
+              - IF(NOT is_an_account(data_code)
+                   AND IF(src_type = 'S',
+                          (gst = 0 OR NOT (SELECT oth_charge_in_sl_aceff FROM oth_setting LIMIT 1) <=> '1')
+                          AND (not_ef_vl = 'Y' OR NOT (SELECT sale_type FROM c_order WHERE order_no = bill) <=> 'C'),
+                          gst = 0 AND (not_ef_vl = 'Y'
+                                       OR EXISTS (SELECT 1 FROM purchase p WHERE p.pno = bill
+                                                  AND COALESCE(p.inv_type, '') NOT IN ('G', 'R')
+                                                  AND NOT p.pur_type <=> 'A' AND is_an_account(p.ledcode)))),
+                   1, 0),
+              0)//
+
+-- One charge moved into or out of the till by `sign` (`charge_sign_in_till`): its own side, or the other.
+CREATE PROCEDURE post_signed_cash_charge(direction INT, is_sale BOOL, sign INT, ent_type VARCHAR(4),
+                                         amount DECIMAL(18,4))
+    IF sign <> 0 THEN
+        CALL post_cash_charge(direction, is_sale, IF(sign = 1, ent_type, IF(ent_type = '+', '-', '+')), amount);
+    END IF//
+
+-- All the charges that move the till of one purchase or sale, for a bill whose state changes.
 CREATE PROCEDURE post_cash_charges(direction INT, is_sale BOOL, bill INT)
-    FOR charge IN (SELECT c.ent_type, c.amount FROM oth_info c
-                   WHERE c.src_rec_no = bill AND c.src_type = IF(is_sale, 'S', 'P')
-                         AND is_cash_charge(c.ent_type, c.eff_vat, c.not_ef_vl, c.gst)) DO
-        CALL post_cash_charge(direction, is_sale, charge.ent_type, charge.amount);
+    FOR charge IN (SELECT c.ent_type, c.amount,
+                          charge_sign_in_till(c.src_type, bill, c.ent_type, c.eff_vat, c.not_ef_vl, c.gst,
+                                              c.data_code) AS sign
+                   FROM oth_info c
+                   WHERE c.src_rec_no = bill AND c.src_type = IF(is_sale, 'S', 'P') AND c.ent_type IN ('+', '-')) DO
+        CALL post_signed_cash_charge(direction, is_sale, charge.sign, charge.ent_type, charge.amount);
     END FOR//
 
 -- A charge row as it stands or stood, posted as its bill stands now; a row of a bill that is gone posts nothing.
 CREATE PROCEDURE post_charge_row(direction INT, src_type CHAR(1), bill INT, ent_type VARCHAR(4), eff_vat CHAR(1),
-                                 not_ef_vl CHAR(1), gst DECIMAL(8,2), amount DECIMAL(18,4))
-    IF is_cash_charge(ent_type, eff_vat, not_ef_vl, gst) THEN
-        IF src_type = 'P' THEN
-            IF EXISTS (SELECT 1 FROM purchase p WHERE p.pno = bill AND purchase_pays_charges(p.inv_stat, p.vno)) THEN
-                CALL post_cash_charge(direction, FALSE, ent_type, amount);
-            END IF;
-        ELSEIF src_type = 'S' THEN
-            IF EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill
-                       AND sale_takes_charges(o.bil_status, o.sale_type)) THEN
-                CALL post_cash_charge(direction, TRUE, ent_type, amount);
-            END IF;
-        END IF;
+                                 not_ef_vl CHAR(1), gst DECIMAL(8,2), amount DECIMAL(18,4), data_code INT)
+    IF CASE src_type
+           WHEN 'P' THEN EXISTS (SELECT 1 FROM purchase p
+                                 WHERE p.pno = bill AND purchase_pays_charges(p.inv_stat, p.vno))
+           WHEN 'S' THEN EXISTS (SELECT 1 FROM c_order o WHERE o.order_no = bill
+                                 AND sale_takes_charges(o.bil_status, o.sale_type))
+           ELSE FALSE
+       END THEN
+        CALL post_signed_cash_charge(direction, src_type = 'S',
+                                     charge_sign_in_till(src_type, bill, ent_type, eff_vat, not_ef_vl, gst, data_code),
+                                     ent_type, amount);
     END IF//
 
 -- A voucher line that bears a purchase's voucher number may come before the purchase or after it, and may go
@@ -341,11 +370,12 @@ BEGIN
 END//
 
 -- The account that money taken by a card or wallet goes to: the bank that its card account names, or the
--- account itself.
+-- account itself, as where that bank is gone (deleted while the card account names it).
 CREATE FUNCTION card_receiver(card INT) RETURNS INT READS SQL DATA
     RETURN IF(is_an_account(card),
               COALESCE((SELECT NULLIF(leading_number(address1), 0) FROM led_dbf
-                        WHERE ledcode = card AND balmthd = 'S' AND org_group IN ('11', '12')),
+                        WHERE ledcode = card AND balmthd = 'S' AND org_group IN ('11', '12')
+                          AND is_an_account(leading_number(address1))),
                        card),
               (SELECT cash_ac FROM ac_dbf LIMIT 1))//
 

@@ -179,8 +179,10 @@ CREATE TRIGGER update_led_dbf AFTER UPDATE ON led_dbf FOR EACH ROW
 -- An account that another program deletes while documents name it leaves them to no account (no window of
 -- ours deletes one that documents name), and such documents post otherwise: a voucher line, a side of a
 -- payment or receipt, a customer's bill, job card or return of no account, the account a note is raised
--- against and the account a card paid into, are the till's; a purchase, a note or goods sent back of no account post nothing. What they posted stands in the running totals until the balance
--- correction, which the books are marked for.
+-- against, the account a card paid into and the account of a bill's or purchase's charge, are the till's; a
+-- card account whose bank is gone keeps its takings; a purchase, a note or goods sent back of no account post
+-- nothing. What they posted stands in the running
+-- totals until the balance correction, which the books are marked for.
 CREATE TRIGGER del_led_dbf AFTER DELETE ON led_dbf FOR EACH ROW
     IF EXISTS (SELECT 1 FROM vouchar WHERE ledcode = OLD.ledcode)
        OR EXISTS (SELECT 1 FROM purchase WHERE ledcode = OLD.ledcode)
@@ -190,7 +192,12 @@ CREATE TRIGGER del_led_dbf AFTER DELETE ON led_dbf FOR EACH ROW
        OR EXISTS (SELECT 1 FROM jcard WHERE lab_blno <> '' AND del_date IS NOT NULL AND LEFT(cname, 1) = ' '
                   AND leading_number(SUBSTRING(cname, 2, 6)) = OLD.ledcode)
        OR EXISTS (SELECT 1 FROM return1 WHERE against = OLD.ledcode AND salepur IN ('L', 'X'))
-       OR EXISTS (SELECT 1 FROM pymt_mode WHERE ledcode = OLD.ledcode) THEN
+       OR EXISTS (SELECT 1 FROM pymt_mode WHERE ledcode = OLD.ledcode)
+       OR EXISTS (SELECT 1 FROM oth_info WHERE data_code = OLD.ledcode AND src_type IN ('S', 'P')
+                  AND ent_type IN ('+', '-'))
+       OR EXISTS (SELECT 1 FROM led_dbf card JOIN pymt_mode m ON m.ledcode = card.ledcode
+                  WHERE card.balmthd = 'S' AND card.org_group IN ('11', '12')
+                    AND leading_number(card.address1) = OLD.ledcode) THEN
         CALL balances_wait();
     END IF//
 
