@@ -30,13 +30,12 @@ Catalogue make_small_year(db::Connection& db, unsigned seed) {
 Catalogue load_year(db::Connection& db, const Scale& scale, unsigned seed) {
     db::Transaction transaction(db);
     const int marked = db.value<int>("SELECT correct_stock FROM schema_version");
-    const int redrawn = db.value<int>("SELECT redraw_stock FROM schema_version");
     BulkStore store(db);
     const Catalogue catalogue = trade_first_year(store, scale, seed);
     store.finish();
     // The store writes its lines with their goods, which no trigger posts, and then every batch's and item's
-    // stock from the documents itself: the marks that its lines set are left as they stood before.
-    db.exec("UPDATE schema_version SET correct_stock = ?, redraw_stock = ?", {marked, redrawn});
+    // stock from the documents itself: the mark that its lines set is left as it stood before.
+    db.exec("UPDATE schema_version SET correct_stock = ?", {marked});
     transaction.commit();
     return catalogue;
 }

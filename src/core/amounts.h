@@ -34,19 +34,18 @@ inline std::string boxed_units_sql(std::string_view line) {
 }
 
 /// A sale line's goods in its own units, as its draws take them out: its stored total (`tot_qnt`), but for a
-/// line counted in loose units (a retail bill's or a job card's) of a box size of 0, whose total the windows
-/// save with its whole boxes at nothing, its whole boxes at one unit each (`boxed_units`), its loose units
-/// and `free`, the free units on top of them. Such a line without boxes is read alike, as its draws count it
-/// whatever total is stored beside it (an earlier version divided such a line onto batches sharing out its
-/// total by units, so that a part's total left out its share of the boxes).
+/// line counted in loose units (a retail bill's or a job card's) of a box size of 0 with whole boxes, whose
+/// total the windows save with those boxes at nothing, its whole boxes at one unit each (`boxed_units`), its
+/// loose units and `free`, the free units on top of them.
 inline Decimal sold_units(bool loose, Decimal tot_qnt, Decimal boxsize, Decimal case_qnt, Decimal quantity,
                           Decimal free) {
-    return loose && boxsize == 0 ? case_qnt + quantity + free : tot_qnt;
+    return loose && boxsize == 0 && case_qnt != 0 ? case_qnt + quantity + free : tot_qnt;
 }
 
 /// The same as an SQL expression on the sale line `line` of the bill `bill` (none for a line of no bill).
 inline std::string sold_units_sql(std::string_view bill, std::string_view line) {
     const std::string b(bill), l(line);
-    return "IF(" + b + ".sale_type IN ('R', 'J') AND " + l + ".boxsize = 0, " + l + ".case_qnt + " + l +
-           ".quantity + free_packs(" + l + ".free, " + l + ".deal), " + l + ".tot_qnt)";
+    return "IF(" + b + ".sale_type IN ('R', 'J') AND " + l + ".boxsize = 0 AND " + l + ".case_qnt <> 0, " +
+           l + ".case_qnt + " + l + ".quantity + free_packs(" + l + ".free, " + l + ".deal), " + l +
+           ".tot_qnt)";
 }

@@ -1870,7 +1870,7 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
     // being read here: the copied purchases are none of them, the copy of the sales that follows takes keys
     // above every line locked, and the copy changes none of those lines and adds no draw to a line that the
     // redraw draws afresh (a vehicle sale keeps its own).
-    const bool godowns_apart = stock::godowns_apart(tagged);
+    const bool godowns_apart = stock::count_godowns_in_use(tagged) > 1;
     std::optional<stock::ReadingAhead> reading_ahead;
     if (!items.empty())
         reading_ahead.emplace(Year{tagged, there, Side::A}, items, period.from, false);
@@ -1906,14 +1906,18 @@ Exported copy_period(db::Connection& company, db::Connection& tagged, const Peri
         if (earlier.isValid() && earlier < redrawn_from)
             redrawn_from = earlier;
     stock::ReadAhead ahead = reading_ahead ? reading_ahead->take() : stock::ReadAhead{};
+    std::vector<int> drawn_again = with_items_brought_back_into(tagged, items, taken.batched);
     // Lines there are drawn within their own godown once the books hold batches in a second one: where the
     // copy brings the first such batch, every line there of every day was drawn without that condition, and
     // is drawn again as the rebuild now draws it.
-    const stock::DrawnAfresh drawn_again = stock::drawn_afresh(
-        tagged, godowns_apart, with_items_brought_back_into(tagged, items, taken.batched));
-    if (drawn_again.every_day)
+    if (!godowns_apart && stock::count_godowns_in_use(tagged) > 1) {
+        for (const int item : tagged.all<int>("SELECT DISTINCT item_code FROM purch1"))
+            drawn_again.push_back(item);
+        std::ranges::sort(drawn_again);
+        drawn_again.erase(std::ranges::unique(drawn_again).begin(), drawn_again.end());
         redrawn_from = {};
-    stock::regenerate_items_in_place({tagged, there, Side::A}, drawn_again.items, redrawn_from,
+    }
+    stock::regenerate_items_in_place({tagged, there, Side::A}, drawn_again, redrawn_from,
                                      {copied.first_return_line, named.customers_lines, taken.batched},
                                      &ahead);
     draw_vehicle_sales_that_waited(company, tagged, copied);

@@ -10,7 +10,6 @@
 #include "session/year.h"
 #include "stock/rebuild/allocation.h"
 #include "stock/rebuild/batch_wise_stock.h"
-#include "stock/rebuild/stock_rebuild.h"
 #include "stock/rebuild/stored_batches.h"
 
 #include <map>
@@ -167,14 +166,9 @@ Imported import_invoice(db::Connection& company, db::Connection& tagged, int pno
     }
 
     db::Transaction transaction(company);
-    const bool godowns_apart = stock::godowns_apart(company);
     imported.pno = write_purchase(company, invoice, party);
     for (const rows::Purch1& line : lines)
         write_line(company, imported.pno, line, items_here.at(line.p_rec_no));
-    // A purchase that brings the books their first batch in a second godown has every line drawn afresh, each
-    // within its own godown, as the rebuild now draws them.
-    if (const stock::DrawnAfresh afresh = stock::drawn_afresh(company, godowns_apart, {}); afresh.every_day)
-        stock::regenerate_items_in_place({company, YearSettings::read(company), Side::A}, afresh.items);
     // Books kept by batch number count the goods in at once, for the batches that the carry into the next
     // year finds short, as their rebuild counts the items' batches.
     if (company.value<int>("SELECT stk_ded_mth FROM ac_dbf LIMIT 1") == stock::batch_wise_stock) {

@@ -7104,9 +7104,7 @@ TEST_F(Upgrade, LinesMovedOntoCancelledBillsAreMarkedForCorrectionWhereStockIsKe
 /// Step 211 marks books kept by batch number holding a live retail or job card's line of a box size of 0
 /// whose whole boxes its total counts at nothing, as the windows save it; one whose total counts each box as
 /// a unit, one of a box size of its own, one without boxes, one marked as moving no stock, one on a cancelled
-/// bill, one on an ordinary bill and books kept by item mark nothing. Step 216 marks such books holding a
-/// line of that box size without boxes whose total is not its loose and free units, as an earlier version
-/// divided a line with boxes onto batches; neither marks the other's lines.
+/// bill, one on an ordinary bill and books kept by item mark nothing.
 TEST_F(Upgrade, RetailLinesOfNoBoxSizeAreMarkedForCorrectionWhereStockIsKeptByBatchNumber) {
     const int loose = db.insert("product1", {{"item_name", "LOOSE"}});
     struct Case {
@@ -7116,10 +7114,9 @@ TEST_F(Upgrade, RetailLinesOfNoBoxSizeAreMarkedForCorrectionWhereStockIsKeptByBa
         const char* status = "";
         int boxsize = 0;
         int case_qnt = 2;
-        Decimal tot_qnt = 6; ///< of 5 loose units, 1 free and the boxes at nothing
+        int tot_qnt = 6; ///< of 5 loose units, 1 free and the boxes at nothing
         const char* not_ef_stk = "N";
         int marked = 0;
-        int marked_as_divided = 0;
     };
     for (const Case& each :
          {Case{.shape = "a retail line as the windows save it", .marked = 1},
@@ -7128,28 +7125,8 @@ TEST_F(Upgrade, RetailLinesOfNoBoxSizeAreMarkedForCorrectionWhereStockIsKeptByBa
           Case{.shape = "a box size of its own", .boxsize = 10, .tot_qnt = 26},
           Case{.shape = "no whole boxes", .case_qnt = 0}, Case{.shape = "moving no stock", .not_ef_stk = "Y"},
           Case{.shape = "on a cancelled bill", .status = "X"},
-          Case{.shape = "on an ordinary bill", .sale_type = ""}, Case{.shape = "kept by item", .method = 6},
-          Case{.shape = "a part divided by an earlier version",
-          .case_qnt = 0,
-          .tot_qnt = Decimal("4.286"),
-          .marked_as_divided = 1},
-          Case{.shape = "a job card's part divided by an earlier version",
-          .sale_type = "J",
-          .case_qnt = 0,
-          .tot_qnt = Decimal("4.286"),
-          .marked_as_divided = 1},
-          Case{.shape = "such a part on an ordinary bill",
-          .sale_type = "",
-          .case_qnt = 0,
-          .tot_qnt = Decimal("4.286")},
-          Case{.shape = "such a part moving no stock",
-          .case_qnt = 0,
-          .tot_qnt = Decimal("4.286"),
-          .not_ef_stk = "Y"},
-          Case{.shape = "such a part kept by item",
-          .method = 6,
-          .case_qnt = 0,
-          .tot_qnt = Decimal("4.286")}}) {
+          Case{.shape = "on an ordinary bill", .sale_type = ""},
+          Case{.shape = "kept by item", .method = 6}}) {
         SCOPED_TRACE(each.shape);
         db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {each.method});
         const int bill = db.insert("c_order", {{"sale_type", each.sale_type}, {"bil_status", each.status}});
@@ -7162,7 +7139,6 @@ TEST_F(Upgrade, RetailLinesOfNoBoxSizeAreMarkedForCorrectionWhereStockIsKeptByBa
                                {"tot_qnt", each.tot_qnt},
                                {"not_ef_stk", each.not_ef_stk}});
         EXPECT_EQ(marks_for_stock_correction("retail_lines_of_no_box_size"), each.marked);
-        EXPECT_EQ(marks_for_stock_correction("loose_lines_of_no_box_size_divided"), each.marked_as_divided);
         for (const char* emptied : {"c_order1", "c_order"})
             db.exec(std::string("DELETE FROM ") + emptied);
     }
@@ -7302,7 +7278,7 @@ TEST_F(Upgrade, JobCardsOfNoAccountAreMarkedForCorrection) {
     }
 }
 
-/// Step 218 marks books holding a charge of a live bill or purchase whose account no account has, which
+/// Step 216 marks books holding a charge of a live bill or purchase whose account no account has, which
 /// earlier trial balances and running totals posted with no side of its account; a charge of an account, one
 /// spread into the lines, and those of a cancelled bill or purchase or a stock issue mark nothing.
 TEST_F(Upgrade, ChargesOfNoAccountAreMarkedForCorrection) {
@@ -7333,7 +7309,7 @@ TEST_F(Upgrade, ChargesOfNoAccountAreMarkedForCorrection) {
     }
 }
 
-/// Step 219 marks books holding a card payment of a live bill into a card account whose bank no account has;
+/// Step 217 marks books holding a card payment of a live bill into a card account whose bank no account has;
 /// a card account of a bank, one of no bank, and a cancelled bill's card mark nothing.
 TEST_F(Upgrade, CardsOfABankThatIsGoneAreMarkedForCorrection) {
     const int city = db.insert("led_dbf", {{"ledname", "City Bank"}});

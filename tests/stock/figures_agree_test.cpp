@@ -1707,34 +1707,26 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomSettling,
 /// brought back into them, or moves of serials into batches counting nothing or beyond them, or another
 /// program's corrections of stock, goods brought back into the batches of their sale, goods taken back
 /// before the year, sale lines apart from their draws, lines moved onto cancelled bills or retail lines of no
-/// box size, whole or divided, mark neither year of the sample company, whose documents its windows made.
+/// box size, mark neither year of the sample company, whose documents its windows made.
 TEST(SampleCompanyFigures, TheStepForLinesApartFromTheirPurchasesMarksNeitherYear) {
     samples::make_sample_company(test_server(), "linesapart", day("2026-06-15"));
     for (const int code : {samples::sample_last_year, samples::sample_this_year}) {
         SCOPED_TRACE(code);
         db::Connection db(test_server(), db::company_database("linesapart", code));
-        expect_steps_mark_nothing(db,
-                                  {"lines_off_their_purchases_stock",
-                                   "opening_lines_holding_nothing",
-                                   "side_b_copies_given_to_carried_lines_empty",
-                                   "broken_goods_of_no_line",
-                                   "carried_lines_bringing_nothing",
-                                   "serials_sent_out",
-                                   "godown_moves_of_serials",
-                                   "brought_back_into_batches_in",
-                                   "draws_moved_off_the_goods_brought_back",
-                                   "stock_corrections_apart_from_their_rebuild",
-                                   "stock_corrections_taking_out_more_than_their_batches_hold",
-                                   "goods_brought_back_into_their_sale_resized_or_sent_to_no_batch",
-                                   "goods_taken_back_before_the_year",
-                                   "sale_lines_changed_apart_from_their_draws",
-                                   "retail_lines_and_lines_with_cases_changed_apart_from_their_draws",
-                                   "lines_moved_onto_cancelled_bills",
-                                   "lines_in_cases_changed_apart_from_their_draws",
-                                   "retail_lines_of_no_box_size_by_batch_number",
-                                   "vehicle_batches_as_the_rebuild_counts_them",
-                                   "loose_lines_of_no_box_size_divided_by_batch_number"},
-                                  CorrectionMark::stock);
+        expect_steps_mark_nothing(
+            db,
+            {"lines_off_their_purchases_stock", "opening_lines_holding_nothing",
+             "side_b_copies_given_to_carried_lines_empty", "broken_goods_of_no_line",
+             "carried_lines_bringing_nothing", "serials_sent_out", "godown_moves_of_serials",
+             "brought_back_into_batches_in", "draws_moved_off_the_goods_brought_back",
+             "stock_corrections_apart_from_their_rebuild",
+             "stock_corrections_taking_out_more_than_their_batches_hold",
+             "goods_brought_back_into_their_sale_resized_or_sent_to_no_batch",
+             "goods_taken_back_before_the_year", "sale_lines_changed_apart_from_their_draws",
+             "retail_lines_and_lines_with_cases_changed_apart_from_their_draws",
+             "lines_moved_onto_cancelled_bills", "lines_in_cases_changed_apart_from_their_draws",
+             "retail_lines_of_no_box_size_by_batch_number", "vehicle_batches_as_the_rebuild_counts_them"},
+            CorrectionMark::stock);
     }
 }
 

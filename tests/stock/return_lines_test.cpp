@@ -579,32 +579,6 @@ TEST_F(ReturnLines, KitsTakenApartStandInTheirReturnsBranchAndGodown) {
         ElementsAre("0/6", "0/0", "0/6", "0/6", "0/6"));
 }
 
-/// Goods taken back that bring the books their first batch in a second godown have every line drawn afresh at
-/// once, each within its own godown: A of 10 bought into MAIN on 01/04, 4 sold in DEPOT on 10/05 drawn on A
-/// while no batch stood there; 10 of A taken back on 01/05 into DEPOT, the return's godown. By hand A 10, the
-/// goods taken back 6 with the sale drawn on them, nothing left marked, and a rebuild changes nothing.
-TEST_F(ReturnLines, GoodsTakenBackIntoASecondGodownHaveEveryLineDrawnWithinItsOwn) {
-    db.exec("UPDATE ac_dbf SET stk_ded_mth = 0");
-    const int depot = books.godown("DEPOT"), main = books.godown("MAIN");
-    const int a = buy(zinc, "2025-04-01", 10, 20, "B1", "122027", main);
-    const int sold = sale(zinc, "2025-05-10", 4).set_line("godown_no", depot).from(a).save().lines[0];
-    cor_stk(company.year(), {.lregen = true});
-    db.exec("UPDATE schema_version SET correct_stock = 0, redraw_stock = 0");
-
-    SaleReturnRow line = goods(10);
-    line.boxsize = 0;
-    sr_br_save::add_record(new_return('S'), line, 'R');
-
-    const int back = db.value<int>("SELECT p_rec_no FROM purch1 WHERE rec_type = 'G'");
-    EXPECT_EQ(db.value<int>("SELECT godown_no FROM purch1 WHERE p_rec_no = ?", {back}), depot);
-    EXPECT_EQ(row("p_rec_no = " + std::to_string(a) + ", ROUND(stock, 3)", "purch1 ORDER BY p_rec_no"),
-              "1|10 0|6");
-    EXPECT_EQ(db.value<int>("SELECT p_rec_no FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {sold}),
-              back);
-    EXPECT_EQ(db.value<int>("SELECT redraw_stock FROM schema_version"), 0);
-    EXPECT_THAT(what_a_rebuild_changes(), IsEmpty());
-}
-
 TEST_F(ReturnLines, TheTwinGetsCopiesUnderItsOwnCodesOrNothing) {
     ReturnEntry entry = new_return('S');
     db::Connection& twin = add_twin(entry);

@@ -12,14 +12,14 @@ namespace stock {
 /// A company with one maker and one of its items, and the statement of June.
 class StockFixture : public testing::Test {
 protected:
-    /// A batch bought on credit at `rate`, without tax, into `godown` (0 for none); gives its key.
+    /// A batch bought on credit at `rate`, without tax; gives its key.
     int buy(int item, const char* date, Decimal quantity, Decimal rate, const QString& batch = "B1",
-            const QString& expiry = "122027", int godown = 0) {
-        samples::Entry purchase =
-            books.purchase(supplier, date).line(item, quantity, rate).batch(batch, expiry, 50);
-        if (godown != 0)
-            purchase.set_line("godown_no", godown);
-        return purchase.save().lines[0];
+            const QString& expiry = "122027") {
+        return books.purchase(supplier, date)
+            .line(item, quantity, rate)
+            .batch(batch, expiry, 50)
+            .save()
+            .lines[0];
     }
     samples::Entry sale(int item, const char* date, Decimal quantity, Decimal rate = 30) {
         return books.sale(party, date).line(item, quantity, rate);

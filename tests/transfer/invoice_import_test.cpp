@@ -198,61 +198,6 @@ TEST_F(ImportInvoice, BooksKeptByBatchNumberCountTheGoodsInAtOnce) {
     EXPECT_EQ(batch_wise_figures(here), imported);
 }
 
-/// An invoice that brings the books their first batch in a second godown has every line here drawn afresh at
-/// once, each within its own godown: Zinc's A of 10 bought into the main godown on 01/04 and 4 sold in the
-/// depot on 05/04, drawn on A while no batch stood there; an invoice of 10 Zinc received on 02/04 into the
-/// depot: the depot's sale takes its goods, A 10 and the imported batch 6, and nothing is left marked for the
-/// next opening; a regenerate changes nothing. By item and by batch number.
-TEST_F(ImportInvoice, AnInvoiceBringingASecondGodownHasEveryLineDrawnWithinItsOwn) {
-    const int main = books_here.godown("Main"), depot = books_here.godown("Depot");
-    for (const int method : {0, -1}) {
-        SCOPED_TRACE("method " + std::to_string(method));
-        for (db::Connection* books : {&here, &there})
-            for (const char* table : {"c_order", "c_order1", "bsales", "bsales1", "purchase", "bpurchase",
-                                      "purch1", "bpurch1", "c_order3", "batch_stock"})
-                books->exec(std::string("DELETE FROM ") + table);
-        here.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
-        const int a = books_here.purchase(supplier_here, "2025-04-01")
-                          .line(zinc_here, 10, "20.00")
-                          .batch("Z1", "122027", "50.00")
-                          .set_line("godown_no", main)
-                          .save()
-                          .lines[0];
-        const int sold = books_here.sale(books_here.customer("Asha Medicals"), "2025-04-05")
-                             .line(zinc_here, 4, "30.00")
-                             .set_line("godown_no", depot)
-                             .from(a)
-                             .save()
-                             .lines[0];
-        stock::cor_stk(company.year(), {.lregen = true});
-        here.exec("UPDATE schema_version SET correct_stock = 0, redraw_stock = 0");
-        const int source = books_there.purchase(supplier_there, "2025-04-02")
-                               .line(zinc_there, 10, "20.00")
-                               .batch("Z1", "122027", "50.00")
-                               .set_line("godown_no", depot)
-                               .save()
-                               .key;
-
-        const Imported imported = import_invoice(here, there, source);
-
-        const int brought = here.value<int>("SELECT p_rec_no FROM purch1 WHERE pno = ?", {imported.pno});
-        const auto stock = [&] {
-            return here.all<QString>(
-                "SELECT CONCAT_WS('|', p_rec_no = ?, ROUND(stock, 3)) FROM purch1 ORDER BY "
-                "p_rec_no",
-                {a});
-        };
-        EXPECT_EQ(stock(), (std::vector<QString>{"1|10.000", "0|6.000"}));
-        EXPECT_EQ(
-            here.value<int>("SELECT p_rec_no FROM c_order3 WHERE rec_type = 'S' AND s_rec_no = ?", {sold}),
-            brought);
-        EXPECT_EQ(here.value<int>("SELECT redraw_stock FROM schema_version"), 0);
-        EXPECT_EQ(samples::stock_faults(here), std::vector<std::string>{});
-        stock::cor_stk(company.year(), {.lregen = true});
-        EXPECT_EQ(stock(), (std::vector<QString>{"1|10.000", "0|6.000"})) << "after a regenerate";
-    }
-}
-
 TEST_F(ImportInvoice, AgainMakesASecondPurchaseWhichTheMarkThenNames) {
     const samples::Saved source = invoice();
     const int first = import_invoice(here, there, source.key).pno;

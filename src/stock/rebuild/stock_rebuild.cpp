@@ -11,7 +11,6 @@
 #include "stock/rebuild/batch_wise_stock.h"
 #include "stock/rebuild/replay.h"
 #include "stock/rebuild/sole_correction.h"
-#include "stock/rebuild/stored_batches.h"
 #include "stock/rebuild/vehicles.h"
 
 namespace stock {
@@ -285,33 +284,15 @@ void regenerate_items_in_place(const Year& year, const std::vector<int>& items, 
     cum_stk_chk(year, widened, true, {}, from, new_returns, ahead);
 }
 
-bool godowns_apart(db::Connection& db) { return count_godowns_in_use(db) > 1; }
-
-DrawnAfresh drawn_afresh(db::Connection& db, bool apart_before, std::vector<int> items) {
-    if (apart_before || !godowns_apart(db))
-        return {std::move(items)};
-    for (const int item : db.all<int>("SELECT DISTINCT item_code FROM purch1"))
-        items.push_back(item);
-    std::ranges::sort(items);
-    items.erase(std::ranges::unique(items).begin(), items.end());
-    db.exec("UPDATE schema_version SET redraw_stock = 0");
-    return {std::move(items), true};
-}
-
 bool correct_marked_stock(const Year& year, const Progress& progress) {
     // The mark seen turns to -1, still a mark, before the correction's transaction starts, so that the
     // correction reads every change that set it; a trigger marking the books meanwhile sets 1 again, which
     // the last write leaves standing.
-    // A batch that brought the books their second godown in use marks them to be drawn afresh as well: every
-    // line is from then on drawn within its own godown, and the check keeps a draw made before on another
-    // godown's batch, which the loosest step of every method but by batch number admits.
-    if (!year.db.exists("SELECT 1 FROM schema_version WHERE correct_stock <> 0 OR redraw_stock <> 0"))
+    if (!year.db.exists("SELECT 1 FROM schema_version WHERE correct_stock <> 0"))
         return false;
-    const bool afresh = year.db.exists("SELECT 1 FROM schema_version WHERE redraw_stock <> 0");
-    year.db.exec("UPDATE schema_version SET correct_stock = -1, redraw_stock = IF(redraw_stock <> 0, -1, 0)");
-    cor_stk(year, {.lregen = afresh}, progress);
-    year.db.exec("UPDATE schema_version SET correct_stock = IF(correct_stock = -1, 0, correct_stock), "
-                 "redraw_stock = IF(redraw_stock = -1, 0, redraw_stock)");
+    year.db.exec("UPDATE schema_version SET correct_stock = -1 WHERE correct_stock <> 0");
+    cor_stk(year, {}, progress);
+    year.db.exec("UPDATE schema_version SET correct_stock = 0 WHERE correct_stock = -1");
     return true;
 }
 

@@ -110,20 +110,4 @@ private:
 void regenerate_items_in_place(const Year& year, const std::vector<int>& items, const QDate& from = {},
                                const NewReturns& new_returns = {}, ReadAhead* ahead = nullptr);
 
-/// Whether the books hold batches in more than one godown, as a writer reads them before it writes: lines are
-/// drawn within their own godown only then (`count_godowns_in_use`).
-bool godowns_apart(db::Connection& db);
-
-/// The items whose lines a writer that redraws the items it wrote in place draws afresh: `items`, and where
-/// its documents brought the books their first batch in a second godown (they were not `apart_before`), every
-/// item that has a batch, whose every line is then drawn afresh whatever its day (`every_day`), as the
-/// rebuild now draws each within its own godown. The books' mark for that redraw, which the triggers set
-/// where another writer brings the second godown (`redraw_stock`), is then cleared, the writer drawing them
-/// itself.
-struct DrawnAfresh {
-    std::vector<int> items;
-    bool every_day = false;
-};
-DrawnAfresh drawn_afresh(db::Connection& db, bool apart_before, std::vector<int> items);
-
 } // namespace stock

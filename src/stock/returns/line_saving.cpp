@@ -26,12 +26,7 @@ void write_as_one(const ReturnEntry& entry, const std::function<void()>& writes)
     std::optional<db::SessionFlag> moved_there;
     if (entry.twin)
         moved_there.emplace(*entry.twin, "broken_moved", true);
-    const bool godowns_apart = stock::godowns_apart(entry.year.db);
     writes();
-    // Goods taken back that bring the books their first batch in a second godown have every line drawn
-    // afresh, each within its own godown, as the rebuild now draws them.
-    if (const DrawnAfresh afresh = drawn_afresh(entry.year.db, godowns_apart, {}); afresh.every_day)
-        regenerate_items_in_place(entry.year, afresh.items);
     // Two servers' commits cannot be one. The copy goes first, so that a failure never reports a line as
     // unsaved which the company's own books hold.
     if (there)

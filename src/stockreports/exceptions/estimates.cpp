@@ -108,11 +108,6 @@ std::optional<SoldLine> sold_line(db::Connection& db, const std::string& table, 
 /// A loose sale bills its whole boxes beside its loose units; divided, both parts bill loose units alone.
 bool boxes_apart(const SoldLine& line) { return line.is_loose && !line.case_qnt.is_zero(); }
 
-/// A loose sale of an item of no box size bills its whole boxes at nothing in its total while each leaves
-/// stock as one unit (`sold_units`); folded into loose units they would count in the parts' totals, so
-/// divided, its parts keep them as whole boxes.
-bool boxes_of_no_size(const SoldLine& line) { return boxes_apart(line) && line.boxsize == 0; }
-
 Decimal billed_units(const SoldLine& line) {
     return line.quantity + (boxes_apart(line) ? line.case_qnt * std::max(line.boxsize, 1) : Decimal());
 }
@@ -135,27 +130,14 @@ struct Parts {
 /// The line keeps what the batch holds, billed units first, and the new line takes `rest` of its units. Where
 /// the draws count in other units than the line, the line's quantities are shared like its amounts.
 Parts divided(const SoldLine& line, Decimal rest) {
-    Decimal billed = billed_units(line);
+    const Decimal billed = billed_units(line);
     const Decimal free = free_units(line);
     const Decimal units = units_of(line);
-    const Decimal kept_units = units - rest;
     const Division share(units, rest);
     Decimal kept_billed = share.number(billed, 3).kept;
     Decimal kept_free = share.number(free, 3).kept;
-    Split tot_qnt = share.number(line.tot_qnt, 3);
-    Split case_qnt = boxes_apart(line) ? Split{} : share.number(line.case_qnt, 3);
-    if (billed + free == units && boxes_of_no_size(line)) {
-        // The line keeps its whole boxes first, then its loose units, then its free units, as far as what the
-        // batch holds goes; the new line's total is its loose and free units, the boxes in it at nothing, and
-        // the line's total keeps the rest, so that the two still add up to what the bill stored.
-        const Decimal kept_boxes = std::min(line.case_qnt, kept_units);
-        billed = line.quantity;
-        kept_billed = std::min(billed, kept_units - kept_boxes);
-        kept_free = kept_units - kept_boxes - kept_billed;
-        case_qnt = {kept_boxes, line.case_qnt - kept_boxes};
-        const Decimal moved_total = billed - kept_billed + free - kept_free;
-        tot_qnt = {line.tot_qnt - moved_total, moved_total};
-    } else if (billed + free == units) {
+    if (billed + free == units) {
+        const Decimal kept_units = units - rest;
         kept_billed = std::min(billed, kept_units);
         kept_free = kept_units - kept_billed;
     }
@@ -171,6 +153,8 @@ Parts divided(const SoldLine& line, Decimal rest) {
     const Split disc = share.number(line.disc_amt, 2);
     const Split vat = share.number(line.vat_amt, 2);
     const Split igst = share.number(line.igst_amt, 2);
+    const Split tot_qnt = share.number(line.tot_qnt, 3);
+    const Split case_qnt = boxes_apart(line) ? Split{} : share.number(line.case_qnt, 3);
 
     Parts parts{.kept = {{"quantity", kept_billed},
                          {"sale_price", value.kept},

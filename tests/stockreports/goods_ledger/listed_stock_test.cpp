@@ -471,11 +471,8 @@ void expect_estimates_given_batches_agree(db::Connection& db, const std::vector<
     db.exec("UPDATE ac_dbf SET est_eff_stk_rpt = 'Y', adj_est_sl_pur = 'Y'");
     const YearSettings settings = YearSettings::read(db);
     stock::cor_stk({db, settings}, {.lregen = false});
-    // Some sales were billed without a batch while their goods stood in stock: a third of the draws, chosen
-    // by their line and batch, which the books' documents fix, where a draw's own key is whatever row a
-    // rebuild wrote it over.
-    db.exec(
-        "UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = 'S' AND p_rec_no > 0 AND (s_rec_no + p_rec_no) % 3 = 0");
+    // Some sales were billed without a batch while their goods stood in stock.
+    db.exec("UPDATE c_order3 SET p_rec_no = 0 WHERE rec_type = 'S' AND p_rec_no > 0 AND auto_id % 3 = 0");
     const Year year{db, settings, Side::A};
     const auto batches_below_nothing = [&] {
         // A line of packs may take the last packs of a batch whose loose units make a rounding less, which

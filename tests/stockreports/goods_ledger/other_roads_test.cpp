@@ -1573,67 +1573,28 @@ namespace {
 // batch holds 10 - 7 = 3, by batch number B1 received 10 and sent out 7, the goods ledger sells 7 for 210.00
 // and closes at 3, the stock statement sells 7 worth 210.00 and closes at 3, and the sales statement sells 7
 // packs for 210.00, on both sides, kept by item and by batch number.
-class LooseLineOfNoBoxSize : public LedgerFixture {
-protected:
-    /// What each road sells of the item, "quantity for amount": the goods ledger's sale rows, each batch of
-    /// the stock statement with what it closes at, and the sales statement in all.
-    struct Sold {
-        std::vector<std::string> ledger, batches;
-        std::string statement;
-    };
-    Sold sold_on_every_road(const Year& year, int item) {
-        Sold sold;
-        for (const Movement& row : get_data(year, {.code = item}))
-            if (row.tran_nat.trimmed() == "Sale")
-                sold.ledger.push_back((row.iss_qty.text() + " for " + row.amount.text(2)).toStdString());
-        const stock::StatementOptions options{.period = year.settings.period(),
-                                              .companies = stock::all_companies(year.db)};
-        for (const stock::BatchRow& row : stock::batch_stock(year, options))
-            if (row.item_code == item)
-                sold.batches.push_back(
-                    (row.sl_qnt.text() + " for " + row.sl_value.text(2) + ", " + row.cl_qnt.text())
-                        .toStdString());
-        Decimal packs, value;
-        for (const salesstmt::DetailRow& row :
-             salesstmt::build_statement(year,
-                                        criteria_of(year, year.settings.period(), salesstmt::Mode::Sale), {})
-                 .tsldtl)
-            if (row.item_code == item && row.tran_type == 'S')
-                packs += row.qnt, value += row.value;
-        sold.statement = (packs.text() + " for " + value.text(2)).toStdString();
-        return sold;
-    }
-    /// An item of no box size, counted as an item of goods.
-    int loose_item() {
-        const int loose = books.item(QString("Loose %1").arg(++made_), {{"under", maker}});
-        company.db().exec("UPDATE product1 SET boxsize = 0, type_code = 1 WHERE item_code = ?", {loose});
-        return loose;
-    }
-    /// A retail bill of 2 whole boxes and 5 loose units of the item at 30 on 05/04, its total stored as the
-    /// windows store it, 2 x 0 + 5.
-    samples::Entry two_boxes_and_five_loose(int item) {
-        return books.sale(party, "2025-04-05").retail().line(item, 5, 30).set_line("case_qnt", 2);
-    }
-    void stored_as_the_windows_store_it(int line) {
-        for (const char* lines : {"c_order1", "bsales1"})
-            company.db().exec(
-                std::string("UPDATE ") + lines + " SET boxsize = 0, tot_qnt = 5 WHERE s_rec_no = ?", {line});
-    }
-
-    int made_ = 0;
-};
+class LooseLineOfNoBoxSize : public LedgerFixture {};
 
 TEST_F(LooseLineOfNoBoxSize, GoesOutOnEveryRoadAsItsDrawsTakeIt) {
     db::Connection& db = company.db();
     listed_items(db);
     db.exec("UPDATE ask_field SET ask_mrp = 'N'");
+    int made = 0;
     for (const int method : {6, -1}) {
         SCOPED_TRACE("method " + std::to_string(method));
         db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
-        const int loose = loose_item();
+        const int loose = books.item(QString("Loose %1").arg(++made), {{"under", maker}});
+        db.exec("UPDATE product1 SET boxsize = 0, type_code = 1 WHERE item_code = ?", {loose});
         const int batch = buy(loose, "2025-04-01", 10, 20);
-        const int line = two_boxes_and_five_loose(loose).save().lines[0];
-        stored_as_the_windows_store_it(line);
+        const int line = books.sale(party, "2025-04-05")
+                             .retail()
+                             .line(loose, 5, 30)
+                             .set_line("case_qnt", 2)
+                             .save()
+                             .lines[0];
+        for (const char* lines : {"c_order1", "bsales1"})
+            db.exec(std::string("UPDATE ") + lines + " SET boxsize = 0, tot_qnt = 5 WHERE s_rec_no = ?",
+                    {line});
         stock::cor_stk(company.year(), {.lregen = true});
         EXPECT_EQ(
             db.value<QString>("SELECT CONCAT_WS('|', stock, stock1) FROM purch1 WHERE p_rec_no = ?", {batch}),
@@ -1646,81 +1607,30 @@ TEST_F(LooseLineOfNoBoxSize, GoesOutOnEveryRoadAsItsDrawsTakeIt) {
         }
         for (const Side side : {Side::A, Side::B}) {
             SCOPED_TRACE(side == Side::A ? "side A" : "side B");
-            const Sold sold = sold_on_every_road({db, company.year().settings, side}, loose);
-            EXPECT_THAT(sold.ledger, testing::ElementsAre("7 for 210.00"));
-            EXPECT_THAT(sold.batches, testing::ElementsAre("7 for 210.00, 3"));
-            EXPECT_EQ(sold.statement, "7 for 210.00");
+            const Year year{db, company.year().settings, side};
+            std::vector<std::string> sold;
+            for (const Movement& row : get_data(year, {.code = loose}))
+                if (row.tran_nat.trimmed() == "Sale")
+                    sold.push_back((row.iss_qty.text() + " for " + row.amount.text(2)).toStdString());
+            EXPECT_THAT(sold, testing::ElementsAre("7 for 210.00"));
+            const stock::StatementOptions options{.period = year.settings.period(),
+                                                  .companies = stock::all_companies(db)};
+            for (const stock::BatchRow& row : stock::batch_stock(year, options))
+                if (row.item_code == loose) {
+                    EXPECT_EQ(row.sl_qnt.text() + " for " + row.sl_value.text(2) + ", " + row.cl_qnt.text(),
+                              "7 for 210.00, 3");
+                }
+            Decimal packs, value;
+            for (const salesstmt::DetailRow& row :
+                 salesstmt::build_statement(
+                     year, criteria_of(year, year.settings.period(), salesstmt::Mode::Sale), {})
+                     .tsldtl)
+                if (row.item_code == loose && row.tran_type == 'S')
+                    packs += row.qnt, value += row.value;
+            EXPECT_EQ(packs.text() + " for " + value.text(2), "7 for 210.00");
         }
         EXPECT_THAT(road_faults(db, {loose}, {10}), testing::IsEmpty());
     }
-}
-
-// Such a line waiting for a batch and divided onto two by the estimate window: B1 of 3 and B2 of 10 bought at
-// 20 on 01/04; the bill of 2 boxes and 5 loose units, 210.00, waits for its 7 units; B1 is given it and keeps
-// 3, and the rest of 4 is given B2. By hand the line keeps its 2 boxes and 1 loose unit, its total 1, for
-// 210 x 3 / 7 = 90.00, and the new line takes 4 loose units, its total 4, for 120.00: the bill's totals
-// still add up to 5 and 210.00, B1 closes at 0 and B2 at 6, the goods ledger sells 3 for 90.00 and 4 for
-// 120.00, the statement's batches alike, and the sales statement 7 for 210.00, on both sides, kept by item
-// and by batch number, and a regenerate changes nothing. So too where an earlier version divided it,
-// folding the boxes into 3 and 4 loose units and sharing the total of 5 by units, 2.143 and 2.857.
-TEST_F(LooseLineOfNoBoxSize, DividedOntoTwoBatchesEachPartGoesOutAsItsDrawsTakeIt) {
-    db::Connection& db = company.db();
-    listed_items(db);
-    db.exec("UPDATE ask_field SET ask_mrp = 'N'");
-    for (const int method : {6, -1})
-        for (const bool by_an_earlier_version : {false, true}) {
-            SCOPED_TRACE("method " + std::to_string(method) +
-                         (by_an_earlier_version ? ", divided by an earlier version" : ""));
-            db.exec("UPDATE ac_dbf SET stk_ded_mth = ?", {method});
-            const int loose = loose_item();
-            const int first = buy(loose, "2025-04-01", 3, 20, "B1");
-            const int second = buy(loose, "2025-04-01", 10, 20, "B2");
-            const auto sale = two_boxes_and_five_loose(loose).estimate().save();
-            stored_as_the_windows_store_it(sale.lines[0]);
-            const auto waiting = [&](int line) {
-                for (const stockreports::Estimate& estimate : stockreports::unbatched_lines(db))
-                    if (estimate.s_rec_no == line)
-                        return estimate;
-                ADD_FAILURE() << "line " << line << " does not wait";
-                return stockreports::Estimate{};
-            };
-            const stockreports::ConversionResult divided =
-                stockreports::convert(db, waiting(sale.lines[0]), first);
-            ASSERT_EQ(divided.outcome, stockreports::Conversion::Divided);
-            ASSERT_EQ(stockreports::convert(db, waiting(divided.rest->s_rec_no), second).outcome,
-                      stockreports::Conversion::Converted);
-            for (const char* lines : {"c_order1", "bsales1"}) {
-                const std::string parts =
-                    std::string("SELECT GROUP_CONCAT(CONCAT_WS('|', case_qnt, quantity, tot_qnt, "
-                                "ROUND(sale_price, 2)) ORDER BY s_rec_no SEPARATOR ' ') FROM ") +
-                    lines + " WHERE order_no = ?";
-                EXPECT_EQ(db.value<QString>(parts, {sale.key}),
-                          "2.000|1.000|1.000|90.00 0.000|4.000|4.000|120.00")
-                    << lines;
-                if (by_an_earlier_version) {
-                    db.exec(std::string("UPDATE ") + lines +
-                                " SET case_qnt = 0, quantity = 3, tot_qnt = 2.143 WHERE s_rec_no = ?",
-                            {sale.lines[0]});
-                    db.exec(std::string("UPDATE ") + lines + " SET tot_qnt = 2.857 WHERE s_rec_no = ?",
-                            {divided.rest->s_rec_no});
-                }
-            }
-            const samples::Figures stored = samples::stored_figures(db);
-            stock::cor_stk(company.year(), {.lregen = true});
-            EXPECT_THAT(samples::changed_figures(stored, samples::stored_figures(db)), testing::IsEmpty());
-            EXPECT_EQ(
-                db.value<QString>(
-                    "SELECT GROUP_CONCAT(stock ORDER BY p_rec_no) FROM purch1 WHERE item_code = ?", {loose}),
-                "0.0000,6.0000");
-            for (const Side side : {Side::A, Side::B}) {
-                SCOPED_TRACE(side == Side::A ? "side A" : "side B");
-                const Sold sold = sold_on_every_road({db, company.year().settings, side}, loose);
-                EXPECT_THAT(sold.ledger, testing::ElementsAre("3 for 90.00", "4 for 120.00"));
-                EXPECT_THAT(sold.batches, testing::ElementsAre("3 for 90.00, 0", "4 for 120.00, 6"));
-                EXPECT_EQ(sold.statement, "7 for 210.00");
-            }
-            EXPECT_THAT(road_faults(db, {loose}, {10}), testing::IsEmpty());
-        }
 }
 
 } // namespace

@@ -1,11 +1,9 @@
 -- The version of the structure: the number of the last upgrade step that the database has had. One row.
 -- A step that changes the rules of the running totals marks the balances to be corrected, and one that changes
 -- the rules of the stored stock marks the stock; the opening of the company corrects them once and clears the
--- mark. A batch that brings the books their second godown in use marks the stock to be drawn afresh as well:
--- every line is then drawn within its own godown.
+-- mark.
 CREATE TABLE schema_version (
     version INT NOT NULL DEFAULT 0,
     correct_balances INT NOT NULL DEFAULT 0,
-    correct_stock INT NOT NULL DEFAULT 0,
-    redraw_stock INT NOT NULL DEFAULT 0
+    correct_stock INT NOT NULL DEFAULT 0
 ) ENGINE=InnoDB;

@@ -321,27 +321,6 @@ CREATE PROCEDURE mark_goods_apart_from_their_batch(only_by_number BOOL)
         UPDATE schema_version SET correct_stock = 1;
     END IF//
 
--- Lines are drawn within their own godown only while batches stand in more than one (`count_godowns_in_use`).
--- The batch `batch` moved from godown `was` into godown `now` (0 for none), or written there, where no other
--- batch stands, brings the books their second godown in use when the other batches stand in exactly one that
--- it did not leave: every line drawn before without that condition is then to be drawn afresh, which the
--- stock correction at the next opening does (`redraw_stock`), unless the writer draws them itself
--- (@stock_posted). A godown already in use is found at the first row of its index. A statement that reads
--- the version itself while it moves batches (an upgrade step's) lets no trigger write it, and is let through.
-CREATE PROCEDURE mark_godowns_parted(batch INT, was INT, now INT)
-BEGIN
-    DECLARE other INT;
-    DECLARE EXIT HANDLER FOR 1442 BEGIN END;
-    IF @stock_posted IS NULL AND now > 0
-       AND NOT EXISTS (SELECT 1 FROM purch1 WHERE godown_no = now AND p_rec_no <> batch) THEN
-        SET other = (SELECT godown_no FROM purch1 WHERE godown_no > 0 AND p_rec_no <> batch LIMIT 1);
-        IF other IS NOT NULL AND (was <= 0 OR was = other)
-           AND NOT EXISTS (SELECT 1 FROM purch1 WHERE godown_no > 0 AND godown_no <> other AND p_rec_no <> batch) THEN
-            UPDATE schema_version SET correct_stock = 1, redraw_stock = 1;
-        END IF;
-    END IF;
-END//
-
 -- Whether a line of the item, of any kind, waits for goods: a draw of it on no batch that holds a quantity.
 -- Such a part is drawn again by the stock correction on what its item holds then.
 CREATE FUNCTION goods_wait_for(item INT) RETURNS BOOL READS SQL DATA

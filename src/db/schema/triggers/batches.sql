@@ -16,12 +16,6 @@ DELIMITER //
 -- remainder alone moves them by the difference of the quantities, but for a batch that a transfer made.
 CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
     IF @godown_move IS NULL AND @stock_posted IS NULL THEN
-    -- A batch moved into a godown, as a writer writes a line bare and then its columns, may bring the books
-    -- their second godown in use (`mark_godowns_parted`).
-    IF NOT NEW.godown_no <=> OLD.godown_no AND NEW.godown_no > 0
-       AND (NEW.online_status <=> OLD.online_status OR NEW.online_status = 'E') THEN
-        CALL mark_godowns_parted(NEW.p_rec_no, OLD.godown_no, NEW.godown_no);
-    END IF;
     -- In books kept by batch number the stock by batch number counts a batch, and what lines drew on it,
     -- under its item, number and printed price: a change of any of them leaves a figure that only the stock
     -- correction knows, so it marks the books for that correction at their next opening, unless its writer
@@ -204,7 +198,6 @@ CREATE TRIGGER update_purch1 AFTER UPDATE ON purch1 FOR EACH ROW
 -- next opening counts it. Our own writers write a line bare and then its goods by an update that the update
 -- trigger posts, or post what they write themselves (@stock_posted).
 CREATE TRIGGER insert_purch1 AFTER INSERT ON purch1 FOR EACH ROW
-BEGIN
     IF NOT NEW.not_ef_stk <=> 'Y'
        AND (NEW.stock <> 0 OR NEW.stock1 <> 0
             OR cal_purch1_qnt(NEW.quantity, NEW.free, NEW.deal, NEW.boxsize, NEW.casesize, NEW.short_qnt,
@@ -215,13 +208,7 @@ BEGIN
            OR NOT EXISTS (SELECT 1 FROM purchase WHERE pno = NEW.pno AND inv_stat = 'X') THEN
             CALL mark_goods_apart_from_their_batch(FALSE);
         END IF;
-    END IF;
-    -- Written in a godown, it may bring the books their second godown in use; a writer that posts what it
-    -- writes itself draws the lines afresh itself, and is spared the call.
-    IF NEW.godown_no > 0 AND @stock_posted IS NULL THEN
-        CALL mark_godowns_parted(NEW.p_rec_no, 0, NEW.godown_no);
-    END IF;
-END//
+    END IF//
 
 CREATE TRIGGER insert_bpurch1 AFTER INSERT ON bpurch1 FOR EACH ROW
     IF NOT NEW.not_ef_stk <=> 'Y' AND (NEW.stock <> 0 OR NEW.stock1 <> 0) THEN

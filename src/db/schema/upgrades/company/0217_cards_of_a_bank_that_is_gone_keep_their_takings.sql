@@ -4,7 +4,7 @@
 -- account showed. Books that hold such a card payment on a live bill correct their figures once at their next
 -- opening. The bank's code is read in plain SQL, as an earlier company has no routines yet.
 UPDATE schema_version SET correct_balances = 1
-WHERE version < 219
+WHERE version < 217
   AND EXISTS (SELECT 1 FROM pymt_mode m JOIN c_order o ON o.order_no = m.order_no
                 JOIN led_dbf card ON card.ledcode = m.ledcode
               WHERE m.amount <> 0 AND NOT o.bil_status <=> 'X' AND o.sale_type NOT IN ('I', 'P')

@@ -4,7 +4,7 @@
 -- beside its bill moves the till not at all. Earlier versions dropped that side. Books that hold such a charge
 -- correct their figures once at their next opening.
 UPDATE schema_version SET correct_balances = 1
-WHERE version < 218
+WHERE version < 216
   AND (EXISTS (SELECT 1 FROM oth_info c JOIN c_order o ON o.order_no = c.src_rec_no
                WHERE c.src_type = 'S' AND c.ent_type IN ('+', '-') AND c.eff_vat <> 'Y' AND c.amount <> 0
                  AND NOT o.bil_status <=> 'X' AND o.sale_type NOT IN ('I', 'P')
